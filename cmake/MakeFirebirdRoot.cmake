@@ -1,0 +1,10 @@
+# Firebird root of the program folder: links to the system engine files and our own firebird.conf.
+file(MAKE_DIRECTORY ${FIREBIRD_ROOT})
+foreach(item plugins intl firebird.msg plugins.conf lib)
+  if(EXISTS ${FIREBIRD_SYSTEM_DIR}/${item})
+    file(REMOVE ${FIREBIRD_ROOT}/${item})
+    file(CREATE_LINK ${FIREBIRD_SYSTEM_DIR}/${item} ${FIREBIRD_ROOT}/${item} SYMBOLIC)
+  endif()
+endforeach()
+get_filename_component(src_dir ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
+configure_file(${src_dir}/db/firebird.conf ${FIREBIRD_ROOT}/firebird.conf COPYONLY)

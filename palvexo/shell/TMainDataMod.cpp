@@ -1,0 +1,31 @@
+#include "TMainDataMod.h"
+#include "ConfIni.h"
+#include "Database.h"
+#include "DialogService.h"
+#include "ProgramFolder.h"
+
+TMainDataMod::TMainDataMod(QObject *parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("TMainDataMod"));
+}
+
+TMainDataMod::~TMainDataMod()
+{
+    Db::disconnect(QLatin1String(ConnectionName));
+    ConfIni::WriteFirstRunSettings();
+}
+
+bool TMainDataMod::DataModuleCreate()
+{
+    // The program folder's database, whatever folder the program was started from.
+    try {
+        Db::connect(QLatin1String(ConnectionName), ProgramFolder::file(QStringLiteral("DB/LOTERIA.GDB")));
+    } catch (const Db::Error &e) {
+        Dialogs::messageBox(QStringLiteral("Banco de Dados retornou o seguinte  erro:") + QLatin1Char('\r')
+                                + QString::fromUtf8(e.what()),
+                            QStringLiteral("A T E N Ç Ã O"), Dialogs::Ok, Dialogs::Icon::Warning);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,16 @@
+#include "Formats.h"
+#include "GuardedApplication.h"
+#include "PalvexoProgram.h"
+#include "TFrm_texto.h"
+
+int main(int argc, char **argv)
+{
+    GuardedApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Palvexo"));
+    Formats::install();
+    PalvexoProgram program;
+    if (!program.start())
+        return 0;
+    program.mainWindow()->show();
+    return app.exec();
+}

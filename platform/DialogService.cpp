@@ -1,0 +1,196 @@
+#include "DialogService.h"
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace Dialogs {
+
+namespace {
+
+const Button kButtonOrder[] = {Yes, No, Ok, Cancel, Abort, Retry, Ignore, All, NoToAll, YesToAll, Help};
+
+QStringList buttonTexts(Buttons buttons)
+{
+    QStringList out;
+    for (Button b : kButtonOrder)
+        if (buttons & b)
+            out << texts().buttonText(b);
+    return out;
+}
+
+Buttons buttonsOfTexts(const QStringList &shownTexts)
+{
+    Buttons r = 0;
+    for (Button b : kButtonOrder)
+        if (shownTexts.contains(texts().buttonText(b)))
+            r |= b;
+    return r;
+}
+
+class WidgetService : public Service {
+public:
+    Answer show(const Shown &d, Icon icon, const QString &defaultText) override
+    {
+        QWidget *parent = QApplication::activeWindow();
+        Answer a;
+        switch (d.kind) {
+        case Kind::Input: {
+            bool ok = false;
+            a.text = QInputDialog::getText(parent, d.caption, d.text, QLineEdit::Normal, defaultText, &ok);
+            a.accepted = ok;
+            a.button = ok ? Ok : Cancel;
+            return a;
+        }
+        case Kind::OpenFile:
+        case Kind::SaveFile: {
+            // text carries the folder, buttons[0] the filter
+            const QString filter = d.buttons.value(0);
+            a.text = d.kind == Kind::OpenFile
+                ? QFileDialog::getOpenFileName(parent, d.caption, defaultText.isEmpty() ? d.text : defaultText, filter)
+                : QFileDialog::getSaveFileName(parent, d.caption, defaultText.isEmpty() ? d.text : defaultText, filter);
+            a.accepted = !a.text.isEmpty();
+            a.button = a.accepted ? Ok : Cancel;
+            return a;
+        }
+        default:
+            break;
+        }
+        QMessageBox box(parent);
+        box.setWindowTitle(d.caption);
+        box.setText(QString(d.text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        switch (icon) {
+        case Icon::Information: box.setIcon(QMessageBox::Information); break;
+        case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+        case Icon::Error: box.setIcon(QMessageBox::Critical); break;
+        case Icon::Question: box.setIcon(QMessageBox::Question); break;
+        case Icon::None: break;
+        }
+        const Buttons wanted = buttonsOfTexts(d.buttons);
+        QList<QPair<QAbstractButton *, Button>> map;
+        for (Button b : kButtonOrder) {
+            if (!(wanted & b))
+                continue;
+            const auto role = (b == No || b == Cancel || b == Abort) ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+            map.append({box.addButton(texts().buttonText(b), role), b});
+        }
+        if (map.isEmpty())
+            map.append({box.addButton(texts().ok, QMessageBox::AcceptRole), Ok});
+        box.exec();
+        a.button = Cancel;
+        for (const auto &p : map)
+            if (box.clickedButton() == p.first)
+                a.button = p.second;
+        a.accepted = a.button != Cancel;
+        return a;
+    }
+};
+
+std::unique_ptr<Service> &current()
+{
+    static std::unique_ptr<Service> s = std::make_unique<WidgetService>();
+    return s;
+}
+
+} // namespace
+
+QString StandardTexts::buttonText(Button b) const
+{
+    switch (b) {
+    case Yes: return yes;
+    case No: return no;
+    case Ok: return ok;
+    case Cancel: return cancel;
+    case Abort: return abort;
+    case Retry: return retry;
+    case Ignore: return ignore;
+    case All: return all;
+    case NoToAll: return noToAll;
+    case YesToAll: return yesToAll;
+    case Help: return help;
+    case NoButton: break;
+    }
+    return QString();
+}
+
+QString StandardTexts::captionFor(DlgType t) const
+{
+    switch (t) {
+    case DlgType::Warning: return warning;
+    case DlgType::Error: return error;
+    case DlgType::Information: return information;
+    case DlgType::Confirmation: return confirm;
+    case DlgType::Custom: break;
+    }
+    return applicationTitle();
+}
+
+Service &service() { return *current(); }
+
+void install(std::unique_ptr<Service> s)
+{
+    current() = s ? std::move(s) : std::make_unique<WidgetService>();
+}
+
+StandardTexts &texts()
+{
+    static StandardTexts t;
+    return t;
+}
+
+QString applicationTitle()
+{
+    return QCoreApplication::applicationName();
+}
+
+void showMessage(const QString &text)
+{
+    service().show({Kind::Message, applicationTitle(), text, buttonTexts(Ok)}, Icon::None, {});
+}
+
+Button messageBox(const QString &text, const QString &caption, Buttons buttons, Icon icon)
+{
+    return service().show({Kind::MessageBox, caption, text, buttonTexts(buttons)}, icon, {}).button;
+}
+
+Button messageDlg(const QString &text, DlgType type, Buttons buttons)
+{
+    Icon icon = Icon::None;
+    switch (type) {
+    case DlgType::Warning: icon = Icon::Warning; break;
+    case DlgType::Error: icon = Icon::Error; break;
+    case DlgType::Information: icon = Icon::Information; break;
+    case DlgType::Confirmation: icon = Icon::Question; break;
+    case DlgType::Custom: break;
+    }
+    return service().show({Kind::MessageDlg, texts().captionFor(type), text, buttonTexts(buttons)}, icon, {}).button;
+}
+
+void errorBox(const QString &text)
+{
+    service().show({Kind::Error, applicationTitle(), text, buttonTexts(Ok)}, Icon::Error, {});
+}
+
+bool inputQuery(const QString &caption, const QString &prompt, QString &value)
+{
+    const Answer a = service().show({Kind::Input, caption, prompt, buttonTexts(Ok | Cancel)}, Icon::None, value);
+    if (a.accepted)
+        value = a.text;
+    return a.accepted;
+}
+
+QString openFileName(const QString &caption, const QString &folder, const QString &filter)
+{
+    const Answer a = service().show({Kind::OpenFile, caption, folder, {filter}}, Icon::None, {});
+    return a.accepted ? a.text : QString();
+}
+
+QString saveFileName(const QString &caption, const QString &folder, const QString &filter, const QString &defaultName)
+{
+    const QString start = defaultName.isEmpty() ? folder : folder + QLatin1Char('/') + defaultName;
+    const Answer a = service().show({Kind::SaveFile, caption, folder, {filter}}, Icon::None, start);
+    return a.accepted ? a.text : QString();
+}
+
+} // namespace Dialogs

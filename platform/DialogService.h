@@ -1,0 +1,81 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// Every message, question, input box and file dialog of both programs goes
+// through here, so tests can script the answers and read what was shown.
+namespace Dialogs {
+
+enum class Kind { Message, MessageBox, MessageDlg, Error, Input, OpenFile, SaveFile };
+enum class Icon { None, Information, Warning, Error, Question };
+enum Button { NoButton = 0, Ok = 1, Cancel = 2, Yes = 4, No = 8, Abort = 16, Retry = 32, Ignore = 64, All = 128, NoToAll = 256, YesToAll = 512, Help = 1024 };
+using Buttons = int;
+enum class DlgType { Warning, Error, Information, Confirmation, Custom };
+
+// The standard captions and button texts. Palvexo keeps the class-library defaults;
+// Rezezizovera replaces some with Portuguese ones at start-up.
+struct StandardTexts {
+    QString warning = QStringLiteral("Warning");
+    QString error = QStringLiteral("Error");
+    QString information = QStringLiteral("Information");
+    QString confirm = QStringLiteral("Confirm");
+    QString yes = QStringLiteral("&Yes");
+    QString no = QStringLiteral("&No");
+    QString ok = QStringLiteral("OK");
+    QString cancel = QStringLiteral("Cancel");
+    QString abort = QStringLiteral("&Abort");
+    QString retry = QStringLiteral("&Retry");
+    QString ignore = QStringLiteral("&Ignore");
+    QString all = QStringLiteral("&All");
+    QString noToAll = QStringLiteral("N&o to All");
+    QString yesToAll = QStringLiteral("Yes to &All");
+    QString help = QStringLiteral("&Help");
+    QString buttonText(Button b) const;
+    QString captionFor(DlgType t) const;
+};
+
+// What one dialog showed: kind, caption, text and the button texts in order.
+struct Shown {
+    Kind kind;
+    QString caption;
+    QString text;
+    QStringList buttons;
+};
+
+// One answer for a scripted dialog: a button, or a text (input, file name) with
+// accepted false for Cancel.
+struct Answer {
+    Button button = Ok;
+    QString text;
+    bool accepted = true;
+};
+
+class Service {
+public:
+    virtual ~Service() = default;
+    // Returns the button pressed (Ok for plain messages), and for inputs and files the text.
+    virtual Answer show(const Shown &dialog, Icon icon, const QString &defaultText) = 0;
+};
+
+// The service in use; the real widget one unless a test installed another.
+Service &service();
+void install(std::unique_ptr<Service> s);   // nullptr restores the widget service
+StandardTexts &texts();
+QString applicationTitle();
+
+// Plain message box under the application title, OK only.
+void showMessage(const QString &text);
+// Message box with an explicit caption ("A T E N Ç Ã O", "mtconfirmation").
+Button messageBox(const QString &text, const QString &caption, Buttons buttons = Ok, Icon icon = Icon::None);
+// Message dialog with the standard caption of its type.
+Button messageDlg(const QString &text, DlgType type, Buttons buttons);
+// The error box that reports a failure nobody caught.
+void errorBox(const QString &text);
+// Input box: returns false on Cancel; value holds the default on entry and the text on OK.
+bool inputQuery(const QString &caption, const QString &prompt, QString &value);
+// File dialogs: an empty result means cancelled.
+QString openFileName(const QString &caption, const QString &folder, const QString &filter);
+QString saveFileName(const QString &caption, const QString &folder, const QString &filter, const QString &defaultName = QString());
+
+} // namespace Dialogs

@@ -1,0 +1,32 @@
+#pragma once
+#include "DialogService.h"
+#include <QList>
+#include <deque>
+
+// A dialog service for tests: answers come from a queue, and every dialog shown
+// is kept in order. A dialog with no queued answer ends the test process at once
+// with the dialog's text, instead of waiting for a click that never comes.
+class ScriptedDialogs : public Dialogs::Service {
+public:
+    static ScriptedDialogs &installNew();   // installs a fresh one and returns it
+
+    void answer(Dialogs::Button b) { m_answers.push_back({b, {}, b != Dialogs::Cancel}); }
+    void answerText(const QString &text, bool accepted = true)
+    {
+        m_answers.push_back({accepted ? Dialogs::Ok : Dialogs::Cancel, text, accepted});
+    }
+    // Plain messages and error boxes need no scripted answer unless this is off.
+    void setAutoAcknowledge(bool on) { m_autoAck = on; }
+
+    const QList<Dialogs::Shown> &shown() const { return m_shown; }
+    QStringList texts() const;
+    void clear() { m_shown.clear(); m_answers.clear(); }
+    int pendingAnswers() const { return int(m_answers.size()); }
+
+    Dialogs::Answer show(const Dialogs::Shown &dialog, Dialogs::Icon icon, const QString &defaultText) override;
+
+private:
+    QList<Dialogs::Shown> m_shown;
+    std::deque<Dialogs::Answer> m_answers;
+    bool m_autoAck = true;
+};

@@ -1,0 +1,100 @@
+#include "Database.h"
+#include "ConfIni.h"
+#include "ProgramFolder.h"
+#include <QSqlError>
+
+namespace Db {
+
+static QString errorText(const QSqlError &e)
+{
+    QString t = e.databaseText();
+    if (t.isEmpty())
+        t = e.text();
+    return t.trimmed();
+}
+
+void prepareEmbeddedEngine()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    qputenv("FIREBIRD", ProgramFolder::file(QStringLiteral("firebird")).toLocal8Bit());
+}
+
+QSqlDatabase connect(const QString &connectionName, const QString &databaseFile)
+{
+    prepareEmbeddedEngine();
+    if (QSqlDatabase::contains(connectionName))
+        disconnect(connectionName);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connectionName);
+    if (!db.isValid())
+        throw Error(QStringLiteral("O driver do banco de dados não está disponível"));
+    // An empty name would make the engine look for a default database: refuse it here.
+    if (databaseFile.trimmed().isEmpty()) {
+        QSqlDatabase::removeDatabase(connectionName);
+        throw Error(QStringLiteral("Nenhum arquivo de banco de dados foi informado"));
+    }
+    db.setDatabaseName(databaseFile);
+    db.setUserName(QStringLiteral("SYSDBA"));
+    db.setPassword(ConfIni::databasePassword());
+    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    if (!db.open()) {
+        const QString msg = errorText(db.lastError());
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+        throw Error(msg);
+    }
+    return db;
+}
+
+void disconnect(const QString &connectionName)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+void exec(QSqlQuery &q)
+{
+    if (!q.exec())
+        throw Error(errorText(q.lastError()));
+}
+
+QSqlQuery exec(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(sql))
+        throw Error(errorText(q.lastError()));
+    return q;
+}
+
+WriteUnit::WriteUnit(QSqlDatabase db)
+    : m_db(std::move(db))
+{
+    if (!m_db.transaction())
+        throw Error(errorText(m_db.lastError()));
+}
+
+WriteUnit::~WriteUnit()
+{
+    if (!m_done)
+        m_db.rollback();
+}
+
+void WriteUnit::commit()
+{
+    if (!m_db.commit()) {
+        const QString msg = errorText(m_db.lastError());
+        m_db.rollback();
+        m_done = true;
+        throw Error(msg);
+    }
+    m_done = true;
+}
+
+} // namespace Db

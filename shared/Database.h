@@ -1,0 +1,45 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <stdexcept>
+
+// The one way to the results database: Firebird embedded through Qt's QIBASE driver,
+// dialect 3, user SYSDBA, the password from conf.ini. Every outside value is bound.
+namespace Db {
+
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString &message) : std::runtime_error(message.toStdString()) {}
+};
+
+// Points the embedded engine at the program folder's Firebird root. Runs once,
+// before the first connection of the process.
+void prepareEmbeddedEngine();
+
+// Opens a new named connection to the database file. Throws Db::Error with the
+// database's own message when the file cannot be opened.
+QSqlDatabase connect(const QString &connectionName, const QString &databaseFile);
+// Closes and removes a connection made by connect().
+void disconnect(const QString &connectionName);
+
+// Runs a prepared statement; throws Db::Error on failure.
+void exec(QSqlQuery &q);
+QSqlQuery exec(const QSqlDatabase &db, const QString &sql);
+
+// A write unit: begun on construction, committed by commit(); when it goes out of
+// scope without commit (a failure or an exception), everything it wrote is rolled back.
+class WriteUnit {
+public:
+    explicit WriteUnit(QSqlDatabase db);
+    ~WriteUnit();
+    WriteUnit(const WriteUnit &) = delete;
+    WriteUnit &operator=(const WriteUnit &) = delete;
+    void commit();
+
+private:
+    QSqlDatabase m_db;
+    bool m_done = false;
+};
+
+} // namespace Db

@@ -1,0 +1,113 @@
+// Connections to the results database: two processes at once, commits seen at once
+// by another connection, write units that roll back whole.
+#include "Database.h"
+#include "TestProgramFolder.h"
+#include <QProcess>
+#include <QSqlQuery>
+#include <QtTest>
+
+class DatabaseTest : public QObject {
+    Q_OBJECT
+
+    static int count(const QSqlDatabase &db, const QString &table)
+    {
+        QSqlQuery q = Db::exec(db, QStringLiteral("SELECT COUNT(*) FROM ") + table);
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+
+    static QString probe(const TestProgramFolder &f, const QString &sql, int *exitCode = nullptr)
+    {
+        QProcess p;
+        p.start(QStringLiteral(PALVEXO_TEST_BIN_DIR "/db_probe"), {f.path(), sql});
+        if (!p.waitForFinished(60000))
+            return QStringLiteral("timeout");
+        if (exitCode)
+            *exitCode = p.exitCode();
+        return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed()
+            + QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+    }
+
+private Q_SLOTS:
+    void committedWriteIsSeenByAnotherConnectionAtOnce()
+    {
+        TestProgramFolder f;
+        QSqlDatabase writer = f.connect(QStringLiteral("writer"));
+        QSqlDatabase reader = f.connect(QStringLiteral("reader"));
+        QCOMPARE(count(reader, QStringLiteral("MEGASENA")), 0);
+        {
+            Db::WriteUnit unit(writer);
+            QSqlQuery q(writer);
+            q.prepare(QStringLiteral("INSERT INTO MEGASENA (CONCURSO, BOLA1) VALUES (?, ?)"));
+            q.addBindValue(2800);
+            q.addBindValue(7);
+            Db::exec(q);
+            unit.commit();
+        }
+        QCOMPARE(count(reader, QStringLiteral("MEGASENA")), 1);
+        writer = reader = QSqlDatabase();
+        Db::disconnect(QStringLiteral("writer"));
+        Db::disconnect(QStringLiteral("reader"));
+    }
+
+    void failedWriteUnitRollsBackWhole()
+    {
+        TestProgramFolder f;
+        QSqlDatabase writer = f.connect(QStringLiteral("writer"));
+        try {
+            Db::WriteUnit unit(writer);
+            QSqlQuery q(writer);
+            q.prepare(QStringLiteral("INSERT INTO QUINA_L (RESULTADO) VALUES (?)"));
+            q.addBindValue(10);
+            Db::exec(q);
+            q.addBindValue(10);   // the same contest again: key violation
+            Db::exec(q);
+            unit.commit();
+            QFAIL("duplicate contest accepted");
+        } catch (const Db::Error &e) {
+            QVERIFY(QString::fromUtf8(e.what()).contains(QStringLiteral("PRIMARY"), Qt::CaseInsensitive)
+                    || QString::fromUtf8(e.what()).contains(QStringLiteral("violation"), Qt::CaseInsensitive));
+        }
+        QCOMPARE(count(writer, QStringLiteral("QUINA_L")), 0);
+        QCOMPARE(probe(f, QStringLiteral("SELECT COUNT(*) FROM QUINA_L")), QStringLiteral("0"));
+        writer = QSqlDatabase();
+        Db::disconnect(QStringLiteral("writer"));
+    }
+
+    void twoProcessesHoldTheDatabaseAtOnce()
+    {
+        TestProgramFolder f;
+        // This process keeps the file open, with a transaction running, the whole time.
+        QSqlDatabase mine = f.connect(QStringLiteral("mine"));
+        QVERIFY(mine.transaction());
+        QCOMPARE(count(mine, QStringLiteral("LOTOMANIA")), 0);
+
+        int rc = -1;
+        QCOMPARE(probe(f, QStringLiteral("INSERT INTO LOTOMANIA (CONCURSO, BOLA1) VALUES (1, 0)"), &rc), QStringLiteral("done"));
+        QCOMPARE(rc, 0);
+        QCOMPARE(probe(f, QStringLiteral("SELECT COUNT(*) FROM LOTOMANIA")), QStringLiteral("1"));
+        QVERIFY(mine.commit());
+        QCOMPARE(count(mine, QStringLiteral("LOTOMANIA")), 1);
+        mine = QSqlDatabase();
+        Db::disconnect(QStringLiteral("mine"));
+    }
+
+    void missingFileReportsTheDatabaseError()
+    {
+        TestProgramFolder f(TestProgramFolder::WithConf);
+        try {
+            Db::connect(QStringLiteral("missing"), f.databaseFile());
+            QFAIL("opened a missing file");
+        } catch (const Db::Error &e) {
+            QVERIFY(!QString::fromUtf8(e.what()).isEmpty());
+            QVERIFY(!QString::fromUtf8(e.what()).contains(QStringLiteral("plumbvane")));
+        }
+        try {
+            Db::connect(QStringLiteral("empty"), QString());
+            QFAIL("opened an empty name");
+        } catch (const Db::Error &) {
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(DatabaseTest)
+#include "tst_database.moc"

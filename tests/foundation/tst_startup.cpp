@@ -1,0 +1,147 @@
+// Start-up of both programs against a fixture program folder.
+#include "GuardedApplication.h"
+#include "PalvexoProgram.h"
+#include "RezezizoveraProgram.h"
+#include "ScriptedDialogs.h"
+#include "TDM.h"
+#include "TDM_Rezezizovera.h"
+#include "TFRezezizovera.h"
+#include "TFrm_texto.h"
+#include "ConfIni.h"
+#include "TestProgramFolder.h"
+#include "Database.h"
+#include <QDir>
+#include <QSqlQuery>
+#include <QtTest>
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { QDir::setCurrent(QDir::tempPath()); }
+
+    void missingDatabaseShowsTheErrorAndEnds()
+    {
+        auto &d = ScriptedDialogs::installNew();
+        TestProgramFolder f(TestProgramFolder::WithConf | TestProgramFolder::WithAssets);
+        {
+            PalvexoProgram p;
+            QVERIFY(!p.start());
+        }
+        // TDM's own connection fails first (the error box), then the database check.
+        QCOMPARE(d.shown().size(), 2);
+        QCOMPARE(d.shown()[0].kind, Dialogs::Kind::Error);
+        const Dialogs::Shown &check = d.shown()[1];
+        QCOMPARE(check.caption, QStringLiteral("A T E N Ç Ã O"));
+        QVERIFY2(check.text.startsWith(QStringLiteral("Banco de Dados retornou o seguinte  erro:\r")), qPrintable(check.text));
+        QVERIFY(check.text.size() > QStringLiteral("Banco de Dados retornou o seguinte  erro:\r").size());
+        QCOMPARE(check.buttons, QStringList{QStringLiteral("OK")});
+    }
+
+    void startsFromAnotherWorkingFolder()
+    {
+        auto &d = ScriptedDialogs::installNew();
+        TestProgramFolder f;
+        QTemporaryDir elsewhere;
+        QDir::setCurrent(elsewhere.path());
+        {
+            PalvexoProgram p;
+            QVERIFY(p.start());
+            QVERIFY(d.shown().isEmpty());
+            QVERIFY(p.dataModule()->connected());
+            // The delivered conf.ini (First=1) was completed with this folder's paths.
+            QCOMPARE(p.dataModule()->Database, f.databaseFile());
+            QVERIFY(!ConfIni::read().first);
+            TFrm_texto *w = p.mainWindow();
+            QCOMPARE(w->skinFile(), f.file(QStringLiteral("default.skn")));
+            QCOMPARE(w->Image1()->pictureFile(), f.file(QStringLiteral("default.jpg")));
+            QVERIFY(w->Image1()->stretch());
+            QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
+        }
+        qApp->setStyleSheet(QString());
+    }
+
+    void initialSkinAndImageFromConfIni()
+    {
+        ScriptedDialogs::installNew();
+        TestProgramFolder f;
+        QFile::copy(f.file(QStringLiteral("default3.jpg")), f.file(QStringLiteral("mine.jpg")));
+        f.writeFile(QStringLiteral("mine.skn"), "QWidget { color: red; }");
+        f.writeFile(QStringLiteral("conf.ini"), "[CONEXAO]\r\nFirst=1\r\nPassword=plumbvane\r\ninitialImage=" + f.file(QStringLiteral("mine.jpg")).toUtf8()
+                        + "\r\ninitialskin=" + f.file(QStringLiteral("mine.skn")).toUtf8() + "\r\n");
+        {
+            PalvexoProgram p;
+            QVERIFY(p.start());
+            QCOMPARE(p.mainWindow()->Image1()->pictureFile(), f.file(QStringLiteral("mine.jpg")));
+            QCOMPARE(p.mainWindow()->skinFile(), f.file(QStringLiteral("mine.skn")));
+        }
+        qApp->setStyleSheet(QString());
+    }
+
+    void exitRewritesTheFirstRunPaths()
+    {
+        ScriptedDialogs::installNew();
+        TestProgramFolder f;
+        {
+            PalvexoProgram p;
+            QVERIFY(p.start());
+            f.writeFile(QStringLiteral("conf.ini"), "[CONEXAO]\r\nPassword=plumbvane\r\nFirst=1\r\ndatabase=/hand/edited.gdb\r\ntipo=Centralizado\r\n");
+        }
+        const ConfIni::Settings s = ConfIni::read();
+        QCOMPARE(s.database, f.databaseFile());
+        QVERIFY(!s.first);
+        QCOMPARE(s.tipo, QStringLiteral("Centralizado"));
+        qApp->setStyleSheet(QString());
+    }
+
+    void exitQuestionNoKeepsRunning()
+    {
+        auto &d = ScriptedDialogs::installNew();
+        TestProgramFolder f;
+        PalvexoProgram p;
+        QVERIFY(p.start());
+        d.answer(Dialogs::No);
+        QVERIFY(!p.mainWindow()->FormCloseQuery());
+        QCOMPARE(d.shown().last().text, QStringLiteral("Tem Certeza Que Deseja Sair Do Programa?"));
+        QCOMPARE(d.shown().last().caption, QStringLiteral("mtconfirmation"));
+        d.answer(Dialogs::Yes);
+        QVERIFY(p.mainWindow()->FormCloseQuery());
+        qApp->setStyleSheet(QString());
+    }
+
+    void rezezizoveraConnectsReadOnly()
+    {
+        auto &d = ScriptedDialogs::installNew();
+        TestProgramFolder f;
+        f.insertRows(QStringLiteral("LOTOFACIL"), {{{QStringLiteral("CONCURSO"), 1}}, {{QStringLiteral("CONCURSO"), 2}}});
+        RezezizoveraProgram p;
+        p.start();
+        QVERIFY(d.shown().isEmpty());
+        QCOMPARE(p.mainWindow()->windowTitle(), QStringLiteral("Rezezizovera"));
+        QVERIFY(p.connection()->connected());
+        QSqlQuery q = p.connection()->select(QStringLiteral("SELECT MAX(CONCURSO) FROM LOTOFACIL"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 2);
+        QVERIFY_THROWS_EXCEPTION(Db::Error, p.connection()->select(QStringLiteral("DELETE FROM LOTOFACIL")));
+        QVERIFY_THROWS_EXCEPTION(Db::Error, p.connection()->select(QStringLiteral("SELECT 1 FROM VERSAO; DELETE FROM LOTOFACIL")));
+    }
+
+    void rezezizoveraWithoutDatabaseStillOpens()
+    {
+        auto &d = ScriptedDialogs::installNew();
+        TestProgramFolder f(TestProgramFolder::WithConf);
+        RezezizoveraProgram p;
+        p.start();
+        QCOMPARE(d.shown().size(), 1);
+        QCOMPARE(d.shown()[0].kind, Dialogs::Kind::Error);
+        QVERIFY(!p.connection()->connected());
+        QVERIFY(p.mainWindow());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    GuardedApplication app(argc, argv);
+    StartupTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_startup.moc"
