@@ -1,0 +1,106 @@
+#pragma once
+#include "Handoff.h"
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <memory>
+
+// The sending side of the bet hand-off. Every call is synchronous from the
+// caller's view: it blocks (with a bounded wait that each sign of life restarts)
+// until the receiver has answered, and reports the answer.
+namespace Handoff {
+
+struct SendResult {
+    enum class Status {
+        Answered,     // the receiver answered; answer holds its value (which may be 0)
+        NoReceiver,   // nothing of this user listens: no checking program window
+        TimedOut,     // no answer and no working frame within the time-out
+        Dropped,      // the connection ended before the answer
+        BadAnswer,    // the receiver sent something that is not a valid frame
+        TooLarge,     // the payload is over the cap; nothing was sent
+    };
+    Status status = Status::NoReceiver;
+    qint32 answer = 0;   // 0 unless Answered
+};
+
+class Sender {
+public:
+    virtual ~Sender() = default;
+    // Whether a checking program of this user is there to answer.
+    virtual bool findReceiver() = 0;
+    // Sends the text followed by one NUL, with the game code passed untouched.
+    virtual SendResult sendBetLines(quint32 gameCode, QByteArrayView text) = 0;
+    // Asks the checking program to restore its window and bring it to the front.
+    virtual SendResult raiseReceiver() = 0;
+};
+
+// The real sender, over the receiver's local socket.
+class SocketSender : public Sender {
+public:
+    explicit SocketSender(QString socketPath = defaultSocketPath(), int timeoutMs = DefaultTimeoutMs);
+
+    void setTimeout(int ms) { m_timeoutMs = ms; }
+    int timeout() const { return m_timeoutMs; }
+    void setMaxPayload(quint32 bytes) { m_maxPayload = bytes; }
+    QString socketPath() const { return m_path; }
+
+    bool findReceiver() override;
+    SendResult sendBetLines(quint32 gameCode, QByteArrayView text) override;
+    SendResult raiseReceiver() override;
+    // Sends the payload bytes exactly as given (cbData = payload size), without
+    // adding a NUL.
+    SendResult sendPayload(quint32 gameCode, QByteArrayView payload);
+
+private:
+    SendResult exchange(Kind kind, quint32 value, QByteArrayView body, bool appendNul);
+
+    QString m_path;
+    int m_timeoutMs;
+    quint32 m_maxPayload = DefaultMaxPayload;
+};
+
+// The sender in use: a SocketSender on the default socket unless a test installed
+// another. install(nullptr) restores the real one.
+Sender &sender();
+void install(std::unique_ptr<Sender> s);
+
+// A sender for tests that records every call and answers as told.
+class RecordingSender : public Sender {
+public:
+    struct Sent {
+        quint32 gameCode;
+        QByteArray text;
+    };
+    bool findReceiver() override
+    {
+        ++findCalls;
+        return receiverPresent;
+    }
+    SendResult sendBetLines(quint32 gameCode, QByteArrayView text) override
+    {
+        sent.append({gameCode, text.toByteArray()});
+        return reply();
+    }
+    SendResult raiseReceiver() override
+    {
+        ++raiseCalls;
+        return reply();
+    }
+
+    bool receiverPresent = true;
+    qint32 answer = BetLinesAck;
+    int findCalls = 0;
+    int raiseCalls = 0;
+    QList<Sent> sent;
+
+private:
+    SendResult reply() const
+    {
+        if (!receiverPresent)
+            return {SendResult::Status::NoReceiver, 0};
+        return {SendResult::Status::Answered, answer};
+    }
+};
+
+} // namespace Handoff
