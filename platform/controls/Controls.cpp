@@ -1,6 +1,8 @@
 #include "Controls.h"
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyleOptionSpinBox>
 #include <algorithm>
 #include <climits>
 
@@ -184,6 +186,20 @@ QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
     return StepUpEnabled | StepDownEnabled;
 }
 
+QSize SpinEdit::sizeHint() const
+{
+    // The base class sizes by values it does not know here; room for the bounds and a few digits.
+    ensurePolished();
+    const QFontMetrics fm = fontMetrics();
+    int w = 0;
+    for (const QString &s : {QString::number(m_min), QString::number(m_max), QStringLiteral("0000")})
+        w = qMax(w, fm.horizontalAdvance(s));
+    QStyleOptionSpinBox opt;
+    initStyleOption(&opt);
+    const QSize text(w + 2, lineEdit()->sizeHint().height());
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &opt, text, this);
+}
+
 QValidator::State SpinEdit::validate(QString &input, int &) const
 {
     // Only what the player types passes here; code may write any text.
@@ -216,6 +232,20 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
     // handler, which would leave whatever follows the bar behind.
     setContextMenuPolicy(Qt::NoContextMenu);
     connect(this, &QAbstractSlider::actionTriggered, this, &ScrollBar::whenPlayerActs);
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent *event)
+{
+    // Qt's horizontal bar steps backwards on the arrow keys; the arrow points the way the
+    // handle goes.
+    if (orientation() == Qt::Horizontal && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
+        && event->modifiers() == Qt::NoModifier) {
+        const bool towardsMaximum = (event->key() == Qt::Key_Right) != isRightToLeft();
+        triggerAction(towardsMaximum ? SliderSingleStepAdd : SliderSingleStepSub);
+        event->accept();
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
 }
 
 void ScrollBar::whenPlayerActs(int action)

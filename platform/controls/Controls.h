@@ -128,6 +128,8 @@ public:
     void setMaxLength(int length) { m_maxLength = length; }
 
     void stepBy(int steps) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
     QValidator::State validate(QString &input, int &pos) const override;
 
 protected:
@@ -154,6 +156,9 @@ public:
 
     int position() const { return value(); }
     void setPosition(int position) { setValue(position); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void whenPlayerActs(int action);

@@ -23,9 +23,10 @@ struct Window {
     }
 };
 
+// Near the left edge, where a radio's or check box's indicator is.
 void playerClick(QWidget *w)
 {
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(qMin(8, w->width() - 1), w->height() / 2));
 }
 
 } // namespace
