@@ -687,6 +687,46 @@ private Q_SLOTS:
         QCOMPARE(seen, QList<int>{expected});
         QCOMPARE(bar->position(), expected);
     }
+
+    void scrollBarDragAndWheelRunTheHandlerAtEachStep()
+    {
+        Window w;
+        auto *bar = new ScrollBar(Qt::Horizontal, w.top.get());
+        bar->setGeometry(10, 10, 300, 17);
+        bar->setRange(0, 100);
+        bar->setPosition(50);
+        QList<int> seen;
+        bar->onScroll = [&] { seen << bar->position(); };
+        QVERIFY(w.show());
+
+        QStyleOptionSlider opt;
+        opt.initFrom(bar);
+        opt.orientation = Qt::Horizontal;
+        opt.minimum = 0;
+        opt.maximum = 100;
+        opt.sliderPosition = opt.sliderValue = 50;
+        opt.singleStep = bar->singleStep();
+        opt.pageStep = bar->pageStep();
+        opt.subControls = QStyle::SC_All;
+        const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+        QTest::mousePress(bar, Qt::LeftButton, {}, handle.center());
+        QTest::mouseMove(bar, handle.center() + QPoint(30, 0));
+        QTest::mouseMove(bar, handle.center() + QPoint(60, 0));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, handle.center() + QPoint(60, 0));
+        QVERIFY(seen.size() >= 2);
+        QVERIFY(seen.first() > 50);
+        QCOMPARE(seen.last(), bar->position());
+        QVERIFY(bar->position() > seen.first());
+
+        seen.clear();
+        const int before = bar->position();
+        QWheelEvent wheel(QPointF(5, 5), bar->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &wheel);
+        QCOMPARE(seen.size(), 1);
+        QVERIFY(bar->position() != before);
+        QCOMPARE(seen.last(), bar->position());
+    }
 };
 
 QTEST_MAIN(ControlsTest)
