@@ -1,0 +1,34 @@
+#include "SelectedNumbersList.h"
+
+qint32 SelectedNumbersList::FixedCount() const
+{
+    qint32 n = 0;
+    for (const PadNumberItem *item : m_items)
+        if (item && item->State == nsFixed)
+            ++n;
+    return n;
+}
+
+PadNumberItem *SelectedNumbersList::FixedItemAt(qint32 i) const
+{
+    if (i < 0)
+        return nullptr;
+    qint32 seen = 0;
+    for (PadNumberItem *item : m_items) {
+        if (!item || item->State != nsFixed)
+            continue;
+        if (seen == i)
+            return item;
+        ++seen;
+    }
+    return nullptr;
+}
+
+qint32 SelectedNumbersList::HighestNumber() const
+{
+    qint32 highest = 0;
+    for (const PadNumberItem *item : m_items)
+        if (item && item->Number > highest)
+            highest = item->Number;
+    return highest;
+}
