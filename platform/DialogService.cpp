@@ -133,6 +133,13 @@ void install(std::unique_ptr<Service> s)
     current() = s ? std::move(s) : std::make_unique<WidgetService>();
 }
 
+std::unique_ptr<Service> exchange(std::unique_ptr<Service> s)
+{
+    std::unique_ptr<Service> previous = std::move(current());
+    current() = s ? std::move(s) : std::make_unique<WidgetService>();
+    return previous;
+}
+
 StandardTexts &texts()
 {
     static StandardTexts t;

@@ -31,6 +31,8 @@ struct StandardTexts {
     QString noToAll = QStringLiteral("N&o to All");
     QString yesToAll = QStringLiteral("Yes to &All");
     QString help = QStringLiteral("&Help");
+    QString helpCaption = QStringLiteral("Help");   // the help window's caption
+    QString close = QStringLiteral("&Close");
     QString buttonText(Button b) const;
     QString captionFor(DlgType t) const;
 };
@@ -61,6 +63,8 @@ public:
 // The service in use; the real widget one unless a test installed another.
 Service &service();
 void install(std::unique_ptr<Service> s);   // nullptr restores the widget service
+// Puts s in place and hands back the service it replaces, for a wrapper that forwards to it.
+std::unique_ptr<Service> exchange(std::unique_ptr<Service> s);
 StandardTexts &texts();
 QString applicationTitle();
 

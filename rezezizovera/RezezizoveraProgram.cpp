@@ -1,18 +1,50 @@
 #include "RezezizoveraProgram.h"
+#include "GuardedApplication.h"
 #include "TDM_Rezezizovera.h"
 #include "TFRezezizovera.h"
+#include "TTraducao.h"
 
 RezezizoveraProgram::RezezizoveraProgram() = default;
 
 RezezizoveraProgram::~RezezizoveraProgram()
 {
-    m_dm.reset();
+    // Windows first: they may still hold on to the modules.
     m_main.reset();
+    m_dm.reset();
+}
+
+void RezezizoveraProgram::createGuarded(const std::function<void()> &create)
+{
+    try {
+        create();
+    } catch (...) {
+        reportUncaught(std::current_exception());
+    }
 }
 
 void RezezizoveraProgram::start()
 {
     m_main = std::make_unique<TFRezezizovera>();
     m_dm = std::make_unique<TDM_Rezezizovera>();
-    m_dm->DataModuleCreate();
+    createGuarded([this] { m_dm->DataModuleCreate(); });
+    createGuarded([this] { createEngine(1); });
+    createGuarded([this] { createEngine(3); });
+    createGuarded([this] { createEngine(4); });
+    createGuarded([this] { createEngine(5); });
+    createGuarded([this] { createPointsFilter(); });
+    createGuarded([this] { createEngine(2); });
+    createGuarded([this] { createMarkedBetsWindow(); });
+    createGuarded([] { TTraducao::ReplaceDialogTexts(); });
+}
+
+void RezezizoveraProgram::createEngine(int)
+{
+}
+
+void RezezizoveraProgram::createPointsFilter()
+{
+}
+
+void RezezizoveraProgram::createMarkedBetsWindow()
+{
 }

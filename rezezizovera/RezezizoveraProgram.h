@@ -1,10 +1,15 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 class TFRezezizovera;
 class TDM_Rezezizovera;
 
-// The checking program's start-up: main window first, then its connection module.
+// The checking program's start-up, in the order the program has always used: main
+// window, connection module, the engines of Dupla Sena, Lotomania, Mega-Sena and
+// Quina, the points filter, the Lotofácil engine, the marked-bets window, then the
+// Portuguese dialog texts. A module that fails shows the error box and start-up goes
+// on with the next one.
 class RezezizoveraProgram {
 public:
     RezezizoveraProgram();
@@ -14,6 +19,13 @@ public:
     TDM_Rezezizovera *connection() const { return m_dm.get(); }
 
 private:
+    static void createGuarded(const std::function<void()> &create);
+    // Engines and the two shared windows arrive with their own work; until then these
+    // create nothing.
+    void createEngine(int gameCode);
+    void createPointsFilter();
+    void createMarkedBetsWindow();
+
     std::unique_ptr<TFRezezizovera> m_main;
     std::unique_ptr<TDM_Rezezizovera> m_dm;
 };

@@ -1,6 +1,35 @@
 #include "TFRezezizovera.h"
+#include "CheckWorkbench.h"
+#include "DialogService.h"
+#include "GuardedApplication.h"
+#include <QCloseEvent>
+#include <QFrame>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 
 TFRezezizovera *FRezezizovera = nullptr;
+
+namespace {
+
+struct MenuButton {
+    const char *name;
+    const char *caption;
+    int left, top;
+    bool visible;
+    void (TFRezezizovera::*handler)();
+};
+
+const MenuButton kMenuButtons[] = {
+    {"btnDuplasena", "DUPLASENA", 15, 16, false, &TFRezezizovera::btnDuplasenaClick},
+    {"btnLotofacil", "LOTOFACIL", 231, 16, false, &TFRezezizovera::btnLotofacilClick},
+    {"btnLotomania", "LOTOMANIA", 15, 84, false, &TFRezezizovera::btnLotomaniaClick},
+    {"btnMegasena", "MEGASENA", 231, 84, false, &TFRezezizovera::btnMegasenaClick},
+    {"btnQuina", "QUINA", 15, 152, false, &TFRezezizovera::btnQuinaClick},
+    {"btnSair", "SAIR", 231, 152, true, &TFRezezizovera::btnSairClick},
+};
+
+} // namespace
 
 TFRezezizovera::TFRezezizovera(QWidget *parent)
     : QMainWindow(parent)
@@ -10,5 +39,149 @@ TFRezezizovera::TFRezezizovera(QWidget *parent)
     setWindowTitle(QStringLiteral("Rezezizovera"));
     setCentralWidget(m_area);
     setMinimumSize(788, 617);
+    resize(1181, 617);
+
+    // The panel lives on the client area, below the child windows.
+    m_pnlMenu = new QFrame(m_area->viewport());
+    m_pnlMenu->setObjectName(QStringLiteral("pnlMenu"));
+    m_pnlMenu->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_pnlMenu->setFixedSize(449, 217);
+    QFont big = font();
+    big.setPixelSize(21);
+    for (const MenuButton &b : kMenuButtons) {
+        auto *button = new QPushButton(QString::fromLatin1(b.caption), m_pnlMenu);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setGeometry(b.left, b.top, 200, 45);
+        button->setFont(big);
+        button->setVisible(b.visible);
+        connect(button, &QPushButton::clicked, this, b.handler);
+    }
     FRezezizovera = this;
+}
+
+TFRezezizovera::~TFRezezizovera()
+{
+    if (FRezezizovera == this)
+        FRezezizovera = nullptr;
+}
+
+quint32 TFRezezizovera::ReceiveBetLines(quint32 gameCode, QByteArrayView data)
+{
+    const qsizetype nul = data.indexOf('\0');
+    const QString text = QString::fromLatin1(nul < 0 ? data : data.first(nul));
+    {
+        DialogHold hold;
+        try {
+            closeAllChildren();
+            // Compared as unsigned: 0 and anything above 5 open nothing.
+            if (gameCode >= 1 && gameCode <= 5) {
+                CheckWorkbench *w = openGame(int(gameCode));
+                if (w && !text.isEmpty())
+                    w->LoadFromText(text);
+            }
+        } catch (...) {
+            reportUncaught(std::current_exception());
+        }
+        m_held += hold.release();
+    }
+    if (!m_held.isEmpty())
+        QTimer::singleShot(0, this, &TFRezezizovera::showHeldDialogs);
+    return BetLinesAck;
+}
+
+void TFRezezizovera::showHeldDialogs()
+{
+    DialogHold::show(std::exchange(m_held, {}));
+}
+
+void TFRezezizovera::closeAllChildren()
+{
+    const QList<QMdiSubWindow *> children = m_area->subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow *child : children) {
+        QPointer<QMdiSubWindow> guard(child);
+        if (guard)
+            guard->close();
+    }
+}
+
+CheckWorkbench *TFRezezizovera::openGame(int gameCode)
+{
+    m_pnlMenu->hide();
+    if (CheckWorkbench *open = workbenchOf(gameCode)) {
+        m_area->setActiveSubWindow(open);
+        open->raise();
+        return open;
+    }
+    CheckWorkbench *w = createWorkbench(gameCode);
+    if (!w)
+        return nullptr;
+    w->OnWorkbenchClosed = [this](CheckWorkbench *closing) { ShowMenuPanel(closing); };
+    m_area->addSubWindow(w);
+    w->showMaximized();
+    FormResize();
+    return w;
+}
+
+void TFRezezizovera::btnDuplasenaClick() { openGame(1); }
+void TFRezezizovera::btnLotofacilClick() { openGame(2); }
+void TFRezezizovera::btnLotomaniaClick() { openGame(3); }
+void TFRezezizovera::btnMegasenaClick() { openGame(4); }
+void TFRezezizovera::btnQuinaClick() { openGame(5); }
+
+void TFRezezizovera::btnSairClick()
+{
+    close();
+}
+
+void TFRezezizovera::ShowMenuPanel(QObject *)
+{
+    m_pnlMenu->show();
+}
+
+void TFRezezizovera::FormShow()
+{
+    move(140, 87);
+}
+
+void TFRezezizovera::FormResize()
+{
+    const QSize client = m_area->viewport()->size();
+    const bool minHeight = height() == minimumHeight();
+    const bool minWidth = width() == minimumWidth();
+    for (QMdiSubWindow *child : m_area->subWindowList(QMdiArea::CreationOrder)) {
+        // Integer division truncates toward zero: a child larger than the client area goes negative.
+        const int top = minHeight ? 6 : (client.height() - child->height()) / 2;
+        const int left = minWidth ? 6 : (client.width() - child->width()) / 2;
+        child->move(left, top);
+    }
+    m_pnlMenu->move((client.width() - m_pnlMenu->width()) / 2, (client.height() - m_pnlMenu->height()) / 2);
+}
+
+bool TFRezezizovera::FormCloseQuery()
+{
+    return Dialogs::messageDlg(QStringLiteral("Confirma saída do programa ?"), Dialogs::DlgType::Confirmation,
+                               Dialogs::Yes | Dialogs::No)
+        == Dialogs::Yes;
+}
+
+void TFRezezizovera::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+    FormResize();
+}
+
+void TFRezezizovera::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TFRezezizovera::closeEvent(QCloseEvent *event)
+{
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
 }

@@ -1,16 +1,62 @@
 #pragma once
+#include "HeldDialogs.h"
+#include <QByteArrayView>
 #include <QMainWindow>
 #include <QMdiArea>
 
-// The checking program's main window: the MDI frame of the check workbenches.
+class CheckWorkbench;
+class QFrame;
+class QPushButton;
+
+// The checking program's main window: the MDI frame of the check workbenches, with
+// a centred menu panel whose only visible button is "SAIR". Workbenches open only
+// when the main program sends bets (ReceiveBetLines).
 class TFRezezizovera : public QMainWindow {
     Q_OBJECT
 public:
+    // The answer to every bet hand-off that was read, whatever it held.
+    static constexpr quint32 BetLinesAck = 1234;
+
     explicit TFRezezizovera(QWidget *parent = nullptr);
+    ~TFRezezizovera() override;
+
     QMdiArea *mdiArea() const { return m_area; }
+    QFrame *pnlMenu() const { return m_pnlMenu; }
+
+    // Bets from the main program: closes every child window, opens a fresh workbench
+    // of the game code (1..5) and loads the text into it (up to the first NUL,
+    // Latin-1). Returns the answer for the sender. Boxes raised meanwhile are kept
+    // back and shown once the sender has its answer (showHeldDialogs, queued).
+    quint32 ReceiveBetLines(quint32 gameCode, QByteArrayView data);
+    // Shows the boxes kept back while bets were received.
+    void showHeldDialogs();
+
+    // Game openers: open the game's workbench, or bring it forward.
+    void btnDuplasenaClick();
+    void btnLotofacilClick();
+    void btnLotomaniaClick();
+    void btnMegasenaClick();
+    void btnQuinaClick();
+    void btnSairClick();
+
+    void ShowMenuPanel(QObject *sender = nullptr);
+    void FormShow();
+    void FormResize();
+    // Asks whether to leave; true means the window may close.
+    bool FormCloseQuery();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    CheckWorkbench *openGame(int gameCode);
+    void closeAllChildren();
+
     QMdiArea *m_area;
+    QFrame *m_pnlMenu;
+    QList<DialogHold::Held> m_held;
 };
 
 extern TFRezezizovera *FRezezizovera;

@@ -23,22 +23,26 @@ TDM_Rezezizovera::~TDM_Rezezizovera()
 
 void TDM_Rezezizovera::DataModuleCreate()
 {
-    ConfIni::Settings s = ConfIni::read();
-    if (s.first) {
-        ConfIni::WriteFirstRunSettings();
-        s = ConfIni::read();
-    }
     try {
+        ConfIni::Settings s = ConfIni::read();
+        if (s.first) {
+            ConfIni::WriteFirstRunSettings();
+            s = ConfIni::read();
+            // The settings were not written (a read-only conf.ini): stop as on any file error.
+            if (s.first)
+                throw Db::Error(QStringLiteral("Não foi possível gravar o arquivo %1").arg(ConfIni::path()));
+        }
+        // Every read runs in a short transaction of its own (the driver's default), so
+        // no snapshot of this program holds back the shared database's garbage collection.
         Db::connect(QLatin1String(ConnectionName), s.database);
-    } catch (const Db::Error &e) {
+        Database = s.database;
+        skins = s.skins;
+        images = s.images;
+        initialskin = s.initialskin;
+        initialimage = s.initialimage;
+    } catch (const std::exception &e) {
         Dialogs::errorBox(QString::fromUtf8(e.what()));
-        return;
     }
-    Database = s.database;
-    skins = s.skins;
-    images = s.images;
-    initialskin = s.initialskin;
-    initialimage = s.initialimage;
 }
 
 bool TDM_Rezezizovera::connected() const

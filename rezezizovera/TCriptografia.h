@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The codec of scrambled bet files (".dat"): every character is XORed with a fixed
+// eight-byte table and written as two upper-case hex digits. It only keeps the bets
+// from being read in a text editor; it protects nothing.
+class TCriptografia {
+public:
+    TCriptografia() = delete;
+
+    static QString EncodeLine(const QString &line);
+    // An odd last digit is ignored; hex digits may be of either case. Throws
+    // LineFormatError naming the pair when a pair is not two hex digits.
+    static QString DecodeLine(const QString &text);
+    // Decodes every entry. On a bad pair it throws LineFormatError naming the line
+    // (from 1) and leaves the list as it was.
+    static void DecodeLines(QStringList &lines);
+
+    // A scrambled file is told by its name alone: the extension ".dat", any case.
+    static bool IsScrambledFileName(const QString &fileName);
+};

@@ -1,0 +1,150 @@
+#include "TFuncoes.h"
+#include "LineText.h"
+#include "Random.h"
+#include <QRegularExpression>
+#include <QVarLengthArray>
+#include <algorithm>
+
+namespace {
+
+using Numbers = QVarLengthArray<int, 128>;
+
+int pieceValue(QStringView piece)
+{
+    // A blank may precede the digits; anything else is the conversion error.
+    qsizetype i = 0;
+    while (i < piece.size() && piece.at(i) == QLatin1Char(' '))
+        ++i;
+    if (i == piece.size())
+        LineText::throwNotAnInteger(piece.toString());
+    int v = 0;
+    for (; i < piece.size(); ++i) {
+        const char16_t c = piece.at(i).unicode();
+        if (c < '0' || c > '9')
+            LineText::throwNotAnInteger(piece.toString());
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+void readNumbers(const QString &line, Numbers &out)
+{
+    const QString t = LineText::normalized(line);
+    const qsizetype count = t.size() / 3 + 1;
+    out.clear();
+    for (qsizetype k = 0; k < count; ++k) {
+        const qsizetype at = 3 * k;
+        const QStringView piece = at < t.size() ? QStringView(t).mid(at, std::min<qsizetype>(2, t.size() - at)) : QStringView();
+        out.append(pieceValue(piece));
+    }
+}
+
+int countCommonSorted(const int *a, qsizetype na, const int *b, qsizetype nb)
+{
+    int common = 0;
+    qsizetype i = 0, j = 0;
+    while (i < na && j < nb) {
+        if (a[i] > b[j]) {
+            ++j;
+        } else if (a[i] == b[j]) {
+            ++common;
+            ++i;
+            ++j;
+        } else {
+            ++i;
+        }
+    }
+    return common;
+}
+
+int countCommon(Numbers a, Numbers b)
+{
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return countCommonSorted(a.constData(), a.size(), b.constData(), b.size());
+}
+
+// Inserts into a list kept in case-insensitive text order, dropping repeats.
+void insertSorted(QStringList &list, const QString &item)
+{
+    const auto less = [](const QString &x, const QString &y) { return x.compare(y, Qt::CaseInsensitive) < 0; };
+    const auto it = std::lower_bound(list.begin(), list.end(), item, less);
+    if (it != list.end() && it->compare(item, Qt::CaseInsensitive) == 0)
+        return;
+    list.insert(it, item);
+}
+
+} // namespace
+
+void TFuncoes::SortIntegers(QList<int> &a)
+{
+    std::sort(a.begin(), a.end());
+}
+
+int TFuncoes::CountCommon(const QList<int> &a, const QList<int> &b)
+{
+    return countCommon(Numbers(a.begin(), a.end()), Numbers(b.begin(), b.end()));
+}
+
+int TFuncoes::CountHits(const QString &line, const QList<int> &drawn)
+{
+    Numbers mine;
+    readNumbers(line, mine);
+    return countCommon(mine, Numbers(drawn.begin(), drawn.end()));
+}
+
+int TFuncoes::CountHitsLines(const QString &a, const QString &b)
+{
+    Numbers na, nb;
+    readNumbers(a, na);
+    readNumbers(b, nb);
+    return countCommon(na, nb);
+}
+
+QString TFuncoes::UnionOfNumbers(const QStringList &lines, int &maxCount)
+{
+    QStringList numbers;
+    for (const QString &line : lines) {
+        const QString t = LineText::normalized(line);
+        const int c = int(t.size() / 3);
+        maxCount = std::max(maxCount, c);
+        for (int k = 0; k <= c; ++k)
+            insertSorted(numbers, t.mid(3 * k, 2));
+    }
+    ++maxCount;
+    return LineText::trimmed(numbers.join(QLatin1Char(' ')));
+}
+
+QString TFuncoes::UnionOfNumbers(const QStringList &lines)
+{
+    int unused = 0;
+    return UnionOfNumbers(lines, unused);
+}
+
+QString TFuncoes::SortLine(const QString &text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines = LineText::trimmed(text).split(lineBreak);
+    QString out;
+    for (const QString &line : lines) {
+        QStringList tokens;
+        for (const QString &token : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            insertSorted(tokens, token);
+        out += tokens.join(QLatin1Char(' '));
+        out += QLatin1String("\r\n");
+    }
+    return LineText::trimmed(out);
+}
+
+QString TFuncoes::PickRandom(const QString &pool, int count)
+{
+    QString work = pool + QLatin1Char(' ');
+    QString out;
+    for (int n = 0; n < count; ++n) {
+        const int i = Random::below(int(work.size() / 3));
+        out += work.mid(3 * i, 2);
+        out += QLatin1Char(' ');
+        work.remove(3 * i, 3);
+    }
+    return LineText::trimmed(out);
+}

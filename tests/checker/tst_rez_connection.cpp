@@ -1,0 +1,130 @@
+// The checking program's connection module at start-up: first-run settings, bad
+// settings and databases (one error box, the main window still opens) and reads that
+// see what the main program commits while the checker runs.
+#include "ConfIni.h"
+#include "Database.h"
+#include "GuardedApplication.h"
+#include "RezezizoveraProgram.h"
+#include "ScriptedDialogs.h"
+#include "TDM_Rezezizovera.h"
+#include "TFRezezizovera.h"
+#include "TestProgramFolder.h"
+#include <QDir>
+#include <QPushButton>
+#include <QtTest>
+#include <unistd.h>
+
+class RezConnectionTest : public QObject {
+    Q_OBJECT
+
+    static void verifyMenuWithOnlySair(TFRezezizovera *w)
+    {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->pnlMenu()->isVisible());
+        for (const char *name : {"btnDuplasena", "btnLotofacil", "btnLotomania", "btnMegasena", "btnQuina"})
+            QVERIFY2(!w->findChild<QPushButton *>(QLatin1String(name))->isVisible(), name);
+        QVERIFY(w->findChild<QPushButton *>(QStringLiteral("btnSair"))->isVisible());
+    }
+
+private Q_SLOTS:
+    void init() { Dialogs::texts() = Dialogs::StandardTexts(); }
+
+    void firstRunCompletesConfIniBeforeConnecting()
+    {
+        auto &d = ScriptedDialogs::installNew();
+        TestProgramFolder f;
+        RezezizoveraProgram p;
+        p.start();
+        QVERIFY2(d.shown().isEmpty(), qPrintable(d.texts().join(QLatin1Char('|'))));
+        QVERIFY(p.connection()->connected());
+        QCOMPARE(p.connection()->Database, f.databaseFile());
+        const QString expected = QStringLiteral("[CONEXAO]\r\nFirst=0\r\nPassword=plumbvane\r\ndatabase=%1\r\nimages=%2\r\nskins=%3\r\n")
+                                     .arg(f.databaseFile(), f.file(QStringLiteral("images")), f.file(QStringLiteral("Skins/peles")));
+        QCOMPARE(QString::fromUtf8(f.readFile(QStringLiteral("conf.ini"))), expected);
+    }
+
+    void badSettingsGiveOneErrorAndTheWindowStillOpens_data()
+    {
+        QTest::addColumn<QByteArray>("conf");     // empty: no conf.ini at all
+        QTest::addColumn<QString>("database");    // written into conf.ini as Database, relative to the folder
+        QTest::addColumn<QByteArray>("contents"); // what that file holds; empty: no such file
+        QTest::newRow("no conf.ini") << QByteArray() << QString() << QByteArray();
+        QTest::newRow("First not a number") << QByteArray("[CONEXAO]\r\nFirst=abc\r\nPassword=plumbvane\r\n") << QString() << QByteArray();
+        QTest::newRow("Database empty") << QByteArray("[CONEXAO]\r\nFirst=0\r\nPassword=plumbvane\r\nDatabase=\r\n") << QString() << QByteArray();
+        QTest::newRow("missing file") << QByteArray("[CONEXAO]\r\nFirst=0\r\nPassword=plumbvane\r\n") << "DB/SUMIU.GDB" << QByteArray();
+        QTest::newRow("not a database") << QByteArray("[CONEXAO]\r\nFirst=0\r\nPassword=plumbvane\r\n") << "DB/texto.gdb"
+                                        << QByteArray("01 02 03 04 05 06\r\n").repeated(2000);
+        QTest::newRow("a folder") << QByteArray("[CONEXAO]\r\nFirst=0\r\nPassword=plumbvane\r\n") << "DB" << QByteArray();
+    }
+    void badSettingsGiveOneErrorAndTheWindowStillOpens()
+    {
+        QFETCH(QByteArray, conf);
+        QFETCH(QString, database);
+        QFETCH(QByteArray, contents);
+        auto &d = ScriptedDialogs::installNew();
+        TestProgramFolder f(TestProgramFolder::WithDatabase | TestProgramFolder::WithAssets);
+        QFile::remove(f.file(QStringLiteral("conf.ini")));
+        QByteArray written = conf;
+        if (!database.isEmpty())
+            written += "Database=" + f.file(database).toUtf8() + "\r\n";
+        if (!written.isEmpty())
+            f.writeFile(QStringLiteral("conf.ini"), written);
+        if (!contents.isEmpty())
+            f.writeFile(database, contents);
+
+        RezezizoveraProgram p;
+        p.start();
+        QCOMPARE(d.shown().size(), 1);
+        QCOMPARE(d.shown()[0].kind, Dialogs::Kind::Error);
+        QVERIFY(!d.shown()[0].text.trimmed().isEmpty());
+        QVERIFY2(!d.shown()[0].text.contains(QStringLiteral("plumbvane")), "the password never shows");
+        QVERIFY(!p.connection()->connected());
+        QCOMPARE(f.readFile(QStringLiteral("conf.ini")), written);   // First false: nothing rewritten
+        verifyMenuWithOnlySair(p.mainWindow());
+    }
+
+    void unreadableDatabaseFile()
+    {
+        if (geteuid() == 0)
+            QSKIP("root reads every file");
+        auto &d = ScriptedDialogs::installNew();
+        TestProgramFolder f;
+        f.writeFile(QStringLiteral("conf.ini"), "[CONEXAO]\r\nFirst=1\r\nPassword=plumbvane\r\n");
+        QFile::setPermissions(f.databaseFile(), QFileDevice::WriteOwner);
+        RezezizoveraProgram p;
+        p.start();
+        QCOMPARE(d.shown().size(), 1);
+        QCOMPARE(d.shown()[0].kind, Dialogs::Kind::Error);
+        QVERIFY(!p.connection()->connected());
+        verifyMenuWithOnlySair(p.mainWindow());
+    }
+
+    void readsSeeContestsCommittedMeanwhile()
+    {
+        // No read keeps a snapshot open: a contest the main program commits after
+        // the checker started is seen by the next read.
+        ScriptedDialogs::installNew();
+        TestProgramFolder f;
+        f.insertRows(QStringLiteral("MEGASENA"), {{{QStringLiteral("CONCURSO"), 1}}});
+        RezezizoveraProgram p;
+        p.start();
+        auto latest = [&] {
+            QSqlQuery q = p.connection()->select(QStringLiteral("SELECT MAX(CONCURSO) FROM MEGASENA WHERE CONCURSO > ?"), {0});
+            return q.next() ? q.value(0).toInt() : -1;
+        };
+        QCOMPARE(latest(), 1);
+        f.insertRows(QStringLiteral("MEGASENA"), {{{QStringLiteral("CONCURSO"), 2}}});
+        QCOMPARE(latest(), 2);
+        QVERIFY_THROWS_EXCEPTION(Db::Error, p.connection()->select(QStringLiteral("UPDATE MEGASENA SET CONCURSO = 3")));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    GuardedApplication app(argc, argv);
+    QDir::setCurrent(QDir::tempPath());
+    RezConnectionTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_rez_connection.moc"
