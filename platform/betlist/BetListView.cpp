@@ -1,0 +1,120 @@
+#include "BetListView.h"
+#include "BetListModel.h"
+
+#include <QItemSelection>
+#include <QItemSelectionModel>
+
+BetListView::BetListView(QWidget *parent)
+    : QListView(parent)
+{
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_own = new BetListModel(this);
+    attach(m_own);
+}
+
+void BetListView::setBetList(BetListModel *model)
+{
+    attach(model ? model : m_own);
+}
+
+void BetListView::attach(BetListModel *model)
+{
+    if (model == m_model)
+        return;
+    for (const auto &c : std::as_const(m_connections))
+        disconnect(c);
+    m_connections.clear();
+    m_model = model;
+    QItemSelectionModel *previous = selectionModel();
+    setModel(model);
+    delete previous;
+
+    QItemSelectionModel *sm = selectionModel();
+    m_connections << connect(sm, &QItemSelectionModel::selectionChanged, this, &BetListView::viewSelectionChanged);
+    m_connections << connect(sm, &QItemSelectionModel::currentChanged, this,
+                             [this](const QModelIndex &current, const QModelIndex &) { viewCurrentChanged(current); });
+    m_connections << connect(model, &BetListModel::selectionChanged, this, [this] {
+        if (!m_fromView)
+            scheduleSync();
+    });
+    // The selection model follows inserted and removed rows by itself, but it forgets
+    // everything on a reset and may move its current row where the model's differs.
+    m_connections << connect(model, &QAbstractItemModel::modelReset, this, &BetListView::scheduleSync);
+    m_connections << connect(model, &QAbstractItemModel::rowsInserted, this, &BetListView::scheduleSync);
+    m_connections << connect(model, &QAbstractItemModel::rowsRemoved, this, &BetListView::scheduleSync);
+    syncSelection();
+}
+
+void BetListView::scheduleSync()
+{
+    if (m_syncQueued)
+        return;
+    m_syncQueued = true;
+    QMetaObject::invokeMethod(this, &BetListView::syncSelection, Qt::QueuedConnection);
+}
+
+void BetListView::syncSelection()
+{
+    m_syncQueued = false;
+    if (!m_model)
+        return;
+    const bool multi = m_model->selectionMode() == BetListModel::SelectionMode::Multi;
+    setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+
+    // Rows still inside an open batch are not shown yet.
+    const int rows = m_model->rowCount();
+    QItemSelection selection;
+    const CompactLines &lines = m_model->lines();
+    if (m_model->selectedCount() > 0) {
+        for (int row = 0; row < rows;) {
+            if (!lines.isMarked(row)) {
+                ++row;
+                continue;
+            }
+            int last = row;
+            while (last + 1 < rows && lines.isMarked(last + 1))
+                ++last;
+            selection.append(QItemSelectionRange(m_model->index(row), m_model->index(last)));
+            row = last + 1;
+        }
+    }
+
+    m_fromModel = true;
+    QItemSelectionModel *sm = selectionModel();
+    // Clearing first keeps the selection model from comparing two long range lists.
+    sm->clearSelection();
+    if (!selection.isEmpty())
+        sm->select(selection, QItemSelectionModel::Select);
+    const int current = m_model->itemIndex();
+    sm->setCurrentIndex(current >= 0 && current < rows ? m_model->index(current) : QModelIndex(),
+                        QItemSelectionModel::NoUpdate);
+    m_fromModel = false;
+}
+
+void BetListView::viewSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    if (m_fromModel || !m_model || m_model->isChangingRows())
+        return;
+    m_fromView = true;
+    {
+        BetListModel::Batch batch(*m_model);
+        for (const QItemSelectionRange &r : deselected)
+            m_model->setSelectedRange(r.top(), r.bottom(), false);
+        for (const QItemSelectionRange &r : selected)
+            m_model->setSelectedRange(r.top(), r.bottom(), true);
+    }
+    m_fromView = false;
+}
+
+void BetListView::viewCurrentChanged(const QModelIndex &current)
+{
+    if (m_fromModel || !m_model || m_model->isChangingRows())
+        return;
+    if (m_model->selectionMode() != BetListModel::SelectionMode::Multi)
+        return;   // in a single-selection list the item index is the selected line
+    m_fromView = true;
+    m_model->setItemIndex(current.isValid() ? current.row() : -1);
+    m_fromView = false;
+}

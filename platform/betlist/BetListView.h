@@ -1,0 +1,38 @@
+#pragma once
+#include <QListView>
+
+class BetListModel;
+class QItemSelection;
+
+// A list view over a BetListModel, made for lists of millions of lines: every row has
+// the height of the first, so the view never measures the others. The model's
+// selection and item index are the truth; the view shows them and hands the player's
+// clicks back. Changes made by code reach the view once per pass of the event loop,
+// however many lines a loop marked.
+class BetListView : public QListView {
+    Q_OBJECT
+public:
+    // The view starts with a model of its own.
+    explicit BetListView(QWidget *parent = nullptr);
+
+    BetListModel *betList() const { return m_model; }
+    // Shows another model (not owned by the view); nullptr goes back to the view's own.
+    void setBetList(BetListModel *model);
+
+    // Brings the view's selection in line with the model's now, instead of at the next
+    // pass of the event loop.
+    void syncSelection();
+
+private:
+    void attach(BetListModel *model);
+    void scheduleSync();
+    void viewSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+    void viewCurrentChanged(const QModelIndex &current);
+
+    BetListModel *m_own = nullptr;
+    BetListModel *m_model = nullptr;
+    QList<QMetaObject::Connection> m_connections;
+    bool m_fromView = false;
+    bool m_fromModel = false;
+    bool m_syncQueued = false;
+};

@@ -1,0 +1,489 @@
+#include "CompactLines.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
+#include <numeric>
+
+namespace {
+
+// Latin-1 letters folded to lower case; every other byte maps to itself.
+constexpr std::array<unsigned char, 256> makeFold()
+{
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c) {
+        int f = c;
+        if (c >= 'A' && c <= 'Z')
+            f = c + 32;
+        else if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+            f = c + 32;
+        t[size_t(c)] = static_cast<unsigned char>(f);
+    }
+    return t;
+}
+constexpr std::array<unsigned char, 256> Fold = makeFold();
+
+int compareFolded(QByteArrayView a, QByteArrayView b)
+{
+    const auto *pa = reinterpret_cast<const unsigned char *>(a.data());
+    const auto *pb = reinterpret_cast<const unsigned char *>(b.data());
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (pa[i] == pb[i])
+            continue;
+        const unsigned char ca = Fold[pa[i]], cb = Fold[pb[i]];
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+int compareBytes(QByteArrayView a, QByteArrayView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    if (n > 0) {
+        const int r = std::memcmp(a.data(), b.data(), size_t(n));
+        if (r != 0)
+            return r < 0 ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+// True when some byte is an upper-case Latin-1 letter; without one, folding changes
+// nothing and a plain byte comparison gives the same order, much faster.
+bool hasUpperCase(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    constexpr qsizetype Chunk = 1 << 16;
+    for (qsizetype start = 0; start < n; start += Chunk) {
+        const qsizetype end = std::min(n, start + Chunk);
+        unsigned acc = 0;
+        for (qsizetype i = start; i < end; ++i) {
+            const unsigned char c = p[i];
+            acc |= unsigned(static_cast<unsigned char>(c - 'A') < 26)
+                 | (unsigned(static_cast<unsigned char>(c - 0xC0) < 31) & unsigned(c != 0xD7));
+        }
+        if (acc)
+            return true;
+    }
+    return false;
+}
+
+bool pointsInto(QByteArrayView bytes, const QByteArray &buffer)
+{
+    if (bytes.isEmpty() || buffer.isEmpty())
+        return false;
+    const std::less_equal<const char *> le;
+    return le(buffer.constData(), bytes.data()) && le(bytes.data(), buffer.constData() + buffer.size());
+}
+
+QString nativeName(const QString &fileName)
+{
+    return QDir::toNativeSeparators(fileName);
+}
+
+} // namespace
+
+qsizetype CompactLines::lengthOf(quint64 e) const
+{
+    const quint64 len = (e >> LengthShift) & LongLength;
+    if (len != LongLength)
+        return qsizetype(len);
+    return m_longLengths.at(offsetOf(e));
+}
+
+quint64 CompactLines::makeEntry(qsizetype offset, qsizetype length)
+{
+    if (quint64(offset) + quint64(length) > OffsetMask)
+        throw std::length_error("line list too large");
+    if (quint64(length) >= LongLength) {
+        m_longLengths[quint64(offset)] = length;
+        return quint64(offset) | (LongLength << LengthShift);
+    }
+    return quint64(offset) | (quint64(length) << LengthShift);
+}
+
+quint64 CompactLines::store(QByteArrayView bytes)
+{
+    if (pointsInto(bytes, m_arena)) {
+        const QByteArray copy = bytes.toByteArray();
+        return store(QByteArrayView(copy));
+    }
+    const qsizetype offset = m_arena.size();
+    const quint64 e = makeEntry(offset, bytes.size());
+    m_arena.append(bytes.data(), bytes.size());
+    return e;
+}
+
+void CompactLines::release(quint64 e)
+{
+    m_garbage += lengthOf(e);
+    if (((e >> LengthShift) & LongLength) == LongLength)
+        m_longLengths.erase(offsetOf(e));
+}
+
+void CompactLines::append(QByteArrayView bytes)
+{
+    m_entries.push_back(store(bytes));
+}
+
+void CompactLines::insert(qsizetype i, QByteArrayView bytes)
+{
+    Q_ASSERT(i >= 0 && i <= count());
+    const quint64 e = store(bytes);
+    m_entries.insert(m_entries.begin() + i, e);
+}
+
+void CompactLines::replace(qsizetype i, QByteArrayView bytes)
+{
+    Q_ASSERT(i >= 0 && i < count());
+    const quint64 old = m_entries[size_t(i)];
+    const quint64 e = store(bytes);
+    release(old);
+    m_entries[size_t(i)] = e | (old & MarkBit);
+    compactIfWasteful();
+}
+
+void CompactLines::remove(qsizetype i, qsizetype n)
+{
+    Q_ASSERT(i >= 0 && n >= 0 && i + n <= count());
+    for (qsizetype k = i; k < i + n; ++k)
+        release(m_entries[size_t(k)]);
+    m_entries.erase(m_entries.begin() + i, m_entries.begin() + i + n);
+    if (m_entries.empty())
+        clear();
+    else
+        compactIfWasteful();
+}
+
+void CompactLines::clear()
+{
+    m_arena = QByteArray();
+    std::vector<quint64>().swap(m_entries);
+    m_longLengths.clear();
+    m_garbage = 0;
+}
+
+void CompactLines::reserve(qsizetype lines, qsizetype bytes)
+{
+    m_entries.reserve(m_entries.size() + size_t(std::max<qsizetype>(lines, 0)));
+    m_arena.reserve(m_arena.size() + std::max<qsizetype>(bytes, 0));
+}
+
+void CompactLines::appendLines(const CompactLines &other)
+{
+    if (other.isEmpty())
+        return;
+    if (&other == this) {
+        const CompactLines copy = other;
+        appendLines(copy);
+        return;
+    }
+    // The other buffer comes over whole, with its offsets moved; that is one copy
+    // instead of one per line.
+    const qsizetype base = m_arena.size();
+    if (quint64(base) + quint64(other.m_arena.size()) > OffsetMask)
+        throw std::length_error("line list too large");
+    m_arena.append(other.m_arena);
+    m_entries.reserve(m_entries.size() + other.m_entries.size());
+    for (const quint64 e : other.m_entries)
+        m_entries.push_back((e & ~(MarkBit | TagBit)) + quint64(base));
+    for (const auto &[offset, length] : other.m_longLengths)
+        m_longLengths[offset + quint64(base)] = length;
+    m_garbage += other.m_garbage;
+}
+
+void CompactLines::appendText(QByteArrayView text)
+{
+    if (text.isEmpty())
+        return;
+    if (pointsInto(text, m_arena)) {
+        const QByteArray copy = text.toByteArray();
+        appendText(QByteArrayView(copy));
+        return;
+    }
+    const qsizetype from = m_arena.size();
+    if (quint64(from) + quint64(text.size()) > OffsetMask)
+        throw std::length_error("line list too large");
+    m_arena.append(text.data(), text.size());
+    splitInto(from, m_arena.size());
+}
+
+CompactLines CompactLines::fromText(QByteArray text)
+{
+    CompactLines lines;
+    if (quint64(text.size()) > OffsetMask)
+        throw std::length_error("line list too large");
+    lines.m_arena = std::move(text);
+    lines.splitInto(0, lines.m_arena.size());
+    return lines;
+}
+
+void CompactLines::splitInto(qsizetype from, qsizetype to)
+{
+    const char *base = m_arena.constData();
+    {
+        const qsizetype lf = std::count(base + from, base + to, '\n');
+        const qsizetype cr = std::count(base + from, base + to, '\r');
+        m_entries.reserve(m_entries.size() + size_t(std::max(lf, cr) + 1));
+    }
+    // The next CR and the next LF are looked up only once each is passed, so a file
+    // with only one kind of break is still read in one sweep.
+    auto find = [&](qsizetype p, char c) -> qsizetype {
+        const void *hit = std::memchr(base + p, c, size_t(to - p));
+        return hit ? static_cast<const char *>(hit) - base : to;
+    };
+    qsizetype nextCR = find(from, '\r');
+    qsizetype nextLF = find(from, '\n');
+    qsizetype p = from;
+    while (p < to) {
+        if (nextCR < p)
+            nextCR = find(p, '\r');
+        if (nextLF < p)
+            nextLF = find(p, '\n');
+        const qsizetype end = std::min(nextCR, nextLF);
+        m_entries.push_back(makeEntry(p, end - p));
+        if (end >= to)
+            break;
+        qsizetype next = end + 1;
+        if (base[end] == '\r' && next < to && base[next] == '\n')
+            ++next;
+        m_garbage += next - end;
+        p = next;
+    }
+}
+
+qsizetype CompactLines::wholeTextSize() const
+{
+    qsizetype size = 0;
+    for (const quint64 e : m_entries)
+        size += lengthOf(e) + 2;
+    return size;
+}
+
+QByteArray CompactLines::wholeText() const
+{
+    QByteArray out(wholeTextSize(), Qt::Uninitialized);
+    char *w = out.data();
+    for (const quint64 e : m_entries) {
+        const QByteArrayView v = view(e);
+        if (!v.isEmpty())
+            std::memcpy(w, v.data(), size_t(v.size()));
+        w += v.size();
+        *w++ = '\r';
+        *w++ = '\n';
+    }
+    return out;
+}
+
+bool CompactLines::writeTo(QIODevice &device) const
+{
+    constexpr qsizetype Chunk = 1 << 20;
+    QByteArray buffer;
+    buffer.reserve(Chunk + 2);
+    auto flush = [&]() {
+        if (buffer.isEmpty())
+            return true;
+        const bool ok = device.write(buffer) == buffer.size();
+        buffer.resize(0);
+        return ok;
+    };
+    for (const quint64 e : m_entries) {
+        const QByteArrayView v = view(e);
+        if (v.size() >= Chunk) {
+            if (!flush() || device.write(v.data(), v.size()) != v.size())
+                return false;
+        } else {
+            if (buffer.size() + v.size() > Chunk && !flush())
+                return false;
+            buffer.append(v.data(), v.size());
+        }
+        buffer.append("\r\n", 2);
+    }
+    return flush();
+}
+
+void CompactLines::loadFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw LinesFileError(QStringLiteral("Cannot open file \"%1\". %2")
+                                 .arg(nativeName(fileName), file.errorString()));
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw LinesFileError(QStringLiteral("Cannot read file \"%1\". %2")
+                                 .arg(nativeName(fileName), file.errorString()));
+    *this = fromText(std::move(data));
+}
+
+void CompactLines::saveFile(const QString &fileName) const
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw LinesFileError(QStringLiteral("Cannot create file \"%1\". %2")
+                                 .arg(nativeName(fileName), file.errorString()));
+    if (!writeTo(file) || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw LinesFileError(QStringLiteral("Cannot write file \"%1\". %2").arg(nativeName(fileName), reason));
+    }
+}
+
+void CompactLines::setMarked(qsizetype i, bool on)
+{
+    quint64 &e = m_entries[size_t(i)];
+    e = on ? (e | MarkBit) : (e & ~MarkBit);
+}
+
+void CompactLines::clearMarks()
+{
+    for (quint64 &e : m_entries)
+        e &= ~MarkBit;
+}
+
+qsizetype CompactLines::markedCount() const
+{
+    return std::count_if(m_entries.begin(), m_entries.end(), [](quint64 e) { return (e & MarkBit) != 0; });
+}
+
+int CompactLines::compare(QByteArrayView a, QByteArrayView b)
+{
+    return compareFolded(a, b);
+}
+
+bool CompactLines::isSortedByText() const
+{
+    return std::is_sorted(m_entries.begin(), m_entries.end(),
+                          [this](quint64 a, quint64 b) { return compareFolded(view(a), view(b)) < 0; });
+}
+
+template <class Less>
+static bool sortEntries(std::vector<quint64> &entries, qsizetype from, Less less)
+{
+    const auto first = entries.begin() + from;
+    if (std::is_sorted(first, entries.end(), less))
+        return false;
+    std::stable_sort(first, entries.end(), less);
+    return true;
+}
+
+template <class Less>
+static void mergeEntries(std::vector<quint64> &entries, qsizetype from, Less less)
+{
+    sortEntries(entries, from, less);
+    const auto mid = entries.begin() + from;
+    if (mid != entries.begin() && mid != entries.end() && less(*mid, *(mid - 1)))
+        std::inplace_merge(entries.begin(), mid, entries.end(), less);
+}
+
+bool CompactLines::sort()
+{
+    if (m_entries.size() < 2)
+        return false;
+    if (hasUpperCase(QByteArrayView(m_arena)))
+        return sortEntries(m_entries, 0, [this](quint64 a, quint64 b) { return compareFolded(view(a), view(b)) < 0; });
+    return sortEntries(m_entries, 0, [this](quint64 a, quint64 b) { return compareBytes(view(a), view(b)) < 0; });
+}
+
+void CompactLines::mergeTail(qsizetype from)
+{
+    if (from >= count())
+        return;
+    if (hasUpperCase(QByteArrayView(m_arena)))
+        mergeEntries(m_entries, from, [this](quint64 a, quint64 b) { return compareFolded(view(a), view(b)) < 0; });
+    else
+        mergeEntries(m_entries, from, [this](quint64 a, quint64 b) { return compareBytes(view(a), view(b)) < 0; });
+}
+
+void CompactLines::removeMarked()
+{
+    const auto keep = std::remove_if(m_entries.begin(), m_entries.end(), [this](quint64 e) {
+        if (!(e & MarkBit))
+            return false;
+        release(e);
+        return true;
+    });
+    m_entries.erase(keep, m_entries.end());
+    if (m_entries.empty())
+        clear();
+    else
+        compactIfWasteful();
+}
+
+qsizetype CompactLines::sortedPosition(QByteArrayView bytes) const
+{
+    const auto it = std::upper_bound(m_entries.begin(), m_entries.end(), bytes,
+                                     [this](QByteArrayView b, quint64 e) { return compareFolded(b, view(e)) < 0; });
+    return it - m_entries.begin();
+}
+
+qsizetype CompactLines::indexOf(QByteArrayView bytes, qsizetype from) const
+{
+    for (qsizetype i = std::max<qsizetype>(from, 0); i < count(); ++i) {
+        const QByteArrayView v = line(i);
+        if (v.size() != bytes.size())
+            continue;
+        if (v.isEmpty() || std::memcmp(v.data(), bytes.data(), size_t(v.size())) == 0
+            || compareFolded(v, bytes) == 0)
+            return i;
+    }
+    return -1;
+}
+
+qsizetype CompactLines::takeTag()
+{
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i] & TagBit) {
+            m_entries[i] &= ~TagBit;
+            return qsizetype(i);
+        }
+    }
+    return -1;
+}
+
+qsizetype CompactLines::memoryBytes() const
+{
+    return m_arena.capacity() + qsizetype(m_entries.capacity() * sizeof(quint64))
+         + qsizetype(m_longLengths.size() * 4 * sizeof(quint64));
+}
+
+void CompactLines::compactIfWasteful()
+{
+    constexpr qsizetype Slack = 1 << 20;
+    if (m_garbage > Slack && m_garbage > m_arena.size() - m_garbage)
+        compact();
+}
+
+void CompactLines::compact()
+{
+    // Lines are moved down in buffer order, so every move goes to a lower address
+    // and the buffer is rewritten in place.
+    std::vector<quint32> order(m_entries.size());
+    std::iota(order.begin(), order.end(), quint32(0));
+    auto byOffset = [this](quint32 a, quint32 b) { return offsetOf(m_entries[a]) < offsetOf(m_entries[b]); };
+    if (!std::is_sorted(order.begin(), order.end(), byOffset))
+        std::sort(order.begin(), order.end(), byOffset);
+    char *d = m_arena.data();
+    std::unordered_map<quint64, qsizetype> longLengths;
+    qsizetype w = 0;
+    for (const quint32 idx : order) {
+        const quint64 e = m_entries[idx];
+        const qsizetype off = qsizetype(offsetOf(e));
+        const qsizetype len = lengthOf(e);
+        if (off != w && len > 0)
+            std::memmove(d + w, d + off, size_t(len));
+        m_entries[idx] = (e & ~OffsetMask) | quint64(w);
+        if (((e >> LengthShift) & LongLength) == LongLength)
+            longLengths[quint64(w)] = len;
+        w += len;
+    }
+    m_arena.resize(w);
+    m_arena.squeeze();
+    m_longLengths.swap(longLengths);
+    m_garbage = 0;
+}

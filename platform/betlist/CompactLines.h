@@ -1,0 +1,113 @@
+#pragma once
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+#include <stdexcept>
+#include <unordered_map>
+#include <vector>
+
+class QIODevice;
+
+// A file of lines could not be read or written. The text follows the class
+// library's wording ("Cannot open file ...") because it reaches the default error box.
+class LinesFileError : public std::runtime_error {
+public:
+    explicit LinesFileError(const QString &message) : std::runtime_error(message.toStdString()) {}
+};
+
+// A list of single-byte (Latin-1) text lines, kept byte for byte in one buffer.
+// Every line costs its bytes plus 8 bytes: offset, length and a mark bit packed in
+// one word; no per-line allocation. Lines never hold CR or LF when they come from a
+// text; a line added by code is kept exactly as given.
+//
+// Text order is the order of a sorted list box: byte by byte with Latin-1 letters
+// compared without regard to case; a shorter line that is a prefix comes first.
+class CompactLines {
+public:
+    CompactLines() = default;
+
+    qsizetype count() const { return qsizetype(m_entries.size()); }
+    bool isEmpty() const { return m_entries.empty(); }
+
+    // The bytes of line i; valid until the next change of the list.
+    QByteArrayView line(qsizetype i) const { return view(m_entries[size_t(i)]); }
+    QString text(qsizetype i) const { return QString::fromLatin1(line(i)); }
+
+    void append(QByteArrayView bytes);
+    void append(QStringView text) { append(QByteArrayView(text.toLatin1())); }
+    void insert(qsizetype i, QByteArrayView bytes);
+    void replace(qsizetype i, QByteArrayView bytes);   // keeps the line's mark
+    void remove(qsizetype i, qsizetype n = 1);
+    void clear();
+    void reserve(qsizetype lines, qsizetype bytes);
+    void appendLines(const CompactLines &other);       // marks are not copied
+
+    // Splits a text at CR, LF or CR LF; a break at the very end adds no empty line.
+    void appendText(QByteArrayView text);
+    // The same, taking the text's buffer as storage (no copy of the bytes).
+    static CompactLines fromText(QByteArray text);
+    // Every line followed by CR LF.
+    QByteArray wholeText() const;
+    qsizetype wholeTextSize() const;
+    // Writes the whole text; false when the device refused a write.
+    bool writeTo(QIODevice &device) const;
+
+    // Replaces the lines with those of the file. Throws LinesFileError.
+    void loadFile(const QString &fileName);
+    // Writes the whole text to the file, replacing it atomically. Throws LinesFileError.
+    void saveFile(const QString &fileName) const;
+
+    // One mark per line, moved with the line by every change and by sorting.
+    bool isMarked(qsizetype i) const { return m_entries[size_t(i)] & MarkBit; }
+    void setMarked(qsizetype i, bool on);
+    void clearMarks();
+    qsizetype markedCount() const;
+
+    // Sorts in text order; equal lines keep their order. False when already in order.
+    bool sort();
+    // Sorts the lines from `from` on and merges them into the sorted lines before
+    // them, each after its equals (as if added one by one to a sorted list).
+    void mergeTail(qsizetype from);
+    // Drops every marked line in one pass.
+    void removeMarked();
+    bool isSortedByText() const;
+    // The place a new line takes in a list in text order: after its equals.
+    qsizetype sortedPosition(QByteArrayView bytes) const;
+    // First line equal to bytes, letters compared without regard to case; -1 when none.
+    qsizetype indexOf(QByteArrayView bytes, qsizetype from = 0) const;
+    static int compare(QByteArrayView a, QByteArrayView b);
+
+    // Bytes held: the buffer's capacity plus the per-line words.
+    qsizetype memoryBytes() const;
+
+    // Used by the model to follow one line through a sort.
+    void setTag(qsizetype i) { m_entries[size_t(i)] |= TagBit; }
+    qsizetype takeTag();
+
+private:
+    // Entry layout: bits 0-39 offset, 40-61 length, 62 scratch tag, 63 mark.
+    static constexpr quint64 OffsetMask = (quint64(1) << 40) - 1;
+    static constexpr int LengthShift = 40;
+    static constexpr quint64 LongLength = (quint64(1) << 22) - 1;   // real length kept aside
+    static constexpr quint64 TagBit = quint64(1) << 62;
+    static constexpr quint64 MarkBit = quint64(1) << 63;
+
+    static quint64 offsetOf(quint64 e) { return e & OffsetMask; }
+    qsizetype lengthOf(quint64 e) const;
+    QByteArrayView view(quint64 e) const
+    {
+        return QByteArrayView(m_arena.constData() + offsetOf(e), lengthOf(e));
+    }
+    quint64 store(QByteArrayView bytes);   // appends the bytes, returns the entry
+    quint64 makeEntry(qsizetype offset, qsizetype length);
+    void release(quint64 e);               // the bytes of a dropped line
+    void compactIfWasteful();
+    void compact();
+    void splitInto(qsizetype from, qsizetype to);   // parses m_arena[from, to)
+
+    QByteArray m_arena;
+    std::vector<quint64> m_entries;
+    std::unordered_map<quint64, qsizetype> m_longLengths;   // offset -> length
+    qsizetype m_garbage = 0;
+};

@@ -1,0 +1,298 @@
+// The list-box model over the compact lines: selection and item index as a list box
+// keeps them, sorted mode, batches that tell the views once, and the view in step.
+#include "BetListModel.h"
+#include "BetListView.h"
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QStringList texts(const BetListModel &m)
+{
+    QStringList out;
+    for (int i = 0; i < m.count(); ++i)
+        out << m.text(i);
+    return out;
+}
+
+void fill(BetListModel &m, const QStringList &lines)
+{
+    for (const QString &l : lines)
+        m.add(l);
+}
+
+QList<int> viewRows(const BetListView &v)
+{
+    QList<int> rows;
+    for (const QModelIndex &i : v.selectionModel()->selectedIndexes())
+        rows << i.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+} // namespace
+
+class BetListModelTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void singleSelectionIsTheItemIndex()
+    {
+        BetListModel m;
+        fill(m, {"a", "b", "c", "d", "e"});
+        QSignalSpy changed(&m, &BetListModel::selectionChanged);
+        QCOMPARE(m.itemIndex(), -1);
+        m.setSelected(1, true);
+        m.setItemIndex(3);
+        QCOMPARE(m.selectedRows(), QList<int>{3});
+        QCOMPARE(m.itemIndex(), 3);
+        QCOMPARE(changed.count(), 2);
+
+        m.remove(0);                  // the selected line moves up with its row
+        QCOMPARE(m.itemIndex(), 2);
+        QCOMPARE(m.selectedRows(), QList<int>{2});
+        m.insert(0, QStringLiteral("z"));
+        QCOMPARE(m.itemIndex(), 3);
+        m.remove(3);                  // the selected line itself
+        QCOMPARE(m.itemIndex(), -1);
+        QCOMPARE(m.selectedCount(), 0);
+
+        m.setItemIndex(1);
+        m.setItemIndex(99);           // out of range: nothing selected
+        QCOMPARE(m.itemIndex(), -1);
+        QCOMPARE(m.selectedCount(), 0);
+        m.selectAll();                // not in a single-selection list
+        QCOMPARE(m.selectedCount(), 0);
+    }
+
+    void multiSelectionMarksAndFocus()
+    {
+        BetListModel m;
+        m.setSelectionMode(BetListModel::SelectionMode::Multi);
+        fill(m, {"a", "b", "c", "d", "e", "f"});
+        m.setSelected(1, true);
+        m.setSelectedRange(3, 4, true);
+        m.setItemIndex(2);            // focus only
+        QCOMPARE(m.selectedRows(), (QList<int>{1, 3, 4}));
+        QCOMPARE(m.itemIndex(), 2);
+
+        m.insert(0, QStringLiteral("new"));
+        QCOMPARE(m.selectedRows(), (QList<int>{2, 4, 5}));
+        QCOMPARE(m.itemIndex(), 3);
+        m.remove(4);
+        QCOMPARE(m.selectedRows(), (QList<int>{2, 4}));
+        QCOMPARE(m.selectedCount(), 2);
+
+        m.removeSelected();           // the focused line was not marked: it stays focused
+        QCOMPARE(texts(m), (QStringList{"new", "a", "c", "f"}));
+        QCOMPARE(m.selectedCount(), 0);
+        QCOMPARE(m.itemIndex(), 2);
+        QCOMPARE(m.text(m.itemIndex()), QStringLiteral("c"));
+
+        m.selectAll();
+        QCOMPARE(m.selectedCount(), 4);
+        m.clearSelection();           // the focus stays in a multi-selection list
+        QCOMPARE(m.selectedCount(), 0);
+        QCOMPARE(m.itemIndex(), 2);
+
+        m.setSelected(0, true);
+        m.setSelectionMode(BetListModel::SelectionMode::Single);
+        QCOMPARE(m.selectedCount(), 0);
+        QCOMPARE(m.itemIndex(), -1);
+    }
+
+    void rowsOutOfRangeRaise()
+    {
+        BetListModel m;
+        fill(m, {"a"});
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, m.text(1));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, m.remove(-1));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, m.setSelected(5, true));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, m.insert(3, QStringLiteral("x")));
+        m.insert(1, QStringLiteral("end"));   // at count: appends
+        QCOMPARE(texts(m), (QStringList{"a", "end"}));
+    }
+
+    void sortedMode()
+    {
+        BetListModel m;
+        m.setSelectionMode(BetListModel::SelectionMode::Multi);
+        fill(m, {"05 06", "01 02", "03 04"});
+        m.setSelected(0, true);
+        m.setSorted(true);                       // sorts now, marks go
+        QCOMPARE(texts(m), (QStringList{"01 02", "03 04", "05 06"}));
+        QCOMPARE(m.selectedCount(), 0);
+        QCOMPARE(m.add(QStringLiteral("02 03")), 1);
+        QCOMPARE(m.add(QStringLiteral("09")), 4);
+        m.insert(0, QStringLiteral("99"));       // an insert keeps its row, as a list box's does
+        m.setText(1, QStringLiteral("98"));      // replaced in place, not re-sorted
+        QCOMPARE(texts(m), (QStringList{"99", "98", "02 03", "03 04", "05 06", "09"}));
+
+        m.setSelected(0, true);
+        m.setSorted(true);                       // same mode: nothing happens
+        QCOMPARE(m.selectedCount(), 1);
+        m.setSorted(false);                      // order stays, marks go
+        QCOMPARE(m.selectedCount(), 0);
+        QCOMPARE(m.add(QStringLiteral("00")), 6);
+
+        // Keep: the marks and the focus travel with their lines.
+        m.setSelected(0, true);                  // "99"
+        m.setSelected(6, true);                  // "00"
+        m.setItemIndex(1);                       // "98"
+        m.setSorted(true, BetListModel::Marks::Keep);
+        QCOMPARE(texts(m), (QStringList{"00", "02 03", "03 04", "05 06", "09", "98", "99"}));
+        QCOMPARE(m.selectedRows(), (QList<int>{0, 6}));
+        QCOMPARE(m.text(m.itemIndex()), QStringLiteral("98"));
+
+        // Many lines at once land where one-by-one adds would put them.
+        CompactLines more = CompactLines::fromText("04\r\n00\r\n50\r\n");
+        m.appendLines(more);
+        QCOMPARE(texts(m), (QStringList{"00", "00", "02 03", "03 04", "04", "05 06", "09", "50", "98", "99"}));
+        QCOMPARE(m.text(m.itemIndex()), QStringLiteral("98"));
+        QCOMPARE(m.selectedRows(), (QList<int>{0, 9}));   // the first "00" was there before
+
+        // Loading a file into a sorted list sorts it, as adding each line would.
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("b.txt"));
+        CompactLines::fromText("c\nA\nb\n").saveFile(file);
+        m.loadFromFile(file);
+        QCOMPARE(texts(m), (QStringList{"A", "b", "c"}));
+        QCOMPARE(m.itemIndex(), -1);
+        QCOMPARE(m.indexOf(QStringLiteral("B")), 1);
+    }
+
+    void failedLoadKeepsTheList()
+    {
+        BetListModel m;
+        fill(m, {"keep"});
+        QTemporaryDir dir;
+        QVERIFY_THROWS_EXCEPTION(LinesFileError, m.loadFromFile(dir.filePath(QStringLiteral("none.txt"))));
+        QCOMPARE(texts(m), QStringList{"keep"});
+    }
+
+    void batchTellsTheViewsOnce()
+    {
+        BetListModel m;
+        QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        m.setSelectionMode(BetListModel::SelectionMode::Multi);
+        fill(m, {"a", "b"});
+        QSignalSpy inserted(&m, &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(&m, &QAbstractItemModel::modelReset);
+        QSignalSpy changed(&m, &QAbstractItemModel::dataChanged);
+        QSignalSpy marks(&m, &BetListModel::selectionChanged);
+        {
+            BetListModel::Batch batch(m);
+            for (int i = 0; i < 1000; ++i) {
+                BetListModel::Batch inner(m);
+                m.add(QString::number(i));
+                m.setSelected(m.count() - 1, true);
+            }
+            m.setText(0, QStringLiteral("A"));
+            m.setText(1, QStringLiteral("B"));
+            QCOMPARE(m.count(), 1002);
+            QCOMPARE(m.rowCount(), 2);       // the views learn at the end
+            QCOMPARE(inserted.count(), 0);
+            QCOMPARE(marks.count(), 0);
+        }
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.at(0).at(1).toInt(), 2);
+        QCOMPARE(inserted.at(0).at(2).toInt(), 1001);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(marks.count(), 1);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(m.rowCount(), 1002);
+
+        // A change among the rows the views know turns the batch into one reset.
+        {
+            BetListModel::Batch batch(m);
+            m.add(QStringLiteral("tail"));
+            m.remove(0);
+            m.insert(5, QStringLiteral("mid"));
+            m.add(QStringLiteral("tail 2"));
+        }
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(m.rowCount(), 1004);
+        QCOMPARE(m.data(m.index(5)).toString(), QStringLiteral("mid"));
+
+        // Outside a batch each change says exactly which rows.
+        m.remove(1003);
+        m.add(QStringLiteral("z"));
+        m.setSorted(true);
+        m.add(QStringLiteral("0"));
+        m.clear();
+        QCOMPARE(m.rowCount(), 0);
+    }
+
+    void viewFollowsTheModel()
+    {
+        BetListView view;
+        view.setObjectName(QStringLiteral("Listapostas"));
+        QVERIFY(view.uniformItemSizes());
+        BetListModel &m = *view.betList();
+        m.setSelectionMode(BetListModel::SelectionMode::Multi);
+        for (int i = 0; i < 10000; ++i)
+            m.add(QStringLiteral("%1 02 03").arg(i % 100, 2, 10, QLatin1Char('0')));
+        for (int i = 0; i < 10000; i += 3)
+            m.setSelected(i, true);
+        m.setItemIndex(7);
+        QCoreApplication::processEvents();
+        QCOMPARE(view.selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(view.selectionModel()->selectedIndexes().size(), 3334);
+        QVERIFY(view.selectionModel()->isSelected(m.index(9999)));
+        QCOMPARE(view.currentIndex().row(), 7);
+
+        // A sort that keeps the marks resets the model; the view gets them back.
+        m.setSorted(true, BetListModel::Marks::Keep);
+        QCoreApplication::processEvents();
+        QCOMPARE(view.selectionModel()->selectedIndexes().size(), 3334);
+        QCOMPARE(viewRows(view), m.selectedRows());
+        QCOMPARE(view.currentIndex().row(), m.itemIndex());
+
+        m.clearSelection();
+        m.setSelectionMode(BetListModel::SelectionMode::Single);
+        m.setItemIndex(2);
+        QCoreApplication::processEvents();
+        QCOMPARE(view.selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(viewRows(view), QList<int>{2});
+    }
+
+    void playerClicksReachTheModel()
+    {
+        BetListView view;
+        BetListModel &m = *view.betList();
+        m.setSelectionMode(BetListModel::SelectionMode::Multi);
+        for (int i = 0; i < 50; ++i)
+            m.add(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+        view.resize(200, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto click = [&](int row, Qt::KeyboardModifiers mods) {
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, mods, view.visualRect(m.index(row)).center());
+        };
+        click(1, Qt::NoModifier);
+        click(3, Qt::ControlModifier);
+        QCOMPARE(m.selectedRows(), (QList<int>{1, 3}));
+        QCOMPARE(m.itemIndex(), 3);
+        click(5, Qt::ShiftModifier);
+        QCOMPARE(m.selectedRows(), (QList<int>{1, 3, 4, 5}));
+        click(4, Qt::ShiftModifier);  // the extended range shrinks again
+        QCOMPARE(m.selectedRows(), (QList<int>{1, 3, 4}));
+        QCOMPARE(m.itemIndex(), 4);
+
+        // Lines removed by code take their marks with them, in the view too.
+        m.remove(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(viewRows(view), (QList<int>{0, 2, 3}));
+
+        m.setSelectionMode(BetListModel::SelectionMode::Single);
+        QCoreApplication::processEvents();
+        click(6, Qt::NoModifier);
+        click(8, Qt::NoModifier);
+        QCOMPARE(m.selectedRows(), QList<int>{8});
+        QCOMPARE(m.itemIndex(), 8);
+    }
+};
+
+QTEST_MAIN(BetListModelTest)
+#include "tst_betlistmodel.moc"

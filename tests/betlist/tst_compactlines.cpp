@@ -1,0 +1,244 @@
+// The compact line store under every long list: bytes kept exactly, files read with
+// any line break and written with CR LF, text order of a sorted list box.
+#include "CompactLines.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QList<QByteArray> toList(const CompactLines &lines)
+{
+    QList<QByteArray> out;
+    for (qsizetype i = 0; i < lines.count(); ++i)
+        out << lines.line(i).toByteArray();
+    return out;
+}
+
+QByteArray readAll(const QString &fileName)
+{
+    QFile f(fileName);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class CompactLinesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void lineBreaks_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QList<QByteArray>>("lines");
+        QTest::newRow("empty") << QByteArray() << QList<QByteArray>{};
+        QTest::newRow("crlf") << QByteArray("01 02\r\n03 04\r\n") << QList<QByteArray>{"01 02", "03 04"};
+        QTest::newRow("lf") << QByteArray("01 02\n03 04\n") << QList<QByteArray>{"01 02", "03 04"};
+        QTest::newRow("cr only") << QByteArray("01 02\r03 04\r") << QList<QByteArray>{"01 02", "03 04"};
+        QTest::newRow("no final break") << QByteArray("01 02\r\n03") << QList<QByteArray>{"01 02", "03"};
+        QTest::newRow("lf cr is two breaks") << QByteArray("a\n\rb") << QList<QByteArray>{"a", "", "b"};
+        QTest::newRow("empty lines kept") << QByteArray("\r\n\r\nx\r\n\r\n") << QList<QByteArray>{"", "", "x", ""};
+        QTest::newRow("one break") << QByteArray("\n") << QList<QByteArray>{""};
+        QTest::newRow("mixed") << QByteArray("a\rb\nc\r\nd") << QList<QByteArray>{"a", "b", "c", "d"};
+        // Bytes are kept as they are: blanks, a BOM, Latin-1 letters, a NUL.
+        QTest::newRow("verbatim") << QByteArray("\xEF\xBB\xBF" "01 02 \r\n  x\tY\xE9\r\nA\0B\r\n", 24)
+                                  << QList<QByteArray>{"\xEF\xBB\xBF" "01 02 ", "  x\tY\xE9", QByteArray("A\0B", 3)};
+    }
+
+    void lineBreaks()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QList<QByteArray>, lines);
+        QCOMPARE(toList(CompactLines::fromText(text)), lines);
+        CompactLines appended;
+        appended.append(QByteArrayView("first"));
+        appended.appendText(text);
+        QCOMPARE(toList(appended), QList<QByteArray>{"first"} + lines);
+    }
+
+    void crOnlyFileOfManyLinesIsReadInOneSweep()
+    {
+        // Looking for an LF that never comes, line after line, would take minutes here.
+        QByteArray text;
+        for (int i = 0; i < 200000; ++i)
+            text += "01 02 03\r";
+        QElapsedTimer t;
+        t.start();
+        const CompactLines lines = CompactLines::fromText(text);
+        QCOMPARE(lines.count(), 200000);
+        QVERIFY2(t.elapsed() < 2000, "reading is not linear");
+    }
+
+    void fileRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("in.txt"));
+        const QString out = dir.filePath(QStringLiteral("out.txt"));
+        {
+            QFile f(in);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("01 02 03 \n\xC1rvore\r\r\n  05 06\r\n");
+        }
+        CompactLines lines;
+        lines.loadFile(in);
+        QCOMPARE(toList(lines), (QList<QByteArray>{"01 02 03 ", "\xC1rvore", "", "  05 06"}));
+        QCOMPARE(lines.text(1), QStringLiteral("Árvore"));
+        lines.saveFile(out);
+        QCOMPARE(readAll(out), QByteArray("01 02 03 \r\n\xC1rvore\r\n\r\n  05 06\r\n"));
+        QCOMPARE(lines.wholeText(), readAll(out));
+        QCOMPARE(lines.wholeTextSize(), readAll(out).size());
+
+        // Saving an empty list gives an empty file.
+        CompactLines().saveFile(out);
+        QVERIFY(QFile::exists(out));
+        QCOMPARE(readAll(out), QByteArray());
+    }
+
+    void fileErrors()
+    {
+        QTemporaryDir dir;
+        CompactLines lines;
+        lines.append(QByteArrayView("keep me"));
+        QVERIFY_THROWS_EXCEPTION(LinesFileError, lines.loadFile(dir.filePath(QStringLiteral("missing.txt"))));
+        QCOMPARE(toList(lines), QList<QByteArray>{"keep me"});
+
+        const QString noFolder = dir.filePath(QStringLiteral("no/such/folder/x.txt"));
+        try {
+            lines.saveFile(noFolder);
+            QFAIL("saving into a missing folder must fail");
+        } catch (const LinesFileError &e) {
+            QVERIFY(QString::fromStdString(e.what()).contains(QStringLiteral("x.txt")));
+        }
+        QVERIFY(!QFile::exists(noFolder));
+    }
+
+    void editsKeepOtherLinesIntact()
+    {
+        CompactLines lines;
+        for (int i = 0; i < 5; ++i)
+            lines.append(QByteArrayView(QByteArray::number(i)));
+        lines.insert(0, QByteArrayView("start"));
+        lines.insert(3, QByteArrayView("mid"));
+        lines.replace(1, QByteArrayView("zero"));
+        lines.remove(5, 2);
+        QCOMPARE(toList(lines), (QList<QByteArray>{"start", "zero", "1", "mid", "2"}));
+        // A line can be set from another line of the same list.
+        lines.replace(0, lines.line(3));
+        lines.append(lines.line(1));
+        QCOMPARE(toList(lines), (QList<QByteArray>{"mid", "zero", "1", "mid", "2", "zero"}));
+        CompactLines more;
+        more.append(QByteArrayView("x"));
+        more.setMarked(0, true);
+        lines.appendLines(more);
+        QCOMPARE(lines.count(), 7);
+        QCOMPARE(lines.line(6), QByteArrayView("x"));
+        QVERIFY(!lines.isMarked(6));
+    }
+
+    void deletingMostLinesGivesTheMemoryBack()
+    {
+        CompactLines lines;
+        const QByteArray line(44, 'x');
+        for (int i = 0; i < 100000; ++i)
+            lines.append(QByteArrayView(line + QByteArray::number(i)));
+        lines.setMarked(99999, true);
+        const qsizetype full = lines.memoryBytes();
+        for (int i = 0; i < 90000; ++i)
+            lines.remove(0);
+        for (int k = 0; k < 5000; ++k)
+            lines.replace(k, QByteArrayView(QByteArray("r") + QByteArray::number(k)));
+        QCOMPARE(lines.count(), 10000);
+        QCOMPARE(lines.line(0), QByteArrayView("r0"));
+        QCOMPARE(lines.line(5000), QByteArrayView(line + "95000"));
+        QCOMPARE(lines.line(9999), QByteArrayView(line + "99999"));
+        QVERIFY(lines.isMarked(9999));
+        QVERIFY2(lines.memoryBytes() < full / 2, "dropped lines still hold their bytes");
+    }
+
+    void longLines()
+    {
+        // Lines beyond the packed length field are kept aside, also across compaction.
+        const QByteArray huge = QByteArray(5 << 20, 'a') + "end";
+        CompactLines lines;
+        lines.append(QByteArrayView("short"));
+        lines.append(QByteArrayView(huge));
+        lines.appendText(QByteArray("x\r\n") + huge + "\r\ny");
+        QCOMPARE(lines.count(), 5);
+        QCOMPARE(lines.line(1).size(), huge.size());
+        QVERIFY(lines.line(3) == QByteArrayView(huge));
+        lines.remove(0, 2);   // enough garbage to compact
+        QCOMPARE(toList(lines), (QList<QByteArray>{"x", huge, "y"}));
+        QCOMPARE(lines.wholeText(), QByteArray("x\r\n") + huge + "\r\ny\r\n");
+    }
+
+    void textOrder_data()
+    {
+        QTest::addColumn<QByteArray>("a");
+        QTest::addColumn<QByteArray>("b");
+        QTest::addColumn<int>("order");
+        QTest::newRow("numbers") << QByteArray("01 02 03") << QByteArray("01 02 04") << -1;
+        QTest::newRow("prefix first") << QByteArray("01 02") << QByteArray("01 02 03") << -1;
+        QTest::newRow("blank before digit") << QByteArray(" 09") << QByteArray("01") << -1;
+        QTest::newRow("trailing blank after") << QByteArray("01 02 ") << QByteArray("01 02") << 1;
+        QTest::newRow("case ignored") << QByteArray("abc") << QByteArray("ABC") << 0;
+        QTest::newRow("latin1 case ignored") << QByteArray("\xE1rvore") << QByteArray("\xC1RVORE") << 0;
+        QTest::newRow("letters after underscore") << QByteArray("_x") << QByteArray("Ax") << -1;
+    }
+
+    void textOrder()
+    {
+        QFETCH(QByteArray, a);
+        QFETCH(QByteArray, b);
+        QFETCH(int, order);
+        QCOMPARE(CompactLines::compare(a, b), order);
+        QCOMPARE(CompactLines::compare(b, a), -order);
+    }
+
+    void sortIsStableAndCarriesMarks()
+    {
+        CompactLines lines;
+        for (const char *s : {"05 06", "b", "01 02", "B", "03 04", "01 02"})
+            lines.append(QByteArrayView(s));
+        lines.setMarked(3, true);   // "B"
+        lines.setMarked(5, true);   // the second "01 02"
+        QVERIFY(lines.sort());
+        QCOMPARE(toList(lines), (QList<QByteArray>{"01 02", "01 02", "03 04", "05 06", "b", "B"}));
+        QCOMPARE(lines.isMarked(0), false);
+        QCOMPARE(lines.isMarked(1), true);
+        QCOMPARE(lines.isMarked(5), true);
+        QCOMPARE(lines.markedCount(), 2);
+        QVERIFY(!lines.sort());
+
+        // Lines merged into a sorted list land where adding them one by one would put them.
+        CompactLines one = lines;
+        CompactLines merged = lines;
+        const QList<QByteArray> more{"02", "a", "01 02", "zz", "A"};
+        for (const QByteArray &m : more)
+            one.insert(one.sortedPosition(m), m);
+        const qsizetype from = merged.count();
+        for (const QByteArray &m : more)
+            merged.append(QByteArrayView(m));
+        merged.mergeTail(from);
+        QCOMPARE(toList(merged), toList(one));
+        QCOMPARE(toList(merged), (QList<QByteArray>{"01 02", "01 02", "01 02", "02", "03 04", "05 06", "a", "A", "b", "B", "zz"}));
+    }
+
+    void findIgnoresCase()
+    {
+        const CompactLines lines = CompactLines::fromText("01 02\r\nCasa\r\ncasa\r\n");
+        QCOMPARE(lines.indexOf("casa"), 1);
+        QCOMPARE(lines.indexOf("CASA", 2), 2);
+        QCOMPARE(lines.indexOf("01 02 "), -1);
+        QCOMPARE(lines.indexOf(""), -1);
+    }
+
+    void removeMarked()
+    {
+        CompactLines lines = CompactLines::fromText("a\nb\nc\nd\n");
+        lines.setMarked(0, true);
+        lines.setMarked(2, true);
+        lines.removeMarked();
+        QCOMPARE(toList(lines), (QList<QByteArray>{"b", "d"}));
+        QCOMPARE(lines.markedCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(CompactLinesTest)
+#include "tst_compactlines.moc"
