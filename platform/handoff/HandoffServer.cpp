@@ -152,7 +152,7 @@ struct BetLinesServer::Worker {
 };
 
 BetLinesServer::BetLinesServer(QObject *parent)
-    : QObject(parent), m_path(defaultSocketPath()), m_listener(new Listener(this))
+    : QObject(parent), m_listener(new Listener(this))
 {
 }
 
@@ -177,12 +177,13 @@ BetLinesServer::ListenResult BetLinesServer::listen()
     m_error.clear();
     if (isListening())
         return ListenResult::Listening;
-    if (m_path.isEmpty())
+    const QString path = socketPath();
+    if (path.isEmpty())
         return fail(QStringLiteral("Não há pasta de execução do usuário para o canal de apostas."));
 
-    const QString dir = QFileInfo(m_path).absolutePath();
+    const QString dir = QFileInfo(path).absolutePath();
     const QByteArray dirName = QFile::encodeName(dir);
-    const QByteArray pathName = QFile::encodeName(m_path);
+    const QByteArray pathName = QFile::encodeName(path);
     // The folder must be the user's and closed to others, or someone else could
     // put a socket of their own in its place.
     struct stat st {};
@@ -191,21 +192,21 @@ BetLinesServer::ListenResult BetLinesServer::listen()
         return fail(QStringLiteral("A pasta do canal de apostas não é privada do usuário: %1").arg(dir));
 
     // Two programs starting at once must not both take the socket for stale.
-    QLockFile lock(m_path + QStringLiteral(".lock"));
+    QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(0);
     if (!lock.tryLock(5000))
-        return fail(QStringLiteral("O canal de apostas está ocupado: %1").arg(m_path));
+        return fail(QStringLiteral("O canal de apostas está ocupado: %1").arg(path));
 
     if (::lstat(pathName.constData(), &st) == 0) {
         if (!S_ISSOCK(st.st_mode))
-            return fail(QStringLiteral("Já existe um arquivo que não é um canal no lugar do canal de apostas: %1").arg(m_path));
+            return fail(QStringLiteral("Já existe um arquivo que não é um canal no lugar do canal de apostas: %1").arg(path));
         QLocalSocket probe;
-        probe.connectToServer(m_path);
+        probe.connectToServer(path);
         if (probe.waitForConnected(1000)) {
             const bool ours = peerIsSameUser(probe.socketDescriptor());
             probe.abort();
             if (!ours)
-                return fail(QStringLiteral("O canal de apostas pertence a outro usuário: %1").arg(m_path));
+                return fail(QStringLiteral("O canal de apostas pertence a outro usuário: %1").arg(path));
             return ListenResult::AnotherInstanceLive;
         }
         switch (probe.error()) {
@@ -213,7 +214,7 @@ BetLinesServer::ListenResult BetLinesServer::listen()
         case QLocalSocket::ServerNotFoundError:
             // Left by a process that died: nobody accepts on it any more.
             if (::unlink(pathName.constData()) != 0 && errno != ENOENT)
-                return fail(QStringLiteral("Não foi possível remover o canal abandonado: %1").arg(m_path));
+                return fail(QStringLiteral("Não foi possível remover o canal abandonado: %1").arg(path));
             break;
         case QLocalSocket::SocketTimeoutError:
             // Its owner lives but is too busy to accept; it is still the owner.
@@ -224,13 +225,13 @@ BetLinesServer::ListenResult BetLinesServer::listen()
     }
 
     m_listener->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_listener->listen(m_path))
+    if (!m_listener->listen(path))
         return fail(m_listener->errorString());
 
     if (::lstat(pathName.constData(), &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_uid != ::geteuid()
         || (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
         m_listener->close();
-        return fail(QStringLiteral("O canal de apostas não ficou restrito ao usuário: %1").arg(m_path));
+        return fail(QStringLiteral("O canal de apostas não ficou restrito ao usuário: %1").arg(path));
     }
     return ListenResult::Listening;
 }

@@ -43,8 +43,9 @@ public:
     explicit BetLinesServer(QObject *parent = nullptr);
     ~BetLinesServer() override;
 
+    // The default is the user's socket of the checking program.
     void setSocketPath(const QString &path) { m_path = path; }
-    QString socketPath() const { return m_path; }
+    QString socketPath() const { return m_path.isEmpty() ? defaultSocketPath() : m_path; }
     void setBetLinesHandler(BetLinesHandler h) { m_betLinesHandler = std::move(h); }
     void setRaiseHandler(RaiseHandler h) { m_raiseHandler = std::move(h); }
     void setKeepAliveInterval(int ms) { m_keepAliveMs = ms; }   // 0: no working frames

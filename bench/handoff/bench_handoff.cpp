@@ -1,0 +1,77 @@
+// Hands every Lotofácil bet (3,268,760 lines, about 143 MiB) across the socket,
+// from a sender thread to a receiver on this thread, as the largest windows do.
+#include "HandoffSender.h"
+#include "HandoffServer.h"
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <future>
+
+namespace {
+
+QByteArray allLotofacilLines()
+{
+    QByteArray text;
+    text.reserve(qsizetype(3268760) * 46);
+    int c[15];
+    for (int i = 0; i < 15; ++i)
+        c[i] = i + 1;
+    for (;;) {
+        for (int i = 0; i < 15; ++i) {
+            text += char('0' + c[i] / 10);
+            text += char('0' + c[i] % 10);
+            if (i < 14)
+                text += ' ';
+        }
+        text += "\r\n";
+        int i = 14;
+        while (i >= 0 && c[i] == 25 - 14 + i)
+            --i;
+        if (i < 0)
+            break;
+        ++c[i];
+        for (int j = i + 1; j < 15; ++j)
+            c[j] = c[j - 1] + 1;
+    }
+    return text;
+}
+
+void BM_HandOffAllLotofacilLines(benchmark::State &state)
+{
+    static const QByteArray text = allLotofacilLines();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("TFRezezizovera-bench"));
+    Handoff::BetLinesServer server;
+    server.setSocketPath(path);
+    qsizetype received = 0;
+    server.setBetLinesHandler([&](Handoff::BetLinesServer::Call &call) {
+        received = call.text.size();
+        call.answer = Handoff::BetLinesAck;
+    });
+    if (server.listen() != Handoff::BetLinesServer::ListenResult::Listening) {
+        state.SkipWithError("cannot listen");
+        return;
+    }
+    for (auto _ : state) {
+        auto done = std::async(std::launch::async, [&] { return Handoff::SocketSender(path).sendBetLines(2, text); });
+        while (done.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const Handoff::SendResult r = done.get();
+        if (r.answer != Handoff::BetLinesAck || received != text.size())
+            state.SkipWithError("not received whole");
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+    state.counters["lines"] = double(text.count('\n'));
+}
+BENCHMARK(BM_HandOffAllLotofacilLines)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

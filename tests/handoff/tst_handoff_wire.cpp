@@ -1,0 +1,492 @@
+// The frames on the wire, each side alone: the receiver against hand-made requests,
+// the sender against a hand-made receiver, and peers of another user.
+#include "GuardedApplication.h"
+#include "HandoffSender.h"
+#include "HandoffServer.h"
+#include "ScriptedDialogs.h"
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+#include <cerrno>
+#include <functional>
+#include <future>
+#include <poll.h>
+#include <signal.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using Handoff::BetLinesServer;
+using Handoff::Kind;
+using Status = Handoff::SendResult::Status;
+
+Q_DECLARE_METATYPE(Handoff::SendResult::Status)
+
+namespace {
+
+constexpr uid_t Nobody = 65534;
+
+QByteArray header(quint32 kind, quint32 value, quint32 size, quint32 magic = Handoff::Magic)
+{
+    QByteArray h = Handoff::encodeHeader(Kind(kind), value, size);
+    qToBigEndian<quint32>(magic, reinterpret_cast<uchar *>(h.data()));
+    return h;
+}
+
+QByteArray answerFrame(qint32 answer) { return Handoff::encodeHeader(Kind::Answer, quint32(answer), 0); }
+
+struct RawReply {
+    bool closed = false;
+    QByteArray bytes;
+    qint64 elapsedMs = 0;
+};
+
+// Writes raw bytes to the receiver and collects what comes back until it closes.
+RawReply rawExchange(const QString &path, const QByteArray &request, int waitMs = 5000)
+{
+    RawReply r;
+    QLocalSocket s;
+    s.connectToServer(path);
+    if (!s.waitForConnected(2000))
+        return r;
+    QObject::connect(&s, &QLocalSocket::readyRead, [&] { r.bytes += s.readAll(); });
+    QElapsedTimer t;
+    t.start();
+    s.write(request);
+    while (s.state() != QLocalSocket::UnconnectedState && t.elapsed() < waitMs)
+        QTest::qWait(5);
+    r.bytes += s.readAll();
+    r.closed = s.state() == QLocalSocket::UnconnectedState;
+    r.elapsedMs = t.elapsed();
+    return r;
+}
+
+int connectUnix(const QByteArray &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.constData(), size_t(path.size()) + 1);
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0) {
+        const int e = errno;
+        ::close(fd);
+        errno = e;
+        return -1;
+    }
+    return fd;
+}
+
+void becomeNobody()
+{
+    // Raw calls: the child of a threaded process may only make async-safe calls.
+    if (::syscall(SYS_setgroups, 0, nullptr) != 0 || ::syscall(SYS_setgid, Nobody) != 0
+        || ::syscall(SYS_setuid, Nobody) != 0)
+        ::_exit(99);
+}
+
+// Runs body in a child process as another user, keeps this process's event loop
+// turning meanwhile, and returns the child's exit code (-1 when it did not end).
+int runAsOtherUser(const std::function<int()> &body, int timeoutMs = 5000)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        becomeNobody();
+        ::_exit(body());
+    }
+    QElapsedTimer t;
+    t.start();
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (t.elapsed() > timeoutMs) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return -1;
+        }
+        QTest::qWait(10);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A receiver made by hand: takes one connection, keeps what it reads, and replies
+// with the given bytes once the request is in.
+class FakeReceiver : public QObject {
+public:
+    FakeReceiver(const QString &path, QByteArray reply, qsizetype requestSize)
+        : m_reply(std::move(reply)), m_requestSize(requestSize)
+    {
+        QLocalServer::removeServer(path);
+        m_server.listen(path);
+        connect(&m_server, &QLocalServer::newConnection, this, [this] {
+            ++connections;
+            QLocalSocket *s = m_server.nextPendingConnection();
+            connect(s, &QLocalSocket::readyRead, this, [this, s] {
+                received += s->readAll();
+                if (received.size() >= m_requestSize && !m_replied) {
+                    m_replied = true;
+                    s->write(m_reply);
+                    s->flush();
+                    s->disconnectFromServer();
+                }
+            });
+        });
+    }
+    QByteArray received;
+    int connections = 0;
+
+private:
+    QLocalServer m_server;
+    QByteArray m_reply;
+    qsizetype m_requestSize;
+    bool m_replied = false;
+};
+
+template <typename F>
+auto whileServing(F f)
+{
+    auto future = std::async(std::launch::async, std::move(f));
+    while (future.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QTest::qWait(5);
+    return future.get();
+}
+
+struct HandlerCall {
+    quint32 code;
+    QByteArray text;
+};
+
+} // namespace
+
+class TestHandoffWire : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<BetLinesServer> m_server;
+    QList<HandlerCall> m_calls;
+
+    QString socketPath() const { return m_dir.filePath(QStringLiteral("TFRezezizovera-test")); }
+
+    void startServer(int keepAliveMs = 0, int idleMs = 1000)
+    {
+        m_server = std::make_unique<BetLinesServer>();
+        m_server->setSocketPath(socketPath());
+        m_server->setMaxPayload(1024);
+        m_server->setIdleTimeout(idleMs);
+        m_server->setKeepAliveInterval(keepAliveMs);
+        m_server->setBetLinesHandler([this](BetLinesServer::Call &call) {
+            m_calls.append({call.gameCode, call.text});
+            call.answer = Handoff::BetLinesAck;
+        });
+        QCOMPARE(m_server->listen(), BetLinesServer::ListenResult::Listening);
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        m_calls.clear();
+    }
+    void cleanup() { m_server.reset(); }
+
+    void acceptedRequests_data()
+    {
+        QTest::addColumn<quint32>("code");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray line("01 02\r\n");
+        QTest::newRow("text and its NUL") << 2u << line + '\0' << line;
+        QTest::newRow("no NUL: used whole") << 2u << line << line;
+        QTest::newRow("NUL in the middle: the part before it") << 2u << line + '\0' + "03 04\r\n" + '\0' << line;
+        QTest::newRow("only the NUL") << 4u << QByteArray(1, '\0') << QByteArray();
+        QTest::newRow("no payload") << 4u << QByteArray() << QByteArray();
+        QTest::newRow("payload exactly at the cap") << 2u << QByteArray(1023, 'x') + '\0' << QByteArray(1023, 'x');
+        QTest::newRow("game code 0") << 0u << line + '\0' << line;
+        QTest::newRow("game code 6") << 6u << line + '\0' << line;
+        QTest::newRow("game code 0xFFFFFFFF") << 0xFFFFFFFFu << line + '\0' << line;
+    }
+    void acceptedRequests()
+    {
+        QFETCH(quint32, code);
+        QFETCH(QByteArray, payload);
+        QFETCH(QByteArray, text);
+        startServer();
+        const RawReply r = rawExchange(socketPath(), header(1, code, quint32(payload.size())) + payload);
+        QVERIFY(r.closed);
+        QCOMPARE(r.bytes, answerFrame(Handoff::BetLinesAck));
+        QCOMPARE(m_calls.size(), 1);
+        QCOMPARE(m_calls[0].code, code);
+        QCOMPARE(m_calls[0].text, text);
+    }
+
+    void droppedRequests_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<bool>("stalls");
+        QTest::newRow("wrong magic") << header(1, 2, 3, 0x58585858) + QByteArray("01", 3) << false;
+        QTest::newRow("unknown kind") << header(9, 2, 0) << false;
+        QTest::newRow("a working frame from a sender") << header(3, 0, 0) << false;
+        QTest::newRow("an answer frame from a sender") << header(4, 1234, 0) << false;
+        QTest::newRow("raise request with a payload") << header(2, 0, 4) + "abcd" << false;
+        QTest::newRow("size over the cap, nothing following") << header(1, 2, 1025) << false;
+        QTest::newRow("size over the cap, payload following") << header(1, 2, 1025) + QByteArray(1025, 'x') << false;
+        QTest::newRow("header cut short") << header(1, 2, 3).left(10) << true;
+        QTest::newRow("payload cut short") << header(1, 2, 100) + QByteArray(50, 'x') << true;
+    }
+    void droppedRequests()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(bool, stalls);
+        startServer(0, 1000);
+        const RawReply r = rawExchange(socketPath(), request);
+        QVERIFY(r.closed);
+        QCOMPARE(r.bytes, QByteArray());
+        QCOMPARE(m_calls.size(), 0);
+        // Bad frames are refused at once; a stalled one after the idle time-out.
+        if (stalls)
+            QVERIFY2(r.elapsedMs >= 900, qPrintable(QString::number(r.elapsedMs)));
+        else
+            QVERIFY2(r.elapsedMs < 800, qPrintable(QString::number(r.elapsedMs)));
+    }
+
+    void workingFramesFlowWhileTheHandlerRuns()
+    {
+        startServer(100);
+        m_server->setBetLinesHandler([](BetLinesServer::Call &call) {
+            QThread::msleep(650);   // the user-interface thread is busy loading
+            call.answer = Handoff::BetLinesAck;
+        });
+        const RawReply r = rawExchange(socketPath(), header(1, 2, 4) + QByteArray("01\r\n"));
+        QVERIFY(r.closed);
+        QVERIFY(r.bytes.endsWith(answerFrame(Handoff::BetLinesAck)));
+        const QByteArray beats = r.bytes.chopped(Handoff::HeaderSize);
+        const QByteArray working = Handoff::encodeHeader(Kind::Working, 0, 0);
+        QCOMPARE(beats.size() % Handoff::HeaderSize, 0);
+        const int count = int(beats.size() / Handoff::HeaderSize);
+        QVERIFY2(count >= 3 && count <= 8, qPrintable(QString::number(count)));
+        QCOMPARE(beats, working.repeated(count));
+    }
+
+    void answerSetBeforeAFailureStillGoesBack()
+    {
+        auto &dialogs = ScriptedDialogs::installNew();
+        startServer();
+        m_server->setBetLinesHandler([](BetLinesServer::Call &call) {
+            call.answer = Handoff::BetLinesAck;
+            throw std::runtime_error("Falha ao carregar as linhas");
+        });
+        const RawReply r = rawExchange(socketPath(), header(1, 2, 1) + QByteArray(1, '\0'));
+        QVERIFY(r.closed);
+        QCOMPARE(r.bytes, answerFrame(Handoff::BetLinesAck));
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(dialogs.shown()[0].kind, Dialogs::Kind::Error);
+        QCOMPARE(dialogs.shown()[0].text, QStringLiteral("Falha ao carregar as linhas"));
+        Dialogs::install(nullptr);
+    }
+
+    void raiseRequest()
+    {
+        startServer();
+        QCOMPARE(rawExchange(socketPath(), header(2, 0, 0)).bytes, answerFrame(0));   // nobody to raise
+        int raised = 0;
+        m_server->setRaiseHandler([&] { ++raised; });
+        QCOMPARE(rawExchange(socketPath(), header(2, 0, 0)).bytes, answerFrame(1));
+        QCOMPARE(raised, 1);
+        QCOMPARE(m_calls.size(), 0);
+    }
+
+    void listenRefusesWhatItCannotTrust()
+    {
+        // Something that is not a socket in its place is left alone.
+        QFile f(socketPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("bets");
+        f.close();
+        BetLinesServer server;
+        server.setSocketPath(socketPath());
+        QCOMPARE(server.listen(), BetLinesServer::ListenResult::Failed);
+        QVERIFY(!server.errorString().isEmpty());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("bets"));
+        f.close();
+        f.remove();
+
+        // A folder others may write into could hold a socket of theirs.
+        const QString open = m_dir.filePath(QStringLiteral("open"));
+        QVERIFY(QDir().mkdir(open));
+        QVERIFY(::chmod(QFile::encodeName(open).constData(), 0777) == 0);
+        server.setSocketPath(open + QStringLiteral("/TFRezezizovera-test"));
+        QCOMPARE(server.listen(), BetLinesServer::ListenResult::Failed);
+        QVERIFY(!QFileInfo::exists(server.socketPath()));
+    }
+
+    void closeRemovesTheSocketAndListeningAgainWorks()
+    {
+        startServer();
+        QVERIFY(QFileInfo::exists(socketPath()));
+        m_server->close();
+        QVERIFY(!QFileInfo::exists(socketPath()));
+        QCOMPARE(m_server->listen(), BetLinesServer::ListenResult::Listening);
+        QCOMPARE(rawExchange(socketPath(), header(1, 1, 1) + QByteArray(1, '\0')).bytes,
+                 answerFrame(Handoff::BetLinesAck));
+    }
+
+    void senderWritesTheDocumentedFrame()
+    {
+        FakeReceiver fake(socketPath(),
+                          Handoff::encodeHeader(Kind::Working, 0, 0) + answerFrame(77), Handoff::HeaderSize + 8);
+        const Handoff::SendResult r = whileServing([path = socketPath()] {
+            return Handoff::SocketSender(path, 5000).sendBetLines(0xFFFFFFFFu, "01 02\r\n");
+        });
+        QCOMPARE(r.status, Status::Answered);
+        QCOMPARE(r.answer, 77);
+        // One line: its CR LF and the NUL count in the size.
+        QCOMPARE(fake.received, QByteArray::fromHex("50565831" "00000001" "FFFFFFFF" "00000008")
+                                    + QByteArray("01 02\r\n", 8));
+    }
+
+    void senderRejectsBadAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<Status>("status");
+        QTest::newRow("wrong magic") << header(4, 1234, 0, 0x58585858) << Status::BadAnswer;
+        QTest::newRow("unknown kind") << header(9, 1234, 0) << Status::BadAnswer;
+        QTest::newRow("answer with a payload") << header(4, 1234, 4) + "abcd" << Status::BadAnswer;
+        QTest::newRow("half an answer, then closed") << answerFrame(1234).left(8) << Status::Dropped;
+        QTest::newRow("closed without answer") << QByteArray() << Status::Dropped;
+    }
+    void senderRejectsBadAnswers()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(Status, status);
+        FakeReceiver fake(socketPath(), reply, Handoff::HeaderSize + 4);
+        const Handoff::SendResult r = whileServing([path = socketPath()] {
+            return Handoff::SocketSender(path, 5000).sendBetLines(2, "01\r");
+        });
+        QCOMPARE(r.status, status);
+        QCOMPARE(r.answer, 0);
+    }
+
+    void senderRefusesATextOverTheCap()
+    {
+        FakeReceiver fake(socketPath(), answerFrame(1234), Handoff::HeaderSize);
+        Handoff::SocketSender sender(socketPath(), 5000);
+        sender.setMaxPayload(8);
+        // Eight bytes of text and the NUL make nine.
+        QCOMPARE(sender.sendBetLines(2, "01 02 03").status, Status::TooLarge);
+        QTest::qWait(50);
+        QCOMPARE(fake.connections, 0);
+    }
+
+    void otherUserCannotConnect()
+    {
+        if (::geteuid() != 0)
+            QSKIP("acting as another user needs root");
+        QVERIFY(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755) == 0);
+        startServer();
+        const QByteArray path = QFile::encodeName(socketPath());
+        const int code = runAsOtherUser([&] {
+            const int fd = connectUnix(path);
+            if (fd >= 0)
+                return 1;
+            return errno == EACCES ? 0 : 2;
+        });
+        QCOMPARE(code, 0);
+    }
+
+    void peerOfAnotherUserIsNotServed()
+    {
+        if (::geteuid() != 0)
+            QSKIP("acting as another user needs root");
+        // Even with the socket opened up by mistake, the receiver checks who is calling.
+        QVERIFY(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755) == 0);
+        startServer();
+        const QByteArray path = QFile::encodeName(socketPath());
+        QVERIFY(::chmod(path.constData(), 0777) == 0);
+        const QByteArray request = header(1, 2, 4) + QByteArray("01\r", 4);
+        const int code = runAsOtherUser([&] {
+            const int fd = connectUnix(path);
+            if (fd < 0)
+                return 3;
+            if (::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) != request.size())
+                return 4;
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 3000) != 1)
+                return 5;   // left hanging
+            char c;
+            const ssize_t n = ::read(fd, &c, 1);   // closed without a byte
+            return n == 0 || (n < 0 && errno == ECONNRESET) ? 0 : 6;
+        });
+        QCOMPARE(code, 0);
+        QTest::qWait(50);
+        QCOMPARE(m_calls.size(), 0);
+    }
+
+    void senderRefusesAReceiverOfAnotherUser()
+    {
+        if (::geteuid() != 0)
+            QSKIP("acting as another user needs root");
+        const QString shared = m_dir.filePath(QStringLiteral("shared"));
+        QVERIFY(QDir().mkdir(shared));
+        QVERIFY(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(shared).constData(), 0777) == 0);
+        const QString path = shared + QStringLiteral("/TFRezezizovera-test");
+        const QByteArray pathName = QFile::encodeName(path);
+        const QByteArray reply = answerFrame(Handoff::BetLinesAck);
+
+        int ready[2];
+        QVERIFY(::pipe(ready) == 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            becomeNobody();
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un addr{};
+            addr.sun_family = AF_UNIX;
+            std::memcpy(addr.sun_path, pathName.constData(), size_t(pathName.size()) + 1);
+            if (::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0 || ::listen(fd, 4) != 0)
+                ::_exit(1);
+            ::alarm(10);
+            (void)!::write(ready[1], "r", 1);
+            for (;;) {
+                const int c = ::accept(fd, nullptr, nullptr);
+                if (c >= 0) {
+                    ::send(c, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL);
+                    ::close(c);
+                }
+            }
+        }
+        ::close(ready[1]);
+        char c = 0;
+        pollfd p{ready[0], POLLIN, 0};
+        const bool listening = ::poll(&p, 1, 5000) == 1 && ::read(ready[0], &c, 1) == 1;
+        ::close(ready[0]);
+
+        Handoff::SocketSender sender(path, 3000);
+        const bool found = sender.findReceiver();
+        const Handoff::SendResult r = sender.sendBetLines(2, "01\r\n");
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+
+        QVERIFY(listening);
+        QVERIFY(!found);
+        QCOMPARE(r.status, Status::NoReceiver);
+        QCOMPARE(r.answer, 0);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // The programs' application object, so a failure in a handler reaches the error box.
+    GuardedApplication app(argc, argv);
+    TestHandoffWire t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_handoff_wire.moc"
