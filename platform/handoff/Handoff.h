@@ -16,7 +16,8 @@
 //                         3 working        (receiver -> sender)
 //                         4 answer         (receiver -> sender)
 //   bytes  8..11  value   bet lines: the game code (dwData), passed untouched
-//                         answer: the receiver's answer, two's complement (1234 = received)
+//                         answer: the receiver's answer, two's complement (1234 = bet
+//                                 lines received; 1 = window raised; 0 = failure)
 //                         raise window, working: 0
 //   bytes 12..15  size    bet lines: the number of payload bytes that follow (cbData)
 //                         every other kind: 0, no payload

@@ -18,6 +18,9 @@ namespace Handoff {
 // thread that owns this object (the user-interface thread), and meanwhile sends a
 // working frame every keep-alive interval, so a long load of a large text is not
 // taken for a dead receiver. The answer goes back when the handler returns.
+// The working frames say the process is alive, not that the handler progresses:
+// a handler that never returns keeps the sender waiting, as the window message
+// did, until this program ends and the connection drops.
 class BetLinesServer : public QObject {
     Q_OBJECT
 public:
