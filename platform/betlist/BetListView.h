@@ -1,7 +1,8 @@
 #pragma once
 #include <QListView>
+#include <QPointer>
 
-class BetListModel;
+#include "BetListModel.h"
 class QItemSelection;
 
 // A list view over a BetListModel, made for lists of millions of lines: every row has
@@ -30,7 +31,7 @@ private:
     void viewCurrentChanged(const QModelIndex &current);
 
     BetListModel *m_own = nullptr;
-    BetListModel *m_model = nullptr;
+    QPointer<BetListModel> m_model;
     QList<QMetaObject::Connection> m_connections;
     bool m_fromView = false;
     bool m_fromModel = false;

@@ -269,6 +269,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         auto click = [&](int row, Qt::KeyboardModifiers mods) {
             QTest::mouseClick(view.viewport(), Qt::LeftButton, mods, view.visualRect(m.index(row)).center());
+            QCoreApplication::processEvents();
         };
         click(1, Qt::NoModifier);
         click(3, Qt::ControlModifier);

@@ -1,0 +1,216 @@
+// Every Lotofácil bet (3,268,760 lines of 15 numbers, 44 bytes each) in one bet list:
+// build it, load it from a file into a shown view, add it line by line into a shown
+// view, sort it, scroll it. Run one benchmark per process for clean peak memory:
+//   bench_betlist --benchmark_filter=LoadFileIntoView
+#include "BetListModel.h"
+#include "BetListView.h"
+#include "CompactLines.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <random>
+
+namespace {
+
+constexpr int Numbers = 25;
+constexpr int Picked = 15;
+constexpr qsizetype AllBets = 3268760;
+
+// kB figures of /proc/self/status: VmRSS now, VmHWM the peak so far.
+double statusKb(const char *key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toDouble();
+    }
+    return 0;
+}
+
+void memoryCounters(benchmark::State &state, qsizetype listBytes)
+{
+    state.counters["list_MB"] = double(listBytes) / 1e6;
+    state.counters["rss_MB"] = statusKb("VmRSS:") * 1024 / 1e6;
+    state.counters["peak_MB"] = statusKb("VmHWM:") * 1024 / 1e6;
+}
+
+// Calls line(bytes) for every 15-of-25 bet in ascending order: "01 02 03 … 15".
+template <class Sink>
+void everyBet(Sink &&sink)
+{
+    int c[Picked];
+    for (int i = 0; i < Picked; ++i)
+        c[i] = i + 1;
+    char text[Picked * 3 - 1];
+    for (;;) {
+        for (int i = 0; i < Picked; ++i) {
+            text[i * 3] = char('0' + c[i] / 10);
+            text[i * 3 + 1] = char('0' + c[i] % 10);
+            if (i + 1 < Picked)
+                text[i * 3 + 2] = ' ';
+        }
+        sink(QByteArrayView(text, sizeof text));
+        int i = Picked - 1;
+        while (i >= 0 && c[i] == Numbers - Picked + i + 1)
+            --i;
+        if (i < 0)
+            return;
+        ++c[i];
+        for (int j = i + 1; j < Picked; ++j)
+            c[j] = c[j - 1] + 1;
+    }
+}
+
+CompactLines allBets()
+{
+    CompactLines lines;
+    everyBet([&](QByteArrayView b) { lines.append(b); });
+    return lines;
+}
+
+void showView(BetListView &view)
+{
+    view.resize(400, 600);
+    view.show();
+    QCoreApplication::processEvents();
+}
+
+// The view has laid out every row and painted the first screen.
+void settle(BetListView &view)
+{
+    QCoreApplication::processEvents();
+    view.doItemsLayout();
+    view.viewport()->repaint();
+}
+
+void BuildList(benchmark::State &state)
+{
+    for (auto _ : state) {
+        CompactLines lines = allBets();
+        benchmark::DoNotOptimize(lines.count());
+        state.PauseTiming();
+        if (lines.count() != AllBets)
+            state.SkipWithError("wrong count");
+        memoryCounters(state, lines.memoryBytes());
+        state.ResumeTiming();
+    }
+}
+
+void SaveFile(benchmark::State &state)
+{
+    const CompactLines lines = allBets();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("todas.txt"));
+    for (auto _ : state)
+        lines.saveFile(file);
+    state.counters["file_MB"] = double(QFile(file).size()) / 1e6;
+}
+
+void LoadFileIntoView(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("todas.txt"));
+    allBets().saveFile(file);
+    for (auto _ : state) {
+        state.PauseTiming();
+        BetListView view;
+        showView(view);
+        state.ResumeTiming();
+        view.betList()->loadFromFile(file);
+        settle(view);
+        state.PauseTiming();
+        if (view.model()->rowCount() != AllBets)
+            state.SkipWithError("wrong count");
+        memoryCounters(state, view.betList()->lines().memoryBytes());
+        state.ResumeTiming();
+    }
+}
+
+void AddLineByLineIntoView(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        BetListView view;
+        showView(view);
+        BetListModel &model = *view.betList();
+        state.ResumeTiming();
+        {
+            BetListModel::Batch batch(model);
+            everyBet([&](QByteArrayView b) { model.add(b); });
+        }
+        settle(view);
+        state.PauseTiming();
+        memoryCounters(state, model.lines().memoryBytes());
+        state.ResumeTiming();
+    }
+}
+
+void SortInView(benchmark::State &state)
+{
+    const bool shuffled = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CompactLines lines;
+        {
+            std::vector<QByteArray> all;
+            all.reserve(AllBets);
+            everyBet([&](QByteArrayView b) { all.push_back(b.toByteArray()); });
+            if (shuffled)
+                std::shuffle(all.begin(), all.end(), std::mt19937(7));
+            lines.reserve(AllBets, AllBets * 44);
+            for (const QByteArray &b : all)
+                lines.append(QByteArrayView(b));
+        }
+        BetListView view;
+        view.betList()->setLines(std::move(lines));
+        showView(view);
+        settle(view);
+        state.ResumeTiming();
+        view.betList()->setSorted(true);
+        settle(view);
+        state.PauseTiming();
+        if (view.betList()->text(0) != QLatin1String("01 02 03 04 05 06 07 08 09 10 11 12 13 14 15"))
+            state.SkipWithError("not sorted");
+        memoryCounters(state, view.betList()->lines().memoryBytes());
+        state.ResumeTiming();
+    }
+}
+
+void ScrollView(benchmark::State &state)
+{
+    BetListView view;
+    view.betList()->setLines(allBets());
+    showView(view);
+    settle(view);
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> row(0, int(AllBets) - 1);
+    for (auto _ : state) {
+        view.scrollTo(view.model()->index(row(random), 0), QAbstractItemView::PositionAtTop);
+        view.viewport()->repaint();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BuildList)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SaveFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(LoadFileIntoView)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(AddLineByLineIntoView)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SortInView)->Arg(0)->Arg(1)->ArgName("shuffled")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ScrollView)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    QApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
