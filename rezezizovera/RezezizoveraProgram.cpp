@@ -22,9 +22,20 @@ void RezezizoveraProgram::createGuarded(const std::function<void()> &create)
     }
 }
 
-void RezezizoveraProgram::start()
+void RezezizoveraProgram::setListening(bool on, const QString &socketPath)
+{
+    m_listen = on;
+    m_socketPath = socketPath;
+}
+
+bool RezezizoveraProgram::start()
 {
     m_main = std::make_unique<TFRezezizovera>();
+    // Bets that arrive now wait for the message loop, so the modules below exist first.
+    if (m_listen && m_main->listenForBets(m_socketPath) == TFRezezizovera::Listening::AnotherInstanceLive) {
+        m_main.reset();
+        return false;
+    }
     m_dm = std::make_unique<TDM_Rezezizovera>();
     createGuarded([this] { m_dm->DataModuleCreate(); });
     createGuarded([this] { createEngine(1); });
@@ -35,6 +46,7 @@ void RezezizoveraProgram::start()
     createGuarded([this] { createEngine(2); });
     createGuarded([this] { createMarkedBetsWindow(); });
     createGuarded([] { TTraducao::ReplaceDialogTexts(); });
+    return true;
 }
 
 void RezezizoveraProgram::createEngine(int)

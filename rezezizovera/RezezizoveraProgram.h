@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <QString>
 #include <memory>
 
 class TFRezezizovera;
@@ -14,7 +15,12 @@ class RezezizoveraProgram {
 public:
     RezezizoveraProgram();
     ~RezezizoveraProgram();
-    void start();
+    // Take bets from the main program on the hand-off socket (the program does; tests
+    // that need it give a socket of their own). Set before start().
+    void setListening(bool on, const QString &socketPath = QString());
+    // False when another checking program of this user is running: nothing more was
+    // created and the caller ends quietly.
+    bool start();
     TFRezezizovera *mainWindow() const { return m_main.get(); }
     TDM_Rezezizovera *connection() const { return m_dm.get(); }
 
@@ -28,4 +34,6 @@ private:
 
     std::unique_ptr<TFRezezizovera> m_main;
     std::unique_ptr<TDM_Rezezizovera> m_dm;
+    bool m_listen = false;
+    QString m_socketPath;
 };

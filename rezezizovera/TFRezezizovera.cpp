@@ -2,6 +2,7 @@
 #include "CheckWorkbench.h"
 #include "DialogService.h"
 #include "GuardedApplication.h"
+#include "HandoffServer.h"
 #include <QCloseEvent>
 #include <QFrame>
 #include <QPointer>
@@ -63,6 +64,39 @@ TFRezezizovera::~TFRezezizovera()
 {
     if (FRezezizovera == this)
         FRezezizovera = nullptr;
+}
+
+TFRezezizovera::Listening TFRezezizovera::listenForBets(const QString &socketPath)
+{
+    if (!m_server) {
+        m_server = new Handoff::BetLinesServer(this);
+        m_server->setBetLinesHandler([this](Handoff::BetLinesServer::Call &call) {
+            // The answer stands before the bets are handled, whatever happens to them.
+            call.answer = qint32(BetLinesAck);
+            call.answer = qint32(ReceiveBetLines(call.gameCode, call.text));
+        });
+        m_server->setRaiseHandler([this] { restoreAndRaise(); });
+    }
+    if (!socketPath.isEmpty())
+        m_server->setSocketPath(socketPath);
+    switch (m_server->listen()) {
+    case Handoff::BetLinesServer::ListenResult::Listening:
+        return Listening::Yes;
+    case Handoff::BetLinesServer::ListenResult::AnotherInstanceLive:
+        return Listening::AnotherInstanceLive;
+    case Handoff::BetLinesServer::ListenResult::Failed:
+        break;
+    }
+    Dialogs::errorBox(QStringLiteral("O programa não poderá receber apostas do Palvexo: %1").arg(m_server->errorString()));
+    return Listening::Failed;
+}
+
+void TFRezezizovera::restoreAndRaise()
+{
+    if (isHidden() || isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
 }
 
 quint32 TFRezezizovera::ReceiveBetLines(quint32 gameCode, QByteArrayView data)

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 
 class CheckWorkbench;
+namespace Handoff { class BetLinesServer; }
 class QFrame;
 class QPushButton;
 
@@ -23,6 +24,13 @@ public:
     QMdiArea *mdiArea() const { return m_area; }
     QFrame *pnlMenu() const { return m_pnlMenu; }
 
+    enum class Listening { Yes, AnotherInstanceLive, Failed };
+    // Starts taking bets on the user's hand-off socket (a test passes a socket of its
+    // own). Another live checking program of this user owns the socket: the caller
+    // ends quietly. Any other failure is shown and the window goes on without it.
+    Listening listenForBets(const QString &socketPath = QString());
+    Handoff::BetLinesServer *betLinesServer() const { return m_server; }
+
     // Bets from the main program: closes every child window, opens a fresh workbench
     // of the game code (1..5) and loads the text into it (up to the first NUL,
     // Latin-1). Returns the answer for the sender. Boxes raised meanwhile are kept
@@ -30,6 +38,8 @@ public:
     quint32 ReceiveBetLines(quint32 gameCode, QByteArrayView data);
     // Shows the boxes kept back while bets were received.
     void showHeldDialogs();
+    // The sender asks for the window: restored when hidden or minimised, then raised.
+    void restoreAndRaise();
 
     // Game openers: open the game's workbench, or bring it forward.
     void btnDuplasenaClick();
@@ -56,6 +66,7 @@ private:
 
     QMdiArea *m_area;
     QFrame *m_pnlMenu;
+    Handoff::BetLinesServer *m_server = nullptr;
     QList<DialogHold::Held> m_held;
 };
 

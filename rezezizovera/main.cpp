@@ -9,7 +9,11 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Rezezizovera"));
     Formats::install();
     RezezizoveraProgram program;
-    program.start();
+    program.setListening(true);
+    // The main program starts the checker on every send in one of its modes: a second
+    // one finding the first alive leaves at once, showing nothing.
+    if (!program.start())
+        return 0;
     program.mainWindow()->show();
     return app.exec();
 }

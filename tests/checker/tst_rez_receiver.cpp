@@ -2,17 +2,78 @@
 // is closed first, and bad texts (answered all the same, the box shown afterwards).
 #include "CheckWorkbench.h"
 #include "GuardedApplication.h"
+#include "HandoffSender.h"
+#include "HandoffServer.h"
 #include "ScriptedDialogs.h"
 #include "TFRezezizovera.h"
 #include <QDir>
+#include <QLocalSocket>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
+#include <unistd.h>
+
+using Status = Handoff::SendResult::Status;
+
+// Runs a blocking send on another thread while this (the receiver's) thread keeps
+// its event loop going, as the two programs do.
+template <class F>
+Handoff::SendResult sendAside(F &&send)
+{
+    auto result = std::async(std::launch::async, std::forward<F>(send));
+    QElapsedTimer t;
+    t.start();
+    while (result.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready && t.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (result.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        qFatal("the sender never returned");
+    return result.get();
+}
+
+// A dialog service whose boxes stay up until the sender has its answer (or 5 s
+// pass), recording whether the answer got through while a box was up.
+class BlockingBoxes : public Dialogs::Service {
+public:
+    explicit BlockingBoxes(const std::atomic<bool> &answered) : m_answered(answered) {}
+    Dialogs::Answer show(const Dialogs::Shown &dialog, Dialogs::Icon, const QString &) override
+    {
+        shown.append(dialog);
+        QElapsedTimer t;
+        t.start();
+        while (!m_answered && t.elapsed() < 5000)
+            QThread::msleep(10);
+        answeredWhileUp.append(m_answered.load());
+        return {Dialogs::Ok, {}, true};
+    }
+    QList<Dialogs::Shown> shown;
+    QList<bool> answeredWhileUp;
+
+private:
+    const std::atomic<bool> &m_answered;
+};
 
 class RezReceiverTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TFRezezizovera> m_w;
+    QTemporaryDir m_runtime;   // stands for the user's runtime folder (mode 0700)
+    QString socketPath() const { return m_runtime.filePath(QStringLiteral("TFRezezizovera-%1").arg(::geteuid())); }
+
+    Handoff::SendResult send(quint32 game, const QByteArray &text)
+    {
+        const QString path = socketPath();
+        return sendAside([path, game, text] { return Handoff::SocketSender(path, 10000).sendBetLines(game, text); });
+    }
+    Handoff::SendResult sendRaw(quint32 game, const QByteArray &payload)
+    {
+        const QString path = socketPath();
+        return sendAside([path, game, payload] { return Handoff::SocketSender(path, 10000).sendPayload(game, payload); });
+    }
 
     // Child windows still alive once closed windows have been freed.
     QList<QMdiSubWindow *> children()
@@ -30,6 +91,7 @@ private Q_SLOTS:
         m_w = std::make_unique<TFRezezizovera>();
         m_w->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+        QCOMPARE(m_w->listenForBets(socketPath()), TFRezezizovera::Listening::Yes);
     }
     void cleanup()
     {
@@ -179,6 +241,136 @@ private Q_SLOTS:
         QVERIFY(!FConfereLM);
         QVERIFY(m_w->pnlMenu()->isVisible());
         QVERIFY(children().isEmpty());
+    }
+
+    // Over the socket, as the main program sends.
+
+    void socketRoundTrip()
+    {
+        const Handoff::SendResult r = send(4, "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n");
+        QCOMPARE(r.status, Status::Answered);
+        QCOMPARE(r.answer, 1234);
+        const QList<QMdiSubWindow *> open = children();
+        QCOMPARE(open.size(), 1);
+        QCOMPARE(open[0]->windowTitle(), QStringLiteral("MEGASENA"));
+        QCOMPARE(FConfereMS->betLines(), (QStringList{"01 02 03 04 05 06", "07 08 09 10 11 12"}));
+
+        // The next message for the game replaces the window and its list.
+        QCOMPARE(send(4, "13 14 15 16 17 18\r\n").answer, 1234);
+        QCOMPARE(children().size(), 1);
+        QCOMPARE(FConfereMS->betLines(), QStringList{"13 14 15 16 17 18"});
+    }
+
+    void socketCodesOutsideTheGames()
+    {
+        QCOMPARE(send(2, "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15\r\n").answer, 1234);
+        for (quint32 code : {0u, 6u, 0xFFFFFFFFu}) {
+            const Handoff::SendResult r = send(code, "01 02 03 04 05 06\r\n");
+            QCOMPARE(r.status, Status::Answered);
+            QCOMPARE(r.answer, 1234);
+            QVERIFY(children().isEmpty());
+            QVERIFY(m_w->pnlMenu()->isVisible());
+        }
+    }
+
+    void socketClosesEveryChildFirst()
+    {
+        QCOMPARE(send(2, "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15\r\n").answer, 1234);
+        auto *other = new QMdiSubWindow;
+        other->setAttribute(Qt::WA_DeleteOnClose);
+        other->setWidget(new QWidget);
+        m_w->mdiArea()->addSubWindow(other);
+        other->show();
+        QCOMPARE(send(4, "01 02 03 04 05 06\r\n").answer, 1234);
+        const QList<QMdiSubWindow *> open = children();
+        QCOMPARE(open.size(), 1);
+        QCOMPARE(open[0], FConfereMS);
+        QVERIFY(!FConfereLF);
+    }
+
+    void socketTextUpToTheFirstNul()
+    {
+        QCOMPARE(sendRaw(4, QByteArray("01 02 03 04 05 06\r\n\0" "07 08 09 10 11 12\r\n", 39)).answer, 1234);
+        QCOMPARE(FConfereMS->betLines(), QStringList{"01 02 03 04 05 06"});
+        QCOMPARE(sendRaw(4, "21 22 23 24 25 26").answer, 1234);   // no NUL: all of it
+        QCOMPARE(FConfereMS->betLines(), QStringList{"21 22 23 24 25 26"});
+    }
+
+    void socketBadTextIsAnsweredBeforeTheBoxHoldsAnything()
+    {
+        std::atomic<bool> answered{false};
+        auto service = std::make_unique<BlockingBoxes>(answered);
+        BlockingBoxes &boxes = *service;
+        Dialogs::install(std::move(service));
+        const QString path = socketPath();
+        const Handoff::SendResult r = sendAside([path, &answered] {
+            const Handoff::SendResult res = Handoff::SocketSender(path, 10000).sendBetLines(4, "ab cd\r\n");
+            answered = true;
+            return res;
+        });
+        QCOMPARE(r.status, Status::Answered);
+        QCOMPARE(r.answer, 1234);
+        QTRY_COMPARE(boxes.shown.size(), 1);
+        QVERIFY(boxes.shown[0].text.contains(QStringLiteral("linha 1"), Qt::CaseInsensitive));
+        QCOMPARE(boxes.answeredWhileUp, QList<bool>{true});
+        QVERIFY(FConfereMS);
+        QVERIFY(FConfereMS->betLines().isEmpty());
+        ScriptedDialogs::installNew();
+    }
+
+    void badFramesAreDroppedWithoutAnAnswer()
+    {
+        // Wrong magic: the connection closes and nothing is answered or opened.
+        QLocalSocket raw;
+        raw.connectToServer(socketPath());
+        QVERIFY(raw.waitForConnected(2000));
+        raw.write(QByteArray("XXXX\0\0\0\x01\0\0\0\x04\0\0\0\x03" "01\0", 19));
+        QByteArray answer;
+        // The receiver accepts on this thread's event loop: wait while it runs.
+        QTRY_VERIFY_WITH_TIMEOUT((answer += raw.readAll(), raw.state() == QLocalSocket::UnconnectedState), 10000);
+        QVERIFY(answer.isEmpty());
+
+        // Over the size cap.
+        m_w->betLinesServer()->setMaxPayload(64);
+        QCOMPARE(sendRaw(4, QByteArray(65, '1')).status, Status::Dropped);
+        QVERIFY(children().isEmpty());
+        QVERIFY(m_w->pnlMenu()->isVisible());
+    }
+
+    void raiseRequestRestoresTheWindow()
+    {
+        m_w->showMinimized();
+        const QString path = socketPath();
+        const Handoff::SendResult r = sendAside([path] { return Handoff::SocketSender(path, 10000).raiseReceiver(); });
+        QCOMPARE(r.status, Status::Answered);
+        QCOMPARE(r.answer, 1);
+        QVERIFY(!m_w->isMinimized());
+        QVERIFY(m_w->isVisible());
+    }
+
+    void aSecondCheckerExitsQuietly()
+    {
+        // The program itself, with the test's folder as the user's runtime folder.
+        QProcess second;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        second.setProcessEnvironment(env);
+        second.start(QStringLiteral(PALVEXO_PROGRAM_DIR "/Rezezizovera"), {});
+        QVERIFY(second.waitForStarted(5000));
+        // Its probe connects while this loop runs; then it must leave on its own.
+        QElapsedTimer t;
+        t.start();
+        while (second.state() != QProcess::NotRunning && t.elapsed() < 15000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            second.waitForFinished(20);
+        }
+        QCOMPARE(second.state(), QProcess::NotRunning);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        // This one still takes bets.
+        QCOMPARE(send(5, "01 02 03 04 05\r\n").answer, 1234);
+        QVERIFY(FConfereQN);
     }
 };
 
