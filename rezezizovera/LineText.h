@@ -23,7 +23,7 @@ QString trimmed(const QString &s);
 // stands at position 3k whatever spacing the writer used.
 QString normalized(const QString &line);
 
-// The class library's conversion error for a piece that is no integer.
+// The conversion error for a piece that is no integer, in its usual English words.
 [[noreturn]] void throwNotAnInteger(const QString &piece);
 
 } // namespace LineText
