@@ -1,0 +1,49 @@
+#pragma once
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <stdexcept>
+
+class QNetworkAccessManager;
+
+// One HTTP GET of a results archive into memory. The call waits for the transfer
+// (the user-interface thread keeps repainting, but takes no input meanwhile) and
+// is bounded: by a silence time-out, by a total time-out and by a size cap.
+class ResultsDownload : public QObject {
+    Q_OBJECT
+public:
+    class Error : public std::runtime_error {
+    public:
+        explicit Error(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
+        QString message() const { return m_message; }
+
+    private:
+        QString m_message;
+    };
+
+    struct Limits {
+        int silenceMs = 30000;                   // no byte for this long ends the transfer
+        int totalMs = 180000;                    // the whole transfer, redirects included
+        qint64 maxBytes = 64ll * 1024 * 1024;    // a larger answer is refused
+        int maxRedirects = 5;
+    };
+
+    explicit ResultsDownload(QNetworkAccessManager *manager, QObject *parent = nullptr);
+
+    void setLimits(const Limits &limits) { m_limits = limits; }
+    const Limits &limits() const { return m_limits; }
+
+    // The body of a 200 answer. Only http and https addresses are fetched. Throws
+    // Error with a message for the player on any failure (no answer, refused, time
+    // out, an HTTP error status, an empty body, too many redirects, too large).
+    QByteArray fetch(const QUrl &url);
+
+signals:
+    // Bytes received so far and the announced total (-1 when not announced).
+    void progress(qint64 received, qint64 total);
+
+private:
+    QNetworkAccessManager *m_manager;
+    Limits m_limits;
+};

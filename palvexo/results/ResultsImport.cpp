@@ -1,0 +1,219 @@
+#include "ResultsImport.h"
+#include "Database.h"
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+bool allDigits(const QString &s)
+{
+    if (s.isEmpty())
+        return false;
+    for (QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+ResultsWriter::Kind kindOf(const QSqlField &f)
+{
+    switch (f.metaType().id()) {
+    case QMetaType::Short:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return ResultsWriter::Kind::Integer;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return ResultsWriter::Kind::Decimal;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return ResultsWriter::Kind::Date;
+    default:
+        return ResultsWriter::Kind::Text;
+    }
+}
+
+QString contestText(const QString &cell)
+{
+    const QString t = cell.trimmed();
+    return t.isEmpty() ? QStringLiteral("(sem número)") : t;
+}
+
+} // namespace
+
+ResultsWriter::ResultsWriter(QSqlDatabase db, const ResultsGame &game)
+    : m_db(std::move(db)), m_game(game)
+{
+}
+
+void ResultsWriter::prepare()
+{
+    if (!m_db.isOpen())
+        throw ImportError(QStringLiteral("A conexão com o banco de dados não está aberta."));
+    const QString table = m_game.info().drawTableName();
+    const QSqlRecord rec = m_db.record(table);
+    if (rec.isEmpty())
+        throw ImportError(QStringLiteral("A tabela %1 não foi encontrada no banco de dados.").arg(table));
+    if (rec.count() != m_game.cellsKept)
+        throw ImportError(QStringLiteral("A tabela %1 tem %2 colunas, mas a página de resultados traz %3 valores por concurso.")
+                              .arg(table).arg(rec.count()).arg(m_game.cellsKept));
+    if (rec.fieldName(0).compare(m_game.info().contestColumnName(), Qt::CaseInsensitive) != 0)
+        throw ImportError(QStringLiteral("A primeira coluna da tabela %1 não é a do número do concurso.").arg(table));
+
+    // The text columns' limits in characters (the catalogue's byte lengths depend on
+    // the character set).
+    QHash<QString, int> characters;
+    {
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT TRIM(rf.RDB$FIELD_NAME), f.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS rf "
+                                 "JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                                 "WHERE rf.RDB$RELATION_NAME = ?"));
+        q.addBindValue(table);
+        Db::exec(q);
+        while (q.next())
+            if (!q.value(1).isNull())
+                characters.insert(q.value(0).toString().toUpper(), q.value(1).toInt());
+    }
+
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+    m_columns.clear();
+    m_kinds.clear();
+    m_lengths.clear();
+    for (int i = 0; i < rec.count(); ++i) {
+        const QSqlField f = rec.field(i);
+        // Names come from the database's own catalogue; still, only plain names go into SQL.
+        if (!identifier.match(f.name()).hasMatch())
+            throw ImportError(QStringLiteral("A coluna \"%1\" da tabela %2 tem um nome inesperado.").arg(f.name(), table));
+        m_columns << f.name().toUpper();
+        m_kinds << kindOf(f);
+        m_lengths << (kindOf(f) == Kind::Text ? characters.value(f.name().toUpper(), -1) : -1);
+    }
+}
+
+QVariant ResultsWriter::convert(const QString &cell, Kind kind, int maxLength, const QString &contest,
+                                const QString &column)
+{
+    const QString s = cell.trimmed();
+    const auto fail = [&](const QString &what) {
+        return ImportError(QStringLiteral("Concurso %1, coluna %2: o valor \"%3\" %4.").arg(contest, column, s, what));
+    };
+    switch (kind) {
+    case Kind::Integer: {
+        if (s.isEmpty())
+            return QVariant(QMetaType::fromType<int>());
+        bool ok = false;
+        const int v = s.toInt(&ok);
+        if (!allDigits(s) || !ok)
+            throw fail(QStringLiteral("não é um número inteiro"));
+        return v;
+    }
+    case Kind::Decimal: {
+        if (s.isEmpty())
+            return QVariant(QMetaType::fromType<double>());
+        const qsizetype comma = s.indexOf(QLatin1Char(','));
+        const QString whole = comma < 0 ? s : s.left(comma);
+        const QString fraction = comma < 0 ? QString() : s.mid(comma + 1);
+        if (!allDigits(whole) || (comma >= 0 && !allDigits(fraction)))
+            throw fail(QStringLiteral("não é um valor numérico válido"));
+        bool ok = false;
+        const double v = (comma < 0 ? whole : whole + QLatin1Char('.') + fraction).toDouble(&ok);
+        if (!ok)
+            throw fail(QStringLiteral("não é um valor numérico válido"));
+        return v;
+    }
+    case Kind::Date: {
+        if (s.isEmpty())
+            return QVariant(QMetaType::fromType<QDateTime>());
+        static const QRegularExpression form(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+        const QDate d = QDate::fromString(s, QStringLiteral("dd/MM/yyyy"));
+        if (!form.match(s).hasMatch() || !d.isValid())
+            throw fail(QStringLiteral("não é uma data válida no formato dd/mm/aaaa"));
+        return QDateTime(d, QTime(0, 0));
+    }
+    case Kind::Text:
+        if (s.isEmpty())
+            return QVariant(QMetaType::fromType<QString>());
+        if (maxLength > 0 && s.size() > maxLength)
+            throw fail(QStringLiteral("tem mais de %1 caracteres").arg(maxLength));
+        return s;
+    }
+    return {};
+}
+
+ImportCounts ResultsWriter::write(const QStringList &resultLines, const Progress &progress)
+{
+    if (m_columns.isEmpty())
+        prepare();
+    const QString table = m_game.info().drawTableName();
+    const QString key = m_columns.first();
+
+    if (resultLines.isEmpty())
+        throw ImportError(QStringLiteral("A página de resultados \"%1\" não traz nenhuma linha de resultado.").arg(m_game.page()));
+
+    const QList<ResultsPage::Row> rows = ResultsPage::rows(resultLines, m_game.cellsKept, m_game.cellsPerRow);
+    // Every row must be whole: a short one would be stored with empty columns and,
+    // since stored contests are never updated, could not be mended by a later import.
+    const ResultsPage::Row &last = rows.last();
+    if (last.lineCount != m_game.cellsPerRow) {
+        QString text = QStringLiteral("O concurso %1 está incompleto na página: tem %2 dos %3 valores esperados")
+                           .arg(contestText(last.cells.value(0)))
+                           .arg(last.lineCount)
+                           .arg(m_game.cellsPerRow);
+        if (last.cells.size() < m_columns.size())
+            text += QStringLiteral("; falta a coluna %1").arg(m_columns.at(last.cells.size()));
+        throw ImportError(text + QLatin1Char('.'));
+    }
+
+    Db::WriteUnit unit(m_db);
+
+    QSet<int> present;
+    {
+        QSqlQuery q = Db::exec(m_db, QStringLiteral("SELECT %1 FROM %2").arg(key, table));
+        while (q.next())
+            present.insert(q.value(0).toInt());
+    }
+
+    QStringList marks;
+    for (int i = 0; i < m_columns.size(); ++i)
+        marks << QStringLiteral("?");
+    QSqlQuery insert(m_db);
+    if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(table, m_columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))))
+        throw Db::Error(insert.lastError().databaseText().isEmpty() ? insert.lastError().text()
+                                                                     : insert.lastError().databaseText());
+
+    ImportCounts counts;
+    const int total = int(rows.size());
+    for (int r = 0; r < total; ++r) {
+        const ResultsPage::Row &row = rows.at(r);
+        const QString contest = contestText(row.cells.value(0));
+        const QVariant number = convert(row.cells.value(0), Kind::Integer, -1, contest, key);
+        if (number.isNull())
+            throw ImportError(QStringLiteral("Há um concurso sem número na página (coluna %1).").arg(key));
+        if (present.contains(number.toInt())) {
+            ++counts.skipped;
+        } else {
+            for (int c = 0; c < m_columns.size(); ++c)
+                insert.bindValue(c, convert(row.cells.at(c), m_kinds.at(c), m_lengths.at(c), contest, m_columns.at(c)));
+            if (!insert.exec()) {
+                const QSqlError e = insert.lastError();
+                throw ImportError(QStringLiteral("Concurso %1: o banco de dados recusou a linha: %2")
+                                      .arg(contest, (e.databaseText().isEmpty() ? e.text() : e.databaseText()).trimmed()));
+            }
+            present.insert(number.toInt());
+            ++counts.inserted;
+        }
+        if (progress)
+            progress(r + 1, total);
+    }
+    unit.commit();
+    return counts;
+}

@@ -1,0 +1,70 @@
+#include "ResultsPage.h"
+
+namespace ResultsPage {
+
+QStringList lines(QByteArrayView page)
+{
+    QStringList out;
+    qsizetype start = 0;
+    const qsizetype n = page.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = page[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        out << QString::fromLatin1(page.sliced(start, i - start));
+        if (c == '\r' && i + 1 < n && page[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        out << QString::fromLatin1(page.sliced(start));
+    return out;
+}
+
+bool isResultLine(QStringView line)
+{
+    return line.contains(QLatin1String("<td rowspan=")) && !line.contains(QLatin1String("&nbsp"));
+}
+
+QStringList resultLines(QByteArrayView page)
+{
+    QStringList out;
+    const QStringList all = lines(page);
+    for (const QString &l : all)
+        if (isResultLine(l))
+            out << l;
+    return out;
+}
+
+QString cleanCell(const QString &line)
+{
+    QString s = line;
+    s.remove(QStringLiteral("</td>"));
+    s.remove(QStringLiteral("<td>"));
+    s.remove(QLatin1Char('.'));
+    s.replace(QChar(0xC3), QLatin1Char('A'));
+    if (!s.isEmpty()) {
+        const qsizetype close = s.indexOf(QLatin1String("\">"));
+        const QString tag = close >= 0 ? s.left(close + 2) : s.left(1);
+        s.remove(tag);
+    }
+    s.remove(QStringLiteral(",00"));
+    return s;
+}
+
+QList<Row> rows(const QStringList &resultLines, int cellsKept, int cellsPerRow)
+{
+    QList<Row> out;
+    out.reserve(resultLines.size() / qMax(1, cellsPerRow) + 1);
+    for (int i = 0; i < resultLines.size(); ++i) {
+        const int k = i % cellsPerRow;
+        if (k == 0)
+            out.append(Row{{}, i, 0});
+        ++out.last().lineCount;
+        if (k < cellsKept)
+            out.last().cells << cleanCell(resultLines[i]);
+    }
+    return out;
+}
+
+} // namespace ResultsPage
