@@ -1,0 +1,140 @@
+#include "BetSender.h"
+#include "BetLine.h"
+#include "DialogService.h"
+#include "HandoffSender.h"
+#include "ProgramFolder.h"
+#include "Services.h"
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+namespace BetSender {
+
+namespace {
+
+int g_startWaitMs = DefaultStartWaitMs;
+
+const QString EmptyListWarning = QStringLiteral("Carregue um arquivo para poder enviar");
+const QString WarningCaption = QStringLiteral("A T E N Ç Ã O");
+const QString NotReceived = QStringLiteral("Os dados não foram recebidos no destino");
+
+void warnEmptyList()
+{
+    Dialogs::messageBox(EmptyListWarning, WarningCaption, Dialogs::Ok);
+}
+
+void startReceiver()
+{
+    Services::processStarter().start(receiverProgram());
+}
+
+// The checking program takes a moment to open its socket after it starts: look
+// for it until it answers or the wait is over, keeping the window painted.
+bool awaitReceiver(Handoff::Sender &sender)
+{
+    QDeadlineTimer deadline(g_startWaitMs);
+    for (;;) {
+        if (sender.findReceiver())
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(quint32(qMin<qint64>(100, qMax<qint64>(1, deadline.remainingTime()))));
+    }
+}
+
+// The receiver's answer as the sender tells it: 0 for anything but an answer.
+qint32 answerOf(const Handoff::SendResult &r)
+{
+    return r.status == Handoff::SendResult::Status::Answered ? r.answer : 0;
+}
+
+bool encode(const QStringList &list, QByteArray *text)
+{
+    qsizetype bad = -1;
+    *text = BetList::encode(list, &bad);
+    if (bad >= 0) {
+        Dialogs::showMessage(QStringLiteral("A linha %1 da lista tem um caractere que não pode ser enviado.").arg(bad + 1));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString receiverProgram()
+{
+    return ProgramFolder::file(QStringLiteral("Rezezizovera"));
+}
+
+void setStartWait(int ms)
+{
+    g_startWaitMs = qMax(0, ms);
+}
+
+int startWait()
+{
+    return g_startWaitMs;
+}
+
+void sendLookFirst(const QByteArray &text, GameCode game)
+{
+    Handoff::Sender &sender = Handoff::sender();
+    if (!sender.findReceiver()) {
+        startReceiver();
+        if (awaitReceiver(sender))
+            sender.raiseReceiver();
+    }
+    const qint32 answer = answerOf(sender.sendBetLines(quint32(game), text));
+    if (answer == 0) {
+        Dialogs::showMessage(NotReceived);
+        return;
+    }
+    if (sender.findReceiver())
+        sender.raiseReceiver();
+}
+
+static void sendStartFirst(const QByteArray &text, GameCode game)
+{
+    startReceiver();
+    if (text.isEmpty()) {
+        warnEmptyList();
+        return;
+    }
+    Handoff::Sender &sender = Handoff::sender();
+    if (!sender.findReceiver()) {
+        Dialogs::showMessage(QStringLiteral("É necessário que o programa ") + QStringLiteral("\"Rezezizovera.exe\"")
+                             + QStringLiteral(" ") + QStringLiteral("\r")
+                             + QStringLiteral("esteja em execução para poder enviar as linhas do TListBox."));
+        return;
+    }
+    if (answerOf(sender.sendBetLines(quint32(game), text)) == 0)
+        Dialogs::showMessage(NotReceived);
+}
+
+} // namespace BetSender
+
+void SendBetLines(const QByteArray &text, GameCode game, SendMode mode)
+{
+    if (mode == SendMode::StartFirst) {
+        BetSender::sendStartFirst(text, game);
+        return;
+    }
+    if (text.isEmpty()) {
+        BetSender::warnEmptyList();
+        return;
+    }
+    BetSender::sendLookFirst(text, game);
+}
+
+void SendBetLines(const QStringList &list, GameCode game, SendMode mode)
+{
+    QByteArray text;
+    if (mode == SendMode::StartFirst && list.isEmpty()) {
+        SendBetLines(text, game, mode);   // starts the checking program, then warns
+        return;
+    }
+    if (!BetSender::encode(list, &text))
+        return;
+    SendBetLines(text, game, mode);
+}

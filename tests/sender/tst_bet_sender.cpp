@@ -1,0 +1,231 @@
+#include "BetSender.h"
+#include "HandoffSender.h"
+#include "ProgramFolder.h"
+#include "RecordingReceiver.h"
+#include "ScriptedDialogs.h"
+#include "Services.h"
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString Warning = QStringLiteral("Carregue um arquivo para poder enviar");
+const QString Caption = QString::fromUtf8("A T E N Ç Ã O");
+const QString NotReceived = QString::fromUtf8("Os dados não foram recebidos no destino");
+const QString Refusal = QString::fromUtf8("É necessário que o programa \"Rezezizovera.exe\" \resteja em execução "
+                                          "para poder enviar as linhas do TListBox.");
+
+// A checking program that shows up only once it has been started.
+class LateReceiver : public Handoff::RecordingSender {
+public:
+    Services::RecordingProcessStarter *starter = nullptr;
+    int findsAfterStart = 0;   // look-ups that still miss after the start
+    bool findReceiver() override
+    {
+        ++findCalls;
+        if (!starter->starts.isEmpty() && findsAfterStart-- <= 0)
+            receiverPresent = true;
+        return receiverPresent;
+    }
+};
+
+} // namespace
+
+// Sending bet lists to the checking program, in both modes, over a recorder and over
+// a real socket.
+class TestBetSender : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void sendsTheTextByteForByte();
+    void answerZeroIsReported();
+    void emptyListLookFirst();
+    void absentReceiverIsStartedAndAwaited();
+    void receiverThatNeverComes();
+    void startFirst();
+    void receiverHangsOrDies_data();
+    void receiverHangsOrDies();
+
+private:
+    QString socketPath() const { return m_dir->filePath(QStringLiteral("rez.sock")); }
+    Services::RecordingProcessStarter *m_starter = nullptr;
+    ScriptedDialogs *m_dialogs = nullptr;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestBetSender::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    ProgramFolder::setOverride(m_dir->path());
+    auto starter = std::make_unique<Services::RecordingProcessStarter>();
+    m_starter = starter.get();
+    Services::install(std::move(starter));
+    m_dialogs = &ScriptedDialogs::installNew();
+    BetSender::setStartWait(300);
+}
+
+void TestBetSender::cleanup()
+{
+    Handoff::install(nullptr);
+    Services::install(std::unique_ptr<Services::ProcessStarter>());
+    Dialogs::install(nullptr);
+    ProgramFolder::setOverride(QString());
+    BetSender::setStartWait(BetSender::DefaultStartWaitMs);
+    m_dir.reset();
+}
+
+void TestBetSender::sendsTheTextByteForByte()
+{
+    RecordingReceiver receiver(socketPath(), RecordingReceiver::Mode::Answer, 1234);
+    QVERIFY(receiver.waitListening());
+    Handoff::install(std::make_unique<Handoff::SocketSender>(socketPath(), 2000));
+
+    SendBetLines(QStringList{"01 02 03"}, GameCode::Lotomania, SendMode::LookFirst);
+
+    const auto reqs = receiver.requests();
+    QCOMPARE(reqs.size(), 2);
+    QCOMPARE(reqs[0].kind, quint32(Handoff::Kind::BetLines));
+    QCOMPARE(reqs[0].value, quint32(3));
+    QCOMPARE(reqs[0].size, quint32(11));
+    QCOMPARE(reqs[0].payload, QByteArray("01 02 03\r\n\0", 11));
+    // Received: the checking program is restored and brought to the front.
+    QCOMPARE(reqs[1].kind, quint32(Handoff::Kind::RaiseWindow));
+    QVERIFY(m_dialogs->shown().isEmpty());
+    QVERIFY(m_starter->starts.isEmpty());
+
+    // Start-first sends the same, starts the program anyway and does not front it.
+    SendBetLines(QStringList{"01 02", "03 04"}, GameCode::Quina, SendMode::StartFirst);
+    const auto more = receiver.requests();
+    QCOMPARE(more.size(), 3);
+    QCOMPARE(more[2].value, quint32(5));
+    QCOMPARE(more[2].payload, QByteArray("01 02\r\n03 04\r\n\0", 15));
+    QCOMPARE(m_starter->starts.size(), 1);
+}
+
+void TestBetSender::answerZeroIsReported()
+{
+    RecordingReceiver receiver(socketPath(), RecordingReceiver::Mode::Answer, 0);
+    QVERIFY(receiver.waitListening());
+    Handoff::install(std::make_unique<Handoff::SocketSender>(socketPath(), 2000));
+    for (SendMode mode : {SendMode::LookFirst, SendMode::StartFirst}) {
+        m_dialogs->clear();
+        SendBetLines(QStringList{"05 06"}, GameCode::MegaSena, mode);
+        QCOMPARE(m_dialogs->texts(), QStringList{NotReceived});
+    }
+    // No raise after a failure.
+    for (const auto &r : receiver.requests())
+        QCOMPARE(r.kind, quint32(Handoff::Kind::BetLines));
+}
+
+void TestBetSender::emptyListLookFirst()
+{
+    auto rec = std::make_unique<Handoff::RecordingSender>();
+    Handoff::RecordingSender *sender = rec.get();
+    Handoff::install(std::move(rec));
+
+    SendBetLines(QStringList{}, GameCode::Lotofacil, SendMode::LookFirst);
+    SendBetLines(QByteArray(), GameCode::Lotofacil, SendMode::LookFirst);
+    QCOMPARE(m_dialogs->shown().size(), 2);
+    for (const auto &d : m_dialogs->shown()) {
+        QCOMPARE(d.kind, Dialogs::Kind::MessageBox);
+        QCOMPARE(d.caption, Caption);
+        QCOMPARE(d.text, Warning);
+        QCOMPARE(d.buttons, QStringList{"OK"});
+    }
+    QVERIFY(m_starter->starts.isEmpty());
+    QVERIFY(sender->sent.isEmpty());
+    QCOMPARE(sender->findCalls, 0);
+}
+
+void TestBetSender::absentReceiverIsStartedAndAwaited()
+{
+    auto rec = std::make_unique<LateReceiver>();
+    LateReceiver *sender = rec.get();
+    sender->starter = m_starter;
+    sender->receiverPresent = false;
+    sender->findsAfterStart = 2;   // it takes a moment to come up
+    Handoff::install(std::move(rec));
+
+    SendBetLines(QStringList{"01 02 03 04 05 06"}, GameCode::DuplaSena, SendMode::LookFirst);
+
+    QCOMPARE(m_starter->starts.size(), 1);
+    QCOMPARE(m_starter->starts[0].path, ProgramFolder::file("Rezezizovera"));
+    QVERIFY(QFileInfo(m_starter->starts[0].path).isAbsolute());
+    QCOMPARE(sender->sent.size(), 1);
+    QCOMPARE(sender->sent[0].gameCode, quint32(1));
+    QCOMPARE(sender->sent[0].text, QByteArray("01 02 03 04 05 06\r\n"));
+    QVERIFY(m_dialogs->shown().isEmpty());
+    QCOMPARE(sender->raiseCalls, 2);   // restored when found, fronted after the answer
+}
+
+void TestBetSender::receiverThatNeverComes()
+{
+    auto rec = std::make_unique<Handoff::RecordingSender>();
+    rec->receiverPresent = false;
+    Handoff::install(std::move(rec));
+    QElapsedTimer t;
+    t.start();
+    SendBetLines(QStringList{"01"}, GameCode::Quina, SendMode::LookFirst);
+    QVERIFY(t.elapsed() >= 300);   // waited, within its bound
+    QCOMPARE(m_starter->starts.size(), 1);
+    QCOMPARE(m_dialogs->texts(), QStringList{NotReceived});
+}
+
+void TestBetSender::startFirst()
+{
+    auto rec = std::make_unique<Handoff::RecordingSender>();
+    Handoff::RecordingSender *sender = rec.get();
+    sender->receiverPresent = false;
+    Handoff::install(std::move(rec));
+
+    // No checking program yet: started, then the refusal; nothing sent, no waiting.
+    SendBetLines(QStringList{"01 02"}, GameCode::Lotofacil, SendMode::StartFirst);
+    QCOMPARE(m_starter->starts.size(), 1);
+    QCOMPARE(m_starter->starts[0].path, ProgramFolder::file("Rezezizovera"));
+    QCOMPARE(m_dialogs->texts(), QStringList{Refusal});
+    QCOMPARE(sender->findCalls, 1);
+    QVERIFY(sender->sent.isEmpty());
+
+    // Empty list: started all the same, then the warning.
+    m_dialogs->clear();
+    sender->receiverPresent = true;
+    SendBetLines(QStringList{}, GameCode::Lotofacil, SendMode::StartFirst);
+    QCOMPARE(m_starter->starts.size(), 2);
+    QCOMPARE(m_dialogs->shown().size(), 1);
+    QCOMPARE(m_dialogs->shown()[0].caption, Caption);
+    QCOMPARE(m_dialogs->shown()[0].text, Warning);
+    QVERIFY(sender->sent.isEmpty());
+
+    // Running: started once more, sent, not fronted.
+    m_dialogs->clear();
+    SendBetLines(QStringList{"01 02"}, GameCode::Lotofacil, SendMode::StartFirst);
+    QCOMPARE(m_starter->starts.size(), 3);
+    QCOMPARE(sender->sent.size(), 1);
+    QCOMPARE(sender->raiseCalls, 0);
+    QVERIFY(m_dialogs->shown().isEmpty());
+}
+
+void TestBetSender::receiverHangsOrDies_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("hangs") << int(RecordingReceiver::Mode::Hang);
+    QTest::newRow("dies mid-call") << int(RecordingReceiver::Mode::Die);
+}
+
+void TestBetSender::receiverHangsOrDies()
+{
+    QFETCH(int, mode);
+    RecordingReceiver receiver(socketPath(), RecordingReceiver::Mode(mode));
+    QVERIFY(receiver.waitListening());
+    Handoff::install(std::make_unique<Handoff::SocketSender>(socketPath(), 400));
+    QElapsedTimer t;
+    t.start();
+    SendBetLines(QStringList{"01 02 03"}, GameCode::MegaSena, SendMode::LookFirst);
+    QVERIFY(t.elapsed() < 5000);
+    QCOMPARE(m_dialogs->texts(), QStringList{NotReceived});
+    QVERIFY(m_starter->starts.isEmpty());
+}
+
+QTEST_MAIN(TestBetSender)
+#include "tst_bet_sender.moc"
