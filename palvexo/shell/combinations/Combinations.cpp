@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <new>
+#include <cstdlib>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -27,7 +30,32 @@ inline bool stepOdometer(qint32 *idx, int n, int k)
     return true;
 }
 
+// Big tables are written once, row after row: on Linux they are asked for in huge pages,
+// which cuts the cost of touching tens of megabytes of fresh memory several times.
+constexpr std::size_t HugePage = std::size_t(2) << 20;
+
+std::uint8_t *allocateTable(qint64 bytes)
+{
+    if (bytes <= 0)
+        return nullptr;
+    const std::size_t size = std::size_t(bytes);
+    if (size < HugePage)
+        return static_cast<std::uint8_t *>(std::malloc(size));
+    const std::size_t rounded = (size + HugePage - 1) / HugePage * HugePage;
+    void *p = std::aligned_alloc(HugePage, rounded);
+#ifdef MADV_HUGEPAGE
+    if (p)
+        madvise(p, rounded, MADV_HUGEPAGE);
+#endif
+    return static_cast<std::uint8_t *>(p);
+}
+
 } // namespace
+
+void CombinationTableBase::FreeTable::operator()(std::uint8_t *p) const
+{
+    std::free(p);
+}
 
 namespace Combinatorics {
 
@@ -108,7 +136,8 @@ CombinationTableBase::CombinationTableBase(qint32 n, qint32 k, qint64 count, Pol
         if (policy == Policy::RaiseOnFailure)
             throw;
         m_count = 0;
-        std::vector<std::uint8_t>().swap(m_table);
+        m_table.reset();
+        m_tableBytes = 0;
     }
 }
 
@@ -130,11 +159,10 @@ void CombinationTableBase::build(qint64 count)
     const qint64 bytes = count * m_k * m_width;   // count < 2^31, k * width < 2^33
     if (bytes > Combinatorics::TableBudgetBytes)
         throw CombinationError(OutOfMemory);
-    try {
-        m_table.resize(std::size_t(bytes));
-    } catch (const std::bad_alloc &) {
+    m_table.reset(allocateTable(bytes));
+    if (bytes > 0 && !m_table)
         throw CombinationError(OutOfMemory);
-    }
+    m_tableBytes = bytes;
     m_count = qint32(count);
     if (m_count == 0 || m_k == 0)
         return;
@@ -155,7 +183,7 @@ void CombinationTableBase::fill()
         idx[i] = i;
     // The output is written through its own pointer so the compiler need not assume
     // that the byte stores touch the odometer.
-    Index *__restrict out = reinterpret_cast<Index *>(m_table.data());
+    Index *__restrict out = reinterpret_cast<Index *>(m_table.get());
     for (qint32 r = 0; r < m_count; ++r) {
         for (int j = 0; j < k; ++j)
             out[j] = Index(idx[j]);
@@ -168,7 +196,7 @@ void CombinationTableBase::fill()
 template <typename Index>
 void CombinationTableBase::read(qint32 i, qint32 *out) const
 {
-    const auto *row = reinterpret_cast<const Index *>(m_table.data()) + qint64(i) * m_k;
+    const auto *row = reinterpret_cast<const Index *>(m_table.get()) + qint64(i) * m_k;
     for (int j = 0; j < m_k; ++j)
         out[j] = qint32(row[j]) + 1;
 }

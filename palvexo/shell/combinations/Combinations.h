@@ -1,6 +1,7 @@
 #pragma once
 #include <QtGlobal>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -89,7 +90,7 @@ public:
     void GetCombination(qint32 i, qint32 *out) const;
 
     // Bytes held by the table (for the benchmark and the tests of the budget).
-    qint64 tableBytes() const { return qint64(m_table.size()); }
+    qint64 tableBytes() const { return m_tableBytes; }
 
 protected:
     enum class Policy { EmptyOnFailure, RaiseOnFailure };
@@ -105,7 +106,11 @@ private:
     qint32 m_k = 0;
     qint32 m_count = 0;
     int m_width = 1;   // bytes per stored index
-    std::vector<std::uint8_t> m_table;
+    struct FreeTable {
+        void operator()(std::uint8_t *p) const;
+    };
+    std::unique_ptr<std::uint8_t[], FreeTable> m_table;
+    qint64 m_tableBytes = 0;
 };
 
 namespace clsGruposLotericos {

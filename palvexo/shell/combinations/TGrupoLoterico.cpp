@@ -50,10 +50,23 @@ QString TGrupoLoterico::GetGroupCombination(qint32 i) const
 {
     if (!m_combinations)
         throw CombinationError(QStringLiteral("List index out of bounds (%1)").arg(i).toStdString());
-    const rCombinacao c = m_combinations->GetCombination(i);
-    QString bet;
-    bet.reserve(int(c.size()) * m_groupSize * 2);
-    for (qint32 g : c)
-        bet += m_groups.at(g - 1);
+    // Read into a buffer on the stack: bets are asked for millions of times in a row.
+    const qint32 k = m_combinations->SubsetSize();
+    qint32 small[64];
+    std::vector<qint32> large;
+    qint32 *c = small;
+    if (k > 64) {
+        large.resize(static_cast<std::size_t>(k));
+        c = large.data();
+    }
+    m_combinations->GetCombination(i, c);
+    // Every group has the same length, so the bet is written in place.
+    const qsizetype width = qsizetype(m_groupSize) * 2;
+    QString bet(k * width, Qt::Uninitialized);
+    QChar *out = bet.data();
+    for (qint32 j = 0; j < k; ++j) {
+        std::copy_n(m_groups.at(c[j] - 1).constData(), width, out);
+        out += width;
+    }
     return bet;
 }
