@@ -54,6 +54,8 @@ void LocalHttpServer::readFrom(QTcpSocket *socket)
     const QString path = first.size() > 1 ? QString::fromLatin1(first.at(1)) : QString();
     in.clear();
     m_requests << path;
+    if (onRequest)
+        onRequest(path);
 
     const Reply r = m_replies.value(path, Reply{404, "not found", {}, false, false});
     if (r.hang)

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QTcpServer;
 class QTcpSocket;
@@ -34,6 +35,8 @@ public:
     void redirect(const QString &path, const QString &to);
 
     QStringList requests() const { return m_requests; }   // paths, in order
+    // Runs when a request has arrived, before it is answered.
+    std::function<void(const QString &path)> onRequest;
 
     // A port on which nothing listens.
     static quint16 closedPort();
