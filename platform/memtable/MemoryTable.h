@@ -1,0 +1,323 @@
+#pragma once
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+// An in-memory table for the windows' working data: fields defined by code, rows
+// appended, edited and deleted through a cursor, named sort orders, a filter, a file
+// of its own, and a grid model (MemoryTableModel) over it.
+//
+// Storage is columnar and compact: numbers in 1, 2, 4 or 8 bytes as the field type
+// says, short strings in fixed slots (one byte per character while the column holds
+// only Latin-1), long strings in one buffer per column. A million rows of fifteen
+// small numbers take about 20 MB.
+//
+// Rules worth knowing:
+// - A string field keeps at most `size` characters (longer texts are cut), keeps
+//   trailing blanks, and an empty string is a null value.
+// - Without a current index rows keep their placement order: append() adds at the
+//   end, insert() before the current row. With an index rows stand in index order;
+//   rows with equal keys keep the order in which they reached the index.
+// - In an index a null (or empty text) sorts before any value in an ascending field
+//   and after any value in a descending one; text compares character by character.
+// - Moving the cursor, changing the order or the filter, saving and closing post
+//   a pending edit first.
+// - Errors are MemoryTableError with a message meant for the player.
+
+class MemoryTableError : public std::runtime_error {
+public:
+    explicit MemoryTableError(const QString &message);
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+enum class FieldType : quint8 {
+    Int8 = 1,
+    Int16,
+    Int32,
+    Int64,
+    Float,
+    Boolean,
+    Date,
+    Time,
+    DateTime,
+    String,
+};
+
+struct FieldDef {
+    QString name;
+    FieldType type = FieldType::Int32;
+    int size = 0;                                        // strings: characters kept (1..32767)
+    std::optional<QString> displayLabel;                 // grid title; the name when unset
+    std::function<QString(const QVariant &)> displayFormat; // grid text of a non-null value
+
+    static FieldDef text(const QString &name, int size);
+    static FieldDef tinyInt(const QString &name);  // -128..127
+    static FieldDef smallInt(const QString &name); // 16 bits
+    static FieldDef integer(const QString &name);  // 32 bits
+    static FieldDef largeInt(const QString &name); // 64 bits
+    static FieldDef real(const QString &name);
+    static FieldDef boolean(const QString &name);
+    static FieldDef date(const QString &name);
+    static FieldDef time(const QString &name);
+    static FieldDef dateTime(const QString &name);
+
+    FieldDef withLabel(const QString &label) const;
+    FieldDef withFormat(std::function<QString(const QVariant &)> format) const;
+};
+
+struct IndexDef {
+    QString name;
+    QStringList fields;
+    QStringList descFields;   // those of `fields` that sort high to low
+    bool descending = false;  // every field sorts high to low
+    bool caseInsensitive = false;
+};
+
+struct LocateOptions {
+    bool caseInsensitive = false;
+    bool partialKey = false; // a text value matches the beginning of the field
+};
+
+class MemoryTable;
+
+// Read access to one stored row, without moving the cursor. Filters receive one.
+class Row {
+public:
+    bool isNull(int field) const;
+    QString string(int field) const;
+    qint64 integer(int field) const;
+    double real(int field) const;
+    bool boolean(int field) const;
+    QDate date(int field) const;
+    QTime time(int field) const;
+    QDateTime dateTime(int field) const;
+    QVariant value(int field) const;   // null -> invalid QVariant
+    QString displayText(int field) const;
+
+    bool isNull(const QString &field) const;
+    QString string(const QString &field) const;
+    qint64 integer(const QString &field) const;
+    double real(const QString &field) const;
+    bool boolean(const QString &field) const;
+    QVariant value(const QString &field) const;
+
+    quint32 id() const { return m_id; }
+
+private:
+    friend class MemoryTable;
+    Row(const MemoryTable *table, quint32 id) : m_table(table), m_id(id) {}
+    const MemoryTable *m_table;
+    quint32 m_id;
+};
+
+using RowPredicate = std::function<bool(const Row &)>;
+
+// Told by the table what changes, so a grid can follow; positions are 0-based in
+// the table's current order and filter. Between begin and end of a pair the rows
+// are still as they were before the change (a moved or removed row may already
+// show its new values). While updates are held only updatesHeld() and
+// updatesResumed() arrive.
+class MemoryTableObserver {
+public:
+    virtual ~MemoryTableObserver() = default;
+    virtual void beginInsert(int pos) = 0;
+    virtual void endInsert() = 0;
+    virtual void beginRemove(int pos) = 0;
+    virtual void endRemove() = 0;
+    virtual void beginMove(int from, int to) = 0; // `to`: the row's position afterwards
+    virtual void endMove() = 0;
+    virtual void rowChanged(int pos) = 0;
+    virtual void tableReset() = 0;           // rows, fields or order changed wholesale
+    virtual void currentChanged(int pos) = 0; // -1: no current row
+    virtual void updatesHeld() = 0;
+    virtual void updatesResumed() = 0;
+    virtual void tableDestroyed() = 0;
+};
+
+class MemoryTable {
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+
+    struct Bookmark {
+        quint32 id = 0xFFFFFFFFu;
+        quint8 generation = 0;
+    };
+
+    MemoryTable();
+    // Writes the table's file when one is set and the rows changed since it was read.
+    ~MemoryTable();
+    MemoryTable(const MemoryTable &) = delete;
+    MemoryTable &operator=(const MemoryTable &) = delete;
+
+    // --- Fields --------------------------------------------------------------------
+    // Replaces the field definitions and opens the table empty. The index
+    // definitions stay; one naming a field that no longer exists is an error.
+    void create(const QList<FieldDef> &fields);
+    void create(); // again, empty, with the current definitions
+    const QList<FieldDef> &fields() const;
+    int fieldCount() const;
+    int fieldIndex(const QString &name) const; // -1 when there is none; case ignored
+    int field(const QString &name) const;      // throws when there is none
+
+    // --- Open, close, file ------------------------------------------------------------
+    bool isOpen() const;
+    State state() const;
+    // With a file name, open() reads that file and close() writes it back when rows
+    // changed; the name is used as given (relative to the current folder).
+    void setFileName(const QString &path);
+    QString fileName() const;
+    void open();  // throws when there is no file to read
+    void close(); // drops the rows; the definitions stay
+    bool isModified() const;
+    // All rows in placement order, whatever the index or filter.
+    void saveToFile(const QString &path);
+    // Replaces fields and rows from the file; on any error the table is left as it was.
+    void loadFromFile(const QString &path);
+
+    // --- Rows -------------------------------------------------------------------------
+    int recordCount() const; // rows that pass the filter; 0 while closed
+    bool isEmpty() const;
+    void emptyTable();
+    // Deletes every row (that passes the filter) for which the predicate holds.
+    int deleteWhere(const RowPredicate &predicate);
+    Row rowAt(int pos) const; // 0-based in the current order and filter
+    Row currentRow() const;   // the stored row (not pending edits)
+
+    // --- Cursor -------------------------------------------------------------------------
+    int recNo() const;        // 1-based; 0 when there is no current row
+    void setRecNo(int recNo);
+    void first();
+    void last();
+    void next();
+    void prior();
+    void moveBy(int distance);
+    bool eof() const;
+    bool bof() const;
+    Bookmark bookmark() const;
+    bool bookmarkValid(const Bookmark &b) const;
+    bool gotoBookmark(const Bookmark &b); // false when the row is gone or filtered out
+
+    // Goes back to the row that was current when it was made, also after a failure.
+    class KeepPosition {
+    public:
+        explicit KeepPosition(MemoryTable &table);
+        ~KeepPosition();
+        KeepPosition(const KeepPosition &) = delete;
+        KeepPosition &operator=(const KeepPosition &) = delete;
+
+    private:
+        MemoryTable &m_table;
+        Bookmark m_mark;
+        int m_unwinding;
+    };
+
+    // Fields separated by ';', one value per field.
+    bool locate(const QString &fields, const QVariantList &values, LocateOptions options = {});
+    bool locate(const RowPredicate &predicate);
+
+    // --- Editing ----------------------------------------------------------------------
+    void append();        // a new row, placed at the end (or by the index) on post()
+    void insert();        // a new row, placed before the current row on post()
+    void edit();          // the current row
+    void post();
+    void cancel();
+    void deleteRecord();  // the current row; the next row becomes current
+    void appendRecord(const QVariantList &values); // append, values in field order, post
+
+    // Values of the current row; while editing, the pending values.
+    bool isNull(int field) const;
+    QString string(int field) const;
+    qint64 integer(int field) const;
+    double real(int field) const;
+    bool boolean(int field) const;
+    QDate date(int field) const;
+    QTime time(int field) const;
+    QDateTime dateTime(int field) const;
+    QVariant value(int field) const;
+    QString displayText(int field) const;
+
+    bool isNull(const QString &field) const { return isNull(this->field(field)); }
+    QString string(const QString &field) const { return string(this->field(field)); }
+    qint64 integer(const QString &field) const { return integer(this->field(field)); }
+    double real(const QString &field) const { return real(this->field(field)); }
+    bool boolean(const QString &field) const { return boolean(this->field(field)); }
+    QDate date(const QString &field) const { return date(this->field(field)); }
+    QVariant value(const QString &field) const { return value(this->field(field)); }
+
+    // Only in Edit or Insert state. Values are converted to the field's type; a value
+    // that does not fit (a text that is no number, a number out of range) throws.
+    void setString(int field, const QString &value);
+    void setInteger(int field, qint64 value);
+    void setReal(int field, double value);
+    void setBoolean(int field, bool value);
+    void setDate(int field, const QDate &value);
+    void setTime(int field, const QTime &value);
+    void setDateTime(int field, const QDateTime &value);
+    void setValue(int field, const QVariant &value); // invalid or null -> null
+    void setNull(int field);
+
+    void setString(const QString &field, const QString &v) { setString(this->field(field), v); }
+    void setInteger(const QString &field, qint64 v) { setInteger(this->field(field), v); }
+    void setReal(const QString &field, double v) { setReal(this->field(field), v); }
+    void setBoolean(const QString &field, bool v) { setBoolean(this->field(field), v); }
+    void setDate(const QString &field, const QDate &v) { setDate(this->field(field), v); }
+    void setValue(const QString &field, const QVariant &v) { setValue(this->field(field), v); }
+    void setNull(const QString &field) { setNull(this->field(field)); }
+
+    // --- Order ------------------------------------------------------------------------
+    void addIndex(const IndexDef &index);
+    // Fields and descending fields separated by ';'.
+    void addIndex(const QString &name, const QString &fields, const QString &descFields = {},
+                  bool caseInsensitive = false);
+    void deleteIndex(const QString &name); // the current one too: rows keep placement order
+    QList<IndexDef> indexDefs() const;
+    bool hasIndex(const QString &name) const;
+    void setIndexName(const QString &name); // empty: placement order
+    QString indexName() const;
+    // An ascending order on fields separated by ';', without a named index.
+    void setIndexFieldNames(const QString &fields);
+    QString indexFieldNames() const;
+
+    // --- Filter -----------------------------------------------------------------------
+    void setFilter(RowPredicate predicate);
+    void setFiltered(bool on);
+    bool isFiltered() const;
+
+    // --- Grid updates -------------------------------------------------------------------
+    void holdUpdates();
+    void resumeUpdates();
+    bool updatesHeld() const;
+
+    // Holds the grid updates for its lifetime; they resume also when the filling throws.
+    class UpdateHold {
+    public:
+        explicit UpdateHold(MemoryTable &table) : m_table(table) { m_table.holdUpdates(); }
+        ~UpdateHold() { m_table.resumeUpdates(); }
+        UpdateHold(const UpdateHold &) = delete;
+        UpdateHold &operator=(const UpdateHold &) = delete;
+
+    private:
+        MemoryTable &m_table;
+    };
+
+    void addObserver(MemoryTableObserver *observer);
+    void removeObserver(MemoryTableObserver *observer);
+
+    // Bytes held by the rows and their order (not counting the pending edit).
+    std::size_t storageBytes() const;
+
+    struct Impl;
+
+private:
+    friend class Row;
+    std::unique_ptr<Impl> d;
+};

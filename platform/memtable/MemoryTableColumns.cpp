@@ -1,0 +1,905 @@
+// Column storage, field definitions and the conversions between field types.
+#include "MemoryTableImpl.h"
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace memtable_detail {
+
+namespace {
+
+void putVarint(std::vector<char> &out, quint32 v)
+{
+    while (v >= 0x80) {
+        out.push_back(char(v | 0x80));
+        v >>= 7;
+    }
+    out.push_back(char(v));
+}
+
+// Reads a length written by putVarint; `p` moves past it.
+quint32 getVarint(const char *&p)
+{
+    quint32 v = 0;
+    int shift = 0;
+    for (;;) {
+        const auto b = quint8(*p++);
+        v |= quint32(b & 0x7F) << shift;
+        if (!(b & 0x80))
+            return v;
+        shift += 7;
+    }
+}
+
+template <typename T>
+T load(const quint8 *p)
+{
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <typename T>
+void store(quint8 *p, T v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
+int sign(qint64 v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+
+bool isLatin1(const QString &s)
+{
+    for (QChar ch : s)
+        if (ch.unicode() > 0xFF)
+            return false;
+    return true;
+}
+
+QString floatText(double v)
+{
+    QLocale loc;
+    loc.setNumberOptions(loc.numberOptions() | QLocale::OmitGroupSeparator);
+    return loc.toString(v, 'f', QLocale::FloatingPointShortest);
+}
+
+bool parseFloat(const QString &text, double &out)
+{
+    const QString t = text.trimmed();
+    bool ok = false;
+    out = QLocale().toDouble(t, &ok);
+    if (!ok)
+        out = QLocale::c().toDouble(t, &ok);
+    return ok;
+}
+
+const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
+const QString kTimeFormat = QStringLiteral("hh:mm:ss");
+const QString kDateTimeFormat = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+constexpr qint64 kDayMs = 86400000;
+
+[[noreturn]] void cannotRead(const FieldDef &def, const QString &as)
+{
+    throw MemoryTableError(QStringLiteral("O campo '%1' (%2) não pode ser lido como %3")
+                               .arg(def.name, fieldTypeName(def.type), as));
+}
+
+[[noreturn]] void cannotTake(const FieldDef &def, const QString &what)
+{
+    throw MemoryTableError(QStringLiteral("O campo '%1' (%2) não aceita %3")
+                               .arg(def.name, fieldTypeName(def.type), what));
+}
+
+[[noreturn]] void outOfRange(const FieldDef &def, const QString &value)
+{
+    throw MemoryTableError(
+        QStringLiteral("O valor %1 está fora da faixa do campo '%2'").arg(value, def.name));
+}
+
+bool isIntegerType(FieldType t)
+{
+    return t == FieldType::Int8 || t == FieldType::Int16 || t == FieldType::Int32
+           || t == FieldType::Int64;
+}
+
+Cell integerCell(const FieldDef &def, qint64 v)
+{
+    qint64 lo = std::numeric_limits<qint64>::min();
+    qint64 hi = std::numeric_limits<qint64>::max();
+    switch (def.type) {
+    case FieldType::Int8: lo = -128; hi = 127; break;
+    case FieldType::Int16: lo = -32768; hi = 32767; break;
+    case FieldType::Int32:
+        lo = std::numeric_limits<qint32>::min();
+        hi = std::numeric_limits<qint32>::max();
+        break;
+    default: break;
+    }
+    if (v < lo || v > hi)
+        outOfRange(def, QString::number(v));
+    Cell c;
+    c.null = false;
+    c.i = v;
+    return c;
+}
+
+Cell dateCell(const FieldDef &def, qint64 julianDay)
+{
+    if (julianDay < std::numeric_limits<qint32>::min() || julianDay > std::numeric_limits<qint32>::max())
+        outOfRange(def, QString::number(julianDay));
+    Cell c;
+    c.null = false;
+    c.i = julianDay;
+    return c;
+}
+
+Cell dateTimeCell(const FieldDef &def, const QDate &d, const QTime &t)
+{
+    const qint64 jd = d.toJulianDay();
+    if (jd < -100000000000LL || jd > 100000000000LL)
+        outOfRange(def, d.toString(kDateFormat));
+    Cell c;
+    c.null = false;
+    c.i = jd * kDayMs + (t.isValid() ? t.msecsSinceStartOfDay() : 0);
+    return c;
+}
+
+QDate datePart(qint64 v) { return QDate::fromJulianDay(v >= 0 ? v / kDayMs : -((-v + kDayMs - 1) / kDayMs)); }
+QTime timePart(qint64 v)
+{
+    qint64 ms = v % kDayMs;
+    if (ms < 0)
+        ms += kDayMs;
+    return QTime::fromMSecsSinceStartOfDay(int(ms));
+}
+
+} // namespace
+
+QString fieldTypeName(FieldType t)
+{
+    switch (t) {
+    case FieldType::Int8: return QStringLiteral("inteiro de 8 bits");
+    case FieldType::Int16: return QStringLiteral("inteiro de 16 bits");
+    case FieldType::Int32: return QStringLiteral("inteiro");
+    case FieldType::Int64: return QStringLiteral("inteiro de 64 bits");
+    case FieldType::Float: return QStringLiteral("número real");
+    case FieldType::Boolean: return QStringLiteral("lógico");
+    case FieldType::Date: return QStringLiteral("data");
+    case FieldType::Time: return QStringLiteral("hora");
+    case FieldType::DateTime: return QStringLiteral("data e hora");
+    case FieldType::String: return QStringLiteral("texto");
+    }
+    return QStringLiteral("?");
+}
+
+bool validFieldType(int t) { return t >= int(FieldType::Int8) && t <= int(FieldType::String); }
+
+Kind kindOf(const FieldDef &def)
+{
+    switch (def.type) {
+    case FieldType::Int8: return Kind::I8;
+    case FieldType::Int16: return Kind::I16;
+    case FieldType::Int32:
+    case FieldType::Date:
+    case FieldType::Time: return Kind::I32;
+    case FieldType::Int64:
+    case FieldType::DateTime: return Kind::I64;
+    case FieldType::Float: return Kind::F64;
+    case FieldType::Boolean: return Kind::Bool;
+    case FieldType::String: return def.size <= kInlineStringLimit ? Kind::StrInline : Kind::StrHeap;
+    }
+    return Kind::I32;
+}
+
+// ---------------------------------------------------------------------------------------
+// Column
+
+Column::Column(const FieldDef &d) : def(d), kind(kindOf(d))
+{
+    switch (kind) {
+    case Kind::I8:
+    case Kind::Bool: width = 1; break;
+    case Kind::I16: width = 2; break;
+    case Kind::I32: width = 4; break;
+    case Kind::I64:
+    case Kind::F64: width = 8; break;
+    case Kind::StrInline: width = d.size; break;
+    case Kind::StrHeap: width = 4; break;
+    }
+}
+
+void Column::resize(std::size_t count)
+{
+    cells.resize(count * std::size_t(width), kind == Kind::StrHeap ? 0xFF : 0);
+    if (kind != Kind::StrInline && kind != Kind::StrHeap)
+        nulls.resize((count + 63) / 64, ~quint64(0));
+}
+
+bool Column::isNull(quint32 id) const
+{
+    switch (kind) {
+    case Kind::StrInline: {
+        const quint8 *p = cells.data() + std::size_t(id) * std::size_t(width);
+        return wide ? (p[0] == 0 && p[1] == 0) : p[0] == 0;
+    }
+    case Kind::StrHeap: return load<quint32>(cells.data() + std::size_t(id) * 4) == kNoOffset;
+    default: return (nulls[id / 64] >> (id % 64)) & 1u;
+    }
+}
+
+qint64 Column::intAt(quint32 id) const
+{
+    const quint8 *p = cells.data() + std::size_t(id) * std::size_t(width);
+    switch (kind) {
+    case Kind::I8: return load<qint8>(p);
+    case Kind::I16: return load<qint16>(p);
+    case Kind::I32: return load<qint32>(p);
+    case Kind::I64: return load<qint64>(p);
+    case Kind::Bool: return *p ? 1 : 0;
+    default: return 0;
+    }
+}
+
+double Column::floatAt(quint32 id) const
+{
+    return load<double>(cells.data() + std::size_t(id) * 8);
+}
+
+QString Column::stringAt(quint32 id) const
+{
+    const quint8 *p = cells.data() + std::size_t(id) * std::size_t(width);
+    if (kind == Kind::StrInline) {
+        if (!wide) {
+            const void *end = std::memchr(p, 0, std::size_t(width));
+            const auto len = end ? static_cast<const quint8 *>(end) - p : width;
+            return QString::fromLatin1(reinterpret_cast<const char *>(p), len);
+        }
+        const int units = width / 2;
+        int len = 0;
+        while (len < units && load<char16_t>(p + 2 * len) != 0)
+            ++len;
+        QString s(len, Qt::Uninitialized);
+        std::memcpy(s.data(), p, std::size_t(len) * 2);
+        return s;
+    }
+    if (kind == Kind::StrHeap) {
+        const quint32 off = load<quint32>(p);
+        if (off == kNoOffset)
+            return QString();
+        const char *h = heap.data() + off;
+        const quint32 len = getVarint(h);
+        return QString::fromUtf8(h, qsizetype(len));
+    }
+    return QString();
+}
+
+Cell Column::get(quint32 id) const
+{
+    Cell c;
+    if (isNull(id))
+        return c;
+    c.null = false;
+    switch (kind) {
+    case Kind::F64: c.f = floatAt(id); break;
+    case Kind::StrInline:
+    case Kind::StrHeap: c.s = stringAt(id); break;
+    default: c.i = intAt(id); break;
+    }
+    return c;
+}
+
+void Column::widen()
+{
+    const int units = def.size;
+    const std::size_t count = cells.size() / std::size_t(width);
+    std::vector<quint8> out(count * std::size_t(units) * 2, 0);
+    for (std::size_t s = 0; s < count; ++s)
+        for (int k = 0; k < units; ++k)
+            store<char16_t>(out.data() + (s * units + k) * 2, char16_t(cells[s * units + k]));
+    cells.swap(out);
+    width = units * 2;
+    wide = true;
+}
+
+quint32 Column::heapAppend(const QByteArray &utf8)
+{
+    const std::size_t need = std::size_t(utf8.size()) + 5;
+    if (heap.size() + need >= kNoOffset) {
+        compactHeap();
+        if (heap.size() + need >= kNoOffset)
+            throw MemoryTableError(
+                QStringLiteral("O campo '%1' passou do limite de texto da tabela").arg(def.name));
+    }
+    const auto off = quint32(heap.size());
+    putVarint(heap, quint32(utf8.size()));
+    heap.insert(heap.end(), utf8.constData(), utf8.constData() + utf8.size());
+    return off;
+}
+
+void Column::compactHeap()
+{
+    std::vector<char> out;
+    out.reserve(heap.size() - garbage);
+    const std::size_t count = cells.size() / 4;
+    for (std::size_t s = 0; s < count; ++s) {
+        quint8 *p = cells.data() + s * 4;
+        const quint32 off = load<quint32>(p);
+        if (off == kNoOffset)
+            continue;
+        const char *h = heap.data() + off;
+        const char *start = h;
+        const quint32 len = getVarint(h);
+        const std::size_t total = std::size_t(h - start) + len;
+        store<quint32>(p, quint32(out.size()));
+        out.insert(out.end(), start, start + total);
+    }
+    heap.swap(out);
+    garbage = 0;
+}
+
+void Column::release(quint32 id)
+{
+    quint8 *p = cells.data() + std::size_t(id) * std::size_t(width);
+    switch (kind) {
+    case Kind::StrInline: std::memset(p, 0, std::size_t(width)); break;
+    case Kind::StrHeap: {
+        const quint32 off = load<quint32>(p);
+        if (off != kNoOffset) {
+            const char *h = heap.data() + off;
+            const char *start = h;
+            const quint32 len = getVarint(h);
+            garbage += std::size_t(h - start) + len;
+            store<quint32>(p, kNoOffset);
+        }
+        break;
+    }
+    default: nulls[id / 64] |= quint64(1) << (id % 64); break;
+    }
+}
+
+void Column::put(quint32 id, const Cell &c)
+{
+    switch (kind) {
+    case Kind::StrInline: {
+        if (!c.null && !wide && !isLatin1(c.s))
+            widen();
+        quint8 *p = cells.data() + std::size_t(id) * std::size_t(width);
+        std::memset(p, 0, std::size_t(width));
+        if (c.null)
+            return;
+        const int n = std::min<int>(int(c.s.size()), def.size);
+        if (wide)
+            std::memcpy(p, c.s.constData(), std::size_t(n) * 2);
+        else
+            for (int k = 0; k < n; ++k)
+                p[k] = quint8(c.s.at(k).unicode());
+        return;
+    }
+    case Kind::StrHeap: {
+        release(id);
+        if (!c.null)
+            store<quint32>(cells.data() + std::size_t(id) * 4, heapAppend(c.s.toUtf8()));
+        if (garbage > (std::size_t(1) << 20) && garbage * 2 > heap.size())
+            compactHeap();
+        return;
+    }
+    default: break;
+    }
+    quint64 &word = nulls[id / 64];
+    const quint64 bit = quint64(1) << (id % 64);
+    quint8 *p = cells.data() + std::size_t(id) * std::size_t(width);
+    if (c.null) {
+        word |= bit;
+        std::memset(p, 0, std::size_t(width));
+        return;
+    }
+    word &= ~bit;
+    switch (kind) {
+    case Kind::I8: store<qint8>(p, qint8(c.i)); break;
+    case Kind::I16: store<qint16>(p, qint16(c.i)); break;
+    case Kind::I32: store<qint32>(p, qint32(c.i)); break;
+    case Kind::I64: store<qint64>(p, c.i); break;
+    case Kind::Bool: *p = c.i ? 1 : 0; break;
+    case Kind::F64: store<double>(p, c.f); break;
+    default: break;
+    }
+}
+
+int Column::compare(quint32 a, quint32 b, bool caseInsensitive) const
+{
+    const bool na = isNull(a);
+    const bool nb = isNull(b);
+    if (na || nb)
+        return na == nb ? 0 : (na ? -1 : 1);
+    switch (kind) {
+    case Kind::F64: {
+        const double x = floatAt(a), y = floatAt(b);
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    case Kind::StrInline:
+    case Kind::StrHeap: {
+        if (caseInsensitive)
+            return sign(QString::compare(stringAt(a), stringAt(b), Qt::CaseInsensitive));
+        if (kind == Kind::StrInline) {
+            const quint8 *pa = cells.data() + std::size_t(a) * std::size_t(width);
+            const quint8 *pb = cells.data() + std::size_t(b) * std::size_t(width);
+            if (!wide)
+                return sign(std::memcmp(pa, pb, std::size_t(width)));
+            for (int k = 0; k < width / 2; ++k) {
+                const char16_t x = load<char16_t>(pa + 2 * k), y = load<char16_t>(pb + 2 * k);
+                if (x != y)
+                    return x < y ? -1 : 1;
+            }
+            return 0;
+        }
+        const char *ha = heap.data() + load<quint32>(cells.data() + std::size_t(a) * 4);
+        const char *hb = heap.data() + load<quint32>(cells.data() + std::size_t(b) * 4);
+        const quint32 la = getVarint(ha), lb = getVarint(hb);
+        const int c = std::memcmp(ha, hb, std::min(la, lb));
+        if (c != 0)
+            return sign(c);
+        return la < lb ? -1 : (lb < la ? 1 : 0);
+    }
+    default: {
+        const qint64 x = intAt(a), y = intAt(b);
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    }
+}
+
+std::size_t Column::bytes() const
+{
+    return cells.capacity() + nulls.capacity() * sizeof(quint64) + heap.capacity();
+}
+
+// ---------------------------------------------------------------------------------------
+// Storage
+
+void Storage::define(const QList<FieldDef> &fields)
+{
+    if (fields.isEmpty())
+        throw MemoryTableError(QStringLiteral("A tabela precisa de pelo menos um campo"));
+    QHash<QString, int> seen;
+    QList<FieldDef> checked;
+    for (int f = 0; f < fields.size(); ++f) {
+        FieldDef def = fields[f];
+        if (def.name.trimmed().isEmpty())
+            throw MemoryTableError(QStringLiteral("Há um campo sem nome"));
+        if (!validFieldType(int(def.type)))
+            throw MemoryTableError(QStringLiteral("O campo '%1' tem um tipo desconhecido").arg(def.name));
+        const QString key = def.name.toLower();
+        if (seen.contains(key))
+            throw MemoryTableError(QStringLiteral("O campo '%1' foi definido duas vezes").arg(def.name));
+        if (def.type == FieldType::String) {
+            if (def.size < 1 || def.size > kMaxStringSize)
+                throw MemoryTableError(QStringLiteral("Tamanho inválido (%1) para o campo texto '%2'")
+                                           .arg(def.size)
+                                           .arg(def.name));
+        } else {
+            def.size = 0;
+        }
+        seen.insert(key, f);
+        checked.append(def);
+    }
+    defs = checked;
+    names = seen;
+    cols.clear();
+    cols.reserve(std::size_t(defs.size()));
+    for (const FieldDef &def : defs)
+        cols.emplace_back(def);
+    clearRows();
+}
+
+void Storage::clearRows()
+{
+    for (Column &c : cols) {
+        c.cells = {};
+        c.nulls = {};
+        c.heap = {};
+        c.garbage = 0;
+        if (c.kind == Kind::StrInline && c.wide) {
+            c.wide = false;
+            c.width = c.def.size;
+        }
+    }
+    base = {};
+    gen = {};
+    freeSlots = {};
+    slotCount = 0;
+}
+
+quint32 Storage::allocSlot()
+{
+    quint32 id;
+    if (!freeSlots.empty()) {
+        id = freeSlots.back();
+        freeSlots.pop_back();
+    } else {
+        if (slotCount >= quint32(std::numeric_limits<int>::max() - 1))
+            throw MemoryTableError(QStringLiteral("A tabela chegou ao limite de registros"));
+        id = slotCount;
+        for (Column &c : cols)
+            c.resize(std::size_t(slotCount) + 1);
+        gen.push_back(0);
+        ++slotCount;
+    }
+    ++gen[id]; // odd: in use
+    return id;
+}
+
+void Storage::freeSlot(quint32 id)
+{
+    for (Column &c : cols)
+        c.release(id);
+    ++gen[id]; // even: free
+    freeSlots.push_back(id);
+}
+
+// ---------------------------------------------------------------------------------------
+// Conversions
+
+QString cellText(FieldType t, const Cell &c)
+{
+    if (c.null)
+        return QString();
+    switch (t) {
+    case FieldType::Int8:
+    case FieldType::Int16:
+    case FieldType::Int32:
+    case FieldType::Int64: return QString::number(c.i);
+    case FieldType::Float: return floatText(c.f);
+    case FieldType::Boolean: return c.i ? QStringLiteral("True") : QStringLiteral("False");
+    case FieldType::Date: return QDate::fromJulianDay(c.i).toString(kDateFormat);
+    case FieldType::Time: return QTime::fromMSecsSinceStartOfDay(int(c.i)).toString(kTimeFormat);
+    case FieldType::DateTime: return QDateTime(datePart(c.i), timePart(c.i)).toString(kDateTimeFormat);
+    case FieldType::String: return c.s;
+    }
+    return QString();
+}
+
+qint64 cellInteger(const FieldDef &def, const Cell &c)
+{
+    if (c.null)
+        return 0;
+    switch (def.type) {
+    case FieldType::Float:
+        if (!std::isfinite(c.f) || std::fabs(c.f) > 9.2e18)
+            outOfRange(def, floatText(c.f));
+        return qint64(std::nearbyint(c.f));
+    case FieldType::String: {
+        bool ok = false;
+        const qint64 v = c.s.trimmed().toLongLong(&ok);
+        if (!ok)
+            throw MemoryTableError(QStringLiteral("'%1' não é um valor inteiro válido").arg(c.s));
+        return v;
+    }
+    case FieldType::Date:
+    case FieldType::Time:
+    case FieldType::DateTime: cannotRead(def, QStringLiteral("inteiro"));
+    default: return c.i;
+    }
+}
+
+double cellReal(const FieldDef &def, const Cell &c)
+{
+    if (c.null)
+        return 0.0;
+    switch (def.type) {
+    case FieldType::Float: return c.f;
+    case FieldType::String: {
+        double v = 0;
+        if (!parseFloat(c.s, v))
+            throw MemoryTableError(QStringLiteral("'%1' não é um número válido").arg(c.s));
+        return v;
+    }
+    case FieldType::Date:
+    case FieldType::Time:
+    case FieldType::DateTime: cannotRead(def, QStringLiteral("número"));
+    default: return double(c.i);
+    }
+}
+
+bool cellBoolean(const FieldDef &def, const Cell &c)
+{
+    if (c.null)
+        return false;
+    switch (def.type) {
+    case FieldType::Float: return c.f != 0.0;
+    case FieldType::String: {
+        const QString t = c.s.trimmed();
+        const QChar first = t.isEmpty() ? QChar() : t.at(0).toUpper();
+        if (first == u'T' || first == u'Y' || first == u'S' || t == u"1")
+            return true;
+        if (first == u'F' || first == u'N' || t == u"0")
+            return false;
+        throw MemoryTableError(QStringLiteral("'%1' não é um valor lógico válido").arg(c.s));
+    }
+    case FieldType::Date:
+    case FieldType::Time:
+    case FieldType::DateTime: cannotRead(def, QStringLiteral("lógico"));
+    default: return c.i != 0;
+    }
+}
+
+QDate cellDate(const FieldDef &def, const Cell &c)
+{
+    if (c.null)
+        return QDate();
+    switch (def.type) {
+    case FieldType::Date: return QDate::fromJulianDay(c.i);
+    case FieldType::DateTime: return datePart(c.i);
+    case FieldType::String: {
+        const QDate d = QDate::fromString(c.s.trimmed(), kDateFormat);
+        if (!d.isValid())
+            throw MemoryTableError(QStringLiteral("'%1' não é uma data válida").arg(c.s));
+        return d;
+    }
+    default: cannotRead(def, QStringLiteral("data"));
+    }
+}
+
+QTime cellTime(const FieldDef &def, const Cell &c)
+{
+    if (c.null)
+        return QTime();
+    switch (def.type) {
+    case FieldType::Time: return QTime::fromMSecsSinceStartOfDay(int(c.i));
+    case FieldType::DateTime: return timePart(c.i);
+    case FieldType::String: {
+        QTime t = QTime::fromString(c.s.trimmed(), kTimeFormat);
+        if (!t.isValid())
+            t = QTime::fromString(c.s.trimmed(), QStringLiteral("hh:mm"));
+        if (!t.isValid())
+            throw MemoryTableError(QStringLiteral("'%1' não é uma hora válida").arg(c.s));
+        return t;
+    }
+    default: cannotRead(def, QStringLiteral("hora"));
+    }
+}
+
+QDateTime cellDateTime(const FieldDef &def, const Cell &c)
+{
+    if (c.null)
+        return QDateTime();
+    switch (def.type) {
+    case FieldType::DateTime: return QDateTime(datePart(c.i), timePart(c.i));
+    case FieldType::Date: return QDateTime(QDate::fromJulianDay(c.i), QTime(0, 0));
+    case FieldType::String: {
+        const QString t = c.s.trimmed();
+        QDateTime dt = QDateTime::fromString(t, kDateTimeFormat);
+        if (!dt.isValid()) {
+            const QDate d = QDate::fromString(t, kDateFormat);
+            if (d.isValid())
+                dt = QDateTime(d, QTime(0, 0));
+        }
+        if (!dt.isValid())
+            throw MemoryTableError(QStringLiteral("'%1' não é uma data e hora válida").arg(c.s));
+        return dt;
+    }
+    default: cannotRead(def, QStringLiteral("data e hora"));
+    }
+}
+
+QVariant cellValue(FieldType t, const Cell &c)
+{
+    if (c.null)
+        return QVariant();
+    switch (t) {
+    case FieldType::Int8:
+    case FieldType::Int16:
+    case FieldType::Int32: return QVariant(int(c.i));
+    case FieldType::Int64: return QVariant(qlonglong(c.i));
+    case FieldType::Float: return QVariant(c.f);
+    case FieldType::Boolean: return QVariant(c.i != 0);
+    case FieldType::Date: return QVariant(QDate::fromJulianDay(c.i));
+    case FieldType::Time: return QVariant(QTime::fromMSecsSinceStartOfDay(int(c.i)));
+    case FieldType::DateTime: return QVariant(QDateTime(datePart(c.i), timePart(c.i)));
+    case FieldType::String: return QVariant(c.s);
+    }
+    return QVariant();
+}
+
+QString cellDisplay(const FieldDef &def, const Cell &c)
+{
+    if (c.null)
+        return QString();
+    if (def.displayFormat)
+        return def.displayFormat(cellValue(def.type, c));
+    return cellText(def.type, c);
+}
+
+Cell fromString(const FieldDef &def, const QString &v)
+{
+    Cell c;
+    if (def.type == FieldType::String) {
+        QString s = v;
+        const qsizetype nul = s.indexOf(QChar(0));
+        if (nul >= 0)
+            s.truncate(nul);
+        if (s.size() > def.size) {
+            int n = def.size;
+            if (s.at(n - 1).isHighSurrogate())
+                --n;
+            s.truncate(n);
+        }
+        c.null = s.isEmpty();
+        c.s = s;
+        return c;
+    }
+    const QString t = v.trimmed();
+    if (t.isEmpty())
+        return c;
+    switch (def.type) {
+    case FieldType::Float: {
+        double d = 0;
+        if (!parseFloat(t, d))
+            throw MemoryTableError(QStringLiteral("'%1' não é um número válido").arg(v));
+        return fromReal(def, d);
+    }
+    case FieldType::Boolean: {
+        Cell s;
+        s.null = false;
+        s.s = t;
+        FieldDef textDef = def;
+        textDef.type = FieldType::String;
+        return fromBoolean(def, cellBoolean(textDef, s));
+    }
+    case FieldType::Date: {
+        const QDate d = QDate::fromString(t, kDateFormat);
+        if (!d.isValid())
+            throw MemoryTableError(QStringLiteral("'%1' não é uma data válida").arg(v));
+        return fromDate(def, d);
+    }
+    case FieldType::Time: {
+        QTime tm = QTime::fromString(t, kTimeFormat);
+        if (!tm.isValid())
+            tm = QTime::fromString(t, QStringLiteral("hh:mm"));
+        if (!tm.isValid())
+            throw MemoryTableError(QStringLiteral("'%1' não é uma hora válida").arg(v));
+        return fromTime(def, tm);
+    }
+    case FieldType::DateTime: {
+        QDateTime dt = QDateTime::fromString(t, kDateTimeFormat);
+        if (!dt.isValid()) {
+            const QDate d = QDate::fromString(t, kDateFormat);
+            if (d.isValid())
+                dt = QDateTime(d, QTime(0, 0));
+        }
+        if (!dt.isValid())
+            throw MemoryTableError(QStringLiteral("'%1' não é uma data e hora válida").arg(v));
+        return fromDateTime(def, dt);
+    }
+    default: {
+        bool ok = false;
+        const qint64 n = t.toLongLong(&ok);
+        if (!ok)
+            throw MemoryTableError(QStringLiteral("'%1' não é um valor inteiro válido").arg(v));
+        return integerCell(def, n);
+    }
+    }
+}
+
+Cell fromInteger(const FieldDef &def, qint64 v)
+{
+    if (isIntegerType(def.type))
+        return integerCell(def, v);
+    switch (def.type) {
+    case FieldType::Float: return fromReal(def, double(v));
+    case FieldType::Boolean: return fromBoolean(def, v != 0);
+    case FieldType::String: return fromString(def, QString::number(v));
+    default: cannotTake(def, QStringLiteral("um número inteiro"));
+    }
+}
+
+Cell fromReal(const FieldDef &def, double v)
+{
+    if (isIntegerType(def.type)) {
+        if (!std::isfinite(v) || std::fabs(v) > 9.2e18)
+            outOfRange(def, floatText(v));
+        return integerCell(def, qint64(std::nearbyint(v)));
+    }
+    switch (def.type) {
+    case FieldType::Float: {
+        Cell c;
+        c.null = false;
+        c.f = v;
+        return c;
+    }
+    case FieldType::Boolean: return fromBoolean(def, v != 0.0);
+    case FieldType::String: return fromString(def, floatText(v));
+    default: cannotTake(def, QStringLiteral("um número"));
+    }
+}
+
+Cell fromBoolean(const FieldDef &def, bool v)
+{
+    switch (def.type) {
+    case FieldType::Boolean: {
+        Cell c;
+        c.null = false;
+        c.i = v ? 1 : 0;
+        return c;
+    }
+    case FieldType::Float: return fromReal(def, v ? 1.0 : 0.0);
+    case FieldType::String: return fromString(def, v ? QStringLiteral("True") : QStringLiteral("False"));
+    default:
+        if (isIntegerType(def.type))
+            return integerCell(def, v ? 1 : 0);
+        cannotTake(def, QStringLiteral("um valor lógico"));
+    }
+}
+
+Cell fromDate(const FieldDef &def, const QDate &v)
+{
+    if (!v.isValid())
+        return Cell();
+    switch (def.type) {
+    case FieldType::Date: return dateCell(def, v.toJulianDay());
+    case FieldType::DateTime: return dateTimeCell(def, v, QTime(0, 0));
+    case FieldType::String: return fromString(def, v.toString(kDateFormat));
+    default: cannotTake(def, QStringLiteral("uma data"));
+    }
+}
+
+Cell fromTime(const FieldDef &def, const QTime &v)
+{
+    if (!v.isValid())
+        return Cell();
+    switch (def.type) {
+    case FieldType::Time: {
+        Cell c;
+        c.null = false;
+        c.i = v.msecsSinceStartOfDay();
+        return c;
+    }
+    case FieldType::String: return fromString(def, v.toString(kTimeFormat));
+    default: cannotTake(def, QStringLiteral("uma hora"));
+    }
+}
+
+Cell fromDateTime(const FieldDef &def, const QDateTime &v)
+{
+    if (!v.isValid())
+        return Cell();
+    switch (def.type) {
+    case FieldType::DateTime: return dateTimeCell(def, v.date(), v.time());
+    case FieldType::Date: return dateCell(def, v.date().toJulianDay());
+    case FieldType::Time: return fromTime(def, v.time());
+    case FieldType::String: return fromString(def, v.toString(kDateTimeFormat));
+    default: cannotTake(def, QStringLiteral("uma data e hora"));
+    }
+}
+
+Cell fromVariant(const FieldDef &def, const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return Cell();
+    switch (v.typeId()) {
+    case QMetaType::Bool: return fromBoolean(def, v.toBool());
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::LongLong: return fromInteger(def, v.toLongLong());
+    case QMetaType::ULong:
+    case QMetaType::ULongLong: {
+        const qulonglong u = v.toULongLong();
+        if (u > qulonglong(std::numeric_limits<qint64>::max()))
+            outOfRange(def, QString::number(u));
+        return fromInteger(def, qint64(u));
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: return fromReal(def, v.toDouble());
+    case QMetaType::QDate: return fromDate(def, v.toDate());
+    case QMetaType::QTime: return fromTime(def, v.toTime());
+    case QMetaType::QDateTime: return fromDateTime(def, v.toDateTime());
+    default: return fromString(def, v.toString());
+    }
+}
+
+} // namespace memtable_detail

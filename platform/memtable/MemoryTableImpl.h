@@ -1,0 +1,171 @@
+#pragma once
+// Inside of MemoryTable, shared by its source files only.
+#include "MemoryTable.h"
+#include <QHash>
+#include <cstdint>
+#include <vector>
+
+namespace memtable_detail {
+
+// One value on its way in or out of a column.
+struct Cell {
+    bool null = true;
+    qint64 i = 0;   // integers, booleans, Julian days, milliseconds
+    double f = 0.0; // Float
+    QString s;      // String
+};
+
+enum class Kind : quint8 { I8, I16, I32, I64, F64, Bool, StrInline, StrHeap };
+
+constexpr int kInlineStringLimit = 16;     // longer string fields live in the column's buffer
+constexpr quint32 kNoOffset = 0xFFFFFFFFu;  // a null string in the buffer scheme
+constexpr int kMaxStringSize = 32767;
+
+Kind kindOf(const FieldDef &def);
+
+// One field's values for every row slot.
+struct Column {
+    FieldDef def;
+    Kind kind = Kind::I32;
+    int width = 4;      // bytes per slot in `cells`
+    bool wide = false;  // inline strings: UTF-16 slots instead of Latin-1
+    std::vector<quint8> cells;
+    std::vector<quint64> nulls; // numeric kinds: bit set = null
+    std::vector<char> heap;     // StrHeap: varint length + UTF-8 bytes per value
+    std::size_t garbage = 0;    // StrHeap: bytes of values no longer referenced
+
+    explicit Column(const FieldDef &d);
+    void resize(std::size_t count);
+    Cell get(quint32 id) const;
+    void put(quint32 id, const Cell &c);
+    void release(quint32 id); // the slot's row was deleted
+    bool isNull(quint32 id) const;
+    int compare(quint32 a, quint32 b, bool caseInsensitive) const;
+    std::size_t bytes() const;
+
+    // Raw access for the file reader and writer.
+    qint64 intAt(quint32 id) const;
+    double floatAt(quint32 id) const;
+    QString stringAt(quint32 id) const;
+
+private:
+    void widen();
+    void compactHeap();
+    quint32 heapAppend(const QByteArray &utf8);
+};
+
+// Fields and rows; replaced whole when a file is loaded.
+struct Storage {
+    QList<FieldDef> defs;
+    std::vector<Column> cols;
+    QHash<QString, int> names; // lower-case name -> field
+    std::vector<quint32> base; // live slot ids in placement order
+    std::vector<quint8> gen;   // per slot: odd while a row lives there
+    std::vector<quint32> freeSlots;
+    quint32 slotCount = 0;
+
+    void define(const QList<FieldDef> &fields); // validates; no rows
+    quint32 allocSlot();
+    void freeSlot(quint32 id);
+    bool alive(quint32 id) const { return id < slotCount && (gen[id] & 1u); }
+    void clearRows();
+};
+
+struct KeyPart {
+    int col;
+    bool desc;
+    bool ci;
+};
+
+// Conversions between field types, as the accessors and setters use them.
+QString cellText(FieldType t, const Cell &c);
+qint64 cellInteger(const FieldDef &def, const Cell &c);
+double cellReal(const FieldDef &def, const Cell &c);
+bool cellBoolean(const FieldDef &def, const Cell &c);
+QDate cellDate(const FieldDef &def, const Cell &c);
+QTime cellTime(const FieldDef &def, const Cell &c);
+QDateTime cellDateTime(const FieldDef &def, const Cell &c);
+QVariant cellValue(FieldType t, const Cell &c);
+QString cellDisplay(const FieldDef &def, const Cell &c);
+
+Cell fromString(const FieldDef &def, const QString &v);
+Cell fromInteger(const FieldDef &def, qint64 v);
+Cell fromReal(const FieldDef &def, double v);
+Cell fromBoolean(const FieldDef &def, bool v);
+Cell fromDate(const FieldDef &def, const QDate &v);
+Cell fromTime(const FieldDef &def, const QTime &v);
+Cell fromDateTime(const FieldDef &def, const QDateTime &v);
+Cell fromVariant(const FieldDef &def, const QVariant &v);
+
+QString fieldTypeName(FieldType t);
+bool validFieldType(int t);
+
+} // namespace memtable_detail
+
+struct MemoryTable::Impl {
+    MemoryTable *q = nullptr;
+    memtable_detail::Storage st;
+    bool open = false;
+
+    // Order and filter.
+    QList<IndexDef> indexes;
+    QString currentIndex;      // a named index, or
+    QString currentFieldNames; // an ascending order on these fields
+    std::vector<memtable_detail::KeyPart> key;
+    std::vector<quint32> sorted; // live slot ids in key order, when a key is set
+    RowPredicate filter;
+    bool filtered = false;
+    std::vector<quint32> view;   // slot ids that pass the filter, when filtered
+
+    // Cursor and pending edit.
+    int cur = -1;
+    bool atEof = true;
+    bool atBof = true;
+    State state = State::Inactive;
+    bool appendMode = true;
+    std::vector<memtable_detail::Cell> pending;
+    std::vector<bool> assigned;
+
+    QString fileName;
+    bool modified = false;
+    int holds = 0;
+    std::vector<MemoryTableObserver *> observers;
+
+    bool indexed() const { return !key.empty(); }
+    const std::vector<quint32> &order() const
+    {
+        return filtered ? view : (indexed() ? sorted : st.base);
+    }
+    int compareRows(quint32 a, quint32 b) const;
+    bool less(quint32 a, quint32 b) const { return compareRows(a, b) < 0; }
+    bool passes(quint32 id) const;
+
+    void requireOpen() const;
+    void requireField(int f) const;
+    void requireEditing() const;
+    quint32 currentId() const; // throws when there is no current row
+    const memtable_detail::Column &col(int f) const { return st.cols[std::size_t(f)]; }
+
+    std::vector<memtable_detail::KeyPart> keyFor(const QString &indexName,
+                                                 const QString &fieldNames,
+                                                 const memtable_detail::Storage &s) const;
+    void rebuildOrder();      // sorted and view from base; may throw in the filter
+    void resetCursor(quint32 keepId = memtable_detail::kNoOffset);
+    void postIfEditing();
+
+    template <typename F>
+    void notify(F &&fn)
+    {
+        if (holds > 0)
+            return;
+        const auto list = observers;
+        for (MemoryTableObserver *o : list)
+            fn(o);
+    }
+    void notifyReset();
+    void notifyCurrent();
+
+    // File format (MemoryTableFile.cpp).
+    static void write(const memtable_detail::Storage &s, const QString &path);
+    static memtable_detail::Storage read(const QString &path);
+};
