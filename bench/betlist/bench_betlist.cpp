@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <numeric>
 #include <benchmark/benchmark.h>
 #include <random>
 
@@ -111,6 +112,20 @@ void SaveFile(benchmark::State &state)
     state.counters["file_MB"] = double(QFile(file).size()) / 1e6;
 }
 
+void LoadFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("todas.txt"));
+    allBets().saveFile(file);
+    for (auto _ : state) {
+        CompactLines lines;
+        lines.loadFile(file);
+        state.PauseTiming();
+        memoryCounters(state, lines.memoryBytes());
+        state.ResumeTiming();
+    }
+}
+
 void LoadFileIntoView(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -120,8 +135,12 @@ void LoadFileIntoView(benchmark::State &state)
         state.PauseTiming();
         BetListView view;
         showView(view);
+        state.counters["rss_before_MB"] = statusKb("VmRSS:") * 1024 / 1e6;
         state.ResumeTiming();
         view.betList()->loadFromFile(file);
+        state.PauseTiming();
+        state.counters["rss_model_MB"] = statusKb("VmRSS:") * 1024 / 1e6;
+        state.ResumeTiming();
         settle(view);
         state.PauseTiming();
         if (view.model()->rowCount() != AllBets)
@@ -157,14 +176,14 @@ void SortInView(benchmark::State &state)
         state.PauseTiming();
         CompactLines lines;
         {
-            std::vector<QByteArray> all;
-            all.reserve(AllBets);
-            everyBet([&](QByteArrayView b) { all.push_back(b.toByteArray()); });
+            const CompactLines ordered = allBets();
+            std::vector<quint32> order(size_t(ordered.count()));
+            std::iota(order.begin(), order.end(), 0u);
             if (shuffled)
-                std::shuffle(all.begin(), all.end(), std::mt19937(7));
-            lines.reserve(AllBets, AllBets * 44);
-            for (const QByteArray &b : all)
-                lines.append(QByteArrayView(b));
+                std::shuffle(order.begin(), order.end(), std::mt19937(7));
+            lines.reserve(ordered.count(), ordered.count() * 44);
+            for (const quint32 i : order)
+                lines.append(ordered.line(i));
         }
         BetListView view;
         view.betList()->setLines(std::move(lines));
@@ -199,6 +218,7 @@ void ScrollView(benchmark::State &state)
 
 BENCHMARK(BuildList)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(SaveFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(LoadFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LoadFileIntoView)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(AddLineByLineIntoView)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(SortInView)->Arg(0)->Arg(1)->ArgName("shuffled")->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -5,9 +5,13 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <functional>
 #include <numeric>
+#include <cstdlib>
+#include <new>
+#include <utility>
 
 namespace {
 
@@ -74,12 +78,36 @@ bool hasUpperCase(QByteArrayView bytes)
     return false;
 }
 
-bool pointsInto(QByteArrayView bytes, const QByteArray &buffer)
+bool pointsInto(QByteArrayView bytes, QByteArrayView buffer)
 {
     if (bytes.isEmpty() || buffer.isEmpty())
         return false;
     const std::less_equal<const char *> le;
-    return le(buffer.constData(), bytes.data()) && le(bytes.data(), buffer.constData() + buffer.size());
+    return le(buffer.data(), bytes.data()) && le(bytes.data(), buffer.data() + buffer.size());
+}
+
+// CR and LF bytes in a buffer, eight bytes at a time: the line count is known before
+// the first line is stored, so the line table is allocated once.
+std::pair<qsizetype, qsizetype> countBreaks(const char *p, qsizetype n)
+{
+    constexpr quint64 Ones = 0x0101010101010101ULL;
+    constexpr quint64 Low7 = 0x7F7F7F7F7F7F7F7FULL;
+    auto matches = [](quint64 w, quint64 pattern) {
+        const quint64 x = w ^ pattern;   // a zero byte where w holds the byte looked for
+        return std::popcount(~(((x & Low7) + Low7) | x | Low7));
+    };
+    qsizetype cr = 0, lf = 0, i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, p + i, 8);
+        cr += matches(w, Ones * '\r');
+        lf += matches(w, Ones * '\n');
+    }
+    for (; i < n; ++i) {
+        cr += p[i] == '\r';
+        lf += p[i] == '\n';
+    }
+    return {cr, lf};
 }
 
 QString nativeName(const QString &fileName)
@@ -88,6 +116,87 @@ QString nativeName(const QString &fileName)
 }
 
 } // namespace
+
+// --- buffer -------------------------------------------------------------------------
+
+CompactLines::Buffer::Buffer(const Buffer &other)
+{
+    if (other.m_size > 0) {
+        reallocate(other.m_size);
+        std::memcpy(m_data, other.m_data, size_t(other.m_size));
+        m_size = other.m_size;
+    }
+}
+
+CompactLines::Buffer::Buffer(Buffer &&other) noexcept
+    : m_data(std::exchange(other.m_data, nullptr))
+    , m_size(std::exchange(other.m_size, 0))
+    , m_capacity(std::exchange(other.m_capacity, 0))
+{
+}
+
+CompactLines::Buffer &CompactLines::Buffer::operator=(Buffer other) noexcept
+{
+    std::swap(m_data, other.m_data);
+    std::swap(m_size, other.m_size);
+    std::swap(m_capacity, other.m_capacity);
+    return *this;
+}
+
+CompactLines::Buffer::~Buffer()
+{
+    std::free(m_data);
+}
+
+void CompactLines::Buffer::reallocate(qsizetype capacity)
+{
+    void *p = std::realloc(m_data, size_t(std::max<qsizetype>(capacity, 1)));
+    if (!p)
+        throw std::bad_alloc();
+    m_data = static_cast<char *>(p);
+    m_capacity = capacity;
+}
+
+void CompactLines::Buffer::reserve(qsizetype capacity)
+{
+    if (capacity > m_capacity)
+        reallocate(capacity);
+}
+
+char *CompactLines::Buffer::grow(qsizetype n)
+{
+    const qsizetype needed = m_size + n;
+    if (needed > m_capacity)
+        reallocate(std::max(needed, m_capacity + m_capacity / 2 + 4096));
+    char *at = m_data + m_size;
+    m_size = needed;
+    return at;
+}
+
+void CompactLines::Buffer::append(const char *bytes, qsizetype n)
+{
+    if (n > 0)
+        std::memcpy(grow(n), bytes, size_t(n));
+}
+
+void CompactLines::Buffer::squeeze()
+{
+    if (m_capacity > m_size) {
+        if (m_size == 0)
+            release();
+        else
+            reallocate(m_size);
+    }
+}
+
+void CompactLines::Buffer::release()
+{
+    std::free(m_data);
+    m_data = nullptr;
+    m_size = m_capacity = 0;
+}
+
+// --- lines --------------------------------------------------------------------------
 
 qsizetype CompactLines::lengthOf(quint64 e) const
 {
@@ -163,7 +272,7 @@ void CompactLines::remove(qsizetype i, qsizetype n)
 
 void CompactLines::clear()
 {
-    m_arena = QByteArray();
+    m_arena.release();
     std::vector<quint64>().swap(m_entries);
     m_longLengths.clear();
     m_garbage = 0;
@@ -189,7 +298,7 @@ void CompactLines::appendLines(const CompactLines &other)
     const qsizetype base = m_arena.size();
     if (quint64(base) + quint64(other.m_arena.size()) > OffsetMask)
         throw std::length_error("line list too large");
-    m_arena.append(other.m_arena);
+    m_arena.append(other.m_arena.constData(), other.m_arena.size());
     m_entries.reserve(m_entries.size() + other.m_entries.size());
     for (const quint64 e : other.m_entries)
         m_entries.push_back((e & ~(MarkBit | TagBit)) + quint64(base));
@@ -219,19 +328,22 @@ CompactLines CompactLines::fromText(QByteArray text)
     CompactLines lines;
     if (quint64(text.size()) > OffsetMask)
         throw std::length_error("line list too large");
-    lines.m_arena = std::move(text);
+    lines.m_arena.append(text.constData(), text.size());
+    text = QByteArray();
     lines.splitInto(0, lines.m_arena.size());
     return lines;
 }
 
 void CompactLines::splitInto(qsizetype from, qsizetype to)
 {
+    const auto [cr, lf] = countBreaks(m_arena.constData() + from, to - from);
+    m_entries.reserve(m_entries.size() + size_t(std::max(lf, cr) + 1));
+    splitLines(from, to, true);
+}
+
+qsizetype CompactLines::splitLines(qsizetype from, qsizetype to, bool atEnd)
+{
     const char *base = m_arena.constData();
-    {
-        const qsizetype lf = std::count(base + from, base + to, '\n');
-        const qsizetype cr = std::count(base + from, base + to, '\r');
-        m_entries.reserve(m_entries.size() + size_t(std::max(lf, cr) + 1));
-    }
     // The next CR and the next LF are looked up only once each is passed, so a file
     // with only one kind of break is still read in one sweep.
     auto find = [&](qsizetype p, char c) -> qsizetype {
@@ -247,15 +359,19 @@ void CompactLines::splitInto(qsizetype from, qsizetype to)
         if (nextLF < p)
             nextLF = find(p, '\n');
         const qsizetype end = std::min(nextCR, nextLF);
+        // With more text to come, a line whose break is not all here yet waits.
+        if (!atEnd && (end >= to || (end == to - 1 && base[end] == '\r')))
+            return p;
         m_entries.push_back(makeEntry(p, end - p));
         if (end >= to)
-            break;
+            return to;
         qsizetype next = end + 1;
         if (base[end] == '\r' && next < to && base[next] == '\n')
             ++next;
         m_garbage += next - end;
         p = next;
     }
+    return p;
 }
 
 qsizetype CompactLines::wholeTextSize() const
@@ -314,11 +430,51 @@ void CompactLines::loadFile(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         throw LinesFileError(QStringLiteral("Cannot open file \"%1\". %2")
                                  .arg(nativeName(fileName), file.errorString()));
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw LinesFileError(QStringLiteral("Cannot read file \"%1\". %2")
-                                 .arg(nativeName(fileName), file.errorString()));
-    *this = fromText(std::move(data));
+    auto readError = [&] {
+        return LinesFileError(QStringLiteral("Cannot read file \"%1\". %2")
+                                  .arg(nativeName(fileName), file.errorString()));
+    };
+    // The file's bytes go straight into the line buffer: one copy of a big file.
+    CompactLines lines;
+    if (file.isSequential()) {
+        const QByteArray data = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw readError();
+        lines.m_arena.append(data.constData(), data.size());
+    } else {
+        const qint64 size = file.size();
+        if (quint64(size) > OffsetMask)
+            throw std::length_error("line list too large");
+        // Read in slices and split each while it is still in the cache; the first
+        // slice tells how many lines to expect.
+        constexpr qint64 Slice = 4 << 20;
+        lines.m_arena.reserve(qsizetype(size));
+        qsizetype parsed = 0;
+        bool estimated = false;
+        qint64 done = 0;
+        while (done < size) {
+            const qint64 want = std::min(Slice, size - done);
+            char *at = lines.m_arena.grow(qsizetype(want));
+            const qint64 n = file.read(at, want);
+            if (n < 0)
+                throw readError();
+            lines.m_arena.truncate(qsizetype(done + n));
+            if (n == 0)
+                break;   // the file got shorter meanwhile
+            done += n;
+            parsed = lines.splitLines(parsed, qsizetype(done), false);
+            if (!estimated && lines.count() > 0) {
+                estimated = true;
+                const double perLine = double(parsed) / double(lines.count());
+                lines.m_entries.reserve(size_t(double(size) / perLine * 1.02) + 16);
+            }
+        }
+        lines.splitLines(parsed, lines.m_arena.size(), true);
+        *this = std::move(lines);
+        return;
+    }
+    lines.splitInto(0, lines.m_arena.size());
+    *this = std::move(lines);
 }
 
 void CompactLines::saveFile(const QString &fileName) const
@@ -448,7 +604,7 @@ qsizetype CompactLines::takeTag()
 
 qsizetype CompactLines::memoryBytes() const
 {
-    return m_arena.capacity() + qsizetype(m_entries.capacity() * sizeof(quint64))
+    return m_arena.size() + qsizetype(m_entries.size() * sizeof(quint64))
          + qsizetype(m_longLengths.size() * 4 * sizeof(quint64));
 }
 
@@ -482,7 +638,7 @@ void CompactLines::compact()
             longLengths[quint64(w)] = len;
         w += len;
     }
-    m_arena.resize(w);
+    m_arena.truncate(w);
     m_arena.squeeze();
     m_longLengths.swap(longLengths);
     m_garbage = 0;

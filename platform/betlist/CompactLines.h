@@ -78,7 +78,9 @@ public:
     qsizetype indexOf(QByteArrayView bytes, qsizetype from = 0) const;
     static int compare(QByteArrayView a, QByteArrayView b);
 
-    // Bytes held: the buffer's capacity plus the per-line words.
+    // Bytes the list takes: its text (dropped lines included until the buffer is
+    // compacted) and one word per line. Spare capacity is left out: it is address
+    // space the system hands out only when written.
     qsizetype memoryBytes() const;
 
     // Used by the model to follow one line through a sort.
@@ -105,8 +107,37 @@ private:
     void compactIfWasteful();
     void compact();
     void splitInto(qsizetype from, qsizetype to);   // parses m_arena[from, to)
+    qsizetype splitLines(qsizetype from, qsizetype to, bool atEnd);
 
-    QByteArray m_arena;
+    // The bytes of every line. realloc lets the system move big blocks by remapping
+    // pages, so growing a list of 150 MB never holds two copies of it.
+    class Buffer {
+    public:
+        Buffer() = default;
+        Buffer(const Buffer &other);
+        Buffer(Buffer &&other) noexcept;
+        Buffer &operator=(Buffer other) noexcept;
+        ~Buffer();
+        const char *constData() const { return m_data; }
+        char *data() { return m_data; }
+        qsizetype size() const { return m_size; }
+        qsizetype capacity() const { return m_capacity; }
+        void append(const char *bytes, qsizetype n);
+        char *grow(qsizetype n);             // n more bytes, uninitialised
+        void reserve(qsizetype capacity);
+        void truncate(qsizetype size) { m_size = size; }
+        void squeeze();
+        void release();
+        operator QByteArrayView() const { return QByteArrayView(m_data, m_size); }
+
+    private:
+        void reallocate(qsizetype capacity);
+        char *m_data = nullptr;
+        qsizetype m_size = 0;
+        qsizetype m_capacity = 0;
+    };
+
+    Buffer m_arena;
     std::vector<quint64> m_entries;
     std::unordered_map<quint64, qsizetype> m_longLengths;   // offset -> length
     qsizetype m_garbage = 0;

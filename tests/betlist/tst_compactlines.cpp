@@ -91,6 +91,29 @@ private Q_SLOTS:
         QCOMPARE(readAll(out), QByteArray());
     }
 
+    void bigFilesAreReadInSlices()
+    {
+        // Breaks that straddle the edge of a read slice (4 MiB) still count once.
+        constexpr int Slice = 4 << 20;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("big.txt"));
+        for (int shift : {0, 1, 2}) {
+            for (const QByteArray &tail : {QByteArray("\r\nb\r\n"), QByteArray("\rb\n\r"), QByteArray("\n\rb")}) {
+                QByteArray text = "01 02\r\n" + QByteArray(Slice - 8 - shift, 'a');
+                text += tail;
+                for (int i = 0; i < 1000; ++i)
+                    text += "03 04 05\r\n";
+                QFile f(file);
+                QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(text);
+                f.close();
+                CompactLines loaded;
+                loaded.loadFile(file);
+                QCOMPARE(toList(loaded), toList(CompactLines::fromText(text)));
+            }
+        }
+    }
+
     void fileErrors()
     {
         QTemporaryDir dir;
