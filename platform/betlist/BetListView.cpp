@@ -88,9 +88,13 @@ void BetListView::syncSelection()
     if (!selection.isEmpty())
         sm->select(selection, QItemSelectionModel::Select);
     const int current = m_model->itemIndex();
-    sm->setCurrentIndex(current >= 0 && current < rows ? m_model->index(current) : QModelIndex(),
-                        QItemSelectionModel::NoUpdate);
+    const QModelIndex currentIndex = current >= 0 && current < rows ? m_model->index(current) : QModelIndex();
+    const bool moved = currentIndex != sm->currentIndex();
+    sm->setCurrentIndex(currentIndex, QItemSelectionModel::NoUpdate);
     m_fromModel = false;
+    // A line made current by code is scrolled into sight, as a list box does.
+    if (moved && currentIndex.isValid())
+        scrollTo(currentIndex);
 }
 
 void BetListView::viewSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected)

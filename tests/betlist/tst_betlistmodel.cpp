@@ -241,6 +241,11 @@ private Q_SLOTS:
         QCOMPARE(view.selectionModel()->selectedIndexes().size(), 3334);
         QVERIFY(view.selectionModel()->isSelected(m.index(9999)));
         QCOMPARE(view.currentIndex().row(), 7);
+        view.resize(200, 300);
+        view.show();
+        m.setItemIndex(9000);   // a line chosen by code comes into sight
+        QCoreApplication::processEvents();
+        QVERIFY(view.viewport()->rect().intersects(view.visualRect(m.index(9000))));
 
         // A sort that keeps the marks resets the model; the view gets them back.
         m.setSorted(true, BetListModel::Marks::Keep);
