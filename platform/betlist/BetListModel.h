@@ -8,7 +8,7 @@
 // combinations), with the list box's selection, item index and sorted mode, as a Qt
 // list model for BetListView. Lines are Latin-1 and kept byte for byte.
 //
-// Rows out of range raise std::out_of_range, as a list index out of bounds did.
+// Rows out of range raise std::out_of_range ("List index out of bounds (n)").
 class BetListModel : public QAbstractListModel {
     Q_OBJECT
 public:

@@ -9,8 +9,8 @@
 
 class QIODevice;
 
-// A file of lines could not be read or written. The text follows the class
-// library's wording ("Cannot open file ...") because it reaches the default error box.
+// A file of lines could not be read or written. The text ("Cannot open file ...")
+// is meant for the default error box, like every uncaught file failure.
 class LinesFileError : public std::runtime_error {
 public:
     explicit LinesFileError(const QString &message) : std::runtime_error(message.toStdString()) {}
