@@ -1,32 +1,39 @@
 #include "PalvexoProgram.h"
-#include "DialogService.h"
-#include "GuardedApplication.h"
+#include "StartupRegistry.h"
 #include "TDM.h"
 #include "TFrm_texto.h"
-#include "TMainDataMod.h"
 
 PalvexoProgram::PalvexoProgram() = default;
 
 PalvexoProgram::~PalvexoProgram()
 {
     // Reverse order of creation, as the application object frees what it owns.
-    m_check.reset();
-    m_main.reset();
-    m_dm.reset();
+    for (int i = int(m_objects.size()) - 1; i >= 0; --i)
+        delete m_objects[i].data();
 }
 
 bool PalvexoProgram::start()
 {
-    m_dm = std::make_unique<TDM>();
-    m_dm->DataModuleCreate();
+    Startup::resetEndRequest();
+    Startup::createAll([this](const QString &, QObject *o) { m_objects << o; });
+    return !Startup::endRequested();
+}
 
-    m_main = std::make_unique<TFrm_texto>();
-    try {
-        m_main->FormCreate();
-    } catch (...) {
-        reportUncaught(std::current_exception());
-    }
+TFrm_texto *PalvexoProgram::mainWindow() const
+{
+    return qobject_cast<TFrm_texto *>(Startup::object(QStringLiteral("TFrm_texto")));
+}
 
-    m_check = std::make_unique<TMainDataMod>();
-    return m_check->DataModuleCreate();
+TDM *PalvexoProgram::dataModule() const
+{
+    return qobject_cast<TDM *>(Startup::object(QStringLiteral("TDM")));
+}
+
+QList<QObject *> PalvexoProgram::objects() const
+{
+    QList<QObject *> out;
+    for (const auto &p : m_objects)
+        if (p)
+            out << p.data();
+    return out;
 }

@@ -1,13 +1,13 @@
 #pragma once
+#include <QList>
 #include <QObject>
-#include <memory>
+#include <QPointer>
 
 class TDM;
 class TFrm_texto;
-class TMainDataMod;
 
-// Palvexo's start-up: creates its data modules and main window in their order and
-// owns them until the program ends.
+// Palvexo's start-up: creates, in their order, every object registered with the
+// start-up registry (StartupRegistry.h) and owns them until the program ends.
 class PalvexoProgram {
 public:
     PalvexoProgram();
@@ -15,11 +15,11 @@ public:
 
     // False when the program must end before it is used (the database check failed).
     bool start();
-    TFrm_texto *mainWindow() const { return m_main.get(); }
-    TDM *dataModule() const { return m_dm.get(); }
+    TFrm_texto *mainWindow() const;
+    TDM *dataModule() const;
+    // The created objects, in creation order.
+    QList<QObject *> objects() const;
 
 private:
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TFrm_texto> m_main;
-    std::unique_ptr<TMainDataMod> m_check;
+    QList<QPointer<QObject>> m_objects;
 };

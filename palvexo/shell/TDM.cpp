@@ -2,14 +2,145 @@
 #include "ConfIni.h"
 #include "Database.h"
 #include "DialogService.h"
+#include "StartupRegistry.h"
+#include <QSqlQuery>
 
 TDM *DM = nullptr;
+
+namespace {
+
+const Startup::Registrar registerTDM(Startup::TDM, "TDM", [] {
+    auto *m = new TDM();
+    m->DataModuleCreate();
+    return m;
+});
+
+struct PartitionKind {
+    const char *kind;
+    const char *table;
+    int groupSize;
+    const char *selectNames;
+    const char *deleteOne;
+};
+
+// Table names come only from here, never from the caller's text.
+constexpr PartitionKind PartitionKinds[] = {
+    {"Duque", "DUQUE", 2, "SELECT DISTINCT NOME FROM DUQUE", "DELETE FROM DUQUE  where nome = :pNome"},
+    {"Terno", "TERNO", 3, "SELECT DISTINCT NOME FROM TERNO", "DELETE FROM TERNO  where nome = :pNome"},
+    {"Quadra", "QUADRA", 4, "SELECT DISTINCT NOME FROM QUADRA", "DELETE FROM QUADRA where nome = :pNome"},
+    {"Quina", "QUINA", 5, "SELECT DISTINCT NOME FROM QUINA", "DELETE FROM QUINA  where nome = :pNome"},
+    {"Sena", "SENA", 6, "SELECT DISTINCT NOME FROM Sena", "DELETE FROM SENA   where nome = :pNome"},
+    {"Oitavo", "OITAVO", 8, "SELECT DISTINCT NOME FROM Oitavo", "DELETE FROM OITAVO where nome = :pNome"},
+    {"Nono", "NONO", 9, "SELECT DISTINCT NOME FROM NONO", "DELETE FROM NONO where nome = :pNome"},
+    {"Doze", "DOZE", 12, "SELECT DISTINCT NOME FROM DOZE", "DELETE FROM DOZE where nome = :pNome"},
+};
+
+const PartitionKind *findKind(const QString &kind)
+{
+    for (const PartitionKind &k : PartitionKinds)
+        if (kind == QLatin1String(k.kind))
+            return &k;
+    return nullptr;
+}
+
+const PartitionKind &requireKind(const QString &kind)
+{
+    if (const PartitionKind *k = findKind(kind))
+        return *k;
+    throw Db::Error(QStringLiteral("Tipo de aposta desconhecido: %1").arg(kind));
+}
+
+QString numbers(const char *table, int first, int last, const char *contest, const char *extra = nullptr)
+{
+    QStringList cols;
+    if (extra)
+        cols << QLatin1String(contest) << QLatin1String(extra);
+    for (int i = first; i <= last; ++i)
+        cols << QStringLiteral("BOLA%1").arg(i);
+    if (!extra)
+        cols << QLatin1String(contest);
+    return QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(cols.join(QStringLiteral(", ")), QLatin1String(table),
+                                                              QLatin1String(contest));
+}
+
+} // namespace
 
 TDM::TDM(QObject *parent)
     : QObject(parent)
 {
     setObjectName(QStringLiteral("TDM"));
     DM = this;
+
+    using D = EntryTable::Default;
+    ADOTabLotom15Pedras = query("ADOTabLotom15Pedras", QStringLiteral("select *  FROM LOTOFACIL  order by CONCURSO ASC"));
+    ADOTabLotom15Pedras2 = entry("ADOTabLotom15Pedras2", "LOTOFACIL", "CONCURSO", true,
+                                 {D{QStringLiteral("VALOR_RATEIO_11_NMEROS"), 3.00},
+                                  D{QStringLiteral("VALOR_RATEIO_12_NMEROS"), 6.00},
+                                  D{QStringLiteral("VALOR_RATEIO_13_NMEROS"), 15.00},
+                                  D{QStringLiteral("VALOR_RATEIO_14_NMEROS"), 0.0},
+                                  D{QStringLiteral("VALOR_RATEIO_15_NMEROS"), 0.0}});
+    ADOTabLotom15Pedras_AC = query("ADOTabLotom15Pedras_AC", QStringLiteral("select * from LOTOFACIL order by  CONCURSO DESC"));
+    ADOQuery1 = query("ADOQuery1", numbers("LOTOFACIL", 1, 15, "CONCURSO"));
+    IBQuery1 = query("IBQuery1", numbers("LOTOFACIL", 1, 15, "CONCURSO"));
+    ADOTabImprimir = query("ADOTabImprimir", QStringLiteral("SELECT * FROM LOTOFACIL"));
+    ibq_excluir = query("ibq_excluir", QStringLiteral("select *  FROM LOTOFACIL "));
+
+    ADOTabLotom6Pedras_quina = query("ADOTabLotom6Pedras_quina", QStringLiteral("select * from QUINA_L order by RESULTADO"));
+    ADOTabLotom6Pedras2_quina = entry("ADOTabLotom6Pedras2_quina", "QUINA_L", "RESULTADO", true,
+                                      {D{QStringLiteral("RATEIO_DUQUE"), 0.0}, D{QStringLiteral("RATEIO_TERNO"), 0.0},
+                                       D{QStringLiteral("RATEIO_QUADRA"), 0.0}, D{QStringLiteral("RATEIO_QUINA"), 0.0}});
+    ADOQuery1_quina = query("ADOQuery1_quina", numbers("QUINA_L", 1, 5, "RESULTADO"));
+    IBQuery1_quina = query("IBQuery1_quina", numbers("QUINA_L", 1, 5, "RESULTADO", "DATA"));
+    IBQuery2_quina = query("IBQuery2_quina", numbers("QUINA_L", 1, 5, "RESULTADO", "DATA"));
+    ADOTabImprimir_quina = query("ADOTabImprimir_quina", QStringLiteral("SELECT * FROM QUINA_L"));
+
+    ADOTabLotom6Pedras = query("ADOTabLotom6Pedras", QStringLiteral("select *  FROM MEGASENA order by CONCURSO ASC"));
+    ADOTabLotom6Pedras2 = entry("ADOTabLotom6Pedras2", "MEGASENA", "CONCURSO", true,
+                                {D{QStringLiteral("ARREGADACAO_TOTAL"), 0.0}, D{QStringLiteral("GANHADORES_SENA"), 0},
+                                 D{QStringLiteral("RATEIO_SENA"), 0.0}, D{QStringLiteral("GANHADORES_QUINA"), 0},
+                                 D{QStringLiteral("RATEIO_QUINA"), 0.0}, D{QStringLiteral("GANHADORES_QUADRA"), 0},
+                                 D{QStringLiteral("RATEIO_QUADRA"), 0.0}, D{QStringLiteral("VALOR_ACUMULADO"), 0.0}});
+    ADOTabLotom6Pedras_AC = query("ADOTabLotom6Pedras_AC", QStringLiteral("SELECT * FROM MEGASENA ORDER BY CONCURSO DESC"));
+    ADOTabMega6P = query("ADOTabMega6P", QStringLiteral("SELECT * FROM MEGASENA ORDER BY CONCURSO ASC"));
+    ADOQuery1_msena = query("ADOQuery1_msena", numbers("MEGASENA", 1, 6, "CONCURSO"));
+    IBQuery1_msena = query("IBQuery1_msena", numbers("MEGASENA", 1, 6, "CONCURSO", "DATA"));
+    IBQuery2 = query("IBQuery2", numbers("MEGASENA", 1, 6, "CONCURSO", "DATA"));
+    ADOTabImprimir_msena = query("ADOTabImprimir_msena", QStringLiteral("SELECT * FROM MEGASENA"));
+
+    ADOTabLotom6Pedras_dplsena = query("ADOTabLotom6Pedras_dplsena", QStringLiteral("select * from duplasena order by concurso "));
+    ADOTabLotom6Pedras2_dplsena = entry("ADOTabLotom6Pedras2_dplsena", "DUPLASENA", "CONCURSO", false,
+                                        {D{QStringLiteral("RATEIO_SENA_1"), 0.0}, D{QStringLiteral("RATEIO_QUINA_1"), 0.0},
+                                         D{QStringLiteral("RATEIO_QUADRA_1"), 0.0}, D{QStringLiteral("RATEIO_SENA2"), 0.0},
+                                         D{QStringLiteral("RATEIO_QUINA_2"), 0.0}, D{QStringLiteral("RATEIO_QUADRA_2"), 0.0}});
+    // The database's own text first; the failure then reaches the window as usual.
+    ADOTabLotom6Pedras2_dplsena->onPostError = [](const QString &text) { Dialogs::showMessage(text); };
+    ADOQuery1_dplsena = query("ADOQuery1_dplsena", numbers("DUPLASENA", 11, 16, "CONCURSO"));
+    IBQuery1_dplsena = query("IBQuery1_dplsena", numbers("DUPLASENA", 21, 26, "CONCURSO", "DATA"));
+    IBQuery2_dplsena = query("IBQuery2_dplsena", numbers("DUPLASENA", 21, 26, "CONCURSO", "DATA"));
+    ADOTabLotom6Pedras3_dplsena = query("ADOTabLotom6Pedras3_dplsena", QStringLiteral("SELECT * FROM DUPLASENA"));
+    ADOTabLotom6Pedras4_dplsena = query("ADOTabLotom6Pedras4_dplsena", QStringLiteral("SELECT * FROM DUPLASENA"));
+    ADOTabImprimir_dplsena = query("ADOTabImprimir_dplsena", QStringLiteral("SELECT * FROM DUPLASENA"));
+
+    ADOTabLotom20Pedras = query("ADOTabLotom20Pedras", QStringLiteral("select *  FROM LOTOMANIA order by CONCURSO ASC"));
+    ADOTabLotom20Pedras2 = entry("ADOTabLotom20Pedras2", "LOTOMANIA", "CONCURSO", false, {});
+    ADOTabLotom20Pedras_AC = query("ADOTabLotom20Pedras_AC", QStringLiteral("SELECT * FROM LOTOMANIA ORDER BY CONCURSO DESC"));
+    ADOQuery1_mania = query("ADOQuery1_mania", numbers("LOTOMANIA", 1, 20, "CONCURSO"));
+    IBQuery1_mania = query("IBQuery1_mania", numbers("LOTOMANIA", 1, 20, "CONCURSO", "DATA_SORTEIO"));
+    ADOTabImprimir_mania = query("ADOTabImprimir_mania", QStringLiteral("SELECT * FROM LOTOMANIA"));
+    ibq_excluir_mania = query("ibq_excluir_mania", QStringLiteral("SELECT * FROM LOTOMANIA"));
+
+    IBQDuque = query("IBQDuque", QStringLiteral("SELECT * FROM DUQUE WHERE NOME = :pNome"));
+    IBQTerno = query("IBQTerno", QStringLiteral("SELECT * FROM TERNO WHERE NOME = :pNome"));
+    IBQQuadra = query("IBQQuadra", QStringLiteral("SELECT * FROM QUADRA WHERE NOME = :pNome"));
+    IBQuina = query("IBQuina", QStringLiteral("SELECT * FROM QUINA WHERE NOME = :pNome"));
+    IBSena = query("IBSena", QStringLiteral("SELECT * FROM SENA WHERE NOME = :pNome"));
+    IBQOitavo = query("IBQOitavo", QStringLiteral("SELECT * FROM OITAVO WHERE NOME = :pNome"));
+    IBQnono = query("IBQnono", QStringLiteral("SELECT * FROM NONO WHERE NOME = :pNome"));
+    IBQdoze = query("IBQdoze", QStringLiteral("SELECT * FROM DOZE WHERE NOME = :pNome"));
+
+    versao_banco = query("versao_banco", QStringLiteral("SELECT * FROM VERSAO"));
+
+    connect(ADOTabLotom15Pedras, &RowSet::afterScroll, this, &TDM::ADOTabLotom15PedrasAfterScroll);
 }
 
 TDM::~TDM()
@@ -19,6 +150,18 @@ TDM::~TDM()
         DM = nullptr;
 }
 
+RowSet *TDM::query(const char *name, const QString &statement)
+{
+    return new RowSet(QLatin1String(name), [this] { return openedConnection(); }, statement, this);
+}
+
+EntryTable *TDM::entry(const char *name, const char *table, const char *key, bool ordered,
+                       QList<EntryTable::Default> defaults)
+{
+    return new EntryTable(QLatin1String(name), [this] { return openedConnection(); }, QLatin1String(table),
+                          QLatin1String(key), ordered, std::move(defaults), this);
+}
+
 void TDM::DataModuleCreate()
 {
     ConfIni::Settings s = ConfIni::read();
@@ -26,6 +169,8 @@ void TDM::DataModuleCreate()
         ConfIni::WriteFirstRunSettings();
         s = ConfIni::read();
     }
+    // The connection keeps its database name even when it cannot be opened now.
+    m_databaseName = s.database;
     try {
         Db::connect(QLatin1String(ConnectionName), s.database);
     } catch (const Db::Error &e) {
@@ -47,4 +192,137 @@ QSqlDatabase TDM::ADOConnection1() const
 bool TDM::connected() const
 {
     return ADOConnection1().isOpen();
+}
+
+QSqlDatabase TDM::openedConnection()
+{
+    openConnection();
+    return ADOConnection1();
+}
+
+void TDM::openConnection()
+{
+    QSqlDatabase db = ADOConnection1();
+    if (db.isOpen())
+        return;
+    if (db.isValid() && db.open())
+        return;
+    Db::connect(QLatin1String(ConnectionName), m_databaseName);
+}
+
+void TDM::closeConnection()
+{
+    for (RowSet *s : dataSets())
+        s->close();
+    QSqlDatabase db = ADOConnection1();
+    if (db.isOpen())
+        db.close();
+}
+
+QList<RowSet *> TDM::dataSets() const
+{
+    return findChildren<RowSet *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+RowSet *TDM::drawQuery(GameCode game) const
+{
+    switch (game) {
+    case GameCode::Lotofacil: return ADOTabLotom15Pedras;
+    case GameCode::Quina: return ADOTabLotom6Pedras_quina;
+    case GameCode::MegaSena: return ADOTabLotom6Pedras;
+    case GameCode::DuplaSena: return ADOTabLotom6Pedras_dplsena;
+    case GameCode::Lotomania: return ADOTabLotom20Pedras;
+    }
+    return nullptr;
+}
+
+EntryTable *TDM::entryTable(GameCode game) const
+{
+    switch (game) {
+    case GameCode::Lotofacil: return ADOTabLotom15Pedras2;
+    case GameCode::Quina: return ADOTabLotom6Pedras2_quina;
+    case GameCode::MegaSena: return ADOTabLotom6Pedras2;
+    case GameCode::DuplaSena: return ADOTabLotom6Pedras2_dplsena;
+    case GameCode::Lotomania: return ADOTabLotom20Pedras2;
+    }
+    return nullptr;
+}
+
+void TDM::ADOTabLotom15PedrasAfterScroll()
+{
+    RowSet *q = ADOTabLotom15Pedras;
+    if (q->recNo() < 0 || q->value(QStringLiteral("CONCURSO")).toString().isEmpty())
+        return;
+    for (int i = 0; i < 15; ++i)
+        CurrentLotofacilDraw[i] = q->value(QStringLiteral("BOLA%1").arg(i + 1)).toInt();
+}
+
+QStringList TDM::partitionColumns(const QString &kind)
+{
+    const PartitionKind &k = requireKind(kind);
+    QStringList cols;
+    const QString table = QLatin1String(k.table);
+    for (int g = 1, left = 25; left > 0; ++g) {
+        const int size = std::min(k.groupSize, left);
+        cols << table + QString::number(g);
+        for (int i = 1; i < size; ++i)
+            cols << table + QString::number(g) + QChar(u'A' + i - 1);
+        left -= size;
+    }
+    return cols;
+}
+
+bool TDM::SaveGenerics(const QString &kind, const QString &name, const std::array<int, 25> &positions)
+{
+    const PartitionKind &k = requireKind(kind);
+    const QStringList cols = partitionColumns(kind);
+    QStringList params;
+    for (int i = 1; i <= 25; ++i)
+        params << QStringLiteral(":p%1").arg(i);
+    QSqlDatabase db = openedConnection();
+    Db::WriteUnit unit(db);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO %1 (NOME, %2) VALUES (:pNome, %3)")
+                  .arg(QLatin1String(k.table), cols.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
+    q.bindValue(QStringLiteral(":pNome"), name);
+    for (int i = 0; i < 25; ++i)
+        q.bindValue(params[i], positions[i]);
+    Db::exec(q);
+    unit.commit();
+    return true;
+}
+
+bool TDM::Delete(const QString &kind, const QString &name)
+{
+    const PartitionKind *k = findKind(kind);
+    if (!k)
+        return false;
+    try {
+        QSqlDatabase db = openedConnection();
+        Db::WriteUnit unit(db);
+        QSqlQuery q(db);
+        q.prepare(QLatin1String(k->deleteOne));
+        q.bindValue(QStringLiteral(":pNome"), name);
+        Db::exec(q);
+        unit.commit();
+        return true;
+    } catch (const Db::Error &) {
+        // Only this statement is undone: the write unit rolled it back.
+        return false;
+    }
+}
+
+QStringList TDM::RetornaNomeApostas(const QString &kind)
+{
+    const PartitionKind &k = requireKind(kind);
+    QSqlQuery q = Db::exec(openedConnection(), QLatin1String(k.selectNames));
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+QString TDM::OpenDialog11Filter()
+{
+    return QStringLiteral("txt (*.txt);;apo (*.apo)");
 }

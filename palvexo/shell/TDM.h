@@ -1,9 +1,17 @@
 #pragma once
+#include "Games.h"
+#include "RowSet.h"
 #include <QObject>
 #include <QSqlDatabase>
+#include <QStringList>
+#include <array>
 
 // The main data module: the connection every window of Palvexo reads draws through
-// and the only one it writes with, plus the conf.ini texts the windows use.
+// and the only one it writes with, the draw data sets windows bind to, the statements
+// on the partition tables, and the conf.ini texts the windows use.
+//
+// Data sets are read whole when opened; windows may also run statements of their own
+// on ADOConnection1(). Every write is one unit, committed when it completes.
 class TDM : public QObject {
     Q_OBJECT
 public:
@@ -18,8 +26,94 @@ public:
 
     QSqlDatabase ADOConnection1() const;
     bool connected() const;
+    // Opens the connection when it is closed (no effect when open); Db::Error on failure.
+    void openConnection();
+    // Closes every data set and the connection.
+    void closeConnection();
 
     QString skins, images, Database, initialskin, initialimage;
+
+    // The numbers of the current row of ADOTabLotom15Pedras, kept after every scroll.
+    std::array<int, 15> CurrentLotofacilDraw{};
+
+    // Draw data sets, by game. Windows open, close and move them as they need.
+    RowSet *ADOTabLotom15Pedras;          // Lotofácil, ascending; feeds CurrentLotofacilDraw
+    EntryTable *ADOTabLotom15Pedras2;     // Lotofácil entry
+    RowSet *ADOTabLotom15Pedras_AC;       // Lotofácil, descending
+    RowSet *ADOQuery1;                    // Lotofácil numbers by contest
+    RowSet *IBQuery1;                     // scratch: users set their own statement
+    RowSet *ADOTabImprimir;
+    RowSet *ibq_excluir;
+
+    RowSet *ADOTabLotom6Pedras_quina;
+    EntryTable *ADOTabLotom6Pedras2_quina;
+    RowSet *ADOQuery1_quina;
+    RowSet *IBQuery1_quina;
+    RowSet *IBQuery2_quina;
+    RowSet *ADOTabImprimir_quina;
+
+    RowSet *ADOTabLotom6Pedras;           // Mega-Sena
+    EntryTable *ADOTabLotom6Pedras2;
+    RowSet *ADOTabLotom6Pedras_AC;
+    RowSet *ADOTabMega6P;
+    RowSet *ADOQuery1_msena;
+    RowSet *IBQuery1_msena;
+    RowSet *IBQuery2;
+    RowSet *ADOTabImprimir_msena;
+
+    RowSet *ADOTabLotom6Pedras_dplsena;
+    EntryTable *ADOTabLotom6Pedras2_dplsena;
+    RowSet *ADOQuery1_dplsena;
+    RowSet *IBQuery1_dplsena;
+    RowSet *IBQuery2_dplsena;
+    RowSet *ADOTabLotom6Pedras3_dplsena;
+    RowSet *ADOTabLotom6Pedras4_dplsena;
+    RowSet *ADOTabImprimir_dplsena;
+
+    RowSet *ADOTabLotom20Pedras;          // Lotomania
+    EntryTable *ADOTabLotom20Pedras2;
+    RowSet *ADOTabLotom20Pedras_AC;
+    RowSet *ADOQuery1_mania;
+    RowSet *IBQuery1_mania;
+    RowSet *ADOTabImprimir_mania;
+    RowSet *ibq_excluir_mania;
+
+    // One partition by name (parameter pNome).
+    RowSet *IBQDuque, *IBQTerno, *IBQQuadra, *IBQuina, *IBSena, *IBQOitavo, *IBQnono, *IBQdoze;
+
+    RowSet *versao_banco;
+
+    // The draw query of a game (the one ReloadGameDraws reopens).
+    RowSet *drawQuery(GameCode game) const;
+    EntryTable *entryTable(GameCode game) const;
+    // Every data set of the module.
+    QList<RowSet *> dataSets() const;
+
+    // Partitions; kind is "Duque", "Terno", "Quadra", "Quina", "Sena", "Oitavo", "Nono"
+    // or "Doze", exactly. Saves one partition and commits it; an unknown kind or a
+    // database error throws Db::Error.
+    bool SaveGenerics(const QString &kind, const QString &name, const std::array<int, 25> &positions);
+    // Deletes the partitions of that name and commits; false (and nothing else undone)
+    // when the kind is unknown or the database refuses.
+    bool Delete(const QString &kind, const QString &name);
+    // The stored partition names of the kind; an unknown kind throws Db::Error.
+    QStringList RetornaNomeApostas(const QString &kind);
+
+    // The slot columns of a partition table, in order.
+    static QStringList partitionColumns(const QString &kind);
+
+    // The file filter of the bet files the generators open.
+    static QString OpenDialog11Filter();
+
+    void ADOTabLotom15PedrasAfterScroll();
+
+private:
+    QSqlDatabase openedConnection();
+    RowSet *query(const char *name, const QString &statement);
+    EntryTable *entry(const char *name, const char *table, const char *key, bool ordered,
+                      QList<EntryTable::Default> defaults);
+
+    QString m_databaseName;
 };
 
 extern TDM *DM;

@@ -1,16 +1,57 @@
 #include "TFrm_texto.h"
+#include "Controls.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
+#include "HoverHelp.h"
+#include "OutsideAddresses.h"
 #include "ProgramFolder.h"
+#include "StartupRegistry.h"
 #include "TDM.h"
+#include "TFrm_configuracoes.h"
+#include "ToolWindows.h"
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPainter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
 #include <stdexcept>
 
 TFrm_texto *Frm_texto = nullptr;
+
+namespace {
+
+const Startup::Registrar registerTFrm_texto(Startup::TFrm_texto, "TFrm_texto", [] {
+    auto *w = new TFrm_texto();
+    try {
+        w->FormCreate();
+    } catch (...) {
+        reportUncaught(std::current_exception());
+    }
+    return w;
+});
+
+QToolBar *makeBar(const char *name, Qt::Orientation orientation, QWidget *parent)
+{
+    auto *b = new QToolBar(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setOrientation(orientation);
+    b->setMovable(false);
+    b->setFloatable(false);
+    b->hide();
+    return b;
+}
+
+} // namespace
 
 WallpaperArea::WallpaperArea(QWidget *parent)
     : QMdiArea(parent)
@@ -57,19 +98,185 @@ TFrm_texto::TFrm_texto(QWidget *parent)
 {
     setObjectName(QStringLiteral("Frm_texto"));
     setWindowTitle(QStringLiteral("Palvexo"));
-    setCentralWidget(m_area);
     resize(1024, 700);
     Frm_texto = this;
+
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    Panel1 = new QWidget(central);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    column->addWidget(Panel1);
+    auto *row = new QHBoxLayout();
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    Panel2 = new QWidget(central);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFixedWidth(210);
+    Panel2->hide();
+    row->addWidget(Panel2);
+    row->addWidget(m_area, 1);
+    column->addLayout(row, 1);
+    setCentralWidget(central);
+
+    buildBars();
+    buildStatusBar();
+    buildMenus();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TFrm_texto::Timer1Timer);
+    Timer1->start();
+
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer3->setInterval(3000);
+    connect(Timer3, &QTimer::timeout, this, &TFrm_texto::Timer3Timer);
 }
 
-bool TFrm_texto::loadSkin(const QString &file)
+TFrm_texto::~TFrm_texto()
+{
+    if (Frm_texto == this)
+        Frm_texto = nullptr;
+}
+
+void TFrm_texto::buildBars()
+{
+    auto *top = new QVBoxLayout(Panel1);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    CoolBar1 = makeBar("CoolBar1", Qt::Horizontal, Panel1);
+    CoolBar2 = makeBar("CoolBar2", Qt::Horizontal, Panel1);
+    CoolBar3 = makeBar("CoolBar3", Qt::Horizontal, Panel1);
+    CoolBar7 = makeBar("CoolBar7", Qt::Horizontal, Panel1);
+    CoolBar10 = makeBar("CoolBar10", Qt::Horizontal, Panel1);
+    for (QToolBar *b : {CoolBar1, CoolBar2, CoolBar3, CoolBar7, CoolBar10})
+        top->addWidget(b);
+
+    // Never shown: the start-up timer presses it to start the database refresh.
+    spb_versao = new Controls::SpeedButton(CoolBar3);
+    spb_versao->setObjectName(QStringLiteral("spb_versao"));
+    spb_versao->hide();
+
+    // Left to right: with the strip 40 pixels wide only the leftmost visible panel shows.
+    auto *strip = new QHBoxLayout(Panel2);
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->setSpacing(0);
+    strip->setSizeConstraint(QLayout::SetNoConstraint);
+    CoolBar4 = makeBar("CoolBar4", Qt::Vertical, Panel2);
+    CoolBar6 = makeBar("CoolBar6", Qt::Vertical, Panel2);
+    CoolBar8 = makeBar("CoolBar8", Qt::Vertical, Panel2);
+    CoolBar9 = makeBar("CoolBar9", Qt::Vertical, Panel2);
+    CoolBar5 = makeBar("CoolBar5", Qt::Vertical, Panel2);
+    const std::pair<QToolBar *, int> panels[] = {{CoolBar4, 40}, {CoolBar6, 41}, {CoolBar8, 41}, {CoolBar9, 40}, {CoolBar5, 40}};
+    for (const auto &[bar, width] : panels) {
+        bar->setFixedWidth(width);
+        strip->addWidget(bar);
+    }
+    strip->addStretch(1);
+}
+
+void TFrm_texto::buildStatusBar()
+{
+    stbdatahora = new QStatusBar(this);
+    stbdatahora->setObjectName(QStringLiteral("stbdatahora"));
+    stbdatahora->setSizeGripEnabled(false);
+    const int widths[] = {100, 100, 400, 100};
+    for (int i = 0; i < 4; ++i) {
+        auto *l = new QLabel(stbdatahora);
+        l->setObjectName(QStringLiteral("stbdatahora_%1").arg(i));
+        l->setFixedWidth(widths[i]);
+        l->setAlignment(i < 3 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        stbdatahora->addWidget(l);
+        m_panels << l;
+    }
+    setStatusBar(stbdatahora);
+}
+
+void TFrm_texto::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    auto item = [this](QMenu *menu, const char *name, const QString &text, void (TFrm_texto::*handler)()) {
+        QAction *a = menu->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        if (handler)
+            connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    auto menu = [bar](const char *name, const QString &text) {
+        QMenu *m = bar->addMenu(text);
+        m->setObjectName(QLatin1String(name));
+        m->menuAction()->setObjectName(QLatin1String(name) + QStringLiteral("_item"));
+        m->setToolTipsVisible(true);
+        return m;
+    };
+
+    GrandeLivro1 = menu("GrandeLivro1", QStringLiteral("Arquivo"));
+    N4 = GrandeLivro1->addSeparator();
+    N4->setObjectName(QStringLiteral("N4"));
+    Sair = item(GrandeLivro1, "Sair", QStringLiteral("sair"), &TFrm_texto::BTNSairClick);
+    ACsair = Sair;
+
+    Configuraes1 = menu("Configuraes1", QStringLiteral("Configurações"));
+    Configuraes1->menuAction()->setToolTip(QStringLiteral("Escolha a melhor Aparência para o seu gosto"));
+    configuracoes = item(Configuraes1, "configuracoes", QStringLiteral("Configurar Software"), &TFrm_texto::configuracoesClick);
+
+    Exibir1 = menu("Exibir1", QStringLiteral("Exibir"));
+    BarradeStatus = item(Exibir1, "BarradeStatus", QStringLiteral("Barra de Status"), &TFrm_texto::BarradeStatusClick);
+    BarradeFerramentas = item(Exibir1, "BarradeFerramentas", QStringLiteral("Barra de Ferramentas"), &TFrm_texto::BarradeFerramentasClick);
+    BarraLateral1 = item(Exibir1, "BarraLateral1", QStringLiteral("Barra Lateral"), &TFrm_texto::BarraLateral1Click);
+    for (QAction *a : {BarradeStatus, BarradeFerramentas, BarraLateral1}) {
+        a->setCheckable(true);
+        a->setChecked(true);
+    }
+
+    Janelas1 = menu("Janelas1", QStringLiteral("Janelas"));
+    LadoaLado1 = item(Janelas1, "LadoaLado1", QStringLiteral("Lado a Lado"), &TFrm_texto::LadoaLado1Click);
+    Cascata1 = item(Janelas1, "Cascata1", QStringLiteral("Cascata"), &TFrm_texto::Cascata1Click);
+    Janelas1->addSeparator();
+    MinimizarTodas1 = item(Janelas1, "MinimizarTodas1", QStringLiteral("Minimizar Todas"), &TFrm_texto::MinimizarTodas1Click);
+    FecharTodas1 = item(Janelas1, "FecharTodas1", QStringLiteral("Fechar Todas"), &TFrm_texto::FecharTodas1Click);
+
+    Ajuda1 = menu("Ajuda1", QStringLiteral("Ajuda"));
+    Atualizar_pg = item(Ajuda1, "Atualizar_pg", QStringLiteral("Atualizações"), &TFrm_texto::Atualizar_pgClick);
+    Suporte1 = item(Ajuda1, "Suporte1", QStringLiteral("Suporte"), &TFrm_texto::Suporte1Click);
+    Sobre1 = item(Ajuda1, "Sobre1", QStringLiteral("Sobre"), &TFrm_texto::Sobre1Click);
+    // Ticked at every start, never stored; the windows' tip handlers read it.
+    Ajuda2 = item(Ajuda1, "Ajuda2", QStringLiteral("Ajuda"), nullptr);
+    Ajuda2->setCheckable(true);
+    Ajuda2->setChecked(true);
+    Ajuda2->setToolTip(QStringLiteral("Para obter ajuda marque aqui e passe o mouse em cima dos botões"));
+
+    auto mode = [this, bar](const char *name, const QString &text, void (TFrm_texto::*handler)()) {
+        QAction *a = bar->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    FechamentosGarantidos1 = mode("FechamentosGarantidos1", QStringLiteral("Quina"), &TFrm_texto::FechamentosGarantidos1Click);
+    Lotofcil9 = mode("Lotofcil9", QStringLiteral("Lotofácil"), &TFrm_texto::Lotofcil9Click);
+    Megasena1 = mode("Megasena1", QStringLiteral("Megasena"), &TFrm_texto::Megasena1Click);
+    Duplasena1 = mode("Duplasena1", QStringLiteral("Duplasena"), &TFrm_texto::Duplasena1Click);
+    Lotomania1 = mode("Lotomania1", QStringLiteral("Lotomania"), &TFrm_texto::Lotomania1Click);
+}
+
+bool TFrm_texto::applySkin(const QString &file)
 {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    qApp->setStyleSheet(QString::fromUtf8(f.readAll()));
+    qApp->setStyleSheet(QString::fromUtf8(f.readAll()) + HoverHelp::tipStyleSheet());
     m_skinFile = file;
     return true;
+}
+
+void TFrm_texto::loadWallpaper(const QString &file)
+{
+    if (!m_area->loadPicture(file))
+        throw std::runtime_error(QStringLiteral("Não foi possível carregar a imagem %1").arg(file).toStdString());
 }
 
 void TFrm_texto::FormCreate()
@@ -82,24 +289,178 @@ void TFrm_texto::FormCreate()
 
     const QString skin = (!initialskin.isEmpty() && QFileInfo::exists(initialskin))
         ? initialskin : ProgramFolder::file(QStringLiteral("default.skn"));
-    if (!loadSkin(skin))
+    if (!applySkin(skin))
         throw std::runtime_error(QStringLiteral("Não foi possível carregar o arquivo %1").arg(skin).toStdString());
 
-    const QString wallpaper = (!initialimage.isEmpty() && QFileInfo::exists(initialimage))
-        ? initialimage : ProgramFolder::file(QStringLiteral("default.jpg"));
-    if (!m_area->loadPicture(wallpaper))
-        throw std::runtime_error(QStringLiteral("Não foi possível carregar a imagem %1").arg(wallpaper).toStdString());
+    loadWallpaper((!initialimage.isEmpty() && QFileInfo::exists(initialimage))
+                      ? initialimage : ProgramFolder::file(QStringLiteral("default.jpg")));
+
+    HoverHelp::install();
 }
 
-bool TFrm_texto::FormCloseQuery()
+void TFrm_texto::showEvent(QShowEvent *e)
 {
-    const auto children = m_area->subWindowList();
-    for (int i = children.size() - 1; i >= 0; --i)
-        children[i]->close();
-    return Dialogs::messageBox(QStringLiteral("Tem Certeza Que Deseja Sair Do Programa?"),
-                               QStringLiteral("mtconfirmation"), Dialogs::Yes | Dialogs::No,
-                               Dialogs::Icon::Question)
-        == Dialogs::Yes;
+    QMainWindow::showEvent(e);
+    if (m_shown)
+        return;
+    m_shown = true;
+    FormShow();
+}
+
+void TFrm_texto::FormShow()
+{
+    CoolBar1->show();
+    for (QToolBar *b : {CoolBar2, CoolBar3, CoolBar7, CoolBar10, CoolBar4, CoolBar6, CoolBar8, CoolBar9, CoolBar5})
+        b->hide();
+
+    if (DM) {
+        // The schema check and the clean-up below still run when the draws cannot be read.
+        try {
+            for (RowSet *s : {DM->ADOTabLotom15Pedras, DM->ADOTabLotom6Pedras_quina, DM->ADOTabImprimir,
+                              DM->ADOTabImprimir_quina})
+                s->reopen();
+        } catch (const std::exception &ex) {
+            Dialogs::errorBox(QString::fromUtf8(ex.what()));
+        }
+    }
+
+    // Any schema version but 3, or none that can be read, starts the database refresh.
+    bool current = false;
+    try {
+        if (DM) {
+            DM->versao_banco->reopen();
+            bool ok = false;
+            const int v = DM->versao_banco->value(QStringLiteral("NUMERODAVERSAO")).toString().toInt(&ok);
+            current = ok && v == 3;
+        }
+    } catch (const std::exception &) {
+        current = false;
+    }
+    if (!current)
+        Timer3->start();
+
+    for (const QString &f : leftoverUpdateFiles()) {
+        const QString path = ProgramFolder::file(f);
+        if (QFileInfo::exists(path))
+            QFile::remove(path);
+    }
+}
+
+QStringList TFrm_texto::leftoverUpdateFiles()
+{
+    return {QStringLiteral("Tmp/palvex.inf"), QStringLiteral("Tmp/palvex.pkg"), QStringLiteral("Tmp/Updater.exe")};
+}
+
+void TFrm_texto::Timer3Timer()
+{
+    Timer3->stop();
+    spb_versao->Click();
+}
+
+void TFrm_texto::Timer1Timer()
+{
+    showClock(QDateTime::currentDateTime());
+}
+
+void TFrm_texto::showClock(const QDateTime &now)
+{
+    m_panels[0]->setText(now.date().toString(QStringLiteral("dd/MM/yyyy")));
+    m_panels[1]->setText(now.time().toString(QStringLiteral("HH:mm:ss")));
+    m_panels[2]->setText(LongDateText(now.date()));
+}
+
+QString TFrm_texto::LongDateText(const QDate &date)
+{
+    static const char *const weekdays[] = {"Domingo", "Segunda-Feira", "Terça-Feira", "Quarta-Feira",
+                                           "Quinta-Feira", "Sexta-Feira", "Sabado"};
+    static const char *const months[] = {"Janeiro", "fevereiro", "Março", "Abril", "Maio", "Junho",
+                                         "Julho", "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"};
+    // Qt numbers the weekdays from Monday = 1 to Sunday = 7.
+    const QString weekday = QString::fromUtf8(weekdays[date.dayOfWeek() % 7]);
+    return QStringLiteral("%1,%2 de %3 de %4")
+        .arg(weekday)
+        .arg(date.day())
+        .arg(QString::fromUtf8(months[date.month() - 1]))
+        .arg(date.year(), 4, 10, QLatin1Char('0'));
+}
+
+QLabel *TFrm_texto::statusPanel(int index) const
+{
+    return m_panels.value(index);
+}
+
+QString TFrm_texto::wallpaperFile(GameCode game)
+{
+    switch (game) {
+    case GameCode::Lotofacil: return QStringLiteral("default.jpg");
+    case GameCode::Quina: return QStringLiteral("default1.jpg");
+    case GameCode::MegaSena: return QStringLiteral("default2.jpg");
+    case GameCode::DuplaSena: return QStringLiteral("default3.jpg");
+    case GameCode::Lotomania: return QStringLiteral("default4.jpg");
+    }
+    return {};
+}
+
+QToolBar *TFrm_texto::toolbar(GameCode game) const
+{
+    switch (game) {
+    case GameCode::Lotofacil: return CoolBar1;
+    case GameCode::Quina: return CoolBar2;
+    case GameCode::MegaSena: return CoolBar3;
+    case GameCode::DuplaSena: return CoolBar7;
+    case GameCode::Lotomania: return CoolBar10;
+    }
+    return nullptr;
+}
+
+QToolBar *TFrm_texto::sidePanel(GameCode game) const
+{
+    switch (game) {
+    case GameCode::Lotofacil: return CoolBar4;
+    case GameCode::Quina: return CoolBar6;
+    case GameCode::MegaSena: return CoolBar5;
+    case GameCode::DuplaSena: return CoolBar8;
+    case GameCode::Lotomania: return CoolBar9;
+    }
+    return nullptr;
+}
+
+void TFrm_texto::showStrip()
+{
+    Panel2->setFixedWidth(40);
+    Panel2->show();
+}
+
+bool TFrm_texto::setControlVisible(const QString &name, bool visible)
+{
+    if (name.isEmpty())
+        return false;
+    if (auto *w = findChild<QWidget *>(name)) {
+        // A widget placed on a tool bar is shown and hidden through its action.
+        if (auto *bar = qobject_cast<QToolBar *>(w->parentWidget())) {
+            const auto actions = bar->actions();
+            for (QAction *a : actions)
+                if (bar->widgetForAction(a) == w) {
+                    a->setVisible(visible);
+                    return true;
+                }
+        }
+        w->setVisible(visible);
+        return true;
+    }
+    if (auto *a = findChild<QAction *>(name)) {
+        a->setVisible(visible);
+        return true;
+    }
+    return false;
+}
+
+void TFrm_texto::selectGameMode(GameCode game)
+{
+    loadWallpaper(ProgramFolder::file(wallpaperFile(game)));
+    SwitchGameBars(game, Bars::toolbar());
+    for (QToolBar *b : {CoolBar4, CoolBar6, CoolBar8, CoolBar9, CoolBar5})
+        b->hide();
 }
 
 void TFrm_texto::BTNSairClick()
@@ -107,13 +468,97 @@ void TFrm_texto::BTNSairClick()
     close();
 }
 
+void TFrm_texto::configuracoesClick()
+{
+    OpenToolWindow<TFrm_configuracoes>();
+}
+
+void TFrm_texto::BarradeStatusClick()
+{
+    stbdatahora->setVisible(stbdatahora->isHidden());
+}
+
+void TFrm_texto::BarradeFerramentasClick()
+{
+    // The toolbars keep their own visibility inside the panel.
+    Panel1->setVisible(Panel1->isHidden());
+}
+
+void TFrm_texto::BarraLateral1Click()
+{
+    Panel2->setVisible(Panel2->isHidden());
+}
+
+void TFrm_texto::LadoaLado1Click()
+{
+    m_area->tileSubWindows();
+}
+
+void TFrm_texto::Cascata1Click()
+{
+    m_area->cascadeSubWindows();
+}
+
+void TFrm_texto::MinimizarTodas1Click()
+{
+    const auto subs = m_area->subWindowList(QMdiArea::StackingOrder);
+    for (QMdiSubWindow *s : subs)
+        if (!s->isHidden())
+            s->showMinimized();
+}
+
+void TFrm_texto::FecharTodas1Click()
+{
+    CloseAllToolWindows();
+}
+
+void TFrm_texto::Atualizar_pgClick()
+{
+    QObject *o = Startup::object(QStringLiteral("TForm2"));
+    if (auto *d = qobject_cast<QDialog *>(o))
+        d->exec();
+    else if (auto *w = qobject_cast<QWidget *>(o))
+        w->show();
+}
+
+void TFrm_texto::Suporte1Click()
+{
+    OutsideAddresses::openInBrowser(QLatin1String(OutsideAddresses::Support));
+}
+
+void TFrm_texto::Sobre1Click()
+{
+    // A new about box at every click, owned by the application.
+    if (QWidget *w = ToolWindows::create(QStringLiteral("Tfrm_sobre"), nullptr)) {
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+    }
+}
+
+bool TFrm_texto::FormCloseQuery()
+{
+    Panel2->hide();
+    CoolBar4->hide();
+    CloseAllToolWindows();
+    return Dialogs::messageBox(QStringLiteral("Tem Certeza Que Deseja Sair Do Programa?"),
+                               QStringLiteral("mtconfirmation"), Dialogs::Yes | Dialogs::No,
+                               Dialogs::Icon::Question)
+        == Dialogs::Yes;
+}
+
 void TFrm_texto::closeEvent(QCloseEvent *e)
 {
-    // A close from the window manager takes the same path as "Sair".
-    if (FormCloseQuery()) {
+    // Every close, from "Sair" or from the window manager, takes the same path.
+    if (m_exitConfirmed) {
         e->accept();
-        QApplication::quit();
-    } else {
-        e->ignore();
+        return;
     }
+    if (!FormCloseQuery()) {
+        e->ignore();
+        return;
+    }
+    m_exitConfirmed = true;
+    e->accept();
+    // Ends the message loop without closing the other windows again.
+    QCoreApplication::exit(0);
 }

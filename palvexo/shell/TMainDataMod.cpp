@@ -3,6 +3,17 @@
 #include "Database.h"
 #include "DialogService.h"
 #include "ProgramFolder.h"
+#include "StartupRegistry.h"
+
+namespace {
+// A database that cannot be opened ends the program once the start-up is complete.
+const Startup::Registrar registerTMainDataMod(Startup::TMainDataMod, "TMainDataMod", [] {
+    auto *m = new TMainDataMod();
+    if (!m->DataModuleCreate())
+        Startup::endAfterStartup();
+    return m;
+});
+}
 
 TMainDataMod::TMainDataMod(QObject *parent)
     : QObject(parent)

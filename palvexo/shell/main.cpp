@@ -11,6 +11,8 @@ int main(int argc, char **argv)
     PalvexoProgram program;
     if (!program.start())
         return 0;
+    if (!program.mainWindow())
+        return 1;
     program.mainWindow()->show();
     return app.exec();
 }

@@ -27,10 +27,12 @@ private Q_SLOTS:
             PalvexoProgram p;
             QVERIFY(!p.start());
         }
-        // TDM's own connection fails first (the error box), then the database check.
-        QCOMPARE(d.shown().size(), 2);
-        QCOMPARE(d.shown()[0].kind, Dialogs::Kind::Error);
-        const Dialogs::Shown &check = d.shown()[1];
+        // Each data module whose connection fails shows the error box (TDM, TDM1,
+        // TDM_Megasena, TDM_Rezezizovera, TDM2, TDM3), then the database check ends it.
+        QCOMPARE(d.shown().size(), 7);
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(d.shown()[i].kind, Dialogs::Kind::Error);
+        const Dialogs::Shown &check = d.shown()[6];
         QCOMPARE(check.caption, QStringLiteral("A T E N Ç Ã O"));
         QVERIFY2(check.text.startsWith(QStringLiteral("Banco de Dados retornou o seguinte  erro:\r")), qPrintable(check.text));
         QVERIFY(check.text.size() > QStringLiteral("Banco de Dados retornou o seguinte  erro:\r").size());

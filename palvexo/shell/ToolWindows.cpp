@@ -1,0 +1,303 @@
+#include "ToolWindows.h"
+#include "DialogService.h"
+#include "RowSet.h"
+#include "TDM.h"
+#include "TFrm_texto.h"
+#include <QApplication>
+#include <QEvent>
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <QToolBar>
+
+namespace ToolWindows {
+
+namespace {
+
+QHash<QString, Factory> &classes()
+{
+    static QHash<QString, Factory> c;
+    return c;
+}
+
+QHash<QString, QPointer<QWidget>> &references()
+{
+    static QHash<QString, QPointer<QWidget>> r;
+    return r;
+}
+
+// Windows whose close was accepted but that are not destroyed yet: no longer live.
+QSet<const QObject *> &closedWindows()
+{
+    static QSet<const QObject *> c;
+    return c;
+}
+
+void markClosed(QObject *o)
+{
+    if (!o || closedWindows().contains(o))
+        return;
+    closedWindows().insert(o);
+    QObject::connect(o, &QObject::destroyed, [o] { closedWindows().remove(o); });
+}
+
+// Watches one tool window and its MDI frame. A close that was accepted is followed by
+// the hide of the window: then the window is no longer live, its reference is cleared,
+// and an MDI frame whose window closed by itself goes with it.
+class CloseWatcher : public QObject {
+public:
+    CloseWatcher(QWidget *window, QWidget *frame)
+        : QObject(frame)
+        , m_window(window)
+        , m_frame(frame)
+    {
+        window->installEventFilter(this);
+        if (frame != window)
+            frame->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::Close) {
+            m_closing.insert(watched);
+            // A refused close leaves no hide behind it: forget it once the event is done.
+            QPointer<QObject> w(watched);
+            QTimer::singleShot(0, this, [this, w] { m_closing.remove(w.data()); });
+        } else if (e->type() == QEvent::Hide && !e->spontaneous() && m_closing.contains(watched)) {
+            m_closing.remove(watched);
+            closed();
+        }
+        return false;
+    }
+
+private:
+    void closed()
+    {
+        markClosed(m_window);
+        if (m_frame != m_window)
+            markClosed(m_frame);
+        for (auto it = references().begin(); it != references().end();) {
+            if (it.value() == m_window)
+                it = references().erase(it);
+            else
+                ++it;
+        }
+        if (m_frame && m_frame != m_window && !m_frame->isHidden()) {
+            m_frame->hide();
+            m_frame->deleteLater();
+        }
+    }
+
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_frame;
+    QSet<QObject *> m_closing;
+};
+
+QMdiArea *mainArea()
+{
+    return Frm_texto ? Frm_texto->mdiArea() : nullptr;
+}
+
+// The MDI children that are open: closed ones are hidden until they are destroyed.
+QList<QMdiSubWindow *> openSubWindows()
+{
+    QList<QMdiSubWindow *> out;
+    if (QMdiArea *area = mainArea()) {
+        const auto subs = area->subWindowList(QMdiArea::StackingOrder);
+        for (QMdiSubWindow *s : subs)
+            if (!s->isHidden() && !closedWindows().contains(s))
+                out << s;
+    }
+    return out;
+}
+
+void bringToFront(QWidget *window)
+{
+    QWidget *f = frameOf(window);
+    f->showNormal();
+    f->raise();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(f)) {
+        if (QMdiArea *area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+    } else {
+        f->activateWindow();
+    }
+    f->move(0, 0);
+}
+
+} // namespace
+
+void registerClass(const QString &className, Factory factory)
+{
+    classes().insert(className, std::move(factory));
+}
+
+bool isRegistered(const QString &className)
+{
+    return classes().contains(className);
+}
+
+QWidget *create(const QString &className, QWidget *owner)
+{
+    const Factory f = classes().value(className);
+    return f ? f(owner) : nullptr;
+}
+
+QWidget *reference(const QString &className)
+{
+    QWidget *w = references().value(className).data();
+    return ExisteForm(w) ? w : nullptr;
+}
+
+void setReference(const QString &className, QWidget *window)
+{
+    references().insert(className, window);
+}
+
+void clearReference(const QString &className)
+{
+    references().remove(className);
+}
+
+QWidget *frameOf(QWidget *window)
+{
+    if (!window)
+        return nullptr;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+        if (sub->widget() == window)
+            return sub;
+    return window;
+}
+
+QWidget *open(const QString &className, const Factory &factory, QWidget *owner)
+{
+    if (QWidget *live = reference(className)) {
+        bringToFront(live);
+        return live;
+    }
+    QWidget *mainWindow = Frm_texto;
+    if (!owner)
+        owner = mainWindow;
+    QWidget *w = factory(owner);
+    if (!w)
+        return nullptr;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    setReference(className, w);
+
+    QWidget *frame = w;
+    QMdiArea *area = mainArea();
+    if (!w->isWindow() && area) {
+        const QSize content = w->testAttribute(Qt::WA_Resized) ? w->size() : w->sizeHint();
+        QMdiSubWindow *sub = area->addSubWindow(w);
+        frame = sub;
+        // An MDI child lives in the main window's client area; when another window
+        // opened it, it still goes when that window goes.
+        if (owner && owner != mainWindow)
+            QObject::connect(owner, &QObject::destroyed, sub, [sub] { delete sub; });
+        sub->show();
+        if (content.isValid())
+            sub->resize(content + (sub->size() - w->size()));
+    } else {
+        w->show();
+    }
+    new CloseWatcher(w, frame);
+    bringToFront(w);
+    return w;
+}
+
+} // namespace ToolWindows
+
+QWidget *OpenToolWindow(const QString &className, QWidget *owner)
+{
+    if (!ToolWindows::isRegistered(className))
+        return nullptr;
+    return ToolWindows::open(className, [className](QWidget *o) { return ToolWindows::create(className, o); }, owner);
+}
+
+void SwitchGameBars(GameCode game, const Bars &parts)
+{
+    TFrm_texto *m = Frm_texto;
+    if (!m)
+        return;
+    const GameCode all[] = {GameCode::Lotofacil, GameCode::Quina, GameCode::MegaSena, GameCode::DuplaSena,
+                            GameCode::Lotomania};
+    if (parts.strip)
+        m->showStrip();
+    if (parts.showToolbar)
+        m->toolbar(game)->setVisible(true);
+    for (GameCode g : all)
+        if (g != game && (parts.hideOtherToolbars || parts.hideToolbars.contains(g)))
+            m->toolbar(g)->setVisible(false);
+    if (parts.showPanel)
+        m->sidePanel(game)->setVisible(true);
+    for (GameCode g : all)
+        if (g != game && (parts.hideOtherPanels || parts.hidePanels.contains(g)))
+            m->sidePanel(g)->setVisible(false);
+}
+
+void ReleaseOtherGameWindows(const QStringList &classNames)
+{
+    for (const QString &name : classNames) {
+        if (QWidget *w = ToolWindows::reference(name))
+            ToolWindows::frameOf(w)->deleteLater();
+        ToolWindows::clearReference(name);
+    }
+}
+
+void ReloadGameDraws(GameCode game)
+{
+    if (!DM)
+        return;
+    RowSet *q = DM->drawQuery(game);
+    q->close();
+    q->open();
+    DM->openConnection();
+}
+
+bool RequireNoToolWindows()
+{
+    if (ToolWindows::openSubWindows().isEmpty())
+        return true;
+    Dialogs::showMessage(QStringLiteral("Para atualizar seus dados por favor \rFeche os formulários que estão abertos primeiro"));
+    return false;
+}
+
+void CloseAllToolWindows()
+{
+    // Bottom of the stack first: the front window is the first of the main window's list.
+    const auto subs = ToolWindows::openSubWindows();
+    QList<QPointer<QMdiSubWindow>> keep(subs.begin(), subs.end());
+    for (const QPointer<QMdiSubWindow> &s : keep)
+        if (s)
+            s->close();
+}
+
+bool ExisteForm(const QObject *window)
+{
+    if (!window)
+        return false;
+    // Compared by identity only: the pointer may be stale, so it is never followed.
+    const QWidgetList all = QApplication::allWidgets();
+    for (const QWidget *w : all)
+        if (w == window)
+            return !ToolWindows::closedWindows().contains(window);
+    return false;
+}
+
+void ShowMainControls(const QStringList &names)
+{
+    if (Frm_texto)
+        for (const QString &n : names)
+            Frm_texto->setControlVisible(n, true);
+}
+
+void HideMainControls(const QStringList &names)
+{
+    if (Frm_texto)
+        for (const QString &n : names)
+            Frm_texto->setControlVisible(n, false);
+}
