@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QtDebug>
 #include <algorithm>
+#include <cstring>
 #include <exception>
 
 using namespace memtable_detail;
@@ -185,19 +186,111 @@ void MemoryTable::Impl::rebuildOrder()
     std::vector<quint32> s;
     if (indexed()) {
         s = st.base;
-        std::stable_sort(s.begin(), s.end(), [this](quint32 a, quint32 b) { return less(a, b); });
-    }
-    std::vector<quint32> v;
-    if (filtered && filter) {
-        const auto &src = indexed() ? s : st.base;
-        for (quint32 id : src)
-            if (filter(Row(q, id)))
-                v.push_back(id);
-    } else if (filtered) {
-        v = indexed() ? s : st.base;
+        if (!sortByEncodedKeys(s))
+            std::stable_sort(s.begin(), s.end(), [this](quint32 a, quint32 b) { return less(a, b); });
     }
     sorted.swap(s);
+    rebuildView();
+}
+
+void MemoryTable::Impl::rebuildView()
+{
+    std::vector<quint32> v;
+    if (filtered) {
+        const auto &src = indexed() ? sorted : st.base;
+        if (!filter) {
+            v = src;
+        } else {
+            for (quint32 id : src)
+                if (filter(Row(q, id)))
+                    v.push_back(id);
+        }
+    }
     view.swap(v);
+}
+
+// Sorting a big table through the general comparison is slow; when every key part
+// has a fixed width, each row's key is written once as bytes that compare like the
+// rows (nulls first, descending parts inverted) and the rows are sorted by them.
+bool MemoryTable::Impl::sortByEncodedKeys(std::vector<quint32> &ids) const
+{
+    std::size_t len = 0;
+    for (const KeyPart &k : key) {
+        const Column &c = col(k.col);
+        switch (c.kind) {
+        case Kind::StrInline:
+            if (c.wide || k.ci)
+                return false;
+            len += std::size_t(c.width);
+            break;
+        case Kind::StrHeap: return false;
+        default: len += 1 + std::size_t(c.width); break;
+        }
+    }
+    if (len == 0 || len > 64)
+        return false;
+    const std::size_t n = ids.size();
+    std::vector<quint8> keys(n * len);
+    for (std::size_t p = 0; p < n; ++p) {
+        const quint32 id = ids[p];
+        quint8 *out = keys.data() + p * len;
+        for (const KeyPart &k : key) {
+            const Column &c = col(k.col);
+            quint8 *start = out;
+            if (c.kind == Kind::StrInline) {
+                std::memcpy(out, c.cells.data() + std::size_t(id) * std::size_t(c.width), std::size_t(c.width));
+                out += c.width;
+            } else {
+                const bool null = c.isNull(id);
+                *out++ = null ? 0 : 1;
+                quint64 bits = 0;
+                if (!null) {
+                    if (c.kind == Kind::F64) {
+                        double v = c.floatAt(id);
+                        if (v == 0.0)
+                            v = 0.0; // -0 and 0 are equal
+                        std::memcpy(&bits, &v, 8);
+                        bits = (bits >> 63) ? ~bits : (bits | (quint64(1) << 63));
+                    } else {
+                        // Flipping the sign bit makes signed values compare as unsigned.
+                        bits = quint64(c.intAt(id)) ^ (quint64(1) << (8 * c.width - 1));
+                    }
+                }
+                for (int b = c.width - 1; b >= 0; --b)
+                    *out++ = quint8(bits >> (8 * b));
+            }
+            if (k.desc)
+                for (quint8 *x = start; x < out; ++x)
+                    *x = quint8(~*x);
+        }
+    }
+    std::vector<quint32> result(n);
+    if (len <= 8) {
+        // Key and position in one pair: equal keys keep their placement order.
+        std::vector<std::pair<quint64, quint32>> pairs(n);
+        for (std::size_t p = 0; p < n; ++p) {
+            quint64 v = 0;
+            const quint8 *k = keys.data() + p * len;
+            for (std::size_t b = 0; b < len; ++b)
+                v = (v << 8) | k[b];
+            pairs[p] = {v, quint32(p)};
+        }
+        std::sort(pairs.begin(), pairs.end());
+        for (std::size_t p = 0; p < n; ++p)
+            result[p] = ids[pairs[p].second];
+    } else {
+        std::vector<quint32> perm(n);
+        for (std::size_t p = 0; p < n; ++p)
+            perm[p] = quint32(p);
+        const quint8 *base = keys.data();
+        std::stable_sort(perm.begin(), perm.end(), [base, len](quint32 a, quint32 b) {
+            return std::memcmp(base + a * len, base + b * len, len) < 0;
+        });
+        for (std::size_t p = 0; p < n; ++p)
+            result[p] = ids[perm[p]];
+    }
+    ids.swap(result);
+    return true;
 }
 
 void MemoryTable::Impl::resetCursor(quint32 keepId)
@@ -344,9 +437,9 @@ void MemoryTable::saveToFile(const QString &path)
 
 void MemoryTable::loadFromFile(const QString &path)
 {
+    Storage s = Impl::read(path); // a bad file throws here, before anything changes
     if (d->state == State::Edit || d->state == State::Insert)
         cancel();
-    Storage s = Impl::read(path);
     // Labels and display formats that code gave a field survive a load of the same field.
     for (FieldDef &def : s.defs) {
         const int old = fieldIndex(def.name);
@@ -752,7 +845,10 @@ void MemoryTable::post()
 
         if (shownAt >= 0)
             m.notify([shownAt](MemoryTableObserver *o) { o->beginInsert(shownAt); });
-        m.st.base.insert(m.st.base.begin() + qsizetype(basePos), id);
+        if (basePos == m.st.base.size())
+            m.st.base.push_back(id);
+        else
+            m.st.base.insert(m.st.base.begin() + qsizetype(basePos), id);
         if (m.indexed())
             m.sorted.insert(m.sorted.begin() + qsizetype(sortedPos), id);
         if (shownAt >= 0 && m.filtered)
@@ -914,11 +1010,9 @@ QVariant MemoryTable::value(int f) const { const Cell c = currentCell(*d, f); re
 QString MemoryTable::displayText(int f) const { const Cell c = currentCell(*d, f); return cellDisplay(d->st.defs[f], c); }
 
 namespace {
+// Only after defFor() has checked the table, the state and the field.
 void setCell(MemoryTable::Impl &d, int f, Cell c)
 {
-    d.requireOpen();
-    d.requireEditing();
-    d.requireField(f);
     d.pending[std::size_t(f)] = std::move(c);
     d.assigned[std::size_t(f)] = true;
 }
@@ -940,7 +1034,11 @@ void MemoryTable::setDate(int f, const QDate &v) { setCell(*d, f, fromDate(defFo
 void MemoryTable::setTime(int f, const QTime &v) { setCell(*d, f, fromTime(defFor(*d, f), v)); }
 void MemoryTable::setDateTime(int f, const QDateTime &v) { setCell(*d, f, fromDateTime(defFor(*d, f), v)); }
 void MemoryTable::setValue(int f, const QVariant &v) { setCell(*d, f, fromVariant(defFor(*d, f), v)); }
-void MemoryTable::setNull(int f) { defFor(*d, f); setCell(*d, f, Cell()); }
+void MemoryTable::setNull(int f)
+{
+    defFor(*d, f);
+    setCell(*d, f, Cell());
+}
 
 // ---------------------------------------------------------------------------------------
 // Order
@@ -1035,7 +1133,7 @@ void MemoryTable::setFilter(RowPredicate predicate)
     d->postIfEditing();
     d->filter = std::move(predicate);
     if (d->filtered && d->open) {
-        d->rebuildOrder();
+        d->rebuildView();
         d->resetCursor();
         d->notifyReset();
     }
@@ -1050,7 +1148,7 @@ void MemoryTable::setFiltered(bool on)
     if (!d->open)
         return;
     try {
-        d->rebuildOrder();
+        d->rebuildView();
     } catch (...) {
         d->filtered = false;
         d->view.clear();

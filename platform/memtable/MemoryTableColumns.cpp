@@ -211,9 +211,13 @@ Column::Column(const FieldDef &d) : def(d), kind(kindOf(d))
 
 void Column::resize(std::size_t count)
 {
+    // Exact sizes: the caller decides how much room to add.
+    cells.reserve(count * std::size_t(width));
     cells.resize(count * std::size_t(width), kind == Kind::StrHeap ? 0xFF : 0);
-    if (kind != Kind::StrInline && kind != Kind::StrHeap)
+    if (kind != Kind::StrInline && kind != Kind::StrHeap) {
+        nulls.reserve((count + 63) / 64);
         nulls.resize((count + 63) / 64, ~quint64(0));
+    }
 }
 
 bool Column::isNull(quint32 id) const
@@ -507,6 +511,7 @@ void Storage::clearRows()
     gen = {};
     freeSlots = {};
     slotCount = 0;
+    capacity = 0;
 }
 
 quint32 Storage::allocSlot()
@@ -519,8 +524,13 @@ quint32 Storage::allocSlot()
         if (slotCount >= quint32(std::numeric_limits<int>::max() - 1))
             throw MemoryTableError(QStringLiteral("A tabela chegou ao limite de registros"));
         id = slotCount;
-        for (Column &c : cols)
-            c.resize(std::size_t(slotCount) + 1);
+        if (slotCount >= capacity) {
+            // Columns grow by half at a time, not one slot per row.
+            const std::size_t grown = std::max<std::size_t>(64, capacity + capacity / 2);
+            for (Column &c : cols)
+                c.resize(grown);
+            capacity = grown;
+        }
         gen.push_back(0);
         ++slotCount;
     }

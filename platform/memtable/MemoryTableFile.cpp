@@ -262,6 +262,7 @@ Storage MemoryTable::Impl::read(const QString &path)
     for (quint32 id = 0; id < n; ++id)
         s.base[id] = id;
     s.slotCount = n;
+    s.capacity = n;
 
     for (std::size_t f = 0; f < s.cols.size(); ++f) {
         Column &c = s.cols[f];

@@ -63,6 +63,7 @@ struct Storage {
     std::vector<quint8> gen;   // per slot: odd while a row lives there
     std::vector<quint32> freeSlots;
     quint32 slotCount = 0;
+    std::size_t capacity = 0; // slots the columns have room for
 
     void define(const QList<FieldDef> &fields); // validates; no rows
     quint32 allocSlot();
@@ -150,6 +151,8 @@ struct MemoryTable::Impl {
                                                  const QString &fieldNames,
                                                  const memtable_detail::Storage &s) const;
     void rebuildOrder();      // sorted and view from base; may throw in the filter
+    void rebuildView();       // view from the current order; may throw in the filter
+    bool sortByEncodedKeys(std::vector<quint32> &ids) const; // false: keys need the slow way
     void resetCursor(quint32 keepId = memtable_detail::kNoOffset);
     void postIfEditing();
 

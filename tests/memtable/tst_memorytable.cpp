@@ -56,6 +56,8 @@ private slots:
     void namedIndexesSortAndFollowEdits();
     void multiFieldIndexWithDescendingField();
     void rankingKeyIndex();
+    void sortMatchesAPlainComparison_data();
+    void sortMatchesAPlainComparison();
     void indexErrors();
     void filterIsAPredicateOverRows();
     void locateFindsRowsInViewOrder();
@@ -420,6 +422,69 @@ void TestMemoryTable::rankingKeyIndex()
     t.appendRecord({3, "0000000A00000000000000000000"});
     t.setIndexName("ixMelhores");
     QCOMPARE(column(t, "jogo"), (QStringList{"2", "3", "1"}));
+}
+
+void TestMemoryTable::sortMatchesAPlainComparison_data()
+{
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<QString>("desc");
+    QTest::newRow("tiny") << "t" << "";
+    QTest::newRow("tiny desc, int") << "t;i" << "t";
+    QTest::newRow("int desc") << "i" << "i";
+    QTest::newRow("real, text") << "r;s" << "";
+    QTest::newRow("text desc, tiny, int") << "s;t;i" << "s";
+    QTest::newRow("long text, int desc") << "longo;i" << "i";
+}
+
+void TestMemoryTable::sortMatchesAPlainComparison()
+{
+    QFETCH(QString, fields);
+    QFETCH(QString, desc);
+    MemoryTable t;
+    t.create({FieldDef::tinyInt("t"), FieldDef::integer("i"), FieldDef::real("r"), FieldDef::text("s", 3),
+              FieldDef::text("longo", 40)});
+    quint32 seed = 7;
+    auto rnd = [&](int below) { seed = seed * 134775813u + 1u; return int((quint64(seed) * quint64(below)) >> 32); };
+    const QStringList texts{"", "a", "ab", "b", "B", "10", "2", "á"};
+    for (int r = 0; r < 3000; ++r) {
+        QVariantList v;
+        v << (rnd(6) == 0 ? QVariant() : QVariant(rnd(7) - 3));
+        v << (rnd(6) == 0 ? QVariant() : QVariant(rnd(2000001) - 1000000));
+        v << (rnd(6) == 0 ? QVariant() : QVariant((rnd(9) - 4) * 0.5));
+        v << texts[rnd(texts.size())];
+        v << texts[rnd(texts.size())].repeated(rnd(4));
+        t.appendRecord(v);
+    }
+    // Reference: the values compared one by one, nulls first, ties in placement order.
+    const QStringList keyFields = fields.split(u';');
+    const QStringList descFields = desc.split(u';', Qt::SkipEmptyParts);
+    std::vector<int> expected(3000);
+    for (int r = 0; r < 3000; ++r)
+        expected[std::size_t(r)] = r;
+    auto cmp = [&](const QVariant &a, const QVariant &b) {
+        if (!a.isValid() || !b.isValid())
+            return int(a.isValid()) - int(b.isValid());
+        if (a.typeId() == QMetaType::QString)
+            return QString::compare(a.toString(), b.toString());
+        return a.toDouble() < b.toDouble() ? -1 : (b.toDouble() < a.toDouble() ? 1 : 0);
+    };
+    std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+        for (const QString &f : keyFields) {
+            int c = cmp(t.rowAt(a).value(f), t.rowAt(b).value(f));
+            if (descFields.contains(f))
+                c = -c;
+            if (c != 0)
+                return c < 0;
+        }
+        return false;
+    });
+    std::vector<quint32> ids;
+    for (int r : expected)
+        ids.push_back(t.rowAt(r).id());
+    t.addIndex("ix", fields, desc);
+    t.setIndexName("ix");
+    for (int p = 0; p < 3000; ++p)
+        QCOMPARE(t.rowAt(p).id(), ids[std::size_t(p)]);
 }
 
 void TestMemoryTable::indexErrors()
