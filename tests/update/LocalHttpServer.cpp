@@ -1,0 +1,68 @@
+#include "LocalHttpServer.h"
+#include <QTcpServer>
+#include <QTcpSocket>
+
+LocalHttpServer::LocalHttpServer(QObject *parent)
+    : QObject(parent), m_server(new QTcpServer(this))
+{
+    m_server->listen(QHostAddress::LocalHost, 0);
+    connect(m_server, &QTcpServer::newConnection, this, &LocalHttpServer::accept);
+}
+
+LocalHttpServer::~LocalHttpServer()
+{
+    for (const QPointer<QTcpSocket> &s : m_held)
+        if (s)
+            s->abort();
+}
+
+quint16 LocalHttpServer::port() const { return m_server->serverPort(); }
+
+QString LocalHttpServer::base() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
+
+quint16 LocalHttpServer::closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 p = probe.serverPort();
+    probe.close();
+    return p;
+}
+
+void LocalHttpServer::accept()
+{
+    while (QTcpSocket *s = m_server->nextPendingConnection()) {
+        s->setParent(this);
+        m_held.append(s);
+        connect(s, &QTcpSocket::readyRead, this, [this, s] { readFrom(s); });
+        connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+    }
+}
+
+void LocalHttpServer::readFrom(QTcpSocket *socket)
+{
+    QByteArray &buffer = m_pending[socket];
+    buffer += socket->readAll();
+    const int end = buffer.indexOf("\r\n\r\n");
+    if (end < 0)
+        return;
+    const QList<QByteArray> requestLine = buffer.left(buffer.indexOf("\r\n")).split(' ');
+    m_pending.remove(socket);
+    const QString path = requestLine.size() > 1 ? QString::fromLatin1(requestLine[1]) : QString();
+    m_requests << path;
+    Reply reply = m_replies.value(path, Reply{404, "not found"});
+    if (reply.hang)
+        return;
+    const qint64 length = reply.announce >= 0 ? reply.announce : reply.body.size();
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " X\r\n";
+    head += "Content-Type: application/octet-stream\r\n";
+    head += "Content-Length: " + QByteArray::number(length) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    socket->write(head);
+    if (reply.stallAfter >= 0) {
+        socket->write(reply.body.left(reply.stallAfter));
+        return;
+    }
+    socket->write(reply.body);
+    socket->disconnectFromHost();
+}
