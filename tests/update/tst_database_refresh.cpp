@@ -1,0 +1,282 @@
+// The database refresh: download of the zipped database, checks of the new file,
+// the swap with every connection closed, and the failures that keep the old file.
+#include "ConfIni.h"
+#include "Database.h"
+#include "DatabaseRefresh.h"
+#include "HandoffSender.h"
+#include "IniFile.h"
+#include "LocalHttpServer.h"
+#include "ScriptedDialogs.h"
+#include "TestProgramFolder.h"
+#include "UpdateFixtures.h"
+#include "UpdateSettings.h"
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+const QString Notice = QStringLiteral(
+    "A sua base de dados precisa ser atualizada \r\n para o bom funcionamento do software. \r\nA atualização será muito rápido");
+const QString Done = QStringLiteral("Atualização completada com sucesso \r\n sua aplicação será fechada  \r\npedimos que "
+                                   "abra novamente e volte \r\n a trabalhar normalmente,Obrigado.");
+const QString ZipPath = QStringLiteral("/banco/loteria.zip");
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The Mega-Sena contests of a database file.
+QList<int> contests(const QString &file)
+{
+    QList<int> out;
+    {
+        QSqlDatabase db = Db::connect(QStringLiteral("probe"), file);
+        QSqlQuery q = Db::exec(db, QStringLiteral("SELECT CONCURSO FROM MEGASENA ORDER BY CONCURSO"));
+        while (q.next())
+            out << q.value(0).toInt();
+    }
+    Db::disconnect(QStringLiteral("probe"));
+    return out;
+}
+
+} // namespace
+
+class DatabaseRefreshTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestProgramFolder> m_folder;
+    std::unique_ptr<LocalHttpServer> m_server;
+    Handoff::RecordingSender *m_checker = nullptr;
+    ScriptedDialogs *m_dialogs = nullptr;
+
+    struct Run {
+        std::unique_ptr<DatabaseRefresh> refresh;
+        QStringList status;
+        int terminated = 0;
+    };
+
+    std::unique_ptr<Run> start()
+    {
+        auto run = std::make_unique<Run>();
+        run->refresh = std::make_unique<DatabaseRefresh>();
+        Run *r = run.get();
+        run->refresh->showProgress = [r](const QString &t) { r->status << t; };
+        run->refresh->terminate = [r] { ++r->terminated; };
+        run->refresh->spb_versaoClick();
+        return run;
+    }
+
+    // Waits in a plain event loop, as the program does: the worker's events are
+    // handled the moment they arrive.
+    static bool waitUntil(const std::function<bool()> &done, int ms = 30000)
+    {
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (done())
+                loop.quit();
+        });
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        poll.start(5);
+        if (!done())
+            loop.exec();
+        return done();
+    }
+    // Waits until the refresh has told its outcome (the message after the notice).
+    void waitForOutcome() { QVERIFY(waitUntil([this] { return m_dialogs->shown().size() >= 2; })); }
+
+    void expectOldDatabaseKept(const QByteArray &before, Run &run)
+    {
+        QCOMPARE(fileBytes(m_folder->databaseFile()), before);
+        QVERIFY(!QFileInfo::exists(DatabaseRefresh::zipFile()));
+        QVERIFY(!QFileInfo::exists(DatabaseRefresh::newDatabaseFile()));
+        QVERIFY(!QFileInfo::exists(DatabaseRefresh::oldDatabaseFile()));
+        QCOMPARE(run.terminated, 0);
+    }
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<TestProgramFolder>();
+        m_server = std::make_unique<LocalHttpServer>();
+        IniFile(ConfIni::path()).writeString(QLatin1String(UpdateSettings::Section),
+                                             QLatin1String(UpdateSettings::DatabaseDownloadKey),
+                                             m_server->base() + ZipPath);
+        auto checker = std::make_unique<Handoff::RecordingSender>();
+        checker->receiverPresent = false;
+        m_checker = checker.get();
+        Handoff::install(std::move(checker));
+        m_dialogs = &ScriptedDialogs::installNew();
+    }
+    void cleanup()
+    {
+        Handoff::install(nullptr);
+        m_server.reset();
+        m_folder.reset();
+    }
+
+    void progressTextDividesByTheFixedSize_data();
+    void progressTextDividesByTheFixedSize();
+    void progressOfExactlyTheFixedSizeEndsAtHundred();
+    void replacesTheDatabaseAndEndsTheProgram();
+    void failuresKeepTheOldDatabase_data();
+    void failuresKeepTheOldDatabase();
+    void runningCheckingProgramStopsTheSwap();
+    void failedSwapKeepsTheOldDatabaseInPlace();
+    void missingAddressIsTold();
+};
+
+void DatabaseRefreshTest::progressTextDividesByTheFixedSize_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing") << qint64(0) << QStringLiteral("Baixando atualização: 0% concluído.");
+    QTest::newRow("just under a half percent") << qint64(25559) << QStringLiteral("Baixando atualização: 0% concluído.");
+    QTest::newRow("a half percent rounds up") << qint64(25560) << QStringLiteral("Baixando atualização: 1% concluído.");
+    QTest::newRow("half") << qint64(2555904) << QStringLiteral("Baixando atualização: 50% concluído.");
+    QTest::newRow("twice the size") << qint64(10223616) << QStringLiteral("Baixando atualização: 200% concluído.");
+}
+
+void DatabaseRefreshTest::progressTextDividesByTheFixedSize()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(DatabaseRefresh::progressText(bytes), text);
+}
+
+void DatabaseRefreshTest::progressOfExactlyTheFixedSizeEndsAtHundred()
+{
+    m_server->serve(ZipPath, QByteArray(5111808, 'z'));
+    const QByteArray before = fileBytes(m_folder->databaseFile());
+    auto run = start();
+    waitForOutcome();
+    QCOMPARE(run->status.last(), QStringLiteral("Baixando atualização: 100% concluído."));
+    QVERIFY(run->status.size() > 4000);   // one text per chunk
+    // Those bytes are no zip archive: the old database stays.
+    QVERIFY(m_dialogs->shown().at(1).text.startsWith(QStringLiteral("O arquivo baixado não traz uma base de dados válida")));
+    expectOldDatabaseKept(before, *run);
+}
+
+void DatabaseRefreshTest::replacesTheDatabaseAndEndsTheProgram()
+{
+    const QByteArray fresh = UpdateFixtures::database(3, 4242);
+    const QByteArray zip = UpdateFixtures::zipArchive({{QStringLiteral("LOTERIA.GDB"), fresh}});
+    m_server->serve(ZipPath, zip);
+    // A connection of this process holds the old file, as the data modules do.
+    QSqlDatabase held = Db::connect(QStringLiteral("held"), m_folder->databaseFile());
+    QVERIFY(held.isOpen());
+    bool newFileCheckedBeforeClosing = false;
+
+    auto run = std::make_unique<Run>();
+    run->refresh = std::make_unique<DatabaseRefresh>();
+    Run *r = run.get();
+    run->refresh->showProgress = [r](const QString &t) { r->status << t; };
+    run->refresh->terminate = [r] { ++r->terminated; };
+    run->refresh->closeConnections = [&] {
+        newFileCheckedBeforeClosing = QFileInfo::exists(DatabaseRefresh::newDatabaseFile())
+            && QFileInfo::exists(m_folder->databaseFile());
+        DatabaseRefresh::closeEveryConnection();
+    };
+    run->refresh->spb_versaoClick();
+    QVERIFY(waitUntil([r] { return r->terminated == 1; }));
+
+    QCOMPARE(m_dialogs->texts(), (QStringList{Notice, Done}));
+    QCOMPARE(m_server->requests(), QStringList{ZipPath});
+    QVERIFY(newFileCheckedBeforeClosing);
+    QVERIFY(!held.isOpen());
+    held = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("held"));
+    QCOMPARE(m_checker->findCalls, 1);
+    QCOMPARE(run->status.last(), DatabaseRefresh::progressText(zip.size()));
+
+    // The new file stands under the old name; the download and the old file are gone.
+    QCOMPARE(DatabaseRefresh::schemaVersion(m_folder->databaseFile()), 3);
+    QCOMPARE(contests(m_folder->databaseFile()), QList<int>{4242});
+    QVERIFY(!QFileInfo::exists(DatabaseRefresh::zipFile()));
+    QVERIFY(!QFileInfo::exists(DatabaseRefresh::oldDatabaseFile()));
+    QVERIFY(!QFileInfo::exists(DatabaseRefresh::newDatabaseFile()));
+}
+
+void DatabaseRefreshTest::failuresKeepTheOldDatabase_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("content");   // 0 junk, 1 database of version 2, 2 nothing served
+    QTest::addColumn<QString>("message");
+    const QString invalid = QStringLiteral("O arquivo baixado não traz uma base de dados válida");
+    QTest::newRow("zip without LOTERIA.GDB") << QStringLiteral("OUTRO.GDB") << 1 << invalid;
+    QTest::newRow("entry is no database") << QStringLiteral("LOTERIA.GDB") << 0 << invalid;
+    QTest::newRow("database of another version") << QStringLiteral("LOTERIA.GDB") << 1 << invalid;
+    QTest::newRow("download fails") << QString() << 2 << QStringLiteral("Não foi possível baixar a nova base de dados.");
+}
+
+void DatabaseRefreshTest::failuresKeepTheOldDatabase()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, content);
+    QFETCH(QString, message);
+    if (content != 2) {
+        const QByteArray bytes = content == 0 ? QByteArray(70000, 'j') : UpdateFixtures::database(2, 7);
+        m_server->serve(ZipPath, UpdateFixtures::zipArchive({{entry, bytes}}));
+    }
+    const QByteArray before = fileBytes(m_folder->databaseFile());
+    auto run = start();
+    waitForOutcome();
+    QTest::qWait(100);
+    QCOMPARE(m_dialogs->shown().size(), 2);
+    QCOMPARE(m_dialogs->shown().at(0).text, Notice);
+    QVERIFY2(m_dialogs->shown().at(1).text.startsWith(message), qPrintable(m_dialogs->shown().at(1).text));
+    QVERIFY(m_dialogs->shown().at(1).text.endsWith(QStringLiteral("A base de dados atual continua em uso.")));
+    expectOldDatabaseKept(before, *run);
+}
+
+void DatabaseRefreshTest::runningCheckingProgramStopsTheSwap()
+{
+    m_checker->receiverPresent = true;
+    m_server->serve(ZipPath, UpdateFixtures::zipArchive({{QStringLiteral("LOTERIA.GDB"), UpdateFixtures::database(3, 1)}}));
+    QSqlDatabase held = Db::connect(QStringLiteral("held"), m_folder->databaseFile());
+    const QByteArray before = fileBytes(m_folder->databaseFile());
+    auto run = start();
+    waitForOutcome();
+    QVERIFY(m_dialogs->shown().at(1).text.startsWith(QStringLiteral("Feche o programa Rezezizovera")));
+    expectOldDatabaseKept(before, *run);
+    // Nothing was closed: the program goes on with its connections.
+    QVERIFY(held.isOpen());
+    held.close();
+    held = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("held"));
+}
+
+void DatabaseRefreshTest::failedSwapKeepsTheOldDatabaseInPlace()
+{
+    m_server->serve(ZipPath, UpdateFixtures::zipArchive({{QStringLiteral("LOTERIA.GDB"), UpdateFixtures::database(3, 1)}}));
+    // Something the old file cannot be moved onto stands where it should go.
+    QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("DB/OLD.GDB/busy")));
+    const QByteArray before = fileBytes(m_folder->databaseFile());
+    auto run = start();
+    waitForOutcome();
+    QVERIFY(m_dialogs->shown().at(1).text.startsWith(QStringLiteral("Não foi possível substituir a base de dados")));
+    QCOMPARE(fileBytes(m_folder->databaseFile()), before);
+    QVERIFY(!QFileInfo::exists(DatabaseRefresh::zipFile()));
+    QVERIFY(!QFileInfo::exists(DatabaseRefresh::newDatabaseFile()));
+    QCOMPARE(run->terminated, 0);
+}
+
+void DatabaseRefreshTest::missingAddressIsTold()
+{
+    IniFile(ConfIni::path()).writeString(QLatin1String(UpdateSettings::Section),
+                                         QLatin1String(UpdateSettings::DatabaseDownloadKey), QString());
+    const QByteArray before = fileBytes(m_folder->databaseFile());
+    auto run = start();
+    QTest::qWait(100);
+    QCOMPARE(m_dialogs->shown().size(), 2);
+    QCOMPARE(m_dialogs->shown().at(0).text, Notice);
+    QVERIFY(m_dialogs->shown().at(1).text.contains(QStringLiteral("não foi configurado")));
+    QVERIFY(m_server->requests().isEmpty());
+    QVERIFY(!run->refresh->dbanco->busy());
+    expectOldDatabaseKept(before, *run);
+}
+
+QTEST_MAIN(DatabaseRefreshTest)
+#include "tst_database_refresh.moc"
