@@ -485,6 +485,14 @@ Report::~Report()
 
 QFont Report::defaultFont()
 {
+    // Layouts are measured for Arial; where it is missing, a face with the same widths
+    // keeps dates and numbers inside their columns.
+    static const bool substitutes = [] {
+        QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                                             QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
+        return true;
+    }();
+    Q_UNUSED(substitutes);
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(10);
     return f;
