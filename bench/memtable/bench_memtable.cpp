@@ -1,9 +1,11 @@
 // A million fifteen-number bets in an in-memory table: appending them, ordering them
-// by two fields and filtering them on a third. Numbers are stored as tiny integers
-// (arg 0) or as two-letter texts like the statistics tables keep them (arg 1).
-// Peak memory is the process's maximum resident size after each case; it includes the
-// 15 MB of drawn bets the cases copy from.
+// by two fields, filtering them on a third, and a round trip through a file. Numbers
+// are stored as tiny integers (arg 0) or as two-letter texts like the statistics
+// tables keep them (arg 1). Peak memory is the process's maximum resident size after
+// each case; it includes the 15 MB of drawn bets the cases copy from.
 #include "MemoryTable.h"
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <memory>
@@ -147,9 +149,25 @@ void BM_FilterThird(benchmark::State &state)
     state.counters["peak_RSS_MB"] = peakMegabytes();
 }
 
+void BM_SaveAndLoad(benchmark::State &state)
+{
+    MemoryTable &t = shared(state.range(0) != 0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("apostas.cds"));
+    for (auto _ : state) {
+        t.saveToFile(path);
+        MemoryTable back;
+        back.loadFromFile(path);
+        benchmark::DoNotOptimize(back.recordCount());
+    }
+    state.counters["file_MB"] = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
+    state.counters["peak_RSS_MB"] = peakMegabytes();
+}
+
 } // namespace
 
 BENCHMARK(BM_Append)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SortTwoFields)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FilterThird)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SaveAndLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

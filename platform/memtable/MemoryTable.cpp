@@ -98,8 +98,7 @@ QVariant Row::value(int f) const { const Column &c = rowColumn(*m_table->d, f); 
 QString Row::displayText(int f) const
 {
     const Column &c = rowColumn(*m_table->d, f);
-    // The display hooks live in the table's definitions, not in the column copy.
-    return cellDisplay(m_table->d->st.defs[f], c.get(m_id));
+    return cellDisplay(c.def, c.get(m_id));
 }
 bool Row::isNull(const QString &f) const { return isNull(m_table->field(f)); }
 QString Row::string(const QString &f) const { return string(m_table->field(f)); }

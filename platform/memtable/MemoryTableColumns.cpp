@@ -278,6 +278,44 @@ QString Column::stringAt(quint32 id) const
     return QString();
 }
 
+QByteArrayView Column::utf8At(quint32 id, QByteArray &scratch) const
+{
+    const quint8 *p = cells.data() + std::size_t(id) * std::size_t(width);
+    if (kind == Kind::StrHeap) {
+        const quint32 off = load<quint32>(p);
+        if (off == kNoOffset)
+            return {};
+        const char *h = heap.data() + off;
+        const quint32 len = getVarint(h);
+        return QByteArrayView(h, qsizetype(len));
+    }
+    if (kind == Kind::StrInline && !wide) {
+        const void *end = std::memchr(p, 0, std::size_t(width));
+        const auto len = end ? static_cast<const quint8 *>(end) - p : width;
+        bool ascii = true;
+        for (qsizetype k = 0; k < len; ++k)
+            ascii = ascii && p[k] < 0x80;
+        if (ascii)
+            return QByteArrayView(reinterpret_cast<const char *>(p), len);
+    }
+    scratch = stringAt(id).toUtf8();
+    return QByteArrayView(scratch);
+}
+
+void Column::putAscii(quint32 id, const char *p, std::size_t len)
+{
+    if (kind == Kind::StrInline && !wide && len <= std::size_t(width)) {
+        quint8 *slot = cells.data() + std::size_t(id) * std::size_t(width);
+        std::memset(slot, 0, std::size_t(width));
+        std::memcpy(slot, p, len);
+        return;
+    }
+    Cell c;
+    c.null = len == 0;
+    c.s = QString::fromLatin1(p, qsizetype(len));
+    put(id, c);
+}
+
 Cell Column::get(quint32 id) const
 {
     Cell c;

@@ -5,7 +5,8 @@
 //   per field, one block with every row in placement order:
 //     numbers:  null bitmap (one bit per row, set = null), then one value per row
 //               (1, 2, 4 or 8 bytes as the type says)
-//     strings:  per row u32 length in bytes (0 = null) and the UTF-8 bytes
+//     strings:  per row the length in bytes as a varint (7 bits a byte, low first;
+//               0 = null) and the UTF-8 bytes
 //   u32 CRC-32 of everything before it
 // A reader checks every count against the bytes that are left before it allocates,
 // so a damaged file can neither crash the program nor load half a table.
@@ -58,6 +59,17 @@ public:
         const T le = qToLittleEndian(v);
         bytes(&le, sizeof le);
     }
+    void varint(quint32 v)
+    {
+        quint8 b[5];
+        int n = 0;
+        while (v >= 0x80) {
+            b[n++] = quint8(v | 0x80);
+            v >>= 7;
+        }
+        b[n++] = quint8(v);
+        bytes(b, std::size_t(n));
+    }
     void finish()
     {
         flush();
@@ -92,14 +104,14 @@ private:
 
 class Reader {
 public:
-    Reader(QFile &file, const QString &path) : m_file(file), m_path(path), m_left(file.size()) {}
+    Reader(QFile &file, const QString &path) : m_file(file), m_path(path), m_size(file.size()), m_left(m_size) {}
 
     [[noreturn]] void damaged(const QString &why) const
     {
         throw MemoryTableError(QStringLiteral("O arquivo '%1' está danificado (%2)").arg(m_path, why));
     }
 
-    const char *take(std::size_t n, bool counted = true)
+    const char *take(std::size_t n)
     {
         if (qint64(n) > m_left)
             damaged(QStringLiteral("termina antes do fim da tabela"));
@@ -111,6 +123,10 @@ public:
             if (more.isEmpty() && m_file.error() != QFileDevice::NoError)
                 throw MemoryTableError(QStringLiteral("Não foi possível ler o arquivo '%1': %2")
                                            .arg(m_path, m_file.errorString()));
+            // The checksum covers everything but the last four bytes, which hold it.
+            const qint64 counted = std::min<qint64>(more.size(), std::max<qint64>(0, m_size - 4 - m_read));
+            m_crc = crc32(m_crc, reinterpret_cast<const Bytef *>(more.constData()), uInt(counted));
+            m_read += more.size();
             m_buf.append(more);
             if (m_buf.size() < qsizetype(n))
                 damaged(QStringLiteral("termina antes do fim da tabela"));
@@ -118,8 +134,6 @@ public:
         const char *p = m_buf.constData() + m_pos;
         m_pos += qsizetype(n);
         m_left -= qint64(n);
-        if (counted)
-            m_crc = crc32(m_crc, reinterpret_cast<const Bytef *>(p), uInt(n));
         return p;
     }
     template <typename T>
@@ -129,7 +143,21 @@ public:
         std::memcpy(&v, take(sizeof v), sizeof v);
         return qFromLittleEndian(v);
     }
+    quint32 varint()
+    {
+        quint32 v = 0;
+        for (int shift = 0; shift < 35; shift += 7) {
+            const auto b = quint8(*take(1));
+            if (shift == 28 && b > 0x0F)
+                break;
+            v |= quint32(b & 0x7F) << shift;
+            if (!(b & 0x80))
+                return v;
+        }
+        damaged(QStringLiteral("comprimento de texto inválido"));
+    }
     qint64 left() const { return m_left; }
+    // Valid once every byte before the stored checksum has been read.
     quint32 crc() const { return quint32(m_crc); }
 
 private:
@@ -138,7 +166,9 @@ private:
     QString m_path;
     QByteArray m_buf;
     qsizetype m_pos = 0;
+    qint64 m_size;
     qint64 m_left;
+    qint64 m_read = 0;
     uLong m_crc = crc32(0, nullptr, 0);
 };
 
@@ -167,10 +197,11 @@ void MemoryTable::Impl::write(const Storage &s, const QString &path)
     for (const Column &c : s.cols) {
         const FieldType t = c.def.type;
         if (t == FieldType::String) {
+            QByteArray scratch;
             for (quint32 id : s.base) {
-                const QByteArray utf8 = c.stringAt(id).toUtf8();
-                w.number<quint32>(quint32(utf8.size()));
-                w.bytes(utf8.constData(), std::size_t(utf8.size()));
+                const QByteArrayView utf8 = c.utf8At(id, scratch);
+                w.varint(quint32(utf8.size()));
+                w.bytes(utf8.data(), std::size_t(utf8.size()));
             }
             continue;
         }
@@ -250,7 +281,7 @@ Storage MemoryTable::Impl::read(const QString &path)
     const quint64 rows = r.number<quint64>();
     qint64 perRow = 0;
     for (const FieldDef &def : defs)
-        perRow += def.type == FieldType::String ? 4 : valueWidth(def.type);
+        perRow += def.type == FieldType::String ? 1 : valueWidth(def.type);
     if (rows >= quint64(std::numeric_limits<int>::max() - 1) || qint64(rows) * perRow > r.left())
         r.damaged(QStringLiteral("número de registros inválido"));
 
@@ -269,17 +300,27 @@ Storage MemoryTable::Impl::read(const QString &path)
         const FieldDef &def = c.def;
         if (def.type == FieldType::String) {
             for (quint32 id = 0; id < n; ++id) {
-                const quint32 len = r.number<quint32>();
-                Cell cell;
-                if (len > 0) {
-                    if (len > quint32(def.size) * 3u)
+                const quint32 len = r.varint();
+                if (len == 0)
+                    continue; // a new slot is null already
+                if (len > quint32(def.size) * 3u)
+                    r.damaged(QStringLiteral("texto maior que o campo '%1'").arg(def.name));
+                const char *p = r.take(len);
+                bool ascii = true;
+                for (quint32 k = 0; k < len; ++k)
+                    ascii = ascii && quint8(p[k]) < 0x80 && p[k] != 0;
+                if (ascii) {
+                    if (len > quint32(def.size))
                         r.damaged(QStringLiteral("texto maior que o campo '%1'").arg(def.name));
-                    QStringDecoder utf8(QStringDecoder::Utf8);
-                    cell.s = utf8(QByteArrayView(r.take(len), len));
-                    if (utf8.hasError() || cell.s.size() > def.size || cell.s.contains(QChar(0)))
-                        r.damaged(QStringLiteral("texto inválido no campo '%1'").arg(def.name));
-                    cell.null = false;
+                    c.putAscii(id, p, len);
+                    continue;
                 }
+                QStringDecoder utf8(QStringDecoder::Utf8);
+                Cell cell;
+                cell.s = utf8(QByteArrayView(p, len));
+                if (utf8.hasError() || cell.s.size() > def.size || cell.s.contains(QChar(0)))
+                    r.damaged(QStringLiteral("texto inválido no campo '%1'").arg(def.name));
+                cell.null = false;
                 c.put(id, cell);
             }
             continue;
@@ -319,7 +360,7 @@ Storage MemoryTable::Impl::read(const QString &path)
         r.damaged(QStringLiteral("tamanho não confere"));
     const quint32 expected = r.crc();
     quint32 stored;
-    std::memcpy(&stored, r.take(4, false), 4);
+    std::memcpy(&stored, r.take(4), 4);
     if (qFromLittleEndian(stored) != expected)
         r.damaged(QStringLiteral("soma de verificação não confere"));
     return s;

@@ -47,6 +47,9 @@ struct Column {
     qint64 intAt(quint32 id) const;
     double floatAt(quint32 id) const;
     QString stringAt(quint32 id) const;
+    // A string's UTF-8 bytes, straight from storage when it holds them so.
+    QByteArrayView utf8At(quint32 id, QByteArray &scratch) const;
+    void putAscii(quint32 id, const char *p, std::size_t len);
 
 private:
     void widen();

@@ -23,6 +23,7 @@ void fillSample(MemoryTable &t)
     t.appendRecord({}); // every field null
     t.appendRecord({127, -1, 0, 0, -0.125, false, QDate(1899, 12, 30), QTime(23, 59, 59),
                     QDateTime(QDate(2099, 12, 31), QTime(0, 0)), "ção€", QString(200, u'z')});
+    t.appendRecord({0, 0, 0, 0, 0.0, false, {}, {}, {}, "x\u00e1", QStringLiteral("ação é 日本 ") + QString(150, u'-')});
 }
 
 QStringList dump(MemoryTable &t)
