@@ -437,8 +437,6 @@ void MemoryTable::saveToFile(const QString &path)
 void MemoryTable::loadFromFile(const QString &path)
 {
     Storage s = Impl::read(path); // a bad file throws here, before anything changes
-    if (d->state == State::Edit || d->state == State::Insert)
-        cancel();
     // Labels and display formats that code gave a field survive a load of the same field.
     for (FieldDef &def : s.defs) {
         const int old = fieldIndex(def.name);
@@ -450,6 +448,8 @@ void MemoryTable::loadFromFile(const QString &path)
     for (std::size_t f = 0; f < s.cols.size(); ++f)
         s.cols[f].def = s.defs[qsizetype(f)];
     const auto newKey = d->keyFor(d->currentIndex, d->currentFieldNames, s);
+    if (d->state == State::Edit || d->state == State::Insert)
+        cancel();
     d->st = std::move(s);
     d->key = newKey;
     d->open = true;
