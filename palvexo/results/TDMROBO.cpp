@@ -1,7 +1,8 @@
 #include "TDMROBO.h"
 #include "DialogService.h"
-#include "IniFile.h"
-#include "ConfIni.h"
+#include "OutsideAddresses.h"
+#include "StartupRegistry.h"
+#include "TDM.h"
 #include "ResultsArchive.h"
 #include "ResultsGames.h"
 #include "ResultsPage.h"
@@ -14,19 +15,32 @@
 
 namespace ResultsServers {
 
+QString key(int server)
+{
+    return QLatin1String(server == 1 ? OutsideAddresses::ResultsServer1 : OutsideAddresses::ResultsServer2);
+}
+
 QString address(int server)
 {
-    const IniFile ini(ConfIni::path());
-    return ini.readString(QLatin1String(Section), QLatin1String(server == 1 ? FirstKey : SecondKey)).trimmed();
+    return OutsideAddresses::read(key(server));
 }
 
 } // namespace ResultsServers
+
+namespace {
+const Startup::Registrar registerTDMROBO(Startup::TDMROBO, "TDMROBO", [] {
+    auto *m = new TDMROBO();
+    m->DataModuleCreate();
+    return m;
+});
+} // namespace
 
 TDMROBO *DMROBO = nullptr;
 
 TDMROBO::TDMROBO(QObject *parent)
     : QObject(parent), m_http(new QNetworkAccessManager(this))
 {
+    setObjectName(QStringLiteral("DMROBO"));
     if (!DMROBO)
         DMROBO = this;
 }
@@ -39,6 +53,12 @@ TDMROBO::~TDMROBO()
 
 void TDMROBO::DataModuleCreate()
 {
+    try {
+        if (DM)
+            DM->openConnection();
+    } catch (const Db::Error &e) {
+        Dialogs::errorBox(QString::fromUtf8(e.what()));
+    }
 }
 
 TDMROBO &TDMROBO::instance()

@@ -8,13 +8,11 @@
 class QNetworkAccessManager;
 class TableSnapshot;
 
-// The two results servers: base addresses kept in conf.ini (section ENDERECOS,
-// keys ServidorResultados1 and ServidorResultados2), empty unless set there.
+// The two results servers: base addresses among the outside addresses of conf.ini,
+// empty unless set there.
 namespace ResultsServers {
-inline constexpr const char *Section = "ENDERECOS";
-inline constexpr const char *FirstKey = "ServidorResultados1";
-inline constexpr const char *SecondKey = "ServidorResultados2";
 QString address(int server);   // 1 or 2; trimmed, empty when not set
+QString key(int server);       // the conf.ini key of the server's address
 } // namespace ResultsServers
 
 // The results-download module: created at start-up, it keeps the HTTP client that

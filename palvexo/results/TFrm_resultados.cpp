@@ -2,9 +2,9 @@
 #include "Controls.h"
 #include "DialogService.h"
 #include "ProgramFolder.h"
-#include "ConfIni.h"
-#include "IniFile.h"
-#include "Services.h"
+#include "OutsideAddresses.h"
+#include "TDM.h"
+#include "ToolWindows.h"
 #include "ResultsGames.h"
 #include "TDMROBO.h"
 #include "TableSnapshot.h"
@@ -23,8 +23,7 @@
 
 namespace {
 
-// The main connection, the one every write of Palvexo goes through.
-constexpr const char *MainConnection = "TDM";
+const ToolWindowClass<TFrm_resultados> registerTFrm_resultados;
 
 const QRect ImportButtonPlace(265, 447, 252, 25);
 
@@ -86,22 +85,9 @@ constexpr std::array<GameCode, 5> ServerRadioOrder{GameCode::Lotofacil, GameCode
 const std::array<const char *, 5> LeftoverArchives{"D_mgsasc.zip", "D_quina.zip", "D_lotfac.zip", "D_lotoma.zip",
                                                    "d_dplsen.zip"};
 
-// Tutorial video pages: addresses of the player's settings, like the servers'.
+// Tutorial video pages: outside addresses of conf.ini, like the servers'.
 constexpr const char *VideoKey = "VideoResultados";
 constexpr const char *LotomaniaVideoKey = "VideoResultadosLotomania";
-
-void openVideo(const char *key)
-{
-    const QString address = IniFile(ConfIni::path()).readString(QLatin1String(ResultsServers::Section), QLatin1String(key)).trimmed();
-    const QUrl url(address);
-    const QString scheme = url.scheme().toLower();
-    if (address.isEmpty() || !url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        Dialogs::showMessage(QStringLiteral("O endereço do vídeo não está configurado.\rInforme-o no arquivo conf.ini, seção %1, chave %2.")
-                                 .arg(QLatin1String(ResultsServers::Section), QLatin1String(key)));
-        return;
-    }
-    Services::browser().open(url);
-}
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text)
 {
@@ -330,12 +316,14 @@ void TFrm_resultados::RunImport(int gameIndex)
             QStringLiteral("O endereço do %1 servidor de resultados não está configurado.\r"
                            "Informe-o no arquivo conf.ini, seção %2, chave %3.")
                 .arg(server == 1 ? QStringLiteral("primeiro") : QStringLiteral("segundo"),
-                     QLatin1String(ResultsServers::Section),
-                     QLatin1String(server == 1 ? ResultsServers::FirstKey : ResultsServers::SecondKey)));
+                     QLatin1String(OutsideAddresses::Section), ResultsServers::key(server)));
         return;
     }
 
-    TRoboLoterica robo(QSqlDatabase::database(QLatin1String(MainConnection), false), TDMROBO::instance().http());
+    // Every write of the program goes through the main connection.
+    if (DM)
+        DM->openConnection();
+    TRoboLoterica robo(QSqlDatabase::database(QLatin1String(TDM::ConnectionName), false), TDMROBO::instance().http());
     DBGrid1->setModel(robo.table());
     connect(&robo, &TRoboLoterica::transferProgress, this, [this](qint64 received, qint64 total) {
         if (total > 0) {
@@ -367,12 +355,12 @@ void TFrm_resultados::SpeedButton1Click()
 
 void TFrm_resultados::spb_videosClick()
 {
-    openVideo(VideoKey);
+    OutsideAddresses::openInBrowser(QLatin1String(VideoKey));
 }
 
 void TFrm_resultados::SpeedButton2Click()
 {
-    openVideo(LotomaniaVideoKey);
+    OutsideAddresses::openInBrowser(QLatin1String(LotomaniaVideoKey));
 }
 
 QString TFrm_resultados::WindowsVersionText()

@@ -1,6 +1,7 @@
 #include "ResultListLayouts.h"
 #include "DialogService.h"
 #include "ResultViewers.h"
+#include "StartupRegistry.h"
 
 TfrmPrint6Pedras *frmPrint6Pedras = nullptr;
 TfrmPrint6Pedras_msena *frmPrint6Pedras_msena = nullptr;
@@ -36,6 +37,15 @@ const ResultListGame &duplaSenaSecondDraw()
 } // namespace ResultListGames
 
 namespace {
+
+// Created hidden at start-up, kept until the program ends.
+const Startup::Registrar registerQuina(Startup::TfrmPrint6Pedras, "TfrmPrint6Pedras",
+                                       [] { return new TfrmPrint6Pedras(); });
+const Startup::Registrar registerMegaSena(Startup::TfrmPrint6Pedras_msena, "TfrmPrint6Pedras_msena",
+                                          [] { return new TfrmPrint6Pedras_msena(); });
+const Startup::Registrar registerDuplaSena(Startup::RowPickDialogs, "Tfrmprint6pedras2sorteio_dplsena",
+                                           [] { return new Tfrmprint6pedras2sorteio_dplsena(); });
+
 const QString WindowCaption = QStringLiteral("IMPRESSÃO RESULTADOS GERAIS 6 PEDRAS");
 constexpr int NumberLeft = 152;
 constexpr int NumberStep = 24;
