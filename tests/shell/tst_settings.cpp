@@ -1,0 +1,146 @@
+// The appearance settings window: skin and wallpaper lists, preview, and what it writes to conf.ini.
+#include "ConfIni.h"
+#include "Controls.h"
+#include "FolderFileLists.h"
+#include "GuardedApplication.h"
+#include "PalvexoProgram.h"
+#include "ScriptedDialogs.h"
+#include "TDM.h"
+#include "TFrm_configuracoes.h"
+#include "TFrm_texto.h"
+#include "TestProgramFolder.h"
+#include "ToolWindows.h"
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QtTest>
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestProgramFolder> m_folder;
+    std::unique_ptr<PalvexoProgram> m_program;
+    ScriptedDialogs *m_dialogs = nullptr;
+    TFrm_configuracoes *m_window = nullptr;
+
+    QString image(const char *name) const { return m_folder->file(QStringLiteral("images/") + QLatin1String(name)); }
+    QString skin(const char *name) const { return m_folder->file(QStringLiteral("Skins/peles/") + QLatin1String(name)); }
+    QByteArray conf() const { return m_folder->readFile(QStringLiteral("conf.ini")); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dialogs = &ScriptedDialogs::installNew();
+        m_folder = std::make_unique<TestProgramFolder>();
+        QDir(m_folder->path()).mkpath(QStringLiteral("Skins/peles"));
+        QDir(m_folder->path()).mkpath(QStringLiteral("images"));
+        m_folder->writeFile(QStringLiteral("Skins/peles/azul.SKN"), "QWidget { color: blue; }");
+        m_folder->writeFile(QStringLiteral("Skins/peles/verde.skn"), "QWidget { color: green; }");
+        m_folder->writeFile(QStringLiteral("Skins/peles/leia.txt"), "x");
+        QFile::copy(m_folder->file(QStringLiteral("default1.jpg")), image("praia.jpg"));
+        QFile::copy(m_folder->file(QStringLiteral("default2.jpg")), image("campo.JPG"));
+        m_folder->writeFile(QStringLiteral("images/quebrada.gif"), "not a picture");
+        m_folder->writeFile(QStringLiteral("images/nota.txt"), "x");
+        m_folder->writeFile(QStringLiteral("conf.ini"),
+                            "[CONEXAO]\r\nFirst=1\r\nPassword=plumbvane\r\ninitialImage=" + image("praia.jpg").toUtf8() + "\r\n");
+        m_program = std::make_unique<PalvexoProgram>();
+        QVERIFY(m_program->start());
+        m_program->mainWindow()->show();
+        m_program->mainWindow()->configuracoes->trigger();
+        m_window = ToolWindowReference<TFrm_configuracoes>();
+        QVERIFY(m_window);
+    }
+    void cleanup()
+    {
+        m_program.reset();
+        m_folder.reset();
+        qApp->setStyleSheet(QString());
+    }
+
+    void opensWithTheFoldersAndTheCurrentPicture()
+    {
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Configurar a aplicação"));
+        QVERIFY(qobject_cast<QMdiSubWindow *>(ToolWindows::frameOf(m_window)));
+        QCOMPARE(m_window->size(), QSize(855, 474));
+        QCOMPARE(m_window->dlb_skin->directory(), skin("").chopped(1));
+        QCOMPARE(m_window->flb_skin->fileNames(), (QStringList{"azul.SKN", "verde.skn"}));
+        QCOMPARE(m_window->flb_papelparede->fileNames(), (QStringList{"campo.JPG", "praia.jpg", "quebrada.gif"}));
+        QCOMPARE(m_window->flb_papelparede->fileName(), image("praia.jpg"));
+        QCOMPARE(m_window->previewFile(), image("praia.jpg"));
+        QCOMPARE(m_window->ComboBox1->currentText(), QStringLiteral("Ampliado"));
+        QCOMPARE(m_window->Edit1->text(), QStringLiteral("*.bmp;*.jpg;*.gif;"));
+
+        m_program->mainWindow()->configuracoesClick();
+        QCOMPARE(ToolWindowReference<TFrm_configuracoes>(), m_window);
+    }
+
+    void wallpaperIsChangedAndStored()
+    {
+        m_window->flb_papelparede->setFileName(image("campo.JPG"));
+        m_window->flb_papelparedeClick();
+        QCOMPARE(m_window->previewFile(), image("campo.JPG"));
+        m_window->ComboBox1->setCurrentIndex(1);
+        m_window->ComboBox1Click();
+        WallpaperArea *wallpaper = m_program->mainWindow()->Image1();
+        QVERIFY(!wallpaper->stretch());
+
+        m_window->Button1->Click();
+        QCOMPARE(wallpaper->pictureFile(), image("campo.JPG"));
+        QVERIFY(conf().contains("\r\ninitialImage=" + image("campo.JPG").toUtf8() + "\r\n"));
+        QCOMPARE(ConfIni::read().tipo, QStringLiteral("Centralizado"));
+        QVERIFY(m_dialogs->shown().isEmpty());
+
+        m_window->ComboBox1->setCurrentIndex(0);
+        m_window->ComboBox1Click();
+        QVERIFY(wallpaper->stretch());
+    }
+
+    void pictureMissingOrUnreadableWritesNothing()
+    {
+        const QByteArray before = conf();
+        m_window->flb_papelparede->clearSelection();
+        m_window->Button1->Click();
+        m_window->flb_papelparede->setFileName(image("quebrada.gif"));
+        m_window->Button1->Click();
+        QCOMPARE(m_dialogs->shown().size(), 2);
+        for (const Dialogs::Shown &s : m_dialogs->shown())
+            QCOMPARE(s.kind, Dialogs::Kind::Error);
+        QCOMPARE(conf(), before);
+        QCOMPARE(m_program->mainWindow()->Image1()->pictureFile(), image("praia.jpg"));
+    }
+
+    void skinIsAppliedAndStored()
+    {
+        m_window->flb_skin->setFileName(skin("verde.skn"));
+        m_window->Button2->Click();
+        QVERIFY(qApp->styleSheet().contains(QStringLiteral("color: green")));
+        QCOMPARE(m_program->mainWindow()->skinFile(), skin("verde.skn"));
+        QCOMPARE(ConfIni::read().initialskin, skin("verde.skn"));
+
+        // None chosen: the skin in use stays and the next start takes the default.
+        m_window->flb_skin->clearSelection();
+        m_window->Button2->Click();
+        QVERIFY(qApp->styleSheet().contains(QStringLiteral("color: green")));
+        QVERIFY(conf().contains("initialskin=\r\n"));
+        QVERIFY(m_dialogs->shown().isEmpty());
+    }
+
+    void closingFreesTheWindow()
+    {
+        QPointer<TFrm_configuracoes> first = m_window;
+        ToolWindows::frameOf(m_window)->close();
+        QVERIFY(!ToolWindowReference<TFrm_configuracoes>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
+        m_program->mainWindow()->configuracoesClick();
+        QVERIFY(ToolWindowReference<TFrm_configuracoes>());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    GuardedApplication app(argc, argv);
+    SettingsTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_settings.moc"
