@@ -8,6 +8,12 @@
 #include "TFrm_resultados.h"
 #include "TestProgramFolder.h"
 #include "ConfIni.h"
+#include "StartupRegistry.h"
+#include "TDM.h"
+#include "TDMROBO.h"
+#include "TFrm_texto.h"
+#include "ToolWindows.h"
+#include <QMdiSubWindow>
 #include "Database.h"
 #include <QLabel>
 #include <QPointer>
@@ -72,6 +78,7 @@ private slots:
     void noRadioCheckedDoesNothing();
     void closeWaitsForTheImportAndRemovesLeftovers();
     void operatingSystemLine();
+    void takesItsPlacesInTheProgram();
 
 private:
     template <class T = QWidget>
@@ -353,6 +360,30 @@ void TestResultsWindow::operatingSystemLine()
     QVERIFY(text.endsWith(')'));
     QCOMPARE(m_window->windowTitle(), "Frm_resultados");
     QCOMPARE(control<QLabel>("Label4")->text(), QString::fromUtf8("Aguarde a mensagem de término para Fechar"));
+}
+
+void TestResultsWindow::takesItsPlacesInTheProgram()
+{
+    // The download module is a start-up object, and it opens the main connection.
+    QVERIFY(Startup::isRegistered(QStringLiteral("TDMROBO")));
+    Db::disconnect(QStringLiteral("TDM"));
+    {
+        TDM dm;
+        dm.DataModuleCreate();
+        dm.closeConnection();
+        TDMROBO module;
+        module.DataModuleCreate();
+        QVERIFY(dm.connected());
+    }
+    // The window opens by name, as an MDI child of the main window.
+    TFrm_texto main;
+    main.show();
+    QWidget *w = OpenToolWindow(QStringLiteral("TFrm_resultados"));
+    QVERIFY(qobject_cast<TFrm_resultados *>(w));
+    QVERIFY(qobject_cast<QMdiSubWindow *>(ToolWindows::frameOf(w)));
+    QCOMPARE(OpenToolWindow(QStringLiteral("TFrm_resultados")), w);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QTEST_MAIN(TestResultsWindow)
