@@ -2,6 +2,7 @@
 // caller's headings and fields, one line per row, pages of sixty lines, a page
 // header on every page whose page number counts from 1 in every preview.
 #include "ReportPreview.h"
+#include "StartupRegistry.h"
 #include "TFormRel.h"
 #include <QRegularExpression>
 #include <QtTest>
@@ -165,6 +166,7 @@ private Q_SLOTS:
 
     void processWideReferenceFollowsTheInstance()
     {
+        QVERIFY(Startup::isRegistered("TFormRel"));
         QVERIFY(!FormRel);
         {
             TFormRel form;

@@ -6,6 +6,7 @@
 #include "ResultListLayouts.h"
 #include "ResultViewers.h"
 #include "ScriptedDialogs.h"
+#include "StartupRegistry.h"
 #include "TestProgramFolder.h"
 #include <QRegularExpression>
 #include <QSqlError>
@@ -253,6 +254,13 @@ private Q_SLOTS:
             QCOMPARE(layouts.quina.QuickRep1->objectName(), QStringLiteral("QuickRep1"));
         }
         QVERIFY(!frmPrint6Pedras && !frmPrint6Pedras_msena && !frmprint6pedras2sorteio_dplsena);
+
+        // The start-up creates them in their places of the creation order.
+        const QStringList registered = Startup::registered();
+        const qsizetype quina = registered.indexOf("TfrmPrint6Pedras");
+        const qsizetype megaSena = registered.indexOf("TfrmPrint6Pedras_msena");
+        const qsizetype duplaSena = registered.indexOf("Tfrmprint6pedras2sorteio_dplsena");
+        QVERIFY(quina >= 0 && quina < megaSena && megaSena < duplaSena);
     }
 };
 

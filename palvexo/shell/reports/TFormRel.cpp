@@ -1,9 +1,13 @@
 #include "TFormRel.h"
+#include "StartupRegistry.h"
 #include <QPainter>
 
 TFormRel *FormRel = nullptr;
 
 namespace {
+
+// Created hidden at start-up, kept until the program ends.
+const Startup::Registrar registerTFormRel(Startup::TFormRel, "TFormRel", [] { return new TFormRel(); });
 
 QFont arial(qreal points, bool bold = false)
 {
