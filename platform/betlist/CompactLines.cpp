@@ -13,6 +13,10 @@
 #include <new>
 #include <utility>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace {
 
 // Latin-1 letters folded to lower case; every other byte maps to itself.
@@ -117,6 +121,60 @@ QString nativeName(const QString &fileName)
 
 } // namespace
 
+// --- big blocks -----------------------------------------------------------------
+
+namespace {
+#ifdef __linux__
+constexpr size_t LargeBlock = size_t(4) << 20;
+#else
+constexpr size_t LargeBlock = ~size_t(0);
+#endif
+constexpr size_t HugePage = size_t(2) << 20;
+
+size_t roundToHugePage(size_t bytes)
+{
+    return (bytes + HugePage - 1) & ~(HugePage - 1);
+}
+
+#ifdef __linux__
+void adviseHuge(void *p, size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+    madvise(p, bytes, MADV_HUGEPAGE);   // a hint only: without it the pages are small
+#endif
+}
+
+void *mapPages(size_t bytes)
+{
+    void *p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        throw std::bad_alloc();
+    adviseHuge(p, bytes);
+    return p;
+}
+#endif
+} // namespace
+
+void *LargeBlocks::allocate(size_t bytes)
+{
+#ifdef __linux__
+    if (bytes >= LargeBlock)
+        return mapPages(roundToHugePage(bytes));
+#endif
+    return ::operator new(bytes);
+}
+
+void LargeBlocks::deallocate(void *p, size_t bytes) noexcept
+{
+#ifdef __linux__
+    if (bytes >= LargeBlock) {
+        munmap(p, roundToHugePage(bytes));
+        return;
+    }
+#endif
+    ::operator delete(p);
+}
+
 // --- buffer -------------------------------------------------------------------------
 
 CompactLines::Buffer::Buffer(const Buffer &other)
@@ -132,6 +190,7 @@ CompactLines::Buffer::Buffer(Buffer &&other) noexcept
     : m_data(std::exchange(other.m_data, nullptr))
     , m_size(std::exchange(other.m_size, 0))
     , m_capacity(std::exchange(other.m_capacity, 0))
+    , m_mapped(std::exchange(other.m_mapped, false))
 {
 }
 
@@ -140,16 +199,51 @@ CompactLines::Buffer &CompactLines::Buffer::operator=(Buffer other) noexcept
     std::swap(m_data, other.m_data);
     std::swap(m_size, other.m_size);
     std::swap(m_capacity, other.m_capacity);
+    std::swap(m_mapped, other.m_mapped);
     return *this;
 }
 
 CompactLines::Buffer::~Buffer()
 {
-    std::free(m_data);
+    release();
 }
 
 void CompactLines::Buffer::reallocate(qsizetype capacity)
 {
+    const size_t keep = size_t(std::min(m_size, capacity));
+#ifdef __linux__
+    if (size_t(capacity) >= LargeBlock) {
+        const size_t bytes = roundToHugePage(size_t(capacity));
+        void *p;
+        if (m_mapped) {
+            p = mremap(m_data, size_t(m_capacity), bytes, MREMAP_MAYMOVE);
+            if (p == MAP_FAILED)
+                throw std::bad_alloc();
+            adviseHuge(p, bytes);
+        } else {
+            p = mapPages(bytes);
+            if (keep > 0)
+                std::memcpy(p, m_data, keep);
+            std::free(m_data);
+        }
+        m_data = static_cast<char *>(p);
+        m_capacity = qsizetype(bytes);
+        m_mapped = true;
+        return;
+    }
+    if (m_mapped) {
+        void *p = std::malloc(size_t(std::max<qsizetype>(capacity, 1)));
+        if (!p)
+            throw std::bad_alloc();
+        if (keep > 0)
+            std::memcpy(p, m_data, keep);
+        munmap(m_data, size_t(m_capacity));
+        m_data = static_cast<char *>(p);
+        m_capacity = capacity;
+        m_mapped = false;
+        return;
+    }
+#endif
     void *p = std::realloc(m_data, size_t(std::max<qsizetype>(capacity, 1)));
     if (!p)
         throw std::bad_alloc();
@@ -181,19 +275,23 @@ void CompactLines::Buffer::append(const char *bytes, qsizetype n)
 
 void CompactLines::Buffer::squeeze()
 {
-    if (m_capacity > m_size) {
-        if (m_size == 0)
-            release();
-        else
-            reallocate(m_size);
-    }
+    if (m_size == 0)
+        release();
+    else if (m_capacity > m_size)
+        reallocate(m_size);
 }
 
 void CompactLines::Buffer::release()
 {
-    std::free(m_data);
+#ifdef __linux__
+    if (m_mapped)
+        munmap(m_data, size_t(m_capacity));
+    else
+#endif
+        std::free(m_data);
     m_data = nullptr;
     m_size = m_capacity = 0;
+    m_mapped = false;
 }
 
 // --- lines --------------------------------------------------------------------------
@@ -273,7 +371,7 @@ void CompactLines::remove(qsizetype i, qsizetype n)
 void CompactLines::clear()
 {
     m_arena.release();
-    std::vector<quint64>().swap(m_entries);
+    decltype(m_entries)().swap(m_entries);
     m_longLengths.clear();
     m_garbage = 0;
 }
@@ -518,8 +616,8 @@ bool CompactLines::isSortedByText() const
                           [this](quint64 a, quint64 b) { return compareFolded(view(a), view(b)) < 0; });
 }
 
-template <class Less>
-static bool sortEntries(std::vector<quint64> &entries, qsizetype from, Less less)
+template <class Entries, class Less>
+static bool sortEntries(Entries &entries, qsizetype from, Less less)
 {
     const auto first = entries.begin() + from;
     if (std::is_sorted(first, entries.end(), less))
@@ -528,8 +626,8 @@ static bool sortEntries(std::vector<quint64> &entries, qsizetype from, Less less
     return true;
 }
 
-template <class Less>
-static void mergeEntries(std::vector<quint64> &entries, qsizetype from, Less less)
+template <class Entries, class Less>
+static void mergeEntries(Entries &entries, qsizetype from, Less less)
 {
     sortEntries(entries, from, less);
     const auto mid = entries.begin() + from;

@@ -9,6 +9,26 @@
 
 class QIODevice;
 
+// Blocks of 4 MiB and more come straight from the system, marked for 2 MiB pages:
+// a scan or a sort over a list of 150 MB then walks a few hundred pages instead of
+// tens of thousands. Smaller blocks come from the ordinary heap.
+namespace LargeBlocks {
+void *allocate(size_t bytes);
+void deallocate(void *p, size_t bytes) noexcept;
+
+template <class T>
+struct Allocator {
+    using value_type = T;
+    Allocator() = default;
+    template <class U>
+    Allocator(const Allocator<U> &) noexcept {}
+    T *allocate(size_t n) { return static_cast<T *>(LargeBlocks::allocate(n * sizeof(T))); }
+    void deallocate(T *p, size_t n) noexcept { LargeBlocks::deallocate(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const Allocator<U> &) const noexcept { return true; }
+};
+} // namespace LargeBlocks
+
 // A file of lines could not be read or written. The text ("Cannot open file ...")
 // is meant for the default error box, like every uncaught file failure.
 class LinesFileError : public std::runtime_error {
@@ -109,8 +129,8 @@ private:
     void splitInto(qsizetype from, qsizetype to);   // parses m_arena[from, to)
     qsizetype splitLines(qsizetype from, qsizetype to, bool atEnd);
 
-    // The bytes of every line. realloc lets the system move big blocks by remapping
-    // pages, so growing a list of 150 MB never holds two copies of it.
+    // The bytes of every line. A big buffer grows by remapping its pages, so growing
+    // a list of 150 MB never holds two copies of it.
     class Buffer {
     public:
         Buffer() = default;
@@ -135,10 +155,11 @@ private:
         char *m_data = nullptr;
         qsizetype m_size = 0;
         qsizetype m_capacity = 0;
+        bool m_mapped = false;   // system pages rather than heap
     };
 
     Buffer m_arena;
-    std::vector<quint64> m_entries;
+    std::vector<quint64, LargeBlocks::Allocator<quint64>> m_entries;
     std::unordered_map<quint64, qsizetype> m_longLengths;   // offset -> length
     qsizetype m_garbage = 0;
 };
