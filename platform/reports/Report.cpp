@@ -304,7 +304,9 @@ public:
         m_ctx.startedAt = QDateTime::currentDateTime();
         m_ctx.reportTitle = report.reportTitle();
         m_ctx.data = report.dataSet();
+        report.m_running = &m_ctx;
     }
+    ~ReportRun() { m_report.m_running = nullptr; }
 
     void run()
     {
@@ -526,6 +528,12 @@ QString Report::previewCaption() const
     if (!m_title.isEmpty())
         return m_title;
     return QStringLiteral("Visualização da impressão");
+}
+
+const PrintContext &Report::printContext() const
+{
+    static const PrintContext idle;
+    return m_running ? *m_running : idle;
 }
 
 ReportBand *Report::addBand(BandType type, const QString &name, int height)

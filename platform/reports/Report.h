@@ -326,6 +326,9 @@ public:
     void setDataSet(std::unique_ptr<ReportDataSource> rows);   // owned
     const ReportDataSource *dataSet() const { return m_data; }
     void setBeforePrint(BeforePrint handler) { m_beforePrint = std::move(handler); }
+    // The running report's page, row and counts, for band and print handlers;
+    // an empty context outside a run.
+    const PrintContext &printContext() const;
 
     // One run of the report, as pages.
     ReportDocument prepare();
@@ -351,4 +354,5 @@ private:
     const ReportDataSource *m_data = nullptr;
     std::unique_ptr<ReportDataSource> m_ownedData;
     BeforePrint m_beforePrint;
+    const PrintContext *m_running = nullptr;
 };

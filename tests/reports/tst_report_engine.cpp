@@ -176,15 +176,21 @@ private Q_SLOTS:
         r.fill(6);
         int starts = 0;
         r.rep.setBeforePrint([&](Report &, bool &) { ++starts; });
-        // Only odd rows print; the count follows what printed.
-        int calls = 0;
-        r.rep.band("Detail")->setBeforePrint([&](ReportBand &, bool &print) { print = (calls++ % 2) == 0; });
+        // Only even rows print; the count follows what printed.
+        QList<int> seenRows;
+        r.rep.band("Detail")->setBeforePrint([&](ReportBand &b, bool &print) {
+            const PrintContext &ctx = b.report()->printContext();
+            seenRows << ctx.row;
+            print = ctx.row % 2 == 0;
+        });
         r.rep.element("FIELDN")->setPrintHandler([](ReportElement &, QString &text) { text = "#" + text; });
         auto *hidden = r.rep.band("Cols")->addLabel("Hidden", 300, 0, "não sai");
         hidden->setEnabled(false);
 
         const ReportDocument doc = r.rep.prepare();
         QCOMPARE(starts, 1);
+        QCOMPARE(seenRows, (QList<int>{0, 1, 2, 3, 4, 5}));
+        QCOMPARE(r.rep.printContext().row, -1);   // outside a run
         QCOMPARE(detailsPerPage(doc), QList<int>{3});
         QCOMPARE(doc.pages[0].textOf("Count"), QStringLiteral("3"));
         QStringList printed;
