@@ -445,6 +445,8 @@ qsizetype CompactLines::splitLines(qsizetype from, qsizetype to, bool atEnd)
     // The next CR and the next LF are looked up only once each is passed, so a file
     // with only one kind of break is still read in one sweep.
     auto find = [&](qsizetype p, char c) -> qsizetype {
+        if (p >= to)
+            return to;
         const void *hit = std::memchr(base + p, c, size_t(to - p));
         return hit ? static_cast<const char *>(hit) - base : to;
     };

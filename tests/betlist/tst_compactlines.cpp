@@ -186,8 +186,11 @@ private Q_SLOTS:
         QCOMPARE(lines.count(), 5);
         QCOMPARE(lines.line(1).size(), huge.size());
         QVERIFY(lines.line(3) == QByteArrayView(huge));
+        const CompactLines copy = lines;
         lines.remove(0, 2);   // enough garbage to compact
         QCOMPARE(toList(lines), (QList<QByteArray>{"x", huge, "y"}));
+        QCOMPARE(copy.count(), 5);
+        QVERIFY(copy.line(1) == QByteArrayView(huge));
         QCOMPARE(lines.wholeText(), QByteArray("x\r\n") + huge + "\r\ny\r\n");
     }
 
