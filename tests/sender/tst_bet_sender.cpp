@@ -170,6 +170,16 @@ void TestBetSender::receiverThatNeverComes()
     QVERIFY(t.elapsed() >= 300);   // waited, within its bound
     QCOMPARE(m_starter->starts.size(), 1);
     QCOMPARE(m_dialogs->texts(), QStringList{NotReceived});
+
+    // A program that cannot be started is not waited for.
+    m_dialogs->clear();
+    m_starter->result = false;
+    BetSender::setStartWait(20000);
+    t.restart();
+    SendBetLines(QStringList{"01"}, GameCode::Quina, SendMode::LookFirst);
+    QVERIFY(t.elapsed() < 5000);
+    QCOMPARE(m_starter->starts.size(), 2);
+    QCOMPARE(m_dialogs->texts(), QStringList{NotReceived});
 }
 
 void TestBetSender::startFirst()

@@ -23,9 +23,9 @@ void warnEmptyList()
     Dialogs::messageBox(EmptyListWarning, WarningCaption, Dialogs::Ok);
 }
 
-void startReceiver()
+bool startReceiver()
 {
-    Services::processStarter().start(receiverProgram());
+    return Services::processStarter().start(receiverProgram());
 }
 
 // The checking program takes a moment to open its socket after it starts: look
@@ -81,8 +81,8 @@ void sendLookFirst(const QByteArray &text, GameCode game)
 {
     Handoff::Sender &sender = Handoff::sender();
     if (!sender.findReceiver()) {
-        startReceiver();
-        if (awaitReceiver(sender))
+        // A program that could not be started is not waited for.
+        if (startReceiver() && awaitReceiver(sender))
             sender.raiseReceiver();
     }
     const qint32 answer = answerOf(sender.sendBetLines(quint32(game), text));
