@@ -1,6 +1,8 @@
 #include "UpdateFixtures.h"
 #include "Database.h"
 #include <QCryptographicHash>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -123,6 +125,21 @@ QByteArray database(int version, int marker)
     QFile f(file);
     f.open(QIODevice::ReadOnly);
     return f.readAll();
+}
+
+bool waitUntil(const std::function<bool()> &done, int ms)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    poll.start(5);
+    if (!done())
+        loop.exec();
+    return done();
 }
 
 } // namespace UpdateFixtures

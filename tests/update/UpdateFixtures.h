@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <functional>
 
 // Files the update tests serve: zip archives, update packages, control files and
 // database files.
@@ -38,5 +39,9 @@ struct Control {
 // one Mega-Sena contest numbered marker, read as bytes. Needs a program folder (the
 // database password comes from its conf.ini).
 QByteArray database(int version, int marker);
+
+// Waits in a plain event loop, as the program does (the worker's events are handled
+// the moment they arrive), until done() holds or ms pass.
+bool waitUntil(const std::function<bool()> &done, int ms = 30000);
 
 } // namespace UpdateFixtures

@@ -68,24 +68,8 @@ class DatabaseRefreshTest : public QObject {
         return run;
     }
 
-    // Waits in a plain event loop, as the program does: the worker's events are
-    // handled the moment they arrive.
-    static bool waitUntil(const std::function<bool()> &done, int ms = 30000)
-    {
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (done())
-                loop.quit();
-        });
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-        poll.start(5);
-        if (!done())
-            loop.exec();
-        return done();
-    }
     // Waits until the refresh has told its outcome (the message after the notice).
-    void waitForOutcome() { QVERIFY(waitUntil([this] { return m_dialogs->shown().size() >= 2; })); }
+    void waitForOutcome() { QVERIFY(UpdateFixtures::waitUntil([this] { return m_dialogs->shown().size() >= 2; })); }
 
     void expectOldDatabaseKept(const QByteArray &before, Run &run)
     {
@@ -180,7 +164,7 @@ void DatabaseRefreshTest::replacesTheDatabaseAndEndsTheProgram()
         DatabaseRefresh::closeEveryConnection();
     };
     run->refresh->spb_versaoClick();
-    QVERIFY(waitUntil([r] { return r->terminated == 1; }));
+    QVERIFY(UpdateFixtures::waitUntil([r] { return r->terminated == 1; }));
 
     QCOMPARE(m_dialogs->texts(), (QStringList{Notice, Done}));
     QCOMPARE(m_server->requests(), QStringList{ZipPath});
