@@ -398,7 +398,7 @@ private:
         if (!wantsPrint(band))
             return;
         LaidBand laid = layBand(band);
-        const bool newPage = m_bodyUsed && ((detail && band.forceNewPage()) || m_y + laid.height > m_bottom - m_footerHeight + 1e-6);
+        const bool newPage = m_bodyUsed && (band.forceNewPage() || m_y + laid.height > m_bottom - m_footerHeight + 1e-6);
         if (newPage) {
             finishPage(false);
             startPage();
