@@ -248,6 +248,8 @@ void FixedRandomMakerWindow::buildControls()
     right->addWidget(new QLabel(QStringLiteral("Valor Total"), this), row, 0);
     CEdit1 = new CurrencyEdit(this);
     CEdit1->setObjectName(QStringLiteral("CEdit1"));
+    CEdit1->setMinimumWidth(140);
+    Edit51->setMinimumWidth(140);
     right->addWidget(CEdit1, row++, 1);
 
     if (g.autoRelief) {
