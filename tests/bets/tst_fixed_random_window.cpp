@@ -24,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QtTest>
 
@@ -700,6 +701,32 @@ private slots:
         ToolWindows::frameOf(w)->close();
         settle();
         QVERIFY(alive.isNull());
+    }
+
+    // What the bet card generators will use of the stand-in too, and its replacement.
+    void printSetupStandIn()
+    {
+        PrintSetupHost *host = PrintSetup::open(GameCode::Quina, nullptr);
+        QVERIFY(host);
+        QCOMPARE(host->window()->windowTitle(), QString("Impressão dos cartões da  quina de são joão"));
+        host->clearTabelaMemoria3();
+        for (int i = 0; i < 3; ++i)
+            host->appendBlankTabelaMemoria3();
+        QCOMPARE(host->TabelaMemoria3RecordCount(), 3);
+        host->showTabSheet3();
+        auto *pages = host->window()->findChild<QTabWidget *>();
+        QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheet3"));
+        QCOMPARE(pages->tabText(pages->currentIndex()), QString("Números a Ímprimir"));
+        QCOMPARE(PrintSetup::open(GameCode::Quina, nullptr), host);
+
+        int asked = 0;
+        PrintSetup::setOpener([&](GameCode, QWidget *) -> PrintSetupHost * { ++asked; return nullptr; });
+        FixedRandomMakerWindow *w = open(GameCode::MegaSena);
+        choose(w, w->rb_todos);
+        play(w);
+        w->command("btn_imprimir")->Click();
+        QCOMPARE(asked, 1);
+        PrintSetup::setOpener({});
     }
 
     void activationStartsWithAnEmptyPool()
