@@ -435,7 +435,21 @@ bool TFrm_texto::setControlVisible(const QString &name, bool visible)
 {
     if (name.isEmpty())
         return false;
-    if (auto *w = findChild<QWidget *>(name)) {
+    // Only the main window's own controls: never a control inside a tool window.
+    auto ownControl = [this](const QObject *o) {
+        for (; o; o = o->parent())
+            if (o == m_area)
+                return false;
+        return true;
+    };
+    QWidget *w = nullptr;
+    for (QWidget *panel : {Panel1, Panel2}) {
+        if (panel->objectName() == name)
+            w = panel;
+        else if (!w)
+            w = panel->findChild<QWidget *>(name);
+    }
+    if (w) {
         // A widget placed on a tool bar is shown and hidden through its action.
         if (auto *bar = qobject_cast<QToolBar *>(w->parentWidget())) {
             const auto actions = bar->actions();
@@ -448,10 +462,12 @@ bool TFrm_texto::setControlVisible(const QString &name, bool visible)
         w->setVisible(visible);
         return true;
     }
-    if (auto *a = findChild<QAction *>(name)) {
-        a->setVisible(visible);
-        return true;
-    }
+    const auto actions = findChildren<QAction *>(name);
+    for (QAction *a : actions)
+        if (ownControl(a)) {
+            a->setVisible(visible);
+            return true;
+        }
     return false;
 }
 

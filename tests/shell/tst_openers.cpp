@@ -278,6 +278,12 @@ private Q_SLOTS:
         HideMainControls({QStringLiteral("fsb_probe_quina")});
         QVERIFY(!a->isVisible());
         QVERIFY(!m_main->setControlVisible(QStringLiteral("fsb_not_built"), true));
+        // A control of a tool window is not the main window's, whatever its name.
+        ProbeWindow *w = OpenToolWindow<ProbeWindow>();
+        auto *inside = new QWidget(w);
+        inside->setObjectName(QStringLiteral("fsb_inside"));
+        QVERIFY(!m_main->setControlVisible(QStringLiteral("fsb_inside"), false));
+        QVERIFY(!inside->isHidden());
     }
 };
 

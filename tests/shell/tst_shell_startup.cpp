@@ -84,12 +84,19 @@ private Q_SLOTS:
         QVERIFY(!Startup::add(Startup::TFGerarNumJogos, "TDM", [] { return nullptr; }));
         QVERIFY(!Startup::add(Startup::TDM, "TDM", [] { return nullptr; }));
         QVERIFY(!Startup::add(Startup::TDM, "TNotAStartupClass", [] { return nullptr; }));
-        const QStringList expected{"TDM", "TDM1", "TDM_Megasena", "TDMROBO", "TDM_Rezezizovera", "TFrm_texto",
-                                   "TDM2", "TDM3", "TMainDataMod", "TFDadosEspelho"};
-        QCOMPARE(Startup::registered(), expected);
-        QCOMPARE(Startup::order().size(), 50);
-        QCOMPARE(Startup::order().first(), QStringLiteral("TDM"));
-        QCOMPARE(Startup::order().last(), QStringLiteral("Tfrm_aviso"));
+        const QStringList order = Startup::order();
+        QCOMPARE(order.size(), 50);
+        QCOMPARE(order.first(), QStringLiteral("TDM"));
+        QCOMPARE(order.indexOf(QStringLiteral("TFrm_texto")), 6);
+        QCOMPARE(order.indexOf(QStringLiteral("TMainDataMod")), 45);
+        QCOMPARE(order.last(), QStringLiteral("Tfrm_aviso"));
+        // The shell's own classes and this test's two probes; other modules may add theirs.
+        const QStringList expected = Startup::registered();
+        for (const char *n : {"TDM", "TDM1", "TDM_Megasena", "TDMROBO", "TDM_Rezezizovera", "TFrm_texto", "TDM2", "TDM3",
+                              "TMainDataMod", "TFDadosEspelho"})
+            QVERIFY2(expected.contains(QLatin1String(n)), n);
+        for (int i = 1; i < expected.size(); ++i)
+            QVERIFY(order.indexOf(expected[i - 1]) < order.indexOf(expected[i]));
 
         auto &d = ScriptedDialogs::installNew();
         TestProgramFolder f;
@@ -109,6 +116,33 @@ private Q_SLOTS:
         QVERIFY(seen[0].dataModule && !seen[0].mainWindow && !seen[0].databaseCheck);
         QVERIFY(seen[1].mainWindow && seen[1].databaseCheck);
         QVERIFY(!Startup::object(QStringLiteral("TDM")));
+    }
+
+    void unusableDatabaseEndsTheStart_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("not a database") << QByteArray("isto não é um banco de dados").repeated(200);
+    }
+    void unusableDatabaseEndsTheStart()
+    {
+        QFETCH(QByteArray, content);
+        auto &d = ScriptedDialogs::installNew();
+        TestProgramFolder f(TestProgramFolder::WithConf | TestProgramFolder::WithAssets);
+        if (!content.isEmpty()) {
+            QDir(f.path()).mkpath(QStringLiteral("DB"));
+            f.writeFile(QStringLiteral("DB/LOTERIA.GDB"), content);
+        }
+        {
+            PalvexoProgram p;
+            QVERIFY(!p.start());
+            QVERIFY(d.shown().size() >= 2);
+            for (int i = 0; i < d.shown().size() - 1; ++i)
+                QCOMPARE(d.shown()[i].kind, Dialogs::Kind::Error);
+            QVERIFY(d.shown().last().text.startsWith(QStringLiteral("Banco de Dados retornou o seguinte  erro:\r")));
+            QCOMPARE(d.shown().last().caption, QStringLiteral("A T E N Ç Ã O"));
+        }
+        QCOMPARE(f.readFile(QStringLiteral("DB/LOTERIA.GDB")), content);
     }
 
     void firstShowingOfAFreshDatabase()
