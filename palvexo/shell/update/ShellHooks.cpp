@@ -1,6 +1,6 @@
-// Where the update pieces meet the main window and the start-up: the update dialog
-// and the update notice take their start-up slots, the about box opens by name, and
-// the main window's hidden spb_versao runs the database refresh.
+// Where the database refresh and the program update meet the main window and the
+// start-up: the update dialog and the update notice take their start-up slots, the
+// about box opens by name, and the hidden spb_versao runs the database refresh.
 #include "DatabaseRefresh.h"
 #include "OutsideAddresses.h"
 #include "SpareConnections.h"
