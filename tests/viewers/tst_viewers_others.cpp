@@ -1,0 +1,496 @@
+// The results and winners viewers of Quina, Mega-Sena, Lotomania and Dupla Sena on a
+// fixture database: what their game's row makes them do differently from Lotofácil's.
+#include "BetListModel.h"
+#include "BetListView.h"
+#include "CardTabViewer.h"
+#include "ReportPreview.h"
+#include "ResultListLayouts.h"
+#include "RowSet.h"
+#include "TfrmResultadosGanhadoresduplasena.h"
+#include "ToolWindows.h"
+#include "ViewerFixture.h"
+#include "ViewerLogic.h"
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+#include <optional>
+
+using DS = TfrmResultadosGanhadoresduplasena;
+
+namespace {
+
+QStringList balls(int first, int last)
+{
+    QStringList b;
+    for (int i = first; i <= last; ++i)
+        b << QStringLiteral("BOLA%1").arg(i);
+    return b;
+}
+
+QDate drawDate(int contest)
+{
+    return QDate(2024, 1, 1).addDays(contest * 3);
+}
+
+QString line(const QList<int> &numbers, int trailing)
+{
+    return ViewerLogic::betLine(numbers, trailing);
+}
+
+const QList<QList<int>> Quina{{1, 2, 3, 4, 5}, {10, 20, 30, 40, 50}, {11, 22, 33, 44, 55}, {80, 79, 78, 77, 76},
+                              {5, 15, 25, 35, 45}};
+QList<int> mega(int c) { return {c, c + 10, c + 20, c + 30, c + 40, 60 - c}; }
+const QList<QList<int>> Mania{{0, 7, 10, 20, 30, 40, 50, 60, 70, 80, 90, 11, 22, 33, 44, 55, 66, 77, 88, 99},
+                              {1, 2, 3, 4, 5, 6, 8, 9, 12, 13, 14, 15, 16, 17, 18, 19, 21, 23, 24, 25},
+                              {26, 27, 28, 29, 31, 32, 34, 35, 36, 37, 38, 39, 41, 42, 43, 45, 46, 47, 48, 49}};
+const QList<QList<int>> DuplaFirst{{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, {21, 22, 23, 24, 25, 26}};
+const QList<QList<int>> DuplaSecond{{10, 20, 30, 40, 50, 49}, {13, 14, 15, 16, 17, 18}, {31, 32, 33, 34, 35, 36}};
+
+void seedAll(ViewerFixture &f)
+{
+    QList<QVariantMap> rows;
+    for (int c = 1; c <= 5; ++c)
+        rows << contestRow("RESULTADO", c, "DATA", drawDate(c), balls(1, 5), Quina[c - 1]);
+    f.seed("QUINA_L", rows);
+    rows.clear();
+    for (int c = 1; c <= 12; ++c)
+        rows << contestRow("CONCURSO", c, "DATA", drawDate(c), balls(1, 6), mega(c));
+    f.seed("MEGASENA", rows);
+    rows.clear();
+    for (int c = 1; c <= 3; ++c)
+        rows << contestRow("CONCURSO", c, "DATA_SORTEIO", drawDate(c), balls(1, 20), Mania[c - 1]);
+    f.seed("LOTOMANIA", rows);
+    rows.clear();
+    for (int c = 1; c <= 3; ++c) {
+        QVariantMap r = contestRow("CONCURSO", c, "DATA", drawDate(c), balls(11, 16), DuplaFirst[c - 1]);
+        const QStringList second = balls(21, 26);
+        for (int i = 0; i < 6; ++i)
+            r.insert(second[i], DuplaSecond[c - 1][i]);
+        rows << r;
+    }
+    f.seed("DUPLASENA", rows);
+}
+
+} // namespace
+
+class ViewersOthersTest : public QObject {
+    Q_OBJECT
+    std::optional<ViewerFixture> f;
+
+    template <class W>
+    W *open()
+    {
+        W *w = OpenToolWindow<W>();
+        if (!w)
+            qFatal("window not opened");
+        return w;
+    }
+    static QLineEdit *cell(QWidget *w, const QString &name)
+    {
+        auto *c = w->findChild<QLineEdit *>(name);
+        if (!c)
+            qWarning("no cell %s", qPrintable(name));
+        return c;
+    }
+    static QStringList lines(BetListModel *list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->text(i);
+        return out;
+    }
+    // The cells of a card prefix that are coloured: exactly the numbers, lime odd and red even.
+    static void verifyLit(QWidget *w, const QString &prefix, const QString &suffix, const QList<int> &numbers,
+                          int first, int last)
+    {
+        int found = 0;
+        for (int n = first; n <= last; ++n) {
+            QLineEdit *c = w->findChild<QLineEdit *>(prefix + QString::number(n) + suffix);
+            if (!c)
+                continue;   // the even and odd cards hold half the numbers
+            ++found;
+            const QColor expected = numbers.contains(n) ? (n % 2 ? ViewerLogic::lime() : ViewerLogic::red())
+                                                        : windowColour();
+            QVERIFY2(background(c) == expected, qPrintable(c->objectName()));
+        }
+        QCOMPARE(found, last - first + 1);
+    }
+    static int detailLines(const ReportPreview::RecordingPresenter &shown)
+    {
+        int n = 0;
+        for (const ReportPage &p : shown.shown.last().document.pages)
+            n += p.bandCount(QStringLiteral("DetailBand1"));
+        return n;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        f.emplace();
+        seedAll(*f);
+    }
+    void cleanup()
+    {
+        f.reset();
+        ReportPreview::install(nullptr);
+    }
+
+    void pairStep_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("expected");   // -2: nothing happens
+        // A list of five lines.
+        QTest::newRow("next from the first") << 2 << 0 << 1;
+        QTest::newRow("next from k-4") << 2 << 1 << 2;
+        QTest::newRow("next from k-3 does nothing") << 2 << 2 << -2;
+        QTest::newRow("next from k-2 stays") << 2 << 3 << 3;
+        QTest::newRow("next from the last stays") << 2 << 4 << 4;
+        QTest::newRow("prior from the last: two before") << 1 << 4 << 2;
+        QTest::newRow("prior from the second") << 1 << 1 << 0;
+        QTest::newRow("prior from the first stays") << 1 << 0 << 0;
+        QTest::newRow("prior with none selected") << 1 << -1 << 0;
+        QTest::newRow("first") << 0 << 3 << 0;
+        QTest::newRow("last") << 3 << 0 << 4;
+    }
+    void pairStep()
+    {
+        QFETCH(int, tag);
+        QFETCH(int, current);
+        QFETCH(int, expected);
+        const std::optional<int> to = ViewerLogic::stepRangeListPair(tag, 5, current);
+        QCOMPARE(to.value_or(-2), expected);
+        // Fewer lines before the last one than the step wants: the first line.
+        QCOMPARE(ViewerLogic::stepRangeListPair(1, 2, 1).value_or(-2), 0);
+    }
+
+    void hexColours()
+    {
+        QCOMPARE(ViewerLogic::HexToColor("736990"), QColor(115, 105, 144));
+        QCOMPARE(ViewerLogic::HexToColor("f78201"), QColor(247, 130, 1));
+        QCOMPARE(ViewerLogic::HexToColor("97645c"), QColor(151, 100, 92));
+    }
+
+    void quinaOpensOnPageSegundaWithEveryContest()
+    {
+        auto *w = open<TfrmResultadosGanhadoresquina>();
+        QCOMPARE(w->windowTitle(), QStringLiteral("QUINA"));
+        QCOMPARE(w->Label51->text(),
+                 QStringLiteral("Atualizado até o Concurso 5. Sorteado em: ") + drawDate(5).toString("dd/MM/yyyy"));
+        QCOMPARE(w->Notebook1->currentWidget()->objectName(), QStringLiteral("segunda"));
+        QStringList expected;
+        for (const auto &q : Quina)
+            expected << line(q, 4);
+        QCOMPARE(lines(w->list()), expected);
+        QVERIFY(f->panelButton("fsb_result_ganha_quina")->isVisible());
+        // The draw painting: red odd, yellow even, on the full card and the even/odd cards.
+        for (int n : {5, 15, 25, 35, 45}) {
+            QCOMPARE(background(cell(w, QStringLiteral("Edit%1").arg(n))), ViewerLogic::red());
+            QCOMPARE(background(cell(w, QStringLiteral("Ed%1").arg(n))), ViewerLogic::red());
+        }
+        QCOMPARE(background(cell(w, "Edit6")), windowColour());
+        // The card tab shows page "primeira", any other tab page "segunda".
+        w->PageControl1->setCurrentWidget(w->tabSheet[Viewers::Cartao]);
+        QCOMPARE(w->Notebook1->currentWidget()->objectName(), QStringLiteral("primeira"));
+        w->PageControl1->setCurrentWidget(w->tabSheet[Viewers::Pares]);
+        QCOMPARE(w->Notebook1->currentWidget()->objectName(), QStringLiteral("segunda"));
+        w->close();
+        QVERIFY(!f->panelButton("fsb_result_ganha_quina")->isVisible());
+    }
+
+    void quinaLightsTwoLines()
+    {
+        auto *w = open<TfrmResultadosGanhadoresquina>();
+        w->LBlG2->setText("kept");
+        w->stepButtons(Viewers::Cartao).Primeiro->Click();
+        QCOMPARE(w->LBlG1->text(), QStringLiteral("Cartão 1"));
+        QCOMPARE(w->LBlG2->text(), QStringLiteral("Cartão 2"));
+        verifyLit(w, "EditP", "", Quina[0], 1, 80);
+        verifyLit(w, "Ede", "", Quina[0], 1, 80);
+        verifyLit(w, "Edit", "A", Quina[1], 1, 80);
+        verifyLit(w, "Ede", "A", Quina[1], 1, 80);
+        QCOMPARE(w->Label21->text(), QStringLiteral("O item selecionado é: ") + line(Quina[0], 4));
+
+        // The even tab's buttons step the same list.
+        w->stepButtons(Viewers::Pares).Proximo->Click();
+        QCOMPARE(w->list()->itemIndex(), 1);
+        w->stepButtons(Viewers::Impares).Proximo->Click();
+        QCOMPARE(w->list()->itemIndex(), 2);
+        // Two lines before the end "Próximo" does nothing, not even relighting.
+        ResultsViewer::setCellColour(cell(w, "EditP11"), windowColour());
+        w->stepButtons(Viewers::Cartao).Proximo->Click();
+        QCOMPARE(w->list()->itemIndex(), 2);
+        QCOMPARE(background(cell(w, "EditP11")), windowColour());
+
+        // The last line lights the first set only; the second label keeps its text.
+        w->LBlG2->setText("kept");
+        w->stepButtons(Viewers::Cartao).Ultimo->Click();
+        QCOMPARE(w->list()->itemIndex(), 4);
+        verifyLit(w, "EditP", "", Quina[4], 1, 80);
+        verifyLit(w, "Edit", "A", {}, 1, 80);
+        QCOMPARE(w->LBlG2->text(), QStringLiteral("kept"));
+        // "Anterior" on the last line: two lines before it.
+        w->stepButtons(Viewers::Cartao).Anterior->Click();
+        QCOMPARE(w->list()->itemIndex(), 2);
+        QCOMPARE(w->IBQuery1->recNo(), 3);   // the grid steps as the buttons say
+        // No button changes another's state.
+        QVERIFY(w->stepButtons(Viewers::Cartao).Proximo->isEnabled());
+    }
+
+    void quinaStyledWinners()
+    {
+        auto *w = open<TfrmResultadosGanhadoresquina>();
+        w->DBNavigator1->BtnClick(DrawNavigator::Prior);
+        for (const char *field : {"RESULTADO", "DATA", "BOLA1", "BOLA5"}) {
+            QLineEdit *e = w->findChild<QLineEdit *>(QStringLiteral("DBEditG") + QLatin1String(field));
+            QVERIFY(e);
+            QCOMPARE(background(e), QColor(115, 105, 144));
+            QCOMPARE(textColour(e), QColor(Qt::white));
+            QCOMPARE(e->font().pointSize(), 12);
+        }
+        QCOMPARE(w->findChild<QLineEdit *>("DBEditGRESULTADO")->text(), QStringLiteral("4"));
+    }
+
+    void quinaCommandPagesAndBoxes()
+    {
+        auto &shown = ReportPreview::RecordingPresenter::installNew();
+        auto *w = open<TfrmResultadosGanhadoresquina>();
+        // Page "segunda" builds the list from its own boxes.
+        w->cbInicial->setEditText("2");
+        w->cbFinal->setEditText("3");
+        w->pageButtons(CardTabViewer::Segunda).Gerar->Click();
+        QCOMPARE(lines(w->list()), (QStringList{line(Quina[1], 4), line(Quina[2], 4)}));
+        w->pageButtons(CardTabViewer::Primeira).Imprimir->Click();
+        QCOMPARE(shown.shown.size(), 1);
+        QCOMPARE(detailLines(shown), 2);
+        // Quadrant boxes: checked hides, unchecked shows.
+        auto *quadrant = w->findChild<Controls::CheckBox *>("CheckBox5");
+        quadrant->setChecked(true);
+        QVERIFY(cell(w, "Edit31")->isHidden() && cell(w, "Edit6")->isHidden());
+        QVERIFY(!cell(w, "Edit7")->isHidden());
+        quadrant->setChecked(false);
+        QVERIFY(!cell(w, "Edit31")->isHidden());
+        w->pageButtons(CardTabViewer::Primeira).Fechar->Click();
+        QVERIFY(!ToolWindowReference<TfrmResultadosGanhadoresquina>());
+    }
+
+    void helpTips()
+    {
+        auto *w = open<TfrmResultadosGanhadoresquina>();
+        auto *first = w->stepButtons(Viewers::Cartao).Primeiro;
+        QCOMPARE(first->toolTip(), QString());
+        w->cb_ajuda->setChecked(true);
+        QCOMPARE(first->toolTip(), QStringLiteral("Este botão é para navegar no cartão de loteria  \r\nabaixo. ,vai para o "
+                                                  "primeiro concurso."));
+        QCOMPARE(w->stepButtons(Viewers::Pares).Primeiro->toolTip(), first->toolTip());
+        QCOMPARE(w->cbInicial->toolTip(),
+                 QStringLiteral("Para filtrar escolha aqui um concurso para \r\no inicio da pesquisa"));
+        QCOMPARE(w->DBGrid2->toolTip(), QStringLiteral("Visualização de todos os resultados"));
+        w->cb_ajuda->setChecked(false);
+        QCOMPARE(first->toolTip(), QString());
+
+        auto *lm = open<TfrmResultadosGanhadores_lotomania>();
+        QCOMPARE(lm->spb_videos->toolTip(), QStringLiteral("Veja o Vídeo sobre esta combinação"));
+        lm->cb_ajuda->setChecked(true);
+        lm->cb_ajuda->setChecked(false);
+        QCOMPARE(lm->spb_videos->toolTip(), QString());
+    }
+
+    void megaSenaCardTabAndPrint()
+    {
+        auto &shown = ReportPreview::RecordingPresenter::installNew();
+        TfrmPrint6Pedras_msena layout;   // as the start-up creates it
+        auto *w = open<TfrmResultadosGanhadoresmegasena>();
+        QCOMPARE(w->list()->count(), 12);
+        QCOMPARE(w->list()->text(0), line(mega(1), 4));
+        // "ÍMPRIMIR" right after opening: every contest.
+        w->pageButtons(CardTabViewer::Segunda).Imprimir->Click();
+        QCOMPARE(detailLines(shown), 12);
+        QVERIFY(layout.isHidden());
+
+        w->cbInicial->setEditText("10");
+        w->cbFinal->setEditText("12");
+        w->Label5->setText("old");
+        w->pageButtons(CardTabViewer::Segunda).Gerar->Click();
+        QCOMPARE(lines(w->list()), (QStringList{line(mega(10), 2), line(mega(11), 2), line(mega(12), 2)}));
+        QCOMPARE(w->Label5->text(), QString());
+        w->pageButtons(CardTabViewer::Segunda).Imprimir->Click();
+        QCOMPARE(shown.shown.size(), 2);
+        QCOMPARE(detailLines(shown), 3);
+
+        // The card tab rebuilds the list from the same boxes and keeps page "segunda".
+        w->cbInicial->setEditText("1");
+        w->cbFinal->setEditText("2");
+        w->PageControl1->setCurrentWidget(w->tabSheet[Viewers::Cartao]);
+        QCOMPARE(lines(w->list()), (QStringList{line(mega(1), 3), line(mega(2), 3)}));
+        QCOMPARE(w->Notebook1->currentWidget()->objectName(), QStringLiteral("segunda"));
+        const auto card = w->stepButtons(Viewers::Cartao);
+        QVERIFY(!card.Proximo->isEnabled() && !card.Ultimo->isEnabled() && !card.Anterior->isEnabled());
+        QVERIFY(card.Primeiro->isEnabled());
+        QVERIFY(w->stepButtons(Viewers::Pares).Proximo->isEnabled());
+        card.Primeiro->Click();
+        verifyLit(w, "Edit", "A", mega(1), 1, 60);
+        verifyLit(w, "EditP", "", mega(2), 1, 60);
+        verifyLit(w, "Ede", "A", mega(1), 1, 60);
+        verifyLit(w, "Ede", "", mega(2), 1, 60);
+
+        // "Atualizar" refills page "primeira"'s boxes and shows every contest in the grid.
+        w->pageButtons(CardTabViewer::Segunda).Atualizar->Click();
+        QCOMPARE(w->IBQuery1->recordCount(), 12);
+        QCOMPARE(w->cb_final2->currentText(), QStringLiteral("12"));
+        QCOMPARE(w->list()->count(), 2);
+    }
+
+    void lotomaniaHundredAndColumns()
+    {
+        auto *w = open<TfrmResultadosGanhadores_lotomania>();
+        w->DBNavigator1->BtnClick(DrawNavigator::First);
+        // 00 is even: red; 7 is odd: lime; drawn cells lose the leading zero.
+        QCOMPARE(background(cell(w, "Edit0")), ViewerLogic::red());
+        QCOMPARE(background(cell(w, "Ed0")), ViewerLogic::red());
+        QCOMPARE(cell(w, "Edit0")->text(), QStringLiteral("00"));
+        QCOMPARE(cell(w, "Edit7")->text(), QStringLiteral("7"));
+        QCOMPARE(cell(w, "Ed7")->text(), QStringLiteral("7"));
+        QCOMPARE(background(cell(w, "Edit7")), ViewerLogic::lime());
+        QCOMPARE(cell(w, "Edit8")->text(), QStringLiteral("08"));
+        // Moving on keeps the texts and repaints from clean.
+        w->DBNavigator1->BtnClick(DrawNavigator::Next);
+        QCOMPARE(cell(w, "Edit7")->text(), QStringLiteral("7"));
+        QCOMPARE(background(cell(w, "Edit7")), windowColour());
+        QCOMPARE(background(cell(w, "Edit8")), ViewerLogic::red());
+
+        QCOMPARE(w->list()->text(0), line(Mania[0], 3));
+        QVERIFY(w->list()->text(0).startsWith("00 07 "));
+        // One card only: the selected line on Tag 2.
+        w->stepButtons(Viewers::Cartao).Primeiro->Click();
+        QCOMPARE(background(cell(w, "EditP0")), ViewerLogic::red());
+        QCOMPARE(background(cell(w, "Ede0")), ViewerLogic::red());
+        QCOMPARE(w->LBlG1->text(), QStringLiteral("Cartão 1"));
+        QCOMPARE(w->LBlG2->text(), QString());
+
+        // "Coluna10": 10, 20, ..., 90 and 00; checked at start, unchecked hides.
+        auto *column10 = w->findChild<Controls::CheckBox *>("CheckBox14");
+        QCOMPARE(column10->text(), QStringLiteral("Coluna10"));
+        QVERIFY(column10->isChecked());
+        column10->setChecked(false);
+        for (int n : {10, 20, 30, 40, 50, 60, 70, 80, 90, 0})
+            QVERIFY(cell(w, QStringLiteral("Edit%1").arg(n))->isHidden());
+        QVERIFY(!cell(w, "Edit11")->isHidden());
+        column10->setChecked(true);
+        QVERIFY(!cell(w, "Edit0")->isHidden());
+    }
+
+    void lotomaniaGridOnlyRange()
+    {
+        auto *w = open<TfrmResultadosGanhadores_lotomania>();
+        w->cbInicial->setEditText("1");
+        w->cbFinal->setEditText("2");
+        w->pageButtons(CardTabViewer::Segunda).Gerar->Click();
+        QCOMPARE(w->IBQuery1->recordCount(), 2);
+        QCOMPARE(w->IBQuery1->value(0, "CONCURSO").toInt(), 2);   // newest first
+        QCOMPARE(w->list()->count(), 3);                          // the list is not touched
+        w->cbFinal->setEditText("2 or 1=1");
+        w->pageButtons(CardTabViewer::Segunda).Gerar->Click();
+        QCOMPARE(f->dialogs->texts(), QStringList{"'2 or 1=1' is not a valid integer value"});
+        QVERIFY(!w->IBQuery1->isOpen());
+        // Page "primeira" makes the list, four blanks a line.
+        w->cb_inicial2->setEditText("2");
+        w->cb_final2->setEditText("3");
+        w->pageButtons(CardTabViewer::Primeira).Gerar->Click();
+        QCOMPARE(lines(w->list()), (QStringList{line(Mania[1], 4), line(Mania[2], 4)}));
+    }
+
+    void duplaSenaOpensOnTheFirstDrawsCards()
+    {
+        auto *w = open<DS>();
+        QCOMPARE(w->windowTitle(), QStringLiteral("DUPLA SENA"));
+        QCOMPARE(w->PageControl1->currentIndex(), int(DS::FirstDraw));
+        QCOMPARE(w->draws[DS::FirstDraw].pages->currentIndex(), int(Viewers::Cartao));
+        QCOMPARE(lines(w->list(DS::FirstDraw)).size(), 3);
+        QCOMPARE(w->list(DS::FirstDraw)->text(0), line(DuplaFirst[0], 4));
+        QCOMPARE(w->list(DS::SecondDraw)->text(2), line(DuplaSecond[2], 4));
+        for (int n : DuplaFirst[2])
+            QCOMPARE(background(cell(w, QStringLiteral("Edit%1").arg(n))),
+                     n % 2 ? ViewerLogic::red() : ViewerLogic::yellow());
+        QCOMPARE(background(cell(w, "EditeS31")), windowColour());   // the second draw waits for its tab
+        QVERIFY(f->panelButton("fsb_result_ganha_duplasena")->isVisible());
+
+        // Both lists light the same two card sets.
+        w->draws[DS::FirstDraw].Primeiro->Click();
+        verifyLit(w, "EditP", "", DuplaFirst[0], 1, 50);
+        verifyLit(w, "EditPA", "", DuplaFirst[1], 1, 50);
+        verifyLit(w, "EditSP", "", DuplaFirst[0], 1, 50);
+        QCOMPARE(w->findChild<QLabel *>("LBLG2")->text(), QStringLiteral("Cartão 2"));
+
+        // The second draw's tab paints its own cells.
+        w->PageControl1->setCurrentIndex(DS::SecondDraw);
+        for (int n : DuplaSecond[2])
+            QCOMPARE(background(cell(w, QStringLiteral("EditeS%1").arg(n))),
+                     n % 2 ? ViewerLogic::red() : ViewerLogic::yellow());
+        // Its "&Primeiro" on a short list says nothing.
+        w->list(DS::SecondDraw)->clear();
+        w->draws[DS::SecondDraw].Primeiro->Click();
+        QVERIFY(f->dialogs->shown().isEmpty());
+        w->draws[DS::SecondDraw].Simular->Click();
+        w->draws[DS::FirstDraw].Simular->Click();
+        QCOMPARE(f->sender->sent.size(), 1);
+        QCOMPARE(f->sender->sent.first().gameCode, quint32(1));
+    }
+
+    void duplaSenaSecondDrawRange()
+    {
+        auto &shown = ReportPreview::RecordingPresenter::installNew();
+        auto *w = open<DS>();
+        DS::DrawControls &second = w->draws[DS::SecondDraw];
+        QCOMPARE(second.initial->count(), 0);   // typed by the player
+        second.initial->setEditText("1");
+        second.final_->setEditText("2");
+        w->list(DS::SecondDraw)->clear();
+        second.Gerar->Click();
+        QCOMPARE(w->list(DS::SecondDraw)->count(), 0);
+        second.drawBox->setChecked(true);
+        second.Gerar->Click();
+        QCOMPARE(lines(w->list(DS::SecondDraw)), (QStringList{line(DuplaSecond[0], 4), line(DuplaSecond[1], 4)}));
+        second.Imprimir->Click();
+        QCOMPARE(detailLines(shown), 2);
+
+        second.initial->setEditText(QString());
+        second.Gerar->Click();
+        QCOMPARE(f->dialogs->texts(), QStringList{"'' is not a valid integer value"});
+
+        // The first draw's range runs from its filled boxes; it has no printout.
+        DS::DrawControls &first = w->draws[DS::FirstDraw];
+        QCOMPARE(first.initial->currentText(), QStringLiteral("1"));
+        first.initial->setEditText("2");
+        first.Gerar->Click();
+        QCOMPARE(lines(w->list(DS::FirstDraw)), (QStringList{line(DuplaFirst[1], 4), line(DuplaFirst[2], 4)}));
+        QVERIFY(!first.Imprimir->isEnabled());
+
+        // Find positions the grid's row only.
+        w->IBQuery1->last();
+        f->dialogs->answerText("2");
+        first.Localizar->Click();
+        QCOMPARE(w->IBQuery1->value("CONCURSO").toInt(), 2);   // "Gerar" left contests 2 and 3
+        QCOMPARE(first.contest->text(), QStringLiteral("3"));
+        first.Fechar->Click();
+        QVERIFY(!ToolWindowReference<DS>());
+    }
+
+    void everyViewerOpensByName()
+    {
+        for (const char *name : {"TfrmResultadosGanhadoresquina", "TfrmResultadosGanhadoresmegasena",
+                                 "TfrmResultadosGanhadores_lotomania", "TfrmResultadosGanhadoresduplasena"}) {
+            QWidget *w = OpenToolWindow(QLatin1String(name));
+            QVERIFY2(w, name);
+            QCOMPARE(QLatin1String(w->metaObject()->className()), QLatin1String(name));
+        }
+    }
+};
+
+QTEST_MAIN(ViewersOthersTest)
+#include "tst_viewers_others.moc"
