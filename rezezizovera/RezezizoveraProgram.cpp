@@ -1,4 +1,5 @@
 #include "RezezizoveraProgram.h"
+#include "CheckEngines.h"
 #include "GuardedApplication.h"
 #include "TDM_Rezezizovera.h"
 #include "TFRezezizovera.h"
@@ -8,8 +9,11 @@ RezezizoveraProgram::RezezizoveraProgram() = default;
 
 RezezizoveraProgram::~RezezizoveraProgram()
 {
-    // Windows first: they may still hold on to the modules.
+    // Windows first: they may still hold on to the modules; the engines' queries go
+    // before their connection.
     m_main.reset();
+    for (auto &e : m_engines)
+        e.reset();
     m_dm.reset();
 }
 
@@ -49,8 +53,17 @@ bool RezezizoveraProgram::start()
     return true;
 }
 
-void RezezizoveraProgram::createEngine(int)
+GameCheckEngine *RezezizoveraProgram::engine(int gameCode) const
 {
+    return gameCode >= 1 && gameCode <= 5 ? m_engines[gameCode - 1].get() : nullptr;
+}
+
+void RezezizoveraProgram::createEngine(int gameCode)
+{
+    // A failed creation has shown its error box; the engine stays, without tables.
+    auto &slot = m_engines[gameCode - 1];
+    slot.reset(newCheckEngine(gameCode, m_dm.get()));
+    slot->DataModuleCreate();
 }
 
 void RezezizoveraProgram::createPointsFilter()

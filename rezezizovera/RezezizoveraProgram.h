@@ -5,6 +5,7 @@
 
 class TFRezezizovera;
 class TDM_Rezezizovera;
+class GameCheckEngine;
 
 // The checking program's start-up, in the order the program has always used: main
 // window, connection module, the engines of Dupla Sena, Lotomania, Mega-Sena and
@@ -23,17 +24,19 @@ public:
     bool start();
     TFRezezizovera *mainWindow() const { return m_main.get(); }
     TDM_Rezezizovera *connection() const { return m_dm.get(); }
+    // The check engine of a game code 1..5 (nullptr before start() or for another code).
+    GameCheckEngine *engine(int gameCode) const;
 
 private:
     static void createGuarded(const std::function<void()> &create);
-    // Engines and the two shared windows arrive with their own work; until then these
-    // create nothing.
     void createEngine(int gameCode);
+    // The two shared windows arrive with their own work; until then these create nothing.
     void createPointsFilter();
     void createMarkedBetsWindow();
 
     std::unique_ptr<TFRezezizovera> m_main;
     std::unique_ptr<TDM_Rezezizovera> m_dm;
+    std::unique_ptr<GameCheckEngine> m_engines[5];
     bool m_listen = false;
     QString m_socketPath;
 };

@@ -1,6 +1,8 @@
 // The checking program's connection module at start-up: first-run settings, bad
-// settings and databases (one error box, the main window still opens) and reads that
-// see what the main program commits while the checker runs.
+// settings and databases (its error box and one from each check engine, the main
+// window still opens) and reads that see what the main program commits while the
+// checker runs.
+#include "CheckEngines.h"
 #include "ConfIni.h"
 #include "Database.h"
 #include "GuardedApplication.h"
@@ -75,10 +77,15 @@ private Q_SLOTS:
 
         RezezizoveraProgram p;
         p.start();
-        QCOMPARE(d.shown().size(), 1);
-        QCOMPARE(d.shown()[0].kind, Dialogs::Kind::Error);
-        QVERIFY(!d.shown()[0].text.trimmed().isEmpty());
-        QVERIFY2(!d.shown()[0].text.contains(QStringLiteral("plumbvane")), "the password never shows");
+        // The connection module's error, then one from each of the five engines.
+        QCOMPARE(d.shown().size(), 1 + 5);
+        for (const Dialogs::Shown &s : d.shown()) {
+            QCOMPARE(s.kind, Dialogs::Kind::Error);
+            QVERIFY(!s.text.trimmed().isEmpty());
+            QVERIFY2(!s.text.contains(QStringLiteral("plumbvane")), "the password never shows");
+        }
+        for (int code = 1; code <= 5; ++code)
+            QVERIFY(!p.engine(code)->created());
         QVERIFY(!p.connection()->connected());
         QCOMPARE(f.readFile(QStringLiteral("conf.ini")), written);   // First false: nothing rewritten
         verifyMenuWithOnlySair(p.mainWindow());
@@ -94,8 +101,9 @@ private Q_SLOTS:
         QFile::setPermissions(f.databaseFile(), QFileDevice::WriteOwner);
         RezezizoveraProgram p;
         p.start();
-        QCOMPARE(d.shown().size(), 1);
-        QCOMPARE(d.shown()[0].kind, Dialogs::Kind::Error);
+        QCOMPARE(d.shown().size(), 1 + 5);
+        for (const Dialogs::Shown &s : d.shown())
+            QCOMPARE(s.kind, Dialogs::Kind::Error);
         QVERIFY(!p.connection()->connected());
         verifyMenuWithOnlySair(p.mainWindow());
     }

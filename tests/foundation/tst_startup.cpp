@@ -28,11 +28,12 @@ private Q_SLOTS:
             QVERIFY(!p.start());
         }
         // Each data module whose connection fails shows the error box (TDM, TDM1,
-        // TDM_Megasena, TDM_Rezezizovera, TDM2, TDM3), then the database check ends it.
-        QCOMPARE(d.shown().size(), 7);
-        for (int i = 0; i < 6; ++i)
+        // TDM_Megasena, TDM_Rezezizovera, TDM_Lotomania, TDM2, TDM3), then the
+        // database check ends it.
+        QCOMPARE(d.shown().size(), 8);
+        for (int i = 0; i < 7; ++i)
             QCOMPARE(d.shown()[i].kind, Dialogs::Kind::Error);
-        const Dialogs::Shown &check = d.shown()[6];
+        const Dialogs::Shown &check = d.shown()[7];
         QCOMPARE(check.caption, QStringLiteral("A T E N Ç Ã O"));
         QVERIFY2(check.text.startsWith(QStringLiteral("Banco de Dados retornou o seguinte  erro:\r")), qPrintable(check.text));
         QVERIFY(check.text.size() > QStringLiteral("Banco de Dados retornou o seguinte  erro:\r").size());
@@ -133,8 +134,10 @@ private Q_SLOTS:
         TestProgramFolder f(TestProgramFolder::WithConf);
         RezezizoveraProgram p;
         p.start();
-        QCOMPARE(d.shown().size(), 1);
-        QCOMPARE(d.shown()[0].kind, Dialogs::Kind::Error);
+        // The connection module's error box, then one from each of the five engines.
+        QCOMPARE(d.shown().size(), 1 + 5);
+        for (const Dialogs::Shown &s : d.shown())
+            QCOMPARE(s.kind, Dialogs::Kind::Error);
         QVERIFY(!p.connection()->connected());
         QVERIFY(p.mainWindow());
     }

@@ -1,0 +1,791 @@
+#include "GameCheckEngine.h"
+#include "Database.h"
+#include "DialogService.h"
+#include "Formats.h"
+#include "LineText.h"
+#include "Random.h"
+#include "TDM_Rezezizovera.h"
+#include "TFuncoes.h"
+
+#include <QSet>
+#include <QSqlError>
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+// Counts and bet numbers stand in text fields; wide enough for any count of bets, so
+// a total of 10,000 or more is never cut short.
+constexpr int CountTextSize = 10;
+constexpr int TierNameSize = 6;
+
+const QString TotalRow = QStringLiteral("TOTAL");
+const QString BlockTotalRow = QStringLiteral("Total");
+
+enum PrizeField { fPremio = 0, fQuant, fRateio, fGanho, fAcumul };
+
+QString amountText(const QVariant &v)
+{
+    return Formats::number(v.toDouble(), 2);
+}
+
+// Drops a half-made row when a fill fails, so the table is not left in an edit.
+class PendingEditGuard {
+public:
+    explicit PendingEditGuard(MemoryTable &t) : m_table(t), m_unwinding(std::uncaught_exceptions()) {}
+    ~PendingEditGuard()
+    {
+        if (std::uncaught_exceptions() > m_unwinding && m_table.isOpen()
+            && (m_table.state() == MemoryTable::State::Edit || m_table.state() == MemoryTable::State::Insert))
+            m_table.cancel();
+    }
+    PendingEditGuard(const PendingEditGuard &) = delete;
+    PendingEditGuard &operator=(const PendingEditGuard &) = delete;
+
+private:
+    MemoryTable &m_table;
+    int m_unwinding;
+};
+
+// Every bet must be worked on, whatever the grid's filter shows; the filter comes back
+// afterwards (and then shows the rows as they have become).
+class FilterSuspended {
+public:
+    explicit FilterSuspended(MemoryTable &t) : m_table(t), m_was(t.isFiltered())
+    {
+        if (m_was)
+            m_table.setFiltered(false);
+    }
+    ~FilterSuspended()
+    {
+        if (!m_was)
+            return;
+        try {
+            if (m_table.state() == MemoryTable::State::Edit || m_table.state() == MemoryTable::State::Insert)
+                m_table.cancel();
+            m_table.setFiltered(true);
+        } catch (...) {
+        }
+    }
+    FilterSuspended(const FilterSuspended &) = delete;
+    FilterSuspended &operator=(const FilterSuspended &) = delete;
+
+private:
+    MemoryTable &m_table;
+    bool m_was;
+};
+
+bool lessText(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+// Number texts are digits, so folding is needed only for the odd text that is not.
+QString folded(const QString &s)
+{
+    for (QChar c : s)
+        if (c.unicode() > 127 || c.isLetter())
+            return s.toCaseFolded();
+    return s;
+}
+
+bool isBetNumberToken(const QString &t)
+{
+    if (t.isEmpty() || t.size() > 2)
+        return false;
+    for (QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+QString shownLine(const QString &line)
+{
+    return line.size() > 80 ? line.left(80) + QStringLiteral("...") : line;
+}
+
+QStringList splitTokens(const QString &line)
+{
+    return LineText::trimmed(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+QString valueText(int value)
+{
+    return QString::number(value);
+}
+
+} // namespace
+
+GameCheckEngine::GameCheckEngine(GameCode game, TDM_Rezezizovera *connection, QObject *parent)
+    : QObject(parent)
+    , m_config(&checkEngineConfig(game))
+    , m_connection(connection)
+    , m_prizes(size_t(m_config->drawCount()), std::vector<double>(size_t(m_config->tierCount), 0.0))
+{
+    setObjectName(QLatin1String(m_config->className));
+}
+
+GameCheckEngine::~GameCheckEngine() = default;
+
+void GameCheckEngine::requireCreated() const
+{
+    if (!m_created)
+        throw CheckEngineError(
+            QStringLiteral("A conferência da %1 não está disponível: os dados do banco não foram lidos.")
+                .arg(game().displayName()));
+}
+
+QString GameCheckEngine::numberField(int k) const
+{
+    return QLatin1String(m_config->numberFieldPrefix) + QString::number(k);
+}
+
+// ---------------------------------------------------------------------------------------
+// Creation
+
+bool GameCheckEngine::DataModuleCreate()
+{
+    m_created = false;
+    try {
+        createSteps();
+        m_created = true;
+    } catch (const std::exception &e) {
+        Dialogs::errorBox(QString::fromUtf8(e.what()));
+    }
+    return m_created;
+}
+
+double GameCheckEngine::walkBack(const QString &column, int before)
+{
+    // One query for the whole walk: the nearest earlier contest that paid the tier.
+    const GameInfo &g = game();
+    QSqlQuery q = m_connection->select(
+        QStringLiteral("SELECT FIRST 1 %1 FROM %2 WHERE %3 < ? AND %1 <> 0 ORDER BY %3 DESC")
+            .arg(column, g.drawTableName(), g.contestColumnName()),
+        {before});
+    const double v = q.next() ? q.value(0).toDouble() : 0.0;
+    q.finish();
+    return v;
+}
+
+void GameCheckEngine::createSteps()
+{
+    if (!m_connection)
+        m_connection = DM_Rezezizovera;
+    if (!m_connection || !m_connection->connected())
+        throw Db::Error(QStringLiteral("O banco de dados não está conectado."));
+    const GameInfo &g = game();
+    const CheckEngineConfig &c = *m_config;
+
+    {
+        QSqlQuery q = m_connection->select(
+            QStringLiteral("SELECT MAX(%1) FROM %2").arg(g.contestColumnName(), g.drawTableName()));
+        m_latestContest = q.next() ? q.value(0).toInt() : 0;
+        q.finish();
+    }
+
+    {
+        QStringList columns;
+        for (int d = 0; d < c.drawCount(); ++d)
+            for (int t = 0; t < c.tierCount; ++t)
+                columns << QLatin1String(c.prizeColumns[size_t(d)][size_t(t)]);
+        QSqlQuery q = m_connection->select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                               .arg(columns.join(QStringLiteral(", ")), g.drawTableName(),
+                                                    g.contestColumnName()),
+                                           {m_latestContest});
+        const bool found = q.next();
+        for (int d = 0; d < c.drawCount(); ++d)
+            for (int t = 0; t < c.tierCount; ++t)
+                m_prizes[size_t(d)][size_t(t)] = found ? q.value(d * c.tierCount + t).toDouble() : 0.0;
+        q.finish();
+    }
+
+    for (int d = 0; d < c.drawCount(); ++d)
+        for (int t : c.walkedTiers())
+            if (m_prizes[size_t(d)][size_t(t)] == 0.0)
+                m_prizes[size_t(d)][size_t(t)] =
+                    walkBack(QLatin1String(c.prizeColumns[size_t(d)][size_t(t)]), m_latestContest);
+
+    // Checked once here; every read then runs it on a query of its own that is dropped
+    // when read, since the driver keeps a statement's transaction (and so its view of
+    // the database) open for as long as the statement lives.
+    m_contestSql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
+                       .arg(g.dateColumnName(), g.allNumberColumns().join(QStringLiteral(", ")), g.drawTableName(),
+                            g.contestColumnName());
+    {
+        QSqlQuery q(m_connection->database());
+        if (!q.prepare(m_contestSql))
+            throw Db::Error(q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText());
+    }
+
+    buildPointsTables();
+    buildPrizeTable(cdsPremiacao);
+    buildPrizeTable(cdsPremiacaoMatrizes);
+
+    m_blockUnions.clear();
+    m_selectedDraw = 1;
+    m_drawDate.clear();
+    m_drawn.clear();
+    if (c.drawCount() > 1)
+        m_drawn = QStringList(c.drawSize(), QString());
+    Random::reseed();
+}
+
+void GameCheckEngine::buildPointsTables()
+{
+    QList<FieldDef> fields{FieldDef::text(QStringLiteral("nr"), CountTextSize)};
+    for (int h = 0; h <= m_config->highestPointsColumn; ++h)
+        fields << FieldDef::text(QStringLiteral("pts") + QString::number(h), CountTextSize);
+    cdsPontos.create(fields);
+    cdsPontosAV.create(fields);
+    cdsPontosMatriz.create(fields);
+}
+
+void GameCheckEngine::buildPrizeTable(MemoryTable &table)
+{
+    table.create({
+        FieldDef::text(QStringLiteral("premio"), TierNameSize),
+        FieldDef::text(QStringLiteral("quant"), CountTextSize),
+        FieldDef::real(QStringLiteral("rateio")).withFormat(amountText),
+        FieldDef::real(QStringLiteral("ganho")).withFormat(amountText),
+        FieldDef::real(QStringLiteral("acumul")).withFormat(amountText),
+    });
+    for (const CheckEngineConfig::Tier &t : m_config->tiers())
+        table.appendRecord({QString::fromUtf8(t.name), QStringLiteral("0"), 0.0, 0.0, 0.0});
+    table.appendRecord({TotalRow, QStringLiteral("0"), 0.0, 0.0, 0.0});
+}
+
+void GameCheckEngine::resetPrizeTable(MemoryTable &table)
+{
+    MemoryTable::UpdateHold hold(table);
+    PendingEditGuard guard(table);
+    for (table.first(); !table.eof(); table.next()) {
+        table.edit();
+        table.setString(fQuant, QStringLiteral("0"));
+        table.setReal(fRateio, 0.0);
+        table.setReal(fGanho, 0.0);
+        table.setReal(fAcumul, 0.0);
+        table.post();
+    }
+}
+
+double GameCheckEngine::TierPrize(int tier) const
+{
+    return TierPrize(tier, m_selectedDraw);
+}
+
+double GameCheckEngine::TierPrize(int tier, int draw) const
+{
+    if (draw < 1 || draw > int(m_prizes.size()) || tier < 0 || tier >= m_config->tierCount)
+        throw CheckEngineError(QStringLiteral("Faixa de prêmio %1 do sorteio %2 inexistente").arg(tier).arg(draw));
+    return m_prizes[size_t(draw - 1)][size_t(tier)];
+}
+
+// ---------------------------------------------------------------------------------------
+// Bet table
+
+QList<QStringList> GameCheckEngine::readBetList(const QStringList &lines, int &maxCount) const
+{
+    QList<QStringList> out;
+    out.reserve(lines.size());
+    maxCount = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QStringList tokens = splitTokens(lines.at(i));
+        if (tokens.isEmpty())
+            throw CheckEngineError(QStringLiteral("A linha %1 está vazia.").arg(i + 1));
+        for (const QString &t : tokens)
+            if (!isBetNumberToken(t))
+                throw CheckEngineError(
+                    QStringLiteral("A linha %1 não é uma aposta (números de dois dígitos separados por um espaço): \"%2\"")
+                        .arg(i + 1)
+                        .arg(shownLine(lines.at(i))));
+        maxCount = std::max(maxCount, int(tokens.size()));
+        out << std::move(tokens);
+    }
+    return out;
+}
+
+void GameCheckEngine::fillBetRows(MemoryTable &table, const QList<QStringList> &tokens, bool withPoints)
+{
+    PendingEditGuard guard(table);
+    const int firstNumber = withPoints ? 2 : 1;
+    const int count = table.fieldCount() - firstNumber;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const QStringList &row = tokens.at(i);
+        table.append();
+        table.setString(0, valueText(int(i + 1)));
+        if (withPoints)
+            table.setInteger(1, 0);
+        for (int k = 0; k < count && k < row.size(); ++k)
+            table.setString(firstNumber + k, row.at(k));
+        table.post();
+    }
+}
+
+void GameCheckEngine::BuildBetTable(int count)
+{
+    requireCreated();
+    if (count < 0)
+        throw CheckEngineError(QStringLiteral("Quantidade de números inválida: %1").arg(count));
+    QList<FieldDef> fields{FieldDef::text(QStringLiteral("nr"), CountTextSize), FieldDef::integer(QStringLiteral("pontos"))};
+    for (int k = 1; k <= count; ++k)
+        fields << FieldDef::text(numberField(k), CountTextSize);
+    cdsAposta.close();
+    cdsAposta.create(fields);
+    cdsMarcadas.close();
+    cdsMarcadas.create(fields);
+}
+
+void GameCheckEngine::LoadBets(const QStringList &lines)
+{
+    requireCreated();
+    if (lines.isEmpty())
+        return;
+    int k = 0;
+    const QList<QStringList> tokens = readBetList(lines, k);
+    MemoryTable::UpdateHold hold(cdsAposta);
+    MemoryTable::UpdateHold holdMarked(cdsMarcadas);
+    BuildBetTable(k);
+    fillBetRows(cdsAposta, tokens, true);
+    cdsAposta.append();
+    cdsAposta.setString(0, TotalRow);
+    cdsAposta.post();
+}
+
+int GameCheckEngine::BetNumberCount() const
+{
+    return cdsAposta.isOpen() ? std::max(0, cdsAposta.fieldCount() - 2) : 0;
+}
+
+int GameCheckEngine::BetCount() const
+{
+    if (!cdsAposta.isOpen())
+        return 0;
+    const int rows = cdsAposta.recordCount();
+    if (rows > 0 && cdsAposta.rowAt(rows - 1).string(0) == TotalRow)
+        return rows - 1;
+    return rows;
+}
+
+void GameCheckEngine::SortBetNumbers()
+{
+    requireCreated();
+    MemoryTable &t = cdsAposta;
+    MemoryTable::UpdateHold hold(t);
+    FilterSuspended all(t);
+    PendingEditGuard guard(t);
+    const int k = BetNumberCount();
+    for (t.first(); !t.eof(); t.next()) {
+        if (t.string(0) == TotalRow)
+            continue;
+        QStringList numbers;
+        for (int f = 0; f < k; ++f) {
+            const QString v = t.string(2 + f);
+            if (!v.isEmpty())
+                numbers << v;
+        }
+        const QStringList sorted = TFuncoes::SortLine(numbers.join(QLatin1Char(' '))).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        t.edit();
+        for (int f = 0; f < k; ++f)
+            t.setString(2 + f, f < sorted.size() ? sorted.at(f) : QString());
+        t.post();
+    }
+}
+
+void GameCheckEngine::RewriteBets(const QList<RatedLine> &lines)
+{
+    requireCreated();
+    MemoryTable &t = cdsAposta;
+    if (!t.isOpen())
+        throw CheckEngineError(QStringLiteral("Não há apostas carregadas."));
+    MemoryTable::UpdateHold hold(t);
+    FilterSuspended all(t);
+    const int k = BetNumberCount();
+    if (lines.size() != BetCount())
+        throw CheckEngineError(QStringLiteral("São %1 apostas e %2 linhas para regravar.").arg(BetCount()).arg(lines.size()));
+    QList<QStringList> tokens;
+    tokens.reserve(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        tokens << splitTokens(lines.at(i).line);
+        if (tokens.last().size() > k)
+            throw CheckEngineError(QStringLiteral("A linha %1 tem mais de %2 números: \"%3\"")
+                                       .arg(i + 1)
+                                       .arg(k)
+                                       .arg(shownLine(lines.at(i).line)));
+    }
+    PendingEditGuard guard(t);
+    int r = 0;
+    for (t.first(); !t.eof() && r < lines.size(); t.next()) {
+        if (t.string(0) == TotalRow)
+            continue;
+        t.edit();
+        t.setString(0, valueText(r + 1));
+        t.setInteger(1, lines.at(r).points);
+        for (int f = 0; f < k; ++f)
+            t.setString(2 + f, f < tokens.at(r).size() ? tokens.at(r).at(f) : QString());
+        t.post();
+        ++r;
+    }
+}
+
+void GameCheckEngine::MarkBet(int recNo)
+{
+    requireCreated();
+    if (!cdsAposta.isOpen())
+        throw CheckEngineError(QStringLiteral("Não há apostas carregadas."));
+    MemoryTable::KeepPosition keep(cdsAposta);
+    cdsAposta.setRecNo(recNo);
+    if (cdsAposta.string(0) == TotalRow)
+        throw CheckEngineError(QStringLiteral("A linha de totais não é uma aposta."));
+    QVariantList values;
+    values.reserve(cdsAposta.fieldCount());
+    for (int f = 0; f < cdsAposta.fieldCount(); ++f)
+        values << cdsAposta.value(f);
+    cdsMarcadas.appendRecord(values);
+}
+
+void GameCheckEngine::DeleteBet(int recNo)
+{
+    requireCreated();
+    if (!cdsAposta.isOpen())
+        throw CheckEngineError(QStringLiteral("Não há apostas carregadas."));
+    cdsAposta.setRecNo(recNo);
+    if (cdsAposta.string(0) == TotalRow)
+        throw CheckEngineError(QStringLiteral("A linha de totais não é uma aposta."));
+    cdsAposta.deleteRecord();
+}
+
+// ---------------------------------------------------------------------------------------
+// Contests
+
+std::optional<GameCheckEngine::ContestDraw> GameCheckEngine::ReadContest(int contest, int draw)
+{
+    requireCreated();
+    if (draw == 0)
+        draw = m_selectedDraw;
+    if (draw < 1 || draw > m_config->drawCount())
+        throw CheckEngineError(QStringLiteral("A %1 não tem o sorteio %2.").arg(game().displayName()).arg(draw));
+    QSqlQuery q = m_connection->select(m_contestSql, {contest});
+    if (!q.next())
+        return std::nullopt;
+    ContestDraw out;
+    const QVariant date = q.value(0);
+    if (!date.isNull())
+        out.date = date.toDate();
+    const int d = drawSize();
+    for (int p = 0; p < d; ++p) {
+        const QVariant v = q.value(1 + (draw - 1) * d + p);
+        if (v.isNull())
+            return std::nullopt;   // an incomplete row is no draw
+        out.balls << v.toInt();
+    }
+    return out;
+}
+
+void GameCheckEngine::setNothingDrawn()
+{
+    m_drawDate.clear();
+    m_drawn = QStringList(m_config->drawCount() > 1 ? drawSize() : 1, QString());
+}
+
+void GameCheckEngine::setDrawn(QStringList numbers)
+{
+    std::stable_sort(numbers.begin(), numbers.end(), lessText);
+    if (m_config->drawCount() == 1) {
+        // Repeats go; Dupla Sena keeps them, as it always has (the hits are the same).
+        const auto same = [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
+        numbers.erase(std::unique(numbers.begin(), numbers.end(), same), numbers.end());
+    }
+    m_drawn = std::move(numbers);
+}
+
+bool GameCheckEngine::LoadContest(int contest)
+{
+    requireCreated();
+    setNothingDrawn();
+    if (contest < 1)
+        return false;
+    const std::optional<ContestDraw> row = ReadContest(contest);
+    if (!row)
+        return false;
+    QStringList numbers;
+    for (int b : row->balls)
+        numbers << Formats::twoDigits(game().toStored(b));
+    m_drawDate = row->date.isValid() ? Formats::date(row->date) : QString();
+    setDrawn(numbers);
+    return true;
+}
+
+QString GameCheckEngine::DrawnNumber(int i) const
+{
+    if (i < 1 || i > m_drawn.size())
+        throw CheckEngineError(QStringLiteral("List index out of bounds (%1)").arg(i - 1));
+    return m_drawn.at(i - 1);
+}
+
+void GameCheckEngine::SelectDraw(int draw)
+{
+    if (draw < 1 || draw > m_config->drawCount())
+        throw CheckEngineError(QStringLiteral("A %1 não tem o sorteio %2.").arg(game().displayName()).arg(draw));
+    m_selectedDraw = draw;
+}
+
+// ---------------------------------------------------------------------------------------
+// Points and prizes
+
+void GameCheckEngine::CountPoints(bool accumulate)
+{
+    requireCreated();
+    MemoryTable &t = cdsAposta;
+    if (!t.isOpen())
+        throw CheckEngineError(QStringLiteral("Não há apostas carregadas."));
+    MemoryTable::UpdateHold holdBets(t);
+    MemoryTable::UpdateHold holdPoints(cdsPontos);
+    MemoryTable::UpdateHold holdPrizes(cdsPremiacao);
+    struct EndOnLast {
+        MemoryTable &t;
+        ~EndOnLast()
+        {
+            try {
+                if (t.isOpen())
+                    t.last();
+            } catch (...) {
+            }
+        }
+    } endOnLast{t};
+    FilterSuspended all(t);
+    PendingEditGuard guardBets(t);
+    PendingEditGuard guardPoints(cdsPontos);
+
+    QSet<QString> drawn;
+    for (const QString &n : std::as_const(m_drawn))
+        if (!n.isEmpty())
+            drawn.insert(folded(n));
+
+    const int d = drawSize();
+    const int k = BetNumberCount();
+    std::vector<int> histogram(size_t(d) + 1, 0);
+    std::vector<int> perPosition(size_t(k), 0);
+    cdsPontos.emptyTable();
+
+    if (t.recordCount() > 0) {
+        t.last();
+        if (t.string(0) == TotalRow)
+            t.deleteRecord();
+    }
+
+    const QString x = QStringLiteral("x");
+    QStringList seen;
+    int row = 0;
+    for (t.first(); !t.eof(); t.next()) {
+        ++row;
+        int hits = 0;
+        seen.clear();
+        for (int f = 0; f < k; ++f) {
+            const QString v = t.string(2 + f);
+            if (v.isEmpty())
+                continue;
+            const QString key = folded(v);
+            if (!drawn.contains(key) || seen.contains(key))
+                continue;   // a number the bet holds twice hits once
+            seen << key;
+            ++hits;
+            ++perPosition[size_t(f)];
+        }
+        t.edit();
+        t.setInteger(1, hits);
+        t.post();
+        cdsPontos.append();
+        cdsPontos.setString(0, valueText(row));
+        cdsPontos.setString(1 + hits, x);
+        cdsPontos.post();
+        ++histogram[size_t(hits)];
+    }
+
+    t.append();
+    t.setString(0, TotalRow);
+    for (int f = 0; f < k; ++f)
+        t.setString(2 + f, valueText(perPosition[size_t(f)]));
+    t.post();
+
+    cdsPontos.append();
+    cdsPontos.setString(0, TotalRow);
+    for (int h = 0; h <= d; ++h)
+        cdsPontos.setString(1 + h, valueText(histogram[size_t(h)]));
+    cdsPontos.post();
+
+    FillPrizes(cdsPremiacao, histogram, accumulate);
+}
+
+void GameCheckEngine::CheckWithText(const QString &drawText, bool accumulate)
+{
+    requireCreated();
+    QStringList numbers;
+    for (int i = 0; i < drawSize(); ++i) {
+        const QString piece = drawText.mid(3 * i, 2);
+        if (!piece.trimmed().isEmpty())
+            numbers << piece;
+    }
+    setDrawn(numbers);
+    CountPoints(accumulate);
+}
+
+void GameCheckEngine::FillPrizes(MemoryTable &prizeTable, const std::vector<int> &histogram, bool accumulate)
+{
+    requireCreated();
+    if (&prizeTable != &cdsPremiacao && &prizeTable != &cdsPremiacaoMatrizes)
+        throw CheckEngineError(QStringLiteral("A tabela não é uma tabela de prêmios desta conferência."));
+    MemoryTable &t = prizeTable;
+    MemoryTable::UpdateHold hold(t);
+    PendingEditGuard guard(t);
+    const int tiers = m_config->tierCount;
+    t.setRecNo(tiers + 1);
+    double runningTotal = t.real(fAcumul);
+    double sum = 0.0;
+    for (int i = 0; i < tiers; ++i) {
+        const int hits = m_config->tierStorage[size_t(i)].hits;
+        const int n = hits < int(histogram.size()) ? histogram[size_t(hits)] : 0;
+        const double rateio = TierPrize(i);
+        const double ganho = n * rateio;
+        t.setRecNo(i + 1);
+        t.edit();
+        t.setString(fQuant, valueText(n));
+        t.setReal(fRateio, rateio);
+        t.setReal(fGanho, ganho);
+        if (accumulate) {
+            t.setReal(fAcumul, t.real(fAcumul) + ganho);
+            runningTotal += ganho;
+        }
+        t.post();
+        sum += ganho;
+    }
+    t.setRecNo(tiers + 1);
+    t.edit();
+    t.setReal(fGanho, sum);
+    t.setReal(fAcumul, runningTotal);
+    t.post();
+}
+
+void GameCheckEngine::ZeroAccum(MemoryTable &prizeTable)
+{
+    requireCreated();
+    if (&prizeTable != &cdsPremiacao && &prizeTable != &cdsPremiacaoMatrizes)
+        throw CheckEngineError(QStringLiteral("A tabela não é uma tabela de prêmios desta conferência."));
+    MemoryTable::UpdateHold hold(prizeTable);
+    PendingEditGuard guard(prizeTable);
+    for (prizeTable.first(); !prizeTable.eof(); prizeTable.next()) {
+        prizeTable.edit();
+        prizeTable.setReal(fAcumul, 0.0);
+        prizeTable.post();
+    }
+}
+
+void GameCheckEngine::ClearResults()
+{
+    requireCreated();
+    {
+        MemoryTable::UpdateHold h1(cdsPontos), h2(cdsPontosMatriz);
+        cdsPontos.emptyTable();
+        cdsPontosMatriz.emptyTable();
+    }
+    cdsAposta.close();
+    if (cdsMarcadas.isOpen())
+        cdsMarcadas.close();
+    resetPrizeTable(cdsPremiacao);
+}
+
+// ---------------------------------------------------------------------------------------
+// Simulated draws and blocks
+
+QString GameCheckEngine::RandomDraw(const QString &pool, int count) const
+{
+    return TFuncoes::PickRandom(pool, count);
+}
+
+void GameCheckEngine::BuildMatrixBetTable(int count)
+{
+    requireCreated();
+    if (count < 0)
+        throw CheckEngineError(QStringLiteral("Quantidade de números inválida: %1").arg(count));
+    QList<FieldDef> fields{FieldDef::text(QStringLiteral("nr"), CountTextSize)};
+    for (int k = 1; k <= count; ++k)
+        fields << FieldDef::text(QStringLiteral("nm") + QString::number(k), CountTextSize);
+    cdsApostasMatrizes.close();
+    cdsApostasMatrizes.create(fields);
+}
+
+void GameCheckEngine::LoadMatrixBets(const QStringList &lines)
+{
+    requireCreated();
+    if (lines.isEmpty())
+        return;
+    int k = 0;
+    const QList<QStringList> tokens = readBetList(lines, k);
+    {
+        MemoryTable::UpdateHold hold(cdsApostasMatrizes);
+        BuildMatrixBetTable(k);
+        fillBetRows(cdsApostasMatrizes, tokens, false);
+    }
+    resetPrizeTable(cdsPremiacaoMatrizes);
+    MemoryTable::UpdateHold hold(cdsPontosMatriz);
+    cdsPontosMatriz.emptyTable();
+}
+
+void GameCheckEngine::MatrixTest(const QList<BlockLine> &lines, int betsPerBlock, bool accumulate,
+                                 QStringList &testDraws, int drawSize)
+{
+    requireCreated();
+    const int d = this->drawSize();
+    if (betsPerBlock < 1)
+        throw CheckEngineError(QStringLiteral("Cada bloco precisa de pelo menos uma aposta."));
+    if (drawSize < 0 || drawSize > d)
+        throw CheckEngineError(QStringLiteral("O sorteio de teste da %1 tem de 0 a %2 números.").arg(game().displayName()).arg(d));
+    MemoryTable &t = cdsPontosMatriz;
+    MemoryTable::UpdateHold hold(t);
+    PendingEditGuard guard(t);
+
+    const qsizetype total = lines.size();
+    const qsizetype blocks = (total + betsPerBlock - 1) / betsPerBlock;
+    m_blockUnions.clear();
+    QList<QStringList> blockLines;
+    blockLines.reserve(blocks);
+    for (qsizetype b = 0; b < blocks; ++b) {
+        QStringList trimmed;
+        const qsizetype end = std::min(total, (b + 1) * betsPerBlock);
+        for (qsizetype i = b * betsPerBlock; i < end; ++i)
+            trimmed << LineText::trimmed(lines.at(i).line);
+        m_blockUnions << TFuncoes::UnionOfNumbers(trimmed);
+        blockLines << std::move(trimmed);
+    }
+
+    t.emptyTable();
+    std::vector<int> totals(size_t(d) + 1, 0);
+    testDraws.clear();
+    std::vector<int> counts(size_t(d) + 1, 0);
+    for (qsizetype b = 0; b < blocks; ++b) {
+        std::fill(counts.begin(), counts.end(), 0);
+        const QString draw = RandomDraw(m_blockUnions.at(b), drawSize);
+        testDraws << draw;
+        const QStringList &block = blockLines.at(b);
+        for (qsizetype i = 0; i < block.size(); ++i) {
+            if (lines.at(b * betsPerBlock + i).marked)
+                continue;
+            // An empty draw hits nothing.
+            const int hits = draw.isEmpty() ? 0 : std::min(d, TFuncoes::CountHitsLines(draw, block.at(i)));
+            ++counts[size_t(hits)];
+            ++totals[size_t(hits)];
+        }
+        t.append();
+        t.setString(0, valueText(int(b + 1)));
+        for (int h = 0; h <= d; ++h)
+            t.setString(1 + h, valueText(counts[size_t(h)]));
+        t.post();
+    }
+    t.append();
+    t.setString(0, BlockTotalRow);
+    for (int h = 0; h <= d; ++h)
+        t.setString(1 + h, valueText(totals[size_t(h)]));
+    t.post();
+
+    FillPrizes(cdsPremiacaoMatrizes, totals, accumulate);
+}

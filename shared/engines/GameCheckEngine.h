@@ -1,0 +1,212 @@
+#pragma once
+#include "CheckEngineConfig.h"
+#include "MemoryTable.h"
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+class TDM_Rezezizovera;
+
+// A request the engine refuses (a bet list with a malformed number, a row that is
+// not there, an engine whose creation failed). The text is meant for the player.
+class CheckEngineError : public std::runtime_error {
+public:
+    explicit CheckEngineError(const QString &message)
+        : std::runtime_error(message.toStdString())
+    {
+    }
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+// The check engine of one game: the in-memory tables a check workbench shows, the
+// contests read from the results database, hits and prizes, and the block test.
+// One design for the five games; TDM_Duplasena, TDM_Lotofacil, TDM_Lotomania,
+// TDM_Megasena and TDM_Quina only pick their CheckEngineConfig.
+//
+// D is the game's draw size (6, 6, 15, 20, 5), K the count of numbers of the bet
+// list loaded last (the largest count of any of its lines).
+//
+// Tables (public so the grids can show them through MemoryTableModel):
+//   cdsAposta        nr (text), pontos (integer), nm1..nmK (Lotofácil, Lotomania:
+//                    pts1..ptsK); one row per bet, then the row nr "TOTAL" whose number
+//                    fields hold, after a check, how many bets hit a drawn number in
+//                    that position.
+//   cdsMarcadas      the same fields; rows copied by MarkBet.
+//   cdsPontos        nr, pts0..ptsD' (D' = D, Quina 6 with pts6 never filled): "x" under
+//                    each bet's hits, then "TOTAL" with the count of bets per hits.
+//   cdsPontosAV      the same fields, for the contest-range check.
+//   cdsPontosMatriz  the same fields: one row per block of the block test, then "Total".
+//   cdsPremiacao     premio, quant (text), rateio, ganho, acumul (money amounts): one row
+//                    per prize tier, then "TOTAL".
+//   cdsPremiacaoMatrizes  the same, for the block test.
+//   cdsApostasMatrizes    nr, nm1..nmK: the bets of the block test, no totals row.
+// Counts stand in text fields, as the grids show them; they are wide enough for any
+// count of bets.
+//
+// Every routine that fills a table holds off its grid updates and resumes them also
+// when it fails. Routines called before a successful DataModuleCreate throw
+// CheckEngineError.
+class GameCheckEngine : public QObject {
+    Q_OBJECT
+public:
+    // A bet line of the block test; a marked line is part of its block's union of
+    // numbers but is not counted.
+    struct BlockLine {
+        QString line;
+        bool marked = false;
+    };
+    // A bet line with the points it scored, for RewriteBets.
+    struct RatedLine {
+        QString line;
+        int points = 0;
+    };
+    // One contest as stored: the date and the balls of one draw, in stored order.
+    struct ContestDraw {
+        QDate date;
+        QList<int> balls;
+    };
+
+    ~GameCheckEngine() override;
+
+    const CheckEngineConfig &config() const { return *m_config; }
+    const GameInfo &game() const { return m_config->info(); }
+    int drawSize() const { return m_config->drawSize(); }
+
+    // --- Creation -----------------------------------------------------------------------
+    // Reads the latest contest and its prize values (a top tier that paid nothing takes
+    // the value of the nearest earlier contest that paid it; Lotomania walks its 0 tier
+    // back too), prepares the contest query, builds the tables and reseeds the process
+    // generator. A database failure shows the error box and leaves the engine without
+    // tables; the result tells whether creation succeeded.
+    bool DataModuleCreate();
+    bool created() const { return m_created; }
+
+    // Highest contest number of the draw table at creation (0 for an empty table).
+    int LatestContest() const { return m_latestContest; }
+    // Prize per winner of tier `tier` (index into config().tiers()), as read at creation.
+    // The one-argument form gives the values the prize tables pay: those of the selected
+    // draw (Dupla Sena's second draw pays its own values).
+    double TierPrize(int tier) const;
+    double TierPrize(int tier, int draw) const;
+
+    // --- Bet table ----------------------------------------------------------------------
+    // Recreates cdsAposta with `count` number fields, and cdsMarcadas alike, both empty.
+    void BuildBetTable(int count);
+    // Rebuilds the bet table from bet lines: K = the largest count of numbers of any
+    // line, shorter lines leave their last fields empty (an empty field never hits).
+    // A number that is not one or two digits (or an empty line) refuses the whole list
+    // with CheckEngineError naming the line, and the table stays as it was. An empty
+    // list changes nothing.
+    void LoadBets(const QStringList &lines);
+    int BetCount() const;          // rows but "TOTAL"; 0 while the table is closed
+    int BetNumberCount() const;    // K
+    // Sorts the numbers of every bet (text order, repeats dropped, empty fields last).
+    void SortBetNumbers();
+    // Rewrites the bet rows, in order, from lines that carry their points; nr becomes
+    // 1, 2 .. . There must be one line per bet and no line longer than K.
+    void RewriteBets(const QList<RatedLine> &lines);
+    // Copies bet row recNo (from 1) into cdsMarcadas; the current row stays.
+    void MarkBet(int recNo);
+    // Deletes bet row recNo (from 1); later rows keep their nr. The "TOTAL" row cannot
+    // be deleted.
+    void DeleteBet(int recNo);
+
+    // --- Contests -----------------------------------------------------------------------
+    // Loads the date and drawn numbers of a contest (of the selected draw). False when
+    // the contest is below 1, not in the table or has a ball missing: then the date is
+    // empty and the drawn numbers are one empty entry (Dupla Sena: six).
+    bool LoadContest(int contest);
+    // One contest of the given draw (1 or 2) as stored; nothing when it is missing or
+    // has a ball missing. For the range checks.
+    std::optional<ContestDraw> ReadContest(int contest, int draw = 0);
+    // The drawn numbers the next count compares with: two-digit texts ("00" is
+    // Lotomania's 100), ascending; repeats dropped (Dupla Sena keeps them).
+    QStringList DrawnNumbers() const { return m_drawn; }
+    QString DrawnNumber(int i) const;   // from 1; out of range throws
+    QString DrawDate() const { return m_drawDate; }   // "dd/mm/yyyy" of the contest loaded
+    // Which draw of the contest is read and paid: 1 or 2 (only Dupla Sena has a 2).
+    void SelectDraw(int draw);
+    QString SelectedDraw() const { return QString::number(m_selectedDraw); }
+
+    // --- Points and prizes --------------------------------------------------------------
+    // Counts every bet's hits against the drawn numbers (each distinct number once;
+    // texts compared exactly, so "5" never matches "05"), fills pontos, the "TOTAL"
+    // row, cdsPontos and cdsPremiacao. Every bet counts, whatever filter the table
+    // shows; the current row ends on "TOTAL". A closed bet table throws.
+    void CountPoints(bool accumulate);
+    // Makes the D two-character pieces at 0, 3, 6 .. of drawText the drawn numbers
+    // (blank pieces are dropped), then CountPoints.
+    void CheckWithText(const QString &drawText, bool accumulate);
+    // Fills a prize table (cdsPremiacao or cdsPremiacaoMatrizes) from a histogram of
+    // hits (index = hits, D + 1 entries): quant, rateio, ganho = quant x rateio, acumul
+    // growing only when accumulating; "TOTAL" gets the sum of ganho and the running
+    // acumul.
+    void FillPrizes(MemoryTable &prizeTable, const std::vector<int> &histogram, bool accumulate);
+    // acumul := 0 in every row of a prize table.
+    void ZeroAccum(MemoryTable &prizeTable);
+    // Empties cdsPontos and cdsPontosMatriz, closes cdsAposta and cdsMarcadas, zeroes
+    // cdsPremiacao.
+    void ClearResults();
+
+    // --- Simulated draws and blocks -----------------------------------------------------
+    // `count` numbers of the pool line, at random without repeats (TFuncoes::PickRandom).
+    QString RandomDraw(const QString &pool, int count) const;
+    // Recreates cdsApostasMatrizes empty with `count` number fields nm1..nm<count>.
+    void BuildMatrixBetTable(int count);
+    // Fills cdsApostasMatrizes as LoadBets fills the bet table (same K and refusals),
+    // resets cdsPremiacaoMatrizes and empties cdsPontosMatriz. An empty list changes
+    // nothing.
+    void LoadMatrixBets(const QStringList &lines);
+    // Cuts the lines into blocks of betsPerBlock (the last may be shorter), keeps each
+    // block's union of numbers in BlockUnions, draws drawSize numbers (0..D) from each
+    // union into testDraws and counts the unmarked lines' hits per block into
+    // cdsPontosMatriz (then "Total") and cdsPremiacaoMatrizes. An empty draw hits
+    // nothing; drawSize above a union's size draws the whole union. betsPerBlock < 1
+    // or drawSize outside 0..D throws.
+    void MatrixTest(const QList<BlockLine> &lines, int betsPerBlock, bool accumulate, QStringList &testDraws,
+                    int drawSize);
+    QStringList BlockUnions() const { return m_blockUnions; }
+
+    MemoryTable cdsAposta;
+    MemoryTable cdsPontos;
+    MemoryTable cdsPontosAV;
+    MemoryTable cdsPontosMatriz;
+    MemoryTable cdsPremiacao;
+    MemoryTable cdsMarcadas;
+    MemoryTable cdsApostasMatrizes;
+    MemoryTable cdsPremiacaoMatrizes;
+
+protected:
+    // connection: the checking program's connection module (DM_Rezezizovera when null).
+    GameCheckEngine(GameCode game, TDM_Rezezizovera *connection, QObject *parent);
+
+private:
+    void requireCreated() const;
+    void createSteps();
+    void buildPointsTables();
+    void buildPrizeTable(MemoryTable &table);
+    void resetPrizeTable(MemoryTable &table);
+    double walkBack(const QString &column, int before);
+    QString numberField(int k) const;   // k from 1
+    void fillBetRows(MemoryTable &table, const QList<QStringList> &tokens, bool withPoints);
+    QList<QStringList> readBetList(const QStringList &lines, int &maxCount) const;
+    void setNothingDrawn();
+    void setDrawn(QStringList numbers);
+
+    const CheckEngineConfig *m_config;
+    TDM_Rezezizovera *m_connection;
+    QString m_contestSql;
+    bool m_created = false;
+    int m_latestContest = 0;
+    std::vector<std::vector<double>> m_prizes;   // [draw - 1][tier]
+    int m_selectedDraw = 1;
+    QStringList m_drawn;
+    QString m_drawDate;
+    QStringList m_blockUnions;
+};
