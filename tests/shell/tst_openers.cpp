@@ -282,6 +282,7 @@ private Q_SLOTS:
         ProbeWindow *w = OpenToolWindow<ProbeWindow>();
         auto *inside = new QWidget(w);
         inside->setObjectName(QStringLiteral("fsb_inside"));
+        inside->show();
         QVERIFY(!m_main->setControlVisible(QStringLiteral("fsb_inside"), false));
         QVERIFY(!inside->isHidden());
     }
