@@ -176,6 +176,7 @@ void RangeGridWindow::buildControls()
     sgDetalhe->verticalHeader()->hide();
     sgDetalhe->verticalHeader()->setDefaultSectionSize(20);
     sgDetalhe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgDetalhe->setTextElideMode(Qt::ElideNone);
     sgDetalhe->setSelectionMode(QAbstractItemView::SingleSelection);
     sgDetalhe->setSelectionBehavior(QAbstractItemView::SelectItems);
     connect(sgDetalhe->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -240,10 +241,10 @@ void RangeGridWindow::FormShow()
 void RangeGridWindow::applyColumnWidths()
 {
     const int m = m_game->numbers();
-    sgDetalhe->setColumnWidth(0, 60);
-    sgDetalhe->setColumnWidth(1, 75);
+    sgDetalhe->setColumnWidth(0, 70);
+    sgDetalhe->setColumnWidth(1, 80);
     for (int x = 1; x <= m; ++x)
-        sgDetalhe->setColumnWidth(RangeAnalysis::numberColumn(x), 26);
+        sgDetalhe->setColumnWidth(RangeAnalysis::numberColumn(x), 32);
     for (int i = 0; i < 7; ++i)
         sgDetalhe->setColumnWidth(m + 2 + i, m_game->countWidths[size_t(i)]);
 }
