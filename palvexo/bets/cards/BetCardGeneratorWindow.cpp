@@ -100,6 +100,7 @@ void BetCardGeneratorWindow::buildControls()
 {
     const CardGame &g = *m_game;
     auto *outer = new QHBoxLayout(this);
+    outer->setSizeConstraint(QLayout::SetFixedSize);   // a window of fixed size
 
     // The pad and how numbers get onto it.
     auto *left = new QVBoxLayout;
