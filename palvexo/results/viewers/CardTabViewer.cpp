@@ -438,6 +438,7 @@ void CardTabViewer::FecharClick(Page page)
 
 void CardTabViewer::step(int tag)
 {
+    // Lists shown on two cards step by the pair rule; Lotomania's single card steps plainly.
     const bool pair = game().nextTag != 0 && (tag == ViewerLogic::StepPrior || tag == ViewerLogic::StepNext);
     stepList(list(), tag, pair ? StepKind::Pair : StepKind::Plain, [this] { listapostasClick(); });
 }

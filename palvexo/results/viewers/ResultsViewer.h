@@ -71,7 +71,7 @@ protected:
     void showCells(const QString &prefix, const QList<int> &numbers, bool visible);
 
     // --- range lists
-    // Algorithm of the range boxes: the statement opened on the range query, the first
+    // The range boxes: the statement opened on the range query, the first
     // box ascending, the second descending, each on its first item.
     void fillRangeBoxes(const QString &statement, QComboBox *initial, QComboBox *final_);
     // The list emptied and the range query closed; the statement bound to the boxes'
