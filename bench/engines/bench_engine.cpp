@@ -1,7 +1,8 @@
 // The check engines at the sizes a player uses: a simple check of 50,000 Lotofácil
 // bets, a block test of 100,000 bets in blocks of 10, and the creation of the five
 // engines on a database holding the whole history of every game (about 3,300
-// contests each, the top tiers of the latest contests unpaid so that they walk back).
+// contests each, the top tiers of the latest contests unpaid so that they walk back);
+// and, for the range checks to come, every contest of a game read one by one.
 #include "CheckEngines.h"
 #include "Random.h"
 #include "ScriptedDialogs.h"
@@ -140,11 +141,27 @@ void blockTest(benchmark::State &state)
     state.counters["blocks"] = double(draws.size());
 }
 
+// Every contest of a game read one by one, as the contest-range checks do.
+void loadEveryContest(benchmark::State &state)
+{
+    Database &db = fullHistory(3300);
+    TDM_Lotofacil e(db.connection.get());
+    e.DataModuleCreate();
+    int found = 0;
+    for (auto _ : state) {
+        found = 0;
+        for (int n = 1; n <= e.LatestContest(); ++n)
+            found += e.LoadContest(n) ? 1 : 0;
+    }
+    state.counters["contests"] = found;
+}
+
 } // namespace
 
 BENCHMARK(createFiveEngines)->Arg(3300)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(simpleCheckLotofacil)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(countPointsOnlyLotofacil)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(loadEveryContest)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(blockTest)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)

@@ -9,6 +9,8 @@
 
 #include <QSet>
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
 #include <algorithm>
 #include <exception>
 
@@ -89,7 +91,7 @@ QString folded(const QString &s)
     return s;
 }
 
-bool isBetNumberToken(const QString &t)
+bool isBetNumberToken(QStringView t)
 {
     if (t.isEmpty() || t.size() > 2)
         return false;
@@ -107,6 +109,29 @@ QString shownLine(const QString &line)
 QStringList splitTokens(const QString &line)
 {
     return LineText::trimmed(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// Calls f with each blank-separated token of a line (control characters and blanks at
+// the ends dropped), without copying the line; stops early when f returns false.
+template <typename F>
+void forEachToken(const QString &line, F f)
+{
+    const QChar *p = line.constData();
+    qsizetype b = 0, e = line.size();
+    while (b < e && p[b].unicode() <= ' ')
+        ++b;
+    while (e > b && p[e - 1].unicode() <= ' ')
+        --e;
+    while (b < e) {
+        while (b < e && p[b] == QLatin1Char(' '))
+            ++b;
+        qsizetype end = b;
+        while (end < e && p[end] != QLatin1Char(' '))
+            ++end;
+        if (end > b && !f(QStringView(p + b, end - b)))
+            return;
+        b = end;
+    }
 }
 
 QString valueText(int value)
@@ -127,12 +152,38 @@ GameCheckEngine::GameCheckEngine(GameCode game, TDM_Rezezizovera *connection, QO
 
 GameCheckEngine::~GameCheckEngine() = default;
 
+QSqlQuery &GameCheckEngine::contestQuery()
+{
+    if (!m_contestQuery) {
+        auto q = std::make_unique<QSqlQuery>(m_connection->database());
+        q->setForwardOnly(true);
+        if (!q->prepare(m_contestSql)) {
+            const QSqlError e = q->lastError();
+            throw Db::Error(e.databaseText().isEmpty() ? e.text() : e.databaseText());
+        }
+        m_contestQuery = std::move(q);
+        // The driver keeps a statement's transaction, and so its view of the database,
+        // open while the statement lives. Reads of one operation share the statement;
+        // it goes once the operation has returned to the event loop, so no view stays
+        // open between operations and the next one sees the contests added meanwhile.
+        QTimer::singleShot(0, this, [this] { m_contestQuery.reset(); });
+    }
+    return *m_contestQuery;
+}
+
 void GameCheckEngine::requireCreated() const
 {
     if (!m_created)
         throw CheckEngineError(
             QStringLiteral("A conferência da %1 não está disponível: os dados do banco não foram lidos.")
                 .arg(game().displayName()));
+}
+
+void GameCheckEngine::requireBetTable() const
+{
+    requireCreated();
+    if (!cdsAposta.isOpen())
+        throw CheckEngineError(QStringLiteral("Não há apostas carregadas."));
 }
 
 QString GameCheckEngine::numberField(int k) const
@@ -206,17 +257,10 @@ void GameCheckEngine::createSteps()
                 m_prizes[size_t(d)][size_t(t)] =
                     walkBack(QLatin1String(c.prizeColumns[size_t(d)][size_t(t)]), m_latestContest);
 
-    // Checked once here; every read then runs it on a query of its own that is dropped
-    // when read, since the driver keeps a statement's transaction (and so its view of
-    // the database) open for as long as the statement lives.
     m_contestSql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
                        .arg(g.dateColumnName(), g.allNumberColumns().join(QStringLiteral(", ")), g.drawTableName(),
                             g.contestColumnName());
-    {
-        QSqlQuery q(m_connection->database());
-        if (!q.prepare(m_contestSql))
-            throw Db::Error(q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText());
-    }
+    contestQuery();
 
     buildPointsTables();
     buildPrizeTable(cdsPremiacao);
@@ -284,40 +328,45 @@ double GameCheckEngine::TierPrize(int tier, int draw) const
 // ---------------------------------------------------------------------------------------
 // Bet table
 
-QList<QStringList> GameCheckEngine::readBetList(const QStringList &lines, int &maxCount) const
+int GameCheckEngine::checkBetList(const QStringList &lines) const
 {
-    QList<QStringList> out;
-    out.reserve(lines.size());
-    maxCount = 0;
+    int maxCount = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        QStringList tokens = splitTokens(lines.at(i));
-        if (tokens.isEmpty())
+        int count = 0;
+        bool good = true;
+        forEachToken(lines.at(i), [&](QStringView t) {
+            ++count;
+            good = isBetNumberToken(t);
+            return good;
+        });
+        if (!good)
+            throw CheckEngineError(
+                QStringLiteral("A linha %1 não é uma aposta (números de dois dígitos separados por um espaço): \"%2\"")
+                    .arg(i + 1)
+                    .arg(shownLine(lines.at(i))));
+        if (count == 0)
             throw CheckEngineError(QStringLiteral("A linha %1 está vazia.").arg(i + 1));
-        for (const QString &t : tokens)
-            if (!isBetNumberToken(t))
-                throw CheckEngineError(
-                    QStringLiteral("A linha %1 não é uma aposta (números de dois dígitos separados por um espaço): \"%2\"")
-                        .arg(i + 1)
-                        .arg(shownLine(lines.at(i))));
-        maxCount = std::max(maxCount, int(tokens.size()));
-        out << std::move(tokens);
+        maxCount = std::max(maxCount, count);
     }
-    return out;
+    return maxCount;
 }
 
-void GameCheckEngine::fillBetRows(MemoryTable &table, const QList<QStringList> &tokens, bool withPoints)
+void GameCheckEngine::fillBetRows(MemoryTable &table, const QStringList &lines, bool withPoints)
 {
     PendingEditGuard guard(table);
     const int firstNumber = withPoints ? 2 : 1;
     const int count = table.fieldCount() - firstNumber;
-    for (qsizetype i = 0; i < tokens.size(); ++i) {
-        const QStringList &row = tokens.at(i);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
         table.append();
         table.setString(0, valueText(int(i + 1)));
         if (withPoints)
             table.setInteger(1, 0);
-        for (int k = 0; k < count && k < row.size(); ++k)
-            table.setString(firstNumber + k, row.at(k));
+        int k = 0;
+        forEachToken(lines.at(i), [&](QStringView t) {
+            // The row is posted below, while the line still lives: a view of it is enough.
+            table.setString(firstNumber + k, QString::fromRawData(t.data(), t.size()));
+            return ++k < count;
+        });
         table.post();
     }
 }
@@ -341,12 +390,11 @@ void GameCheckEngine::LoadBets(const QStringList &lines)
     requireCreated();
     if (lines.isEmpty())
         return;
-    int k = 0;
-    const QList<QStringList> tokens = readBetList(lines, k);
+    const int k = checkBetList(lines);
     MemoryTable::UpdateHold hold(cdsAposta);
     MemoryTable::UpdateHold holdMarked(cdsMarcadas);
     BuildBetTable(k);
-    fillBetRows(cdsAposta, tokens, true);
+    fillBetRows(cdsAposta, lines, true);
     cdsAposta.append();
     cdsAposta.setString(0, TotalRow);
     cdsAposta.post();
@@ -369,7 +417,7 @@ int GameCheckEngine::BetCount() const
 
 void GameCheckEngine::SortBetNumbers()
 {
-    requireCreated();
+    requireBetTable();
     MemoryTable &t = cdsAposta;
     MemoryTable::UpdateHold hold(t);
     FilterSuspended all(t);
@@ -394,10 +442,8 @@ void GameCheckEngine::SortBetNumbers()
 
 void GameCheckEngine::RewriteBets(const QList<RatedLine> &lines)
 {
-    requireCreated();
+    requireBetTable();
     MemoryTable &t = cdsAposta;
-    if (!t.isOpen())
-        throw CheckEngineError(QStringLiteral("Não há apostas carregadas."));
     MemoryTable::UpdateHold hold(t);
     FilterSuspended all(t);
     const int k = BetNumberCount();
@@ -430,9 +476,7 @@ void GameCheckEngine::RewriteBets(const QList<RatedLine> &lines)
 
 void GameCheckEngine::MarkBet(int recNo)
 {
-    requireCreated();
-    if (!cdsAposta.isOpen())
-        throw CheckEngineError(QStringLiteral("Não há apostas carregadas."));
+    requireBetTable();
     MemoryTable::KeepPosition keep(cdsAposta);
     cdsAposta.setRecNo(recNo);
     if (cdsAposta.string(0) == TotalRow)
@@ -446,9 +490,7 @@ void GameCheckEngine::MarkBet(int recNo)
 
 void GameCheckEngine::DeleteBet(int recNo)
 {
-    requireCreated();
-    if (!cdsAposta.isOpen())
-        throw CheckEngineError(QStringLiteral("Não há apostas carregadas."));
+    requireBetTable();
     cdsAposta.setRecNo(recNo);
     if (cdsAposta.string(0) == TotalRow)
         throw CheckEngineError(QStringLiteral("A linha de totais não é uma aposta."));
@@ -465,7 +507,13 @@ std::optional<GameCheckEngine::ContestDraw> GameCheckEngine::ReadContest(int con
         draw = m_selectedDraw;
     if (draw < 1 || draw > m_config->drawCount())
         throw CheckEngineError(QStringLiteral("A %1 não tem o sorteio %2.").arg(game().displayName()).arg(draw));
-    QSqlQuery q = m_connection->select(m_contestSql, {contest});
+    QSqlQuery &q = contestQuery();
+    struct Finish {
+        QSqlQuery &q;
+        ~Finish() { q.finish(); }
+    } finish{q};
+    q.bindValue(0, contest);
+    Db::exec(q);
     if (!q.next())
         return std::nullopt;
     ContestDraw out;
@@ -535,10 +583,8 @@ void GameCheckEngine::SelectDraw(int draw)
 
 void GameCheckEngine::CountPoints(bool accumulate)
 {
-    requireCreated();
+    requireBetTable();
     MemoryTable &t = cdsAposta;
-    if (!t.isOpen())
-        throw CheckEngineError(QStringLiteral("Não há apostas carregadas."));
     MemoryTable::UpdateHold holdBets(t);
     MemoryTable::UpdateHold holdPoints(cdsPontos);
     MemoryTable::UpdateHold holdPrizes(cdsPremiacao);
@@ -719,12 +765,11 @@ void GameCheckEngine::LoadMatrixBets(const QStringList &lines)
     requireCreated();
     if (lines.isEmpty())
         return;
-    int k = 0;
-    const QList<QStringList> tokens = readBetList(lines, k);
+    const int k = checkBetList(lines);
     {
         MemoryTable::UpdateHold hold(cdsApostasMatrizes);
         BuildMatrixBetTable(k);
-        fillBetRows(cdsApostasMatrizes, tokens, false);
+        fillBetRows(cdsApostasMatrizes, lines, false);
     }
     resetPrizeTable(cdsPremiacaoMatrizes);
     MemoryTable::UpdateHold hold(cdsPontosMatriz);

@@ -7,10 +7,12 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
+class QSqlQuery;
 class TDM_Rezezizovera;
 
 // A request the engine refuses (a bet list with a malformed number, a row that is
@@ -51,7 +53,8 @@ public:
 //
 // Every routine that fills a table holds off its grid updates and resumes them also
 // when it fails. Routines called before a successful DataModuleCreate throw
-// CheckEngineError.
+// CheckEngineError; so do routines on the bet table while it is closed (before the
+// first LoadBets, after ClearResults). For the user-interface thread only.
 class GameCheckEngine : public QObject {
     Q_OBJECT
 public:
@@ -122,8 +125,11 @@ public:
     // the contest is below 1, not in the table or has a ball missing: then the date is
     // empty and the drawn numbers are one empty entry (Dupla Sena: six).
     bool LoadContest(int contest);
-    // One contest of the given draw (1 or 2) as stored; nothing when it is missing or
-    // has a ball missing. For the range checks.
+    // One contest of the given draw (1 or 2; 0: the selected one) as stored; nothing
+    // when it is missing or has a ball missing. For the range checks. Reads made while
+    // one event is handled share one prepared statement, and so one view of the
+    // database; reads of a later event see the contests committed meanwhile. A database
+    // failure throws Db::Error.
     std::optional<ContestDraw> ReadContest(int contest, int draw = 0);
     // The drawn numbers the next count compares with: two-digit texts ("00" is
     // Lotomania's 100), ascending; repeats dropped (Dupla Sena keeps them).
@@ -188,20 +194,24 @@ protected:
 
 private:
     void requireCreated() const;
+    void requireBetTable() const;
+    QSqlQuery &contestQuery();
     void createSteps();
     void buildPointsTables();
     void buildPrizeTable(MemoryTable &table);
     void resetPrizeTable(MemoryTable &table);
     double walkBack(const QString &column, int before);
     QString numberField(int k) const;   // k from 1
-    void fillBetRows(MemoryTable &table, const QList<QStringList> &tokens, bool withPoints);
-    QList<QStringList> readBetList(const QStringList &lines, int &maxCount) const;
+    // The largest count of numbers of the lines; throws for a malformed line.
+    int checkBetList(const QStringList &lines) const;
+    void fillBetRows(MemoryTable &table, const QStringList &lines, bool withPoints);
     void setNothingDrawn();
     void setDrawn(QStringList numbers);
 
     const CheckEngineConfig *m_config;
     TDM_Rezezizovera *m_connection;
     QString m_contestSql;
+    std::unique_ptr<QSqlQuery> m_contestQuery;
     bool m_created = false;
     int m_latestContest = 0;
     std::vector<std::vector<double>> m_prizes;   // [draw - 1][tier]

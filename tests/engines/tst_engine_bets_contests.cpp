@@ -231,12 +231,14 @@ private Q_SLOTS:
 
     void contestsCommittedLaterAreSeen()
     {
-        // The contest query is prepared once, yet every run sees what the main program
-        // committed since; the latest contest and prizes stay as read at creation.
+        // Reads of one operation share their statement; the next operation sees what
+        // the main program committed since. The latest contest and prizes stay as read
+        // at creation.
         EngineFixture f;
         auto e = f.engine(GameCode::Quina);
         QVERIFY(!e->LoadContest(3));
         f.addContest(GameCode::Quina, 3, {80, 79, 78, 77, 76}, {9999, 1, 1, 1});
+        QCoreApplication::processEvents();
         QVERIFY(e->LoadContest(3));
         QCOMPARE(e->DrawnNumbers(), (QStringList{"76", "77", "78", "79", "80"}));
         QCOMPARE(e->LatestContest(), 2);

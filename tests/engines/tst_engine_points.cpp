@@ -231,6 +231,7 @@ private Q_SLOTS:
         QCOMPARE(amount(e->cdsPremiacaoMatrizes, 0, "rateio"), 500000.0);
         QVERIFY_THROWS_EXCEPTION(CheckEngineError, e->CountPoints(false));
         QVERIFY_THROWS_EXCEPTION(CheckEngineError, e->MarkBet(1));
+        QVERIFY_THROWS_EXCEPTION(CheckEngineError, e->SortBetNumbers());
     }
 };
 
