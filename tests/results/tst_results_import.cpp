@@ -317,7 +317,7 @@ void TestResultsImport::networkFaults()
     if (setup == "refused")
         base = QStringLiteral("http://127.0.0.1:%1").arg(LocalHttpServer::closedPort());
     else if (setup == "hang")
-        m_server->set(path, {200, {}, {}, true, false});
+        m_server->set(path, {.status = 200, .hang = true});
     else if (setup == "404" || setup == "500")
         m_server->fail(path, setup.toInt());
     else if (setup == "empty")
@@ -325,7 +325,7 @@ void TestResultsImport::networkFaults()
     else if (setup == "loop")
         m_server->redirect(path, path);
     else if (setup == "drop")
-        m_server->set(path, {200, {}, {}, false, true});
+        m_server->set(path, {.status = 200, .dropAfterHead = true});
     else if (setup == "ftp")
         base = QStringLiteral("ftp://127.0.0.1");
 

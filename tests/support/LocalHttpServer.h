@@ -3,24 +3,29 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QTcpServer;
 class QTcpSocket;
 
-// A small HTTP server on 127.0.0.1 for the download tests. It runs on the test's
-// thread, so it answers while the test waits in an event loop (QTRY_*, qWait).
+// A small HTTP server on 127.0.0.1 for the download tests. Each path answers as told,
+// unknown paths answer 404, and every request is recorded. It runs on the test's own
+// thread: the download under test waits in an event loop, which serves it.
 class LocalHttpServer : public QObject {
     Q_OBJECT
 public:
     struct Reply {
         int status = 200;
         QByteArray body;
-        qint64 stallAfter = -1;   // send the head and this many bytes, then keep still
-        qint64 announce = -1;     // Content-Length to announce when not the body's size
-        bool hang = false;        // read the request, never answer
+        qint64 stallAfter = -1;     // send the head and this many bytes, then keep still
+        qint64 announce = -1;       // Content-Length to announce when not the body's size
+        bool hang = false;          // read the request, never answer
+        bool dropAfterHead = false; // send the status line, then close
+        QList<QPair<QByteArray, QByteArray>> headers;
     };
 
     explicit LocalHttpServer(QObject *parent = nullptr);
@@ -31,8 +36,12 @@ public:
 
     void set(const QString &path, const Reply &reply) { m_replies.insert(path, reply); }
     void serve(const QString &path, const QByteArray &body) { set(path, Reply{200, body}); }
-    // Unknown paths answer 404.
+    void fail(const QString &path, int status) { set(path, Reply{status, "error page"}); }
+    void redirect(const QString &path, const QString &to);
+
     QStringList requests() const { return m_requests; }   // paths, in order
+    // Runs when a request has arrived, before it is answered.
+    std::function<void(const QString &path)> onRequest;
 
     // A port on which nothing listens.
     static quint16 closedPort();

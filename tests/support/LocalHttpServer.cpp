@@ -20,6 +20,13 @@ quint16 LocalHttpServer::port() const { return m_server->serverPort(); }
 
 QString LocalHttpServer::base() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
 
+void LocalHttpServer::redirect(const QString &path, const QString &to)
+{
+    Reply r{302};
+    r.headers = {{"Location", to.toLatin1()}};
+    set(path, r);
+}
+
 quint16 LocalHttpServer::closedPort()
 {
     QTcpServer probe;
@@ -36,6 +43,7 @@ void LocalHttpServer::accept()
         m_held.append(s);
         connect(s, &QTcpSocket::readyRead, this, [this, s] { readFrom(s); });
         connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        connect(s, &QObject::destroyed, this, [this, s] { m_pending.remove(s); });
     }
 }
 
@@ -43,20 +51,30 @@ void LocalHttpServer::readFrom(QTcpSocket *socket)
 {
     QByteArray &buffer = m_pending[socket];
     buffer += socket->readAll();
-    const int end = buffer.indexOf("\r\n\r\n");
-    if (end < 0)
+    if (buffer.indexOf("\r\n\r\n") < 0)
         return;
     const QList<QByteArray> requestLine = buffer.left(buffer.indexOf("\r\n")).split(' ');
     m_pending.remove(socket);
     const QString path = requestLine.size() > 1 ? QString::fromLatin1(requestLine[1]) : QString();
     m_requests << path;
-    Reply reply = m_replies.value(path, Reply{404, "not found"});
+    if (onRequest)
+        onRequest(path);
+
+    const Reply reply = m_replies.value(path, Reply{404, "not found"});
     if (reply.hang)
         return;
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
+    if (reply.dropAfterHead) {
+        socket->write(head);
+        socket->flush();
+        socket->disconnectFromHost();
+        return;
+    }
     const qint64 length = reply.announce >= 0 ? reply.announce : reply.body.size();
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " X\r\n";
     head += "Content-Type: application/octet-stream\r\n";
     head += "Content-Length: " + QByteArray::number(length) + "\r\n";
+    for (const auto &h : reply.headers)
+        head += h.first + ": " + h.second + "\r\n";
     head += "Connection: close\r\n\r\n";
     socket->write(head);
     if (reply.stallAfter >= 0) {
