@@ -186,6 +186,23 @@ private Q_SLOTS:
         QCOMPARE(rowTexts(e->cdsPontosMatriz, 0), before);
     }
 
+    void aFailureReleasesTheGrids()
+    {
+        // A line that is no bet stops the test at its count; the grids are not left
+        // holding their updates.
+        auto e = m_fixture->engine(GameCode::MegaSena);
+        QStringList draws;
+        QVERIFY_THROWS_EXCEPTION(std::exception,
+                                 e->MatrixTest(blockLines(lines({"01 02 03", "xx yy"})), 1, false, draws, 3));
+        QVERIFY(!e->cdsPontosMatriz.updatesHeld());
+        QVERIFY(!e->cdsPremiacaoMatrizes.updatesHeld());
+        QCOMPARE(e->cdsPontosMatriz.state(), MemoryTable::State::Browse);
+        e->LoadBets(lines({"01 02 03"}));
+        e->CheckWithText(QStringLiteral("01"), false);
+        for (const MemoryTable *t : {&e->cdsAposta, &e->cdsPontos, &e->cdsPremiacao, &e->cdsMarcadas})
+            QVERIFY(!t->updatesHeld());
+    }
+
     void accumulateOverTests()
     {
         auto e = m_fixture->engine(GameCode::MegaSena);
