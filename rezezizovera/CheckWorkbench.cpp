@@ -1,13 +1,46 @@
 #include "CheckWorkbench.h"
+#include "BetLine.h"
+#include "BetListModel.h"
+#include "BetListView.h"
 #include "BetTextCheck.h"
+#include "CheckEngines.h"
+#include "DialogService.h"
 #include "Games.h"
 #include "LineText.h"
+#include "MemoryTableModel.h"
+#include "ProgramFolder.h"
+#include "TControlColunas.h"
+#include "TCriptografia.h"
+#include "TFuncoes.h"
+#include <QCheckBox>
 #include <QCloseEvent>
-#include <QListView>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QScrollBar>
 #include <QShortcut>
-#include <QStringListModel>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <set>
 
 CheckWorkbench *FConfereDS = nullptr;
 CheckWorkbench *FConfereLF = nullptr;
@@ -22,6 +55,10 @@ struct Member {
     const char *caption;
     CheckWorkbench **reference;
     CheckWorkbench *(*create)(QWidget *);
+    int panelColumns;
+    int rangeSize;       // width of each range row of the draw statistics
+    int quadrantSplit;   // 0: no quadrant boxes
+    bool ownOpenDialog;  // false: a fresh dialog starting in the program folder
 };
 
 template <class W>
@@ -31,11 +68,11 @@ CheckWorkbench *make(QWidget *parent)
 }
 
 const Member kMembers[] = {
-    {GameCode::DuplaSena, "DUPLASENA", &FConfereDS, &make<TFConfereDS>},
-    {GameCode::Lotofacil, "LOTOFACIL", &FConfereLF, &make<TFConfereLF>},
-    {GameCode::Lotomania, "LOTOMANIA", &FConfereLM, &make<TFConfereLM>},
-    {GameCode::MegaSena, "MEGASENA", &FConfereMS, &make<TFConfereMS>},
-    {GameCode::Quina, "QUINA", &FConfereQN, &make<TFConfereQN>},
+    {GameCode::DuplaSena, "DUPLASENA", &FConfereDS, &make<TFConfereDS>, 10, 10, 0, false},
+    {GameCode::Lotofacil, "LOTOFACIL", &FConfereLF, &make<TFConfereLF>, 5, 5, 0, true},
+    {GameCode::Lotomania, "LOTOMANIA", &FConfereLM, &make<TFConfereLM>, 10, 20, 0, true},
+    {GameCode::MegaSena, "MEGASENA", &FConfereMS, &make<TFConfereMS>, 10, 20, 30, true},
+    {GameCode::Quina, "QUINA", &FConfereQN, &make<TFConfereQN>, 10, 20, 40, false},
 };
 
 const Member *memberOf(qint64 gameCode)
@@ -46,7 +83,139 @@ const Member *memberOf(qint64 gameCode)
     return nullptr;
 }
 
+const QString kOpenFilter = QStringLiteral("Texto (*.txt);;Criptografado (*.dat);;Todos (*)");
+const QString kSaveFilter = QStringLiteral("Texto (*.txt);;Criptografado (*.dat)");
+const QString kInternalFile = QStringLiteral("matrizlot.txt");
+const QColor kBarGrey(128, 128, 128);
+
+// Extra roles on top of a grid model: colours, fonts, blanked cells.
+class StyledProxy : public QIdentityProxyModel {
+public:
+    using Styler = std::function<QVariant(const QModelIndex &, int, bool &)>;
+    StyledProxy(Styler styler, QObject *parent) : QIdentityProxyModel(parent), m_styler(std::move(styler)) {}
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        bool handled = false;
+        QVariant v = m_styler(index, role, handled);
+        return handled ? v : QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    Styler m_styler;
+};
+
+// The hit mark of a bet row drawn as a bar inset in its cell.
+class PointsBarDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (index.data(Qt::BackgroundRole).value<QColor>() == kBarGrey) {
+            p->fillRect(option.rect.adjusted(8, 2, -8, -2), kBarGrey);
+            return;
+        }
+        QStyledItemDelegate::paint(p, option, index);
+    }
+};
+
+// Bet lines as the column mask shows them, 2 px in from the left.
+class MaskedLineDelegate : public QStyledItemDelegate {
+public:
+    MaskedLineDelegate(const TControlColunas *mask, QObject *parent) : QStyledItemDelegate(parent), m_mask(mask) {}
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem o(option);
+        initStyleOption(&o, index);
+        const bool selected = o.state & QStyle::State_Selected;
+        p->fillRect(o.rect, selected ? o.palette.highlight() : o.palette.base());
+        p->setPen(selected ? o.palette.highlightedText().color() : o.palette.text().color());
+        p->drawText(o.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                    m_mask->ApplyMask(index.data().toString()));
+    }
+
+private:
+    const TControlColunas *m_mask;
+};
+
+QString twoDigits(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+bool writeLinesFile(const QString &fileName, const QStringList &lines, QString &error)
+{
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly)) {
+        error = f.errorString();
+        return false;
+    }
+    for (const QString &l : lines) {
+        f.write(l.toLatin1());
+        f.write("\r\n", 2);
+    }
+    if (!f.commit()) {
+        error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+BetFileReading readBetFile(const QByteArray &bytes, bool scrambled, const GameInfo &game)
+{
+    BetFileReading r;
+    QByteArray data = bytes;
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data.remove(0, 3);
+    QStringList raw = BetList::fromText(QString::fromLatin1(data));
+    if (scrambled) {
+        QStringList decoded;
+        for (const QString &l : raw)
+            if (!LineText::trimmed(l).isEmpty())
+                decoded << l;
+        try {
+            TCriptografia::DecodeLines(decoded);
+        } catch (const LineFormatError &e) {
+            r.error = QStringLiteral("O arquivo não é um arquivo criptografado de apostas: %1").arg(e.message());
+            return r;
+        }
+        raw = decoded;
+    }
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        QString line = raw.at(i);
+        line.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty())
+            continue;
+        const QStringList tokens = trimmed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        std::set<int> seen;
+        QString why;
+        for (const QString &t : tokens) {
+            bool isNumber = t.size() == 2 && t.at(0).isDigit() && t.at(1).isDigit();
+            int n = isNumber ? t.toInt() : -1;
+            if (isNumber && n == 0 && game.hundredStoredAsZero)
+                n = 100;
+            if (!isNumber)
+                why = QStringLiteral("\"%1\" não é um número de dois dígitos").arg(t.left(20));
+            else if (!game.isValidNumber(n))
+                why = QStringLiteral("o número %1 não é da %2").arg(t, game.displayName());
+            else if (!seen.insert(n).second)
+                why = QStringLiteral("o número %1 se repete").arg(t);
+            if (!why.isEmpty())
+                break;
+        }
+        if (!why.isEmpty()) {
+            r.error = QStringLiteral("A linha %1 do arquivo não é uma aposta: %2").arg(i + 1).arg(why);
+            r.lines.clear();
+            return r;
+        }
+        r.lines << tokens.join(QLatin1Char(' '));
+    }
+    if (r.lines.isEmpty())
+        r.error = QStringLiteral("O arquivo está vazio");
+    return r;
+}
 
 QString workbenchCaption(int gameCode)
 {
@@ -70,33 +239,18 @@ CheckWorkbench::CheckWorkbench(int gameCode, CheckWorkbench **reference, QWidget
     : QMdiSubWindow(parent)
     , m_game(findGame(gameCode))
     , m_reference(reference)
-    , m_bets(new QStringListModel(this))
+    , m_mask(std::make_unique<TControlColunas>())
+    , m_bets(new BetListModel(this))
 {
     Q_ASSERT(m_game);
     setAttribute(Qt::WA_DeleteOnClose);
     // A tool-window frame without frame buttons: the window is left through "Fechar".
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(workbenchCaption(gameCode));
-
-    auto *content = new QWidget;
-    auto *layout = new QVBoxLayout(content);
-    lboxApostas = new QListView(content);
-    lboxApostas->setObjectName(QStringLiteral("lboxApostas"));
-    lboxApostas->setModel(m_bets);
-    lboxApostas->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lboxApostas->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lboxApostas->setUniformItemSizes(true);
-    layout->addWidget(lboxApostas);
-    btnFechar = new QPushButton(QStringLiteral("Fechar"), content);
-    btnFechar->setObjectName(QStringLiteral("btnFechar"));
-    layout->addWidget(btnFechar, 0, Qt::AlignRight);
-    setWidget(content);
-    connect(btnFechar, &QPushButton::clicked, this, &CheckWorkbench::btnFecharClick);
-    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, this, &CheckWorkbench::btnFecharClick);
-
+    m_bets->setSelectionMode(BetListModel::SelectionMode::Multi);
+    buildWindow();
     *m_reference = this;
+    firstShow();
 }
 
 CheckWorkbench::~CheckWorkbench()
@@ -104,11 +258,442 @@ CheckWorkbench::~CheckWorkbench()
     clearReference();
 }
 
-void CheckWorkbench::clearReference()
+GameCheckEngine *CheckWorkbench::engine() const
 {
-    if (*m_reference == this)
-        *m_reference = nullptr;
+    GameCheckEngine *e = checkEngineOf(m_game->codeValue());
+    return e && e->created() ? e : nullptr;
 }
+
+QString CheckWorkbench::numberText(int n) const
+{
+    return n == 100 && m_game->hundredStoredAsZero ? QStringLiteral("00") : twoDigits(n);
+}
+
+// ---------------------------------------------------------------------------- building
+
+namespace {
+template <class T>
+T *named(T *w, const char *name)
+{
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+QPushButton *button(const QString &caption, const char *name)
+{
+    return named(new QPushButton(caption), name);
+}
+QLabel *label(const char *name, const QString &text = QString())
+{
+    return named(new QLabel(text), name);
+}
+} // namespace
+
+void CheckWorkbench::buildWindow()
+{
+    const Member &m = *memberOf(m_game->codeValue());
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    PageControl1 = named(new QTabWidget, "PageControl1");
+    PageControl1->addTab(named(buildSimpleTab(), "tabRezezizoverAimples"), QStringLiteral("Conferência Simples"));
+    PageControl1->addTab(named(buildAdvancedTab(), "tabConferenciaAvancada"), QStringLiteral("Conferência Avançada"));
+    PageControl1->addTab(named(buildBlocksTab(), "tabMatrizes"), QStringLiteral("Matrizes"));
+    if (m.code == GameCode::DuplaSena || m.code == GameCode::Quina)
+        PageControl1->setTabVisible(2, false);
+    layout->addWidget(PageControl1);
+
+    // File and list buttons.
+    auto *buttons = new QHBoxLayout;
+    auto *abrir = button(QStringLiteral("Abrir"), "btnAbrirArqJogos");
+    const bool ds = m.code == GameCode::DuplaSena;
+    auto *abrirInternos = button(ds ? QStringLiteral("Abrir J/internos") : QStringLiteral("Abrir jogos internos"),
+                                 "SpeedButton1");
+    auto *salvarInternos = button(ds ? QStringLiteral("Salvar J/internos") : QStringLiteral("Salvar Jogos interno"),
+                                  ds ? "SpeedButton2" : "btn_composto");
+    auto *salvar = button(QStringLiteral("Salvar Como"), "btnSalvarApostas");
+    auto *ordDezenas = button(QStringLiteral("Ordenar Dezenas"), "btnOrdenarDezenas");
+    auto *ordApostas = button(QStringLiteral("Ordenar Apostas"), "btnOrdenarApostas");
+    auto *limpar = button(QStringLiteral("Limpar Tudo"), "btnLimparTudo");
+    limpar->setToolTip(QStringLiteral("Limpar o componente abaixo dos seus jogos"));
+    auto *fechar = button(QStringLiteral("Fechar"), "btnFechar");
+    chkNaoApagarJogos = named(new QCheckBox(QStringLiteral("Não apagar jogos")), "chkNaoApagarJogos");
+    for (QWidget *w : {static_cast<QWidget *>(abrir), static_cast<QWidget *>(abrirInternos),
+                       static_cast<QWidget *>(salvarInternos), static_cast<QWidget *>(salvar),
+                       static_cast<QWidget *>(chkNaoApagarJogos), static_cast<QWidget *>(ordDezenas),
+                       static_cast<QWidget *>(ordApostas), static_cast<QWidget *>(limpar)})
+        buttons->addWidget(w);
+    buttons->addStretch();
+    buttons->addWidget(fechar);
+    layout->addLayout(buttons);
+    setWidget(content);
+
+    connect(abrir, &QPushButton::clicked, this, &CheckWorkbench::btnAbrirArqJogosClick);
+    connect(abrirInternos, &QPushButton::clicked, this, &CheckWorkbench::SpeedButton1Click);
+    connect(salvarInternos, &QPushButton::clicked, this, &CheckWorkbench::btnSalvarInternosClick);
+    connect(salvar, &QPushButton::clicked, this, &CheckWorkbench::btnSalvarApostasClick);
+    connect(ordDezenas, &QPushButton::clicked, this, &CheckWorkbench::btnOrdenarDezenasClick);
+    connect(ordApostas, &QPushButton::clicked, this, &CheckWorkbench::btnOrdenarApostasClick);
+    connect(limpar, &QPushButton::clicked, this, &CheckWorkbench::btnLimparTudoClick);
+    connect(fechar, &QPushButton::clicked, this, &CheckWorkbench::btnFecharClick);
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, this, &CheckWorkbench::btnFecharClick);
+    ppmnuMostrarAposta = named(new QMenu(this), "ppmnuMostrarAposta");
+}
+
+QWidget *CheckWorkbench::buildSimpleTab()
+{
+    const Member &m = *memberOf(m_game->codeValue());
+    auto *tab = new QWidget;
+    auto *grid = new QGridLayout(tab);
+
+    // Left: the bets and their points.
+    PageControl2 = named(new QTabWidget, "PageControl2");
+    dbgApostas = named(new QTableView, "dbgApostas");
+    dbgApostas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgApostas->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    dbgApostas->setStyleSheet(QStringLiteral("QTableView { selection-background-color: navy; selection-color: white; }"));
+    dbgApostas->verticalHeader()->setDefaultSectionSize(20);
+    lboxApostas = named(new BetListView, "lboxApostas");
+    lboxApostas->setBetList(m_bets);
+    lboxApostas->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lboxApostas->setItemDelegate(new MaskedLineDelegate(m_mask.get(), lboxApostas));
+    PageControl2->addTab(dbgApostas, QStringLiteral("Contagem de Pontos"));
+    PageControl2->addTab(lboxApostas, QStringLiteral("Lista de Apostas"));
+    lblNumJogos = label("lblNumJogos");
+    dbgPontos = named(new QTableView, "dbgPontos");
+    dbgPontos->setItemDelegate(new PointsBarDelegate(dbgPontos));
+    dbgPontos->verticalHeader()->setDefaultSectionSize(20);
+    dbgPremiacao = named(new QTableView, "dbgPremiacao");
+    dbgPremiacao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chkAcumular = named(new QCheckBox(QStringLiteral("Acumular")), "chkAcumular");
+    auto *zerar = button(QStringLiteral("Zerar Acumulado"), "btnZerarAcumulado");
+    auto *premios = new QGroupBox(QStringLiteral("Premiação (R$) "));
+    auto *pl = new QVBoxLayout(premios);
+    pl->addWidget(dbgPremiacao);
+    auto *accRow = new QHBoxLayout;
+    accRow->addWidget(chkAcumular);
+    accRow->addWidget(zerar);
+    pl->addLayout(accRow);
+    auto *left = new QVBoxLayout;
+    left->addWidget(lblNumJogos);
+    left->addWidget(PageControl2, 3);
+    left->addWidget(dbgPontos, 2);
+    left->addWidget(premios, 1);
+    grid->addLayout(left, 0, 0, 2, 1);
+
+    // Right: the draw.
+    auto *db = new QGroupBox(QStringLiteral("Resultado do Banco de Dados"));
+    auto *dbl = new QHBoxLayout(db);
+    dbl->addWidget(new QLabel(QStringLiteral("Concurso:")));
+    cboxConcursos = named(new QComboBox, "cboxConcursos");
+    cboxConcursos->setToolTip(QStringLiteral("Escolha um concurso para conferir seus jogos"));
+    dbl->addWidget(cboxConcursos);
+    sttDataConcurso = label("sttDataConcurso");
+    dbl->addWidget(sttDataConcurso);
+    if (m.code == GameCode::DuplaSena) {
+        radioSorteio1 = named(new QRadioButton(QStringLiteral("1º Sorteio")), "radioSorteio1");
+        radioSorteio2 = named(new QRadioButton(QStringLiteral("2º Sorteio")), "radioSorteio2");
+        radioSorteio1->setChecked(true);
+        dbl->addWidget(radioSorteio1);
+        dbl->addWidget(radioSorteio2);
+        connect(radioSorteio1, &QRadioButton::toggled, this, [this](bool on) { if (on) radioSorteioClick(1); });
+        connect(radioSorteio2, &QRadioButton::toggled, this, [this](bool on) { if (on) radioSorteioClick(2); });
+    }
+
+    auto *edit = new QGroupBox(QStringLiteral("Criar/Editar Resultado"));
+    auto *el = new QGridLayout(edit);
+    lboxDisponiveis = named(new QListWidget, "lboxDisponiveis");
+    lboxDisponiveis->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lboxSorteados = named(new QListWidget, "lboxSorteados");
+    lboxSorteados->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lboxSorteados->setSortingEnabled(true);
+    sttQteDisponiveis = label("sttQteDisponiveis", QString::number(m_game->numberCount()));
+    sttQteSorteados = label("sttQteSorteados", QStringLiteral("0"));
+    auto *toDrawn = button(QString(), "btnDisponiveis2Sorteados");
+    toDrawn->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    auto *fromDrawn = button(QString(), "btnExcluiSorteado");
+    fromDrawn->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    auto *limpar = button(QStringLiteral("Limpar"), "btnLimparResultado");
+    auto *conferir = button(QStringLiteral("Conferir"), "btnConferirMeuResultado");
+    el->addWidget(new QLabel(QStringLiteral("Disponíveis")), 0, 0);
+    el->addWidget(new QLabel(QStringLiteral("Resultado")), 0, 2);
+    el->addWidget(lboxDisponiveis, 1, 0, 3, 1);
+    el->addWidget(toDrawn, 1, 1);
+    el->addWidget(fromDrawn, 2, 1);
+    el->addWidget(lboxSorteados, 1, 2, 3, 1);
+    el->addWidget(sttQteDisponiveis, 4, 0);
+    el->addWidget(sttQteSorteados, 4, 2);
+    el->addWidget(limpar, 5, 0);
+    el->addWidget(conferir, 5, 2);
+
+    const int cols = m.panelColumns;
+    const int rows = m_game->numberCount() / cols;
+    grdPainelPedras = named(new QTableWidget(rows, cols), "grdPainelPedras");
+    grdPainelPedras->horizontalHeader()->hide();
+    grdPainelPedras->verticalHeader()->hide();
+    grdPainelPedras->horizontalHeader()->setDefaultSectionSize(26);
+    grdPainelPedras->verticalHeader()->setDefaultSectionSize(20);
+    grdPainelPedras->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdPainelPedras->setSelectionMode(QAbstractItemView::NoSelection);
+    lblNrPedrasSorteadas = label("lblNrPedrasSorteadas", QStringLiteral("0"));
+    auto *panelBox = new QVBoxLayout;
+    auto *totalRow = new QHBoxLayout;
+    totalRow->addWidget(new QLabel(QStringLiteral("Total de Dezenas:")));
+    totalRow->addWidget(lblNrPedrasSorteadas);
+    panelBox->addLayout(totalRow);
+    panelBox->addWidget(grdPainelPedras);
+    if (m.quadrantSplit) {
+        auto *qRow = new QHBoxLayout;
+        for (int q = 1; q <= 4; ++q) {
+            auto *c = new QCheckBox(QStringLiteral("Q%1").arg(q));
+            c->setObjectName(QStringLiteral("chkQuadrante%1").arg(q));
+            c->setChecked(true);
+            connect(c, &QCheckBox::clicked, this, &CheckWorkbench::paintPanel);
+            m_quadrants << c;
+            qRow->addWidget(c);
+        }
+        panelBox->addLayout(qRow);
+    }
+    lvwDistrPedras = named(new QTreeWidget, "lvwDistrPedras");
+    lvwDistrPedras->setColumnCount(2);
+    lvwDistrPedras->setRootIsDecorated(false);
+    lvwDistrPedras->setHeaderHidden(true);
+    QStringList captions{QStringLiteral("Impares"), QStringLiteral("Pares")};
+    for (int lo = 1; lo <= m_game->lastNumber; lo += m.rangeSize) {
+        const int hi = lo + m.rangeSize - 1;
+        captions << QStringLiteral("De %1 a %2").arg(lo == 1 ? QStringLiteral("01") : QString::number(lo),
+                                                     hi == 100 ? QStringLiteral("00") : QString::number(hi));
+    }
+    for (const QString &c : captions)
+        lvwDistrPedras->addTopLevelItem(new QTreeWidgetItem(QStringList{c, QString()}));
+
+    auto *tests = new QGroupBox(QStringLiteral("Testes"));
+    auto *tl = new QHBoxLayout(tests);
+    btnConferirTeste = button(QStringLiteral("Testar"), "btnConferirTeste");
+    spinCondicaoTeste = named(new QSpinBox, "spinCondicaoTeste");
+    spinCondicaoTeste->setRange(0, m_game->drawnPerContest);
+    spinCondicaoTeste->setValue(m_game->drawnPerContest);
+    const bool labelDraw = m.code == GameCode::Lotofacil || m.code == GameCode::Lotomania;
+    sttSorteadosParaTestes = label(labelDraw ? "lblSorteadosParaTestes" : "sttSorteadosParaTestes");
+    tl->addWidget(btnConferirTeste);
+    tl->addWidget(new QLabel(QStringLiteral("Condição")));
+    tl->addWidget(spinCondicaoTeste);
+    tl->addWidget(new QLabel(QStringLiteral("Sorteados:")));
+    tl->addWidget(sttSorteadosParaTestes, 1);
+
+    auto *pool = new QGroupBox(QStringLiteral("Pontuação da Matriz"));
+    auto *pol = new QVBoxLayout(pool);
+    lblTodasPedrasMatriz = label("lblTodasPedrasMatriz");
+    lblTodasPedrasMatriz->setWordWrap(true);
+    lblTotalPedrasMatriz = label("lblTotalPedrasMatriz");
+    lblAcertosMatriz = label("lblAcertosMatriz");
+    auto *poolBet = button(QStringLiteral("Colocar matriz para conferência"), "btnMatrizParaConferencia");
+    pol->addWidget(lblTodasPedrasMatriz);
+    pol->addWidget(lblTotalPedrasMatriz);
+    pol->addWidget(lblAcertosMatriz);
+    pol->addWidget(poolBet);
+
+    pnlMarcarApostas = named(new QWidget, "pnlMarcarApostas");
+    auto *ml = new QHBoxLayout(pnlMarcarApostas);
+    spinMarcarLinhas = named(new QSpinBox, "spinMarcarLinhas");
+    spinMarcarLinhas->setRange(0, 0);
+    radioExcluirSalvarMarcs = named(new QGroupBox, "radioExcluirSalvarMarcs");
+    auto *rl = new QHBoxLayout(radioExcluirSalvarMarcs);
+    radioMarcadas = named(new QRadioButton(QStringLiteral("Marcadas")), "radioMarcadas");
+    radioNaoMarcadas = named(new QRadioButton(QStringLiteral("Não Marcadas")), "radioNaoMarcadas");
+    rl->addWidget(radioMarcadas);
+    rl->addWidget(radioNaoMarcadas);
+    ml->addWidget(spinMarcarLinhas);
+    ml->addWidget(radioExcluirSalvarMarcs);
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(db);
+    right->addWidget(edit);
+    right->addLayout(panelBox);
+    right->addWidget(lvwDistrPedras);
+    right->addWidget(tests);
+    right->addWidget(pool);
+    right->addWidget(pnlMarcarApostas);
+    grid->addLayout(right, 0, 1, 2, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+
+    connect(cboxConcursos, &QComboBox::activated, this, [this] { cboxConcursosChange(); });
+    connect(toDrawn, &QPushButton::clicked, this, &CheckWorkbench::btnDisponiveis2SorteadosClick);
+    connect(lboxDisponiveis, &QListWidget::itemDoubleClicked, this, &CheckWorkbench::btnDisponiveis2SorteadosClick);
+    connect(fromDrawn, &QPushButton::clicked, this, &CheckWorkbench::btnExcluiSorteadoClick);
+    connect(lboxSorteados, &QListWidget::itemDoubleClicked, this, &CheckWorkbench::btnExcluiSorteadoClick);
+    connect(limpar, &QPushButton::clicked, this, &CheckWorkbench::btnLimparResultadoClick);
+    connect(conferir, &QPushButton::clicked, this, &CheckWorkbench::btnConferirMeuResultadoClick);
+    connect(btnConferirTeste, &QPushButton::clicked, this, &CheckWorkbench::btnConferirTesteClick);
+    connect(poolBet, &QPushButton::clicked, this, &CheckWorkbench::btnMatrizParaConferenciaClick);
+    connect(zerar, &QPushButton::clicked, this, &CheckWorkbench::btnZerarAcumuladoClick);
+    connect(dbgApostas, &QTableView::clicked, this, [this](const QModelIndex &i) { betGridClicked(i.row()); });
+    return tab;
+}
+
+QWidget *CheckWorkbench::buildAdvancedTab()
+{
+    auto *tab = new QWidget;
+    auto *l = new QVBoxLayout(tab);
+    auto *lists = new QHBoxLayout;
+    cbxConcursoInicialAV = named(new QComboBox, "cbxConcursoInicialAV");
+    cbxConcursoFinalAV = named(new QComboBox, "cbxConcursoFinalAV");
+    cbxConcursoManualAV = named(new QComboBox, "cbxConcursoManualAV");
+    lists->addWidget(cbxConcursoInicialAV);
+    lists->addWidget(cbxConcursoFinalAV);
+    lists->addWidget(cbxConcursoManualAV);
+    l->addLayout(lists);
+    pnlPedrasAV = named(new QWidget, "pnlPedrasAV");
+    auto *pad = new QGridLayout(pnlPedrasAV);
+    pad->setSpacing(1);
+    const int cols = memberOf(m_game->codeValue())->panelColumns;
+    for (int n = m_game->firstNumber, i = 0; n <= m_game->lastNumber; ++n, ++i) {
+        auto *b = new QPushButton(numberText(n), pnlPedrasAV);
+        b->setFixedSize(30, 22);
+        pad->addWidget(b, i / cols, i % cols);
+    }
+    l->addWidget(pnlPedrasAV);
+    l->addStretch();
+    return tab;
+}
+
+QWidget *CheckWorkbench::buildBlocksTab()
+{
+    auto *tab = new QWidget;
+    auto *l = new QGridLayout(tab);
+    spinApostasPorMatriz = named(new QSpinBox, "spinApostasPorMatriz");
+    spinApostasPorMatriz->setRange(1, 1000000);
+    spinDeixarExcluirApostasMatrizes = named(new QSpinBox, "spinDeixarExcluirApostasMatrizes");
+    spinDeixarExcluirApostasMatrizes->setRange(0, 1000000);
+    spinAddPedrasApostaMatriz = named(new QSpinBox, "spinAddPedrasApostaMatriz");
+    spinAddPedrasApostaMatriz->setRange(0, 100);
+    lboxTestesGerados = named(new QListWidget, "lboxTestesGerados");
+    lboxMatrizes = named(new QListWidget, "lboxMatrizes");
+    lblNumMatrizes = label("lblNumMatrizes");
+    l->addWidget(new QLabel(QStringLiteral("Nr. de apostas por matriz")), 0, 0);
+    l->addWidget(spinApostasPorMatriz, 0, 1);
+    l->addWidget(spinDeixarExcluirApostasMatrizes, 1, 1);
+    l->addWidget(spinAddPedrasApostaMatriz, 2, 1);
+    l->addWidget(new QLabel(QStringLiteral("Testes Gerados")), 3, 0);
+    l->addWidget(lboxTestesGerados, 4, 0);
+    l->addWidget(lboxMatrizes, 4, 1);
+    l->addWidget(lblNumMatrizes, 5, 0);
+    return tab;
+}
+
+void CheckWorkbench::firstShow()
+{
+    GameCheckEngine *e = engine();
+    if (e) {
+        m_betModel = new MemoryTableModel(&e->cdsAposta, this);
+        m_pointsModel = new MemoryTableModel(&e->cdsPontos, this);
+        m_prizeModel = new MemoryTableModel(&e->cdsPremiacao, this);
+        m_prizeModel->setColumns({{QStringLiteral("premio"), QStringLiteral("Prêmio"), {}},
+                                  {QStringLiteral("quant"), QStringLiteral("Quant."), Qt::AlignRight | Qt::AlignVCenter},
+                                  {QStringLiteral("rateio"), QStringLiteral("Rateio (CEF)"), {}},
+                                  {QStringLiteral("ganho"), QStringLiteral("Ganho"), {}},
+                                  {QStringLiteral("acumul"), QStringLiteral("Acumulado"), {}}});
+        setupPointsGrid();
+
+        m_betProxy = new StyledProxy(
+            [this](const QModelIndex &i, int role, bool &handled) -> QVariant {
+                const GameCheckEngine *eng = engine();
+                if (!eng || i.column() < 2 || i.row() >= i.model()->rowCount() - 1)
+                    return {};
+                if (role != Qt::BackgroundRole && role != Qt::ForegroundRole && role != Qt::FontRole)
+                    return {};
+                const QString text = i.data(Qt::DisplayRole).toString();
+                const bool drawn = !text.isEmpty() && eng->DrawnNumbers().contains(text);
+                const int line = i.siblingAtColumn(0).data().toInt() - 1;
+                const bool marked = line >= 0 && line < m_bets->count() && m_bets->isSelected(line);
+                handled = true;
+                if (role == Qt::FontRole) {
+                    if (!drawn)
+                        return {};
+                    QFont f;
+                    f.setBold(true);
+                    return f;
+                }
+                if (drawn)
+                    return role == Qt::BackgroundRole ? QColor(Qt::gray) : QColor(Qt::white);
+                if (marked)
+                    return role == Qt::BackgroundRole ? QColor(Qt::darkGreen) : QColor(Qt::white);
+                return {};
+            },
+            this);
+        m_betProxy->setSourceModel(m_betModel);
+        dbgApostas->setModel(m_betProxy);
+
+        m_pointsProxy = new StyledProxy(
+            [](const QModelIndex &i, int role, bool &handled) -> QVariant {
+                if (role != Qt::BackgroundRole && role != Qt::ForegroundRole)
+                    return {};
+                const bool betRow = i.siblingAtColumn(0).data().toString() != QLatin1String("TOTAL");
+                if (betRow && i.column() > 0 && i.data(Qt::DisplayRole).toString() == QLatin1String("x")) {
+                    handled = true;
+                    return kBarGrey;
+                }
+                if (role == Qt::ForegroundRole) {
+                    handled = true;
+                    return QColor(Qt::black);
+                }
+                return {};
+            },
+            this);
+        m_pointsProxy->setSourceModel(m_pointsModel);
+        dbgPontos->setModel(m_pointsProxy);
+
+        m_prizeProxy = new StyledProxy(
+            [](const QModelIndex &i, int role, bool &handled) -> QVariant {
+                if (role == Qt::DisplayRole && (i.column() == 1 || i.column() == 2)
+                    && i.siblingAtColumn(0).data().toString() == QLatin1String("TOTAL")) {
+                    handled = true;
+                    return QString();
+                }
+                return {};
+            },
+            this);
+        m_prizeProxy->setSourceModel(m_prizeModel);
+        dbgPremiacao->setModel(m_prizeProxy);
+        connect(m_bets, &BetListModel::selectionChanged, dbgApostas->viewport(), qOverload<>(&QWidget::update));
+    }
+
+    ResetWorkbench();
+    for (int n = m_game->firstNumber; n <= m_game->lastNumber; ++n)
+        lboxDisponiveis->addItem(numberText(n));
+
+    const int latest = e ? e->LatestContest() : 0;
+    for (int c = latest; c >= 1; --c) {
+        cboxConcursos->addItem(QString::number(c));
+        cbxConcursoFinalAV->addItem(QString::number(c));
+        cbxConcursoManualAV->addItem(QString::number(c));
+    }
+    for (int c = 1; c <= latest; ++c)
+        cbxConcursoInicialAV->addItem(QString::number(c));
+    cboxConcursos->setCurrentIndex(-1);
+
+    m_padIndex = QList<QPushButton *>(m_game->lastNumber + 1, nullptr);
+    for (QPushButton *b : pnlPedrasAV->findChildren<QPushButton *>()) {
+        const int n = b->text().toInt();
+        if (n >= 0 && n < m_padIndex.size())
+            m_padIndex[n] = b;
+        b->setProperty("tag", 0);
+    }
+    if (m_game->hundredStoredAsZero)
+        m_padIndex[100] = m_padIndex[0];
+
+    const int cols = grdPainelPedras->columnCount();
+    for (int n = m_game->firstNumber, i = 0; n <= m_game->lastNumber; ++n, ++i) {
+        auto *item = new QTableWidgetItem(numberText(n));
+        item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+        grdPainelPedras->setItem(i / cols, i % cols, item);
+    }
+    paintPanel();
+    m_blockLines.clear();
+}
+
+// ---------------------------------------------------------------------------- bet list
 
 void CheckWorkbench::LoadFromText(const QString &text)
 {
@@ -116,17 +701,654 @@ void CheckWorkbench::LoadFromText(const QString &text)
     if (!reading.ok())
         throw LineFormatError(reading.message);
     ResetWorkbench();
-    m_bets->setStringList(reading.lines);
+    setBetLines(reading.lines, false);
+    pnlMarcarApostas->setEnabled(true);
+    btnConferirTeste->setEnabled(true);
+    RebuildBetTable(betLines());
+}
+
+void CheckWorkbench::setBetLines(const QStringList &lines, bool append)
+{
+    CompactLines compact;
+    qsizetype bytes = 0;
+    for (const QString &l : lines)
+        bytes += l.size();
+    compact.reserve(lines.size(), bytes);
+    for (const QString &l : lines)
+        compact.append(QStringView(l));
+    if (append)
+        m_bets->appendLines(compact);
+    else
+        m_bets->setLines(std::move(compact));
+}
+
+bool CheckWorkbench::LoadBetFile(const QString &fileName)
+{
+    try {
+        m_mask->LoadRuleFor(fileName);
+    } catch (const std::exception &e) {
+        Dialogs::errorBox(QString::fromUtf8(e.what()));
+        return false;
+    }
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly)) {
+        Dialogs::errorBox(QStringLiteral("Não foi possível abrir o arquivo %1: %2")
+                              .arg(QDir::toNativeSeparators(fileName), f.errorString()));
+        return false;
+    }
+    const BetFileReading reading = readBetFile(f.readAll(), TCriptografia::IsScrambledFileName(fileName), *m_game);
+    if (!reading.ok()) {
+        Dialogs::messageDlg(reading.error, Dialogs::DlgType::Warning, Dialogs::Ok);
+        return false;
+    }
+    setBetLines(reading.lines, chkNaoApagarJogos->isChecked());
+
+    spinApostasPorMatriz->setValue(1);
+    if (GameCheckEngine *e = engine())
+        e->cdsPontosMatriz.emptyTable();
+    lboxTestesGerados->clear();
+    if (m_game->code == GameCode::DuplaSena || m_game->code == GameCode::Lotomania)
+        lboxMatrizes->clear();
+    spinDeixarExcluirApostasMatrizes->setValue(0);
+    spinAddPedrasApostaMatriz->setValue(0);
+
+    m_bets->clearSelection();
+    radioExcluirSalvarMarcs->setProperty("choice", 0);
+    for (QRadioButton *r : {radioMarcadas, radioNaoMarcadas}) {
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+    }
+    spinMarcarLinhas->setValue(0);
+    if (GameCheckEngine *e = engine())
+        e->cdsAposta.setFiltered(false);
+
+    pnlMarcarApostas->setEnabled(!m_bets->isEmpty());
+    RebuildBetTable(betLines());
+    btnConferirTeste->setEnabled(!m_bets->isEmpty());
+    return true;
+}
+
+void CheckWorkbench::TakeBetLines(const QStringList &lines, const TControlColunas &mask)
+{
+    m_mask->CopyFrom(mask);
+    setBetLines(lines, chkNaoApagarJogos->isChecked());
+    if (GameCheckEngine *e = engine())
+        e->cdsAposta.setFiltered(false);
+    pnlMarcarApostas->setEnabled(!m_bets->isEmpty());
+    btnConferirTeste->setEnabled(!m_bets->isEmpty());
+    RebuildBetTable(betLines());
+}
+
+void CheckWorkbench::RebuildBetTable(const QStringList &lines)
+{
+    if (GameCheckEngine *e = engine()) {
+        try {
+            e->LoadBets(lines);
+        } catch (const CheckEngineError &err) {
+            Dialogs::errorBox(err.message());
+        }
+    }
+    const int bets = m_bets->count();
+    spinMarcarLinhas->setRange(bets > 0 ? 1 : 0, bets);
+    spinMarcarLinhas->setValue(bets > 0 ? 1 : 0);
+    setupBetGrid();
+    ShowNumberPool();
+    showBetCount();
+    dbgApostas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void CheckWorkbench::setupBetGrid()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !e->cdsAposta.isOpen())
+        return;
+    QList<MemoryTableModel::Column> cols;
+    cols.append({QStringLiteral("nr"), QStringLiteral("Aposta"), Qt::AlignRight | Qt::AlignVCenter});
+    cols.append({QStringLiteral("pontos"), QStringLiteral("Pontos"), {}});
+    const int fields = e->cdsAposta.fieldCount();
+    for (int f = 2; f < fields; ++f)
+        cols.append({e->cdsAposta.fields().at(f).name, QStringLiteral("D") + twoDigits(f - 1), Qt::AlignCenter});
+    m_betModel->setColumns(cols);
+    dbgApostas->setColumnWidth(0, 40);
+    dbgApostas->setColumnWidth(1, 40);
+    for (int c = 2; c < fields; ++c) {
+        dbgApostas->setColumnWidth(c, 28);
+        dbgApostas->setColumnHidden(c, m_mask->Positions().contains(c - 1));
+    }
+    dbgApostas->horizontalHeader()->setVisible(true);
+}
+
+void CheckWorkbench::setupPointsGrid()
+{
+    const int d = m_game->drawnPerContest;
+    QList<MemoryTableModel::Column> cols;
+    auto pts = [](int k) { return QStringLiteral("pts%1").arg(k); };
+    auto ponto = [](int k) { return k < 2 ? QStringLiteral("%1 Ponto").arg(k) : QStringLiteral("%1 Pontos").arg(k); };
+    switch (m_game->code) {
+    case GameCode::Lotofacil:
+        cols.append({QStringLiteral("nr"), QStringLiteral("Concurso"), {}});
+        for (int k = d; k >= 0; --k)
+            cols.append({pts(k), ponto(k), {}});
+        break;
+    case GameCode::Lotomania:
+        cols.append({QStringLiteral("nr"), QStringLiteral("Aposta"), {}});
+        cols.append({pts(0), QStringLiteral("0 Ac"), {}});
+        for (int k = d; k >= 1; --k)
+            cols.append({pts(k), QStringLiteral("%1 Ac").arg(k), {}});
+        break;
+    default:
+        cols.append({QStringLiteral("nr"), QStringLiteral(" Aposta"), {}});
+        for (int k = 0; k <= d; ++k)
+            cols.append({pts(k), ponto(k), {}});
+        break;
+    }
+    m_pointsModel->setColumns(cols);
+}
+
+QString CheckWorkbench::betCountText() const
+{
+    return lblNumJogos->text();
+}
+
+void CheckWorkbench::showBetCount()
+{
+    GameCheckEngine *e = engine();
+    int n = 0;
+    int k = 0;
+    bool open = false;
+    if (e) {
+        open = e->cdsAposta.isOpen();
+        n = e->BetCount();
+        k = e->BetNumberCount();
+    } else {
+        // Without an engine the list itself is the table.
+        open = !m_bets->isEmpty();
+        n = m_bets->count();
+        for (int i = 0; i < n; ++i)
+            k = std::max(k, int(m_bets->text(i).split(QLatin1Char(' '), Qt::SkipEmptyParts).size()));
+    }
+    QString text = n == 0 ? QStringLiteral("Nenhuma aposta")
+                 : n == 1 ? QStringLiteral("Uma aposta")
+                          : QString::number(n) + QStringLiteral(" apostas");
+    if (open)
+        text += QStringLiteral(" de ") + QString::number(k) + QStringLiteral(" dezenas");
+    lblNumJogos->setText(text);
 }
 
 void CheckWorkbench::ResetWorkbench()
 {
-    m_bets->setStringList({});
+    PageControl1->setCurrentIndex(0);
+    PageControl2->setCurrentIndex(0);
+    if (GameCheckEngine *e = engine())
+        e->ClearResults();
+    dbgApostas->horizontalHeader()->setVisible(false);
+    lboxSorteados->clear();
+    m_bets->clear();
+    for (int i = 0; i < lvwDistrPedras->topLevelItemCount(); ++i)
+        lvwDistrPedras->topLevelItem(i)->setText(1, QString());
+    for (QLabel *l : {sttDataConcurso, lblTodasPedrasMatriz, lblTotalPedrasMatriz, lblAcertosMatriz, lblNumJogos,
+                      sttSorteadosParaTestes, lblNumMatrizes})
+        l->clear();
+    sttQteSorteados->setText(QStringLiteral("0"));
+    spinMarcarLinhas->setRange(0, 0);
+    spinMarcarLinhas->setValue(0);
+    for (QRadioButton *r : {radioMarcadas, radioNaoMarcadas}) {
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+    }
+    chkNaoApagarJogos->setChecked(false);
+    cboxConcursos->setCurrentIndex(-1);
+    chkAcumular->setChecked(false);
+    btnConferirTeste->setEnabled(false);
+    paintPanel();
 }
 
 QStringList CheckWorkbench::betLines() const
 {
-    return m_bets->stringList();
+    QStringList out;
+    out.reserve(m_bets->count());
+    for (int i = 0; i < m_bets->count(); ++i)
+        out << m_bets->text(i);
+    return out;
+}
+
+bool CheckWorkbench::askBetFileName(QString &fileName)
+{
+    const bool own = memberOf(m_game->codeValue())->ownOpenDialog;
+    const QString folder = own && !m_openFolder.isEmpty() ? m_openFolder : ProgramFolder::path();
+    m_openFile = Dialogs::openFileName(QStringLiteral("Escolher arquivo com jogos"), folder, kOpenFilter);
+    if (own && !m_openFile.isEmpty())
+        m_openFolder = QFileInfo(m_openFile).absolutePath();
+    fileName = m_openFile;
+    return !fileName.isEmpty();
+}
+
+void CheckWorkbench::btnAbrirArqJogosClick()
+{
+    QString name;
+    if (askBetFileName(name) && LoadBetFile(name) && lboxSorteados->count() == m_game->drawnPerContest)
+        RecheckBets();
+}
+
+void CheckWorkbench::SpeedButton1Click()
+{
+    const QString path = ProgramFolder::file(kInternalFile);
+    if (!QFileInfo::exists(path)) {
+        Dialogs::errorBox(QStringLiteral("O arquivo %1 não existe").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    LoadBetFile(path);
+}
+
+void CheckWorkbench::btnSalvarInternosClick()
+{
+    const QString path = ProgramFolder::file(kInternalFile);
+    QString error;
+    if (!writeLinesFile(path, betLines(), error))
+        Dialogs::errorBox(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                              .arg(QDir::toNativeSeparators(path), error));
+}
+
+int CheckWorkbench::saveChoice() const
+{
+    return radioMarcadas->isChecked() ? 1 : radioNaoMarcadas->isChecked() ? 2 : 0;
+}
+
+void CheckWorkbench::btnSalvarApostasClick()
+{
+    if (m_bets->isEmpty()) {
+        Dialogs::messageDlg(QStringLiteral("Você precisa ter jogos para salvar"), Dialogs::DlgType::Warning, Dialogs::Ok);
+        return;
+    }
+    QString name = Dialogs::saveFileName(QStringLiteral("Salvando Apostas"), ProgramFolder::path(), kSaveFilter);
+    if (name.isEmpty())
+        return;
+    // The file's own extension decides the form, so that opening it again reads it
+    // the way it was written; a name typed without one is a text file.
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".txt");
+    if (QFileInfo::exists(name)
+        && Dialogs::messageDlg(QStringLiteral("O arquivo: ") + name + QStringLiteral(" já existe. Deseja sobrepor ?"),
+                               Dialogs::DlgType::Confirmation, Dialogs::Yes | Dialogs::No)
+               != Dialogs::Yes)
+        return;
+    const bool scrambled = TCriptografia::IsScrambledFileName(name);
+    const int choice = saveChoice();
+    QStringList out;
+    for (int i = 0; i < m_bets->count(); ++i) {
+        if ((choice == 1 && !m_bets->isSelected(i)) || (choice == 2 && m_bets->isSelected(i)))
+            continue;
+        const QString line = m_bets->text(i);
+        out << (scrambled ? TCriptografia::EncodeLine(line) : line);
+    }
+    QString error;
+    if (!writeLinesFile(name, out, error))
+        Dialogs::errorBox(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                              .arg(QDir::toNativeSeparators(name), error));
+}
+
+void CheckWorkbench::btnOrdenarDezenasClick()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !e->cdsAposta.isOpen())
+        return;
+    {
+        BetListModel::Batch batch(*m_bets);
+        for (int i = 0; i < m_bets->count(); ++i)
+            m_bets->setText(i, TFuncoes::SortLine(m_bets->text(i)));
+    }
+    e->SortBetNumbers();
+    CountColumnHits();
+    dbgApostas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void CheckWorkbench::btnOrdenarApostasClick()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !e->cdsAposta.isOpen())
+        return;
+    m_bets->setSorted(true);
+    QList<GameCheckEngine::RatedLine> rated;
+    rated.reserve(m_bets->count());
+    for (int i = 0; i < m_bets->count(); ++i)
+        rated.append({m_bets->text(i), 0});
+    try {
+        e->RewriteBets(rated);
+    } catch (const CheckEngineError &err) {
+        Dialogs::errorBox(err.message());
+    }
+    e->cdsAposta.first();
+}
+
+void CheckWorkbench::btnLimparTudoClick()
+{
+    ResetWorkbench();
+}
+
+void CheckWorkbench::betGridClicked(int row)
+{
+    GameCheckEngine *e = engine();
+    if (!e || row < 0 || row >= e->cdsAposta.recordCount())
+        return;
+    const auto r = e->cdsAposta.rowAt(row);
+    bool isBet = false;
+    const int nr = r.string(0).toInt(&isBet);
+    if (!isBet)
+        return;
+    QStringList numbers;
+    for (int f = 2; f < e->cdsAposta.fieldCount(); ++f)
+        if (!dbgApostas->isColumnHidden(f) && !r.isNull(f) && !r.string(f).isEmpty())
+            numbers << r.string(f);
+    ppmnuMostrarAposta->clear();
+    ppmnuMostrarAposta->addAction(QStringLiteral("Aposta nr. ") + QString::number(nr));
+    ppmnuMostrarAposta->addAction(numbers.join(QLatin1Char(' ')));
+    if (isVisible())
+        ppmnuMostrarAposta->popup(lblNumJogos->mapToGlobal(QPoint(0, lblNumJogos->height())));
+}
+
+// ---------------------------------------------------------------------------- simple check
+
+QStringList CheckWorkbench::drawnNumbers() const
+{
+    QStringList out;
+    for (int i = 0; i < lboxSorteados->count(); ++i)
+        out << lboxSorteados->item(i)->text();
+    return out;
+}
+
+void CheckWorkbench::setDrawn(const QStringList &numbers)
+{
+    lboxSorteados->clear();
+    for (const QString &n : numbers)
+        if (!n.trimmed().isEmpty())
+            lboxSorteados->addItem(n.trimmed());
+}
+
+void CheckWorkbench::cboxConcursosChange()
+{
+    GameCheckEngine *e = engine();
+    if (!e || cboxConcursos->currentIndex() < 0)
+        return;
+    const int contest = cboxConcursos->currentText().toInt();
+    if (!e->LoadContest(contest)) {
+        // A contest missing from the results would show an empty date and no numbers.
+        sttDataConcurso->clear();
+        Dialogs::messageDlg(QStringLiteral("O concurso %1 não foi encontrado no banco de dados").arg(contest),
+                            Dialogs::DlgType::Warning, Dialogs::Ok);
+        return;
+    }
+    sttDataConcurso->setText(e->DrawDate());
+    ResetPointsTable();
+    setDrawn(e->DrawnNumbers());
+    ShowDrawStats();
+    ShowPoolHits();
+    if (!m_bets->isEmpty())
+        RecheckBets();
+}
+
+void CheckWorkbench::RecheckBets()
+{
+    GameCheckEngine *e = engine();
+    if (!e || e->BetCount() == 0 || lboxSorteados->count() == 0)
+        return;
+    // The engine compares with the draw on its side; a typed draw reaches it as text.
+    checkText(drawnNumbers().join(QLatin1Char(' ')));
+    showPointsTab();
+}
+
+void CheckWorkbench::checkText(const QString &draw)
+{
+    GameCheckEngine *e = engine();
+    if (!e)
+        return;
+    e->CheckWithText(draw, chkAcumular->isChecked());
+    RefreshMarkedPoints();
+    dbgApostas->viewport()->update();
+    dbgPontos->viewport()->update();
+}
+
+void CheckWorkbench::showPointsTab()
+{
+    PageControl2->setCurrentIndex(0);
+}
+
+void CheckWorkbench::ResetPointsTable()
+{
+    lboxSorteados->clear();
+    if (GameCheckEngine *e = engine()) {
+        MemoryTable &t = e->cdsPontos;
+        MemoryTable::UpdateHold hold(t);
+        t.emptyTable();
+        const int fields = t.fieldCount();
+        for (int i = 0; i < m_bets->count(); ++i) {
+            QVariantList values;
+            values << QString::number(i + 1);
+            for (int f = 1; f < fields; ++f)
+                values << QStringLiteral("0");
+            t.appendRecord(values);
+        }
+    }
+    if (lboxDisponiveis->count() > 0)
+        lboxDisponiveis->setCurrentRow(0);
+    ShowDrawStats();
+}
+
+void CheckWorkbench::CountColumnHits()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !e->cdsAposta.isOpen())
+        return;
+    MemoryTable &t = e->cdsAposta;
+    const QStringList drawn = drawnNumbers();
+    const int rows = t.recordCount();
+    const int fields = t.fieldCount();
+    std::vector<int> hits(size_t(std::max(fields, 0)), 0);
+    for (int r = 0; r + 1 < rows; ++r) {
+        const auto row = t.rowAt(r);
+        for (int f = 2; f < fields; ++f)
+            if (!row.isNull(f) && drawn.contains(row.string(f)))
+                ++hits[size_t(f)];
+    }
+    if (rows == 0)
+        return;
+    MemoryTable::UpdateHold hold(t);
+    MemoryTable::KeepPosition keep(t);
+    t.setRecNo(rows);
+    t.edit();
+    for (int f = 2; f < fields; ++f)
+        t.setString(f, QString::number(hits[size_t(f)]));
+    t.post();
+}
+
+void CheckWorkbench::RefreshMarkedPoints()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !e->cdsMarcadas.isOpen() || e->cdsMarcadas.recordCount() == 0)
+        return;
+    MemoryTable &m = e->cdsMarcadas;
+    MemoryTable::UpdateHold hold(m);
+    MemoryTable::KeepPosition keep(m);
+    for (int r = 1; r < m.recordCount(); ++r) {
+        m.setRecNo(r);
+        const int nr = m.string(QStringLiteral("nr")).toInt();
+        if (nr < 1 || nr > e->cdsAposta.recordCount())
+            continue;
+        const auto bet = e->cdsAposta.rowAt(nr - 1);
+        m.edit();
+        m.setInteger(m.field(QStringLiteral("pontos")), bet.integer(QStringLiteral("pontos")));
+        m.post();
+    }
+}
+
+void CheckWorkbench::ShowDrawStats()
+{
+    const Member &mb = *memberOf(m_game->codeValue());
+    const QStringList drawn = drawnNumbers();
+    sttQteSorteados->setText(QString::number(drawn.size()));
+    lblNrPedrasSorteadas->setText(QString::number(drawn.size()));
+    QList<int> counts(lvwDistrPedras->topLevelItemCount(), 0);
+    for (const QString &t : drawn) {
+        int n = t.toInt();
+        if (n == 0 && m_game->hundredStoredAsZero)
+            n = 100;
+        ++counts[n % 2 ? 0 : 1];
+        const int range = 2 + (n - 1) / mb.rangeSize;
+        if (n >= 1 && range < counts.size())
+            ++counts[range];
+    }
+    for (int i = 0; i < counts.size(); ++i)
+        lvwDistrPedras->topLevelItem(i)->setText(1, twoDigits(counts[i]));
+    paintPanel();
+}
+
+void CheckWorkbench::ShowNumberPool()
+{
+    lblTodasPedrasMatriz->setText(m_bets->isEmpty() ? QString() : TFuncoes::UnionOfNumbers(betLines()));
+    ShowPoolHits();
+}
+
+void CheckWorkbench::ShowPoolHits()
+{
+    const QString pool = lblTodasPedrasMatriz->text();
+    if (pool.isEmpty())
+        return;
+    lblTotalPedrasMatriz->setText(QString::number(pool.split(QLatin1Char(' '), Qt::SkipEmptyParts).size())
+                                  + QStringLiteral(" pedras"));
+    const QStringList drawn = drawnNumbers();
+    if (drawn.isEmpty())
+        return;
+    const int k = TFuncoes::CountHitsLines(pool, drawn.join(QLatin1Char(' ')));
+    lblAcertosMatriz->setText(k == 0 ? QStringLiteral("Nenhum acerto")
+                              : k == 1 ? QStringLiteral("Um acerto")
+                                       : QString::number(k) + QStringLiteral(" acertos"));
+}
+
+int CheckWorkbench::QuadrantOf(int number) const
+{
+    const int split = memberOf(m_game->codeValue())->quadrantSplit;
+    if (!split)
+        return 0;
+    const int d = number % 10;
+    const bool low = d >= 1 && d <= 5;
+    return number <= split ? (low ? 1 : 2) : (low ? 3 : 4);
+}
+
+QPushButton *CheckWorkbench::padButton(int number) const
+{
+    return number >= 0 && number < m_padIndex.size() ? m_padIndex[number] : nullptr;
+}
+
+QString CheckWorkbench::panelCellText(int row, int column) const
+{
+    const QTableWidgetItem *item = grdPainelPedras->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void CheckWorkbench::paintPanel()
+{
+    const QStringList drawn = drawnNumbers();
+    const int cols = grdPainelPedras->columnCount();
+    for (int n = m_game->firstNumber, i = 0; n <= m_game->lastNumber; ++n, ++i) {
+        QTableWidgetItem *item = grdPainelPedras->item(i / cols, i % cols);
+        if (!item)
+            continue;
+        const QString text = numberText(n);
+        const bool isDrawn = drawn.contains(text);
+        item->setBackground(isDrawn ? QBrush(QColor(192, 192, 192)) : QBrush());
+        item->setForeground(isDrawn ? (n % 2 ? QColor(Qt::red) : QColor(Qt::blue)) : QColor(Qt::gray));
+        const int q = QuadrantOf(n);
+        const bool shown = q == 0 || m_quadrants.value(q - 1)->isChecked();
+        item->setText(shown ? text : QString());
+    }
+}
+
+void CheckWorkbench::btnDisponiveis2SorteadosClick()
+{
+    const QList<QListWidgetItem *> chosen = lboxDisponiveis->selectedItems();
+    const int draw = m_game->drawnPerContest;
+    const int free = draw - lboxSorteados->count();
+    if (chosen.isEmpty() || lboxSorteados->count() >= draw || free < chosen.size())
+        return;
+    const QStringList drawn = drawnNumbers();
+    for (QListWidgetItem *i : chosen)
+        if (!drawn.contains(i->text().trimmed()))
+            lboxSorteados->addItem(i->text().trimmed());
+    ShowDrawStats();
+    lboxDisponiveis->clearSelection();
+}
+
+void CheckWorkbench::btnExcluiSorteadoClick()
+{
+    for (QListWidgetItem *i : lboxSorteados->selectedItems())
+        delete i;
+    ShowDrawStats();
+}
+
+void CheckWorkbench::btnLimparResultadoClick()
+{
+    lboxSorteados->clear();
+    ShowDrawStats();
+}
+
+void CheckWorkbench::btnConferirMeuResultadoClick()
+{
+    if (m_bets->isEmpty() || lboxSorteados->count() == 0)
+        return;
+    checkText(drawnNumbers().join(QLatin1Char(' ')));
+}
+
+void CheckWorkbench::btnConferirTesteClick()
+{
+    if (m_bets->isEmpty()) {
+        Dialogs::messageDlg(QStringLiteral("Abra um arquivo para fazer testes"), Dialogs::DlgType::Warning, Dialogs::Ok);
+        return;
+    }
+    GameCheckEngine *e = engine();
+    if (!e)
+        return;
+    cboxConcursos->setCurrentIndex(-1);
+    sttDataConcurso->clear();
+    const QString draw = e->RandomDraw(lblTodasPedrasMatriz->text(), spinCondicaoTeste->value());
+    sttSorteadosParaTestes->setText(draw);
+    setDrawn(draw.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    ShowPoolHits();
+    ShowDrawStats();
+    checkText(draw);
+}
+
+void CheckWorkbench::btnMatrizParaConferenciaClick()
+{
+    const QString pool = lblTodasPedrasMatriz->text();
+    if (pool.isEmpty())
+        return;
+    setBetLines({pool}, false);
+    RebuildBetTable(betLines());
+    if (!m_bets->isEmpty() && lboxSorteados->count() > 0) {
+        checkText(drawnNumbers().join(QLatin1Char(' ')));
+        showPointsTab();
+    }
+}
+
+void CheckWorkbench::btnZerarAcumuladoClick()
+{
+    if (GameCheckEngine *e = engine())
+        e->ZeroAccum(e->cdsPremiacao);
+}
+
+void CheckWorkbench::radioSorteioClick(int draw)
+{
+    if (GameCheckEngine *e = engine())
+        e->SelectDraw(draw);
+}
+
+// ---------------------------------------------------------------------------- closing
+
+void CheckWorkbench::clearReference()
+{
+    if (*m_reference == this)
+        *m_reference = nullptr;
 }
 
 void CheckWorkbench::btnFecharClick()
@@ -136,10 +1358,14 @@ void CheckWorkbench::btnFecharClick()
 
 void CheckWorkbench::closeEvent(QCloseEvent *event)
 {
+    if (!m_closed && m_game->code == GameCode::DuplaSena)
+        ResetWorkbench();
     QMdiSubWindow::closeEvent(event);
     if (!event->isAccepted() || m_closed)
         return;
     m_closed = true;
+    m_padIndex.fill(nullptr);
+    m_bets->clearSelection();
     clearReference();
     if (OnWorkbenchClosed) {
         const ClosedEvent handler = OnWorkbenchClosed;

@@ -2,15 +2,46 @@
 #include <QMdiSubWindow>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
-class QListView;
+class BetListModel;
+class BetListView;
+class GameCheckEngine;
+class MemoryTableModel;
+class QAbstractProxyModel;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
 class QPushButton;
-class QStringListModel;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTableView;
+class QTableWidget;
+class QTreeWidget;
+class TControlColunas;
 struct GameInfo;
+
+// Bet lines read from a bet file, checked before the workbench takes any of them.
+struct BetFileReading {
+    QStringList lines;   // one blank between numbers, blank lines dropped
+    QString error;       // empty when every line is a bet of the game
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Reads a bet file's bytes (Latin-1; CR, LF or CR LF; a UTF-8 byte-order mark is
+// dropped). A scrambled file is decoded first. Every non-blank line must be two-digit
+// numbers of the game, without repeats; the first line that is not names itself in
+// the error. A file without any bet line reads as "O arquivo está vazio".
+BetFileReading readBetFile(const QByteArray &bytes, bool scrambled, const GameInfo &game);
 
 // The check window of one game, an MDI child of the checking program's main window.
 // One class per game (TFConfereDS .. TFConfereQN), all of this one design; each has a
-// process-wide reference that is set while its window exists.
+// process-wide reference that is set while its window exists. The counting is done by
+// the game's check engine; without a created engine the window keeps its bet list only.
 class CheckWorkbench : public QMdiSubWindow {
     Q_OBJECT
 public:
@@ -19,13 +50,60 @@ public:
     ~CheckWorkbench() override;
 
     const GameInfo &game() const { return *m_game; }
+    GameCheckEngine *engine() const;
 
     // Empties the workbench and loads the bet lines of text (CR LF, LF or CR between
     // lines). Every line is checked first: a line that is not a bet of this game
     // throws LineFormatError naming it, and the workbench keeps nothing of the text.
     void LoadFromText(const QString &text);
+    // Replaces the bet list by a file's bets (appends when "Não apagar jogos" is
+    // ticked). A file that cannot be read or holds a line that is no bet shows a
+    // message and changes nothing; returns whether the bets were taken.
+    bool LoadBetFile(const QString &fileName);
+    // Bets handed back by the ranking window, with its hidden columns.
+    void TakeBetLines(const QStringList &lines, const TControlColunas &mask);
+    void RebuildBetTable(const QStringList &lines);
     void ResetWorkbench();
     QStringList betLines() const;
+    BetListModel *betList() const { return m_bets; }
+    QString betCountText() const;
+
+    // --- buttons of the bet list
+    void btnAbrirArqJogosClick();
+    void SpeedButton1Click();            // matrizlot.txt in
+    void btnSalvarInternosClick();       // matrizlot.txt out
+    void btnSalvarApostasClick();
+    void btnOrdenarDezenasClick();
+    void btnOrdenarApostasClick();
+    void btnLimparTudoClick();
+    void btnFecharClick();
+
+    // --- simple check
+    void cboxConcursosChange();
+    void btnDisponiveis2SorteadosClick();
+    void btnExcluiSorteadoClick();
+    void btnLimparResultadoClick();
+    void btnConferirMeuResultadoClick();
+    void btnConferirTesteClick();
+    void btnMatrizParaConferenciaClick();
+    void btnZerarAcumuladoClick();
+    void radioSorteioClick(int draw);
+
+    void RecheckBets();
+    void ResetPointsTable();
+    void CountColumnHits();
+    void RefreshMarkedPoints();
+    void ShowDrawStats();
+    void ShowNumberPool();
+    void ShowPoolHits();
+
+    QStringList drawnNumbers() const;
+    // Quadrant 1..4 of a number (Mega-Sena and Quina); 0 for the other games.
+    int QuadrantOf(int number) const;
+    // The pad button of a number (Lotomania's "00" at 100); nullptr when none.
+    QPushButton *padButton(int number) const;
+    // The texts of the number-panel cell's number as drawn now (empty when hidden).
+    QString panelCellText(int row, int column) const;
 
     // Called with the window when it closes (once); the main window shows its menu again.
     ClosedEvent OnWorkbenchClosed;
@@ -35,15 +113,86 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void btnFecharClick();
+    void buildWindow();
+    QWidget *buildSimpleTab();
+    QWidget *buildAdvancedTab();
+    QWidget *buildBlocksTab();
+    void firstShow();
     void clearReference();
+    bool askBetFileName(QString &fileName);
+    void setBetLines(const QStringList &lines, bool append);
+    void afterBetsChanged();
+    void setupBetGrid();
+    void setupPointsGrid();
+    void showBetCount();
+    void setDrawn(const QStringList &numbers);
+    void paintPanel();
+    void checkText(const QString &draw);
+    void showPointsTab();
+    void betGridClicked(int row);
+    int saveChoice() const;   // 0 every line, 1 marked, 2 not marked
+    QString numberText(int n) const;
 
     const GameInfo *m_game;
     CheckWorkbench **m_reference;
     bool m_closed = false;
-    QStringListModel *m_bets;
-    QListView *lboxApostas;
-    QPushButton *btnFechar;
+    std::unique_ptr<TControlColunas> m_mask;
+    QStringList m_blockLines;
+    QList<QPushButton *> m_padIndex;
+    QString m_openFolder;
+    QString m_openFile;
+
+    BetListModel *m_bets;
+    MemoryTableModel *m_betModel = nullptr;
+    MemoryTableModel *m_pointsModel = nullptr;
+    MemoryTableModel *m_prizeModel = nullptr;
+    QAbstractProxyModel *m_betProxy = nullptr;
+    QAbstractProxyModel *m_pointsProxy = nullptr;
+    QAbstractProxyModel *m_prizeProxy = nullptr;
+
+    QTabWidget *PageControl1;
+    QTabWidget *PageControl2;
+    BetListView *lboxApostas;
+    QTableView *dbgApostas;
+    QTableView *dbgPontos;
+    QTableView *dbgPremiacao;
+    QLabel *lblNumJogos;
+    QCheckBox *chkNaoApagarJogos;
+    QGroupBox *radioExcluirSalvarMarcs;
+    QRadioButton *radioMarcadas;
+    QRadioButton *radioNaoMarcadas;
+    QWidget *pnlMarcarApostas;
+    QSpinBox *spinMarcarLinhas;
+    QComboBox *cboxConcursos;
+    QComboBox *cbxConcursoInicialAV;
+    QComboBox *cbxConcursoFinalAV;
+    QComboBox *cbxConcursoManualAV;
+    QLabel *sttDataConcurso;
+    QListWidget *lboxDisponiveis;
+    QListWidget *lboxSorteados;
+    QLabel *sttQteDisponiveis;
+    QLabel *sttQteSorteados;
+    QLabel *lblNrPedrasSorteadas;
+    QTableWidget *grdPainelPedras;
+    QTreeWidget *lvwDistrPedras;
+    QList<QCheckBox *> m_quadrants;
+    QCheckBox *chkAcumular;
+    QPushButton *btnConferirTeste;
+    QSpinBox *spinCondicaoTeste;
+    QLabel *sttSorteadosParaTestes;
+    QLabel *lblTodasPedrasMatriz;
+    QLabel *lblTotalPedrasMatriz;
+    QLabel *lblAcertosMatriz;
+    QRadioButton *radioSorteio1 = nullptr;
+    QRadioButton *radioSorteio2 = nullptr;
+    QWidget *pnlPedrasAV;
+    QSpinBox *spinApostasPorMatriz;
+    QListWidget *lboxTestesGerados;
+    QListWidget *lboxMatrizes;
+    QSpinBox *spinDeixarExcluirApostasMatrizes;
+    QSpinBox *spinAddPedrasApostaMatriz;
+    QLabel *lblNumMatrizes;
+    QMenu *ppmnuMostrarAposta;
 };
 
 class TFConfereDS : public CheckWorkbench {

@@ -1,0 +1,252 @@
+// The workbench's bet list: loading from text and files, the intake checks, the
+// count label, contest lists, the internal list, saving and sorting.
+#include "BetListModel.h"
+#include "ProgramFolder.h"
+#include "WorkbenchFixture.h"
+#include <QCheckBox>
+#include <QFile>
+#include <QRadioButton>
+#include <unistd.h>
+
+class WorkbenchLoadSaveTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<WorkbenchFixture> f;
+
+    static QByteArray scrambled(const QStringList &lines)
+    {
+        QByteArray out;
+        for (const QString &l : lines)
+            out += TCriptografia::EncodeLine(l).toLatin1() + "\r\n";
+        return out;
+    }
+
+private slots:
+    void init() { f = std::make_unique<WorkbenchFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void textLoadsTheListTableAndCount()
+    {
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        QVERIFY(w->betCountText().isEmpty());
+        w->LoadFromText(QStringLiteral("01 02 03 04 05 06"));
+        QCOMPARE(w->betCountText(), QStringLiteral("Uma aposta de 6 dezenas"));
+        w->LoadFromText(QStringLiteral("01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n13 14 15 16 17 18"));
+        QCOMPARE(w->betLines().size(), 3);
+        QCOMPARE(w->betCountText(), QStringLiteral("3 apostas de 6 dezenas"));
+        QCOMPARE(headerTitles(w, "dbgApostas"),
+                 (QStringList{"Aposta", "Pontos", "D01", "D02", "D03", "D04", "D05", "D06"}));
+        QCOMPARE(f->engine(GameCode::MegaSena)->BetCount(), 3);
+        press(w, "btnLimparTudo");
+        QVERIFY(w->betLines().isEmpty());
+        QVERIFY(w->betCountText().isEmpty());
+        QCOMPARE(f->engine(GameCode::MegaSena)->BetCount(), 0);
+    }
+
+    void fileReplacesOrAppends()
+    {
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        const QString a = f->file("a.txt", "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n");
+        const QString b = f->file("b.txt", "21 22 23 24 25 26\r\n");
+        QVERIFY(w->LoadBetFile(a));
+        QVERIFY(w->LoadBetFile(b));
+        QCOMPARE(w->betLines(), QStringList{"21 22 23 24 25 26"});
+        control<QCheckBox>(w, "chkNaoApagarJogos")->setChecked(true);
+        QVERIFY(w->LoadBetFile(a));
+        QCOMPARE(w->betLines(), (QStringList{"21 22 23 24 25 26", "01 02 03 04 05 06", "07 08 09 10 11 12"}));
+        QCOMPARE(f->engine(GameCode::MegaSena)->BetCount(), 3);
+        QVERIFY(control<QPushButton>(w, "btnConferirTeste")->isEnabled());
+    }
+
+    void scrambledFilesAreToldByTheirExtension()
+    {
+        CheckWorkbench *w = f->open(GameCode::Lotofacil);
+        const QStringList bets{"01 02 03 04 05 06 07 08 09 10 11 12 13 14 15"};
+        QVERIFY(w->LoadBetFile(f->file("APOSTAS.DAT", scrambled(bets))));
+        QCOMPARE(w->betLines(), bets);
+        QVERIFY(w->LoadBetFile(f->file("apostas.dat.txt", "02 03 04 05 06 07 08 09 10 11 12 13 14 15 16\r\n")));
+        QCOMPARE(w->betLines(), QStringList{"02 03 04 05 06 07 08 09 10 11 12 13 14 15 16"});
+        // Plain text under a scrambled name is refused, not read as garbage.
+        QVERIFY(!w->LoadBetFile(f->file("plain.dat", "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15\r\n")));
+        QCOMPARE(w->betLines(), QStringList{"02 03 04 05 06 07 08 09 10 11 12 13 14 15 16"});
+    }
+
+    void fileIntake_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");   // empty: accepted
+        QTest::addColumn<QStringList>("lines");
+        const QStringList two{"01 02 03 04 05 06", "07 08 09 10 11 12"};
+        QTest::newRow("empty") << QByteArray() << "O arquivo está vazio" << QStringList();
+        QTest::newRow("only blank lines") << QByteArray("\r\n  \r\n\t\r\n") << "O arquivo está vazio" << QStringList();
+        QTest::newRow("blank lines inside") << QByteArray("01 02 03 04 05 06\r\n\r\n07 08 09 10 11 12\r\n\r\n")
+                                           << QString() << two;
+        QTest::newRow("CR only") << QByteArray("01 02 03 04 05 06\r07 08 09 10 11 12") << QString() << two;
+        QTest::newRow("LF only") << QByteArray("01 02 03 04 05 06\n07 08 09 10 11 12\n") << QString() << two;
+        QTest::newRow("BOM and tabs") << QByteArray("\xEF\xBB\xBF" "01\t02 03  04 05 06\n 07 08 09 10 11 12 ")
+                                      << QString() << two;
+        QTest::newRow("mixed sizes") << QByteArray("01 02 03 04 05 06 07\n08 09 10 11 12 13\n") << QString()
+                                     << QStringList{"01 02 03 04 05 06 07", "08 09 10 11 12 13"};
+        QTest::newRow("one digit") << QByteArray("01 02 03 04 05 06\n01 5 03 04 05 06\n") << "A linha 2" << QStringList();
+        QTest::newRow("letters") << QByteArray("ab 02 03 04 05 06\n") << "A linha 1" << QStringList();
+        QTest::newRow("three digits") << QByteArray("061 02 03 04 05 06\n") << "A linha 1" << QStringList();
+        QTest::newRow("above 60") << QByteArray("\n61 02 03 04 05 06\n") << "A linha 2" << QStringList();
+        QTest::newRow("00") << QByteArray("00 02 03 04 05 06\n") << "A linha 1" << QStringList();
+        QTest::newRow("repeat") << QByteArray("01 02 03 04 05 05\n") << "se repete" << QStringList();
+    }
+    void fileIntake()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QFETCH(QStringList, lines);
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        w->LoadFromText(QStringLiteral("31 32 33 34 35 36"));
+        f->dialogs.clear();
+        const bool ok = w->LoadBetFile(f->file("bets.txt", bytes));
+        QCOMPARE(ok, message.isEmpty());
+        if (ok) {
+            QCOMPARE(w->betLines(), lines);
+            QVERIFY(f->dialogs.shown().isEmpty());
+        } else {
+            QCOMPARE(w->betLines(), QStringList{"31 32 33 34 35 36"});
+            QCOMPARE(f->dialogs.shown().size(), 1);
+            QVERIFY2(f->dialogs.shown()[0].text.contains(message), qPrintable(f->dialogs.shown()[0].text));
+        }
+    }
+
+    void unreadableFileIsReported()
+    {
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        QVERIFY(!w->LoadBetFile(f->fixture.folder().file("missing.txt")));
+        QCOMPARE(f->dialogs.shown().size(), 1);
+        QVERIFY(f->dialogs.shown()[0].text.contains("missing.txt"));
+    }
+
+    void contestListsPanelAndPad()
+    {
+        CheckWorkbench *ms = f->open(GameCode::MegaSena);
+        QCOMPARE(comboTexts(ms, "cboxConcursos"), (QStringList{"5", "4", "3", "2", "1"}));
+        QCOMPARE(comboTexts(ms, "cbxConcursoFinalAV"), (QStringList{"5", "4", "3", "2", "1"}));
+        QCOMPARE(comboTexts(ms, "cbxConcursoManualAV"), (QStringList{"5", "4", "3", "2", "1"}));
+        QCOMPARE(comboTexts(ms, "cbxConcursoInicialAV"), (QStringList{"1", "2", "3", "4", "5"}));
+        QCOMPARE(control<QComboBox>(ms, "cboxConcursos")->currentIndex(), -1);
+        QCOMPARE(listTexts(ms, "lboxDisponiveis").size(), 60);
+        QCOMPARE(ms->panelCellText(5, 9), QStringLiteral("60"));
+
+        CheckWorkbench *lm = f->open(GameCode::Lotomania);
+        const QStringList lmNumbers = listTexts(lm, "lboxDisponiveis");
+        QCOMPARE(lmNumbers.size(), 100);
+        QCOMPARE(lmNumbers.at(98), QStringLiteral("99"));
+        QCOMPARE(lmNumbers.last(), QStringLiteral("00"));
+        QCOMPARE(lm->panelCellText(9, 9), QStringLiteral("00"));
+        QCOMPARE(lm->padButton(100)->text(), QStringLiteral("00"));
+        QCOMPARE(lm->padButton(7)->text(), QStringLiteral("07"));
+    }
+
+    void matrizlotRoundTrip()
+    {
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        const QString path = ProgramFolder::file(QStringLiteral("matrizlot.txt"));
+        press(w, "SpeedButton1");
+        QCOMPARE(f->dialogs.shown().size(), 1);
+        QVERIFY(f->dialogs.shown()[0].text.contains(QDir::toNativeSeparators(path)));
+
+        w->LoadFromText(QStringLiteral("01 02 03 04 05 06\r\n07 08 09 10 11 12"));
+        press(w, "btn_composto");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n"));
+        press(w, "btnLimparTudo");
+        press(w, "SpeedButton1");
+        QCOMPARE(w->betLines(), (QStringList{"01 02 03 04 05 06", "07 08 09 10 11 12"}));
+    }
+
+    void saveAs()
+    {
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        press(w, "btnSalvarApostas");
+        QCOMPARE(f->dialogs.texts(), QStringList{"Você precisa ter jogos para salvar"});
+
+        w->LoadFromText(QStringLiteral("01 02 03 04 05 06\r\n07 08 09 10 11 12"));
+        const QString dir = f->fixture.folder().path();
+        // Plain by extension; a name without one becomes a text file.
+        f->dialogs.clear();
+        f->dialogs.answerText(dir + "/plain");
+        press(w, "btnSalvarApostas");
+        QCOMPARE(f->fixture.folder().readFile("plain.txt"), QByteArray("01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n"));
+        QCOMPARE(f->dialogs.shown()[0].caption, QStringLiteral("Salvando Apostas"));
+        // Scrambled by extension, and read back as it was.
+        f->dialogs.answerText(dir + "/bets.dat");
+        press(w, "btnSalvarApostas");
+        QCOMPARE(f->fixture.folder().readFile("bets.dat"),
+                 scrambled({"01 02 03 04 05 06", "07 08 09 10 11 12"}));
+        press(w, "btnLimparTudo");
+        QVERIFY(w->LoadBetFile(dir + "/bets.dat"));
+        QCOMPARE(w->betLines(), (QStringList{"01 02 03 04 05 06", "07 08 09 10 11 12"}));
+
+        // Overwrite: No leaves the file as it was; Yes writes only the marked lines.
+        const QByteArray before = f->fixture.folder().readFile("plain.txt");
+        w->betList()->setSelected(1, true);
+        control<QRadioButton>(w, "radioMarcadas")->setChecked(true);
+        f->dialogs.clear();
+        f->dialogs.answerText(dir + "/plain.txt");
+        f->dialogs.answer(Dialogs::No);
+        press(w, "btnSalvarApostas");
+        QCOMPARE(f->dialogs.shown()[1].text, "O arquivo: " + dir + "/plain.txt já existe. Deseja sobrepor ?");
+        QCOMPARE(f->fixture.folder().readFile("plain.txt"), before);
+        f->dialogs.answerText(dir + "/plain.txt");
+        f->dialogs.answer(Dialogs::Yes);
+        press(w, "btnSalvarApostas");
+        QCOMPARE(f->fixture.folder().readFile("plain.txt"), QByteArray("07 08 09 10 11 12\r\n"));
+        // Not marked; then marked with nothing selected writes an empty file.
+        control<QRadioButton>(w, "radioNaoMarcadas")->setChecked(true);
+        f->dialogs.answerText(dir + "/rest.txt");
+        press(w, "btnSalvarApostas");
+        QCOMPARE(f->fixture.folder().readFile("rest.txt"), QByteArray("01 02 03 04 05 06\r\n"));
+        w->betList()->clearSelection();
+        control<QRadioButton>(w, "radioMarcadas")->setChecked(true);
+        f->dialogs.answerText(dir + "/none.txt");
+        press(w, "btnSalvarApostas");
+        QCOMPARE(f->fixture.folder().readFile("none.txt"), QByteArray());
+    }
+
+    void failedSaveKeepsTheOldFile()
+    {
+        if (::geteuid() == 0)
+            QSKIP("permissions do not hold for root");
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        w->LoadFromText(QStringLiteral("01 02 03 04 05 06"));
+        const QString dir = f->fixture.folder().path() + "/locked";
+        QDir().mkpath(dir);
+        QFile::copy(f->file("old.txt", "old\r\n"), dir + "/old.txt");
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        f->dialogs.clear();
+        f->dialogs.answerText(dir + "/old.txt");
+        f->dialogs.answer(Dialogs::Yes);
+        press(w, "btnSalvarApostas");
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(f->dialogs.shown().last().kind, Dialogs::Kind::Error);
+        QFile old(dir + "/old.txt");
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old\r\n"));
+    }
+
+    void sorting()
+    {
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        w->LoadFromText(QStringLiteral("12 07 09 08 11 10\r\n06 05 04 03 02 01"));
+        press(w, "btnOrdenarDezenas");
+        QCOMPARE(w->betLines(), (QStringList{"07 08 09 10 11 12", "01 02 03 04 05 06"}));
+        GameCheckEngine *e = f->engine(GameCode::MegaSena);
+        QCOMPARE(e->cdsAposta.rowAt(0).string(QStringLiteral("nm1")), QStringLiteral("07"));
+        press(w, "btnOrdenarApostas");
+        QCOMPARE(w->betLines(), (QStringList{"01 02 03 04 05 06", "07 08 09 10 11 12"}));
+        QCOMPARE(e->cdsAposta.rowAt(0).string(QStringLiteral("nm1")), QStringLiteral("01"));
+        // The list stays sorted: appended lines take their places.
+        control<QCheckBox>(w, "chkNaoApagarJogos")->setChecked(true);
+        QVERIFY(w->LoadBetFile(f->file("more.txt", "04 05 06 07 08 09\r\n")));
+        QCOMPARE(w->betLines(), (QStringList{"01 02 03 04 05 06", "04 05 06 07 08 09", "07 08 09 10 11 12"}));
+    }
+};
+
+QTEST_MAIN(WorkbenchLoadSaveTest)
+#include "tst_workbench_load_save.moc"
