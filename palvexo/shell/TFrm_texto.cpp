@@ -25,6 +25,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <stdexcept>
+#include <vector>
 
 TFrm_texto *Frm_texto = nullptr;
 
@@ -39,6 +40,12 @@ const Startup::Registrar registerTFrm_texto(Startup::TFrm_texto, "TFrm_texto", [
     }
     return w;
 });
+
+std::vector<TFrm_texto::Builder> &builders()
+{
+    static std::vector<TFrm_texto::Builder> list;
+    return list;
+}
 
 QToolBar *makeBar(const char *name, Qt::Orientation orientation, QWidget *parent)
 {
@@ -134,6 +141,14 @@ TFrm_texto::TFrm_texto(QWidget *parent)
     Timer3->setObjectName(QStringLiteral("Timer3"));
     Timer3->setInterval(3000);
     connect(Timer3, &QTimer::timeout, this, &TFrm_texto::Timer3Timer);
+
+    for (const Builder &b : builders())
+        b(this);
+}
+
+void TFrm_texto::addBuilder(Builder builder)
+{
+    builders().push_back(std::move(builder));
 }
 
 TFrm_texto::~TFrm_texto()

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <functional>
 
 class QLabel;
 class QMenu;
@@ -94,6 +95,11 @@ public:
     QAction *LadoaLado1, *Cascata1, *MinimizarTodas1, *FecharTodas1;
     QAction *Atualizar_pg, *Suporte1, *Sobre1, *Ajuda2;
     QAction *FechamentosGarantidos1, *Lotofcil9, *Megasena1, *Duplasena1, *Lotomania1;
+
+    // Code of other modules that fills the frame (buttons, menu items) at the end of
+    // the window's construction; registered from static objects.
+    using Builder = std::function<void(TFrm_texto *)>;
+    static void addBuilder(Builder builder);
 
     void Timer1Timer();
     void Timer3Timer();

@@ -1,0 +1,134 @@
+#include "GameBars.h"
+#include "BarTables.h"
+#include "Controls.h"
+#include "DialogService.h"
+#include "OutsideAddresses.h"
+#include "PrintSetupHost.h"
+#include "Services.h"
+#include "TDM.h"
+#include "TFrm_texto.h"
+#include <QAction>
+#include <QUrl>
+
+namespace GameBars {
+
+namespace {
+
+DrawReloader &reloaderSlot()
+{
+    static DrawReloader r;
+    return r;
+}
+
+void realReload(GameCode game, bool closeConnection)
+{
+    ReloadGameDraws(game);
+    // Closing the connection closes every data set of the module, the query just
+    // reopened included, and ends its transaction.
+    if (closeConnection && DM) {
+        DM->closeConnection();
+        DM->openConnection();
+    }
+}
+
+GameCode layoutGame(Layouts set)
+{
+    switch (set) {
+    case Layouts::MegaSena: return GameCode::MegaSena;
+    case Layouts::DuplaSena: return GameCode::DuplaSena;
+    default: return GameCode::Lotomania;
+    }
+}
+
+} // namespace
+
+QStringList layoutClasses(Layouts set)
+{
+    switch (set) {
+    case Layouts::MegaSena:
+        return {QStringLiteral("TQR_impressao2_A42_msena"), QStringLiteral("Tqr_impri_megasena"), QStringLiteral("TQR_impressao_A4_msena")};
+    case Layouts::DuplaSena:
+        return {QStringLiteral("TQR_impressao_A4_dplsena"), QStringLiteral("TQR_impressao_A43ds"), QStringLiteral("Tqr_impri_duplasenacc")};
+    case Layouts::Lotomania:
+        return {QStringLiteral("TQR_impressao_A42_lotomania"), QStringLiteral("TQR_impressao_A4_lotomania"), QStringLiteral("Tqr_impri_lotomania")};
+    case Layouts::None:
+        break;
+    }
+    return {};
+}
+
+void setDrawReloader(DrawReloader reloader)
+{
+    reloaderSlot() = std::move(reloader);
+}
+
+void run(const Opener &o)
+{
+    if (o.bars)
+        SwitchGameBars(o.game, *o.bars);
+    if (!o.released.isEmpty())
+        ReleaseOtherGameWindows(o.released);
+    if (o.draws) {
+        if (reloaderSlot())
+            reloaderSlot()(*o.draws, o.closeConnection);
+        else
+            realReload(*o.draws, o.closeConnection);
+    }
+    if (o.layouts != Layouts::None)
+        PrintSetup::createLayouts(layoutClasses(o.layouts));
+    if (o.opens.isEmpty())
+        return;
+    if (ToolWindows::isRegistered(o.opens))
+        OpenToolWindow(o.opens);
+    else if (o.layouts != Layouts::None)
+        // Until the print setup windows register by name, the stand-in takes their place.
+        PrintSetup::open(layoutGame(o.layouts), Frm_texto);
+}
+
+void openResultsPage()
+{
+    const QString host = OutsideAddresses::read(QLatin1String(ResultsPageKey));
+    QUrl url(host, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    // Nothing is reported when the page cannot be opened.
+    if (host.isEmpty() || !url.isValid() || url.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return;
+    url.setPath(QLatin1String(ResultsPagePath));
+    url.setQuery(QString());
+    url.setFragment(QString());
+    Services::browser().open(url);
+}
+
+bool helpOn()
+{
+    return Frm_texto && Frm_texto->Ajuda2 && Frm_texto->Ajuda2->isChecked();
+}
+
+QString toolbarTip(const QString &buttonName)
+{
+    return Tables::toolbarTips().value(buttonName);
+}
+
+bool groupCombinerAllowed(const QString &className)
+{
+    for (const Tables::GroupPair &p : Tables::groupPairs()) {
+        if (className == QLatin1String(p.simple)) {
+            if (ExisteForm(ToolWindows::reference(QLatin1String(p.composite)))) {
+                Dialogs::showMessage(QStringLiteral("Feche o gerador de grupos composto primeiro"));
+                return false;
+            }
+            return true;
+        }
+        if (className == QLatin1String(p.composite)) {
+            if (ExisteForm(ToolWindows::reference(QLatin1String(p.simple)))) {
+                Dialogs::showMessage(QStringLiteral("Feche o gerador de grupos primeiro para usar o gerador de grupos composto"));
+                return false;
+            }
+            return true;
+        }
+    }
+    return true;
+}
+
+} // namespace GameBars

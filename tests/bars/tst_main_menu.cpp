@@ -1,0 +1,139 @@
+// The menu tree and the items with steps of their own.
+#include "BarsFixture.h"
+#include "PrintSetupHost.h"
+#include "TFrm_resultados.h"
+#include <QMenu>
+#include <QMenuBar>
+
+class MainMenuTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<BarsFixture> f;
+
+    QStringList captions(const QList<QAction *> &actions) const
+    {
+        QStringList out;
+        for (QAction *a : actions)
+            if (!a->isSeparator())
+                out << a->text();
+        return out;
+    }
+    QMenu *menu(const char *name) const { return f->main->findChild<QMenu *>(QLatin1String(name)); }
+
+private Q_SLOTS:
+    void init() { f = std::make_unique<BarsFixture>(); }
+    void cleanup() { f.reset(); PrintSetup::clearStandInLayoutRequests(); }
+
+    void menuTree()
+    {
+        QCOMPARE(captions(f->main->menuBar()->actions()),
+                 (QStringList{"Arquivo", "Resultados", "Estatísticas", "Configurações", "Exibir", "Espiar", "Janelas", "Ajuda",
+                              "Quina", "Lotofácil", "Megasena", "Duplasena", "Lotomania", "Inf/lotéricas ", "Tutoriais e Dicas"}));
+        QCOMPARE(captions(menu("GrandeLivro1")->actions()),
+                 (QStringList{"Combinação por números aleatorios", "Análise Combinatória", "Impressão de Jogos",
+                              "Resultados por Amostragem", "Resultados e Ganhadores", "Probabilidades",
+                              "Combinação por grupos de pedras", "Conferência de Jogos", "sair"}));
+        QCOMPARE(captions(menu("AnliseCombinatria1")->actions()), (QStringList{"Lotofácil", "Quina", "Megasena", "duplasena"}));
+        QCOMPARE(captions(menu("Conferncia1")->actions()), (QStringList{"Atualizar resultados", "Atualização Manual"}));
+        QCOMPARE(captions(menu("AtualizaoManual1")->actions()), (QStringList{"Quina", "MegaSena", "Lotofácil", "Dupla Sena", "Lotomania"}));
+        QCOMPARE(captions(menu("Estatsticas1")->actions()),
+                 (QStringList{"Estatistica por pedra", "Estatísticas por duque_Lotofacil", "Estatísticas por terno_Lotofácil",
+                              "Estatísticas por quadra_Lotofácil", "Estatísticas por quina_Lotofácil",
+                              "Estatísticas por sena_Lotofácil", "Estatísticas por oitavo_Lotofácil",
+                              "Estatísticas por nove pedras_Lotofácil", "Estatísticas por doze pedras_Lotofácil"}));
+        QCOMPARE(captions(menu("Espiar1")->actions()), QStringList{"Faça Downloads Para Testar"});
+        QCOMPARE(captions(menu("DiadosSorteios1")->actions()), QStringList{"Dia de sorteio"});
+        // No shortcuts; every header enabled.
+        QList<QAction *> todo = f->main->menuBar()->actions();
+        while (!todo.isEmpty()) {
+            QAction *a = todo.takeFirst();
+            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
+            if (QMenu *m = a->menu()) {
+                QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+                todo += m->actions();
+            }
+        }
+    }
+
+    void familyItemReleasesTheOtherGames()
+    {
+        f->fake("TFrm_gerarcartoeslotofacil");
+        f->fake("TFrm_gerarcartoesquina");
+        QPointer<QWidget> lf = OpenToolWindow("TFrm_gerarcartoeslotofacil");
+        f->item("Quina1")->trigger();
+        BarsFixture::settle();
+        QVERIFY(!lf);
+        QWidget *qn = f->ref("TFrm_gerarcartoesquina");
+        QVERIFY(qn);
+        QCOMPARE(ToolWindows::frameOf(qn)->pos(), QPoint(0, 0));
+        QCOMPARE(f->visibleToolbars(), QList<GameCode>{GameCode::Quina});
+        QCOMPARE(f->visiblePanels(), QList<GameCode>{GameCode::Quina});
+        QVERIFY(f->reloads.isEmpty());
+    }
+
+    void lotofacilGridIsAlwaysNew()
+    {
+        f->fake("Tfrm_resultamostragem");
+        f->item("Lotofcil5")->trigger();
+        QPointer<QWidget> first = f->ref("Tfrm_resultamostragem");
+        f->item("Lotofcil5")->trigger();
+        BarsFixture::settle();
+        QVERIFY(!first);
+        QVERIFY(f->ref("Tfrm_resultamostragem"));
+        QCOMPARE(f->reloads.size(), 2);
+    }
+
+    void itemsThatOpenNothing()
+    {
+        f->everyBarShown();
+        f->item("Quina8")->trigger();
+        QCOMPARE(f->visibleToolbars().size(), 5);
+        f->item("Lotofcil11")->trigger();
+        QCOMPARE(f->visibleToolbars(), (QList<GameCode>{GameCode::Lotofacil, GameCode::DuplaSena, GameCode::Lotomania}));
+        QCOMPARE(f->children(), 0);
+    }
+
+    void printItemMakesLayoutsEachTime()
+    {
+        f->fake("Tfrm_Preview_dplsena");
+        f->item("duplasena5")->trigger();
+        f->item("duplasena5")->trigger();
+        QCOMPARE(PrintSetup::standInLayoutRequests(),
+                 (QStringList{"TQR_impressao_A4_dplsena", "TQR_impressao_A43ds", "Tqr_impri_duplasenacc",
+                              "TQR_impressao_A4_dplsena", "TQR_impressao_A43ds", "Tqr_impri_duplasenacc"}));
+        QCOMPARE(f->children(), 1);
+    }
+
+    void manualEntryClosesEveryWindowFirst()
+    {
+        for (const char *c : {"Tfrm_lotofacil", "Tfrm_quina", "Tfrm_result_manual_quina"})
+            f->fake(c);
+        QPointer<QWidget> a = OpenToolWindow("Tfrm_lotofacil");
+        QPointer<QWidget> b = OpenToolWindow("Tfrm_quina");
+        f->item("Quina10")->trigger();
+        BarsFixture::settle();
+        QVERIFY(!a && !b);
+        QVERIFY(f->ref("Tfrm_result_manual_quina"));
+        QCOMPARE(f->children(), 1);
+    }
+
+    void updateItemsShareOneWindow()
+    {
+        f->fake("Tfrm_lotofacil");
+        OpenToolWindow("Tfrm_lotofacil");   // no guard here: it opens beside other windows
+        f->item("quina9")->trigger();
+        auto *w = ToolWindowReference<TFrm_resultados>();
+        QVERIFY(w);
+        QVERIFY(!w->Button1->isHidden());
+        QVERIFY(w->RBTQ2->isChecked());
+        f->item("MegaSena10")->trigger();
+        QCOMPARE(ToolWindowReference<TFrm_resultados>(), w);
+        QVERIFY(w->Button1->isHidden());
+        QVERIFY(w->RBTQ2->isHidden() && w->RBTQ3->isHidden());
+        QCOMPARE(w->Button2->text(), QStringLiteral("Atualizar Resultados da Megasena (Primeiro)"));
+        QCOMPARE(w->Button2->y(), 447);
+        QVERIFY(f->dialogs->texts().isEmpty());
+    }
+};
+
+QTEST_MAIN(MainMenuTest)
+#include "tst_main_menu.moc"

@@ -1,0 +1,243 @@
+// Toolbar buttons run their steps in order: bars, releases, reload, layouts, window.
+#include "BarsFixture.h"
+#include "PrintSetupHost.h"
+#include "TFrm_resultados.h"
+#include "ConfIni.h"
+#include "IniFile.h"
+#include "Services.h"
+#include <QLabel>
+
+namespace {
+
+QString codes(const QList<GameCode> &games)
+{
+    static const QHash<GameCode, QString> names{{GameCode::Lotofacil, "LF"}, {GameCode::Quina, "QN"},
+        {GameCode::MegaSena, "MS"}, {GameCode::DuplaSena, "DS"}, {GameCode::Lotomania, "LM"}};
+    QStringList out;
+    for (GameCode g : games)
+        out << names.value(g);
+    return out.join(' ');
+}
+
+constexpr const char *All = "LF QN MS DS LM";
+
+} // namespace
+
+class ToolbarsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<BarsFixture> f;
+
+private Q_SLOTS:
+    void init() { f = std::make_unique<BarsFixture>(); }
+    void cleanup() { f.reset(); PrintSetup::clearStandInLayoutRequests(); }
+
+    void everyToolbarHasItsButtons_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Lotofácil") << "CoolBar1" << 24 << "Lotofácil";
+        QTest::newRow("Quina") << "CoolBar2" << 16 << "Quina";
+        QTest::newRow("Mega-Sena") << "CoolBar3" << 17 << "Megasena";
+        QTest::newRow("Dupla Sena") << "CoolBar7" << 16 << "DUPLASENA";
+        QTest::newRow("Lotomania") << "CoolBar10" << 15 << "Lotomania";
+    }
+    void everyToolbarHasItsButtons()
+    {
+        QFETCH(QString, bar);
+        QFETCH(int, buttons);
+        QFETCH(QString, label);
+        auto *b = f->main->findChild<QToolBar *>(bar);
+        QVERIFY(b);
+        int count = 0, info = 0;
+        for (auto *s : b->findChildren<Controls::SpeedButton *>(Qt::FindDirectChildrenOnly)) {
+            if (s->objectName() == QLatin1String("spb_versao"))
+                continue;
+            if (s->text() == QStringLiteral("Informações da")) {
+                ++info;
+                QCOMPARE(s->size(), QSize(105, 35));
+                continue;
+            }
+            ++count;
+            QVERIFY2(s->autoRaise(), qPrintable(s->objectName()));
+        }
+        // Lotofácil has the label only; the others have "Informações da" in front of theirs.
+        QCOMPARE(count + info, buttons);
+        QCOMPARE(info, bar == QLatin1String("CoolBar1") ? 0 : 1);
+        bool labelFound = false;
+        for (auto *l : b->findChildren<QLabel *>())
+            labelFound |= l->text() == label;
+        QVERIFY(labelFound);
+        QCOMPARE(f->button("spb_aleatorios")->size(), QSize(35, 35));
+        QCOMPARE(f->button("spb_coolbar_lotofacil")->size(), QSize(32, 32));
+    }
+
+    void openerRows_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("strip");
+        QTest::addColumn<QString>("toolbars");
+        QTest::addColumn<QString>("panels");
+        QTest::addColumn<QString>("releasedClass");
+        QTest::addColumn<QString>("reloads");   // "MS" or "LM!" (connection closed too)
+        QTest::addColumn<QString>("opens");
+        QTest::addColumn<QStringList>("layouts");
+
+        QTest::newRow("LF cards: S + panel") << "spb_aleatorios" << true << All << "LF" << "" << "" << "TFrm_gerarcartoeslotofacil" << QStringList{};
+        QTest::newRow("LF finder: S + bar") << "spb_estatistica" << true << "LF" << All << "" << "LF" << "Tfrm_estatisticas" << QStringList{};
+        QTest::newRow("LF chooser: no bars") << "spb_grupos" << false << All << All << "" << "LF" << "Tfrm_escolhadegrupos" << QStringList{};
+        QTest::newRow("LF partition") << "spb_doze" << true << "LF" << All << "" << "" << "TfrmEstatPDoze" << QStringList{};
+        QTest::newRow("QN combos: S + full") << "spb_novo_quina" << true << "QN" << "QN" << "Tfrm_megasena" << "QN" << "Tfrm_quina" << QStringList{};
+        QTest::newRow("QN chooser: full, no strip") << "spb_grupos_quina" << false << "QN" << "QN" << "Tfrm_escolhadegrupos" << "QN" << "Tfrm_escolhadegrupos_quina" << QStringList{};
+        QTest::newRow("QN links reload LF") << "spb_link_quina" << false << All << All << "" << "LF" << "" << QStringList{};
+        QTest::newRow("MS per-number: S + bar") << "spb_pedra_m" << true << "MS" << All << "" << "MS" << "TfrmMegaSenaEstatisticas" << QStringList{};
+        QTest::newRow("MS print: layouts first") << "spb_preview_m" << true << "MS" << "MS" << "Tfrm_escolhapreview_quina" << "MS" << "Tfrm_Preview_msena"
+            << QStringList{"TQR_impressao2_A42_msena", "Tqr_impri_megasena", "TQR_impressao_A4_msena"};
+        QTest::newRow("DS print") << "spb_preview_duplsena" << true << All << "DS" << "" << "" << "Tfrm_Preview_dplsena"
+            << QStringList{"TQR_impressao_A4_dplsena", "TQR_impressao_A43ds", "Tqr_impri_duplasenacc"};
+        QTest::newRow("DS chooser: panel, no strip") << "spb_gerargrupos_dplsena" << false << All << "DS" << "" << "DS" << "Tfrm_escolhadegrupos_dplsena" << QStringList{};
+        QTest::newRow("LM print") << "spb_preview_lotomania" << true << All << "LM" << "" << "" << "Tfrm_Preview_lotomania"
+            << QStringList{"TQR_impressao_A42_lotomania", "TQR_impressao_A4_lotomania", "Tqr_impri_lotomania"};
+        QTest::newRow("LM chooser closes the connection") << "spb_geragrupos_lotomania" << false << All << "LM" << "" << "LM!" << "Tfrm_escolhadegrupos_lotomania" << QStringList{};
+        QTest::newRow("DS side strip") << "spbcoolbar_dplsena" << true << All << All << "" << "" << "" << QStringList{};
+    }
+    void openerRows()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, strip);
+        QFETCH(QString, toolbars);
+        QFETCH(QString, panels);
+        QFETCH(QString, releasedClass);
+        QFETCH(QString, reloads);
+        QFETCH(QString, opens);
+        QFETCH(QStringList, layouts);
+
+        if (!opens.isEmpty())
+            f->fake(opens);
+        QPointer<QWidget> released;
+        if (!releasedClass.isEmpty()) {
+            f->fake(releasedClass);
+            released = OpenToolWindow(releasedClass);
+            QVERIFY(released);
+        }
+        f->everyBarShown();
+        f->reloads.clear();
+
+        f->button(qPrintable(button))->Click();
+        BarsFixture::settle();
+
+        QCOMPARE(!f->main->Panel2->isHidden(), strip);
+        if (strip)
+            QCOMPARE(f->main->Panel2->width(), 40);
+        QCOMPARE(codes(f->visibleToolbars()), toolbars);
+        QCOMPARE(codes(f->visiblePanels()), panels);
+        if (!releasedClass.isEmpty()) {
+            QVERIFY(!released);
+            QVERIFY(!f->ref(releasedClass));
+        }
+        QString reloadText;
+        for (const auto &r : f->reloads)
+            reloadText += codes({r.game}) + (r.closeConnection ? "!" : "");
+        QCOMPARE(reloadText, reloads);
+        QCOMPARE(PrintSetup::standInLayoutRequests(), layouts);
+        if (!opens.isEmpty()) {
+            QWidget *w = f->ref(opens);
+            QVERIFY(w);
+            QCOMPARE(ToolWindows::frameOf(w)->pos(), QPoint(0, 0));
+        }
+    }
+
+    void unregisteredClassOpensNothing()
+    {
+        f->button("spb_complemento_quina")->Click();   // its window class is not built here
+        QCOMPARE(f->children(), 0);
+        QVERIFY(!f->main->CoolBar6->isHidden());
+    }
+
+    void printButtonMakesNewLayoutsOnEveryClick()
+    {
+        f->fake("Tfrm_Preview_msena");
+        f->button("spb_preview_m")->Click();
+        QWidget *first = f->ref("Tfrm_Preview_msena");
+        f->button("spb_preview_m")->Click();
+        QCOMPARE(f->ref("Tfrm_Preview_msena"), first);
+        QCOMPARE(PrintSetup::standInLayoutRequests().size(), 6);
+    }
+
+    void reloadFailureSkipsTheRest()
+    {
+        f->fake("Tfrm_quina");
+        f->fake("Tfrm_lotofacil");
+        QPointer<QWidget> old = OpenToolWindow("Tfrm_lotofacil");
+        GameBars::setDrawReloader([](GameCode, bool) { throw std::runtime_error("database gone"); });
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, f->button("spb_novo_quina")->Click());
+        BarsFixture::settle();
+        QVERIFY(!old);                       // released before the reload stays released
+        QVERIFY(!f->ref("Tfrm_quina"));      // the window is not opened
+        QVERIFY(!f->main->CoolBar2->isHidden());
+    }
+
+    void resultsDownloadRefusedWhileAWindowIsOpen()
+    {
+        f->fake("Tfrm_lotofacil");
+        QWidget *w = OpenToolWindow("Tfrm_lotofacil");
+        ToolWindows::frameOf(w)->showMinimized();
+        f->everyBarShown();
+        f->button("spb_atualizar_quina")->Click();
+        QCOMPARE(f->dialogs->texts(),
+                 QStringList{"Para atualizar seus dados por favor \rFeche os formulários que estão abertos primeiro"});
+        QVERIFY(!ToolWindowReference<TFrm_resultados>());
+        QCOMPARE(codes(f->visibleToolbars()), QString(All));
+        QVERIFY(f->main->Panel2->isHidden());
+    }
+
+    void resultsDownloadSetUpPerGame_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("importButton");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("first");
+        // Selecting "Primeiro" runs its click handler, which gives the button its own caption.
+        QTest::newRow("LF") << "spb_atualizar" << "button3" << "Atualizar Resultados da Lotofácil" << "RBT3";
+        QTest::newRow("MS") << "spb_atualizar_m" << "Button2" << "Atualizar Resultados da Megasena" << "RBTMS3";
+        QTest::newRow("LM") << "spb_atualizar_lotomania" << "Button4" << "Atualizar Resultados da Lotomania" << "RBTMANIA3";
+    }
+    void resultsDownloadSetUpPerGame()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, importButton);
+        QFETCH(QString, caption);
+        QFETCH(QString, first);
+        f->button(qPrintable(button))->Click();
+        auto *w = ToolWindowReference<TFrm_resultados>();
+        QVERIFY(w);
+        for (auto *b : {w->button3, w->Button1, w->Button2, w->Button4, w->Button5})
+            QCOMPARE(!b->isHidden(), b->objectName() == importButton);
+        auto *b = w->findChild<QAbstractButton *>(importButton);
+        QVERIFY2(b->text().startsWith(caption), qPrintable(b->text()));
+        QVERIFY(w->findChild<QAbstractButton *>(first)->isChecked());
+        QVERIFY(f->dialogs->texts().isEmpty());
+    }
+
+    void infoButtonsOpenTheSameResultsPage()
+    {
+        auto *browser = new Services::RecordingBrowser;
+        Services::install(std::unique_ptr<Services::Browser>(browser));
+        IniFile(ConfIni::path()).writeString(QStringLiteral("ENDERECOS"), QLatin1String(GameBars::ResultsPageKey),
+                                             QStringLiteral("https://loterias.example.org"));
+        for (const char *n : {"SpeedButton3", "spbmega", "SpeedButton1", "SpeedButton5"})
+            f->button(n)->Click();
+        QCOMPARE(browser->urls.size(), 4);
+        for (const QUrl &u : browser->urls)
+            QCOMPARE(u, QUrl("https://loterias.example.org/resultados-de-loterias/"));
+        // Unset: nothing opens and nothing is said.
+        IniFile(ConfIni::path()).writeString(QStringLiteral("ENDERECOS"), QLatin1String(GameBars::ResultsPageKey), QString());
+        f->button("spbmega")->Click();
+        QCOMPARE(browser->urls.size(), 4);
+        QVERIFY(f->dialogs->texts().isEmpty());
+        Services::install(std::unique_ptr<Services::Browser>());
+    }
+};
+
+QTEST_MAIN(ToolbarsTest)
+#include "tst_toolbars.moc"
