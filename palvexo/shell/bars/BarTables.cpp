@@ -113,9 +113,6 @@ std::vector<Toolbar> toolbars(TFrm_texto *w)
 {
     const Action exit = [w] { w->BTNSairClick(); };
     const Action settings = [w] { w->configuracoesClick(); };
-    const Action links = [] { InfoWindows::openLinks(); };
-    Q_UNUSED(links);
-
     const QStringList fullOthersQN{"Tfrm_duplasena", "Tfrm_megasena", "Tfrm_lotofacil"};
     return {
         {G::Lotofacil, "Lotofácil", nullptr, {
@@ -646,7 +643,7 @@ void buildSidePanels(TFrm_texto *w)
         // One holder with fixed places: a hidden button leaves its slot empty.
         auto *holder = new QWidget(bar);
         holder->setObjectName(QLatin1String(p.closeButton) + QStringLiteral("_holder"));
-        holder->setFixedSize(bar->width() > 0 ? 40 : 40, top + step * int(p.buttons.size()) + 4);
+        holder->setFixedSize(40, top + step * int(p.buttons.size()) + 4);
 
         auto *close = new Controls::SpeedButton(QStringLiteral("x"), holder);
         close->setObjectName(QLatin1String(p.closeButton));
