@@ -1,5 +1,6 @@
 // The menu tree and the items with steps of their own.
 #include "BarsFixture.h"
+#include "HandoffSender.h"
 #include "PrintSetupHost.h"
 #include "TFrm_resultados.h"
 #include <QMenu>
@@ -114,6 +115,23 @@ private Q_SLOTS:
         QVERIFY(!a && !b);
         QVERIFY(f->ref("Tfrm_result_manual_quina"));
         QCOMPARE(f->children(), 1);
+    }
+
+    void checkingItemPressesTheHiddenButtonThenSwitches()
+    {
+        auto sender = std::make_unique<Handoff::RecordingSender>();
+        Handoff::RecordingSender *sent = sender.get();
+        Handoff::install(std::move(sender));
+        f->main->Lotofcil9Click();   // Lotofácil mode: the Lotomania toolbar is hidden
+        QVERIFY(f->main->CoolBar10->isHidden());
+        f->item("Lotomania7")->trigger();
+        QCOMPARE(sent->sent.size(), 1);
+        QCOMPARE(sent->sent.first().gameCode, quint32(GameCode::Lotomania));
+        QVERIFY(sent->sent.first().text.isEmpty());
+        QCOMPARE(f->visibleToolbars(), QList<GameCode>{GameCode::Lotomania});
+        QCOMPARE(f->visiblePanels(), QList<GameCode>{GameCode::Lotomania});
+        QCOMPARE(f->children(), 0);
+        Handoff::install(nullptr);
     }
 
     void updateItemsShareOneWindow()
