@@ -6,7 +6,8 @@ BetTextReading readBetText(const QString &text, const GameInfo &game)
 {
     BetTextReading r;
     r.lines = BetList::fromText(text);
-    qsizetype columns = 0;
+    // Lines of different sizes are bets of different sizes: the engines take the
+    // largest as the table's width, as the file intake does.
     for (qsizetype i = 0; i < r.lines.size(); ++i) {
         const QString &line = r.lines.at(i);
         const BetLine::ParsedLine parsed = BetLine::parse(line, &game);
@@ -17,10 +18,6 @@ BetTextReading readBetText(const QString &text, const GameInfo &game)
                 : QStringLiteral("não é uma aposta (números de dois dígitos separados por um espaço)");
         else if (parsed.numbers.isEmpty())
             why = QStringLiteral("está vazia");
-        else if (i == 0)
-            columns = parsed.numbers.size();
-        else if (parsed.numbers.size() < columns)
-            why = QStringLiteral("tem menos números que a primeira (%1)").arg(columns);
         if (!why.isEmpty()) {
             // A line of garbage can be long: show its start only.
             const QString shown = line.size() > 80 ? line.left(80) + QStringLiteral("...") : line;

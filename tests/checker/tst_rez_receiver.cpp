@@ -214,7 +214,6 @@ private Q_SLOTS:
         QTest::newRow("letters later") << 4u << QByteArray("01 02 03 04 05 06\r\n01 02 xx 04 05 06\r\n") << "linha 2";
         QTest::newRow("outside the game") << 4u << QByteArray("01 02 03 04 05 61\r\n") << "linha 1";
         QTest::newRow("00 outside Lotomania") << 5u << QByteArray("00 01 02 03 04\r\n") << "linha 1";
-        QTest::newRow("fewer numbers than the first") << 4u << QByteArray("01 02 03 04 05 06\r\n01 02 03\r\n") << "linha 2";
         QTest::newRow("empty line inside") << 4u << QByteArray("01 02 03 04 05 06\r\n\r\n07 08 09 10 11 12\r\n") << "linha 2";
     }
     void badLinesAreReportedAfterTheAnswer()
@@ -231,6 +230,16 @@ private Q_SLOTS:
         QTRY_COMPARE(d.shown().size(), 1);
         QCOMPARE(d.shown()[0].kind, Dialogs::Kind::Error);
         QVERIFY2(d.shown()[0].text.contains(named, Qt::CaseInsensitive), qPrintable(d.shown()[0].text));
+    }
+
+    void linesOfDifferentSizesAreTaken()
+    {
+        auto &d = ScriptedDialogs::installNew();
+        QCOMPARE(receive(4, "01 02 03 04 05 06\r\n01 02 03\r\n07 08 09 10 11 12 13\r\n"), 1234u);
+        QVERIFY(FConfereMS);
+        QCOMPARE(FConfereMS->betLines(), (QStringList{"01 02 03 04 05 06", "01 02 03", "07 08 09 10 11 12 13"}));
+        QCoreApplication::processEvents();
+        QVERIFY(d.shown().isEmpty());
     }
 
     void closingTheWorkbenchShowsTheMenuAgain()
