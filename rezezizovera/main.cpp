@@ -1,5 +1,6 @@
 #include "Formats.h"
 #include "GuardedApplication.h"
+#include "Termination.h"
 #include "RezezizoveraProgram.h"
 #include "TFRezezizovera.h"
 
@@ -15,5 +16,6 @@ int main(int argc, char **argv)
     if (!program.start())
         return 0;
     program.mainWindow()->show();
+    Termination::installQuitOnSignal();
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "Formats.h"
 #include "GuardedApplication.h"
+#include "Termination.h"
 #include "PalvexoProgram.h"
 #include "TFrm_texto.h"
 
@@ -14,5 +15,6 @@ int main(int argc, char **argv)
     if (!program.mainWindow())
         return 1;
     program.mainWindow()->show();
+    Termination::installQuitOnSignal();
     return app.exec();
 }
