@@ -1,0 +1,132 @@
+// Line tools at the sizes players use, each beside the plain form it replaces (the whole
+// combination table built first, text searches), with the ratio printed as a counter.
+#include "Combinations.h"
+#include "LineCombining.h"
+#include "NumberRemoval.h"
+#include "Random.h"
+
+#include <QStringList>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+CompactLines numberedLines(int n)
+{
+    CompactLines out;
+    for (int i = 0; i < n; ++i)
+        out.append(QByteArrayView(QByteArray::number(i % 60 + 1).rightJustified(2, '0') + " 10 20 30 40 50"));
+    return out;
+}
+
+// The plain form: every combination in memory first, then filtered and appended one by one.
+QStringList plainCombine(const QStringList &source, int k, int g, int s)
+{
+    QStringList out;
+    clsCombina::TCombinacoes table(qint32(source.size()), k);
+    for (qint32 i = 0; i < table.CombinationCount(); ++i) {
+        const rCombinacao c = table.GetCombination(i);
+        bool ok = true;
+        for (size_t j = 0; j < c.size() && ok; ++j) {
+            const int p = c[j] - 1;
+            ok = p >= s - 1 && (j == 0 || (c[j - 1] - 1) / g != p / g);
+        }
+        if (!ok)
+            continue;
+        QString line;
+        for (qint32 v : c)
+            line += source[v - 1] + QLatin1Char(' ');
+        out.append(line.trimmed());
+    }
+    return out;
+}
+
+void combine(benchmark::State &state)
+{
+    const int n = int(state.range(0)), k = int(state.range(1));
+    const CompactLines source = numberedLines(n);
+    qsizetype lines = 0;
+    for (auto _ : state) {
+        auto out = LineCombining::combine(source, k, 1, 1);
+        lines = out.lines.count();
+        benchmark::DoNotOptimize(out);
+    }
+    state.counters["lines"] = double(lines);
+}
+
+void combinePlain(benchmark::State &state)
+{
+    const int n = int(state.range(0)), k = int(state.range(1));
+    const CompactLines source = numberedLines(n);
+    QStringList src;
+    for (qsizetype i = 0; i < source.count(); ++i)
+        src << source.text(i);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainCombine(src, k, 1, 1));
+}
+
+CompactLines lotofacilLines(int n)
+{
+    Random::setSeed(99);
+    CompactLines out;
+    for (int i = 0; i < n; ++i) {
+        QList<int> pool;
+        for (int v = 1; v <= 25; ++v)
+            pool << v;
+        QByteArray line;
+        for (int j = 0; j < 15; ++j) {
+            const int v = pool.takeAt(Random::below(int(pool.size())));
+            line += QByteArray::number(v).rightJustified(2, '0') + ' ';
+        }
+        out.append(QByteArrayView(line).chopped(1));
+    }
+    return out;
+}
+
+const QList<QByteArray> TenNumbers{"01", "03", "05", "07", "09", "11", "13", "15", "17", "19"};
+
+void removal(benchmark::State &state)
+{
+    const CompactLines base = lotofacilLines(20000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CompactLines lines = base;
+        std::vector<int> counters(size_t(lines.count()), 0);
+        QStringList removed;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(NumberRemoval::remove(lines, counters, removed, TenNumbers, 3));
+    }
+}
+
+// The plain form: text search, cut, double blanks replaced until none is left.
+void removalPlain(benchmark::State &state)
+{
+    const CompactLines base = lotofacilLines(20000);
+    QStringList start;
+    for (qsizetype i = 0; i < base.count(); ++i)
+        start << base.text(i);
+    for (auto _ : state) {
+        QStringList lines = start;
+        for (const QByteArray &t : TenNumbers) {
+            const QString number = QString::fromLatin1(t);
+            for (QString &line : lines) {
+                if (!line.contains(number))
+                    continue;
+                line.replace(number, QString());
+                while (line.contains(QLatin1String("  ")))
+                    line.replace(QLatin1String("  "), QLatin1String(" "));
+                while (line.startsWith(QLatin1Char(' ')))
+                    line.remove(0, 1);
+            }
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
+} // namespace
+
+BENCHMARK(combine)->Args({100, 3})->Args({50, 4})->Unit(benchmark::kMillisecond);
+BENCHMARK(combinePlain)->Args({100, 3})->Args({50, 4})->Unit(benchmark::kMillisecond);
+BENCHMARK(removal)->Unit(benchmark::kMillisecond);
+BENCHMARK(removalPlain)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,60 @@
+#pragma once
+#include "CompactLines.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The files and texts the line tools share: the loading rule of the game completers, the
+// number remover and the mirror tool, the count label of their lists, and mespelho.txt.
+//
+// Files are Latin-1 text; a line ends at CR LF, CR or LF; a final break makes no empty
+// last line, empty lines inside are kept. Writers put CR LF after every line and replace
+// the file atomically.
+namespace LineFiles {
+
+// Pieces of a line: runs of characters above the blank; blanks and control characters
+// separate them.
+QList<QByteArrayView> pieces(QByteArrayView line);
+
+// The loading rule: the pieces sorted as text (letters without regard to case), repeats
+// dropped, a blank after each. "13 05 05 01" -> "01 05 13 "; an empty line stays empty.
+QByteArray sortedLine(QByteArrayView line);
+CompactLines sortedLines(const CompactLines &lines);
+
+// "Nenhum jogo", "Um jogo com k números." or "n jogos com k números por jogo", with
+// k = (length of the trimmed first line + 1) div 3.
+QString gameCountText(qsizetype lineCount, QByteArrayView firstLine);
+QString gameCountText(const CompactLines &lines);
+
+// Reads a whole file of lines. On failure: false, lines untouched, and *error holds the
+// message for the player ("O arquivo … não existe" / "Não foi possível abrir o arquivo …").
+bool readLines(const QString &fileName, CompactLines &lines, QString *error);
+// Writes the lines (CR LF after each), replacing the file atomically. On failure: false
+// and *error ("Não foi possível gravar o arquivo …").
+bool writeLines(const QString &fileName, const CompactLines &lines, QString *error);
+
+// The line tools' open dialog with the loading rule applied to the file read.
+//  - appending: a cancelled dialog is shown once more (a second cancel gives nothing);
+//  - a file that cannot be read is reported in the error box and gives nothing.
+// nullopt when nothing was read: the caller's list must stay as it was.
+std::optional<CompactLines> askSortedFile(bool appending, const QString &filter = QString());
+
+// The save dialog of the line tools: a name without extension gets ".txt"; the file is
+// replaced without asking. False when cancelled or when the write failed (then reported).
+bool askAndSave(const CompactLines &lines, const QString &filter = QString(), const QString &folder = QString());
+
+// mespelho.txt: the mirror lines handed between the mirror tool, the completers and the
+// composite combiners. "mespelho.txt" in the program folder, no header; it outlives the
+// program.
+QString mirrorFilePath();
+bool mirrorFileExists();
+// The whole file first; the caller's list changes only on success.
+bool readMirrorFile(CompactLines &lines, QString *error);
+// Replaces the whole file at once (a reader never sees half a file); an empty list
+// writes an empty file.
+bool writeMirrorFile(const CompactLines &lines, QString *error);
+
+} // namespace LineFiles

@@ -1,0 +1,370 @@
+// The number remover: the check against the minimum, the removal by whole numbers, the
+// move to box 2, the hand-off, the game boxes, loading, sending and the focus rule.
+#include "BetListModel.h"
+#include "BetListView.h"
+#include "BetSender.h"
+#include "HandoffSender.h"
+#include "LineFiles.h"
+#include "NumberRemoval.h"
+#include "ScriptedDialogs.h"
+#include "Services.h"
+#include "TestProgramFolder.h"
+#include "Tfrm_retirar_pedras.h"
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+
+const char *const Line1 = "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15";
+const char *const Line2 = "01 03 05 07 09 11 13 15 17 19 21 23 25 02 04";
+
+CompactLines linesOf(std::initializer_list<const char *> texts)
+{
+    CompactLines out;
+    for (const char *t : texts)
+        out.append(QByteArrayView(t));
+    return out;
+}
+
+QStringList textsOf(const BetListModel &m)
+{
+    QStringList out;
+    for (int i = 0; i < m.count(); ++i)
+        out << m.text(i);
+    return out;
+}
+
+void tick(Tfrm_retirar_pedras *w, std::initializer_list<int> numbers)
+{
+    for (int n : numbers)
+        w->numberBox(n)->setChecked(true);
+}
+
+void focusIn(QWidget *w, Qt::FocusReason why)
+{
+    QFocusEvent e(QEvent::FocusIn, why);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+class NumberRemoverTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestProgramFolder> m_folder;
+    ScriptedDialogs *m_dialogs = nullptr;
+    Handoff::RecordingSender *m_sender = nullptr;
+    std::unique_ptr<Tfrm_retirar_pedras> m_w;
+
+    Tfrm_retirar_pedras *handOff(const char *radio, const CompactLines &lines, int minimum)
+    {
+        m_w->ReceiveFromCompleter(QLatin1String(radio), lines);
+        m_w->semaximo->setValue(minimum);
+        return m_w.get();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_folder = std::make_unique<TestProgramFolder>(TestProgramFolder::WithConf);
+        BetSender::setStartWait(0);
+    }
+    void init()
+    {
+        m_dialogs = &ScriptedDialogs::installNew();
+        auto sender = std::make_unique<Handoff::RecordingSender>();
+        m_sender = sender.get();
+        Handoff::install(std::move(sender));
+        Services::install(std::make_unique<Services::RecordingProcessStarter>());
+        m_w = std::make_unique<Tfrm_retirar_pedras>();
+    }
+    void cleanup()
+    {
+        m_w.reset();
+        Handoff::install(nullptr);
+        Services::install(std::unique_ptr<Services::ProcessStarter>());
+    }
+
+    void creationState()
+    {
+        QCOMPARE(m_w->lbNumJogos->text(), QStringLiteral("Contagem"));
+        QCOMPARE(m_w->lbnumjogos2->text(), QStringLiteral("Contagem"));
+        QCOMPARE(m_w->lblChkMarcados->text(), QStringLiteral("0"));
+        QVERIFY(m_w->RadioButton1->isChecked());
+        QCOMPARE(m_w->numberBox(100)->text(), QStringLiteral("00"));
+        QCOMPARE(m_w->numberBox(100)->objectName(), QStringLiteral("CB100"));
+        for (const char *r : {"rb_lotofacil", "rb_quina", "rb_lotomania", "rb_megasena", "rb_duplasena"})
+            QVERIFY(m_w->gameRadio(QLatin1String(r))->isHidden());
+    }
+
+    // Whole tokens are cut; the rest of the text as it was, runs of blanks made single.
+    void cutTable_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("middle") << "01 05 13" << "05" << "01 13";
+        QTest::newRow("first") << "01 05 13" << "01" << "05 13";
+        QTest::newRow("last keeps its blank") << "01 05 13" << "13" << "01 05 ";
+        QTest::newRow("three digits untouched") << "105 05 13" << "05" << "105 13";
+        QTest::newRow("leading blank") << " 01 05 13" << "01" << "05 13";
+        QTest::newRow("double blank") << "01  05 13" << "05" << "01 13";
+        QTest::newRow("trailing blank line") << "01 05 13 " << "13" << "01 05 ";
+    }
+    void cutTable()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, number);
+        QFETCH(QString, after);
+        const QByteArray l = line.toLatin1(), n = number.toLatin1();
+        QCOMPARE(QString::fromLatin1(NumberRemoval::cut(l, n)), after);
+        QVERIFY(NumberRemoval::holds(l, n));
+        QVERIFY(!NumberRemoval::holds("105 13", "05"));
+    }
+
+    void bothLinesReachTheMinimum()
+    {
+        Tfrm_retirar_pedras *w = handOff("rb_lotofacil", linesOf({Line1, Line2}), 13);
+        tick(w, {2, 15});
+        QCOMPARE(w->lblChkMarcados->text(), QStringLiteral("2"));
+        w->SpeedButton4->Click();
+        QVERIFY(w->box1().isEmpty());
+        QCOMPARE(w->lbNumJogos->text(), QStringLiteral("Nenhum jogo"));
+        QCOMPARE(textsOf(w->box2()),
+                 QStringList({"01 03 04 05 06 07 08 09 10 11 12 13 14 ", "01 03 05 07 09 11 13 17 19 21 23 25 04"}));
+        QCOMPARE(w->lbnumjogos2->text(), QStringLiteral("2 jogos com 13 números por jogo"));
+        QVERIFY(w->numberBox(2)->isChecked());   // boxes stay ticked
+        QVERIFY(m_dialogs->shown().isEmpty());
+    }
+
+    void checkStopsBelowTheMinimum_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("line");
+        QTest::newRow("line 1") << QString::fromLatin1(Line1) << 1;
+        QTest::newRow("only line 2") << QStringLiteral("01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16") << 2;
+    }
+    void checkStopsBelowTheMinimum()
+    {
+        QFETCH(QString, first);
+        QFETCH(int, line);
+        CompactLines lines;
+        lines.append(QStringView(first));
+        lines.append(QByteArrayView(Line2));
+        Tfrm_retirar_pedras *w = handOff("rb_lotofacil", lines, 14);
+        tick(w, {2, 15});
+        w->SpeedButton4->Click();
+        QCOMPARE(m_dialogs->shown().size(), 1);
+        QCOMPARE(m_dialogs->shown()[0].kind, Dialogs::Kind::Error);
+        QCOMPARE(m_dialogs->shown()[0].text,
+                 QStringLiteral("a linha %1 vai ficar número menor que o necessário\r\n favor diminuir a quantidade de "
+                                "números escolhidos \r\n O(s) número(s) 02 15 foram desmarcados")
+                     .arg(line));
+        QVERIFY(!w->numberBox(2)->isChecked());
+        QVERIFY(!w->numberBox(15)->isChecked());
+        QCOMPARE(w->lblChkMarcados->text(), QStringLiteral("0"));
+        QCOMPARE(w->box1().text(0), first);
+        QVERIFY(w->box2().isEmpty());
+    }
+
+    void checkKeepsNumbersAlreadyRemoved()
+    {
+        Tfrm_retirar_pedras *w = handOff("rb_lotofacil", linesOf({Line1}), 13);
+        tick(w, {1});
+        w->SpeedButton4->Click();
+        tick(w, {2, 3});   // 01 is in the removed list: it stays ticked
+        w->SpeedButton4->Click();
+        QVERIFY(w->numberBox(1)->isChecked());
+        QVERIFY(!w->numberBox(2)->isChecked());
+        QVERIFY(m_dialogs->texts().last().contains(QStringLiteral("O(s) número(s) 02 03 foram")));
+    }
+
+    void notFoundOnlyForANewNumber()
+    {
+        Tfrm_retirar_pedras *w = handOff("rb_megasena", linesOf({"01 05 13 20 30 40 50"}), 3);
+        tick(w, {44});   // first after the hand-off: no message even though no line holds it
+        w->SpeedButton4->Click();
+        QVERIFY(m_dialogs->shown().isEmpty());
+        tick(w, {55});
+        w->SpeedButton4->Click();
+        QCOMPARE(m_dialogs->texts(), QStringList({"Número 55 não encontrado em nenhuma linha"}));
+        QCOMPARE(w->removedNumbers(), QStringList({"44", "55"}));
+        QCOMPARE(w->counters(), std::vector<int>({0}));
+        // The next hand-off empties the removed list: 60 is the first again.
+        m_dialogs->clear();
+        w->ReceiveFromCompleter(QStringLiteral("rb_megasena"), linesOf({"01 05 13 20 30 40 50"}));
+        tick(w, {60});
+        w->SpeedButton4->Click();
+        QVERIFY(m_dialogs->shown().isEmpty());
+    }
+
+    void countersFollowTheLines()
+    {
+        Tfrm_retirar_pedras *w = handOff("rb_quina", linesOf({"01 02 03 04 05", "01 06 07 08 09 10", "11 12"}), 2);
+        tick(w, {1});
+        w->SpeedButton4->Click();
+        QCOMPARE(textsOf(w->box1()), QStringList({"02 03 04 05", "06 07 08 09 10"}));
+        QCOMPARE(w->counters(), std::vector<int>({1, 1}));
+        QCOMPARE(textsOf(w->box2()), QStringList({"11 12"}));
+    }
+
+    void handOffsAppendUnderNaoLimpar()
+    {
+        m_w->cb_concatenar->setChecked(true);
+        handOff("rb_lotofacil", linesOf({Line1, Line2}), 13);
+        tick(m_w.get(), {2});
+        m_w->SpeedButton4->Click();
+        QCOMPARE(m_w->counters(), std::vector<int>({1, 1}));
+        m_w->ReceiveFromCompleter(QStringLiteral("rb_lotofacil"), linesOf({"01 02", "03 04", "05 06"}));
+        QCOMPARE(m_w->box1().count(), 5);
+        QCOMPARE(m_w->counters(), std::vector<int>(5, 0));
+        QVERIFY(m_w->removedNumbers().isEmpty());
+        QVERIFY(!m_w->numberBox(2)->isChecked());
+        QCOMPARE(m_w->lblChkMarcados->text(), QStringLiteral("0"));
+        QCOMPARE(m_w->lbNumJogos->text(), QStringLiteral("5 jogos com 14 números por jogo"));
+        // Under "Âncora" the next hand-off replaces.
+        m_w->RadioButton1->setChecked(true);
+        m_w->ReceiveFromCompleter(QStringLiteral("rb_lotofacil"), linesOf({"01 02"}));
+        QCOMPARE(textsOf(m_w->box1()), QStringList({"01 02"}));
+        QCOMPARE(m_w->lbNumJogos->text(), QStringLiteral("Um jogo com 2 números."));
+    }
+
+    void minimumZeroOrEmptyListDisables()
+    {
+        QVERIFY(!m_w->SpeedButton4->isEnabled());
+        handOff("rb_lotofacil", linesOf({Line1}), 0);
+        QVERIFY(!m_w->SpeedButton4->isEnabled());
+        QVERIFY(!m_w->numberBox(1)->isEnabled());
+        m_w->semaximo->setValue(10);
+        QVERIFY(m_w->SpeedButton4->isEnabled());
+        QVERIFY(m_w->numberBox(1)->isEnabled());
+        m_w->ReceiveFromCompleter(QStringLiteral("rb_lotofacil"), CompactLines());
+        QVERIFY(!m_w->SpeedButton4->isEnabled());
+    }
+
+    void gameBoxesWithoutOverlap()
+    {
+        m_w->show();
+        handOff("rb_lotofacil", linesOf({Line1}), 1);
+        auto visible = [this] {
+            QList<int> out;
+            for (int n = 1; n <= 100; ++n)
+                if (m_w->numberBox(n)->isVisible())
+                    out << n;
+            return out;
+        };
+        QCOMPARE(visible().size(), 25);
+        QCOMPARE(m_w->numberBox(6)->pos().y(), m_w->numberBox(1)->pos().y() + m_w->numberBox(1)->height());
+        QCOMPARE(m_w->numberBox(6)->pos().x(), m_w->numberBox(1)->pos().x());
+        handOff("rb_quina", linesOf({"01 02 03 04 05"}), 1);
+        QCOMPARE(visible().size(), 80);
+        QCOMPARE(visible().last(), 80);
+        QCOMPARE(m_w->numberBox(11)->pos().x(), m_w->numberBox(1)->pos().x());
+        QCOMPARE(m_w->numberBox(10)->pos().y(), m_w->numberBox(1)->pos().y());
+        // Both radios stay visible; the player may go back.
+        QVERIFY(m_w->gameRadio(QStringLiteral("rb_lotofacil"))->isVisible());
+        QVERIFY(m_w->gameRadio(QStringLiteral("rb_quina"))->isChecked());
+        handOff("rb_lotomania", linesOf({"01 02 03 04 05"}), 1);
+        QCOMPARE(visible().size(), 100);
+        QCOMPARE(m_w->numberBox(100)->pos().y(), m_w->numberBox(91)->pos().y());
+        QVERIFY(m_w->numberBox(100)->pos().x() > m_w->numberBox(99)->pos().x());
+        m_w->gameRadio(QStringLiteral("rb_duplasena"))->setChecked(true);   // hidden: ticked by code
+        QCOMPARE(visible().size(), 50);
+        m_w->gameRadio(QStringLiteral("rb_lotofacil"))->setChecked(true);
+        const QList<int> shown = visible();
+        QCOMPARE(shown.size(), 25);
+        for (int a : shown)
+            for (int b : shown)
+                if (a != b)
+                    QVERIFY(!m_w->numberBox(a)->geometry().intersects(m_w->numberBox(b)->geometry()));
+    }
+
+    void sendsWithTheTickedGame()
+    {
+        handOff("rb_megasena", linesOf({"01 02 03 04 05 06"}), 1);
+        m_w->SpeedButton6->Click();
+        handOff("rb_quina", linesOf({"01 02 03 04 05"}), 4);
+        tick(m_w.get(), {1});
+        m_w->SpeedButton4->Click();
+        m_w->SpeedButton8->Click();
+        QCOMPARE(m_sender->sent.size(), 2);
+        QCOMPARE(m_sender->sent[0].gameCode, 4u);
+        QCOMPARE(m_sender->sent[0].text, QByteArray("01 02 03 04 05 06\r\n"));
+        QCOMPARE(m_sender->sent[1].gameCode, 5u);
+        QCOMPARE(m_sender->sent[1].text, QByteArray("02 03 04 05\r\n"));
+        m_w->SpeedButton5->Click();
+        QCOMPARE(m_w->lbnumjogos2->text(), QStringLiteral("Nenhum jogo"));
+    }
+
+    void loadingAndSaving()
+    {
+        m_folder->writeFile(QStringLiteral("base.txt"), "13 05 05 01\r\n\r\n02 01\n");
+        const QString file = m_folder->file(QStringLiteral("base.txt"));
+        handOff("rb_lotofacil", linesOf({Line1}), 1);
+        // A cancel changes nothing.
+        m_dialogs->answerText(QString(), false);
+        m_w->SpeedButton1->Click();
+        QCOMPARE(textsOf(m_w->box1()), QStringList({Line1}));
+        // "Âncora" replaces.
+        m_dialogs->answerText(file);
+        m_w->SpeedButton1->Click();
+        QCOMPARE(textsOf(m_w->box1()), QStringList({"01 05 13 ", "", "01 02 "}));
+        QCOMPARE(m_w->counters(), std::vector<int>(3, 0));
+        QCOMPARE(m_w->lbNumJogos->text(), QStringLiteral("3 jogos com 3 números por jogo"));
+        // "Não limpar ..." appends, with a second dialog after a cancel.
+        m_w->cb_concatenar->setChecked(true);
+        m_dialogs->answerText(QString(), false);
+        m_dialogs->answerText(file);
+        m_w->SpeedButton1->Click();
+        QCOMPARE(m_w->box1().count(), 6);
+        QCOMPARE(m_dialogs->pendingAnswers(), 0);
+        // A file that cannot be read leaves the list.
+        m_dialogs->answerText(m_folder->file(QStringLiteral("missing.txt")));
+        m_w->SpeedButton1->Click();
+        QCOMPARE(m_w->box1().count(), 6);
+        QVERIFY(m_dialogs->texts().last().contains(QStringLiteral("não existe")));
+        // Box 2 saved, ".txt" added.
+        m_w->box2().add(QStringLiteral("01 02"));
+        m_dialogs->answerText(m_folder->file(QStringLiteral("out")));
+        m_w->SpeedButton2->Click();
+        QCOMPARE(m_folder->readFile(QStringLiteral("out.txt")), QByteArray("01 02\r\n"));
+    }
+
+    void focusRule()
+    {
+        handOff("rb_lotofacil", linesOf({Line1, Line2}), 13);
+        focusIn(m_w->LstNumeros_2, Qt::ActiveWindowFocusReason);
+        focusIn(m_w->LstNumeros_2, Qt::OtherFocusReason);
+        focusIn(m_w->LstNumeros_2, Qt::PopupFocusReason);
+        QCOMPARE(m_w->box1().count(), 2);
+        m_w->cb_concatenar->setChecked(true);
+        focusIn(m_w->LstNumeros_2, Qt::TabFocusReason);
+        QCOMPARE(m_w->box1().count(), 3);
+        QCOMPARE(m_w->box1().text(2), QString());
+        QCOMPARE(m_w->counters().size(), size_t(3));
+        m_w->RadioButton1->setChecked(true);
+        focusIn(m_w->LstNumeros_2, Qt::MouseFocusReason);
+        QVERIFY(m_w->box1().isEmpty());
+        QCOMPARE(m_w->lbNumJogos->text(), QStringLiteral("Nenhum jogo"));
+    }
+
+    void closingEmptiesBoth()
+    {
+        auto *w = m_w.release();
+        QPointer<Tfrm_retirar_pedras> alive(w);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->ReceiveFromCompleter(QStringLiteral("rb_lotofacil"), linesOf({Line1}));
+        w->semaximo->setValue(3);
+        w->box2().add(QStringLiteral("01"));
+        w->show();
+        w->SpeedButton3->Click();
+        QVERIFY(w->box1().isEmpty() || !alive);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!alive);
+        m_w = std::make_unique<Tfrm_retirar_pedras>();
+    }
+};
+
+QTEST_MAIN(NumberRemoverTest)
+#include "tst_number_remover.moc"
