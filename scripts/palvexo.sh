@@ -36,6 +36,10 @@ cmake --build "$build" -j"$(nproc)"
 
 case "$mode" in
   run)
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+      echo "No graphical display (DISPLAY and WAYLAND_DISPLAY are unset): Palvexo is a desktop program; start it from a desktop session. The build is ready in $build/bin." >&2
+      exit 1
+    fi
     exec "$build/bin/Palvexo" ;;
   test)
     cd "$build"
