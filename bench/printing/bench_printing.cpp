@@ -1,0 +1,171 @@
+// Printing benchmarks: page models of long Lotofácil runs, PDF output, and the same
+// runs with a painter that finds every element by its name on every band.
+#include "PlayslipLayout.h"
+#include "PrintTable.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+QStringList lotofacilBets(int count)
+{
+    QStringList out;
+    out.reserve(count);
+    quint32 seed = 12345;
+    for (int i = 0; i < count; ++i) {
+        QList<int> pool;
+        for (int n = 1; n <= 25; ++n)
+            pool << n;
+        QStringList bet;
+        QList<int> chosen;
+        for (int j = 0; j < 15; ++j) {
+            seed = seed * 1103515245u + 12345u;
+            chosen << pool.takeAt(int((seed >> 8) % quint32(pool.size())));
+        }
+        std::sort(chosen.begin(), chosen.end());
+        for (int n : chosen)
+            bet << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        out << bet.join(QLatin1Char(' '));
+    }
+    return out;
+}
+
+const QStringList &bets()
+{
+    static const QStringList b = lotofacilBets(15504);
+    return b;
+}
+
+PrintOptions options()
+{
+    PrintOptions o;
+    o.betLabelsOn = true;
+    o.nameOn = true;
+    o.name = QStringLiteral("Jogador");
+    o.teimosinha = 1;
+    o.numbersPerBet = 15;
+    o.quotaTens = 1;
+    o.quotaUnits = 3;
+    return o;
+}
+
+// The painter as first written: every element found by building its name and searching
+// the layout, on every band.
+void installLiteralPainter(PlayslipLayout &layout, const PrintTable &table, int &running)
+{
+    const LayoutSpec &spec = layout.spec();
+    layout.setBeforePrint([&running](Report &, bool &) { running = 0; });
+    layout.detailBand()->setBeforePrint([&layout, &table, &running, spec](ReportBand &, bool &) {
+        const PrintOptions &o = layout.options();
+        for (int s = 1; s <= spec.slips; ++s) {
+            auto *name = layout.element<ReportLabel>(QStringLiteral("QRNome%1").arg(s));
+            name->setEnabled(o.nameOn);
+            name->setCaption(o.nameOn ? o.name : QString());
+        }
+        for (int k = 1; k <= spec.betsPerRecord; ++k)
+            layout.element(QStringLiteral("QRNumerosJogo%1").arg(k))->setEnabled(o.betLabelsOn);
+        for (const OptionGroupSpec &g : spec.groups) {
+            const int chosen = g.role == OptionRole::Teimosinha ? o.teimosinha
+                               : g.role == OptionRole::NumbersPerBet ? o.numbersPerBet
+                               : g.role == OptionRole::QuotaTens     ? o.quotaTens
+                                                                     : o.quotaUnits;
+            for (int s = 1; s <= spec.slips; ++s)
+                for (const OptionMarkSpec &m : g.marks)
+                    layout.element<ReportShape>(m.baseName + QString::number(s))
+                        ->setBrush(m.value == chosen ? Qt::black : Qt::white);
+        }
+        for (int k = 1; k <= spec.betsPerRecord; ++k) {
+            layout.element<ReportLabel>(QStringLiteral("QRNumerosJogo%1").arg(k))->setCaption(QString());
+            for (int n = spec.firstNumber; n <= spec.lastNumber; ++n)
+                layout.element<ReportShape>(QStringLiteral("QRDBText_%1_%2").arg(k).arg(n))->setBrush(Qt::white);
+        }
+        const int row = layout.printContext().row;
+        for (int k = 1; k <= spec.betsPerRecord; ++k) {
+            const std::optional<QString> &bet = table.bet(row, k);
+            if (!bet)
+                continue;
+            ++running;
+            layout.element<ReportLabel>(QStringLiteral("QRNumerosJogo%1").arg(k))
+                ->setCaption(QString::number(running) + QStringLiteral(" - ") + *bet);
+            for (const QString &piece : bet->split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                layout.element<ReportShape>(QStringLiteral("QRDBText_%1_%2").arg(k).arg(piece.toInt()))->setBrush(Qt::black);
+        }
+    });
+}
+
+double pageModelSeconds(LayoutId id, bool literal, int *pages)
+{
+    PlayslipLayout layout(id);
+    PrintTable table(layout.spec().betsPerRecord, layout.spec().extraJogoField);
+    table.fill(int(bets().size()), [](int i) { return bets().at(i); });
+    layout.setRecords(&table);
+    layout.setOptions(options());
+    int running = 0;
+    if (literal)
+        installLiteralPainter(layout, table, running);
+    QElapsedTimer t;
+    t.start();
+    const ReportDocument doc = layout.prepare();
+    const double s = t.nsecsElapsed() / 1e9;
+    *pages = int(doc.pages.size());
+    return s;
+}
+
+void BM_PageModel(benchmark::State &state)
+{
+    const LayoutId id = LayoutId(state.range(0));
+    const bool literal = state.range(1) != 0;
+    int pages = 0;
+    for (auto _ : state) {
+        const double s = pageModelSeconds(id, literal, &pages);
+        state.SetIterationTime(s);
+    }
+    state.counters["pages"] = pages;
+    state.SetLabel(Layouts::className(id).toStdString() + (literal ? " literal painter" : ""));
+}
+BENCHMARK(BM_PageModel)
+    ->Args({int(LayoutId::LotofacilA4), 0})
+    ->Args({int(LayoutId::LotofacilA4), 1})
+    ->Args({int(LayoutId::LotofacilSlip), 0})
+    ->Args({int(LayoutId::LotofacilSlip), 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+void BM_Pdf200Pages(benchmark::State &state)
+{
+    PlayslipLayout layout(LayoutId::LotofacilA4);
+    PrintTable table(9, true);
+    table.fill(1800, [](int i) { return bets().at(i); });
+    layout.setRecords(&table);
+    layout.setOptions(options());
+    const ReportDocument doc = layout.prepare();
+    QTemporaryDir dir;
+    for (auto _ : state)
+        ReportRender::writePdf(doc, dir.filePath(QStringLiteral("run.pdf")));
+    state.counters["pages"] = double(doc.pages.size());
+}
+BENCHMARK(BM_Pdf200Pages)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    // The ratio of the literal painter to ours.
+    for (LayoutId id : {LayoutId::LotofacilA4, LayoutId::LotofacilSlip}) {
+        int pages = 0;
+        const double ours = pageModelSeconds(id, false, &pages);
+        const double literal = pageModelSeconds(id, true, &pages);
+        std::printf("%s, %d pages: %.3f s, literal painter %.3f s, ratio %.1f\n",
+                    qPrintable(Layouts::className(id)), pages, ours, literal, literal / ours);
+    }
+    return 0;
+}
