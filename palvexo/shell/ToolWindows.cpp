@@ -115,7 +115,7 @@ QList<QMdiSubWindow *> openSubWindows()
     return out;
 }
 
-void bringToFront(QWidget *window)
+void bringToFront(QWidget *window, bool toCorner = true)
 {
     QWidget *f = frameOf(window);
     f->showNormal();
@@ -126,7 +126,8 @@ void bringToFront(QWidget *window)
     } else {
         f->activateWindow();
     }
-    f->move(0, 0);
+    if (toCorner)
+        f->move(0, 0);
 }
 
 } // namespace
@@ -173,10 +174,12 @@ QWidget *frameOf(QWidget *window)
     return window;
 }
 
-QWidget *open(const QString &className, const Factory &factory, QWidget *owner)
+namespace {
+
+QWidget *openPlaced(const QString &className, const Factory &factory, QWidget *owner, bool toCorner)
 {
     if (QWidget *live = reference(className)) {
-        bringToFront(live);
+        bringToFront(live, toCorner);
         return live;
     }
     QWidget *mainWindow = Frm_texto;
@@ -205,8 +208,20 @@ QWidget *open(const QString &className, const Factory &factory, QWidget *owner)
         w->show();
     }
     new CloseWatcher(w, frame);
-    bringToFront(w);
+    bringToFront(w, toCorner);
     return w;
+}
+
+} // namespace
+
+QWidget *open(const QString &className, const Factory &factory, QWidget *owner)
+{
+    return openPlaced(className, factory, owner, true);
+}
+
+QWidget *openOwned(const QString &className, const Factory &factory, QWidget *owner)
+{
+    return openPlaced(className, factory, owner, false);
 }
 
 } // namespace ToolWindows

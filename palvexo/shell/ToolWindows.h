@@ -50,6 +50,11 @@ QWidget *frameOf(QWidget *window);
 // and shown there.
 QWidget *open(const QString &className, const Factory &factory, QWidget *owner);
 
+// Opens or activates a window that belongs to the window opening it: a live one is
+// restored and brought to the front where it stands; a new one is created with owner,
+// freed with it, and keeps the place the MDI area gives a new child.
+QWidget *openOwned(const QString &className, const Factory &factory, QWidget *owner);
+
 } // namespace ToolWindows
 
 // Registers a window class for opening by name; one static instance in the class's .cpp.
@@ -111,6 +116,13 @@ W *OpenToolWindow(QWidget *owner = nullptr)
 {
     return qobject_cast<W *>(ToolWindows::open(QLatin1String(W::staticMetaObject.className()),
                                                [](QWidget *o) -> QWidget * { return new W(o); }, owner));
+}
+
+template <class W>
+W *OpenOwnedToolWindow(QWidget *owner)
+{
+    return qobject_cast<W *>(ToolWindows::openOwned(QLatin1String(W::staticMetaObject.className()),
+                                                    [](QWidget *o) -> QWidget * { return new W(o); }, owner));
 }
 
 // The live window of class W, or nullptr.

@@ -1,6 +1,7 @@
 // The main window's toolbars, menu items and side panels, one table each, and the
 // code that puts them into the window's frame.
 #include "BarTables.h"
+#include "HoverTips.h"
 #include "CheckingButtons.h"
 #include "Controls.h"
 #include "InfoWindows.h"
@@ -248,21 +249,6 @@ QIcon glyph(const char *letters)
 
 // ---- Hover help --------------------------------------------------------------------
 
-// Each toolbar button's mouse move writes its tip while help is on and clears it while off.
-class HoverTips : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseMove)
-            if (auto *b = qobject_cast<QWidget *>(watched))
-                b->setToolTip(helpOn() ? toolbarTip(b->objectName()) : QString());
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 Controls::SpeedButton *addToolButton(QToolBar *bar, const ToolButton &row, HoverTips *tips)
 {
     auto *b = new Controls::SpeedButton(bar);
@@ -270,8 +256,7 @@ Controls::SpeedButton *addToolButton(QToolBar *bar, const ToolButton &row, Hover
     b->setFixedSize(row.size, row.size);
     b->setIcon(glyph(row.glyph));
     b->setIconSize(QSize(row.size - 7, row.size - 7));
-    b->setMouseTracking(true);
-    b->installEventFilter(tips);
+    tips->watch(b);
     Action a = row.action;
     b->onClick = [a] { a(); };
     bar->addWidget(b);
@@ -280,7 +265,9 @@ Controls::SpeedButton *addToolButton(QToolBar *bar, const ToolButton &row, Hover
 
 void buildToolbars(TFrm_texto *w, QHash<QString, Action> &handlers)
 {
-    auto *tips = new HoverTips(w);
+    // Each toolbar button's tip is written while help is on and cleared while off.
+    auto *tips = new HoverTips([] { return helpOn(); }, w);
+    tips->setLookup([](const QString &name) { return toolbarTip(name); });
     tips->setObjectName(QStringLiteral("HoverTips"));
     for (const Toolbar &t : toolbars(w)) {
         QToolBar *bar = w->toolbar(t.game);
