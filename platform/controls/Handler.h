@@ -48,3 +48,28 @@ private:
 };
 
 } // namespace Controls
+
+namespace Controls {
+
+// Detaches one handler slot for a span of code and puts the handler back at the end of
+// the scope, on every way out:
+//   Controls::Detached keep(spinNrGrupos->onChange);
+//   spinNrGrupos->setValue(0);   // runs nothing
+class Detached {
+public:
+    explicit Detached(Handler &slot)
+        : m_slot(slot)
+        , m_saved(slot)
+    {
+        m_slot = nullptr;
+    }
+    ~Detached() { m_slot = m_saved; }
+    Detached(const Detached &) = delete;
+    Detached &operator=(const Detached &) = delete;
+
+private:
+    Handler &m_slot;
+    Handler m_saved;
+};
+
+} // namespace Controls

@@ -16,11 +16,13 @@ NumberPad::NumberPad(const Options &options, QWidget *parent)
     grid->setSpacing(m_options.spacing);
     for (int n = m_options.first; n <= m_options.last; ++n) {
         auto *b = new Controls::SpeedButton(caption(n), this);
-        const QString name = n == 100 && !m_options.hundredName.isEmpty()
+        QString name = n == 100 && !m_options.hundredName.isEmpty()
             ? m_options.hundredName
             : m_options.namePrefix + QString::number(n);
+        if (m_options.twoDigitNames && !(n == 100 && !m_options.hundredName.isEmpty()))
+            name = m_options.namePrefix + caption(n);
         b->setObjectName(name);
-        b->setGroupIndex(n);
+        b->setGroupIndex(m_options.latching ? n : 0);
         b->setAllowAllUp(true);
         b->setFixedSize(m_options.buttonSize);
         b->setAutoRaise(!m_raised);

@@ -14,7 +14,8 @@
 // Every button toggles on its own (group index = its number, all may be up), as the
 // pads of the bet card generators and the fixed-plus-random makers do. The player's
 // click toggles the button first and then runs onClick with the button as sender;
-// code that sets the down state runs nothing.
+// code that sets the down state runs nothing. Without latching the buttons never stay
+// down and only run onClick (the group combiners show a number's state by its colour).
 //
 //     NumberPad::Options o;
 //     o.last = 100;                        // Lotomania: 01..99 and 00
@@ -34,6 +35,8 @@ public:
         QString hundredName;           // objectName of 100's button; empty: prefix + "100"
         QSize buttonSize = QSize(28, 24);
         int spacing = 2;
+        bool twoDigitNames = false;    // objectName = prefix + "01".."99", 100 as prefix + "00"
+        bool latching = true;          // false: buttons never stay down (the state is the colour)
     };
 
     explicit NumberPad(const Options &options, QWidget *parent = nullptr);

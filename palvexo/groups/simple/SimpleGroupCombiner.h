@@ -1,0 +1,150 @@
+#pragma once
+#include "CombinerPad.h"
+#include "Controls.h"
+#include "Games.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QWidget>
+
+class BetListView;
+class CellGrid;
+class NumberPad;
+class QComboBox;
+class QGroupBox;
+class QScrollArea;
+class QTabWidget;
+class RowSet;
+
+// What sets one simple group combiner apart from the others.
+struct SimpleCombinerMember {
+    const char *windowClass;          // "TFTrevanor"
+    GameCode game;
+    const char *item;                 // the game radio's one item, also the name handed on
+    int maxPerGame;                   // D's maximum (its minimum is 2)
+    int numberCount;                  // N
+    int openingPerGame;               // D after the first showing; 0: its minimum
+    const char *sidePanelButton;      // shown while open
+    const char *sidePanel;            // the game's side panel shown too; nullptr: none
+    bool padHelp;                     // "Ajuda" with its hover help, and the pad mirror
+    const char *previousDrawsButton;  // "Marcar Anteriores"; nullptr: none
+};
+
+const SimpleCombinerMember &simpleCombinerMember(GameCode game);
+
+// The simple group combiner: one window design for the five games, configured by its
+// member. The pad, the grids and every rule on them live in Groups::CombinerPad; the
+// window shows them and forwards the player's actions.
+class SimpleGroupCombiner : public QWidget {
+    Q_OBJECT
+public:
+    SimpleGroupCombiner(const SimpleCombinerMember &member, QWidget *owner);
+    ~SimpleGroupCombiner() override;
+
+    const SimpleCombinerMember &member() const { return *m_member; }
+    Groups::CombinerPad &pad() { return m_pad; }
+    NumberPad *padButtons() const { return m_padButtons; }
+    bool isPoolMode() const;
+    QString gameItem() const;
+
+    // Handlers.
+    void FormShow();
+    void FormClose();
+    void rdoSelecionaLoteriaClick();
+    void btnPedraClick(QObject *sender);
+    void spinFixasChange();
+    void spinNrPedrasChange();
+    void spinNrGruposChange();
+    void spinFixasExit(QObject *sender);
+    void rdoMontagemManualClick();
+    void btnLimparClick();
+    void btnMarcarTodasClick();
+    void btnDesmarcarTodasClick();
+    void btnMarcarParesClick();
+    void btnMarcarImparesClick();
+    void btnMarcarAcimaClick();
+    void btnMarcarAbaixoClick();
+    void spb_anterioresClick();
+    void spb_espelhoClick();
+    void autorelevoClick();
+    void ajudaClick();
+    void ClearAll();
+
+    // The hover texts of the member's help; empty for a control without one.
+    QString helpText(const QString &controlName) const;
+    static QString padHelpText();
+    static QString helpBoxTip();
+    static QString autoReliefTip();
+
+    QTabWidget *PageControl1;
+    QWidget *TabConfigs;
+    QWidget *TabJogos;
+    QWidget *TabFiltros;
+    QWidget *TabEspelho;
+
+    CellGrid *gridFixas;
+    CellGrid *gridGrupos;
+    QWidget *pnlCtrlNrs;
+    Controls::SpinEdit *spinFixas;
+    Controls::SpinEdit *spinNrPedras;
+    Controls::SpinEdit *spinNrGrupos;
+    Controls::SpinEdit *spinDezenasPorJogo;
+    QLabel *sttContaPedras;
+    QGroupBox *rdoSelecionaLoteria;
+    Controls::RadioButton *rdoLoteriaItem;
+    QGroupBox *gboxMontagemGrupos;
+    Controls::RadioButton *rdoMontagemManual;
+    Controls::RadioButton *rdoSortearDezenas;
+    Controls::SpeedButton *btnSortearGrupos;
+    Controls::CheckBox *autorelevo;
+    Controls::CheckBox *ajuda = nullptr;
+    QWidget *pnlBottom;
+    Controls::SpeedButton *btnEstatistica;
+    Controls::SpeedButton *btnMontarJogos;
+    Controls::SpeedButton *btnLimpar;
+    QWidget *pnlAuxSorteio;
+    Controls::SpeedButton *btnMarcarTodas;
+    Controls::SpeedButton *btnDesmarcarTodas;
+    Controls::SpeedButton *btnMarcarPares;
+    Controls::SpeedButton *btnMarcarImpares;
+    Controls::SpeedButton *btnMarcarAcima;
+    Controls::SpeedButton *btnMarcarAbaixo;
+    Controls::SpeedButton *spb_anteriores = nullptr;
+    Controls::SpeedButton *spb_espelho = nullptr;
+
+    QComboBox *ComboBox4;
+    BetListView *ListBoxJogos;
+    QLabel *lbNumJogos;
+
+    RowSet *qryConcursos;
+
+protected:
+    bool event(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void buildControls();
+    QWidget *buildConfigPage();
+    QWidget *buildGamesPage();
+    Controls::SpeedButton *command(const QString &name, const QString &caption, QWidget *parent,
+                                   void (SimpleGroupCombiner::*handler)());
+    void syncGrids();
+    void setSpinQuietly(Controls::SpinEdit *spin, int value);
+    void askAndMark(const QString &prompt, bool above);
+    void watchHover(QWidget *w);
+
+    const SimpleCombinerMember *m_member;
+    Groups::CombinerPad m_pad;
+    NumberPad *m_padButtons = nullptr;
+    bool m_shownOnce = false;
+    QHash<QObject *, QString> m_hoverTexts;
+};
+
+// The reference member: Lotofácil.
+class TFTrevanor : public SimpleGroupCombiner {
+    Q_OBJECT
+public:
+    explicit TFTrevanor(QWidget *owner = nullptr);
+};
