@@ -89,6 +89,7 @@ private Q_SLOTS:
     void ctrlDragMovesALotofacilCell();
     void damagedBallsAreSkipped();
     void emptyTable();
+    void lotofacilTipsAndRelief();
 
 private:
     std::unique_ptr<StatsFixture> f;
@@ -340,6 +341,28 @@ void TestNumberStats::emptyTable()
     m->rangeClick();
     QCOMPARE(f->dialogs->texts(), QStringList{"escolha um concurso no Inicial e um maior no Final"});
     QVERIFY(m->Chart1->bars().size() == 6);
+}
+
+void TestNumberStats::lotofacilTipsAndRelief()
+{
+    auto *w = openWindow<TfrmLotofacilEstatisticas>();
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w->BitBtn1, &move);
+    QCOMPARE(w->BitBtn1->toolTip(), QString());
+    w->ajuda2->setChecked(true);
+    for (QWidget *c : {static_cast<QWidget *>(w->BitBtn1), static_cast<QWidget *>(w->printButton)})
+        QApplication::sendEvent(c, &move);
+    QCOMPARE(w->BitBtn1->toolTip(), QStringLiteral("Gerar estatísticas por pedra \r\nindividual"));
+    QVERIFY(w->printButton->toolTip().contains(QStringLiteral("\r\r   que está")));
+    QCOMPARE(w->ajuda2->toolTip(), QStringLiteral("Clique aqui e passe o mouse acima do local para visualizar a Dica."));
+    w->ajuda2->setChecked(false);
+    QCOMPARE(w->BitBtn1->toolTip(), QString());
+    // Auto relief: flat while unticked, raised while ticked.
+    QVERIFY(w->rangeButton->autoRaise());
+    w->autorelevo->setChecked(true);
+    QVERIFY(!w->rangeButton->autoRaise() && !w->spb_videos->autoRaise());
+    w->autorelevo->setChecked(false);
+    QVERIFY(w->rangeButton->autoRaise());
 }
 
 QTEST_MAIN(TestNumberStats)
