@@ -1,0 +1,78 @@
+#pragma once
+#include "CompactLines.h"
+#include "CompleterMembers.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// The completion of the game completers, without the window: the plain completion under
+// an even/odd rule, the pool modes (quadras, a range, chosen numbers), the cut of long
+// lines and the routines they share. The member row gives the game's values; the caller
+// reseeds the process-wide generator once per run.
+class Completion {
+public:
+    enum class Parity { Even, Odd, Both };
+    enum class Pool { None, QuadrasAll, Chosen, Between, QuadrasEven, QuadrasOdd };
+
+    struct Settings {
+        int size = 0;
+        Parity parity = Parity::Both;
+        Pool pool = Pool::None;
+        std::vector<int> allSpins, oddSpins, evenSpins;   // one per group of the table
+        bool allLone = false, oddLone = false, evenLone = false;
+        int rangeFrom = 0, rangeTo = 0;
+        std::vector<int> chosen;   // ascending, Lotomania's 100 last
+    };
+
+    explicit Completion(const CompleterMember &member) : m(member) {}
+
+    // --- counting routines
+    static int QuantosParesTem(int max, QByteArrayView linha);
+    static int QuantosImparesTem(int max, QByteArrayView linha);
+    static int QuantosParesPodeTer(int max) { return max / 2; }
+    static int QuantosImparesPodeTer(int max) { return (max + 1) / 2; }
+    // N minus (length of the line as it is + 1) div 3.
+    static int QuantosNumerosFaltamCompletar(int n, QByteArrayView linha);
+    // The parts of the text between delimiters (empty parts included).
+    static QList<QByteArray> SplitByDelimiter(char delimiter, QByteArrayView text);
+
+    // The line completed to n numbers under the parity rule, sorted as text, single
+    // blanks, trimmed. A line that cannot gain more numbers stays as far as it got.
+    QByteArray CompletarNumeros(int n, Parity parity, QByteArrayView linha) const;
+    // Cuts every line of more than n numbers to n (Lotofácil n − 1) of its own numbers
+    // drawn at random; the cut line begins with a blank. Stops at the distinct numbers.
+    bool CutLinesToSize(CompactLines &lines, int n) const;
+    // Adds up to count numbers of the pool that the presence does not hold, drawn without
+    // replacement, while the line is short of n.
+    void AddFromPool(int n, int count, const std::vector<int> &pool, const std::vector<bool> &presence,
+                     QByteArray &line) const;
+    void MarkPresentNumbers(QByteArrayView line, std::vector<bool> &presence) const;
+    // Tokens sorted as text (repeats kept), each followed by one blank.
+    static QByteArray SortBetLine(QByteArrayView line);
+
+    // The message for the first token that is no whole number ("A linha n tem ..."), if any.
+    static std::optional<QString> firstBadToken(const CompactLines &lines);
+    // Count of numbers of the first line, as the size check reads it.
+    static int firstLineCount(const CompactLines &lines);
+    QString sizeQuestion(int n, int count) const;
+    QString sizeRefusal(int n, int count) const;
+
+    void completeAll(CompactLines &lines, int n, Parity parity) const;
+    void completeFromPool(CompactLines &lines, const Settings &settings) const;
+    // The pool of "Escolher entre": lower to higher value, held to 1 … highest.
+    std::vector<int> rangePool(int a, int b) const;
+
+    const CompleterMember &member() const { return m; }
+
+private:
+    void completeQuadras(CompactLines &lines, int n, const QuadraTable &table, const std::vector<int> &spins,
+                         bool lone) const;
+    void completeWithPool(CompactLines &lines, int n, const std::vector<int> &pool) const;
+    int valueOf(QByteArrayView token) const;   // presence index of a token, or 0
+
+    const CompleterMember &m;
+};
