@@ -1,6 +1,7 @@
 // Line tools at the sizes players use, each beside the plain form it replaces (the whole
 // combination table built first, text searches), with the ratio printed as a counter.
 #include "Combinations.h"
+#include "Completion.h"
 #include "LineCombining.h"
 #include "NumberRemoval.h"
 #include "Random.h"
@@ -122,8 +123,106 @@ void removalPlain(benchmark::State &state)
     }
 }
 
+// Base lines of `size` random numbers of the game.
+CompactLines baseLines(GameCode game, int count, int size)
+{
+    Random::setSeed(7);
+    const Completion e(completerMember(game));
+    CompactLines out;
+    for (int i = 0; i < count; ++i)
+        out.append(QByteArrayView(e.CompletarNumeros(size, Completion::Parity::Both, "")));
+    return out;
+}
+
+void completePlainMode(benchmark::State &state)
+{
+    const GameCode game = GameCode(state.range(0));
+    const CompactLines base = baseLines(game, int(state.range(1)), int(state.range(2)));
+    const Completion e(completerMember(game));
+    for (auto _ : state) {
+        CompactLines lines = base;
+        e.completeAll(lines, int(state.range(3)), Completion::Parity::Both);
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
+// The literal form: a reseed from the clock before every fresh draw and the presence
+// test as a text search in the line.
+QByteArray literalComplete(int n, int max, int top, QByteArray s)
+{
+    int even = n, odd = n;
+    int c = 0;
+    bool search = false;
+    int guard = 0;
+    while ((s.size() + 1) / 3 < n && ++guard < 100000) {
+        if (!search) {
+            Random::reseed();
+            c = Random::below(top + 1);
+        } else {
+            while (s.contains(twoDigits(c))) {
+                if (c + 2 <= top)
+                    c += 2;
+                else
+                    c = even == 0 ? 1 : 2;
+            }
+        }
+        search = false;
+        const QByteArray t = QByteArray::number(c).rightJustified(2, '0');
+        if (s.contains(t) || (max < 100 && t == "00"))
+            continue;
+        if (c % 2 == 0 ? even > 0 : odd > 0) {
+            s += ' ' + t;
+            (c % 2 == 0 ? even : odd) -= 1;
+        } else if (c + 1 <= top) {
+            c += 1;
+            search = true;
+        }
+    }
+    QList<QByteArray> t = s.trimmed().split(' ');
+    std::sort(t.begin(), t.end());
+    return t.join(' ');
+}
+
+void completePlainLiteral(benchmark::State &state)
+{
+    const GameCode game = GameCode(state.range(0));
+    const CompactLines base = baseLines(game, int(state.range(1)), int(state.range(2)));
+    const CompleterMember &m = completerMember(game);
+    for (auto _ : state) {
+        QStringList out;
+        for (qsizetype i = 0; i < base.count(); ++i)
+            out << QString::fromLatin1(literalComplete(int(state.range(3)), m.highest, m.top, base.line(i).toByteArray()));
+        benchmark::DoNotOptimize(out);
+    }
+}
+
+void completeQuadras(benchmark::State &state)
+{
+    const CompactLines base = baseLines(GameCode::Lotofacil, 20000, 7);
+    const Completion e(completerMember(GameCode::Lotofacil));
+    Completion::Settings s;
+    s.size = 15;
+    s.pool = Completion::Pool::QuadrasAll;
+    s.allSpins = {2, 2, 2, 2, 2, 2};
+    s.allLone = true;
+    for (auto _ : state) {
+        CompactLines lines = base;
+        e.completeFromPool(lines, s);
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
 } // namespace
 
+BENCHMARK(completePlainMode)
+    ->Args({int(GameCode::Lotofacil), 20000, 10, 15})
+    ->Args({int(GameCode::Lotomania), 5000, 20, 50})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(completePlainLiteral)
+    ->Args({int(GameCode::Lotofacil), 20000, 10, 15})
+    ->Args({int(GameCode::Lotomania), 5000, 20, 50})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(completeQuadras)->Unit(benchmark::kMillisecond);
 BENCHMARK(combine)->Args({100, 3})->Args({50, 4})->Unit(benchmark::kMillisecond);
 BENCHMARK(combinePlain)->Args({100, 3})->Args({50, 4})->Unit(benchmark::kMillisecond);
 BENCHMARK(removal)->Unit(benchmark::kMillisecond);
