@@ -138,6 +138,33 @@ TDM::TDM(QObject *parent)
     IBQnono = query("IBQnono", QStringLiteral("SELECT * FROM NONO WHERE NOME = :pNome"));
     IBQdoze = query("IBQdoze", QStringLiteral("SELECT * FROM DOZE WHERE NOME = :pNome"));
 
+    const struct {
+        RowSet **set;
+        const char *name;
+        int n;
+    } counts[] = {{&IBQQuantasVezes, "IBQQuantasVezes", 1},         {&IBQQuantasVezesDuque, "IBQQuantasVezesDuque", 2},
+                  {&IBQQuantasVezesTerno, "IBQQuantasVezesTerno", 3}, {&IBQQuantasVezesQuadra, "IBQQuantasVezesQuadra", 4},
+                  {&IBQQuantasVezesQuina, "IBQQuantasVezesQuina", 5}, {&IBQQuantasVezesSena, "IBQQuantasVezesSena", 6},
+                  {&IBQQuantasVezesSete, "IBQQuantasVezesSete", 7},   {&IBQQuantasVezesOitavo, "IBQQuantasVezesOitavo", 8},
+                  {&IBQQuantasVezesNono, "IBQQuantasVezesNono", 9},   {&IBQQuantasVezes8, "IBQQuantasVezes8", 8},
+                  {&IBQQuantasVezesNove, "IBQQuantasVezesNove", 9},   {&IBQQuantasVezes10, "IBQQuantasVezes10", 10},
+                  {&IBQQuantasVezesDoze, "IBQQuantasVezesDoze", 12},  {&IBQQuantasVezes12, "IBQQuantasVezes12", 12},
+                  {&IBQQuantasVezes13, "IBQQuantasVezes13", 13},      {&IBQQuantasVezes16, "IBQQuantasVezes16", 16},
+                  {&IBQQuantasVezes18, "IBQQuantasVezes18", 18},      {&IBQQuantasVezes24, "IBQQuantasVezes24", 24}};
+    for (const auto &c : counts)
+        *c.set = query(c.name, countStatement(c.n));
+    const struct {
+        RowSet **set;
+        const char *name;
+        int n;
+    } lasts[] = {{&IBQConcurso, "IBQConcurso", 1},           {&IBQConcursoDuque, "IBQConcursoDuque", 2},
+                 {&IBQConcursoTerno, "IBQConcursoTerno", 3}, {&IBQConcursoQuadra, "IBQConcursoQuadra", 4},
+                 {&IBQConcursoQuina, "IBQConcursoQuina", 5}, {&IBQConcursoSena, "IBQConcursoSena", 6},
+                 {&IBQConcursoOitavo, "IBQConcursoOitavo", 8}, {&IBQConcursoNono, "IBQConcursoNono", 9},
+                 {&IBQConcursoDoze, "IBQConcursoDoze", 12}};
+    for (const auto &c : lasts)
+        *c.set = query(c.name, lastContestStatement(c.n));
+
     versao_banco = query("versao_banco", QStringLiteral("SELECT * FROM VERSAO"));
 
     connect(ADOTabLotom15Pedras, &RowSet::afterScroll, this, &TDM::ADOTabLotom15PedrasAfterScroll);
@@ -292,11 +319,14 @@ bool TDM::SaveGenerics(const QString &kind, const QString &name, const std::arra
     return true;
 }
 
-bool TDM::Delete(const QString &kind, const QString &name)
+bool TDM::Delete(const QString &kind, const QString &name, QString *error)
 {
     const PartitionKind *k = findKind(kind);
-    if (!k)
+    if (!k) {
+        if (error)
+            *error = QStringLiteral("Tipo de aposta desconhecido: %1").arg(kind);
         return false;
+    }
     try {
         QSqlDatabase db = openedConnection();
         Db::WriteUnit unit(db);
@@ -306,10 +336,131 @@ bool TDM::Delete(const QString &kind, const QString &name)
         Db::exec(q);
         unit.commit();
         return true;
-    } catch (const Db::Error &) {
+    } catch (const Db::Error &e) {
         // Only this statement is undone: the write unit rolled it back.
+        if (error)
+            *error = QString::fromUtf8(e.what());
         return false;
     }
+}
+
+void TDM::ReplacePartition(const QString &kind, const QString &name, const std::array<int, 25> &positions)
+{
+    const PartitionKind &k = requireKind(kind);
+    const QStringList cols = partitionColumns(kind);
+    const QString stored = name.trimmed();
+    QStringList params;
+    for (int i = 1; i <= 25; ++i)
+        params << QStringLiteral(":p%1").arg(i);
+    QSqlDatabase db = openedConnection();
+    Db::WriteUnit unit(db);
+    QSqlQuery del(db);
+    del.prepare(QLatin1String(k.deleteOne));
+    del.bindValue(QStringLiteral(":pNome"), stored);
+    Db::exec(del);
+    QSqlQuery ins(db);
+    ins.prepare(QStringLiteral("INSERT INTO %1 (NOME, %2) VALUES (:pNome, %3)")
+                    .arg(QLatin1String(k.table), cols.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
+    ins.bindValue(QStringLiteral(":pNome"), stored);
+    for (int i = 0; i < 25; ++i)
+        ins.bindValue(params[i], positions[i]);
+    Db::exec(ins);
+    unit.commit();
+}
+
+namespace {
+
+QString drawTests(int n)
+{
+    QStringList tests;
+    for (int p = 1; p <= n; ++p) {
+        QStringList eq;
+        for (int b = 1; b <= 15; ++b)
+            eq << QStringLiteral("(:p%1 = BOLA%2)").arg(p).arg(b);
+        tests << QLatin1Char('(') + eq.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    }
+    return tests.join(QStringLiteral(" and "));
+}
+
+} // namespace
+
+QString TDM::countStatement(int n)
+{
+    return QStringLiteral("Select count(*) as contador from lotofacil where ") + drawTests(n) +
+           QStringLiteral(" and (concurso between :c1 and :c2)");
+}
+
+QString TDM::lastContestStatement(int n)
+{
+    return QStringLiteral("Select max(concurso) ultimo,  ((select max(concurso) from lotofacil) - max(concurso)) as naosai "
+                          "from lotofacil where ") +
+           drawTests(n) + QStringLiteral(" and (concurso between :c1 and :c2)");
+}
+
+RowSet *TDM::countQuery(int n) const
+{
+    switch (n) {
+    case 1: return IBQQuantasVezes;
+    case 2: return IBQQuantasVezesDuque;
+    case 3: return IBQQuantasVezesTerno;
+    case 4: return IBQQuantasVezesQuadra;
+    case 5: return IBQQuantasVezesQuina;
+    case 6: return IBQQuantasVezesSena;
+    case 7: return IBQQuantasVezesSete;
+    case 8: return IBQQuantasVezesOitavo;
+    case 9: return IBQQuantasVezesNono;
+    case 10: return IBQQuantasVezes10;
+    case 12: return IBQQuantasVezesDoze;
+    case 13: return IBQQuantasVezes13;
+    case 16: return IBQQuantasVezes16;
+    case 18: return IBQQuantasVezes18;
+    case 24: return IBQQuantasVezes24;
+    default: return nullptr;
+    }
+}
+
+RowSet *TDM::lastContestQuery(int n) const
+{
+    switch (n) {
+    case 1: return IBQConcurso;
+    case 2: return IBQConcursoDuque;
+    case 3: return IBQConcursoTerno;
+    case 4: return IBQConcursoQuadra;
+    case 5: return IBQConcursoQuina;
+    case 6: return IBQConcursoSena;
+    case 8: return IBQConcursoOitavo;
+    case 9: return IBQConcursoNono;
+    case 12: return IBQConcursoDoze;
+    default: return nullptr;
+    }
+}
+
+namespace {
+
+void bindCounting(RowSet *query, const QList<int> &numbers, int c1, int c2)
+{
+    if (!query)
+        throw Db::Error(QStringLiteral("Consulta de contagem inexistente para %1 números").arg(numbers.size()));
+    query->close();
+    for (int i = 0; i < numbers.size(); ++i)
+        query->setParam(QStringLiteral(":p%1").arg(i + 1), numbers[i]);
+    query->setParam(QStringLiteral(":c1"), c1);
+    query->setParam(QStringLiteral(":c2"), c2);
+    query->open();
+}
+
+} // namespace
+
+int TDM::runCount(RowSet *query, const QList<int> &numbers, int c1, int c2)
+{
+    bindCounting(query, numbers, c1, c2);
+    return query->isEmpty() ? 0 : query->value(0, QStringLiteral("CONTADOR")).toInt();
+}
+
+int TDM::runLastContest(RowSet *query, const QList<int> &numbers, int c1, int c2)
+{
+    bindCounting(query, numbers, c1, c2);
+    return query->isEmpty() ? 0 : query->value(0, QStringLiteral("ULTIMO")).toInt();
 }
 
 QStringList TDM::RetornaNomeApostas(const QString &kind)

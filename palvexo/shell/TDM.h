@@ -81,6 +81,28 @@ public:
     // One partition by name (parameter pNome).
     RowSet *IBQDuque, *IBQTerno, *IBQQuadra, *IBQuina, *IBSena, *IBQOitavo, *IBQnono, *IBQdoze;
 
+    // Lotofácil draws holding every one of the numbers :p1 … :pN with CONCURSO between
+    // :c1 and :c2: their count (CONTADOR) and the newest of them (ULTIMO, null when none;
+    // NAOSAI is the table's newest contest minus ULTIMO).
+    RowSet *IBQQuantasVezes, *IBQQuantasVezesDuque, *IBQQuantasVezesTerno, *IBQQuantasVezesQuadra,
+        *IBQQuantasVezesQuina, *IBQQuantasVezesSena, *IBQQuantasVezesSete, *IBQQuantasVezesOitavo,
+        *IBQQuantasVezesNono, *IBQQuantasVezes8, *IBQQuantasVezesNove, *IBQQuantasVezes10, *IBQQuantasVezesDoze,
+        *IBQQuantasVezes12, *IBQQuantasVezes13, *IBQQuantasVezes16, *IBQQuantasVezes18, *IBQQuantasVezes24;
+    RowSet *IBQConcurso, *IBQConcursoDuque, *IBQConcursoTerno, *IBQConcursoQuadra, *IBQConcursoQuina,
+        *IBQConcursoSena, *IBQConcursoOitavo, *IBQConcursoNono, *IBQConcursoDoze;
+
+    // The statements of those queries for n numbers.
+    static QString countStatement(int n);
+    static QString lastContestStatement(int n);
+    // The count query of n numbers (1 … 9, 10, 12, 13, 16, 18, 24) and the last-contest
+    // query of a partition size (1 … 6, 8, 9, 12); nullptr for other sizes.
+    RowSet *countQuery(int n) const;
+    RowSet *lastContestQuery(int n) const;
+    // Runs one of them: closed, every parameter bound by name, opened. CONTADOR, or
+    // ULTIMO with null read as 0. Db::Error on failure or a wrong number count.
+    static int runCount(RowSet *query, const QList<int> &numbers, int c1, int c2);
+    static int runLastContest(RowSet *query, const QList<int> &numbers, int c1, int c2);
+
     RowSet *versao_banco;
 
     // The draw query of a game (the one ReloadGameDraws reopens).
@@ -94,8 +116,11 @@ public:
     // database error throws Db::Error.
     bool SaveGenerics(const QString &kind, const QString &name, const std::array<int, 25> &positions);
     // Deletes the partitions of that name and commits; false (and nothing else undone)
-    // when the kind is unknown or the database refuses.
-    bool Delete(const QString &kind, const QString &name);
+    // when the kind is unknown or the database refuses, with the database's text in error.
+    bool Delete(const QString &kind, const QString &name, QString *error = nullptr);
+    // The partition of that name (blanks around it dropped) replaced by these numbers:
+    // the delete and the insert commit together or not at all. Db::Error on failure.
+    void ReplacePartition(const QString &kind, const QString &name, const std::array<int, 25> &positions);
     // The stored partition names of the kind; an unknown kind throws Db::Error.
     QStringList RetornaNomeApostas(const QString &kind);
 

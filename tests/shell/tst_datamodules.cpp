@@ -79,7 +79,10 @@ private Q_SLOTS:
             } catch (const Db::Error &e) {
                 QFAIL(qPrintable(s->objectName() + QStringLiteral(": ") + QString::fromUtf8(e.what())));
             }
-            QCOMPARE(s->recordCount(), s == m_dm->versao_banco ? 1 : 0);
+            // A count or a maximum has its one row even on empty tables.
+            const bool aggregate = s->statement().startsWith(QStringLiteral("Select count(*)"))
+                                   || s->statement().startsWith(QStringLiteral("Select max("));
+            QCOMPARE(s->recordCount(), s == m_dm->versao_banco || aggregate ? 1 : 0);
         }
         QCOMPARE(m_dm->versao_banco->value(QStringLiteral("NUMERODAVERSAO")).toInt(), 3);
     }
