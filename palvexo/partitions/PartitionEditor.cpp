@@ -84,7 +84,7 @@ void PartitionEditor::build()
     QFont slotFont = font();
     slotFont.setBold(true);
     slotFont.setPixelSize(12);
-    const QColor white(255, 255, 255);
+    const QColor white(255, 255, 255), black(0, 0, 0);
     m_slots.resize(25);
     for (int g = 1; g <= m_kind.groupCount(); ++g) {
         const QList<int> members = m_kind.slotsOf(g);
@@ -105,7 +105,8 @@ void PartitionEditor::build()
             e->setFont(slotFont);
             e->setAlignment(Qt::AlignCenter);
             e->setEnabled(false);
-            setSlotColours(e, white);
+            // Disabled, yet written in black rather than greyed.
+            setSlotColours(e, white, &black);
             m_slots[members[i]] = e;
         }
         x += w + 6;

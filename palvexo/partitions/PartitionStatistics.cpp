@@ -2,33 +2,28 @@
 #include "Controls.h"
 #include "Database.h"
 #include "DialogService.h"
+#include "HoverTips.h"
 #include "OutsideAddresses.h"
 #include "PartitionEditor.h"
 #include "RowSet.h"
+#include "SortedListView.h"
+#include "StatBarChart.h"
 #include "TDM.h"
 #include "ToolWindows.h"
 #include "ViewerParts.h"
 #include <QApplication>
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
 #include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -213,36 +208,25 @@ void PartitionStatistics::build()
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(384, 124, 380, 338);
-    ListView1 = new QTreeWidget;
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setHeaderLabels({QString::fromUtf8(m_kind.firstColumn), QStringLiteral("Já saiu:"),
-                                QStringLiteral("Não sai a:"), QStringLiteral("A ultima vez foi:")});
-    const int widths[] = {60, 70, 70, 155};
-    for (int c = 0; c < 4; ++c) {
-        ListView1->setColumnWidth(c, widths[c]);
-        ListView1->headerItem()->setTextAlignment(c, Qt::AlignCenter);
-    }
-    ListView1->header()->setSectionsClickable(true);
-    ListView1->header()->setStretchLastSection(false);
-    connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int c) { ListView1ColumnClick(c); });
-    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1DblClick(); });
+    using C = SortedListView::Column;
+    using Cmp = SortedListView::Compare;
+    ListView1 = new SortedListView(QStringLiteral("ListView1"),
+                                   {C{QString::fromUtf8(m_kind.firstColumn), 60, Qt::AlignLeft, Cmp::Text},
+                                    C{QStringLiteral("Já saiu:"), 70, Qt::AlignCenter, Cmp::Integer},
+                                    C{QStringLiteral("Não sai a:"), 70, Qt::AlignCenter, Cmp::Integer},
+                                    C{QStringLiteral("A ultima vez foi:"), 155, Qt::AlignCenter, Cmp::Integer}});
+    ListView1->setBanding(White, Aqua);
+    connect(ListView1, &SortedListView::listDoubleClicked, this, [this] { ListView1DblClick(); });
     PageControl1->addTab(ListView1, QStringLiteral("Tabela"));
-    ListView1->setProperty("tab", QStringLiteral("TabSheet1"));
-    Chart1 = new QChartView;
-    Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart2 = new QChartView;
-    Chart2->setObjectName(QStringLiteral("Chart2"));
+    PageControl1->widget(0)->setProperty("sheet", QStringLiteral("TabSheet1"));
+    Chart1 = new StatBarChart(QStringLiteral("Chart1"), QStringLiteral("Series1"), StatBarChart::View::Flat);
+    Chart2 = new StatBarChart(QStringLiteral("Chart2"), QStringLiteral("Series2"), StatBarChart::View::Flat);
     PageControl1->addTab(Chart1, QStringLiteral("Gráfico (Mais sairam)"));
     PageControl1->addTab(Chart2, QStringLiteral("Gráfico (Menos sairam)"));
-    m_most.title = QString::fromUtf8(m_kind.mostTitle);
-    m_least.title = QString::fromUtf8(m_kind.leastTitle);
-    m_most.label = m_least.label = QString::fromUtf8(m_kind.chartLabel);
-    renderChart(Chart1, m_most);
-    renderChart(Chart2, m_least);
+    Chart1->setTitle(QString::fromUtf8(m_kind.mostTitle));
+    Chart2->setTitle(QString::fromUtf8(m_kind.leastTitle));
+    Chart1->setCornerLabel(QString::fromUtf8(m_kind.chartLabel));
+    Chart2->setCornerLabel(QString::fromUtf8(m_kind.chartLabel));
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -259,28 +243,17 @@ void PartitionStatistics::build()
     ProgressBar1->hide();
 
     // Hover tips: the common ones, then the size's.
-    addTip(SpeedButton1, QString::fromUtf8(m_kind.crossTip));
-    addTip(SpeedButton2, QStringLiteral("Atualizar estatisticas \r\npor todos os concursos"));
-    addTip(SpeedButton3, QStringLiteral("Imprimir estatisticas. \r\n Os dados serão impressos na ordem, \r\n   que está "
-                                        "sendo exibida no momento"));
-    addTip(spb_estatisticas_avancadas, QStringLiteral("Gerar estatísticas por  \r\num intervalo de concursos"));
-    addTip(ListView1, QStringLiteral("Clique nas colunas para \r\nordenar por ordem crescente"));
-    addTip(autorelevo, QStringLiteral("clique aqui para colocar,os componentes em auto relêvo"));
+    tips = new HoverTips([this] { return ajuda2->isChecked(); }, this);
+    tips->add(SpeedButton1, QString::fromUtf8(m_kind.crossTip));
+    tips->add(SpeedButton2, QStringLiteral("Atualizar estatisticas \r\npor todos os concursos"));
+    tips->add(SpeedButton3, QStringLiteral("Imprimir estatisticas. \r\n Os dados serão impressos na ordem, \r\n   que "
+                                           "está sendo exibida no momento"));
+    tips->add(spb_estatisticas_avancadas, QStringLiteral("Gerar estatísticas por  \r\num intervalo de concursos"));
+    tips->add(ListView1, QStringLiteral("Clique nas colunas para \r\nordenar por ordem crescente"));
+    tips->add(autorelevo, QStringLiteral("clique aqui para colocar,os componentes em auto relêvo"));
     if (*m_kind.createTip)
-        addTip(SpeedButton9, QString::fromUtf8(m_kind.createTip));
-    addTip(spb_excluir, QString::fromUtf8(m_kind.deleteTip));
-}
-
-void PartitionStatistics::addTip(QWidget *w, const QString &tip)
-{
-    m_tips.insert(w, tip);
-    w->setMouseTracking(true);
-    w->installEventFilter(this);
-    if (auto *area = qobject_cast<QAbstractScrollArea *>(w)) {
-        area->viewport()->setMouseTracking(true);
-        area->viewport()->installEventFilter(this);
-        m_tips.insert(area->viewport(), tip);
-    }
+        tips->add(SpeedButton9, QString::fromUtf8(m_kind.createTip));
+    tips->add(spb_excluir, QString::fromUtf8(m_kind.deleteTip));
 }
 
 QWidget *PartitionStatistics::buildGeral()
@@ -297,7 +270,8 @@ QWidget *PartitionStatistics::buildGeral()
         const QList<int> members = m_kind.slotsOf(g);
         const int cols = clusterColumns(int(members.size()));
         const int rows = (int(members.size()) + cols - 1) / cols;
-        const int w = cols * 32, h = 18 + rows * 24;
+        // Wide enough for its label ("DOZE3" over one box).
+        const int w = std::max(cols * 32, 48), h = 18 + rows * 24;
         if (x + w > right && x > 8) {
             x = 8;
             y += lineHeight + 8;
@@ -625,107 +599,53 @@ void PartitionStatistics::AtualizaEdits()
     Panel1->repaint();
     GroupCounting::DatabaseCounter counter(DM);
     const QList<GroupCounting::Row> rows = GroupCounting::count(m_kind, m_numbers, initial, final_, counter);
-    ListView1->clear();
-    for (const GroupCounting::Row &r : rows) {
-        auto *item = new QTreeWidgetItem(ListView1, {r.caption, QString::number(r.count), QString::number(r.delay),
-                                                     QString::number(r.last)});
-        for (int c = 1; c < 4; ++c)
-            item->setTextAlignment(c, Qt::AlignCenter);
-    }
+    ListView1->clearRows();
+    for (const GroupCounting::Row &r : rows)
+        ListView1->addRow({r.caption, QString::number(r.count), QString::number(r.delay), QString::number(r.last)});
     ProgressBar1->hide();
     SpeedButton2->setText(QStringLiteral("&Atualizar"));
+    Panel1->hide();
     ListView1ColumnClick(1);
     fillCharts();
     SpeedButton3->setEnabled(true);
-    m_sortColumn = 0;
+    ListView1->SortColumn = 0;
 }
 
 void PartitionStatistics::fillCharts()
 {
     QList<GroupCounting::Row> sorted;
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *it = ListView1->topLevelItem(i);
-        sorted << GroupCounting::Row{it->text(0), it->text(1).toInt(), it->text(2).toInt(), it->text(3).toInt()};
-    }
-    m_most.bars = GroupCounting::mostDrawn(m_kind, sorted);
-    m_least.bars = GroupCounting::leastDrawn(m_kind, sorted);
-    renderChart(Chart1, m_most);
-    renderChart(Chart2, m_least);
-}
-
-void PartitionStatistics::renderChart(QChartView *view, const ChartData &data)
-{
-    auto *chart = new QChart;
-    chart->setTitle(data.title);
-    chart->legend()->hide();
-    auto *series = new QBarSeries;
-    series->setObjectName(view == Chart1 ? QStringLiteral("Series1") : QStringLiteral("Series2"));
-    series->setBarWidth(0.6);
-    series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    QStringList labels;
-    for (int i = 0; i < data.bars.size(); ++i) {
-        auto *set = new QBarSet(data.bars[i].label);
-        for (int j = 0; j < data.bars.size(); ++j)
-            *set << (i == j ? data.bars[i].value : 0);
-        set->setColor(data.bars[i].colour);
-        series->append(set);
-        labels << data.bars[i].label;
-    }
-    chart->addSeries(series);
-    auto *axis = new QBarCategoryAxis;
-    axis->append(labels.isEmpty() ? QStringList{QString()} : labels);
-    chart->addAxis(axis, Qt::AlignBottom);
-    series->attachAxis(axis);
-    QChart *old = view->chart();
-    view->setChart(chart);
-    delete old;
-    auto *label = view->findChild<QLabel *>(view == Chart1 ? QStringLiteral("Label1") : QStringLiteral("Label2"));
-    if (!label) {
-        label = new QLabel(view);
-        label->setObjectName(view == Chart1 ? QStringLiteral("Label1") : QStringLiteral("Label2"));
-    }
-    label->setText(data.label);
-    label->adjustSize();
-    label->move(6, std::max(0, view->height() - label->height() - 6));
+    for (int i = 0; i < ListView1->rowCount(); ++i)
+        sorted << GroupCounting::Row{ListView1->text(i, 0), ListView1->text(i, 1).toInt(), ListView1->text(i, 2).toInt(),
+                                     ListView1->text(i, 3).toInt()};
+    Chart1->clear();
+    for (const GroupCounting::Bar &b : GroupCounting::mostDrawn(m_kind, sorted))
+        Chart1->addBar(b.label, b.value, b.colour);
+    Chart2->clear();
+    for (const GroupCounting::Bar &b : GroupCounting::leastDrawn(m_kind, sorted))
+        Chart2->addBar(b.label, b.value, b.colour);
 }
 
 // ---------------------------------------------------------------------------------
 // List
 
-int PartitionStatistics::ListView1Compare(QTreeWidgetItem *a, QTreeWidgetItem *b, int column) const
+int PartitionStatistics::sortColumn() const
 {
-    if (column == 0)
-        return QString::compare(a->text(0), b->text(0), Qt::CaseInsensitive);
-    const int x = a->text(column).toInt(), y = b->text(column).toInt();
-    return x < y ? -1 : (x > y ? 1 : 0);
+    return ListView1->SortColumn;
 }
 
 void PartitionStatistics::ListView1ColumnClick(int column)
 {
-    m_sortColumn = column;
-    QList<QTreeWidgetItem *> items;
-    while (ListView1->topLevelItemCount() > 0)
-        items << ListView1->takeTopLevelItem(0);
-    std::stable_sort(items.begin(), items.end(), [this, column](QTreeWidgetItem *a, QTreeWidgetItem *b) {
-        return ListView1Compare(a, b, column) < 0;
-    });
-    ListView1->addTopLevelItems(items);
-    ListView1CustomDrawItem();
+    ListView1->sortBy(column);
 }
 
 void PartitionStatistics::ListView1CustomDrawItem()
 {
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *it = ListView1->topLevelItem(i);
-        for (int c = 0; c < 4; ++c)
-            it->setBackground(c, i % 2 == 1 ? Aqua : White);
-    }
+    // The list paints its own bands after every fill and sort.
 }
 
 void PartitionStatistics::ListView1DblClick()
 {
-    if (!ListView1->currentItem() || !ListView1->currentItem()->isSelected())
+    if (ListView1->selectedRow() < 0)
         return;
     if (openCross)
         openCross(this);
@@ -733,12 +653,9 @@ void PartitionStatistics::ListView1DblClick()
 
 void PartitionStatistics::SpeedButton1Click()
 {
-    if (ListView1->topLevelItemCount() <= m_kind.crossRow)
+    if (ListView1->rowCount() <= m_kind.crossRow)
         return;
-    QTreeWidgetItem *row = ListView1->topLevelItem(m_kind.crossRow);
-    ListView1->clearSelection();
-    ListView1->setCurrentItem(row);
-    row->setSelected(true);
+    ListView1->selectRow(m_kind.crossRow);
     ListView1DblClick();
 }
 
@@ -779,16 +696,6 @@ void PartitionStatistics::autorelevoClick()
 void PartitionStatistics::spb_videosClick()
 {
     OutsideAddresses::openInBrowser(QLatin1String(m_kind.videoKey));
-}
-
-bool PartitionStatistics::eventFilter(QObject *watched, QEvent *e)
-{
-    if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
-        const auto it = m_tips.constFind(watched);
-        if (it != m_tips.constEnd())
-            static_cast<QWidget *>(watched)->setToolTip(ajuda2->isChecked() ? it.value() : QString());
-    }
-    return QWidget::eventFilter(watched, e);
 }
 
 // ---------------------------------------------------------------------------------

@@ -10,7 +10,9 @@
 
 class DrawNavigator;
 class FieldBinder;
-class QChartView;
+class HoverTips;
+class SortedListView;
+class StatBarChart;
 class QComboBox;
 class QCheckBox;
 class QDialog;
@@ -70,8 +72,6 @@ public:
 
     // --- list
     void ListView1ColumnClick(int column);
-    // <0, 0, >0 as row a sorts before, with or after row b by the sort column.
-    int ListView1Compare(QTreeWidgetItem *a, QTreeWidgetItem *b, int column) const;
     void ListView1CustomDrawItem();   // the bands, white and aqua by place
     void ListView1DblClick();
     void SpeedButton1Click();
@@ -87,13 +87,8 @@ public:
     const QList<QLineEdit *> &evenList() const { return m_even; }
     const QList<QLineEdit *> &oddList() const { return m_odd; }
     QString statusText() const;
-    int sortColumn() const { return m_sortColumn; }
-    struct ChartData {
-        QString title, label;
-        QList<GroupCounting::Bar> bars;
-    };
-    const ChartData &chart(int which) const { return which == 1 ? m_most : m_least; }
-    QTreeWidget *list() const { return ListView1; }
+    int sortColumn() const;
+    SortedListView *list() const { return ListView1; }
     QWidget *numberPanel(int tab) const { return m_panels[tab]; }
 
     // The editor shown modally: exec() unless a test steps in.
@@ -112,14 +107,14 @@ public:
     QProgressBar *ProgressBar1;
     DrawNavigator *navigator;
     QTabWidget *PageControl1, *PageControl2;
-    QTreeWidget *ListView1;
-    QChartView *Chart1, *Chart2;
+    SortedListView *ListView1;
+    StatBarChart *Chart1, *Chart2;
+    HoverTips *tips;
 
 protected:
     PartitionStatistics(const Partitions::Kind &kind, QWidget *owner);
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
-    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     void build();
@@ -130,21 +125,16 @@ private:
     // Runs work; an error reaches the error box once and the window goes on. False then.
     bool guarded(const std::function<void()> &work);
     void fillCharts();
-    void renderChart(QChartView *view, const ChartData &data);
-    void addTip(QWidget *w, const QString &tip);
 
     const Partitions::Kind &m_kind;
     std::array<int, 25> m_numbers{};
     QList<QLineEdit *> m_geral, m_even, m_odd;
     QWidget *m_panels[3] = {nullptr, nullptr, nullptr};
     FieldBinder *m_fields = nullptr;
-    int m_sortColumn = 0;
     bool m_firstActivationDone = false;
     bool m_shown = false;
     bool m_activeChild = false;
     QPointer<QMdiSubWindow> m_frame;
-    ChartData m_most, m_least;
-    QHash<QObject *, QString> m_tips;
 };
 
 class TfrmEstatPDLotom : public PartitionStatistics {

@@ -8,6 +8,8 @@
 #include "RowSet.h"
 #include "TFrm_texto.h"
 #include "ToolWindows.h"
+#include "SortedListView.h"
+#include "StatBarChart.h"
 #include "ViewerParts.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,10 +142,15 @@ private Q_SLOTS:
         QCOMPARE(base(w->evenList()[4]), Aqua);   // Ed10
         QCOMPARE(base(w->oddList()[5]), Red);     // Ed11
         // Charts: the titles and their bars.
-        QCOMPARE(w->chart(1).title, QStringLiteral("Os 6 Duques que mais foram sorteados!"));
-        QCOMPARE(w->chart(2).label, QStringLiteral("Duques->"));
-        QCOMPARE(w->chart(1).bars.size(), 6);
-        QCOMPARE(w->chart(1).bars[0].value, counts.last().toInt());
+        QCOMPARE(w->Chart1->title(), QStringLiteral("Os 6 Duques que mais foram sorteados!"));
+        QCOMPARE(w->Chart2->title(), QStringLiteral("Os 6 Duques que menos foram sorteados!"));
+        QCOMPARE(w->Chart2->cornerLabel(), QStringLiteral("Duques->"));
+        QCOMPARE(w->Chart1->bars().size(), 6);
+        QCOMPARE(w->Chart2->bars().size(), 6);
+        QCOMPARE(w->Chart1->bars()[0].value, counts.last().toInt());
+        QCOMPARE(w->Chart1->bars()[0].label, column(w->ListView1, 0).last());
+        QCOMPARE(w->Chart2->bars()[0].label, column(w->ListView1, 0).first());
+        QCOMPARE(w->Chart1->bars()[1].colour, QColor(0, 0, 255));
     }
 
     void everySizeOpensWithItsCaptions()
