@@ -1,4 +1,6 @@
 #pragma once
+#include "CompactLines.h"
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,30 @@ struct BetTextReading {
 };
 
 // Every line must be two-digit numbers of the game one blank apart (blanks at the
-// ends are allowed) and hold at least as many numbers as the first line, since the
-// bet table takes its columns from the first line.
+// ends are allowed) and hold at least one number; lines of different sizes are
+// bets of different sizes.
 BetTextReading readBetText(const QString &text, const GameInfo &game);
+
+// The same check straight on the received bytes (Latin-1, CR, LF or CR LF between
+// lines): the lines are kept as they came in one compact list, with no copy per line.
+struct BetBytesReading {
+    CompactLines lines;
+    int badLine = 0;
+    QString message;
+    bool ok() const { return badLine == 0; }
+};
+BetBytesReading readBetBytes(QByteArray text, const GameInfo &game);
+
+// Bet lines read from a bet file, checked before the workbench takes any of them.
+struct BetFileLines {
+    CompactLines lines;  // one blank between numbers, blank lines dropped
+    QString error;       // empty when every line is a bet of the game
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Reads a bet file's bytes (Latin-1; CR, LF or CR LF; a UTF-8 byte-order mark is
+// dropped). A scrambled file is decoded first. Every non-blank line must be two-digit
+// numbers of the game, without repeats; the first line that is not names itself in
+// the error. A file without any bet line reads as "O arquivo está vazio". The bytes
+// are taken so that they can go as soon as they are read.
+BetFileLines readBetFileLines(QByteArray bytes, bool scrambled, const GameInfo &game);

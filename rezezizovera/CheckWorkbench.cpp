@@ -39,7 +39,10 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QApplication>
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <set>
 
 CheckWorkbench *FConfereDS = nullptr;
@@ -142,6 +145,53 @@ QString twoDigits(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+// The hourglass while a long step runs; restored on every way out.
+class HourglassScope {
+public:
+    HourglassScope() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~HourglassScope() { QApplication::restoreOverrideCursor(); }
+    HourglassScope(const HourglassScope &) = delete;
+    HourglassScope &operator=(const HourglassScope &) = delete;
+};
+
+// Every distinct number of the lines, ascending, one blank apart (what
+// TFuncoes::UnionOfNumbers gives), read from the bytes: lines of two-digit numbers
+// one blank apart need no copy; any other line sends the whole list the long way.
+QString poolOfLines(const CompactLines &lines)
+{
+    std::array<bool, 100> seen{};
+    for (qsizetype i = 0; i < lines.count(); ++i) {
+        const QByteArrayView l = lines.line(i);
+        qsizetype b = 0, e = l.size();
+        while (b < e && uchar(l[b]) <= ' ')
+            ++b;
+        while (e > b && uchar(l[e - 1]) <= ' ')
+            --e;
+        bool plain = (e - b) % 3 == 2;
+        for (qsizetype k = b; plain && k < e; k += 3) {
+            plain = l[k] >= '0' && l[k] <= '9' && l[k + 1] >= '0' && l[k + 1] <= '9' && (k + 2 == e || l[k + 2] == ' ');
+            if (plain)
+                seen[size_t((l[k] - '0') * 10 + (l[k + 1] - '0'))] = true;
+        }
+        if (!plain) {
+            QStringList all;
+            all.reserve(lines.count());
+            for (qsizetype j = 0; j < lines.count(); ++j)
+                all << lines.text(j);
+            return TFuncoes::UnionOfNumbers(all);
+        }
+    }
+    QString out;
+    for (int n = 0; n < 100; ++n)
+        if (seen[size_t(n)]) {
+            if (!out.isEmpty())
+                out += QLatin1Char(' ');
+            out += QLatin1Char(char('0' + n / 10));
+            out += QLatin1Char(char('0' + n % 10));
+        }
+    return out;
+}
+
 bool writeLinesFile(const QString &fileName, const QStringList &lines, QString &error)
 {
     QSaveFile f(fileName);
@@ -164,56 +214,12 @@ bool writeLinesFile(const QString &fileName, const QStringList &lines, QString &
 
 BetFileReading readBetFile(const QByteArray &bytes, bool scrambled, const GameInfo &game)
 {
+    BetFileLines read = readBetFileLines(bytes, scrambled, game);
     BetFileReading r;
-    QByteArray data = bytes;
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
-    QStringList raw = BetList::fromText(QString::fromLatin1(data));
-    if (scrambled) {
-        QStringList decoded;
-        for (const QString &l : raw)
-            if (!LineText::trimmed(l).isEmpty())
-                decoded << l;
-        try {
-            TCriptografia::DecodeLines(decoded);
-        } catch (const LineFormatError &e) {
-            r.error = QStringLiteral("O arquivo não é um arquivo criptografado de apostas: %1").arg(e.message());
-            return r;
-        }
-        raw = decoded;
-    }
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        QString line = raw.at(i);
-        line.replace(QLatin1Char('\t'), QLatin1Char(' '));
-        const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty())
-            continue;
-        const QStringList tokens = trimmed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        std::set<int> seen;
-        QString why;
-        for (const QString &t : tokens) {
-            bool isNumber = t.size() == 2 && t.at(0).isDigit() && t.at(1).isDigit();
-            int n = isNumber ? t.toInt() : -1;
-            if (isNumber && n == 0 && game.hundredStoredAsZero)
-                n = 100;
-            if (!isNumber)
-                why = QStringLiteral("\"%1\" não é um número de dois dígitos").arg(t.left(20));
-            else if (!game.isValidNumber(n))
-                why = QStringLiteral("o número %1 não é da %2").arg(t, game.displayName());
-            else if (!seen.insert(n).second)
-                why = QStringLiteral("o número %1 se repete").arg(t);
-            if (!why.isEmpty())
-                break;
-        }
-        if (!why.isEmpty()) {
-            r.error = QStringLiteral("A linha %1 do arquivo não é uma aposta: %2").arg(i + 1).arg(why);
-            r.lines.clear();
-            return r;
-        }
-        r.lines << tokens.join(QLatin1Char(' '));
-    }
-    if (r.lines.isEmpty())
-        r.error = QStringLiteral("O arquivo está vazio");
+    r.error = read.error;
+    r.lines.reserve(read.lines.count());
+    for (qsizetype i = 0; i < read.lines.count(); ++i)
+        r.lines << read.lines.text(i);
     return r;
 }
 
@@ -697,14 +703,33 @@ void CheckWorkbench::firstShow()
 
 void CheckWorkbench::LoadFromText(const QString &text)
 {
-    BetTextReading reading = readBetText(text, *m_game);
+    for (QChar c : text)
+        if (c.unicode() > 0xFF) {
+            // Not a text the hand-off can carry: the line check names the line.
+            const BetTextReading reading = readBetText(text, *m_game);
+            throw LineFormatError(reading.ok() ? QStringLiteral("O texto não é Latin-1") : reading.message);
+        }
+    LoadFromBytes(text.toLatin1());
+}
+
+void CheckWorkbench::LoadFromBytes(QByteArray text)
+{
+    const HourglassScope hourglass;
+    BetBytesReading reading = readBetBytes(std::move(text), *m_game);
     if (!reading.ok())
         throw LineFormatError(reading.message);
+    LoadCheckedLines(std::move(reading.lines));
+}
+
+void CheckWorkbench::LoadCheckedLines(CompactLines lines)
+{
+    const HourglassScope hourglass;
     ResetWorkbench();
-    setBetLines(reading.lines, false);
+    m_bets->setLines(std::move(lines));
     pnlMarcarApostas->setEnabled(true);
     btnConferirTeste->setEnabled(true);
-    RebuildBetTable(betLines());
+    repaint();
+    rebuildFromList();
 }
 
 void CheckWorkbench::setBetLines(const QStringList &lines, bool append)
@@ -736,12 +761,18 @@ bool CheckWorkbench::LoadBetFile(const QString &fileName)
                               .arg(QDir::toNativeSeparators(fileName), f.errorString()));
         return false;
     }
-    const BetFileReading reading = readBetFile(f.readAll(), TCriptografia::IsScrambledFileName(fileName), *m_game);
+    const HourglassScope hourglass;
+    BetFileLines reading = readBetFileLines(f.readAll(), TCriptografia::IsScrambledFileName(fileName), *m_game);
+    f.close();
     if (!reading.ok()) {
         Dialogs::messageDlg(reading.error, Dialogs::DlgType::Warning, Dialogs::Ok);
         return false;
     }
-    setBetLines(reading.lines, chkNaoApagarJogos->isChecked());
+    if (chkNaoApagarJogos->isChecked())
+        m_bets->appendLines(reading.lines);
+    else
+        m_bets->setLines(std::move(reading.lines));
+    repaint();
 
     spinApostasPorMatriz->setValue(1);
     if (GameCheckEngine *e = engine())
@@ -764,7 +795,7 @@ bool CheckWorkbench::LoadBetFile(const QString &fileName)
         e->cdsAposta.setFiltered(false);
 
     pnlMarcarApostas->setEnabled(!m_bets->isEmpty());
-    RebuildBetTable(betLines());
+    rebuildFromList();
     btnConferirTeste->setEnabled(!m_bets->isEmpty());
     return true;
 }
@@ -777,7 +808,7 @@ void CheckWorkbench::TakeBetLines(const QStringList &lines, const TControlColuna
         e->cdsAposta.setFiltered(false);
     pnlMarcarApostas->setEnabled(!m_bets->isEmpty());
     btnConferirTeste->setEnabled(!m_bets->isEmpty());
-    RebuildBetTable(betLines());
+    rebuildFromList();
 }
 
 void CheckWorkbench::RebuildBetTable(const QStringList &lines)
@@ -789,6 +820,24 @@ void CheckWorkbench::RebuildBetTable(const QStringList &lines)
             Dialogs::errorBox(err.message());
         }
     }
+    afterTableLoaded();
+}
+
+// The bet table from the list itself, read in place.
+void CheckWorkbench::rebuildFromList()
+{
+    if (GameCheckEngine *e = engine()) {
+        try {
+            e->LoadBetLines(m_bets->lines());
+        } catch (const CheckEngineError &err) {
+            Dialogs::errorBox(err.message());
+        }
+    }
+    afterTableLoaded();
+}
+
+void CheckWorkbench::afterTableLoaded()
+{
     const int bets = m_bets->count();
     spinMarcarLinhas->setRange(bets > 0 ? 1 : 0, bets);
     spinMarcarLinhas->setValue(bets > 0 ? 1 : 0);
@@ -1122,13 +1171,13 @@ void CheckWorkbench::ResetPointsTable()
         MemoryTable::UpdateHold hold(t);
         t.emptyTable();
         const int fields = t.fieldCount();
-        for (int i = 0; i < m_bets->count(); ++i) {
-            QVariantList values;
-            values << QString::number(i + 1);
+        t.appendRows(m_bets->count(), [fields](qsizetype i, RowFill &row) {
+            char nr[24];
+            const auto end = std::to_chars(nr, nr + sizeof nr, i + 1).ptr;
+            row.setText(0, QLatin1StringView(nr, end - nr));
             for (int f = 1; f < fields; ++f)
-                values << QStringLiteral("0");
-            t.appendRecord(values);
-        }
+                row.setText(f, QLatin1StringView("0"));
+        });
     }
     if (lboxDisponiveis->count() > 0)
         lboxDisponiveis->setCurrentRow(0);
@@ -1141,24 +1190,17 @@ void CheckWorkbench::CountColumnHits()
     if (!e || !e->cdsAposta.isOpen())
         return;
     MemoryTable &t = e->cdsAposta;
-    const QStringList drawn = drawnNumbers();
     const int rows = t.recordCount();
     const int fields = t.fieldCount();
-    std::vector<int> hits(size_t(std::max(fields, 0)), 0);
-    for (int r = 0; r + 1 < rows; ++r) {
-        const auto row = t.rowAt(r);
-        for (int f = 2; f < fields; ++f)
-            if (!row.isNull(f) && drawn.contains(row.string(f)))
-                ++hits[size_t(f)];
-    }
     if (rows == 0)
         return;
+    const std::vector<int> hits = e->ColumnHits(drawnNumbers());
     MemoryTable::UpdateHold hold(t);
     MemoryTable::KeepPosition keep(t);
     t.setRecNo(rows);
     t.edit();
-    for (int f = 2; f < fields; ++f)
-        t.setString(f, QString::number(hits[size_t(f)]));
+    for (int f = 2; f < fields && size_t(f - 2) < hits.size(); ++f)
+        t.setString(f, QString::number(hits[size_t(f - 2)]));
     t.post();
 }
 
@@ -1205,7 +1247,7 @@ void CheckWorkbench::ShowDrawStats()
 
 void CheckWorkbench::ShowNumberPool()
 {
-    lblTodasPedrasMatriz->setText(m_bets->isEmpty() ? QString() : TFuncoes::UnionOfNumbers(betLines()));
+    lblTodasPedrasMatriz->setText(m_bets->isEmpty() ? QString() : poolOfLines(m_bets->lines()));
     ShowPoolHits();
 }
 
@@ -1324,7 +1366,7 @@ void CheckWorkbench::btnMatrizParaConferenciaClick()
     if (pool.isEmpty())
         return;
     setBetLines({pool}, false);
-    RebuildBetTable(betLines());
+    rebuildFromList();
     if (!m_bets->isEmpty() && lboxSorteados->count() > 0) {
         checkText(drawnNumbers().join(QLatin1Char(' ')));
         showPointsTab();

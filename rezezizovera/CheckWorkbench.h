@@ -1,4 +1,5 @@
 #pragma once
+#include "CompactLines.h"
 #include <QMdiSubWindow>
 #include <QStringList>
 #include <functional>
@@ -56,6 +57,11 @@ public:
     // lines). Every line is checked first: a line that is not a bet of this game
     // throws LineFormatError naming it, and the workbench keeps nothing of the text.
     void LoadFromText(const QString &text);
+    // The same for received bytes (Latin-1), taken whole: the list keeps them as its
+    // storage, so a text of millions of lines is held once.
+    void LoadFromBytes(QByteArray text);
+    // Empties the workbench and takes lines already checked for this game.
+    void LoadCheckedLines(CompactLines lines);
     // Replaces the bet list by a file's bets (appends when "Não apagar jogos" is
     // ticked). A file that cannot be read or holds a line that is no bet shows a
     // message and changes nothing; returns whether the bets were taken.
@@ -121,6 +127,8 @@ private:
     void clearReference();
     bool askBetFileName(QString &fileName);
     void setBetLines(const QStringList &lines, bool append);
+    void rebuildFromList();
+    void afterTableLoaded();
     void afterBetsChanged();
     void setupBetGrid();
     void setupPointsGrid();

@@ -52,6 +52,19 @@ QString TCriptografia::DecodeLine(const QString &text)
     return out;
 }
 
+void TCriptografia::DecodeInto(QByteArrayView text, QByteArray &out)
+{
+    const qsizetype n = text.size() / 2;
+    out.resize(n);
+    for (qsizetype j = 0; j < n; ++j) {
+        const int hi = hexDigit(QChar(uchar(text[2 * j])));
+        const int lo = hexDigit(QChar(uchar(text[2 * j + 1])));
+        if (hi < 0 || lo < 0)
+            LineText::throwNotAnInteger(QLatin1Char('$') + QString::fromLatin1(text.sliced(2 * j, 2)));
+        out[j] = char(((hi << 4) | lo) ^ Table[size_t(j) % Table.size()]);
+    }
+}
+
 void TCriptografia::DecodeLines(QStringList &lines)
 {
     QStringList decoded;

@@ -1,4 +1,6 @@
 #pragma once
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,8 @@ public:
     // Decodes every entry. On a bad pair it throws LineFormatError naming the line
     // (from 1) and leaves the list as it was.
     static void DecodeLines(QStringList &lines);
+    // DecodeLine on Latin-1 bytes, into out (replaced), for readers of big files.
+    static void DecodeInto(QByteArrayView text, QByteArray &out);
 
     // A scrambled file is told by its name alone: the extension ".dat", any case.
     static bool IsScrambledFileName(const QString &fileName);

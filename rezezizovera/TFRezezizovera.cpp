@@ -1,5 +1,8 @@
 #include "TFRezezizovera.h"
+#include "BetTextCheck.h"
 #include "CheckWorkbench.h"
+#include "Games.h"
+#include "LineText.h"
 #include "DialogService.h"
 #include "GuardedApplication.h"
 #include "HandoffServer.h"
@@ -73,7 +76,7 @@ TFRezezizovera::Listening TFRezezizovera::listenForBets(const QString &socketPat
         m_server->setBetLinesHandler([this](Handoff::BetLinesServer::Call &call) {
             // The answer stands before the bets are handled, whatever happens to them.
             call.answer = qint32(BetLinesAck);
-            call.answer = qint32(ReceiveBetLines(call.gameCode, call.text));
+            call.answer = qint32(ReceiveBetText(call.gameCode, std::move(call.text)));
         });
         m_server->setRaiseHandler([this] { restoreAndRaise(); });
     }
@@ -101,17 +104,32 @@ void TFRezezizovera::restoreAndRaise()
 
 quint32 TFRezezizovera::ReceiveBetLines(quint32 gameCode, QByteArrayView data)
 {
+    return ReceiveBetText(gameCode, data.toByteArray());
+}
+
+quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
+{
     const qsizetype nul = data.indexOf('\0');
-    const QString text = QString::fromLatin1(nul < 0 ? data : data.first(nul));
+    if (nul >= 0)
+        data.truncate(nul);
     {
         DialogHold hold;
         try {
-            closeAllChildren();
             // Compared as unsigned: 0 and anything above 5 open nothing.
-            if (gameCode >= 1 && gameCode <= 5) {
+            const GameInfo *game = gameCode >= 1 && gameCode <= 5 ? findGame(int(gameCode)) : nullptr;
+            BetBytesReading reading;
+            if (game && !data.isEmpty()) {
+                // Checked before anything on screen changes: a refused list leaves the
+                // open workbench and its bets as they were.
+                reading = readBetBytes(std::move(data), *game);
+                if (!reading.ok())
+                    throw LineFormatError(reading.message);
+            }
+            closeAllChildren();
+            if (game) {
                 CheckWorkbench *w = openGame(int(gameCode));
-                if (w && !text.isEmpty())
-                    w->LoadFromText(text);
+                if (w && !reading.lines.isEmpty())
+                    w->LoadCheckedLines(std::move(reading.lines));
             }
         } catch (...) {
             reportUncaught(std::current_exception());

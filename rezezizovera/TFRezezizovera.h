@@ -36,6 +36,9 @@ public:
     // Latin-1). Returns the answer for the sender. Boxes raised meanwhile are kept
     // back and shown once the sender has its answer (showHeldDialogs, queued).
     quint32 ReceiveBetLines(quint32 gameCode, QByteArrayView data);
+    // The same, taking the received bytes whole (no copy of a text of millions of lines).
+    // The text is checked first: a list that is refused changes nothing on screen.
+    quint32 ReceiveBetText(quint32 gameCode, QByteArray data);
     // Shows the boxes kept back while bets were received.
     void showHeldDialogs();
     // The sender asks for the window: restored when hidden or minimised, then raised.

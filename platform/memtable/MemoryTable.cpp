@@ -67,6 +67,13 @@ FieldDef FieldDef::withFormat(std::function<QString(const QVariant &)> format) c
     return f;
 }
 
+FieldDef FieldDef::withFewValues() const
+{
+    FieldDef f = *this;
+    f.fewValues = true;
+    return f;
+}
+
 // ---------------------------------------------------------------------------------------
 // Row
 
@@ -83,7 +90,7 @@ QString Row::string(int f) const { return cellText(rowColumn(*m_table->d, f).def
 qint64 Row::integer(int f) const
 {
     const Column &c = rowColumn(*m_table->d, f);
-    if (c.kind != Kind::StrInline && c.kind != Kind::StrHeap && c.kind != Kind::F64
+    if (!c.isText() && c.kind != Kind::F64
         && c.def.type != FieldType::Date && c.def.type != FieldType::Time
         && c.def.type != FieldType::DateTime)
         return c.isNull(m_id) ? 0 : c.intAt(m_id); // the common case, without a Cell
@@ -222,7 +229,8 @@ bool MemoryTable::Impl::sortByEncodedKeys(std::vector<quint32> &ids) const
                 return false;
             len += std::size_t(c.width);
             break;
-        case Kind::StrHeap: return false;
+        case Kind::StrHeap:
+        case Kind::StrCoded: return false;
         default: len += 1 + std::size_t(c.width); break;
         }
     }
@@ -1204,4 +1212,138 @@ std::size_t MemoryTable::storageBytes() const
          * sizeof(quint32);
     n += d->st.gen.capacity();
     return n;
+}
+
+// ---------------------------------------------------------------------------------------
+// Many rows at once
+
+void RowFill::setText(int field, QLatin1StringView value)
+{
+    MemoryTable::Impl &m = *m_table->d;
+    m.requireField(field);
+    Column &c = m.st.cols[std::size_t(field)];
+    if (c.kind == Kind::StrCoded || (c.kind == Kind::StrInline && !c.wide)) {
+        c.putAscii(m_id, value.data(), std::size_t(value.size()));
+        return;
+    }
+    c.put(m_id, fromString(c.def, QString(value)));
+}
+
+void RowFill::setString(int field, const QString &value)
+{
+    MemoryTable::Impl &m = *m_table->d;
+    m.requireField(field);
+    Column &c = m.st.cols[std::size_t(field)];
+    c.put(m_id, fromString(c.def, value));
+}
+
+void RowFill::setInteger(int field, qint64 value)
+{
+    MemoryTable::Impl &m = *m_table->d;
+    m.requireField(field);
+    Column &c = m.st.cols[std::size_t(field)];
+    c.put(m_id, fromInteger(c.def, value));
+}
+
+void RowFill::setNull(int field)
+{
+    MemoryTable::Impl &m = *m_table->d;
+    m.requireField(field);
+    m.st.cols[std::size_t(field)].put(m_id, Cell());
+}
+
+Row RowFill::row() const
+{
+    return Row(m_table, m_id);
+}
+
+void MemoryTable::appendRows(qsizetype count, const RowFiller &fill)
+{
+    d->requireOpen();
+    d->postIfEditing();
+    if (count <= 0)
+        return;
+    Storage &st = d->st;
+    if (quint64(st.slotCount) + quint64(count) >= quint64(std::numeric_limits<int>::max() - 1))
+        throw MemoryTableError(QStringLiteral("A tabela chegou ao limite de registros"));
+    // Room for every new row at once: the columns grow once, to their final size.
+    const std::size_t need = std::size_t(st.slotCount) + std::size_t(count);
+    if (need > st.capacity) {
+        for (Column &c : st.cols)
+            c.resize(need);
+        st.capacity = need;
+    }
+    st.base.reserve(st.base.size() + std::size_t(count));
+    st.gen.reserve(need);
+    const std::size_t firstPos = st.base.size();
+    try {
+        for (qsizetype i = 0; i < count; ++i) {
+            const quint32 id = st.allocSlot();
+            st.base.push_back(id);
+            RowFill row(this, id);
+            fill(i, row);
+        }
+    } catch (...) {
+        while (st.base.size() > firstPos) {
+            st.freeSlot(st.base.back());
+            st.base.pop_back();
+        }
+        throw;
+    }
+    const quint32 last = st.base.back();
+    d->modified = true;
+    d->rebuildOrder();
+    d->resetCursor(last);
+    d->notifyReset();
+}
+
+void MemoryTable::updateRows(const RowFiller &fill)
+{
+    d->requireOpen();
+    d->postIfEditing();
+    const std::vector<quint32> &o = d->order();
+    const quint32 current = d->cur >= 0 && std::size_t(d->cur) < o.size() ? o[std::size_t(d->cur)] : kNoOffset;
+    const std::vector<quint32> ids = d->st.base;
+    struct Refresh {
+        MemoryTable::Impl &m;
+        quint32 current;
+        ~Refresh()
+        {
+            m.modified = true;
+            try {
+                m.rebuildOrder();
+            } catch (...) {
+            }
+            m.resetCursor(current);
+            m.notifyReset();
+        }
+    } refresh{*d, current};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        RowFill row(this, ids[i]);
+        fill(qsizetype(i), row);
+    }
+}
+
+void MemoryTable::forEachRow(const std::function<void(qsizetype, const Row &)> &visit) const
+{
+    d->requireOpen();
+    const std::vector<quint32> &ids = d->st.base;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        visit(qsizetype(i), Row(this, ids[i]));
+}
+
+MemoryTable::TextCodes MemoryTable::textCodes(int field) const
+{
+    d->requireOpen();
+    d->requireField(field);
+    const Column &c = d->col(field);
+    TextCodes out;
+    if (c.kind != Kind::StrCoded)
+        return out;
+    out.coded = true;
+    out.codes = c.cells.data();
+    out.ids = qsizetype(d->st.slotCount);
+    for (const QString &t : c.dict)
+        out.texts << t;
+    return out;
 }

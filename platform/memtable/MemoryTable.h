@@ -58,6 +58,10 @@ struct FieldDef {
     int size = 0;                                        // strings: characters kept (1..32767)
     std::optional<QString> displayLabel;                 // grid title; the name when unset
     std::function<QString(const QVariant &)> displayFormat; // grid text of a non-null value
+    // A text field whose values come from a small set (bet numbers, counts, marks):
+    // each row keeps a one-byte code of its value instead of the value's characters.
+    // A field that meets more than 255 distinct values goes on as an ordinary one.
+    bool fewValues = false;
 
     static FieldDef text(const QString &name, int size);
     static FieldDef tinyInt(const QString &name);  // -128..127
@@ -72,6 +76,7 @@ struct FieldDef {
 
     FieldDef withLabel(const QString &label) const;
     FieldDef withFormat(std::function<QString(const QVariant &)> format) const;
+    FieldDef withFewValues() const;
 };
 
 struct IndexDef {
@@ -92,6 +97,7 @@ class MemoryTable;
 // Read access to one stored row, without moving the cursor. Filters receive one.
 class Row {
 public:
+    Row(const MemoryTable *table, quint32 id) : m_table(table), m_id(id) {}
     bool isNull(int field) const;
     QString string(int field) const;
     qint64 integer(int field) const;
@@ -114,12 +120,30 @@ public:
 
 private:
     friend class MemoryTable;
-    Row(const MemoryTable *table, quint32 id) : m_table(table), m_id(id) {}
     const MemoryTable *m_table;
     quint32 m_id;
 };
 
 using RowPredicate = std::function<bool(const Row &)>;
+
+// Values of one row written by MemoryTable::appendRows and updateRows, straight into
+// storage. Values are converted as the cursor's setters convert them.
+class RowFill {
+public:
+    quint32 id() const { return m_id; }
+    void setText(int field, QLatin1StringView value);   // empty: null
+    void setString(int field, const QString &value);
+    void setInteger(int field, qint64 value);
+    void setNull(int field);
+    Row row() const;
+
+private:
+    friend class MemoryTable;
+    RowFill(MemoryTable *table, quint32 id) : m_table(table), m_id(id) {}
+    MemoryTable *m_table;
+    quint32 m_id;
+};
+using RowFiller = std::function<void(qsizetype, RowFill &)>;
 
 // Told by the table what changes, so a grid can follow; positions are 0-based in
 // the table's current order and filter. Between begin and end of a pair the rows
@@ -191,6 +215,27 @@ public:
     int deleteWhere(const RowPredicate &predicate);
     Row rowAt(int pos) const; // 0-based in the current order and filter
     Row currentRow() const;   // the stored row (not pending edits)
+
+    // --- Many rows at once: no cursor moves, no per-row signals, one reset for grids.
+    // Appends `count` rows after the last in placement order; fill(i, row) sets the
+    // values of the i-th (fields it leaves alone are null). The current row becomes
+    // the last one appended. When fill throws, the table is left as it was.
+    void appendRows(qsizetype count, const RowFiller &fill);
+    // Calls fill for every row in placement order, whatever order and filter show;
+    // the current row stays.
+    void updateRows(const RowFiller &fill);
+    // Visits every row in placement order, whatever order and filter show.
+    void forEachRow(const std::function<void(qsizetype, const Row &)> &visit) const;
+    // Fast scans of a field made withFewValues: for each row id (Row::id) the code of
+    // its value, and the text of each code (code 0 is null). Valid until the table
+    // changes; `codes` is null when the field does not keep codes.
+    struct TextCodes {
+        bool coded = false;
+        const quint8 *codes = nullptr;
+        qsizetype ids = 0;
+        QStringList texts;
+    };
+    TextCodes textCodes(int field) const;
 
     // --- Cursor -------------------------------------------------------------------------
     int recNo() const;        // 1-based; 0 when there is no current row
@@ -319,5 +364,6 @@ public:
 
 private:
     friend class Row;
+    friend class RowFill;
     std::unique_ptr<Impl> d;
 };

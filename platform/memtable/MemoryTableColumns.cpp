@@ -187,7 +187,10 @@ Kind kindOf(const FieldDef &def)
     case FieldType::DateTime: return Kind::I64;
     case FieldType::Float: return Kind::F64;
     case FieldType::Boolean: return Kind::Bool;
-    case FieldType::String: return def.size <= kInlineStringLimit ? Kind::StrInline : Kind::StrHeap;
+    case FieldType::String:
+        if (def.fewValues)
+            return Kind::StrCoded;
+        return def.size <= kInlineStringLimit ? Kind::StrInline : Kind::StrHeap;
     }
     return Kind::I32;
 }
@@ -206,6 +209,22 @@ Column::Column(const FieldDef &d) : def(d), kind(kindOf(d))
     case Kind::F64: width = 8; break;
     case Kind::StrInline: width = d.size; break;
     case Kind::StrHeap: width = 4; break;
+    case Kind::StrCoded: width = 1; break;
+    }
+    if (kind == Kind::StrCoded)
+        dict.emplace_back();   // code 0: null
+}
+
+void Column::resetKind()
+{
+    kind = kindOf(def);
+    wide = false;
+    width = kind == Kind::StrInline ? def.size : kind == Kind::StrHeap ? 4 : width;
+    if (kind == Kind::StrCoded) {
+        width = 1;
+        dict.assign(1, QString());
+        codeOf.clear();
+        quick = {};
     }
 }
 
@@ -214,7 +233,7 @@ void Column::resize(std::size_t count)
     // Exact sizes: the caller decides how much room to add.
     cells.reserve(count * std::size_t(width));
     cells.resize(count * std::size_t(width), kind == Kind::StrHeap ? 0xFF : 0);
-    if (kind != Kind::StrInline && kind != Kind::StrHeap) {
+    if (!isText()) {
         nulls.reserve((count + 63) / 64);
         nulls.resize((count + 63) / 64, ~quint64(0));
     }
@@ -228,6 +247,7 @@ bool Column::isNull(quint32 id) const
         return wide ? (p[0] == 0 && p[1] == 0) : p[0] == 0;
     }
     case Kind::StrHeap: return load<quint32>(cells.data() + std::size_t(id) * 4) == kNoOffset;
+    case Kind::StrCoded: return cells[id] == 0;
     default: return (nulls[id / 64] >> (id % 64)) & 1u;
     }
 }
@@ -253,6 +273,8 @@ double Column::floatAt(quint32 id) const
 QString Column::stringAt(quint32 id) const
 {
     const quint8 *p = cells.data() + std::size_t(id) * std::size_t(width);
+    if (kind == Kind::StrCoded)
+        return dict[*p];
     if (kind == Kind::StrInline) {
         if (!wide) {
             const void *end = std::memchr(p, 0, std::size_t(width));
@@ -304,6 +326,16 @@ QByteArrayView Column::utf8At(quint32 id, QByteArray &scratch) const
 
 void Column::putAscii(quint32 id, const char *p, std::size_t len)
 {
+    if (kind == Kind::StrCoded) {
+        if (len == 0) {
+            cells[id] = 0;
+            return;
+        }
+        if (const quint8 code = codeForLatin1(p, len)) {
+            cells[id] = code;
+            return;
+        }
+    }
     if (kind == Kind::StrInline && !wide && len <= std::size_t(width)) {
         quint8 *slot = cells.data() + std::size_t(id) * std::size_t(width);
         std::memset(slot, 0, std::size_t(width));
@@ -325,7 +357,8 @@ Cell Column::get(quint32 id) const
     switch (kind) {
     case Kind::F64: c.f = floatAt(id); break;
     case Kind::StrInline:
-    case Kind::StrHeap: c.s = stringAt(id); break;
+    case Kind::StrHeap:
+    case Kind::StrCoded: c.s = stringAt(id); break;
     default: c.i = intAt(id); break;
     }
     return c;
@@ -385,6 +418,7 @@ void Column::release(quint32 id)
     quint8 *p = cells.data() + std::size_t(id) * std::size_t(width);
     switch (kind) {
     case Kind::StrInline: std::memset(p, 0, std::size_t(width)); break;
+    case Kind::StrCoded: *p = 0; break;
     case Kind::StrHeap: {
         const quint32 off = load<quint32>(p);
         if (off != kNoOffset) {
@@ -402,6 +436,16 @@ void Column::release(quint32 id)
 
 void Column::put(quint32 id, const Cell &c)
 {
+    if (kind == Kind::StrCoded) {
+        if (c.null || c.s.isEmpty()) {
+            cells[id] = 0;
+            return;
+        }
+        if (const quint8 code = codeFor(QStringView(c.s).left(def.size))) {
+            cells[id] = code;
+            return;
+        }
+    }
     switch (kind) {
     case Kind::StrInline: {
         if (!c.null && !wide && !isLatin1(c.s))
@@ -459,6 +503,9 @@ int Column::compare(quint32 a, quint32 b, bool caseInsensitive) const
         const double x = floatAt(a), y = floatAt(b);
         return x < y ? -1 : (y < x ? 1 : 0);
     }
+    case Kind::StrCoded:
+        return sign(QString::compare(dict[cells[a]], dict[cells[b]],
+                                     caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive));
     case Kind::StrInline:
     case Kind::StrHeap: {
         if (caseInsensitive)
@@ -492,7 +539,85 @@ int Column::compare(quint32 a, quint32 b, bool caseInsensitive) const
 
 std::size_t Column::bytes() const
 {
-    return cells.capacity() + nulls.capacity() * sizeof(quint64) + heap.capacity();
+    return cells.capacity() + nulls.capacity() * sizeof(quint64) + heap.capacity() + quick.capacity();
+}
+
+quint8 Column::codeForLatin1(const char *p, std::size_t len)
+{
+    len = std::min(len, std::size_t(def.size));
+    if (len <= 2) {
+        if (quick.empty())
+            quick.assign(257 + 65536, 0);
+        const auto *u = reinterpret_cast<const quint8 *>(p);
+        const std::size_t key = len == 1 ? 1 + u[0] : 257 + std::size_t(u[0]) * 256 + u[1];
+        if (quint8 code = quick[key])
+            return code;
+        const quint8 code = codeFor(QString::fromLatin1(p, qsizetype(len)));
+        if (code && kind == Kind::StrCoded)
+            quick[key] = code;
+        return code;
+    }
+    return codeFor(QString::fromLatin1(p, qsizetype(len)));
+}
+
+quint8 Column::codeFor(QStringView text)
+{
+    const QString key = text.toString();
+    if (const auto it = codeOf.constFind(key); it != codeOf.cend())
+        return it.value();
+    if (dict.size() > 255 && !compactDict()) {
+        spill();
+        return 0;
+    }
+    const auto code = quint8(dict.size());
+    dict.push_back(key);
+    codeOf.insert(key, code);
+    return code;
+}
+
+// Values that no row holds any more (old totals) give their codes back.
+bool Column::compactDict()
+{
+    std::vector<bool> used(dict.size(), false);
+    for (quint8 c : cells)
+        used[c] = true;
+    std::vector<quint8> remap(dict.size(), 0);
+    std::vector<QString> kept(1);
+    for (std::size_t c = 1; c < dict.size(); ++c)
+        if (used[c]) {
+            remap[c] = quint8(kept.size());
+            kept.push_back(dict[c]);
+        }
+    if (kept.size() > 255)
+        return false;
+    for (quint8 &c : cells)
+        c = remap[c];
+    dict.swap(kept);
+    codeOf.clear();
+    for (std::size_t c = 1; c < dict.size(); ++c)
+        codeOf.insert(dict[c], quint8(c));
+    quick = {};
+    return true;
+}
+
+void Column::spill()
+{
+    const std::vector<quint8> codes = std::move(cells);
+    const std::vector<QString> texts = std::move(dict);
+    const std::size_t count = codes.size();
+    dict.clear();
+    codeOf.clear();
+    quick = {};
+    kind = def.size <= kInlineStringLimit ? Kind::StrInline : Kind::StrHeap;
+    width = kind == Kind::StrInline ? def.size : 4;
+    cells.assign(count * std::size_t(width), kind == Kind::StrHeap ? 0xFF : 0);
+    for (std::size_t id = 0; id < count; ++id)
+        if (codes[id] != 0) {
+            Cell c;
+            c.null = false;
+            c.s = texts[codes[id]];
+            put(quint32(id), c);
+        }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -540,10 +665,7 @@ void Storage::clearRows()
         c.nulls = {};
         c.heap = {};
         c.garbage = 0;
-        if (c.kind == Kind::StrInline && c.wide) {
-            c.wide = false;
-            c.width = c.def.size;
-        }
+        c.resetKind();
     }
     base = {};
     gen = {};

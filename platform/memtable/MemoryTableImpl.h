@@ -15,7 +15,7 @@ struct Cell {
     QString s;      // String
 };
 
-enum class Kind : quint8 { I8, I16, I32, I64, F64, Bool, StrInline, StrHeap };
+enum class Kind : quint8 { I8, I16, I32, I64, F64, Bool, StrInline, StrHeap, StrCoded };
 
 constexpr int kInlineStringLimit = 16;     // longer string fields live in the column's buffer
 constexpr quint32 kNoOffset = 0xFFFFFFFFu;  // a null string in the buffer scheme
@@ -33,6 +33,10 @@ struct Column {
     std::vector<quint64> nulls; // numeric kinds: bit set = null
     std::vector<char> heap;     // StrHeap: varint length + UTF-8 bytes per value
     std::size_t garbage = 0;    // StrHeap: bytes of values no longer referenced
+    // StrCoded: cells hold a code per slot (0 null), dict[code] its text.
+    std::vector<QString> dict;
+    QHash<QString, quint8> codeOf;
+    std::vector<quint8> quick;  // texts of up to two Latin-1 characters -> code
 
     explicit Column(const FieldDef &d);
     void resize(std::size_t count);
@@ -50,10 +54,16 @@ struct Column {
     // A string's UTF-8 bytes, straight from storage when it holds them so.
     QByteArrayView utf8At(quint32 id, QByteArray &scratch) const;
     void putAscii(quint32 id, const char *p, std::size_t len);
+    bool isText() const { return kind == Kind::StrInline || kind == Kind::StrHeap || kind == Kind::StrCoded; }
+    void resetKind();   // back to the kind the definition asks for (no rows)
 
 private:
     void widen();
     void compactHeap();
+    quint8 codeFor(QStringView text);   // 0 when the column stopped keeping codes
+    quint8 codeForLatin1(const char *p, std::size_t len);
+    bool compactDict();                 // false: every code is in use
+    void spill();                       // codes -> ordinary text slots
     quint32 heapAppend(const QByteArray &utf8);
 };
 

@@ -1,4 +1,5 @@
 #include "GameCheckEngine.h"
+#include "CompactLines.h"
 #include "Database.h"
 #include "DialogService.h"
 #include "Formats.h"
@@ -12,6 +13,8 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <exception>
 
 namespace {
@@ -91,16 +94,6 @@ QString folded(const QString &s)
     return s;
 }
 
-bool isBetNumberToken(QStringView t)
-{
-    if (t.isEmpty() || t.size() > 2)
-        return false;
-    for (QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
 QString shownLine(const QString &line)
 {
     return line.size() > 80 ? line.left(80) + QStringLiteral("...") : line;
@@ -111,33 +104,89 @@ QStringList splitTokens(const QString &line)
     return LineText::trimmed(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-// Calls f with each blank-separated token of a line (control characters and blanks at
-// the ends dropped), without copying the line; stops early when f returns false.
-template <typename F>
-void forEachToken(const QString &line, F f)
+QString valueText(int value)
 {
-    const QChar *p = line.constData();
+    return QString::number(value);
+}
+
+// Bet lines as the loaders read them: a list of strings or the bytes of a compact list.
+qsizetype lineCount(const QStringList &l) { return l.size(); }
+qsizetype lineCount(const CompactLines &l) { return l.count(); }
+QStringView lineAt(const QStringList &l, qsizetype i) { return l.at(i); }
+QByteArrayView lineAt(const CompactLines &l, qsizetype i) { return l.line(i); }
+char16_t unitAt(QStringView v, qsizetype i) { return v[i].unicode(); }
+char16_t unitAt(QByteArrayView v, qsizetype i) { return uchar(v[i]); }
+QString lineText(QStringView v) { return v.toString(); }
+QString lineText(QByteArrayView v) { return QString::fromLatin1(v); }
+
+// Calls f(start, length) for each blank-separated token of a line (control characters
+// and blanks at the ends dropped); stops early when f returns false.
+template <typename View, typename F>
+void forEachTokenAt(View line, F f)
+{
     qsizetype b = 0, e = line.size();
-    while (b < e && p[b].unicode() <= ' ')
+    while (b < e && unitAt(line, b) <= ' ')
         ++b;
-    while (e > b && p[e - 1].unicode() <= ' ')
+    while (e > b && unitAt(line, e - 1) <= ' ')
         --e;
     while (b < e) {
-        while (b < e && p[b] == QLatin1Char(' '))
+        while (b < e && unitAt(line, b) == ' ')
             ++b;
         qsizetype end = b;
-        while (end < e && p[end] != QLatin1Char(' '))
+        while (end < e && unitAt(line, end) != ' ')
             ++end;
-        if (end > b && !f(QStringView(p + b, end - b)))
+        if (end > b && !f(b, end - b))
             return;
         b = end;
     }
 }
 
-QString valueText(int value)
+// A bet number as a small code: "00" .. "99" are 0 .. 99, "0" .. "9" are 100 .. 109
+// (one digit never equals two); anything else is NoCode.
+constexpr quint8 NoCode = 0xFF;
+constexpr int CodeCount = 110;
+
+template <typename View>
+quint8 tokenCode(View v, qsizetype at, qsizetype len)
 {
-    return QString::number(value);
+    auto digit = [&](qsizetype i) { return unitAt(v, i) >= '0' && unitAt(v, i) <= '9'; };
+    if (len == 2 && digit(at) && digit(at + 1))
+        return quint8((unitAt(v, at) - '0') * 10 + (unitAt(v, at + 1) - '0'));
+    if (len == 1 && digit(at))
+        return quint8(100 + (unitAt(v, at) - '0'));
+    return NoCode;
 }
+
+quint8 textCode(const QString &s)
+{
+    return tokenCode(QStringView(s), 0, s.size());
+}
+
+QLatin1StringView codeText(quint8 code)
+{
+    static const std::array<char, 2 * CodeCount> texts = [] {
+        std::array<char, 2 * CodeCount> t{};
+        for (int c = 0; c < 100; ++c) {
+            t[size_t(2 * c)] = char('0' + c / 10);
+            t[size_t(2 * c + 1)] = char('0' + c % 10);
+        }
+        for (int c = 100; c < CodeCount; ++c)
+            t[size_t(2 * c)] = char('0' + c - 100);
+        return t;
+    }();
+    return QLatin1StringView(texts.data() + 2 * code, code < 100 ? 2 : 1);
+}
+
+// Decimal text of a count without a QString.
+struct NumberText {
+    char buf[24];
+    QLatin1StringView view;
+    explicit NumberText(qint64 v)
+    {
+        const auto r = std::to_chars(buf, buf + sizeof buf, v);
+        view = QLatin1StringView(buf, r.ptr - buf);
+    }
+};
 
 } // namespace
 
@@ -279,7 +328,7 @@ void GameCheckEngine::buildPointsTables()
 {
     QList<FieldDef> fields{FieldDef::text(QStringLiteral("nr"), CountTextSize)};
     for (int h = 0; h <= m_config->highestPointsColumn; ++h)
-        fields << FieldDef::text(QStringLiteral("pts") + QString::number(h), CountTextSize);
+        fields << FieldDef::text(QStringLiteral("pts") + QString::number(h), CountTextSize).withFewValues();
     cdsPontos.create(fields);
     cdsPontosAV.create(fields);
     cdsPontosMatriz.create(fields);
@@ -328,22 +377,25 @@ double GameCheckEngine::TierPrize(int tier, int draw) const
 // ---------------------------------------------------------------------------------------
 // Bet table
 
-int GameCheckEngine::checkBetList(const QStringList &lines) const
+template <class Lines>
+int GameCheckEngine::checkBetList(const Lines &lines) const
 {
     int maxCount = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
+    const qsizetype n = lineCount(lines);
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto line = lineAt(lines, i);
         int count = 0;
         bool good = true;
-        forEachToken(lines.at(i), [&](QStringView t) {
+        forEachTokenAt(line, [&](qsizetype at, qsizetype len) {
             ++count;
-            good = isBetNumberToken(t);
+            good = tokenCode(line, at, len) != NoCode;
             return good;
         });
         if (!good)
             throw CheckEngineError(
                 QStringLiteral("A linha %1 não é uma aposta (números de dois dígitos separados por um espaço): \"%2\"")
                     .arg(i + 1)
-                    .arg(shownLine(lines.at(i))));
+                    .arg(shownLine(lineText(line))));
         if (count == 0)
             throw CheckEngineError(QStringLiteral("A linha %1 está vazia.").arg(i + 1));
         maxCount = std::max(maxCount, count);
@@ -351,24 +403,23 @@ int GameCheckEngine::checkBetList(const QStringList &lines) const
     return maxCount;
 }
 
-void GameCheckEngine::fillBetRows(MemoryTable &table, const QStringList &lines, bool withPoints)
+template <class Lines>
+void GameCheckEngine::fillBetRows(MemoryTable &table, const Lines &lines, bool withPoints)
 {
-    PendingEditGuard guard(table);
     const int firstNumber = withPoints ? 2 : 1;
     const int count = table.fieldCount() - firstNumber;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        table.append();
-        table.setString(0, valueText(int(i + 1)));
+    // Lines already checked: every token is a number of one or two digits.
+    table.appendRows(lineCount(lines), [&](qsizetype i, RowFill &row) {
+        row.setText(0, NumberText(i + 1).view);
         if (withPoints)
-            table.setInteger(1, 0);
+            row.setInteger(1, 0);
+        const auto line = lineAt(lines, i);
         int k = 0;
-        forEachToken(lines.at(i), [&](QStringView t) {
-            // The row is posted below, while the line still lives: a view of it is enough.
-            table.setString(firstNumber + k, QString::fromRawData(t.data(), t.size()));
+        forEachTokenAt(line, [&](qsizetype at, qsizetype len) {
+            row.setText(firstNumber + k, codeText(tokenCode(line, at, len)));
             return ++k < count;
         });
-        table.post();
-    }
+    });
 }
 
 void GameCheckEngine::BuildBetTable(int count)
@@ -378,7 +429,7 @@ void GameCheckEngine::BuildBetTable(int count)
         throw CheckEngineError(QStringLiteral("Quantidade de números inválida: %1").arg(count));
     QList<FieldDef> fields{FieldDef::text(QStringLiteral("nr"), CountTextSize), FieldDef::integer(QStringLiteral("pontos"))};
     for (int k = 1; k <= count; ++k)
-        fields << FieldDef::text(numberField(k), CountTextSize);
+        fields << FieldDef::text(numberField(k), CountTextSize).withFewValues();
     cdsAposta.close();
     cdsAposta.create(fields);
     cdsMarcadas.close();
@@ -387,17 +438,26 @@ void GameCheckEngine::BuildBetTable(int count)
 
 void GameCheckEngine::LoadBets(const QStringList &lines)
 {
+    loadBets(lines);
+}
+
+void GameCheckEngine::LoadBetLines(const CompactLines &lines)
+{
+    loadBets(lines);
+}
+
+template <class Lines>
+void GameCheckEngine::loadBets(const Lines &lines)
+{
     requireCreated();
-    if (lines.isEmpty())
+    if (lineCount(lines) == 0)
         return;
     const int k = checkBetList(lines);
     MemoryTable::UpdateHold hold(cdsAposta);
     MemoryTable::UpdateHold holdMarked(cdsMarcadas);
     BuildBetTable(k);
     fillBetRows(cdsAposta, lines, true);
-    cdsAposta.append();
-    cdsAposta.setString(0, TotalRow);
-    cdsAposta.post();
+    cdsAposta.appendRows(1, [](qsizetype, RowFill &row) { row.setText(0, QLatin1StringView("TOTAL")); });
 }
 
 int GameCheckEngine::BetNumberCount() const
@@ -600,67 +660,117 @@ void GameCheckEngine::CountPoints(bool accumulate)
         }
     } endOnLast{t};
     FilterSuspended all(t);
-    PendingEditGuard guardBets(t);
-    PendingEditGuard guardPoints(cdsPontos);
+    if (t.state() == MemoryTable::State::Edit || t.state() == MemoryTable::State::Insert)
+        t.post();
 
-    QSet<QString> drawn;
+    // Each bet number is a small code, and a bet the set of its codes: its hits are
+    // the drawn codes it holds, each once.
+    std::array<bool, 256> drawn{};
     for (const QString &n : std::as_const(m_drawn))
-        if (!n.isEmpty())
-            drawn.insert(folded(n));
+        if (const quint8 c = textCode(n); c != NoCode)
+            drawn[c] = true;
 
     const int d = drawSize();
     const int k = BetNumberCount();
-    std::vector<int> histogram(size_t(d) + 1, 0);
-    std::vector<int> perPosition(size_t(k), 0);
-    cdsPontos.emptyTable();
+    const int rows = t.recordCount();
+    const bool hasTotal = rows > 0 && t.rowAt(rows - 1).string(0) == TotalRow;
+    const int bets = hasTotal ? rows - 1 : rows;
 
-    if (t.recordCount() > 0) {
-        t.last();
-        if (t.string(0) == TotalRow)
-            t.deleteRecord();
+    std::vector<MemoryTable::TextCodes> codes;
+    std::vector<std::array<quint8, 256>> toBet(static_cast<size_t>(k));
+    bool allCoded = true;
+    for (int f = 0; f < k; ++f) {
+        codes.push_back(t.textCodes(2 + f));
+        toBet[size_t(f)].fill(NoCode);
+        allCoded = allCoded && codes.back().coded;
+        for (qsizetype c = 0; c < codes.back().texts.size() && c < 256; ++c)
+            toBet[size_t(f)][size_t(c)] = textCode(codes.back().texts.at(c));
     }
 
-    const QString x = QStringLiteral("x");
-    QStringList seen;
-    int row = 0;
-    for (t.first(); !t.eof(); t.next()) {
-        ++row;
+    std::vector<quint8> points(size_t(bets), 0);
+    std::vector<int> histogram(size_t(d) + 1, 0);
+    std::vector<int> perPosition(size_t(k), 0);
+    t.forEachRow([&](qsizetype i, const Row &row) {
+        if (i >= bets)
+            return;
+        quint64 seen[2] = {0, 0};
         int hits = 0;
-        seen.clear();
+        const quint32 id = row.id();
         for (int f = 0; f < k; ++f) {
-            const QString v = t.string(2 + f);
-            if (v.isEmpty())
+            const quint8 c = allCoded ? toBet[size_t(f)][codes[size_t(f)].codes[id]] : textCode(row.string(2 + f));
+            if (c == NoCode || !drawn[c])
                 continue;
-            const QString key = folded(v);
-            if (!drawn.contains(key) || seen.contains(key))
+            const quint64 bit = quint64(1) << (c & 63);
+            if (seen[c >> 6] & bit)
                 continue;   // a number the bet holds twice hits once
-            seen << key;
+            seen[c >> 6] |= bit;
             ++hits;
             ++perPosition[size_t(f)];
         }
-        t.edit();
-        t.setInteger(1, hits);
-        t.post();
-        cdsPontos.append();
-        cdsPontos.setString(0, valueText(row));
-        cdsPontos.setString(1 + hits, x);
-        cdsPontos.post();
+        hits = std::min(hits, d);
+        points[size_t(i)] = quint8(hits);
         ++histogram[size_t(hits)];
-    }
+    });
 
-    t.append();
-    t.setString(0, TotalRow);
-    for (int f = 0; f < k; ++f)
-        t.setString(2 + f, valueText(perPosition[size_t(f)]));
-    t.post();
+    auto writeTotal = [&](RowFill &row) {
+        row.setText(0, QLatin1StringView("TOTAL"));
+        for (int f = 0; f < k; ++f)
+            row.setText(2 + f, NumberText(perPosition[size_t(f)]).view);
+    };
+    t.updateRows([&](qsizetype i, RowFill &row) {
+        if (i < bets)
+            row.setInteger(1, points[size_t(i)]);
+        else
+            writeTotal(row);
+    });
+    if (!hasTotal)
+        t.appendRows(1, [&](qsizetype, RowFill &row) { writeTotal(row); });
 
-    cdsPontos.append();
-    cdsPontos.setString(0, TotalRow);
-    for (int h = 0; h <= d; ++h)
-        cdsPontos.setString(1 + h, valueText(histogram[size_t(h)]));
-    cdsPontos.post();
+    cdsPontos.emptyTable();
+    cdsPontos.appendRows(qsizetype(bets) + 1, [&](qsizetype i, RowFill &row) {
+        if (i < bets) {
+            row.setText(0, NumberText(i + 1).view);
+            row.setText(1 + points[size_t(i)], QLatin1StringView("x"));
+            return;
+        }
+        row.setText(0, QLatin1StringView("TOTAL"));
+        for (int h = 0; h <= d; ++h)
+            row.setText(1 + h, NumberText(histogram[size_t(h)]).view);
+    });
 
     FillPrizes(cdsPremiacao, histogram, accumulate);
+}
+
+std::vector<int> GameCheckEngine::ColumnHits(const QStringList &numbers) const
+{
+    const int k = BetNumberCount();
+    std::vector<int> hits(size_t(k), 0);
+    if (!cdsAposta.isOpen())
+        return hits;
+    std::array<bool, 256> wanted{};
+    for (const QString &n : numbers)
+        if (const quint8 c = textCode(n); c != NoCode)
+            wanted[c] = true;
+    const MemoryTable &t = cdsAposta;
+    const int rows = t.recordCount();
+    for (int f = 0; f < k; ++f) {
+        const MemoryTable::TextCodes codes = t.textCodes(2 + f);
+        int count = 0;
+        if (codes.coded) {
+            std::array<bool, 256> hit{};
+            for (qsizetype c = 0; c < codes.texts.size() && c < 256; ++c) {
+                const quint8 b = textCode(codes.texts.at(c));
+                hit[size_t(c)] = b != NoCode && wanted[b];
+            }
+            for (int r = 0; r + 1 < rows; ++r)
+                count += hit[codes.codes[t.rowAt(r).id()]];
+        } else {
+            for (int r = 0; r + 1 < rows; ++r)
+                count += numbers.contains(t.rowAt(r).string(2 + f));
+        }
+        hits[size_t(f)] = count;
+    }
+    return hits;
 }
 
 void GameCheckEngine::CheckWithText(const QString &drawText, bool accumulate)
@@ -755,15 +865,26 @@ void GameCheckEngine::BuildMatrixBetTable(int count)
         throw CheckEngineError(QStringLiteral("Quantidade de números inválida: %1").arg(count));
     QList<FieldDef> fields{FieldDef::text(QStringLiteral("nr"), CountTextSize)};
     for (int k = 1; k <= count; ++k)
-        fields << FieldDef::text(QStringLiteral("nm") + QString::number(k), CountTextSize);
+        fields << FieldDef::text(QStringLiteral("nm") + QString::number(k), CountTextSize).withFewValues();
     cdsApostasMatrizes.close();
     cdsApostasMatrizes.create(fields);
 }
 
 void GameCheckEngine::LoadMatrixBets(const QStringList &lines)
 {
+    loadMatrixBets(lines);
+}
+
+void GameCheckEngine::LoadMatrixBetLines(const CompactLines &lines)
+{
+    loadMatrixBets(lines);
+}
+
+template <class Lines>
+void GameCheckEngine::loadMatrixBets(const Lines &lines)
+{
     requireCreated();
-    if (lines.isEmpty())
+    if (lineCount(lines) == 0)
         return;
     const int k = checkBetList(lines);
     {

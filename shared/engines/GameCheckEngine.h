@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
+class CompactLines;
 class QSqlQuery;
 class TDM_Rezezizovera;
 
@@ -107,6 +108,8 @@ public:
     // with CheckEngineError naming the line, and the table stays as it was. An empty
     // list changes nothing.
     void LoadBets(const QStringList &lines);
+    // The same, straight from the bytes of a compact list (no copy of the text).
+    void LoadBetLines(const CompactLines &lines);
     int BetCount() const;          // rows but "TOTAL"; 0 while the table is closed
     int BetNumberCount() const;    // K
     // Sorts the numbers of every bet (text order, repeats dropped, empty fields last).
@@ -146,6 +149,9 @@ public:
     // row, cdsPontos and cdsPremiacao. Every bet counts, whatever filter the table
     // shows; the current row ends on "TOTAL". A closed bet table throws.
     void CountPoints(bool accumulate);
+    // For each number field (nm1 .. nmK), how many of the rows the bet table shows,
+    // but its last, hold one of the numbers in that field (texts compared exactly).
+    std::vector<int> ColumnHits(const QStringList &numbers) const;
     // Makes the D two-character pieces at 0, 3, 6 .. of drawText the drawn numbers
     // (blank pieces are dropped), then CountPoints.
     void CheckWithText(const QString &drawText, bool accumulate);
@@ -169,6 +175,7 @@ public:
     // resets cdsPremiacaoMatrizes and empties cdsPontosMatriz. An empty list changes
     // nothing.
     void LoadMatrixBets(const QStringList &lines);
+    void LoadMatrixBetLines(const CompactLines &lines);
     // Cuts the lines into blocks of betsPerBlock (the last may be shorter), keeps each
     // block's union of numbers in BlockUnions, draws drawSize numbers (0..D) from each
     // union into testDraws and counts the unmarked lines' hits per block into
@@ -203,8 +210,14 @@ private:
     double walkBack(const QString &column, int before);
     QString numberField(int k) const;   // k from 1
     // The largest count of numbers of the lines; throws for a malformed line.
-    int checkBetList(const QStringList &lines) const;
-    void fillBetRows(MemoryTable &table, const QStringList &lines, bool withPoints);
+    template <class Lines>
+    int checkBetList(const Lines &lines) const;
+    template <class Lines>
+    void fillBetRows(MemoryTable &table, const Lines &lines, bool withPoints);
+    template <class Lines>
+    void loadBets(const Lines &lines);
+    template <class Lines>
+    void loadMatrixBets(const Lines &lines);
     void setNothingDrawn();
     void setDrawn(QStringList numbers);
 

@@ -224,9 +224,7 @@ private Q_SLOTS:
         auto &d = ScriptedDialogs::installNew();
         QCOMPARE(receive(game, text + '\0'), 1234u);
         QVERIFY2(d.shown().isEmpty(), "no box while the sender waits");
-        CheckWorkbench *wb = workbenchOf(int(game));
-        QVERIFY(wb);
-        QVERIFY(wb->betLines().isEmpty());   // nothing half-built
+        QVERIFY(!workbenchOf(int(game)));   // a refused list opens nothing
         QTRY_COMPARE(d.shown().size(), 1);
         QCOMPARE(d.shown()[0].kind, Dialogs::Kind::Error);
         QVERIFY2(d.shown()[0].text.contains(named, Qt::CaseInsensitive), qPrintable(d.shown()[0].text));
@@ -322,8 +320,7 @@ private Q_SLOTS:
         QTRY_COMPARE(boxes.shown.size(), 1);
         QVERIFY(boxes.shown[0].text.contains(QStringLiteral("linha 1"), Qt::CaseInsensitive));
         QCOMPARE(boxes.answeredWhileUp, QList<bool>{true});
-        QVERIFY(FConfereMS);
-        QVERIFY(FConfereMS->betLines().isEmpty());
+        QVERIFY(!FConfereMS);
         ScriptedDialogs::installNew();
     }
 
