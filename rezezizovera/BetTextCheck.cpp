@@ -91,7 +91,10 @@ bool takeFileLine(QByteArrayView raw, const GameInfo &game, const std::array<boo
         --e;
     if (b == e)
         return true;
-    scratch.resize(0);
+    // The line out is never longer than the line in.
+    scratch.resize(e - b);
+    char *w = scratch.data();
+    char *const first = w;
     std::array<bool, 101> seen{};
     qsizetype i = b;
     while (i < e) {
@@ -100,27 +103,32 @@ bool takeFileLine(QByteArrayView raw, const GameInfo &game, const std::array<boo
         const qsizetype start = i;
         while (i < e && raw[i] != ' ' && raw[i] != '\t')
             ++i;
-        const QByteArrayView t = raw.sliced(start, i - start);
-        if (t.isEmpty())
+        const qsizetype len = i - start;
+        if (len == 0)
             continue;
-        const bool isNumber = t.size() == 2 && isDigit(t[0]) && isDigit(t[1]);
-        int n = isNumber ? (t[0] - '0') * 10 + (t[1] - '0') : -1;
+        const char c0 = raw[start];
+        const char c1 = len == 2 ? raw[start + 1] : 0;
+        const bool isNumber = len == 2 && isDigit(c0) && isDigit(c1);
+        int n = isNumber ? (c0 - '0') * 10 + (c1 - '0') : -1;
         if (isNumber && n == 0 && game.hundredStoredAsZero)
             n = 100;
-        if (!isNumber)
-            why = QStringLiteral("\"%1\" não é um número de dois dígitos").arg(QString::fromLatin1(t.first(std::min<qsizetype>(t.size(), 20))));
-        else if (n > 100 || !valid[size_t(n)])
-            why = QStringLiteral("o número %1 não é da %2").arg(QString::fromLatin1(t), game.displayName());
-        else if (seen[size_t(n)])
-            why = QStringLiteral("o número %1 se repete").arg(QString::fromLatin1(t));
-        if (!why.isEmpty())
+        if (!isNumber || !valid[size_t(n)] || seen[size_t(n)]) {
+            const QByteArrayView t = raw.sliced(start, len);
+            if (!isNumber)
+                why = QStringLiteral("\"%1\" não é um número de dois dígitos").arg(QString::fromLatin1(t.first(std::min<qsizetype>(len, 20))));
+            else if (!valid[size_t(n)])
+                why = QStringLiteral("o número %1 não é da %2").arg(QString::fromLatin1(t), game.displayName());
+            else
+                why = QStringLiteral("o número %1 se repete").arg(QString::fromLatin1(t));
             return false;
+        }
         seen[size_t(n)] = true;
-        if (!scratch.isEmpty())
-            scratch += ' ';
-        scratch += t;
+        if (w != first)
+            *w++ = ' ';
+        *w++ = c0;
+        *w++ = c1;
     }
-    out.append(QByteArrayView(scratch));
+    out.append(QByteArrayView(first, w - first));
     return true;
 }
 

@@ -54,14 +54,23 @@ QString TCriptografia::DecodeLine(const QString &text)
 
 void TCriptografia::DecodeInto(QByteArrayView text, QByteArray &out)
 {
+    static const std::array<qint8, 256> digit = [] {
+        std::array<qint8, 256> d{};
+        d.fill(-1);
+        for (int c = 0; c < 256; ++c)
+            d[size_t(c)] = qint8(hexDigit(QChar(char16_t(c))));
+        return d;
+    }();
     const qsizetype n = text.size() / 2;
     out.resize(n);
+    const auto *in = reinterpret_cast<const uchar *>(text.data());
+    char *o = out.data();
     for (qsizetype j = 0; j < n; ++j) {
-        const int hi = hexDigit(QChar(uchar(text[2 * j])));
-        const int lo = hexDigit(QChar(uchar(text[2 * j + 1])));
+        const int hi = digit[in[2 * j]];
+        const int lo = digit[in[2 * j + 1]];
         if (hi < 0 || lo < 0)
             LineText::throwNotAnInteger(QLatin1Char('$') + QString::fromLatin1(text.sliced(2 * j, 2)));
-        out[j] = char(((hi << 4) | lo) ^ Table[size_t(j) % Table.size()]);
+        o[j] = char(((hi << 4) | lo) ^ Table[size_t(j) % Table.size()]);
     }
 }
 

@@ -1,8 +1,10 @@
 // Hands every Lotofácil bet (3,268,760 lines, about 143 MiB) across the socket,
 // from a sender thread to a receiver on this thread, as the largest windows do.
+#include "CompactLines.h"
 #include "HandoffSender.h"
 #include "HandoffServer.h"
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <future>
@@ -64,6 +66,56 @@ void BM_HandOffAllLotofacilLines(benchmark::State &state)
     state.counters["lines"] = double(text.count('\n'));
 }
 BENCHMARK(BM_HandOffAllLotofacilLines)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+double statusMiB(const char *key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (l.startsWith(key))
+            return l.mid(qsizetype(strlen(key))).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+// The sender's side as a window does it: the list held compactly, its text made once
+// and streamed to the socket. Peak memory is measured from the list on.
+void BM_SendFromCompactList(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("TFRezezizovera-bench2"));
+    Handoff::BetLinesServer server;
+    server.setSocketPath(path);
+    server.setBetLinesHandler([&](Handoff::BetLinesServer::Call &call) {
+        call.text = QByteArray();
+        call.answer = Handoff::BetLinesAck;
+    });
+    if (server.listen() != Handoff::BetLinesServer::ListenResult::Listening) {
+        state.SkipWithError("cannot listen");
+        return;
+    }
+    const CompactLines list = CompactLines::fromText(allLotofacilLines());
+    const double before = statusMiB("VmRSS:");
+    double peak = 0;
+    for (auto _ : state) {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+        clear.close();
+        auto done = std::async(std::launch::async, [&] {
+            const QByteArray text = list.wholeText();
+            return Handoff::SocketSender(path).sendBetLines(2, text);
+        });
+        while (done.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (done.get().answer != Handoff::BetLinesAck)
+            state.SkipWithError("not received");
+        peak = statusMiB("VmHWM:");
+    }
+    state.counters["list_MiB"] = before;
+    state.counters["peak_MiB"] = peak;
+}
+BENCHMARK(BM_SendFromCompactList)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -1,22 +1,34 @@
-// The workbench at a player's sizes: opening a scrambled file of 100,000 Lotofácil
-// bets and showing it, and a simple check of 50,000 bets through the contest list.
+// The check workbench at a player's sizes: receiving and showing a list, opening a
+// plain and a scrambled file, and a simple check, at 100,000 and 3,268,760 Lotofácil
+// bets (every bet of 15 numbers) and 1,000,000 Lotomania bets of 50 numbers. Each
+// prints its peak memory; beside them the same input goes through a table with one
+// text field per number filled and checked row by row (the form the engine had), and
+// the ratio is printed.
 // Run offscreen: QT_QPA_PLATFORM=offscreen bench/bench_workbench
+// (BENCH_LITERAL_FULL=1 runs the row-by-row form at 3,268,760 too: tens of seconds, GBs.)
+#include "BetListModel.h"
 #include "CheckEngines.h"
 #include "CheckWorkbench.h"
 #include "EngineFixture.h"
 #include "Random.h"
 #include "ScriptedDialogs.h"
 #include "TCriptografia.h"
+#include "TFRezezizovera.h"
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSet>
 #include <benchmark/benchmark.h>
+#include <map>
 #include <memory>
 
 namespace {
 
 struct Setup {
     std::unique_ptr<EngineFixture> fixture;
-    std::unique_ptr<GameCheckEngine> engine;
+    std::unique_ptr<GameCheckEngine> lotofacil;
+    std::unique_ptr<GameCheckEngine> lotomania;
 };
 
 Setup &setup()
@@ -25,62 +37,325 @@ Setup &setup()
     if (!s.fixture) {
         ScriptedDialogs::installNew();
         s.fixture = std::make_unique<EngineFixture>();
-        s.engine.reset(newCheckEngine(int(GameCode::Lotofacil), s.fixture->connection()));
-        s.engine->DataModuleCreate();
+        s.lotofacil.reset(newCheckEngine(int(GameCode::Lotofacil), s.fixture->connection()));
+        s.lotofacil->DataModuleCreate();
+        s.lotomania.reset(newCheckEngine(int(GameCode::Lotomania), s.fixture->connection()));
+        s.lotomania->DataModuleCreate();
     }
     return s;
 }
 
-QByteArray betFile(int bets, bool scrambled)
+// Peak resident memory since the last reset, in MiB.
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+double statusMiB(const char *key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (l.startsWith(key))
+            return l.mid(qsizetype(strlen(key))).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+void memoryCounters(benchmark::State &state)
+{
+    state.counters["peak_MiB"] = statusMiB("VmHWM:");
+    state.counters["after_MiB"] = statusMiB("VmRSS:");
+}
+
+QString twoDigits(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// Lotofácil: every bet of 15 numbers in order when the count is the whole space
+// (3,268,760), otherwise random bets. Lotomania: random bets of 50 numbers.
+QByteArray betText(GameCode game, int bets, bool scrambled)
 {
     QByteArray out;
+    auto add = [&](const QString &line) {
+        out += (scrambled ? TCriptografia::EncodeLine(line) : line).toLatin1();
+        out += "\r\n";
+    };
+    const bool lf = game == GameCode::Lotofacil;
+    if (lf && bets == 3268760) {
+        out.reserve(qsizetype(bets) * (scrambled ? 90 : 46));
+        int c[15];
+        for (int i = 0; i < 15; ++i)
+            c[i] = i + 1;
+        for (;;) {
+            QString line;
+            for (int i = 0; i < 15; ++i) {
+                if (i)
+                    line += QLatin1Char(' ');
+                line += twoDigits(c[i]);
+            }
+            add(line);
+            int i = 14;
+            while (i >= 0 && c[i] == 25 - 14 + i)
+                --i;
+            if (i < 0)
+                break;
+            ++c[i];
+            for (int j = i + 1; j < 15; ++j)
+                c[j] = c[j - 1] + 1;
+        }
+        return out;
+    }
+    const int size = lf ? 15 : 50;
+    const int top = lf ? 25 : 100;
     for (int b = 0; b < bets; ++b) {
         QList<int> pool;
-        for (int n = 1; n <= 25; ++n)
+        for (int n = 1; n <= top; ++n)
             pool << n;
         QList<int> pick;
-        for (int i = 0; i < 15; ++i)
+        for (int i = 0; i < size; ++i)
             pick << pool.takeAt(Random::below(int(pool.size())));
         std::sort(pick.begin(), pick.end());
         QStringList t;
         for (int n : pick)
-            t << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-        const QString line = t.join(QLatin1Char(' '));
-        out += (scrambled ? TCriptografia::EncodeLine(line) : line).toLatin1() + "\r\n";
+            t << (n == 100 ? QStringLiteral("00") : twoDigits(n));
+        add(t.join(QLatin1Char(' ')));
     }
     return out;
 }
 
-void BM_OpenScrambledFile(benchmark::State &state)
+GameCode gameOf(const benchmark::State &state)
+{
+    return state.range(1) == 3 ? GameCode::Lotomania : GameCode::Lotofacil;
+}
+
+std::map<std::string, double> &ourSeconds()
+{
+    static std::map<std::string, double> m;
+    return m;
+}
+
+std::string key(const char *what, const benchmark::State &state)
+{
+    return std::string(what) + "/" + std::to_string(state.range(0)) + "/" + std::to_string(state.range(1));
+}
+
+void BM_ReceiveAndShow(benchmark::State &state)
+{
+    setup();
+    QByteArray text = betText(gameOf(state), int(state.range(0)), false);
+    const double textMiB = double(text.size()) / (1 << 20);
+    TFRezezizovera main;
+    main.show();
+    QCoreApplication::processEvents();
+    double seconds = 0;
+    for (auto _ : state) {
+        // The receiver takes the text the socket read; the benchmark keeps no copy.
+        QByteArray copy = std::move(text);
+        resetPeak();
+        QElapsedTimer t;
+        t.start();
+        const quint32 answer = main.ReceiveBetText(quint32(gameOf(state)), std::move(copy));
+        QCoreApplication::processEvents();
+        seconds = t.nsecsElapsed() / 1e9;
+        if (answer != 1234)
+            state.SkipWithError("no answer 1234");
+    }
+    memoryCounters(state);
+    ourSeconds()[key("receive", state)] = seconds;
+    CheckWorkbench *w = workbenchOf(int(gameOf(state)));
+    state.counters["bets"] = w ? double(w->betList()->count()) : 0;
+    state.counters["text_MiB"] = textMiB;
+}
+
+void BM_OpenFile(benchmark::State &state)
 {
     Setup &s = setup();
-    s.fixture->folder().writeFile(QStringLiteral("apostas.dat"), betFile(int(state.range(0)), true));
-    const QString path = s.fixture->folder().file(QStringLiteral("apostas.dat"));
-    std::unique_ptr<CheckWorkbench> w(createWorkbench(int(GameCode::Lotofacil)));
+    const bool scrambled = state.range(2) != 0;
+    const QString name = scrambled ? QStringLiteral("apostas.dat") : QStringLiteral("apostas.txt");
+    s.fixture->folder().writeFile(name, betText(gameOf(state), int(state.range(0)), scrambled));
+    const QString path = s.fixture->folder().file(name);
+    std::unique_ptr<CheckWorkbench> w(createWorkbench(int(gameOf(state))));
     w->show();
+    QCoreApplication::processEvents();
     for (auto _ : state) {
+        resetPeak();
         w->LoadBetFile(path);
         QCoreApplication::processEvents();
     }
-    state.counters["bets"] = double(w->betLines().size());
+    memoryCounters(state);
+    state.counters["bets"] = double(w->betList()->count());
+    QFile::remove(path);
 }
-BENCHMARK(BM_OpenScrambledFile)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SimpleCheck(benchmark::State &state)
 {
-    Setup &s = setup();
-    s.fixture->folder().writeFile(QStringLiteral("apostas.txt"), betFile(int(state.range(0)), false));
-    std::unique_ptr<CheckWorkbench> w(createWorkbench(int(GameCode::Lotofacil)));
-    w->show();
-    w->LoadBetFile(s.fixture->folder().file(QStringLiteral("apostas.txt")));
+    setup();
+    TFRezezizovera main;
+    main.show();
+    main.ReceiveBetText(quint32(gameOf(state)), betText(gameOf(state), int(state.range(0)), false));
+    CheckWorkbench *w = workbenchOf(int(gameOf(state)));
     auto *contests = w->findChild<QComboBox *>(QStringLiteral("cboxConcursos"));
+    QCoreApplication::processEvents();
+    double seconds = 0;
     for (auto _ : state) {
+        resetPeak();
+        QElapsedTimer t;
+        t.start();
         contests->setCurrentIndex(0);
         w->cboxConcursosChange();
         QCoreApplication::processEvents();
+        seconds = t.nsecsElapsed() / 1e9;
     }
+    memoryCounters(state);
+    ourSeconds()[key("check", state)] = seconds;
 }
-BENCHMARK(BM_SimpleCheck)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// --- The form the engine had: one text field per number, rows filled and checked one
+// by one through the cursor, the text split into a list of strings first.
+
+struct LiteralTable {
+    MemoryTable bets;
+    MemoryTable points;
+    int k = 0;
+
+    void load(const QByteArray &bytes)
+    {
+        const QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        k = 0;
+        for (const QString &l : lines)
+            k = std::max(k, int(l.split(QLatin1Char(' '), Qt::SkipEmptyParts).size()));
+        QList<FieldDef> fields{FieldDef::text(QStringLiteral("nr"), 10), FieldDef::integer(QStringLiteral("pontos"))};
+        for (int f = 1; f <= k; ++f)
+            fields << FieldDef::text(QStringLiteral("nm%1").arg(f), 10);
+        bets.create(fields);
+        MemoryTable::UpdateHold hold(bets);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            bets.append();
+            bets.setString(0, QString::number(i + 1));
+            bets.setInteger(1, 0);
+            const QStringList t = lines.at(i).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (int f = 0; f < t.size(); ++f)
+                bets.setString(2 + f, t.at(f));
+            bets.post();
+        }
+        bets.appendRecord({QStringLiteral("TOTAL")});
+    }
+
+    void check(const QStringList &drawn, int d)
+    {
+        QList<FieldDef> fields{FieldDef::text(QStringLiteral("nr"), 10)};
+        for (int h = 0; h <= d; ++h)
+            fields << FieldDef::text(QStringLiteral("pts%1").arg(h), 10);
+        points.create(fields);
+        MemoryTable::UpdateHold hold(bets), holdPoints(points);
+        const QSet<QString> set(drawn.begin(), drawn.end());
+        bets.last();
+        bets.deleteRecord();
+        int row = 0;
+        std::vector<int> perPosition(size_t(k), 0);
+        for (bets.first(); !bets.eof(); bets.next()) {
+            ++row;
+            int hits = 0;
+            QStringList seen;
+            for (int f = 0; f < k; ++f) {
+                const QString v = bets.string(2 + f);
+                if (v.isEmpty() || !set.contains(v) || seen.contains(v))
+                    continue;
+                seen << v;
+                ++hits;
+                ++perPosition[size_t(f)];
+            }
+            bets.edit();
+            bets.setInteger(1, hits);
+            bets.post();
+            points.append();
+            points.setString(0, QString::number(row));
+            points.setString(1 + hits, QStringLiteral("x"));
+            points.post();
+        }
+        bets.append();
+        bets.setString(0, QStringLiteral("TOTAL"));
+        for (int f = 0; f < k; ++f)
+            bets.setString(2 + f, QString::number(perPosition[size_t(f)]));
+        bets.post();
+    }
+};
+
+bool literalWanted(const benchmark::State &state)
+{
+    return state.range(0) < 3268760 || qEnvironmentVariableIntValue("BENCH_LITERAL_FULL") == 1;
+}
+
+void BM_LiteralReceive(benchmark::State &state)
+{
+    if (!literalWanted(state)) {
+        state.SkipWithError("row-by-row form at full size only with BENCH_LITERAL_FULL=1");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    const QByteArray text = betText(gameOf(state), int(state.range(0)), false);
+    double seconds = 0;
+    for (auto _ : state) {
+        resetPeak();
+        QElapsedTimer t;
+        t.start();
+        LiteralTable table;
+        table.load(text);
+        seconds = t.nsecsElapsed() / 1e9;
+    }
+    memoryCounters(state);
+    const double ours = ourSeconds()[key("receive", state)];
+    state.counters["ratio"] = ours > 0 ? seconds / ours : 0;
+}
+
+void BM_LiteralCheck(benchmark::State &state)
+{
+    if (!literalWanted(state)) {
+        state.SkipWithError("row-by-row form at full size only with BENCH_LITERAL_FULL=1");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    Setup &s = setup();
+    GameCheckEngine &e = gameOf(state) == GameCode::Lotomania ? *s.lotomania : *s.lotofacil;
+    e.LoadContest(e.LatestContest());
+    const QStringList drawn = e.DrawnNumbers();
+    LiteralTable table;
+    table.load(betText(gameOf(state), int(state.range(0)), false));
+    double seconds = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        table.check(drawn, e.drawSize());
+        seconds = t.nsecsElapsed() / 1e9;
+    }
+    const double ours = ourSeconds()[key("check", state)];
+    state.counters["ratio"] = ours > 0 ? seconds / ours : 0;
+}
+
+constexpr int LF = int(GameCode::Lotofacil);
+constexpr int LM = int(GameCode::Lotomania);
+
+void sizes(benchmark::internal::Benchmark *b)
+{
+    b->Args({100000, LF})->Args({3268760, LF})->Args({1000000, LM});
+}
+void fileSizes(benchmark::internal::Benchmark *b)
+{
+    for (int scrambled : {0, 1})
+        b->Args({100000, LF, scrambled})->Args({3268760, LF, scrambled})->Args({1000000, LM, scrambled});
+}
+
+BENCHMARK(BM_ReceiveAndShow)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LiteralReceive)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SimpleCheck)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LiteralCheck)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenFile)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

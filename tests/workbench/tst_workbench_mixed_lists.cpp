@@ -1,0 +1,126 @@
+// Lists of mixed sizes through the fast path (received bytes, scrambled file): points,
+// the per-position totals and the points grid against hits counted here, line by line.
+#include "BetListModel.h"
+#include "WorkbenchFixture.h"
+#include <QListWidget>
+#include <random>
+#include <set>
+
+class WorkbenchMixedListsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<WorkbenchFixture> f;
+
+    static QString two(int n) { return n == 100 ? QStringLiteral("00") : QStringLiteral("%1").arg(n, 2, 10, QChar('0')); }
+
+    // count lines of the given sizes, numbers 1..top in random order, no repeats.
+    static QStringList randomLines(std::mt19937 &rng, int count, const QList<int> &sizes, int top)
+    {
+        QStringList out;
+        for (int i = 0; i < count; ++i) {
+            QList<int> pool;
+            for (int n = 1; n <= top; ++n)
+                pool << n;
+            std::shuffle(pool.begin(), pool.end(), rng);
+            QStringList t;
+            for (int k = 0; k < sizes[i % sizes.size()]; ++k)
+                t << two(pool[k]);
+            out << t.join(' ');
+        }
+        return out;
+    }
+
+    static void typeDraw(QWidget *w, const QStringList &numbers)
+    {
+        auto *l = control<QListWidget>(w, "lboxDisponiveis");
+        l->clearSelection();
+        for (const QString &n : numbers)
+            l->findItems(n, Qt::MatchExactly).first()->setSelected(true);
+        press(w, "btnDisponiveis2Sorteados");
+        press(w, "btnConferirMeuResultado");
+    }
+
+    // What the grids must show, counted here from the lines and the draw alone.
+    static void verify(GameCheckEngine *e, const QStringList &bets, const QStringList &draw)
+    {
+        const std::set<QString> drawn(draw.begin(), draw.end());
+        int k = 0;
+        for (const QString &b : bets)
+            k = std::max(k, int(b.split(' ').size()));
+        QCOMPARE(e->BetNumberCount(), k);
+        QCOMPARE(e->BetCount(), bets.size());
+        std::vector<int> perPosition(size_t(k), 0);
+        std::vector<int> histogram(size_t(e->drawSize()) + 1, 0);
+        QList<int> points;
+        for (const QString &b : bets) {
+            const QStringList t = b.split(' ');
+            int hits = 0;
+            for (int p = 0; p < t.size(); ++p)
+                if (drawn.count(t[p])) {
+                    ++hits;
+                    ++perPosition[size_t(p)];
+                }
+            points << hits;
+            ++histogram[size_t(hits)];
+        }
+        QCOMPARE(betPoints(e), points);
+        const Row total = e->cdsAposta.rowAt(e->cdsAposta.recordCount() - 1);
+        QCOMPARE(total.string(0), QStringLiteral("TOTAL"));
+        for (int p = 0; p < k; ++p)
+            QCOMPARE(total.string(2 + p), QString::number(perPosition[size_t(p)]));
+        MemoryTable &pts = e->cdsPontos;
+        QCOMPARE(pts.recordCount(), bets.size() + 1);
+        for (int r = 0; r < bets.size(); ++r)
+            for (int h = 0; h <= e->drawSize(); ++h)
+                QCOMPARE(pts.rowAt(r).string(1 + h), h == points[r] ? QStringLiteral("x") : QString());
+        for (int h = 0; h <= e->drawSize(); ++h)
+            QCOMPARE(pts.rowAt(bets.size()).string(1 + h), QString::number(histogram[size_t(h)]));
+    }
+
+private slots:
+    void init() { f = std::make_unique<WorkbenchFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void lotofacilLinesOf15_16And18Received()
+    {
+        std::mt19937 rng(22);
+        const QStringList bets = randomLines(rng, 300, {15, 16, 18}, 25);
+        CheckWorkbench *w = f->open(GameCode::Lotofacil);
+        w->LoadFromBytes(bets.join("\r\n").toLatin1() + "\r\n");
+        QCOMPARE(w->betLines(), bets);
+        QCOMPARE(w->betCountText(), QStringLiteral("300 apostas de 18 dezenas"));
+
+        chooseContest(w, 10);   // draws 01 .. 15
+        QStringList draw;
+        for (int n = 1; n <= 15; ++n)
+            draw << two(n);
+        verify(f->engine(GameCode::Lotofacil), bets, draw);
+
+        // Another draw checks the same table again.
+        press(w, "btnLimparResultado");
+        const QStringList other{"02", "04", "06", "08", "10", "12", "14", "16", "18", "20", "22", "24", "25", "23", "21"};
+        typeDraw(w, other);
+        verify(f->engine(GameCode::Lotofacil), bets, other);
+    }
+
+    void lotomaniaWith00FromAScrambledFile()
+    {
+        std::mt19937 rng(26);
+        QStringList bets = randomLines(rng, 200, {50, 20, 35}, 100);
+        bets << QStringLiteral("00 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19");
+        QByteArray file;
+        for (const QString &b : bets)
+            file += TCriptografia::EncodeLine(b).toLatin1() + "\r\n";
+        CheckWorkbench *w = f->open(GameCode::Lotomania);
+        QVERIFY(w->LoadBetFile(f->file(QStringLiteral("mania.dat"), file)));
+        QCOMPARE(w->betLines(), bets);
+
+        QStringList draw{"00"};
+        for (int n = 5; n <= 100 && draw.size() < 20; n += 5)
+            draw << two(n);
+        typeDraw(w, draw);
+        verify(f->engine(GameCode::Lotomania), bets, draw);
+    }
+};
+
+QTEST_MAIN(WorkbenchMixedListsTest)
+#include "tst_workbench_mixed_lists.moc"
