@@ -3,6 +3,14 @@
 // Previous-draw picker, "Repetidas" over Lotofácil contests 1 .. 3,300 of a generated
 // history: our one ranged read split by contest in memory, and beside it the literal
 // reading (one query per contest); the ratio is printed.
+//
+// Group occurrence window, pool mode: Lotofácil pool 25 with k = 6 and k = 7 over 3,300
+// contests, Lotomania pool 100 with k = 3 over 2,700, the detail of one group after the
+// k = 7 run; and the literal counting (every group against every contest with two small
+// sorts and a merge, contest rows looked up by caption) beside ours on pool 25, k = 3,
+// contests 1 .. 1,000. Peak memory is printed at the end.
+#include "GroupOccurrenceWindow.h"
+#include "GroupStatistics.h"
 #include "PreviousDraws.h"
 #include "Random.h"
 #include "ScriptedDialogs.h"
@@ -15,6 +23,7 @@
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <sys/resource.h>
 #include <memory>
 
 namespace {
@@ -48,6 +57,19 @@ History &history()
         rows << row;
     }
     h.folder->insertRows(g.drawTableName(), rows);
+    const GameInfo &lm = gameInfo(GameCode::Lotomania);
+    rows.clear();
+    for (int c = 1; c <= 2700; ++c) {
+        QList<int> pool;
+        for (int n = 0; n <= 99; ++n)
+            pool << n;
+        QVariantMap row;
+        row[lm.contestColumnName()] = c;
+        for (int p = 1; p <= 20; ++p)
+            row[lm.numberColumn(p)] = pool.takeAt(Random::below(int(pool.size())));
+        rows << row;
+    }
+    h.folder->insertRows(lm.drawTableName(), rows);
     h.dm = std::make_unique<TDM>();
     h.dm->DataModuleCreate();
     h.picker = std::make_unique<TFAnteriores>();
@@ -93,8 +115,133 @@ void repeatedQueryPerContest(benchmark::State &state)
     }
 }
 
+QString poolOf(int last)
+{
+    QString pool;
+    for (int n = 1; n <= last; ++n)
+        pool += QStringLiteral("%1 ").arg(n == 100 ? 0 : n, 2, 10, QLatin1Char('0'));
+    return pool;
+}
+
+TFEstatistica &occurrences()
+{
+    static TFEstatistica *w = nullptr;
+    if (!w)
+        w = new TFEstatistica();
+    return *w;
+}
+
+void poolRun(benchmark::State &state, const char *game, int last, int contests)
+{
+    history();
+    TFEstatistica &w = occurrences();
+    w.hide();
+    w.ClearGroups();
+    w.ShowGroupStatistics(QLatin1String(game), poolOf(last));
+    w.spinInicio->setValue(1);
+    w.spinFim->setValue(contests);
+    w.SpinNumPedras->setValue(int(state.range(0)));
+    for (auto _ : state)
+        w.btnIniciarClick();
+    state.counters["groups"] = double(w.groups().size());
+}
+
+void poolLotofacil(benchmark::State &state)
+{
+    poolRun(state, "Lotofacil", 25, Contests);
+}
+
+void poolLotomania(benchmark::State &state)
+{
+    poolRun(state, "Lotomania", 100, 2700);
+}
+
+// The detail of the most frequent group after the k = 7 run.
+void detailAfterK7(benchmark::State &state)
+{
+    history();
+    TFEstatistica &w = occurrences();
+    w.hide();
+    w.ClearGroups();
+    w.ShowGroupStatistics(QStringLiteral("Lotofacil"), poolOf(25));
+    w.spinInicio->setValue(1);
+    w.spinFim->setValue(Contests);
+    w.SpinNumPedras->setValue(7);
+    w.btnIniciarClick();
+    GroupDetailDialog d("bench");
+    for (auto _ : state)
+        d.ShowGroupDetail(QStringLiteral("Lotofacil"), w.rowOrder().front(), w.groups());
+    d.hide();
+}
+
+double g_literalCountMs = 0, g_ourCountMs = 0;
+
+// Every group against every contest: sorted drawn numbers, sorted group numbers, a merge;
+// the contest row found by its caption.
+void literalCount(benchmark::State &state)
+{
+    History &h = history();
+    const auto game = Groups::PreviousDrawGame::byName(QStringLiteral("Lotofacil"));
+    QList<Groups::ContestDraw> draws;
+    for (const Groups::DrawRow &r : h.picker->readRows(1, 1000)) {
+        Groups::ContestDraw d;
+        d.contest = r.contest;
+        for (const auto &n : r.numbers)
+            d.numbers.push_back(n.value_or(0));
+        draws.append(d);
+    }
+    const QString pool = poolOf(25);
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        Groups::OccurrenceRun forming;
+        forming.countPool(pool, 3, {}, 1000);   // the groups only
+        std::vector<Groups::TGrupo> groups = forming.groups;
+        QStringList contestCaptions;
+        std::vector<QString> cells;
+        for (const Groups::ContestDraw &d : draws) {
+            std::vector<int> drawn = d.numbers;
+            Groups::TDiversos::SortIntegers(drawn);
+            for (Groups::TGrupo &g : groups) {
+                std::vector<int> numbers;
+                for (int p = 0; p < g.GroupText.size(); p += 3)
+                    numbers.push_back(g.GroupText.mid(p, 2).toInt());
+                Groups::TDiversos::SortIntegers(numbers);
+                if (Groups::TDiversos::CountCommonValues(drawn, numbers) == int(numbers.size())) {
+                    g.AddContest(d.contest);
+                    const QString caption = QString::number(d.contest);
+                    int row = int(contestCaptions.indexOf(caption));
+                    if (row < 0) {
+                        contestCaptions.append(caption);
+                        cells.emplace_back();
+                        row = int(cells.size()) - 1;
+                    }
+                    cells[size_t(row)] += QLatin1Char('<') + g.GroupText + QStringLiteral(">   ");
+                }
+            }
+        }
+        benchmark::DoNotOptimize(cells);
+        g_literalCountMs = double(t.nsecsElapsed()) / 1e6;
+    }
+    TFEstatistica &w = occurrences();
+    w.hide();
+    w.ClearGroups();
+    w.ShowGroupStatistics(QStringLiteral("Lotofacil"), pool);
+    w.spinInicio->setValue(1);
+    w.spinFim->setValue(1000);
+    w.SpinNumPedras->setValue(3);
+    QElapsedTimer t;
+    t.start();
+    w.btnIniciarClick();
+    g_ourCountMs = double(t.nsecsElapsed()) / 1e6;
+}
+
 } // namespace
 
+BENCHMARK(poolLotofacil)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(poolLotomania)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(detailAfterK7)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(literalCount)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(repeatedOneRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(repeatedQueryPerContest)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -108,7 +255,14 @@ int main(int argc, char **argv)
     if (g_oursMs > 0 && g_literalMs > 0)
         std::printf("Repetidas 1..%d: one read %.1f ms, a query per contest %.1f ms, ratio %.1fx\n", Contests,
                     g_oursMs, g_literalMs, g_literalMs / g_oursMs);
+    if (g_ourCountMs > 0 && g_literalCountMs > 0)
+        std::printf("Pool 25, k = 3, contests 1..1000: ours %.1f ms, every group against every contest %.1f ms, "
+                    "ratio %.1fx\n", g_ourCountMs, g_literalCountMs, g_literalCountMs / g_ourCountMs);
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("Peak memory: %.0f MB\n", double(usage.ru_maxrss) / 1024.0);
     // Widgets and connections go before the application object.
+    delete &occurrences();
     History &h = history();
     h.picker.reset();
     h.dm.reset();

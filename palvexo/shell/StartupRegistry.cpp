@@ -48,6 +48,7 @@ constexpr Slot Order[] = {
     {TfrmPrint6Pedras, "TfrmPrint6Pedras"},
     {GroupStatistics, "TFEstatistica"},
     {GroupStatistics, "TFEstatisticaGrupo_quina"},
+    {GroupStatistics, "TFEstatisticaGrupo"},
     {TfrmPrint6Pedras_msena, "TfrmPrint6Pedras_msena"},
     {MegaSenaLayouts, "TfrmPrintMegaEstatv2"},
     {MegaSenaLayouts, "TfrmPrintMegaEstatPP"},

@@ -32,7 +32,7 @@ enum Step : int {
     TfrmPrintEstatPNonoind = 11,
     GroupSupportWindows = 12,   // TFEstatistica_quina, TFAnteriores
     TfrmPrint6Pedras = 13,
-    GroupStatistics = 14,       // TFEstatistica, TFEstatisticaGrupo_quina
+    GroupStatistics = 14,       // TFEstatistica, TFEstatisticaGrupo_quina, TFEstatisticaGrupo
     TfrmPrint6Pedras_msena = 15,
     MegaSenaLayouts = 16,       // TfrmPrintMegaEstatv2, TfrmPrintMegaEstatPP
     TfrmProgress = 17,
