@@ -85,10 +85,10 @@ private Q_SLOTS:
         QVERIFY(!Startup::add(Startup::TDM, "TDM", [] { return nullptr; }));
         QVERIFY(!Startup::add(Startup::TDM, "TNotAStartupClass", [] { return nullptr; }));
         const QStringList order = Startup::order();
-        QCOMPARE(order.size(), 50);
+        QCOMPARE(order.size(), 51);
         QCOMPARE(order.first(), QStringLiteral("TDM"));
         QCOMPARE(order.indexOf(QStringLiteral("TFrm_texto")), 6);
-        QCOMPARE(order.indexOf(QStringLiteral("TMainDataMod")), 45);
+        QCOMPARE(order.indexOf(QStringLiteral("TMainDataMod")), 46);
         QCOMPARE(order.last(), QStringLiteral("Tfrm_aviso"));
         // The shell's own classes and this test's two probes; other modules may add theirs.
         const QStringList expected = Startup::registered();
