@@ -2,6 +2,11 @@
 // combination table built first, text searches), with the ratio printed as a counter.
 #include "Combinations.h"
 #include "Completion.h"
+#include "LineFiles.h"
+#include "MirrorLogic.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 #include "LineCombining.h"
 #include "NumberRemoval.h"
 #include "Random.h"
@@ -212,8 +217,67 @@ void completeQuadras(benchmark::State &state)
     }
 }
 
+CompactLines lotomaniaLines(int n)
+{
+    return baseLines(GameCode::Lotomania, n, 50);
+}
+
+void mirrorLines(benchmark::State &state)
+{
+    const CompactLines lines = lotomaniaLines(100000);
+    const std::vector<QByteArray> pool = Mirror::buildPool(4, [](int) { return true; });
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Mirror::mirrorLines(lines, pool));
+}
+
+// The literal form: every pool entry compared with every piece of the line as text.
+void mirrorLinesLiteral(benchmark::State &state)
+{
+    const CompactLines lines = lotomaniaLines(100000);
+    QStringList pool;
+    for (const QByteArray &p : Mirror::buildPool(4, [](int) { return true; }))
+        pool << QString::fromLatin1(p);
+    for (auto _ : state) {
+        QStringList out;
+        for (qsizetype i = 0; i < lines.count(); ++i) {
+            const QStringList pieces = lines.text(i).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QString line;
+            for (const QString &entry : pool) {
+                bool found = false;
+                for (const QString &p : pieces)
+                    if (p.compare(entry, Qt::CaseInsensitive) == 0)
+                        found = true;
+                if (!found)
+                    line += entry + QLatin1Char(' ');
+            }
+            out << line;
+        }
+        benchmark::DoNotOptimize(out);
+    }
+}
+
+void loadSortedFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lines.txt"));
+    {
+        QFile f(file);
+        f.open(QIODevice::WriteOnly);
+        f.write(lotomaniaLines(100000).wholeText());
+    }
+    for (auto _ : state) {
+        CompactLines read;
+        QString error;
+        LineFiles::readLines(file, read, &error);
+        benchmark::DoNotOptimize(LineFiles::sortedLines(read));
+    }
+}
+
 } // namespace
 
+BENCHMARK(mirrorLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(mirrorLinesLiteral)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadSortedFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(completePlainMode)
     ->Args({int(GameCode::Lotofacil), 20000, 10, 15})
     ->Args({int(GameCode::Lotomania), 5000, 20, 50})
