@@ -60,6 +60,7 @@ void TFDavuzideRiroro2::buildControls()
         s->setMinValue(min);
         s->setMaxValue(max);
         s->setValue(value);
+        s->setMaximumWidth(110);
         return s;
     };
     auto button = [this](const char *name, const QString &caption) {
@@ -170,7 +171,7 @@ void TFDavuzideRiroro2::buildControls()
     radioDividirLinhas->onClick = [this] { radioClick(); };
     radioSelecionarPedras->onClick = [this] { radioClick(); };
     radioNaoDividirNaoSelecionar->onClick = [this] { radioClick(); };
-    resize(900, 560);
+    resize(1150, 560);
 }
 
 void TFDavuzideRiroro2::runAndShow(const Run &run, const QString &suffix)

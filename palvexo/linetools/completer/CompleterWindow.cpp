@@ -311,8 +311,11 @@ QWidget *CompleterWindow::buildNumbersTab()
     auto *v = new QVBoxLayout(page);
     auto *pad = new QWidget(page);
     pad->setObjectName(QStringLiteral("PainelDezenas"));
+    // Compact boxes: ten columns fit the narrowest page.
+    pad->setStyleSheet(QStringLiteral("QCheckBox { spacing: 1px; }"));
     auto *grid = new QGridLayout(pad);
-    grid->setSpacing(1);
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
     for (int n = 1; n <= m.highest; ++n) {
         const QByteArray text = twoDigits(n);
         Controls::CheckBox *box =
@@ -425,7 +428,7 @@ QWidget *CompleterWindow::buildQuadraTab(const QuadraTable &table, int which)
     auto *page = new QWidget;
     auto *v = new QVBoxLayout(page);
     auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(12);
+    grid->setHorizontalSpacing(6);
     const int perRow = 3;
     for (size_t i = 0; i < table.groups.size(); ++i) {
         const QuadraGroup &q = table.groups[i];
@@ -440,7 +443,7 @@ QWidget *CompleterWindow::buildQuadraTab(const QuadraTable &table, int which)
         for (int n : q.numbers) {
             auto *box = new QLineEdit(QString::fromLatin1(twoDigits(n)), cell);
             box->setReadOnly(true);
-            box->setFixedWidth(28);
+            box->setFixedWidth(26);
             if (which == 0 && m.allBoxesHint)
                 box->setToolTip(utf8(m.allBoxesHint));
             numbers->addWidget(box);

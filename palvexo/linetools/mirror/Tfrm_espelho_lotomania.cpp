@@ -140,7 +140,8 @@ void Tfrm_espelho_lotomania::buildReceiveTab()
 
     auto *group2 = new QGroupBox(TabSheet1);
     group2->setObjectName(QStringLiteral("GroupBox2"));
-    auto *g2 = new QHBoxLayout(group2);
+    auto *g2 = new QVBoxLayout(group2);
+    g2->setSpacing(1);
     RdbPar = new Controls::RadioButton(QStringLiteral("Somente Números Pares"), group2);
     RdbPar->setObjectName(QStringLiteral("RdbPar"));
     RdbImpar = new Controls::RadioButton(QStringLiteral("Somente Números Ímpares"), group2);
@@ -191,6 +192,10 @@ void Tfrm_espelho_lotomania::buildReceiveTab()
         const QByteArray text = n == 100 ? QByteArray("00") : QByteArray::number(n).rightJustified(2, '0');
         auto *box = new Controls::CheckBox(QString::fromLatin1(text), dezenas);
         box->setObjectName(QStringLiteral("CB%1").arg(n, 3, 10, QLatin1Char('0')));
+        // A hidden box keeps its cell, so the row boxes stay beside their rows.
+        QSizePolicy keep = box->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        box->setSizePolicy(keep);
         grid->addWidget(box, (n - 1) / 10 + 1, (n - 1) % 10 + 1);
         m_numbers.append(box);
         m_byText.insert(text, box);
