@@ -1,7 +1,8 @@
 // The menu tree and the items with steps of their own.
 #include "BarsFixture.h"
 #include "HandoffSender.h"
-#include "PrintSetupHost.h"
+#include "LayoutSet.h"
+#include "PlayslipWindow.h"
 #include "TFrm_resultados.h"
 #include <QMenu>
 #include <QMenuBar>
@@ -22,7 +23,7 @@ class MainMenuTest : public QObject {
 
 private Q_SLOTS:
     void init() { f = std::make_unique<BarsFixture>(); }
-    void cleanup() { f.reset(); PrintSetup::clearStandInLayoutRequests(); }
+    void cleanup() { f.reset(); }
 
     void menuTree()
     {
@@ -93,14 +94,15 @@ private Q_SLOTS:
         QCOMPARE(f->children(), 0);
     }
 
-    void printItemMakesLayoutsEachTime()
+    void printItemOpensTheRealWindowOnce()
     {
-        f->fake("Tfrm_Preview_dplsena");
         f->item("duplasena5")->trigger();
+        auto *w = qobject_cast<PlayslipWindow *>(f->ref("Tfrm_Preview_dplsena"));
+        QVERIFY(w);
+        LayoutSet *layouts = &w->layouts();
         f->item("duplasena5")->trigger();
-        QCOMPARE(PrintSetup::standInLayoutRequests(),
-                 (QStringList{"TQR_impressao_A4_dplsena", "TQR_impressao_A43ds", "Tqr_impri_duplasenacc",
-                              "TQR_impressao_A4_dplsena", "TQR_impressao_A43ds", "Tqr_impri_duplasenacc"}));
+        QCOMPARE(f->ref("Tfrm_Preview_dplsena"), w);
+        QCOMPARE(&w->layouts(), layouts);
         QCOMPARE(f->children(), 1);
     }
 

@@ -1,6 +1,7 @@
-// Toolbar buttons run their steps in order: bars, releases, reload, layouts, window.
+// Toolbar buttons run their steps in order: bars, releases, reload, window.
 #include "BarsFixture.h"
-#include "PrintSetupHost.h"
+#include "LayoutSet.h"
+#include "PlayslipWindow.h"
 #include "TFrm_resultados.h"
 #include "ConfIni.h"
 #include "IniFile.h"
@@ -29,7 +30,7 @@ class ToolbarsTest : public QObject {
 
 private Q_SLOTS:
     void init() { f = std::make_unique<BarsFixture>(); }
-    void cleanup() { f.reset(); PrintSetup::clearStandInLayoutRequests(); }
+    void cleanup() { f.reset(); }
 
     void everyToolbarHasItsButtons_data()
     {
@@ -81,25 +82,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("releasedClass");
         QTest::addColumn<QString>("reloads");   // "MS" or "LM!" (connection closed too)
         QTest::addColumn<QString>("opens");
-        QTest::addColumn<QStringList>("layouts");
 
-        QTest::newRow("LF cards: S + panel") << "spb_aleatorios" << true << All << "LF" << "" << "" << "TFrm_gerarcartoeslotofacil" << QStringList{};
-        QTest::newRow("LF finder: S + bar") << "spb_estatistica" << true << "LF" << All << "" << "LF" << "Tfrm_estatisticas" << QStringList{};
-        QTest::newRow("LF chooser: no bars") << "spb_grupos" << false << All << All << "" << "LF" << "Tfrm_escolhadegrupos" << QStringList{};
-        QTest::newRow("LF partition") << "spb_doze" << true << "LF" << All << "" << "" << "TfrmEstatPDoze" << QStringList{};
-        QTest::newRow("QN combos: S + full") << "spb_novo_quina" << true << "QN" << "QN" << "Tfrm_megasena" << "QN" << "Tfrm_quina" << QStringList{};
-        QTest::newRow("QN chooser: full, no strip") << "spb_grupos_quina" << false << "QN" << "QN" << "Tfrm_escolhadegrupos" << "QN" << "Tfrm_escolhadegrupos_quina" << QStringList{};
-        QTest::newRow("QN links reload LF") << "spb_link_quina" << false << All << All << "" << "LF" << "" << QStringList{};
-        QTest::newRow("MS per-number: S + bar") << "spb_pedra_m" << true << "MS" << All << "" << "MS" << "TfrmMegaSenaEstatisticas" << QStringList{};
-        QTest::newRow("MS print: layouts first") << "spb_preview_m" << true << "MS" << "MS" << "Tfrm_escolhapreview_quina" << "MS" << "Tfrm_Preview_msena"
-            << QStringList{"TQR_impressao2_A42_msena", "Tqr_impri_megasena", "TQR_impressao_A4_msena"};
-        QTest::newRow("DS print") << "spb_preview_duplsena" << true << All << "DS" << "" << "" << "Tfrm_Preview_dplsena"
-            << QStringList{"TQR_impressao_A4_dplsena", "TQR_impressao_A43ds", "Tqr_impri_duplasenacc"};
-        QTest::newRow("DS chooser: panel, no strip") << "spb_gerargrupos_dplsena" << false << All << "DS" << "" << "DS" << "Tfrm_escolhadegrupos_dplsena" << QStringList{};
-        QTest::newRow("LM print") << "spb_preview_lotomania" << true << All << "LM" << "" << "" << "Tfrm_Preview_lotomania"
-            << QStringList{"TQR_impressao_A42_lotomania", "TQR_impressao_A4_lotomania", "Tqr_impri_lotomania"};
-        QTest::newRow("LM chooser closes the connection") << "spb_geragrupos_lotomania" << false << All << "LM" << "" << "LM!" << "Tfrm_escolhadegrupos_lotomania" << QStringList{};
-        QTest::newRow("DS side strip") << "spbcoolbar_dplsena" << true << All << All << "" << "" << "" << QStringList{};
+        QTest::newRow("LF cards: S + panel") << "spb_aleatorios" << true << All << "LF" << "" << "" << "TFrm_gerarcartoeslotofacil";
+        QTest::newRow("LF finder: S + bar") << "spb_estatistica" << true << "LF" << All << "" << "LF" << "Tfrm_estatisticas";
+        QTest::newRow("LF chooser: no bars") << "spb_grupos" << false << All << All << "" << "LF" << "Tfrm_escolhadegrupos";
+        QTest::newRow("LF partition") << "spb_doze" << true << "LF" << All << "" << "" << "TfrmEstatPDoze";
+        QTest::newRow("QN combos: S + full") << "spb_novo_quina" << true << "QN" << "QN" << "Tfrm_megasena" << "QN" << "Tfrm_quina";
+        QTest::newRow("QN chooser: full, no strip") << "spb_grupos_quina" << false << "QN" << "QN" << "Tfrm_escolhadegrupos" << "QN" << "Tfrm_escolhadegrupos_quina";
+        QTest::newRow("QN links reload LF") << "spb_link_quina" << false << All << All << "" << "LF" << "";
+        QTest::newRow("MS per-number: S + bar") << "spb_pedra_m" << true << "MS" << All << "" << "MS" << "TfrmMegaSenaEstatisticas";
+        QTest::newRow("MS print") << "spb_preview_m" << true << "MS" << "MS" << "Tfrm_escolhapreview_quina" << "MS" << "Tfrm_Preview_msena";
+        QTest::newRow("DS print") << "spb_preview_duplsena" << true << All << "DS" << "" << "" << "Tfrm_Preview_dplsena";
+        QTest::newRow("DS chooser: panel, no strip") << "spb_gerargrupos_dplsena" << false << All << "DS" << "" << "DS" << "Tfrm_escolhadegrupos_dplsena";
+        QTest::newRow("LM print") << "spb_preview_lotomania" << true << All << "LM" << "" << "" << "Tfrm_Preview_lotomania";
+        QTest::newRow("LM chooser closes the connection") << "spb_geragrupos_lotomania" << false << All << "LM" << "" << "LM!" << "Tfrm_escolhadegrupos_lotomania";
+        QTest::newRow("DS side strip") << "spbcoolbar_dplsena" << true << All << All << "" << "" << "";
     }
     void openerRows()
     {
@@ -110,7 +107,6 @@ private Q_SLOTS:
         QFETCH(QString, releasedClass);
         QFETCH(QString, reloads);
         QFETCH(QString, opens);
-        QFETCH(QStringList, layouts);
 
         if (!opens.isEmpty())
             f->fake(opens);
@@ -139,7 +135,6 @@ private Q_SLOTS:
         for (const auto &r : f->reloads)
             reloadText += codes({r.game}) + (r.closeConnection ? "!" : "");
         QCOMPARE(reloadText, reloads);
-        QCOMPARE(PrintSetup::standInLayoutRequests(), layouts);
         if (!opens.isEmpty()) {
             QWidget *w = f->ref(opens);
             QVERIFY(w);
@@ -154,14 +149,26 @@ private Q_SLOTS:
         QVERIFY(!f->main->CoolBar6->isHidden());
     }
 
-    void printButtonMakesNewLayoutsOnEveryClick()
+    void printButtonOpensTheRealWindowOnce()
     {
-        f->fake("Tfrm_Preview_msena");
+        const int liveSets = LayoutSet::liveCount();
+        f->button("spb_preview_lotomania")->Click();
+        QPointer<QWidget> lotomania = f->ref("Tfrm_Preview_lotomania");
+        QVERIFY(qobject_cast<PlayslipWindow *>(lotomania));
+        QCOMPARE(LayoutSet::liveCount(), liveSets + 1);
+        // The Mega-Sena print button releases the other game's window, and its layouts with it.
         f->button("spb_preview_m")->Click();
-        QWidget *first = f->ref("Tfrm_Preview_msena");
+        BarsFixture::settle();
+        QVERIFY(lotomania.isNull());
+        auto *first = qobject_cast<PlayslipWindow *>(f->ref("Tfrm_Preview_msena"));
+        QVERIFY(first);
+        QCOMPARE(first->windowTitle(), QString("Preview Megasena"));
+        QCOMPARE(LayoutSet::liveCount(), liveSets + 1);
+        LayoutSet *layouts = &first->layouts();
         f->button("spb_preview_m")->Click();
         QCOMPARE(f->ref("Tfrm_Preview_msena"), first);
-        QCOMPARE(PrintSetup::standInLayoutRequests().size(), 6);
+        QCOMPARE(&first->layouts(), layouts);   // a second press keeps the same layouts
+        QCOMPARE(LayoutSet::liveCount(), liveSets + 1);
     }
 
     void reloadFailureSkipsTheRest()

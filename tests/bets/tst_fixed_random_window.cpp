@@ -11,7 +11,9 @@
 #include "HandoffSender.h"
 #include "IniFile.h"
 #include "NumberPad.h"
-#include "PrintSetupStandIn.h"
+#include "LayoutSet.h"
+#include "PlayslipWindow.h"
+#include "PrintSetupHost.h"
 #include "ScriptedDialogs.h"
 #include "Services.h"
 #include "TFrm_texto.h"
@@ -136,7 +138,6 @@ private slots:
         auto starter = std::make_unique<Services::RecordingProcessStarter>();
         m_starter = starter.get();
         Services::install(std::move(starter));
-        PrintSetup::clearStandInLayoutRequests();
     }
     void cleanup()
     {
@@ -656,35 +657,34 @@ private slots:
     {
         QTest::addColumn<int>("game");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QStringList>("layouts");
         QTest::addColumn<QString>("empty");
         QTest::newRow("MS") << int(GameCode::MegaSena) << "btn_imprimir"
-                            << QStringList{"TQR_impressao_A4_msena", "Tqr_impri_megasena"}
                             << "Você tem que gerar algum ou alguns jogos para abrir a conferência";
         QTest::newRow("LM") << int(GameCode::Lotomania) << "Button1"
-                            << QStringList{"TQR_impressao_A4_lotomania", "TQR_impressao_A42_lotomania",
-                                           "Tqr_impri_lotomania"}
                             << "Você tem que gerar algum ou alguns jogos para abrir a Impressão";
     }
     void printMegaSenaAndLotomania()
     {
         QFETCH(int, game);
         QFETCH(QString, button);
-        QFETCH(QStringList, layouts);
         QFETCH(QString, empty);
+        const QString setupClass = PrintSetup::windowClass(PrintSetup::betToolsWindow(GameCode(game)));
+        const int liveSets = LayoutSet::liveCount();
         FixedRandomMakerWindow *w = open(GameCode(game));
         w->command(button.toLatin1().constData())->Click();
         QCOMPARE(m_dialogs->texts(), QStringList{empty});
-        QCOMPARE(PrintSetup::standInLayoutRequests(), layouts);   // made before the list is looked at
-        QVERIFY(!ToolWindows::reference(PrintSetup::windowClass(GameCode(game))));
+        QVERIFY(!ToolWindows::reference(setupClass));
+        QCOMPARE(LayoutSet::liveCount(), liveSets);   // no layouts without a window
 
         choose(w, w->rb_todos);
         w->SpinEditQuantJogos->setValue(4);
         play(w);
         w->command(button.toLatin1().constData())->Click();
         settle();
-        auto *setup = qobject_cast<PrintSetupStandIn *>(ToolWindows::reference(PrintSetup::windowClass(GameCode(game))));
+        auto *setup = qobject_cast<PlayslipWindow *>(ToolWindows::reference(setupClass));
         QVERIFY(setup);
+        QCOMPARE(LayoutSet::liveCount(), liveSets + 1);
+        LayoutSet *layouts = &setup->layouts();
         QCOMPARE(setup->Listapostas().wholeText(), w->bets().wholeText());
         QCOMPARE(ToolWindows::frameOf(setup)->pos(), QPoint(0, 0));
 
@@ -693,20 +693,22 @@ private slots:
         w->SpinEditQuantJogos->setValue(2);
         play(w);
         w->command(button.toLatin1().constData())->Click();
-        QCOMPARE(ToolWindows::reference(PrintSetup::windowClass(GameCode(game))), setup);
+        QCOMPARE(ToolWindows::reference(setupClass), setup);
+        QCOMPARE(&setup->layouts(), layouts);   // the same layouts, calibrated or not
         QCOMPARE(setup->Listapostas().count(), game == int(GameCode::Lotomania) ? 6 : 2);
 
-        // The setup window goes with the maker that owns it.
-        QPointer<PrintSetupStandIn> alive(setup);
+        // The setup window goes with the maker that owns it, and its layouts with it.
+        QPointer<PlayslipWindow> alive(setup);
         ToolWindows::frameOf(w)->close();
         settle();
         QVERIFY(alive.isNull());
+        QCOMPARE(LayoutSet::liveCount(), liveSets);
     }
 
-    // What the bet card generators will use of the stand-in too, and its replacement.
-    void printSetupStandIn()
+    // What the bet card generators use of the print setup window, and a test's opener.
+    void printSetupHost()
     {
-        PrintSetupHost *host = PrintSetup::open(GameCode::Quina, nullptr);
+        PrintSetupHost *host = PrintSetup::open(PlayslipWindowId::SaoJoao, nullptr);
         QVERIFY(host);
         QCOMPARE(host->window()->windowTitle(), QString("Impressão dos cartões da  quina de são joão"));
         host->clearTabelaMemoria3();
@@ -714,13 +716,13 @@ private slots:
             host->appendBlankTabelaMemoria3();
         QCOMPARE(host->TabelaMemoria3RecordCount(), 3);
         host->showTabSheet3();
-        auto *pages = host->window()->findChild<QTabWidget *>();
+        auto *pages = host->window()->findChild<QTabWidget *>("PageControl1");
         QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheet3"));
         QCOMPARE(pages->tabText(pages->currentIndex()), QString("Números a Ímprimir"));
-        QCOMPARE(PrintSetup::open(GameCode::Quina, nullptr), host);
+        QCOMPARE(PrintSetup::open(PlayslipWindowId::SaoJoao, nullptr), host);
 
         int asked = 0;
-        PrintSetup::setOpener([&](GameCode, QWidget *) -> PrintSetupHost * { ++asked; return nullptr; });
+        PrintSetup::setOpener([&](PlayslipWindowId, QWidget *) -> PrintSetupHost * { ++asked; return nullptr; });
         FixedRandomMakerWindow *w = open(GameCode::MegaSena);
         choose(w, w->rb_todos);
         play(w);

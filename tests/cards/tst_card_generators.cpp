@@ -572,40 +572,33 @@ private slots:
     void printing_data()
     {
         QTest::addColumn<GameCode>("game");
-        QTest::addColumn<QStringList>("layouts");
+        QTest::addColumn<int>("window");
         QTest::addColumn<bool>("listPage");
-        QTest::newRow("Quina") << GameCode::Quina << QStringList{"TQR_impressao_A4_quina", "Tqr_impri_quina"} << true;
-        QTest::newRow("Mega-Sena") << GameCode::MegaSena << QStringList{"TQR_impressao_A4_msena", "Tqr_impri_megasena"}
-                                   << false;
-        QTest::newRow("Lotomania") << GameCode::Lotomania
-                                   << QStringList{"TQR_impressao_A4_lotomania", "TQR_impressao_A42_lotomania",
-                                                  "Tqr_impri_lotomania"}
-                                   << false;
+        QTest::newRow("Quina") << GameCode::Quina << int(PlayslipWindowId::SaoJoao) << true;
+        QTest::newRow("Mega-Sena") << GameCode::MegaSena << int(PlayslipWindowId::MegaSena) << false;
+        QTest::newRow("Lotomania") << GameCode::Lotomania << int(PlayslipWindowId::Lotomania) << false;
     }
     void printing()
     {
         QFETCH(GameCode, game);
-        QFETCH(QStringList, layouts);
+        QFETCH(int, window);
         QFETCH(bool, listPage);
         RecordingSetup setup;
         QList<QWidget *> owners;
-        PrintSetup::setOpener([&](GameCode g, QWidget *owner) -> PrintSetupHost * {
+        PrintSetup::setOpener([&](PlayslipWindowId w, QWidget *owner) -> PrintSetupHost * {
             owners << owner;
-            return g == game ? &setup : nullptr;
+            return int(w) == window ? &setup : nullptr;
         });
-        PrintSetup::clearStandInLayoutRequests();
         BetCardGeneratorWindow *w = open(game);
 
         w->spb_imprimir->Click();
         QCOMPARE(dialogs().texts(),
                  QStringList{QString::fromUtf8("Você tem que gerar algum ou alguns jogos para abrir a Impressão")});
-        QCOMPARE(PrintSetup::standInLayoutRequests(), layouts);
         QVERIFY(owners.isEmpty());
 
         addLines(w, 3);
         setup.list.add(QString("old"));
         w->spb_imprimir->Click();
-        QCOMPARE(PrintSetup::standInLayoutRequests(), layouts + layouts);
         QCOMPARE(owners, QList<QWidget *>{w});
         QCOMPARE(setup.list.count(), 3);
         QCOMPARE(setup.list.text(2), QString("03 13 "));

@@ -779,15 +779,11 @@ void BetCardGeneratorWindow::spb_imprimirClick()
 {
     if (!m_game->prints)
         return;
-    QStringList layouts;
-    for (const char *name : m_game->printLayouts)
-        layouts << QLatin1String(name);
-    PrintSetup::createLayouts(layouts);
     if (bets().isEmpty()) {
         Dialogs::showMessage(QStringLiteral("Você tem que gerar algum ou alguns jogos para abrir a Impressão"));
         return;
     }
-    PrintSetupHost *setup = PrintSetup::open(m_game->game, this);
+    PrintSetupHost *setup = PrintSetup::open(PrintSetup::betToolsWindow(m_game->game), this);
     if (!setup)
         return;
     BetListModel &list = setup->Listapostas();

@@ -119,10 +119,6 @@ constexpr CardHint LotomaniaLayout[] = {
 #undef HELP_BOX_HINT
 #undef LONG_HINTS
 
-constexpr const char *QuinaLayouts[] = {"TQR_impressao_A4_quina", "Tqr_impri_quina"};
-constexpr const char *MegaSenaLayouts[] = {"TQR_impressao_A4_msena", "Tqr_impri_megasena"};
-constexpr const char *LotomaniaLayouts[] = {"TQR_impressao_A4_lotomania", "TQR_impressao_A42_lotomania",
-                                            "Tqr_impri_lotomania"};
 
 constexpr const char *OtherMakerCaption = "gerar Cartões\nFixos e Aleatórios\n";
 constexpr const char *OthersPressLabel = "Total de Dezenas escolhidas: ";
@@ -166,7 +162,6 @@ const std::array<CardGame, 5> Table{{
         .sendStartFirst = false,
         .sendCaption = "Conferência de Resultados",
         .prints = false,
-        .printLayouts = {},
         .printShowsListPage = false,
         .makerButton = "gerar_fixosealeatorios",
         .makerCaption = "Gerar Cartões Fixos e  Aleatórios",
@@ -232,7 +227,6 @@ const std::array<CardGame, 5> Table{{
         .sendStartFirst = false,
         .sendCaption = "Conferir Resultados",
         .prints = true,
-        .printLayouts = QuinaLayouts,
         .printShowsListPage = true,
         .makerButton = "spb_geraraleatorios",
         .makerCaption = OtherMakerCaption,
@@ -298,7 +292,6 @@ const std::array<CardGame, 5> Table{{
         .sendStartFirst = true,
         .sendCaption = "Simular Resultados",
         .prints = true,
-        .printLayouts = MegaSenaLayouts,
         .printShowsListPage = false,
         .makerButton = "spb_geraraleatorios",
         .makerCaption = OtherMakerCaption,
@@ -364,7 +357,6 @@ const std::array<CardGame, 5> Table{{
         .sendStartFirst = false,
         .sendCaption = "Conferir Resultados",
         .prints = false,
-        .printLayouts = {},
         .printShowsListPage = false,
         .makerButton = "spb_geraraleatorios",
         .makerCaption = OtherMakerCaption,
@@ -430,7 +422,6 @@ const std::array<CardGame, 5> Table{{
         .sendStartFirst = false,
         .sendCaption = "Conferir Resultados",
         .prints = true,
-        .printLayouts = LotomaniaLayouts,
         .printShowsListPage = false,
         .makerButton = "spb_geraraleatorios",
         .makerCaption = OtherMakerCaption,

@@ -101,7 +101,6 @@ struct CardGame {
 
     // Printing; a window that does not print hides its button, whose handler does nothing.
     bool prints;
-    std::span<const char *const> printLayouts;
     bool printShowsListPage;
 
     const char *makerButton;

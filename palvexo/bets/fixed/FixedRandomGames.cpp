@@ -50,9 +50,6 @@ constexpr MakerHoverText MegaSenaHoverTexts[] = {
     {"spb_simular", "Clique neste botão para fazer uma simulação de resultados"},
 };
 
-constexpr const char *MegaSenaLayouts[] = {"TQR_impressao_A4_msena", "Tqr_impri_megasena"};
-constexpr const char *LotomaniaLayouts[] = {"TQR_impressao_A4_lotomania", "TQR_impressao_A42_lotomania",
-                                            "Tqr_impri_lotomania"};
 
 constexpr MakerControl None{nullptr, nullptr};
 
@@ -67,7 +64,7 @@ const std::array<FixedRandomGame, 5> Table{{
      {"BtnLimpar", "&Limpar Tudo"}, {"btnsalvar", "&Salvar"}, {"Conferencia", "&Conferência"}, None,
      {"BtnSair", "&Sair"},
      "Ajuda", nullptr, nullptr, true, true, FirstHoverTexts, nullptr, nullptr,
-     nullptr, {}, false,
+     nullptr, false,
      false, true, nullptr, nullptr},
 
     {GameCode::Quina, "TFrm_loterias_quina", "Combinações com números  Fixos e Aleatórios", 80, 10,
@@ -80,7 +77,7 @@ const std::array<FixedRandomGame, 5> Table{{
      {"BtnLimpar", "&Limpar Tudo"}, {"btnsalvar", "&Salvar"}, {"Conferencia", "&Conferência"}, None,
      {"BtnSair", "&Sair"},
      "Ajuda", nullptr, nullptr, true, true, FirstHoverTexts, nullptr, nullptr,
-     nullptr, {}, false,
+     nullptr, false,
      false, false, nullptr, nullptr},
 
     {GameCode::MegaSena, "TFrm_loterias_megasena", "Combinação Fixos e Aleatórios da Mega Sena", 60, 10,
@@ -94,7 +91,7 @@ const std::array<FixedRandomGame, 5> Table{{
      {"btn_imprimir", "Imprimir"}, {"BtnSair", "Sair"},
      "cb_ajuda2", "Marque aqui, e passe o mouse em cima dos componentes \r\npara ver as dicas de funcionamentos",
      nullptr, true, false, MegaSenaHoverTexts, "spb_videos", "VideoFixosAleatoriosMegaSena",
-     "Você tem que gerar algum ou alguns jogos para abrir a conferência", MegaSenaLayouts, false,
+     "Você tem que gerar algum ou alguns jogos para abrir a conferência", false,
      false, false, nullptr, nullptr},
 
     {GameCode::DuplaSena, "TFrm_loterias_dplsena", "Combinação Fixos e Aleatórios da Dupla Sena", 50, 10,
@@ -107,7 +104,7 @@ const std::array<FixedRandomGame, 5> Table{{
      {"spb_limpar", "Limpar Tudo"}, {"spb_salvar", "Salvar"}, {"spb_conferir", "Simular Resultados"}, None,
      {"spb_sair", "Sair"},
      nullptr, nullptr, "RadioButton1", false, false, {}, nullptr, nullptr,
-     nullptr, {}, false,
+     nullptr, false,
      true, true, "fsb_fixo_aleatorio", "CoolBar8"},
 
     {GameCode::Lotomania, "Tfrm_loterias_lotomania", "Combinações de números Fixos e Aleatórios da Lotomania", 100, 10,
@@ -120,7 +117,7 @@ const std::array<FixedRandomGame, 5> Table{{
      {"BtnLimpar", "Limpar Tudo"}, {"Button2", "Salvar..."}, {"spb_imprimir", "&conferência"},
      {"Button1", "Imprimir..."}, {"BtnSair", "Sair"},
      nullptr, nullptr, nullptr, false, false, {}, nullptr, nullptr,
-     "Você tem que gerar algum ou alguns jogos para abrir a Impressão", LotomaniaLayouts, true,
+     "Você tem que gerar algum ou alguns jogos para abrir a Impressão", true,
      false, false, nullptr, nullptr},
 }};
 

@@ -78,7 +78,6 @@ struct FixedRandomGame {
 
     // Printing (null message: the window does not print).
     const char *printEmptyMessage;
-    std::span<const char *const> printLayouts;
     bool printSetupAtOrigin;
 
     bool sairEndsProgram;

@@ -553,15 +553,11 @@ void FixedRandomMakerWindow::btn_imprimirClick()
     const FixedRandomGame &g = *m_game;
     if (!g.printEmptyMessage)
         return;
-    QStringList layouts;
-    for (const char *name : g.printLayouts)
-        layouts << QLatin1String(name);
-    PrintSetup::createLayouts(layouts);
     if (bets().isEmpty()) {
         Dialogs::showMessage(utf8(g.printEmptyMessage));
         return;
     }
-    PrintSetupHost *setup = PrintSetup::open(g.game, this);
+    PrintSetupHost *setup = PrintSetup::open(PrintSetup::betToolsWindow(g.game), this);
     if (!setup)
         return;
     BetListModel &list = setup->Listapostas();

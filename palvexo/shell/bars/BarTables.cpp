@@ -42,7 +42,7 @@ Bars toolbarHiding(QList<G> others)
 }
 
 Opener op(G game, std::optional<Bars> bars, QStringList released, std::optional<G> draws, const char *opens,
-          Layouts layouts = Layouts::None, bool closeConnection = false)
+          bool closeConnection = false)
 {
     Opener o;
     o.game = game;
@@ -50,7 +50,6 @@ Opener op(G game, std::optional<Bars> bars, QStringList released, std::optional<
     o.released = std::move(released);
     o.draws = draws;
     o.closeConnection = closeConnection;
-    o.layouts = layouts;
     o.opens = opens ? QLatin1String(opens) : QString();
     return o;
 }
@@ -173,7 +172,7 @@ std::vector<Toolbar> toolbars(TFrm_texto *w)
             {"spb_conferencia_m", "CF", spb_conferencia_mClick},
             {"spb_preview_m", "IMP", open(op(G::MegaSena, S(full()),
                 {"Tfrm_Preview_dplsena", "Tfrm_escolhapreview_quina", "Tfrm_Preview_lotomania", "Tfrm_escolhapreview_independencia"},
-                G::MegaSena, "Tfrm_Preview_msena", Layouts::MegaSena))},
+                G::MegaSena, "Tfrm_Preview_msena"))},
             {"spb_estatistica_m", "PRB", open(op(G::MegaSena, S(full()),
                 {"Tfrm_estatisticas_dplsena", "Tfrm_estatisticas_quina", "Tfrm_estatisticas"}, G::MegaSena, "Tfrm_estatisticas_msena"))},
             {"spb_resultado_m", "RES", open(op(G::MegaSena, S(full()),
@@ -196,7 +195,7 @@ std::vector<Toolbar> toolbars(TFrm_texto *w)
         {G::DuplaSena, "DUPLASENA", "SpeedButton1", {
             {"spb_aleatorios_dpsena", "ALE", open(op(G::DuplaSena, S(panel()), {}, none, "TFrm_gerarcartoesduplasena"))},
             {"spb_novo_dplsena", "AC", open(op(G::DuplaSena, S(panel()), {}, none, "Tfrm_duplasena"))},
-            {"spb_preview_duplsena", "IMP", open(op(G::DuplaSena, S(panel()), {}, none, "Tfrm_Preview_dplsena", Layouts::DuplaSena))},
+            {"spb_preview_duplsena", "IMP", open(op(G::DuplaSena, S(panel()), {}, none, "Tfrm_Preview_dplsena"))},
             {"spb_conferencia_dplsena", "CF", spb_conferencia_dplsenaClick},
             {"spb_estatistica_dplsena", "PRB", open(op(G::DuplaSena, S(panel()), {}, G::DuplaSena, "Tfrm_estatisticas_dplsena"))},
             {"spb_resultado_dplsena", "RES", open(op(G::DuplaSena, S(panel()), {}, G::DuplaSena, "TfrmResultadosGanhadoresduplasena"))},
@@ -213,11 +212,11 @@ std::vector<Toolbar> toolbars(TFrm_texto *w)
         {G::Lotomania, "Lotomania", "SpeedButton5", {
             {"spb_aleatorios_lotomania", "ALE", open(op(G::Lotomania, S(panel()), {}, none, "TFrm_gerarcartoeslotomania"))},
             {"spb_conferencia_lotomania", "CF", spb_conferencia_lotomaniaClick},
-            {"spb_preview_lotomania", "IMP", open(op(G::Lotomania, S(panel()), {}, none, "Tfrm_Preview_lotomania", Layouts::Lotomania))},
+            {"spb_preview_lotomania", "IMP", open(op(G::Lotomania, S(panel()), {}, none, "Tfrm_Preview_lotomania"))},
             {"spb_resultados_lotomania", "RES", open(op(G::Lotomania, S(panel()), {}, G::Lotomania, "TfrmResultadosGanhadores_lotomania"))},
             {"spb_resultamostragem_lotomania", "AMO", open(op(G::Lotomania, S(panel()), {}, G::Lotomania, "Tfrm_Lotomania"))},
             {"spb_geragrupos_lotomania", "GRP", open(op(G::Lotomania, panel(), {}, G::Lotomania, "Tfrm_escolhadegrupos_lotomania",
-                                                         Layouts::None, true))},
+                                                         true))},
             {"spb_complemento_lotomania", "CMP", open(op(G::Lotomania, S(panel()), {}, none, "Tfrm_combinacao_lotomania"))},
             {"spb_pedra_lotomania", "P1", open(op(G::Lotomania, S(panel()), {}, G::Lotomania, "TfrmLotomaniaEstatisticas"))},
             {"spb_atualizar_lotomania", "ATU", download(G::Lotomania)},
@@ -311,12 +310,12 @@ const G Order[] = {G::Lotofacil, G::Quina, G::MegaSena, G::DuplaSena, G::Lotoman
 
 // An item of a feature family: full switch to its game, the family's windows of the
 // other games released, the game's window opened.
-Opener family(const QStringList &classes, int index, bool reload, Layouts layouts = Layouts::None)
+Opener family(const QStringList &classes, int index, bool reload)
 {
     const G game = Order[index];
     QStringList others = classes;
     others.removeAt(index);
-    return op(game, full(), others, reload ? std::optional<G>(game) : none, classes.at(index).toLatin1().constData(), layouts);
+    return op(game, full(), others, reload ? std::optional<G>(game) : none, classes.at(index).toLatin1().constData());
 }
 
 std::vector<Submenu> fileSubmenus(const QHash<QString, Action> &h)
@@ -365,8 +364,8 @@ std::vector<Submenu> fileSubmenus(const QHash<QString, Action> &h)
             {"Lotofcil4", "Lotofácil", open(family(prints, 0, false))},
             {"Quina4", "Quina", h.value("spb_preview_quina")},
             {"Megasena4", "Megasena", h.value("spb_preview_m")},
-            {"duplasena5", "Duplasena", open(family(prints, 3, true, Layouts::DuplaSena))},
-            {"Lotomania3", "Lotomania", open(family(prints, 4, true, Layouts::Lotomania))},
+            {"duplasena5", "Duplasena", open(family(prints, 3, true))},
+            {"Lotomania3", "Lotomania", open(family(prints, 4, true))},
         }},
         {"Resultadosporamostraagem1", "Resultados por Amostragem", {
             {"Lotofcil5", "Lotofácil", open(newGrid)},

@@ -3,7 +3,6 @@
 #include "Controls.h"
 #include "DialogService.h"
 #include "OutsideAddresses.h"
-#include "PrintSetupHost.h"
 #include "Services.h"
 #include "TDM.h"
 #include "TFrm_texto.h"
@@ -31,31 +30,8 @@ void realReload(GameCode game, bool closeConnection)
     }
 }
 
-GameCode layoutGame(Layouts set)
-{
-    switch (set) {
-    case Layouts::MegaSena: return GameCode::MegaSena;
-    case Layouts::DuplaSena: return GameCode::DuplaSena;
-    default: return GameCode::Lotomania;
-    }
-}
 
 } // namespace
-
-QStringList layoutClasses(Layouts set)
-{
-    switch (set) {
-    case Layouts::MegaSena:
-        return {QStringLiteral("TQR_impressao2_A42_msena"), QStringLiteral("Tqr_impri_megasena"), QStringLiteral("TQR_impressao_A4_msena")};
-    case Layouts::DuplaSena:
-        return {QStringLiteral("TQR_impressao_A4_dplsena"), QStringLiteral("TQR_impressao_A43ds"), QStringLiteral("Tqr_impri_duplasenacc")};
-    case Layouts::Lotomania:
-        return {QStringLiteral("TQR_impressao_A42_lotomania"), QStringLiteral("TQR_impressao_A4_lotomania"), QStringLiteral("Tqr_impri_lotomania")};
-    case Layouts::None:
-        break;
-    }
-    return {};
-}
 
 void setDrawReloader(DrawReloader reloader)
 {
@@ -74,15 +50,8 @@ void run(const Opener &o)
         else
             realReload(*o.draws, o.closeConnection);
     }
-    if (o.layouts != Layouts::None)
-        PrintSetup::createLayouts(layoutClasses(o.layouts));
-    if (o.opens.isEmpty())
-        return;
-    if (ToolWindows::isRegistered(o.opens))
+    if (!o.opens.isEmpty())
         OpenToolWindow(o.opens);
-    else if (o.layouts != Layouts::None)
-        // Until the print setup windows register by name, the stand-in takes their place.
-        PrintSetup::open(layoutGame(o.layouts), Frm_texto);
 }
 
 void openResultsPage()

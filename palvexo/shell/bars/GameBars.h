@@ -13,18 +13,13 @@ class TFrm_texto;
 // is one row of a table, and most rows are openers run by the same steps.
 namespace GameBars {
 
-// The report layouts a print opener makes anew before its print setup window opens.
-enum class Layouts { None, MegaSena, DuplaSena, Lotomania };
-QStringList layoutClasses(Layouts set);
-
-// An opener, run in this order: bars, releases, draw reload, layouts, the window.
+// An opener, run in this order: bars, releases, draw reload, the window.
 struct Opener {
     GameCode game = GameCode::Lotofacil;
     std::optional<Bars> bars;           // no value: no bar changes
     QStringList released;               // released and cleared, in this order
     std::optional<GameCode> draws;      // the game whose draws are reopened
     bool closeConnection = false;       // the reload also closes the connection first
-    Layouts layouts = Layouts::None;
     QString opens;                      // the class opened by name; empty: none
 };
 
