@@ -1,9 +1,12 @@
 // Printing benchmarks: page models of long Lotofácil runs, PDF output, and the same
 // runs with a painter that finds every element by its name on every band.
+#include "BetListModel.h"
+#include "BetListTools.h"
 #include "PlayslipLayout.h"
 #include "PrintTable.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -151,6 +154,51 @@ void BM_Pdf200Pages(benchmark::State &state)
 }
 BENCHMARK(BM_Pdf200Pages)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// A 100,000-line Lotofácil bet file, numbers out of order as other programs write them.
+QString betFile(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("bets.txt"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    const QStringList source = lotofacilBets(100000);
+    for (const QString &b : source) {
+        QStringList parts = b.split(QLatin1Char(' '));
+        std::reverse(parts.begin(), parts.end());
+        f.write(parts.join(QLatin1Char(' ')).toLatin1());
+        f.write("\r\n");
+    }
+    return path;
+}
+
+void BM_LoadNormaliseThenSort(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = betFile(dir);
+    for (auto _ : state) {
+        BetListModel list;
+        BetListTools::Loaded loaded = BetListTools::load(path, BetListTools::LoadRule::Normalise);
+        list.appendLines(loaded.lines);
+        list.setSorted(true);
+        benchmark::DoNotOptimize(list.count());
+    }
+}
+BENCHMARK(BM_LoadNormaliseThenSort)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+double sortedLoadSeconds(const CompactLines &lines, bool literal)
+{
+    BetListModel list;
+    list.setSorted(true);
+    QElapsedTimer t;
+    t.start();
+    if (literal) {
+        for (qsizetype i = 0; i < lines.count(); ++i)
+            list.add(lines.line(i));
+    } else {
+        list.appendLines(lines);
+    }
+    return t.nsecsElapsed() / 1e9;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -167,5 +215,11 @@ int main(int argc, char **argv)
         std::printf("%s, %d pages: %.3f s, literal painter %.3f s, ratio %.1f\n",
                     qPrintable(Layouts::className(id)), pages, ours, literal, literal / ours);
     }
+    QTemporaryDir dir;
+    const BetListTools::Loaded loaded = BetListTools::load(betFile(dir), BetListTools::LoadRule::Normalise);
+    const double merged = sortedLoadSeconds(loaded.lines, false);
+    const double oneByOne = sortedLoadSeconds(loaded.lines, true);
+    std::printf("100,000 lines into a sorted list: merged %.3f s, one at a time %.3f s, ratio %.1f\n", merged, oneByOne,
+                oneByOne / merged);
     return 0;
 }

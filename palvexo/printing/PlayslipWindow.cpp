@@ -254,9 +254,9 @@ QWidget *PlayslipWindow::buildLeft()
         for (int i = 0; i < m.numbersRadios.size(); ++i) {
             auto *r = named(new RadioButton(u(m.numbersRadios[i].caption)), m.numbersRadios[i].name);
             const int value = m.numbersValues[i];
-            r->onClick = [this, value] { numbersPerBetClick(value); };
             if (!m.numbersNone && i == 0)
-                r->setChecked(true);
+                r->setChecked(true);   // the form's default runs no handler
+            r->onClick = [this, value] { numbersPerBetClick(value); };
             nl->addWidget(r, cell / 6, cell % 6);
             ++cell;
         }
