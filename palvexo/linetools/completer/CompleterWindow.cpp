@@ -131,7 +131,7 @@ void CompleterWindow::buildControls()
     columns->addWidget(buildLeft(), 1);
     columns->addWidget(buildMiddle());
     buildPages();
-    columns->addWidget(pages, 1);
+    columns->addWidget(pages, 2);
 
     if (m.videoButton) {
         auto *row = new QHBoxLayout;

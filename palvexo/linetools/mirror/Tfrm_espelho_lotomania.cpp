@@ -479,16 +479,29 @@ void Tfrm_espelho_lotomania::MirrorLines()
     mirror().setLines(Mirror::mirrorLines(received().lines(), BuildMirrorPool()));
 }
 
+void Tfrm_espelho_lotomania::GameCountText(const BetListModel &list, QLabel *label)
+{
+    label->setText(LineFiles::gameCountText(list.lines()));
+}
+
+QList<QByteArray> Tfrm_espelho_lotomania::SplitByDelimiter(QByteArrayView text)
+{
+    QList<QByteArray> out;
+    for (QByteArrayView p : LineFiles::pieces(text))
+        out.append(p.toByteArray());
+    return out;
+}
+
 void Tfrm_espelho_lotomania::SpeedButton11Click()
 {
     MirrorLines();
     PageControl1->setCurrentWidget(TabSheet2);
-    lbnumjogosespelho->setText(LineFiles::gameCountText(mirror().lines()));
+    GameCountText(mirror(), lbnumjogosespelho);
 }
 
 void Tfrm_espelho_lotomania::SpeedButton8Click()
 {
-    lbNumJogos->setText(LineFiles::gameCountText(received().lines()));
+    GameCountText(received(), lbNumJogos);
 }
 
 void Tfrm_espelho_lotomania::SpeedButton1Click()

@@ -73,6 +73,10 @@ public:
     void MirrorLines();
     void UntickAllBoxes();
     void TickListedNumbers();
+    // The count text of a list written into a label ("Nenhum jogo", "Um jogo com …").
+    static void GameCountText(const BetListModel &list, QLabel *label);
+    // The pieces of a line: runs of characters above the blank.
+    static QList<QByteArray> SplitByDelimiter(QByteArrayView text);
     // Lines of the opener (the hand-off of OpenMirrorFor).
     void ReceiveFromCombiner(GameCode game, const CompactLines &lines);
 
