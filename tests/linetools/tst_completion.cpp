@@ -146,6 +146,22 @@ private slots:
         }
     }
 
+    void lotomaniaEvensIncludeZeroZero()
+    {
+        QSet<int> seen;
+        for (int run = 0; run < 200; ++run) {
+            const QByteArray out = engine(GameCode::Lotomania).CompletarNumeros(40, Completion::Parity::Even, "");
+            const QSet<int> n = numbersOf(out, true);
+            QCOMPARE(n.size(), 40);
+            for (int v : n)
+                QVERIFY(v % 2 == 0);
+            seen += n;
+            if (n.contains(100))
+                QVERIFY(out.startsWith("00 "));
+        }
+        QVERIFY(seen.contains(100));
+    }
+
     void linesThatCannotBeCompletedStillEnd()
     {
         QElapsedTimer watch;
@@ -345,6 +361,26 @@ private slots:
         lines = one(many.constData());
         lm.completeFromPool(lines, s);
         QCOMPARE(numbersOf(lines.line(0), true).size(), 50);
+
+        // Mega-Sena odd Q7 = 2 on "01 03": exactly two of 45 47 55 57.
+        s = {};
+        s.size = 6;
+        s.pool = Completion::Pool::QuadrasOdd;
+        s.oddSpins = {0, 0, 0, 0, 0, 0, 2, 0};
+        lines = one("01 03");
+        ms.completeFromPool(lines, s);
+        const QSet<int> added = numbersOf(lines.line(0)) - QSet<int>({1, 3});
+        QVERIFY((added - QSet<int>({45, 47, 55, 57})).isEmpty());
+        QCOMPARE(numbersOf(lines.line(0)).size(), 4);
+
+        // Quina: chosen 78 79 80 with N = 4 adds one to a line of three.
+        s = {};
+        s.size = 4;
+        s.pool = Completion::Pool::Chosen;
+        s.chosen = {78, 79, 80};
+        lines = one("01 02 03");
+        engine(GameCode::Quina).completeFromPool(lines, s);
+        QCOMPARE((numbersOf(lines.line(0)) & QSet<int>{78, 79, 80}).size(), 1);
 
         // Quina: even Q10 = 4 with N = 7 on five numbers adds two.
         const Completion &qn = engine(GameCode::Quina);

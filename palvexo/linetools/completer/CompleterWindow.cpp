@@ -489,6 +489,14 @@ void CompleterWindow::ReceiveLines(const CompactLines &in)
     InformaNumJogos();
 }
 
+void CompleterWindow::ReceiveLines(const QStringList &in)
+{
+    CompactLines all;
+    for (const QString &line : in)
+        all.append(QStringView(line));
+    ReceiveLines(all);
+}
+
 void CompleterWindow::FillPickList(const CompactLines &in)
 {
     BetListModel *pick = combina_peganumeros->betList();

@@ -31,6 +31,7 @@ public:
     void InformaNumJogos();
     // Hand-in: the list replaced by the lines as they are (the caller opened the window).
     Q_INVOKABLE void ReceiveLines(const CompactLines &lines);
+    Q_INVOKABLE void ReceiveLines(const QStringList &lines);
     // Lines for the pick list (the mirror and the file button fill it this way).
     void FillPickList(const CompactLines &lines);
 
