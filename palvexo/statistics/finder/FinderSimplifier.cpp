@@ -53,6 +53,15 @@ void addSimplifiedOrder(MemoryTable &cdsNum2, const FinderGame &g, bool firstFor
     cdsNum2.setIndexName(QStringLiteral("Ordem"));
 }
 
+void appendCounted(MemoryTable &cdsNum, const std::uint8_t *numbers, int k, quint32 count, int qtdeField)
+{
+    cdsNum.append();
+    for (int i = 0; i < k; ++i)
+        cdsNum.setInteger(i, numbers[i]);
+    cdsNum.setInteger(qtdeField, count);
+    cdsNum.post();
+}
+
 bool greedyPass(MemoryTable &cdsNum, MemoryTable &cdsNum2, const FinderGame &g, int k, const Pump &pump)
 {
     if (cdsNum2.hasIndex(QStringLiteral("Ordem")))

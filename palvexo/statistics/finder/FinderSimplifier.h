@@ -23,6 +23,9 @@ void addCountedOrder(MemoryTable &cdsNum, const FinderGame &g);
 // The index step: with ordem2 first when firstForm, else qtde first; made current.
 void addSimplifiedOrder(MemoryTable &cdsNum2, const FinderGame &g, bool firstForm);
 
+// Appends a counted group: its numbers in the first letters, the count in qtde.
+void appendCounted(MemoryTable &cdsNum, const std::uint8_t *numbers, int k, quint32 count, int qtdeField);
+
 // Runs before each row of the greedy pass with its position in CdsNum; false ends
 // the pass as a confirmed cancel.
 using Pump = std::function<bool(int row)>;

@@ -354,19 +354,13 @@ void FinderWindow::BtnGerarClick()
     std::vector<bool> selected(std::size_t(m_game->numbers) + 1, false);
     for (int n = 1; n <= m_game->numbers; ++n)
         selected[n] = SelectedNumbers[n] != 0;
-    const int letters = int(m_game->letterFields.size());
-    QVariantList values;
-    for (int i = 0; i < letters + 1; ++i)
-        values << QVariant();
+    const int qtde = CdsNum->field(QStringLiteral("qtde"));
     CdsNum->holdUpdates();
     TogetherCounter counter(m_game->numbers, k);
     const bool finished = counter.run(
         m_draws, selected,
         [&](const std::uint8_t *numbers, int kk, quint32 count) {
-            for (int i = 0; i < letters; ++i)
-                values[i] = i < kk ? QVariant(int(numbers[i])) : QVariant();
-            values[letters] = int(count);
-            CdsNum->appendRecord(values);
+            FinderSimplifier::appendCounted(*CdsNum, numbers, kk, count, qtde);
         },
         [&](qint64 reached) { return pumpLoop(loop, reached); });
     m_countedK = k;

@@ -108,16 +108,18 @@ bool TogetherCounter::run(const FinderDraws &draws, const std::vector<bool> &sel
         }
     }
 
-    // Phase 2.
+    // Phase 2. Dense counters are walked with the combination itself stepping along;
+    // sparse ranks are turned back into numbers with a table of binomials.
     std::vector<qint32> idx(static_cast<std::size_t>(k));
     std::vector<std::uint8_t> numbers(static_cast<std::size_t>(k));
-    auto give = [&](qint64 rank, quint32 count) {
-        Combinatorics::unrank(rank, n, k, idx.data());
+    auto give = [&](quint32 count) {
         for (int i = 0; i < k; ++i)
             numbers[i] = std::uint8_t(idx[i] + 1);
         hand(numbers.data(), k, count);
     };
     if (dense) {
+        for (int i = 0; i < k; ++i)
+            idx[i] = i;
         for (qint64 r = 0; r < m_total; ++r) {
             if (r % m_pumpEvery == 0) {
                 m_reached = r;
@@ -125,7 +127,16 @@ bool TogetherCounter::run(const FinderDraws &draws, const std::vector<bool> &sel
                     return false;
             }
             if (const quint32 c = counters[std::size_t(r)])
-                give(r, c);
+                give(c);
+            // The next subset in lexicographic order.
+            int i = k - 1;
+            while (i >= 0 && idx[i] == n - k + i)
+                --i;
+            if (i < 0)
+                break;
+            ++idx[i];
+            for (int j = i + 1; j < k; ++j)
+                idx[j] = idx[j - 1] + 1;
         }
     } else {
         std::sort(ranks.begin(), ranks.end());
@@ -141,7 +152,16 @@ bool TogetherCounter::run(const FinderDraws &draws, const std::vector<bool> &sel
                 if (!pump(r))
                     return false;
             }
-            give(r, quint32(j - i));
+            qint64 after = base - r;
+            int c = 0;
+            for (int m = 0; m < k; ++m) {
+                while (part[m][c] > after)
+                    ++c;
+                idx[m] = c;
+                after -= part[m][c];
+                ++c;
+            }
+            give(quint32(j - i));
             i = j;
         }
     }
