@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QByteArrayView>
 
 IniFile::IniFile(const QString &fileName)
     : m_fileName(fileName)
@@ -9,24 +10,88 @@ IniFile::IniFile(const QString &fileName)
     load();
 }
 
+namespace {
+
+bool isAscii(QByteArrayView bytes)
+{
+    for (char c : bytes)
+        if (uchar(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// The text of one line: UTF-8 when the bytes are valid UTF-8, Latin-1 otherwise.
+QString decodeLine(QByteArrayView bytes, bool *utf8 = nullptr)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    const bool ok = !decoder.hasError();
+    if (utf8)
+        *utf8 = ok;
+    return ok ? text : QString::fromLatin1(bytes);
+}
+
+} // namespace
+
 void IniFile::load()
 {
     m_lines.clear();
+    m_raw.clear();
+    m_bom = false;
+    m_latin1 = false;
     QFile f(m_fileName);
     if (!f.open(QIODevice::ReadOnly))
         return;
     QByteArray bytes = f.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
         bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = QString::fromLatin1(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    m_lines = text.split(QLatin1Char('\n'));
-    if (!m_lines.isEmpty() && m_lines.last().isEmpty())
-        m_lines.removeLast();
+        m_bom = true;
+    }
+    int utf8Lines = 0, latin1Lines = 0;
+    qsizetype start = 0;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && bytes[i] != '\r' && bytes[i] != '\n')
+            continue;
+        if (i == n && start == n)
+            break;   // no empty line after the last line end
+        const QByteArray raw = bytes.sliced(start, i - start);
+        bool utf8 = true;
+        m_lines << decodeLine(raw, &utf8);
+        m_raw << (raw.isNull() ? QByteArray("") : raw);
+        if (!isAscii(raw))
+            ++(utf8 ? utf8Lines : latin1Lines);
+        if (i < n && bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    m_latin1 = !m_bom && latin1Lines > utf8Lines;
+}
+
+QByteArray IniFile::encode(const QString &text) const
+{
+    if (m_latin1) {
+        // Only when the line reads back as written: a character Latin-1 lacks, or bytes
+        // that would pass for UTF-8, keep the line in UTF-8.
+        const QByteArray latin1 = text.toLatin1();
+        if (QString::fromLatin1(latin1) == text && decodeLine(latin1) == text)
+            return latin1;
+    }
+    return text.toUtf8();
+}
+
+void IniFile::setLine(int index, const QString &text)
+{
+    if (m_lines[index] == text)
+        return;   // the same text keeps its bytes
+    m_lines[index] = text;
+    m_raw[index] = QByteArray();
+}
+
+void IniFile::insertLine(int index, const QString &text)
+{
+    m_lines.insert(index, text);
+    m_raw.insert(index, QByteArray());
 }
 
 bool IniFile::save() const
@@ -35,8 +100,10 @@ bool IniFile::save() const
     if (!f.open(QIODevice::WriteOnly))
         return false;
     QByteArray out;
-    for (const QString &l : m_lines) {
-        out += l.toUtf8();
+    if (m_bom)
+        out += "\xEF\xBB\xBF";
+    for (int i = 0; i < m_lines.size(); ++i) {
+        out += m_raw[i].isNull() ? encode(m_lines[i]) : m_raw[i];
         out += "\r\n";
     }
     f.write(out);
@@ -182,23 +249,23 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
     int s = findSection(sec);
     if (s < 0) {
         if (!m_lines.isEmpty() && !m_lines.last().trimmed().isEmpty())
-            m_lines << QString();
-        m_lines << QLatin1Char('[') + sec + QLatin1Char(']');
-        m_lines << k + QLatin1Char('=') + value;
+            insertLine(int(m_lines.size()), QString());
+        insertLine(int(m_lines.size()), QLatin1Char('[') + sec + QLatin1Char(']'));
+        insertLine(int(m_lines.size()), k + QLatin1Char('=') + value);
         return save();
     }
     const int line = findKey(s, k);
     if (line >= 0) {
         QString name;
         splitKey(m_lines[line], &name, nullptr);
-        m_lines[line] = name + QLatin1Char('=') + value;
+        setLine(line, name + QLatin1Char('=') + value);
         return save();
     }
     // After the section's last non-blank line.
     int insertAt = sectionEnd(s);
     while (insertAt > s + 1 && m_lines[insertAt - 1].trimmed().isEmpty())
         --insertAt;
-    m_lines.insert(insertAt, k + QLatin1Char('=') + value);
+    insertLine(insertAt, k + QLatin1Char('=') + value);
     return save();
 }
 
@@ -222,6 +289,7 @@ bool IniFile::deleteKey(const QString &section, const QString &key)
     if (k < 0)
         return true;
     m_lines.removeAt(k);
+    m_raw.removeAt(k);
     return save();
 }
 
@@ -233,5 +301,6 @@ bool IniFile::eraseSection(const QString &section)
         return true;
     const int end = sectionEnd(s);
     m_lines.erase(m_lines.begin() + s, m_lines.begin() + end);
+    m_raw.erase(m_raw.begin() + s, m_raw.begin() + end);
     return save();
 }

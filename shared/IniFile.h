@@ -6,6 +6,11 @@
 // to letter case; an update keeps the file's order, comments and key spelling; a new
 // key goes to the end of its section, a new section to the end of the file; lines end
 // in CR LF. Every write goes to disk at once, as the programs' INI files always did.
+//
+// Each line is read as UTF-8 when it is valid UTF-8 and as Latin-1 otherwise, so one
+// stray byte spoils no other line. Lines the program did not change are written back
+// byte for byte; a changed line is written in the file's own encoding (the one most of
+// its non-ASCII lines use; UTF-8 for a file with a byte order mark or no such line).
 class IniFile {
 public:
     explicit IniFile(const QString &fileName);
@@ -34,7 +39,13 @@ private:
     int sectionEnd(int headerLine) const;                     // first line after the section
     int findKey(int headerLine, const QString &key) const;    // line index or -1
     static bool splitKey(const QString &line, QString *key, QString *value);
+    void setLine(int index, const QString &text);
+    void insertLine(int index, const QString &text);
+    QByteArray encode(const QString &text) const;
 
     QString m_fileName;
-    QStringList m_lines;
+    QStringList m_lines;          // decoded text of each line
+    QList<QByteArray> m_raw;      // the line's bytes as read; null once the line changed
+    bool m_bom = false;
+    bool m_latin1 = false;        // the file's own encoding is Latin-1
 };

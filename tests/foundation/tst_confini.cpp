@@ -89,6 +89,68 @@ private Q_SLOTS:
         QCOMPARE(text, QByteArray("[CONEXAO]\r\ndatabase=" + f.path().toUtf8() + "/DB/LOTERIA.GDB\r\nimages=" + f.path().toUtf8()
                                   + "/images\r\nskins=" + f.path().toUtf8() + "/Skins/peles\r\nFirst=0\r\n"));
     }
+    // One file holds UTF-8 lines, Latin-1 lines and a stray byte; each run of the
+    // programs reads it and writes some keys back.
+    void mixedEncodingsSurviveRepeatedRuns_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("lines");
+        QTest::addColumn<QByteArray>("changedAs");   // bytes of the changed value in the file
+        const QList<QByteArray> common{"[CONEXAO]", "First=0", "initialimage=/fotos/Jos\xc3\xa9 Concei\xc3\xa7\xc3\xa3o.jpg",
+                                       "; nota do jogador: ol\xe1", "[JOGADOR]", "nome=Jos\xe9 Concei\xe7\xe3o",
+                                       "obs=ab\x80" "cd", "cidade=S\xc3\xa3o Paulo"};
+        QTest::newRow("mostly UTF-8") << (common + QList<QByteArray>{"estado=Paran\xc3\xa1", "bairro=S\xc3\xa9"})
+                                      << QByteArray("Ana \xc3\x81vila");
+        QTest::newRow("mostly Latin-1") << (common + QList<QByteArray>{"estado=Paran\xe1", "bairro=S\xe9"})
+                                        << QByteArray("Ana \xc1vila");
+    }
+    void mixedEncodingsSurviveRepeatedRuns()
+    {
+        QFETCH(QList<QByteArray>, lines);
+        QFETCH(QByteArray, changedAs);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("conf.ini"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(lines.join("\r\n") + "\r\n");
+        }
+        const QString changed = QString::fromUtf8("Ana \xc3\x81vila");
+        for (int run = 0; run < 3; ++run) {
+            IniFile ini(file);
+            QCOMPARE(ini.readString(QStringLiteral("CONEXAO"), QStringLiteral("initialimage")),
+                     QString::fromUtf8("/fotos/Jos\xc3\xa9 Concei\xc3\xa7\xc3\xa3o.jpg"));
+            QCOMPARE(ini.readString(QStringLiteral("JOGADOR"), QStringLiteral("cidade")), QString::fromUtf8("S\xc3\xa3o Paulo"));
+            QCOMPARE(ini.readString(QStringLiteral("JOGADOR"), QStringLiteral("nome")),
+                     run == 0 ? QString::fromUtf8("Jos\xc3\xa9 Concei\xc3\xa7\xc3\xa3o") : changed);
+            QVERIFY(ini.writeString(QStringLiteral("JOGADOR"), QStringLiteral("nome"), changed));
+            QVERIFY(ini.writeBool(QStringLiteral("CONEXAO"), QStringLiteral("First"), false));
+            QVERIFY(ini.writeString(QStringLiteral("CONEXAO"), QStringLiteral("initialimage"),
+                                    ini.readString(QStringLiteral("CONEXAO"), QStringLiteral("initialimage"))));
+            QCOMPARE(IniFile(file).readString(QStringLiteral("JOGADOR"), QStringLiteral("nome")), changed);
+        }
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QList<QByteArray> expected = lines;
+        expected[5] = "nome=" + changedAs;
+        QCOMPARE(f.readAll(), expected.join("\r\n") + "\r\n");
+    }
+
+    void lineEndsAndByteOrderMark()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("x.ini"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("\xEF\xBB\xBF[A]\rk=S\xe9\nv=1");
+        }
+        IniFile ini(file);
+        QCOMPARE(ini.readString(QStringLiteral("A"), QStringLiteral("k")), QString::fromUtf8("S\xc3\xa9"));
+        QVERIFY(ini.writeString(QStringLiteral("A"), QStringLiteral("v"), QString::fromUtf8("\xc3\xa9")));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("\xEF\xBB\xBF[A]\r\nk=S\xe9\r\nv=\xc3\xa9\r\n"));
+    }
 };
 
 QTEST_GUILESS_MAIN(ConfIniTest)
