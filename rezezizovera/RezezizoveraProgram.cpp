@@ -1,5 +1,6 @@
 #include "RezezizoveraProgram.h"
 #include "CheckEngines.h"
+#include "Database.h"
 #include "GuardedApplication.h"
 #include "TDM_Rezezizovera.h"
 #include "TFRezezizovera.h"
@@ -41,6 +42,7 @@ bool RezezizoveraProgram::start()
         return false;
     }
     m_dm = std::make_unique<TDM_Rezezizovera>();
+    Db::beginStartupReport();
     createGuarded([this] { m_dm->DataModuleCreate(); });
     createGuarded([this] { createEngine(1); });
     createGuarded([this] { createEngine(3); });
@@ -50,6 +52,7 @@ bool RezezizoveraProgram::start()
     createGuarded([this] { createEngine(2); });
     createGuarded([this] { createMarkedBetsWindow(); });
     createGuarded([] { TTraducao::ReplaceDialogTexts(); });
+    Db::endStartupReport();
     return true;
 }
 

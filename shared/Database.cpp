@@ -1,6 +1,8 @@
 #include "Database.h"
 #include "ConfIni.h"
 #include "ProgramFolder.h"
+#include "DialogService.h"
+#include <QDir>
 #include <QSqlError>
 
 namespace Db {
@@ -33,7 +35,9 @@ QSqlDatabase connect(const QString &connectionName, const QString &databaseFile)
     // An empty name would make the engine look for a default database: refuse it here.
     if (databaseFile.trimmed().isEmpty()) {
         QSqlDatabase::removeDatabase(connectionName);
-        throw Error(QStringLiteral("Nenhum arquivo de banco de dados foi informado"));
+        throw ConnectionError(QStringLiteral("Não foi possível abrir o banco de dados: nenhum arquivo de banco de dados "
+                                             "foi informado (conf.ini, seção %1, chave Database).")
+                                  .arg(QLatin1String(ConfIni::Section)));
     }
     db.setDatabaseName(databaseFile);
     db.setUserName(QStringLiteral("SYSDBA"));
@@ -43,9 +47,43 @@ QSqlDatabase connect(const QString &connectionName, const QString &databaseFile)
         const QString msg = errorText(db.lastError());
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName);
-        throw Error(msg);
+        throw ConnectionError(QStringLiteral("Não foi possível abrir o banco de dados %1.\r\n%2")
+                                  .arg(QDir::toNativeSeparators(databaseFile), msg));
     }
     return db;
+}
+
+namespace {
+struct StartupReport {
+    bool open = false;
+    bool connectionShown = false;
+};
+StartupReport &startupReport()
+{
+    static StartupReport r;
+    return r;
+}
+} // namespace
+
+void reportError(const std::exception &e)
+{
+    StartupReport &r = startupReport();
+    if (dynamic_cast<const ConnectionError *>(&e) && r.open) {
+        if (r.connectionShown)
+            return;
+        r.connectionShown = true;
+    }
+    Dialogs::errorBox(QString::fromUtf8(e.what()));
+}
+
+void beginStartupReport()
+{
+    startupReport() = StartupReport{true, false};
+}
+
+void endStartupReport()
+{
+    startupReport() = StartupReport{};
 }
 
 void disconnect(const QString &connectionName)

@@ -13,12 +13,26 @@ public:
     explicit Error(const QString &message) : std::runtime_error(message.toStdString()) {}
 };
 
+// The database could not be reached: its file did not open, or a module found its
+// connection closed. The message opens with a plain line; the engine's text follows.
+class ConnectionError : public Error {
+public:
+    using Error::Error;
+};
+
+// Shows a failure in the error box. Every module of a start-up fails alike on one
+// database that cannot be opened: between beginStartupReport() and endStartupReport()
+// a connection failure is shown once, the first time.
+void reportError(const std::exception &e);
+void beginStartupReport();
+void endStartupReport();
+
 // Points the embedded engine at the program folder's Firebird root. Runs once,
 // before the first connection of the process.
 void prepareEmbeddedEngine();
 
-// Opens a new named connection to the database file. Throws Db::Error with the
-// database's own message when the file cannot be opened.
+// Opens a new named connection to the database file. Throws ConnectionError, the
+// database's own message after a plain first line, when the file cannot be opened.
 QSqlDatabase connect(const QString &connectionName, const QString &databaseFile);
 // Closes and removes a connection made by connect().
 void disconnect(const QString &connectionName);

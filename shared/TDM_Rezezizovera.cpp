@@ -1,7 +1,6 @@
 #include "TDM_Rezezizovera.h"
 #include "ConfIni.h"
 #include "Database.h"
-#include "DialogService.h"
 #include <QRegularExpression>
 #include <QSqlError>
 
@@ -41,7 +40,7 @@ void TDM_Rezezizovera::DataModuleCreate()
         initialskin = s.initialskin;
         initialimage = s.initialimage;
     } catch (const std::exception &e) {
-        Dialogs::errorBox(QString::fromUtf8(e.what()));
+        Db::reportError(e);
     }
 }
 

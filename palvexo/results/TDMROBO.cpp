@@ -57,7 +57,7 @@ void TDMROBO::DataModuleCreate()
         if (DM)
             DM->openConnection();
     } catch (const Db::Error &e) {
-        Dialogs::errorBox(QString::fromUtf8(e.what()));
+        Db::reportError(e);
     }
 }
 

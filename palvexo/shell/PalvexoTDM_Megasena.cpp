@@ -1,6 +1,5 @@
 #include "PalvexoTDM_Megasena.h"
 #include "Database.h"
-#include "DialogService.h"
 #include "StartupRegistry.h"
 #include "TDM.h"
 
@@ -45,7 +44,7 @@ void TDM_Megasena::DataModuleCreate()
                                             "WHERE  concurso = :conc")))
             throw Db::Error(QStringLiteral("Não foi possível preparar a consulta da Mega-Sena"));
     } catch (const Db::Error &e) {
-        Dialogs::errorBox(QString::fromUtf8(e.what()));
+        Db::reportError(e);
     }
 }
 

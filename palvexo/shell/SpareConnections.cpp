@@ -1,7 +1,6 @@
 #include "SpareConnections.h"
 #include "ConfIni.h"
 #include "Database.h"
-#include "DialogService.h"
 #include "StartupRegistry.h"
 #include <QSqlDatabase>
 
@@ -52,7 +51,7 @@ void SpareConnectionModule::DataModuleCreate()
     try {
         Db::connect(connectionName(), s.database);
     } catch (const Db::Error &e) {
-        Dialogs::errorBox(QString::fromUtf8(e.what()));
+        Db::reportError(e);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "StartupRegistry.h"
+#include "Database.h"
 #include "GuardedApplication.h"
 #include <QHash>
 #include <QPointer>
@@ -138,6 +139,8 @@ bool isRegistered(const QString &className)
 
 void createAll(const std::function<void(const QString &, QObject *)> &keep)
 {
+    // Until the main window's first showing has checked the database.
+    Db::beginStartupReport();
     for (const auto &[pos, factory] : factories()) {
         const QString name = QLatin1String(Order[pos].className);
         QObject *o = nullptr;

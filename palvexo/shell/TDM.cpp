@@ -201,7 +201,7 @@ void TDM::DataModuleCreate()
     try {
         Db::connect(QLatin1String(ConnectionName), s.database);
     } catch (const Db::Error &e) {
-        Dialogs::errorBox(QString::fromUtf8(e.what()));
+        Db::reportError(e);
         return;
     }
     skins = s.skins;

@@ -1,5 +1,6 @@
 #include "TFrm_texto.h"
 #include "Controls.h"
+#include "Database.h"
 #include "DialogService.h"
 #include "GuardedApplication.h"
 #include "HoverHelp.h"
@@ -20,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QSqlQuery>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -335,30 +337,60 @@ void TFrm_texto::FormShow()
                               DM->ADOTabImprimir_quina})
                 s->reopen();
         } catch (const std::exception &ex) {
-            Dialogs::errorBox(QString::fromUtf8(ex.what()));
+            Db::reportError(ex);
         }
     }
 
-    // Any schema version but 3, or none that can be read, starts the database refresh.
-    bool current = false;
-    try {
-        if (DM) {
-            DM->versao_banco->reopen();
-            bool ok = false;
-            const int v = DM->versao_banco->value(QStringLiteral("NUMERODAVERSAO")).toString().toInt(&ok);
-            current = ok && v == 3;
-        }
-    } catch (const std::exception &) {
-        current = false;
-    }
-    if (!current)
+    QString error;
+    switch (checkSchema(DM, &error)) {
+    case SchemaState::Outdated:
         Timer3->start();
+        break;
+    case SchemaState::Unreadable:
+        Dialogs::errorBox(QStringLiteral("Não foi possível ler a versão do banco de dados; ele não será substituído.")
+                          + QStringLiteral("\r\n") + error);
+        break;
+    case SchemaState::NotOpened:   // its failure was told when the modules were created
+    case SchemaState::Current:
+        break;
+    }
+    Db::endStartupReport();
 
     for (const QString &f : leftoverUpdateFiles()) {
         const QString path = ProgramFolder::file(f);
         if (QFileInfo::exists(path))
             QFile::remove(path);
     }
+}
+
+TFrm_texto::SchemaState TFrm_texto::checkSchema(TDM *dm, QString *error)
+{
+    const auto fail = [error](SchemaState state, const std::exception &e) {
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        return state;
+    };
+    if (!dm)
+        return SchemaState::NotOpened;
+    try {
+        dm->openConnection();
+    } catch (const std::exception &e) {
+        return fail(SchemaState::NotOpened, e);
+    }
+    try {
+        QSqlQuery q = Db::exec(dm->ADOConnection1(),
+                               QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'VERSAO'"));
+        if (!q.next() || q.value(0).toInt() == 0)
+            return SchemaState::Outdated;
+        q.finish();
+        dm->versao_banco->reopen();
+    } catch (const std::exception &e) {
+        return fail(SchemaState::Unreadable, e);
+    }
+    // An empty table or a value that is no number counts as another version.
+    bool ok = false;
+    const int v = dm->versao_banco->value(QStringLiteral("NUMERODAVERSAO")).toString().toInt(&ok);
+    return ok && v == 3 ? SchemaState::Current : SchemaState::Outdated;
 }
 
 QStringList TFrm_texto::leftoverUpdateFiles()

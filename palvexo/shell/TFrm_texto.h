@@ -6,6 +6,7 @@
 #include <functional>
 
 class QLabel;
+class TDM;
 class QMenu;
 class QAction;
 class QStatusBar;
@@ -75,6 +76,12 @@ public:
     static QString wallpaperFile(GameCode game);
     // The leftover files of a program update, relative to the program folder.
     static QStringList leftoverUpdateFiles();
+
+    // What the first showing makes of the database's schema version. Only an opened
+    // database whose VERSAO holds another value, or lacks its table or row, may be
+    // refreshed: a database that did not open is the player's, intact as far as we know.
+    enum class SchemaState { Current, Outdated, NotOpened, Unreadable };
+    static SchemaState checkSchema(TDM *dm, QString *error = nullptr);
 
     // True once the player confirmed the exit.
     bool exitConfirmed() const { return m_exitConfirmed; }

@@ -1,7 +1,6 @@
 #include "GameCheckEngine.h"
 #include "CompactLines.h"
 #include "Database.h"
-#include "DialogService.h"
 #include "Formats.h"
 #include "LineText.h"
 #include "Random.h"
@@ -250,7 +249,7 @@ bool GameCheckEngine::DataModuleCreate()
         createSteps();
         m_created = true;
     } catch (const std::exception &e) {
-        Dialogs::errorBox(QString::fromUtf8(e.what()));
+        Db::reportError(e);
     }
     return m_created;
 }
@@ -273,7 +272,7 @@ void GameCheckEngine::createSteps()
     if (!m_connection)
         m_connection = DM_Rezezizovera;
     if (!m_connection || !m_connection->connected())
-        throw Db::Error(QStringLiteral("O banco de dados não está conectado."));
+        throw Db::ConnectionError(QStringLiteral("O banco de dados não está conectado."));
     const GameInfo &g = game();
     const CheckEngineConfig &c = *m_config;
 

@@ -10,6 +10,7 @@
 #include "ConfIni.h"
 #include "TestProgramFolder.h"
 #include "Database.h"
+#include "GameCheckEngine.h"
 #include <QDir>
 #include <QSqlQuery>
 #include <QtTest>
@@ -27,13 +28,16 @@ private Q_SLOTS:
             PalvexoProgram p;
             QVERIFY(!p.start());
         }
-        // Each data module whose connection fails shows the error box (TDM, TDM1,
-        // TDM_Megasena, TDM_Rezezizovera, TDM_Lotomania, TDM2, TDM3), then the
-        // database check ends it.
-        QCOMPARE(d.shown().size(), 8);
-        for (int i = 0; i < 7; ++i)
-            QCOMPARE(d.shown()[i].kind, Dialogs::Kind::Error);
-        const Dialogs::Shown &check = d.shown()[7];
+        // Every data module fails alike (TDM, TDM1, TDM_Megasena, TDM_Rezezizovera,
+        // TDM_Lotomania, TDM2, TDM3): the failure is told once, then the database check
+        // ends the program.
+        QCOMPARE(d.shown().size(), 2);
+        QCOMPARE(d.shown()[0].kind, Dialogs::Kind::Error);
+        QVERIFY2(d.shown()[0].text.startsWith(QStringLiteral("Não foi possível abrir o banco de dados ")
+                                              + QDir::toNativeSeparators(f.databaseFile()) + QStringLiteral(".\r\n")),
+                 qPrintable(d.shown()[0].text));
+        QVERIFY(d.shown()[0].text.size() > 80);   // the engine's own text follows
+        const Dialogs::Shown &check = d.shown()[1];
         QCOMPARE(check.caption, QStringLiteral("A T E N Ç Ã O"));
         QVERIFY2(check.text.startsWith(QStringLiteral("Banco de Dados retornou o seguinte  erro:\r")), qPrintable(check.text));
         QVERIFY(check.text.size() > QStringLiteral("Banco de Dados retornou o seguinte  erro:\r").size());
@@ -134,12 +138,15 @@ private Q_SLOTS:
         TestProgramFolder f(TestProgramFolder::WithConf);
         RezezizoveraProgram p;
         p.start();
-        // The connection module's error box, then one from each of the five engines.
-        QCOMPARE(d.shown().size(), 1 + 5);
-        for (const Dialogs::Shown &s : d.shown())
-            QCOMPARE(s.kind, Dialogs::Kind::Error);
+        // The connection module and the five engines fail alike: one box.
+        QCOMPARE(d.shown().size(), 1);
+        QCOMPARE(d.shown()[0].kind, Dialogs::Kind::Error);
+        QVERIFY(d.shown()[0].text.startsWith(QStringLiteral("Não foi possível abrir o banco de dados ")));
         QVERIFY(!p.connection()->connected());
         QVERIFY(p.mainWindow());
+        // Past the start-up, each failure is told again.
+        QVERIFY(!p.engine(4)->DataModuleCreate());
+        QCOMPARE(d.shown().size(), 2);
     }
 };
 

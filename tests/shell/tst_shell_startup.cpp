@@ -185,31 +185,67 @@ private Q_SLOTS:
         QVERIFY(d.shown().isEmpty());
     }
 
-    void versionOtherThanThreeStartsTheRefreshOnce_data()
+    // Only a database that opened may be refreshed: one whose conf.ini lost its
+    // section is the player's, intact, and stays.
+    void refreshTrigger_data()
     {
         QTest::addColumn<QString>("sql");
-        QTest::newRow("VERSAO = 2") << "UPDATE VERSAO SET NUMERODAVERSAO = 2";
-        QTest::newRow("VERSAO dropped") << "DROP TABLE VERSAO";
-        QTest::newRow("VERSAO empty") << "DELETE FROM VERSAO";
-        QTest::newRow("VERSAO null") << "UPDATE VERSAO SET NUMERODAVERSAO = NULL";
+        QTest::addColumn<QByteArray>("conf");
+        QTest::addColumn<bool>("refresh");
+        const QByteArray delivered;
+        QTest::newRow("connection failure")
+            << "UPDATE VERSAO SET NUMERODAVERSAO = 2"
+            << QByteArray("[ENDERECOS]\r\nDownloadBanco=http://127.0.0.1:1/loteria.zip\r\n") << false;
+        QTest::newRow("VERSAO = 3") << "UPDATE VERSAO SET NUMERODAVERSAO = 3" << delivered << false;
+        QTest::newRow("VERSAO = 2") << "UPDATE VERSAO SET NUMERODAVERSAO = 2" << delivered << true;
+        QTest::newRow("VERSAO empty") << "DELETE FROM VERSAO" << delivered << true;
+        QTest::newRow("VERSAO dropped") << "DROP TABLE VERSAO" << delivered << true;
+        QTest::newRow("VERSAO null") << "UPDATE VERSAO SET NUMERODAVERSAO = NULL" << delivered << true;
     }
-    void versionOtherThanThreeStartsTheRefreshOnce()
+    void refreshTrigger()
     {
         QFETCH(QString, sql);
+        QFETCH(QByteArray, conf);
+        QFETCH(bool, refresh);
         auto &d = ScriptedDialogs::installNew();
         TestProgramFolder f;
         runSql(f, sql);
+        if (!conf.isEmpty())
+            f.writeFile(QStringLiteral("conf.ini"), conf);
+        f.insertRows(QStringLiteral("MEGASENA"), {{{QStringLiteral("CONCURSO"), 77}}});
         PalvexoProgram p;
         QVERIFY(p.start());
         TFrm_texto *w = p.mainWindow();
         int clicks = 0;
         w->spb_versao->onClick = [&clicks] { ++clicks; };
         w->show();
-        QVERIFY(w->Timer3->isActive());
-        QCOMPARE(w->Timer3->interval(), 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(clicks, 1, 5000);
-        QVERIFY(!w->Timer3->isActive());
-        QVERIFY(d.shown().isEmpty());
+        QCOMPARE(w->Timer3->isActive(), refresh);
+        if (refresh) {
+            QCOMPARE(w->Timer3->interval(), 3000);
+            QTRY_COMPARE_WITH_TIMEOUT(clicks, 1, 5000);
+            QVERIFY(!w->Timer3->isActive());
+            QVERIFY(d.shown().isEmpty());
+            return;
+        }
+        if (conf.isEmpty()) {
+            QVERIFY(d.shown().isEmpty());
+            return;
+        }
+        // The failure is told once, in plain words first; nothing is replaced.
+        QCOMPARE(d.shown().size(), 1);
+        QCOMPARE(d.shown()[0].kind, Dialogs::Kind::Error);
+        QVERIFY2(d.shown()[0].text.startsWith(QStringLiteral("Não foi possível abrir o banco de dados")),
+                 qPrintable(d.shown()[0].text));
+        QTest::qWait(3500);
+        QCOMPARE(clicks, 0);
+        int contest = 0;
+        {
+            QSqlQuery q = Db::exec(f.connect(QStringLiteral("check")), QStringLiteral("SELECT CONCURSO FROM MEGASENA"));
+            if (q.next())
+                contest = q.value(0).toInt();
+        }
+        Db::disconnect(QStringLiteral("check"));
+        QCOMPARE(contest, 77);
     }
 
     void longDate_data()
