@@ -72,7 +72,8 @@ void LocalHttpServer::readFrom(QTcpSocket *socket)
     }
     const qint64 length = reply.announce >= 0 ? reply.announce : reply.body.size();
     head += "Content-Type: application/octet-stream\r\n";
-    head += "Content-Length: " + QByteArray::number(length) + "\r\n";
+    if (!reply.noLength)
+        head += "Content-Length: " + QByteArray::number(length) + "\r\n";
     for (const auto &h : reply.headers)
         head += h.first + ": " + h.second + "\r\n";
     head += "Connection: close\r\n\r\n";

@@ -25,6 +25,7 @@ public:
         qint64 announce = -1;       // Content-Length to announce when not the body's size
         bool hang = false;          // read the request, never answer
         bool dropAfterHead = false; // send the status line, then close
+        bool noLength = false;      // no Content-Length: the body ends when the connection closes
         QList<QPair<QByteArray, QByteArray>> headers;
     };
 

@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(LocalHttpServer::Reply)
+
 namespace {
 
 const QString Notice = QStringLiteral(
@@ -57,10 +59,12 @@ class DatabaseRefreshTest : public QObject {
         int terminated = 0;
     };
 
-    std::unique_ptr<Run> start()
+    std::unique_ptr<Run> start(const std::function<void(DatabaseRefresh &)> &prepare = {})
     {
         auto run = std::make_unique<Run>();
         run->refresh = std::make_unique<DatabaseRefresh>();
+        if (prepare)
+            prepare(*run->refresh);
         Run *r = run.get();
         run->refresh->showProgress = [r](const QString &t) { r->status << t; };
         run->refresh->terminate = [r] { ++r->terminated; };
@@ -110,6 +114,8 @@ private slots:
     void runningCheckingProgramStopsTheSwap();
     void failedSwapKeepsTheOldDatabaseInPlace();
     void missingAddressIsTold();
+    void sizeCapAndAddressRules_data();
+    void sizeCapAndAddressRules();
 };
 
 void DatabaseRefreshTest::progressTextDividesByTheFixedSize_data()
@@ -258,6 +264,62 @@ void DatabaseRefreshTest::missingAddressIsTold()
     QCOMPARE(m_dialogs->shown().at(0).text, Notice);
     QVERIFY(m_dialogs->shown().at(1).text.contains(QStringLiteral("não foi configurado")));
     QVERIFY(m_server->requests().isEmpty());
+    QVERIFY(!run->refresh->dbanco->busy());
+    expectOldDatabaseKept(before, *run);
+}
+
+void DatabaseRefreshTest::sizeCapAndAddressRules_data()
+{
+    QTest::addColumn<QString>("address");   // relative to the server, or whole
+    QTest::addColumn<LocalHttpServer::Reply>("reply");
+    QTest::addColumn<qint64>("cap");         // 0: the delivered cap
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("requested");
+    const QString tooBig = QStringLiteral("Não foi possível baixar a nova base de dados: o arquivo passa de 256 MB");
+    LocalHttpServer::Reply announced{200, QByteArray(1000, 'x')};
+    announced.announce = DatabaseRefresh::MaxDownloadBytes + 1;
+    announced.stallAfter = 1000;
+    QTest::newRow("announced past the cap") << ZipPath << announced << qint64(0) << tooBig << true;
+    LocalHttpServer::Reply streamed{200, QByteArray(300 * 1024, 'x')};
+    streamed.noLength = true;
+    QTest::newRow("sent past the cap unannounced")
+        << ZipPath << streamed << qint64(64 * 1024)
+        << QStringLiteral("Não foi possível baixar a nova base de dados: o arquivo passa de") << true;
+    QTest::newRow("plain http to another host")
+        << QStringLiteral("http://example.com/banco/loteria.zip") << LocalHttpServer::Reply{} << qint64(0)
+        << QStringLiteral("O endereço para baixar a base de dados configurado em conf.ini (seção ENDERECOS, chave "
+                          "DownloadBanco) precisa começar com https://")
+        << false;
+    LocalHttpServer::Reply away{302};
+    away.headers = {{"Location", "http://192.0.2.1/loteria.zip"}};
+    QTest::newRow("redirected to plain http elsewhere")
+        << ZipPath << away << qint64(0) << QStringLiteral("Não foi possível baixar a nova base de dados.") << true;
+}
+
+void DatabaseRefreshTest::sizeCapAndAddressRules()
+{
+    QFETCH(QString, address);
+    QFETCH(LocalHttpServer::Reply, reply);
+    QFETCH(qint64, cap);
+    QFETCH(QString, message);
+    QFETCH(bool, requested);
+    QCOMPARE(DatabaseRefresh::MaxDownloadBytes, qint64(256) * 1024 * 1024);
+    if (address.startsWith(QLatin1Char('/')))
+        m_server->set(address, reply);
+    IniFile(ConfIni::path()).writeString(QLatin1String(UpdateSettings::Section),
+                                         QLatin1String(UpdateSettings::DatabaseDownloadKey),
+                                         address.startsWith(QLatin1Char('/')) ? m_server->base() + address : address);
+    const QByteArray before = fileBytes(m_folder->databaseFile());
+    qint64 mostWritten = 0;
+    auto run = start([&](DatabaseRefresh &r) {
+        if (cap > 0)
+            r.dbanco->MaxSize = cap;
+        r.dbanco->OnProgress = [&mostWritten](FileDownload *, qint64 bytes) { mostWritten = qMax(mostWritten, bytes); };
+    });
+    waitForOutcome();
+    QVERIFY2(m_dialogs->shown().at(1).text.startsWith(message), qPrintable(m_dialogs->shown().at(1).text));
+    QCOMPARE(m_server->requests().size(), requested ? 1 : 0);
+    QVERIFY(mostWritten <= (cap > 0 ? cap : DatabaseRefresh::MaxDownloadBytes));
     QVERIFY(!run->refresh->dbanco->busy());
     expectOldDatabaseKept(before, *run);
 }

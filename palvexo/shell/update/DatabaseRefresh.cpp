@@ -30,6 +30,8 @@ DatabaseRefresh::DatabaseRefresh(QObject *parent)
     dbanco->OnProgress = [this](FileDownload *, qint64 bytes) { dbancoProgress(bytes); };
     dbanco->OnEnd = [this](FileDownload *, qint64 bytes, bool success) { dbancoEnd(bytes, success); };
     dbanco->OnError = [this](FileDownload *, FileDownload::Error e) { dbancoError(e); };
+    dbanco->MaxSize = MaxDownloadBytes;
+    dbanco->AcceptAddress = &UpdateSettings::isAcceptedUpdateAddress;
     closeConnections = &DatabaseRefresh::closeEveryConnection;
     terminate = [] { QCoreApplication::exit(0); };
 }
@@ -55,11 +57,19 @@ void DatabaseRefresh::spb_versaoClick()
                  .arg(QLatin1String(UpdateSettings::Section), QLatin1String(UpdateSettings::DatabaseDownloadKey)));
         return;
     }
-    if (!UpdateSettings::isWebAddress(QUrl(address, QUrl::StrictMode))) {
+    const QUrl url(address, QUrl::StrictMode);
+    if (!UpdateSettings::isWebAddress(url)) {
         tell(QStringLiteral("O endereço para baixar a base de dados configurado em conf.ini (seção %1, chave %2) não é válido.")
                  .arg(QLatin1String(UpdateSettings::Section), QLatin1String(UpdateSettings::DatabaseDownloadKey)));
         return;
     }
+    if (!UpdateSettings::isAcceptedUpdateAddress(url)) {
+        tell(QStringLiteral("O endereço para baixar a base de dados configurado em conf.ini (seção %1, chave %2) precisa "
+                            "começar com https://; http só é aceito para um servidor nesta máquina (127.0.0.1).")
+                 .arg(QLatin1String(UpdateSettings::Section), QLatin1String(UpdateSettings::DatabaseDownloadKey)));
+        return;
+    }
+    m_tooLarge = false;
     dbanco->FromURL = address;
     dbanco->ToFile = zipFile();
     dbanco->Start();
@@ -83,6 +93,9 @@ void DatabaseRefresh::dbancoError(FileDownload::Error e)
     case FileDownload::deOverwrite:
         tell(QStringLiteral("Não foi possível gravar a nova base de dados na pasta DB do programa.") + KeepsOld);
         break;
+    case FileDownload::deTooLarge:
+        m_tooLarge = true;   // told when the transfer ends
+        break;
     default:
         break;   // deDownloding: the refresh is already running
     }
@@ -98,7 +111,13 @@ void DatabaseRefresh::dbancoEnd(qint64, bool success)
 {
     if (!success) {
         discard();
-        tell(QStringLiteral("Não foi possível baixar a nova base de dados.") + KeepsOld);
+        if (m_tooLarge)
+            tell(QStringLiteral("Não foi possível baixar a nova base de dados: o arquivo passa de %1 MB, muito mais do que "
+                                "uma base de dados de resultados, e o download foi interrompido.")
+                     .arg(MaxDownloadBytes / (1024 * 1024))
+                 + KeepsOld);
+        else
+            tell(QStringLiteral("Não foi possível baixar a nova base de dados.") + KeepsOld);
         return;
     }
     const QString fresh = newDatabaseFile();

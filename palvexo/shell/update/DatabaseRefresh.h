@@ -12,12 +12,17 @@
 // with the checking program closed and every connection of this process closed, the
 // old file steps aside as DB/OLD.GDB, the new one takes its name, and the leftovers
 // go. Any failure is told to the player and leaves the old database in use.
+//
+// The address must be https, or http to a literal loopback address, as for program
+// updates, and so must every address it redirects to.
 class DatabaseRefresh : public QObject {
     Q_OBJECT
 public:
     // The fixed size the progress text divides by (it may pass 100%).
     static constexpr qint64 ProgressDivisor = 5111808;
     static constexpr qint64 MaxDatabaseBytes = 2048ll * 1024 * 1024;
+    // A results database is a few MB; a download past this is no database of ours.
+    static constexpr qint64 MaxDownloadBytes = 256ll * 1024 * 1024;
     static constexpr int CurrentSchemaVersion = 3;
 
     explicit DatabaseRefresh(QObject *parent = nullptr);
@@ -50,4 +55,6 @@ public:
 private:
     void dbancoError(FileDownload::Error e);
     void discard();
+
+    bool m_tooLarge = false;   // the running download passed MaxDownloadBytes
 };

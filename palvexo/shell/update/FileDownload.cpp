@@ -23,6 +23,8 @@ struct FileDownload::Transfer {
     QString file;
     quint32 bufferSize = 1024;
     int timeOut = 120;
+    qint64 maxSize = 0;
+    std::function<bool(const QUrl &)> accept;
 };
 
 namespace {
@@ -144,7 +146,8 @@ void DownloadWorker::transfer(qint64 &bytes, bool &success)
 
     const QUrl url(m_t->url, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty()) {
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty()
+        || (m_t->accept && !m_t->accept(url))) {
         error(FileDownload::deOpenURL);
         return;
     }
@@ -154,7 +157,19 @@ void DownloadWorker::transfer(qint64 &bytes, bool &success)
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setHeader(QNetworkRequest::UserAgentHeader, m_t->url);
+    if (m_t->accept)
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     std::unique_ptr<QNetworkReply> reply(nam.get(request));
+    if (m_t->accept) {
+        QNetworkReply *r = reply.get();
+        auto accept = m_t->accept;
+        QObject::connect(r, &QNetworkReply::redirected, r, [r, accept](const QUrl &to) {
+            if (accept(to))
+                emit r->redirectAllowed();
+            else
+                r->abort();
+        });
+    }
     reply->setReadBufferSize(qMax<qint64>(64 * 1024, chunk * 4));
 
     // The address is open once the server answered with a success status.
@@ -178,6 +193,13 @@ void DownloadWorker::transfer(qint64 &bytes, bool &success)
     if (status < 200 || status >= 300) {
         reply->abort();
         error(FileDownload::deOpenURL);
+        return;
+    }
+    bool announced = false;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+    if (m_t->maxSize > 0 && announced && length > m_t->maxSize) {
+        reply->abort();
+        error(FileDownload::deTooLarge);
         return;
     }
 
@@ -220,6 +242,10 @@ void DownloadWorker::transfer(qint64 &bytes, bool &success)
         if (ended && reply->error() != QNetworkReply::NoError) {
             // The server closed before everything announced had come.
             error(FileDownload::deConnect);
+            break;
+        }
+        if (m_t->maxSize > 0 && bytes + data.size() > m_t->maxSize) {
+            error(FileDownload::deTooLarge);
             break;
         }
         if (!data.isEmpty() && file.write(data) != data.size()) {
@@ -297,6 +323,8 @@ bool FileDownload::Start()
     t->file = ToFile;
     t->bufferSize = BufferSize;
     t->timeOut = TimeOut;
+    t->maxSize = MaxSize;
+    t->accept = AcceptAddress;
     m_current = t;
     auto *worker = new DownloadWorker(t);
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);

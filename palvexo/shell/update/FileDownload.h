@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QThread>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
@@ -34,6 +35,7 @@ public:
         deWriteFile,
         deTimeOut,
         deAbort,
+        deTooLarge,     // the file announced or passed MaxSize
     };
     Q_ENUM(Error)
 
@@ -49,6 +51,10 @@ public:
     bool Overwrite = true;
     int TimeOut = 120;           // seconds a read may keep failing
     QString ToFile;
+    qint64 MaxSize = 0;          // bytes the file may have; 0 for no limit
+    // When set, the address and every address it redirects to must pass; a refused
+    // address ends the transfer with deOpenURL. Runs on the worker's thread.
+    std::function<bool(const QUrl &)> AcceptAddress;
 
     std::function<void(FileDownload *)> OnStart;
     std::function<void(FileDownload *, qint64 bytesReceived, bool success)> OnEnd;

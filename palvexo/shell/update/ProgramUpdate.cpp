@@ -48,6 +48,7 @@ ProgramUpdate::ProgramUpdate(QObject *parent)
 {
     m_download->OnEnd = [this](FileDownload *, qint64 bytes, bool success) { downloadEnded(bytes, success); };
     m_download->OnError = [this](FileDownload *, FileDownload::Error e) { downloadError(e); };
+    m_download->AcceptAddress = &UpdateSettings::isAcceptedUpdateAddress;
     m_download->OnProgress = [this](FileDownload *d, qint64 bytes) {
         // A server that sends more than announced is cut off.
         const qint64 limit = m_stage == 2 ? m_control.pkgSize : UpdatePackage::MaxControlFileBytes;

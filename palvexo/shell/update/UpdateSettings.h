@@ -21,8 +21,8 @@ QString programFileName();
 QString moverFileName();
 QString moverPath();   // program folder + moverFileName()
 
-// The update is fetched over https only; plain http is accepted for a server on this
-// machine, where nothing travels over the network.
+// Updates and the database refresh are fetched over https only; plain http is accepted
+// for a server on this machine, where nothing travels over the network.
 bool isAcceptedUpdateAddress(const QUrl &url);
 // http or https with a host.
 bool isWebAddress(const QUrl &url);
