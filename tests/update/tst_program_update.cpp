@@ -419,20 +419,25 @@ void ProgramUpdateTest::updateUnpacksChecksAndStartsTheMover()
 void ProgramUpdateTest::badPackageInstallsNothing_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::newRow("entry ../x") << 0;
-    QTest::newRow("entry in a folder") << 1;
-    QTest::newRow("program hash differs") << 2;
-    QTest::newRow("program size differs") << 3;
-    QTest::newRow("package hash differs") << 4;
-    QTest::newRow("package cut short") << 5;
-    QTest::newRow("no program file") << 6;
-    QTest::newRow("server sends more than announced") << 7;
-    QTest::newRow("package not found") << 8;
+    QTest::addColumn<QString>("message");
+    const QString check = QStringLiteral("O arquivo da atualização foi baixado, mas não passou na verificação de "
+                                         "integridade; nada foi instalado.");
+    const QString download = QStringLiteral("Não foi possível baixar o arquivo da atualização.");
+    QTest::newRow("entry ../x") << 0 << check;
+    QTest::newRow("entry in a folder") << 1 << check;
+    QTest::newRow("program hash differs") << 2 << check;
+    QTest::newRow("program size differs") << 3 << check;
+    QTest::newRow("package hash differs") << 4 << check;
+    QTest::newRow("package cut short") << 5 << check;
+    QTest::newRow("no program file") << 6 << check;
+    QTest::newRow("server sends more than announced") << 7 << download;
+    QTest::newRow("package not found") << 8 << download;
 }
 
 void ProgramUpdateTest::badPackageInstallsNothing()
 {
     QFETCH(int, kind);
+    QFETCH(QString, message);
     QList<PackedFile> files = m_files;
     if (kind == 0)
         files.insert(1, {QStringLiteral("../x"), "escaped", 0});
@@ -461,7 +466,7 @@ void ProgramUpdateTest::badPackageInstallsNothing()
     whenAsked(*form, form->BtnAtualizar);
     form->show();
     QVERIFY(waitClosed(*form));
-    QCOMPARE(m_dialogs->texts(), QStringList{QStringLiteral("Não foi possível baixar o arquivo da atualização.")});
+    QCOMPARE(m_dialogs->texts(), QStringList{message});
     QVERIFY(m_starter->starts.isEmpty());
     // Nothing was left to be installed, and nothing was written outside Tmp.
     QCOMPARE(unpackedInTmp(), QStringList());

@@ -211,15 +211,16 @@ void ProgramUpdate::packageArrived()
         OnDownloadProgress(this, double(c.pkgSize), double(c.pkgSize));
 
     QStringList written;
-    auto fail = [&] {
+    auto fail = [&](Error e = ueCheckFailed) {
         for (const QString &f : written)
             QFile::remove(f);
         QFile::remove(m_packageCopy);
-        raise(ueApplicationFile);
+        raise(e);
     };
     QByteArray package;
-    if (!readSmallFile(m_packageCopy, UpdatePackage::MaxPackageBytes, &package) || package.size() != c.pkgSize
-        || sha256(package) != c.pkgSha256)
+    if (!readSmallFile(m_packageCopy, UpdatePackage::MaxPackageBytes, &package))
+        return fail(ueApplicationFile);
+    if (package.size() != c.pkgSize || sha256(package) != c.pkgSha256)
         return fail();
     QList<UpdatePackage::PackedFile> files;
     if (!UpdatePackage::readPackage(package, &files))
@@ -232,7 +233,7 @@ void ProgramUpdate::packageArrived()
     if (!program || program->data.size() != c.size || sha256(program->data) != c.sha256)
         return fail();
     if (!UpdatePackage::writeFiles(files, workFolder(), &written) || QFileInfo(newProgramFile()).size() != c.size)
-        return fail();
+        return fail(ueUpdateError);
     m_stage = 0;
     move();
 }

@@ -19,7 +19,9 @@
 class ProgramUpdate : public QObject {
     Q_OBJECT
 public:
-    enum Error { ueInvalidURL, ueControlFile, ueApplicationFile, ueInvalidControlFile, ueUpdateError, ueAborted };
+    // ueCheckFailed: the package arrived whole but does not match the control file.
+    enum Error { ueInvalidURL, ueControlFile, ueApplicationFile, ueInvalidControlFile, ueUpdateError, ueAborted,
+                 ueCheckFailed };
     Q_ENUM(Error)
     enum Flag { ufVersion = 1, ufSize = 2, ufDatetime = 4 };
     Q_DECLARE_FLAGS(Flags, Flag)

@@ -157,6 +157,9 @@ QString TForm2::errorText(ProgramUpdate::Error error)
         return QStringLiteral("Um erro impediu a conclusão do processo de atualização.");
     case ProgramUpdate::ueAborted:
         return QStringLiteral("O processo de atualização foi abortado pelo usuário.");
+    case ProgramUpdate::ueCheckFailed:
+        return QStringLiteral("O arquivo da atualização foi baixado, mas não passou na verificação de integridade; "
+                              "nada foi instalado.");
     }
     return {};
 }
