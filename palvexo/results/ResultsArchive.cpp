@@ -6,9 +6,26 @@ namespace ResultsArchive {
 
 namespace {
 
+// The reason in Portuguese; the library's own words follow in parentheses.
 QString zipErrorText(zip_error_t *e)
 {
-    return QString::fromLocal8Bit(zip_error_strerror(e));
+    QString reason;
+    switch (zip_error_code_zip(e)) {
+    case ZIP_ER_NOZIP: reason = QStringLiteral("o conteúdo não tem o formato zip"); break;
+    case ZIP_ER_INCONS:
+    case ZIP_ER_EOF: reason = QStringLiteral("o arquivo zip está incompleto ou danificado"); break;
+    case ZIP_ER_CRC:
+    case ZIP_ER_COMPRESSED_DATA:
+    case ZIP_ER_ZLIB: reason = QStringLiteral("os dados compactados estão danificados"); break;
+    case ZIP_ER_MULTIDISK: reason = QStringLiteral("arquivos zip em várias partes não são aceitos"); break;
+    case ZIP_ER_COMPNOTSUPP: reason = QStringLiteral("o método de compactação não é aceito"); break;
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD: reason = QStringLiteral("o arquivo zip está protegido por senha"); break;
+    case ZIP_ER_MEMORY: reason = QStringLiteral("falta memória"); break;
+    default: reason = QStringLiteral("erro ao ler o arquivo zip"); break;
+    }
+    return reason + QStringLiteral(" (") + QString::fromLocal8Bit(zip_error_strerror(e)) + QLatin1Char(')');
 }
 
 struct ArchiveCloser {
@@ -39,7 +56,7 @@ QByteArray readEntry(QByteArrayView archive, const QString &name, qint64 maxSize
         zip_source_free(src);
         const QString t = zipErrorText(&err);
         zip_error_fini(&err);
-        throw Error(QStringLiteral("O arquivo recebido não é um arquivo zip válido (%1).").arg(t));
+        throw Error(QStringLiteral("O arquivo recebido não é um arquivo zip válido: %1.").arg(t));
     }
     zip_error_fini(&err);
     std::unique_ptr<zip_t, ArchiveCloser> za(raw);
@@ -59,7 +76,7 @@ QByteArray readEntry(QByteArrayView archive, const QString &name, qint64 maxSize
     std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(za.get(), zip_uint64_t(index), 0));
     if (!file)
         throw Error(QStringLiteral("Não foi possível abrir a página \"%1\" do arquivo zip: %2")
-                        .arg(name, QString::fromLocal8Bit(zip_strerror(za.get()))));
+                        .arg(name, zipErrorText(zip_get_error(za.get()))));
 
     // The declared size is not trusted: read in pieces and stop past the cap.
     QByteArray out;
@@ -70,7 +87,7 @@ QByteArray readEntry(QByteArrayView archive, const QString &name, qint64 maxSize
         const zip_int64_t n = zip_fread(file.get(), buf, sizeof buf);
         if (n < 0)
             throw Error(QStringLiteral("A página \"%1\" do arquivo zip está danificada: %2")
-                            .arg(name, QString::fromLocal8Bit(zip_file_strerror(file.get()))));
+                            .arg(name, zipErrorText(zip_file_get_error(file.get()))));
         if (n == 0)
             break;
         if (out.size() + n > maxSize)

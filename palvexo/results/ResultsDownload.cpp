@@ -32,7 +32,8 @@ QString reasonOf(QNetworkReply::NetworkError e, const QString &qtText)
     case QNetworkReply::SslHandshakeFailedError:
         return QStringLiteral("a conexão segura com o servidor falhou");
     default:
-        return qtText;
+        // Portuguese first; the network library's own words follow.
+        return QStringLiteral("erro de rede (%1)").arg(qtText);
     }
 }
 

@@ -148,7 +148,93 @@ QVariant ResultsWriter::convert(const QString &cell, Kind kind, int maxLength, c
     return {};
 }
 
-ImportCounts ResultsWriter::write(const QStringList &resultLines, const Progress &progress)
+bool ResultsWriter::fits(const QString &cell, int column) const
+{
+    if (column >= m_columns.size())
+        return true;   // a cell the table does not keep takes anything
+    QVariant v;
+    try {
+        v = convert(cell, m_kinds.at(column), m_lengths.at(column), QString(), m_columns.at(column));
+    } catch (const ImportError &) {
+        return false;
+    }
+    if (column == 0)
+        return !v.isNull();
+    const GameInfo &g = m_game.info();
+    if (!v.isNull() && g.allNumberColumns().contains(m_columns.at(column), Qt::CaseInsensitive))
+        return g.isValidNumber(g.fromStored(v.toInt()));
+    return true;
+}
+
+// Which column a row short of cells lacks, as far as the cells' values tell.
+QString ResultsWriter::shortRowDetail(const QStringList &cells) const
+{
+    const int n = m_game.cellsPerRow;
+    const int size = int(cells.size());
+    const int missing = n - size;
+    if (missing == 1) {
+        // A gap at column p: the cells before it fill their own columns, the cells
+        // after it the next ones. Every p the values allow is a candidate.
+        QList<int> gaps;
+        for (int p = 0; p < n; ++p) {
+            bool ok = true;
+            for (int i = 0; i < size && ok; ++i)
+                ok = fits(cells.at(i), i < p ? i : i + 1);
+            if (ok)
+                gaps << p;
+        }
+        const int kept = int(m_columns.size());
+        QList<int> named;
+        for (int p : gaps)
+            if (p < kept)
+                named << p;
+        if (named.isEmpty())
+            return gaps.isEmpty() ? QString()
+                                  : QStringLiteral("; falta a célula que segue a coluna %1").arg(m_columns.last());
+        if (named.size() == 1 && gaps.size() == 1)
+            return QStringLiteral("; falta a coluna %1").arg(m_columns.at(named.first()));
+        return QStringLiteral("; falta o valor de uma das colunas %1 a %2")
+            .arg(m_columns.at(named.first()), gaps.last() < kept ? m_columns.at(gaps.last()) : m_columns.last());
+    }
+    if (missing > 1 && size < m_columns.size()) {
+        for (int i = 0; i < size; ++i)
+            if (!fits(cells.at(i), i))
+                return QString();
+        return QStringLiteral("; falta a coluna %1 e as seguintes").arg(m_columns.at(size));
+    }
+    return QString();
+}
+
+void ResultsWriter::checkMarkedRows(const QStringList &resultLines, const QList<int> &rowStarts) const
+{
+    // Only a page whose every result line sits in a marked row is checked this way.
+    if (rowStarts.isEmpty() || rowStarts.first() != 0)
+        return;
+    const int n = m_game.cellsPerRow;
+    for (qsizetype r = 0; r < rowStarts.size(); ++r) {
+        const int begin = rowStarts.at(r);
+        const int end = r + 1 < rowStarts.size() ? rowStarts.at(r + 1) : int(resultLines.size());
+        const int count = end - begin;
+        if (count == n)
+            continue;
+        QStringList cells;
+        for (int i = begin; i < end; ++i)
+            cells << ResultsPage::cleanCell(resultLines.at(i));
+        const QString contest = contestText(cells.value(0));
+        if (count > n)
+            throw ImportError(QStringLiteral("O concurso %1 tem %2 valores na página, mais que os %3 esperados.")
+                                  .arg(contest)
+                                  .arg(count)
+                                  .arg(n));
+        throw ImportError(QStringLiteral("O concurso %1 está incompleto na página: tem %2 dos %3 valores esperados%4.")
+                              .arg(contest)
+                              .arg(count)
+                              .arg(n)
+                              .arg(shortRowDetail(cells)));
+    }
+}
+
+ImportCounts ResultsWriter::write(const QStringList &resultLines, const Progress &progress, const QList<int> &rowStarts)
 {
     if (m_columns.isEmpty())
         prepare();
@@ -158,6 +244,7 @@ ImportCounts ResultsWriter::write(const QStringList &resultLines, const Progress
     if (resultLines.isEmpty())
         throw ImportError(QStringLiteral("A página de resultados \"%1\" não traz nenhuma linha de resultado.").arg(m_game.page()));
 
+    checkMarkedRows(resultLines, rowStarts);
     const QList<ResultsPage::Row> rows = ResultsPage::rows(resultLines, m_game.cellsKept, m_game.cellsPerRow);
     // Every row must be whole: a short one would be stored with empty columns and,
     // since stored contests are never updated, could not be mended by a later import.

@@ -38,8 +38,10 @@ public:
     const QStringList &columns() const { return m_columns; }
 
     // The whole import of the page's result lines. Throws ImportError naming the
-    // contest and the column at fault; nothing is written then.
-    ImportCounts write(const QStringList &resultLines, const Progress &progress = {});
+    // contest and the column at fault; nothing is written then. rowStarts: the page's
+    // own rows (ResultsPage::markedRowStarts); each must hold a whole contest.
+    ImportCounts write(const QStringList &resultLines, const Progress &progress = {},
+                       const QList<int> &rowStarts = {});
 
     enum class Kind { Integer, Decimal, Date, Text };
     // The value a cell gives a column of this kind; a null value for an empty cell.
@@ -48,6 +50,10 @@ public:
                             const QString &column);
 
 private:
+    void checkMarkedRows(const QStringList &resultLines, const QList<int> &rowStarts) const;
+    QString shortRowDetail(const QStringList &cells) const;
+    bool fits(const QString &cell, int column) const;
+
     QSqlDatabase m_db;
     const ResultsGame &m_game;
     QStringList m_columns;

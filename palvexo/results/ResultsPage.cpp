@@ -36,6 +36,25 @@ QStringList resultLines(QByteArrayView page)
     return out;
 }
 
+QList<int> markedRowStarts(QByteArrayView page)
+{
+    QList<int> out;
+    int results = 0;
+    bool rowOpen = false;
+    for (const QString &l : lines(page)) {
+        const qsizetype tr = l.indexOf(QLatin1String("<tr"), 0, Qt::CaseInsensitive);
+        if (tr >= 0 && (tr + 3 == l.size() || l.at(tr + 3) == QLatin1Char('>') || l.at(tr + 3).isSpace()))
+            rowOpen = true;
+        if (!isResultLine(l))
+            continue;
+        if (rowOpen)
+            out << results;
+        rowOpen = false;
+        ++results;
+    }
+    return out;
+}
+
 QString cleanCell(const QString &line)
 {
     QString s = line;

@@ -16,6 +16,11 @@ bool isResultLine(QStringView line);
 // The result lines of the page, in order.
 QStringList resultLines(QByteArrayView page);
 
+// Where the page's own table rows ("<tr", any letter case) begin among its result
+// lines: the index of the first result line of each row that holds any. The import
+// counts rows out by cells; these tell which contest a row short of cells is.
+QList<int> markedRowStarts(QByteArrayView page);
+
 // The value of one result line, by these steps in this order, each on every
 // occurrence: drop "</td>", drop "<td>", drop ".", "Ã" becomes "A", drop the line's
 // opening tag (from the first character through the first `">`; without such a

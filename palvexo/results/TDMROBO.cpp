@@ -92,7 +92,10 @@ QByteArray TRoboLoterica::ExtractResultPage(const QByteArray &archive, const QSt
 
 QStringList TRoboLoterica::FilterResultLines(const QByteArray &page)
 {
-    return ResultsPage::resultLines(page);
+    m_rowStarts = ResultsPage::markedRowStarts(page);
+    const QStringList lines = ResultsPage::resultLines(page);
+    m_filteredLines = lines.size();
+    return lines;
 }
 
 ImportCounts TRoboLoterica::ParseResultRows(const QStringList &resultLines, const ResultsGame &game)
@@ -119,7 +122,8 @@ ImportCounts TRoboLoterica::ParseResultRows(const QStringList &resultLines, cons
             sincePump.restart();
         }
     };
-    return writer.write(resultLines, progress);
+    // The page's rows go with the lines read from that page only.
+    return writer.write(resultLines, progress, resultLines.size() == m_filteredLines ? m_rowStarts : QList<int>());
 }
 
 void TRoboLoterica::ImportResults(GameCode code, const QString &url)

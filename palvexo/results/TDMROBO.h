@@ -68,6 +68,8 @@ signals:
 
 private:
     QSqlDatabase m_db;
+    QList<int> m_rowStarts;   // the page's own rows, from FilterResultLines
+    qsizetype m_filteredLines = -1;
     ResultsDownload m_download;
     TableSnapshot *m_table;
     qint64 m_maxPageSize;

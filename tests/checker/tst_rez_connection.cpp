@@ -77,13 +77,12 @@ private Q_SLOTS:
 
         RezezizoveraProgram p;
         p.start();
-        // The connection module's error, then one from each of the five engines.
-        QCOMPARE(d.shown().size(), 1 + 5);
-        for (const Dialogs::Shown &s : d.shown()) {
-            QCOMPARE(s.kind, Dialogs::Kind::Error);
-            QVERIFY(!s.text.trimmed().isEmpty());
-            QVERIFY2(!s.text.contains(QStringLiteral("plumbvane")), "the password never shows");
-        }
+        // The connection module and the five engines fail alike: told once, in plain words first.
+        QCOMPARE(d.shown().size(), 1);
+        const Dialogs::Shown &s = d.shown().first();
+        QCOMPARE(s.kind, Dialogs::Kind::Error);
+        QVERIFY2(s.text.startsWith(QStringLiteral("Não foi possível abrir o banco de dados")), qPrintable(s.text));
+        QVERIFY2(!s.text.contains(QStringLiteral("plumbvane")), "the password never shows");
         for (int code = 1; code <= 5; ++code)
             QVERIFY(!p.engine(code)->created());
         QVERIFY(!p.connection()->connected());

@@ -33,12 +33,15 @@ void TestResultsArchive::failures_data()
     const qsizetype at = damaged.indexOf("123456");
     damaged[at + 2] = 'X';
 
-    QTest::newRow("not a zip") << QByteArray("<html>Servidor em manutenção</html>") << qint64(1 << 20) << "não é um arquivo zip";
+    // Portuguese first; the library's own words may follow.
+    QTest::newRow("not a zip") << QByteArray("<html>Servidor em manutenção</html>") << qint64(1 << 20)
+                               << "O arquivo recebido não é um arquivo zip válido: o conteúdo não tem o formato zip (";
     QTest::newRow("empty") << QByteArray() << qint64(1 << 20) << "vazio";
     QTest::newRow("entry missing") << Fixtures::zip({{"d_quina.htm", page}}) << qint64(1 << 20) << "não contém a página \"d_mega.htm\"";
     QTest::newRow("over the cap") << good << qint64(page.size() - 1) << "passa do tamanho permitido";
     QTest::newRow("checksum") << damaged << qint64(1 << 20) << "danificada";
-    QTest::newRow("cut short") << good.left(good.size() / 2) << qint64(1 << 20) << "zip";
+    QTest::newRow("cut short") << good.left(good.size() / 2) << qint64(1 << 20)
+                               << "O arquivo recebido não é um arquivo zip válido: o conteúdo não tem o formato zip (";
 }
 
 void TestResultsArchive::failures()

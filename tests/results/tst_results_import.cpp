@@ -253,7 +253,28 @@ void TestResultsImport::pageFaults_data()
     QTest::newRow("truncated last row")
         << archiveOf(Fixtures::page(g, {c1001, c1002, c1003.mid(0, 10)})) << noCap
         << QStringList{"1003", "incompleto", "falta a coluna " + cols.at(10)};
-    QTest::newRow("&nbsp shifts the cells") << withCell(dateCol, "&nbsp") << noCap << QStringList{"1003"};
+    QTest::newRow("&nbsp shifts the cells") << withCell(dateCol, "&nbsp") << noCap
+                                            << QStringList{"1003", "falta a coluna DATA"};
+    // A short or long row mid-page: named by its own contest, not by whatever the
+    // cells counted out from it would make of the rows after it.
+    const auto middleWithout = [&](const QString &column) {
+        QStringList shortRow = c1002;
+        shortRow.removeAt(cols.indexOf(column));
+        return archiveOf(Fixtures::page(g, {c1001, shortRow, c1003}));
+    };
+    QTest::newRow("a ball missing mid-page")
+        << middleWithout("BOLA3") << noCap
+        << QStringList{"O concurso 1002 está incompleto na página: tem 18 dos 19 valores esperados; falta o valor de "
+                       "uma das colunas BOLA1 a BOLA6."};
+    QTest::newRow("the date missing mid-page") << middleWithout("DATA") << noCap
+                                               << QStringList{"concurso 1002", "falta a coluna DATA."};
+    // "0,00" reads as 0, which the three-letter flag and the counts would take too.
+    QTest::newRow("the accumulated flag missing mid-page")
+        << middleWithout("ACUMULADO") << noCap
+        << QStringList{"concurso 1002", "falta o valor de uma das colunas GANHADORES_QUINA a ACUMULADO."};
+    QTest::newRow("a cell too many mid-page")
+        << archiveOf(Fixtures::page(g, {c1001, QStringList(c1002) << "7", c1003})) << noCap
+        << QStringList{"O concurso 1002 tem 20 valores na página, mais que os 19 esperados."};
     QTest::newRow("contest number is no number") << withCell(0, "mil") << noCap << QStringList{"mil", "CONCURSO"};
 
     QTest::newRow("archive: not a zip") << QByteArray("<html>manutenção</html>") << noCap << QStringList{"zip"};
