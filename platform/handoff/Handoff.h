@@ -42,6 +42,10 @@ inline constexpr quint32 Magic = 0x50565831u;   // "PVX1"
 inline constexpr quint32 DefaultMaxPayload = 512u * 1024u * 1024u;
 inline constexpr int DefaultTimeoutMs = 30000;
 inline constexpr int DefaultKeepAliveMs = 2000;
+// A request's header must arrive within this time of the connection, and its payload
+// at this rate or faster (a local socket carries hundreds of MB a second).
+inline constexpr int DefaultHeaderDeadlineMs = 5000;
+inline constexpr qint64 DefaultFloorRate = 1024 * 1024;
 
 enum class Kind : quint32 { BetLines = 1, RaiseWindow = 2, Working = 3, Answer = 4 };
 

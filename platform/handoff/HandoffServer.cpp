@@ -2,11 +2,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QMetaObject>
 #include <algorithm>
+#include <cstring>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -15,6 +15,7 @@
 #include <mutex>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -23,12 +24,17 @@ namespace Handoff {
 
 namespace {
 
-// Connections served at once; more are closed at the door.
-constexpr std::size_t MaxConnections = 8;
-// How often a waiting worker looks at its stop flag.
+// Connections served at once; when all are taken, the oldest peer still sending its
+// frame gives its place to a newcomer.
+constexpr std::size_t MaxConnections = 16;
+// How often a waiting worker looks at its stop flag and its peer.
 constexpr int PollSliceMs = 100;
 // The payload buffer grows by at least this much, and never past the announced size.
 constexpr qsizetype PayloadStep = qsizetype(16) << 20;
+// Room beyond the floor rate before a payload is late.
+constexpr qint64 PayloadGraceMs = 2000;
+
+using Clock = std::chrono::steady_clock;
 
 class FdCloser {
 public:
@@ -41,14 +47,20 @@ private:
     int m_fd;
 };
 
+qint64 msLeft(Clock::time_point deadline)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+}
+
 // Waits until fd is ready for events, in slices so a stop request is seen; false on
-// stop, on the idle time-out, or when the connection broke.
-bool waitReady(int fd, short events, const QElapsedTimer &idle, int idleMs, const std::atomic<bool> &stop)
+// stop, on the idle time-out, past the deadline, or when the connection broke.
+bool waitReady(int fd, short events, const QElapsedTimer &idle, int idleMs, Clock::time_point deadline,
+               const std::atomic<bool> &stop)
 {
     for (;;) {
         if (stop.load())
             return false;
-        const qint64 left = idleMs - idle.elapsed();
+        const qint64 left = std::min<qint64>(idleMs - idle.elapsed(), msLeft(deadline));
         if (left <= 0)
             return false;
         pollfd p{fd, events, 0};
@@ -60,12 +72,14 @@ bool waitReady(int fd, short events, const QElapsedTimer &idle, int idleMs, cons
     }
 }
 
-// Reads exactly n bytes; the idle time-out restarts whenever bytes arrive.
-bool readExactly(int fd, char *dst, qsizetype n, int idleMs, const std::atomic<bool> &stop)
+// Reads exactly n bytes before the deadline; the idle time-out restarts whenever bytes arrive.
+bool readExactly(int fd, char *dst, qsizetype n, int idleMs, Clock::time_point deadline, const std::atomic<bool> &stop)
 {
     QElapsedTimer idle;
     idle.start();
     while (n > 0) {
+        if (msLeft(deadline) <= 0 || stop.load())
+            return false;
         const ssize_t r = ::read(fd, dst, std::size_t(n));
         if (r > 0) {
             dst += r;
@@ -79,7 +93,7 @@ bool readExactly(int fd, char *dst, qsizetype n, int idleMs, const std::atomic<b
             continue;
         if (errno != EAGAIN && errno != EWOULDBLOCK)
             return false;
-        if (!waitReady(fd, POLLIN, idle, idleMs, stop))
+        if (!waitReady(fd, POLLIN, idle, idleMs, deadline, stop))
             return false;
     }
     return true;
@@ -91,6 +105,7 @@ bool writeAll(int fd, const QByteArray &bytes, int idleMs, const std::atomic<boo
     qsizetype n = bytes.size();
     QElapsedTimer idle;
     idle.start();
+    const Clock::time_point never = Clock::time_point::max();
     while (n > 0) {
         const ssize_t r = ::send(fd, src, std::size_t(n), MSG_NOSIGNAL);
         if (r > 0) {
@@ -103,30 +118,27 @@ bool writeAll(int fd, const QByteArray &bytes, int idleMs, const std::atomic<boo
             continue;
         if (r < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
             return false;
-        if (!waitReady(fd, POLLOUT, idle, idleMs, stop))
+        if (!waitReady(fd, POLLOUT, idle, idleMs, never, stop))
             return false;
     }
     return true;
 }
 
+// The peer closed its end (or the connection broke): nobody waits for an answer.
+bool peerGone(int fd)
+{
+    pollfd p{fd, short(POLLRDHUP), 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 } // namespace
-
-class BetLinesServer::Listener : public QLocalServer {
-public:
-    explicit Listener(BetLinesServer *owner) : QLocalServer(owner), m_owner(owner) {}
-
-protected:
-    void incomingConnection(quintptr socketDescriptor) override { m_owner->acceptConnection(int(socketDescriptor)); }
-
-private:
-    BetLinesServer *m_owner;
-};
 
 // One request on its way between a worker and the user-interface thread.
 struct BetLinesServer::Exchange {
     Kind kind = Kind::BetLines;
     quint32 gameCode = 0;
     QByteArray text;
+    int fd = -1;   // open while the worker lives; read under the mutex only
 
     std::mutex mutex;
     std::condition_variable changed;
@@ -149,10 +161,12 @@ struct BetLinesServer::Worker {
     std::thread thread;
     std::atomic<bool> stop{false};
     std::atomic<bool> finished{false};
+    std::atomic<bool> reading{true};   // its frame is not in yet
+    Clock::time_point since = Clock::now();
 };
 
 BetLinesServer::BetLinesServer(QObject *parent)
-    : QObject(parent), m_listener(new Listener(this))
+    : QObject(parent)
 {
 }
 
@@ -163,7 +177,7 @@ BetLinesServer::~BetLinesServer()
 
 bool BetLinesServer::isListening() const
 {
-    return m_listener->isListening();
+    return m_listenFd >= 0;
 }
 
 BetLinesServer::ListenResult BetLinesServer::fail(const QString &message)
@@ -224,49 +238,115 @@ BetLinesServer::ListenResult BetLinesServer::listen()
         }
     }
 
-    m_listener->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_listener->listen(path))
-        return fail(m_listener->errorString());
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (std::size_t(pathName.size()) >= sizeof addr.sun_path)
+        return fail(QStringLiteral("O caminho do canal de apostas é longo demais: %1").arg(path));
+    std::memcpy(addr.sun_path, pathName.constData(), std::size_t(pathName.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    // Nobody can connect before listen(): the file is closed to others first.
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof addr) != 0
+        || ::chmod(pathName.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 64) != 0) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+        ::unlink(pathName.constData());
+        return fail(QStringLiteral("O canal de apostas não pôde ser aberto: %1").arg(why));
+    }
 
     if (::lstat(pathName.constData(), &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_uid != ::geteuid()
         || (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-        m_listener->close();
+        ::close(fd);
         return fail(QStringLiteral("O canal de apostas não ficou restrito ao usuário: %1").arg(path));
+    }
+    m_listenFd = fd;
+    m_listeningPath = path;
+    m_stopAccepting = false;
+    try {
+        m_acceptThread = std::thread([this, fd] { acceptLoop(fd); });
+    } catch (const std::system_error &) {
+        ::close(fd);
+        m_listenFd = -1;
+        ::unlink(pathName.constData());
+        return fail(QStringLiteral("O canal de apostas não pôde ser aberto."));
     }
     return ListenResult::Listening;
 }
 
 void BetLinesServer::close()
 {
-    m_listener->close();
+    if (m_acceptThread.joinable()) {
+        m_stopAccepting = true;
+        m_acceptThread.join();
+    }
+    if (m_listenFd >= 0) {
+        ::close(m_listenFd);
+        m_listenFd = -1;
+        ::unlink(QFile::encodeName(m_listeningPath).constData());
+    }
     reapWorkers(true);
 }
 
 void BetLinesServer::reapWorkers(bool all)
 {
-    if (all) {
-        for (auto &w : m_workers)
-            w->stop = true;
-    }
-    for (auto it = m_workers.begin(); it != m_workers.end();) {
-        if (all || (*it)->finished) {
-            (*it)->thread.join();
-            it = m_workers.erase(it);
-        } else {
-            ++it;
+    std::list<std::shared_ptr<Worker>> ending;
+    {
+        std::lock_guard lock(m_workersMutex);
+        for (auto it = m_workers.begin(); it != m_workers.end();) {
+            if (all)
+                (*it)->stop = true;
+            if (all || (*it)->finished) {
+                ending.push_back(std::move(*it));
+                it = m_workers.erase(it);
+            } else {
+                ++it;
+            }
         }
+    }
+    for (auto &w : ending)
+        w->thread.join();
+}
+
+// Runs on the listening thread until close(): connections are taken whatever the
+// user-interface thread is doing.
+void BetLinesServer::acceptLoop(int listenFd)
+{
+    while (!m_stopAccepting.load()) {
+        pollfd p{listenFd, POLLIN, 0};
+        const int r = ::poll(&p, 1, PollSliceMs);
+        if (r <= 0 || !(p.revents & POLLIN))
+            continue;
+        const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd >= 0)
+            acceptConnection(fd);
     }
 }
 
 void BetLinesServer::acceptConnection(int fd)
 {
     reapWorkers(false);
-    if (m_workers.size() >= MaxConnections) {
-        ::close(fd);
-        return;
+    std::lock_guard lock(m_workersMutex);
+    std::size_t live = 0;
+    std::shared_ptr<Worker> oldestReading;
+    for (const auto &w : m_workers) {
+        if (w->stop)
+            continue;   // already giving its place up
+        ++live;
+        if (w->reading && (!oldestReading || w->since < oldestReading->since))
+            oldestReading = w;
+    }
+    if (live >= MaxConnections) {
+        // A peer that has not sent its frame yet is slow or idle; a request already
+        // read and waiting for its answer is never pushed out.
+        if (!oldestReading) {
+            ::close(fd);
+            return;
+        }
+        oldestReading->stop = true;
     }
     auto worker = std::make_shared<Worker>();
-    const Settings settings{m_idleMs, m_keepAliveMs, m_maxPayload};
+    const Settings settings{m_idleMs, m_keepAliveMs, m_maxPayload, std::min(m_headerMs, m_idleMs), m_floorRate};
     try {
         worker->thread = std::thread([this, fd, settings, worker] { serve(fd, settings, worker); });
     } catch (const std::system_error &) {
@@ -282,23 +362,28 @@ void BetLinesServer::serve(int fd, Settings settings, std::shared_ptr<Worker> se
 {
     FdCloser closer(fd);
     auto exchange = std::make_shared<Exchange>();
+    exchange->fd = fd;
     bool answered = false;
     try {
-        answered = serveRequest(fd, settings, self->stop, exchange);
+        answered = serveRequest(fd, settings, *self, exchange);
     } catch (...) {
         // No memory for the payload: dropped like any other request we cannot take.
     }
-    if (!answered) {
+    {
         // Closes without an answer; a request not handled yet is not handled any more.
         std::lock_guard lock(exchange->mutex);
-        exchange->abandoned = true;
+        if (!answered)
+            exchange->abandoned = true;
+        exchange->fd = -1;
     }
+    self->reading = false;
     self->finished = true;
 }
 
-bool BetLinesServer::serveRequest(int fd, const Settings &settings, const std::atomic<bool> &stop,
+bool BetLinesServer::serveRequest(int fd, const Settings &settings, Worker &self,
                                   const std::shared_ptr<Exchange> &exchange)
 {
+    const std::atomic<bool> &stop = self.stop;
     // File permissions keep other users out; the peer's credentials make sure.
     if (!peerIsSameUser(fd))
         return false;
@@ -306,8 +391,10 @@ bool BetLinesServer::serveRequest(int fd, const Settings &settings, const std::a
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0)
         return false;
 
+    // The whole frame has a deadline: the header soon, the payload at the floor rate.
+    const Clock::time_point start = Clock::now();
     char raw[HeaderSize];
-    if (!readExactly(fd, raw, HeaderSize, settings.idleMs, stop))
+    if (!readExactly(fd, raw, HeaderSize, settings.idleMs, start + std::chrono::milliseconds(settings.headerMs), stop))
         return false;
     const Header h = *decodeHeader(raw, HeaderSize);
     if (h.magic != Magic)
@@ -316,6 +403,8 @@ bool BetLinesServer::serveRequest(int fd, const Settings &settings, const std::a
     if (h.kind == quint32(Kind::BetLines)) {
         if (h.size > settings.maxPayload)
             return false;
+        const qint64 payloadMs = settings.floorRate > 0 ? qint64(h.size) * 1000 / settings.floorRate : 0;
+        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(payloadMs + PayloadGraceMs);
         exchange->kind = Kind::BetLines;
         exchange->gameCode = h.value;
         // Grows as bytes arrive, so a header alone cannot claim the whole cap.
@@ -324,7 +413,7 @@ bool BetLinesServer::serveRequest(int fd, const Settings &settings, const std::a
         while (got < qsizetype(h.size)) {
             const qsizetype want = qMin<qsizetype>(h.size, got + qMax(PayloadStep, got));
             payload.resize(want);
-            if (!readExactly(fd, payload.data() + got, want - got, settings.idleMs, stop))
+            if (!readExactly(fd, payload.data() + got, want - got, settings.idleMs, deadline, stop))
                 return false;
             got = want;
         }
@@ -338,6 +427,7 @@ bool BetLinesServer::serveRequest(int fd, const Settings &settings, const std::a
     } else {
         return false;
     }
+    self.reading = false;
 
     QMetaObject::invokeMethod(this, [this, exchange] { handle(*exchange); }, Qt::QueuedConnection);
 
@@ -353,6 +443,8 @@ bool BetLinesServer::serveRequest(int fd, const Settings &settings, const std::a
         exchange->changed.wait_for(lock, std::chrono::milliseconds(slice));
         if (exchange->done)
             break;
+        if (peerGone(fd))
+            return false;   // nobody waits for this answer: the request is dropped
         if (settings.keepAliveMs > 0 && sinceBeat.elapsed() >= settings.keepAliveMs) {
             lock.unlock();
             const bool sent = writeAll(fd, encodeHeader(Kind::Working, 0, 0), settings.idleMs, stop);
@@ -371,7 +463,8 @@ void BetLinesServer::handle(Exchange &exchange)
 {
     {
         std::lock_guard lock(exchange.mutex);
-        if (exchange.abandoned)
+        // A sender that gave up (or went) is told nothing and nothing is done for it.
+        if (exchange.abandoned || exchange.fd < 0 || peerGone(exchange.fd))
             return;
     }
     Call call;

@@ -7,17 +7,23 @@
 #include <functional>
 #include <list>
 #include <memory>
-
-class QLocalServer;
+#include <mutex>
+#include <thread>
 
 namespace Handoff {
 
 // The receiving side of the bet hand-off, owned by the checking program's main
-// window. It listens on the user's private socket; each connection is served by a
-// small worker thread that reads the request, hands it to the handler on the
-// thread that owns this object (the user-interface thread), and meanwhile sends a
-// working frame every keep-alive interval, so a long load of a large text is not
+// window. It listens on the user's private socket from a thread of its own, so
+// connections are taken also while the user-interface thread is busy; each one is
+// served by a small worker thread that reads the request, hands it to the handler on
+// the thread that owns this object (the user-interface thread), and meanwhile sends
+// a working frame every keep-alive interval, so a long load of a large text is not
 // taken for a dead receiver. The answer goes back when the handler returns.
+//
+// Slow or idle peers cannot keep a sender out: a frame must arrive whole within a
+// deadline (its header within a few seconds, its payload at a floor rate); when every
+// place is taken, a newcomer takes the place of the oldest peer still sending its
+// frame. A request whose sender has gone before the handler runs is dropped.
 // The working frames say the process is alive, not that the handler progresses:
 // a handler that never returns keeps the sender waiting, as the window message
 // did, until this program ends and the connection drops.
@@ -53,6 +59,10 @@ public:
     void setRaiseHandler(RaiseHandler h) { m_raiseHandler = std::move(h); }
     void setKeepAliveInterval(int ms) { m_keepAliveMs = ms; }   // 0: no working frames
     void setIdleTimeout(int ms) { m_idleMs = ms; }              // a stalled request is dropped
+    // The header must arrive within this time (at most the idle time-out).
+    void setHeaderDeadline(int ms) { m_headerMs = ms; }
+    // The payload must arrive at this many bytes a second, or faster.
+    void setFloorRate(qint64 bytesPerSecond) { m_floorRate = bytesPerSecond; }
     void setMaxPayload(quint32 bytes) { m_maxPayload = bytes; }
 
     // Takes the socket: a stale socket file of a dead process is removed; a live one
@@ -65,31 +75,38 @@ public:
     QString errorString() const { return m_error; }
 
 private:
-    class Listener;
     struct Exchange;
     struct Worker;
     struct Settings {
         int idleMs;
         int keepAliveMs;
         quint32 maxPayload;
+        int headerMs;
+        qint64 floorRate;
     };
 
     ListenResult fail(const QString &message);
+    void acceptLoop(int listenFd);
     void acceptConnection(int fd);
     void serve(int fd, Settings settings, std::shared_ptr<Worker> self);
-    bool serveRequest(int fd, const Settings &settings, const std::atomic<bool> &stop,
-                      const std::shared_ptr<Exchange> &exchange);
+    bool serveRequest(int fd, const Settings &settings, Worker &self, const std::shared_ptr<Exchange> &exchange);
     void handle(Exchange &exchange);
     void reapWorkers(bool all);
 
     QString m_path;
     QString m_error;
-    Listener *m_listener = nullptr;
+    int m_listenFd = -1;
+    QString m_listeningPath;
+    std::thread m_acceptThread;
+    std::atomic<bool> m_stopAccepting{false};
     BetLinesHandler m_betLinesHandler;
     RaiseHandler m_raiseHandler;
     int m_keepAliveMs = DefaultKeepAliveMs;
     int m_idleMs = DefaultTimeoutMs;
+    int m_headerMs = DefaultHeaderDeadlineMs;
+    qint64 m_floorRate = DefaultFloorRate;
     quint32 m_maxPayload = DefaultMaxPayload;
+    std::mutex m_workersMutex;
     std::list<std::shared_ptr<Worker>> m_workers;
 };
 
