@@ -182,18 +182,23 @@ BetTextReading readBetText(const QString &text, const GameInfo &game)
 BetBytesReading readBetBytes(QByteArray text, const GameInfo &game)
 {
     BetBytesReading r;
-    r.lines = CompactLines::fromText(std::move(text));
     const std::array<bool, 101> valid = validNumbers(game);
-    for (qsizetype i = 0; i < r.lines.count(); ++i) {
+    // Checked on the bytes as they came, before any list is made: a refused text
+    // costs nothing more than itself.
+    qsizetype i = 0;
+    forEachLine(QByteArrayView(text), [&](QByteArrayView line) {
         bool empty = false;
-        const BetLine::LineFault fault = parseBytes(r.lines.line(i), valid, empty);
+        const BetLine::LineFault fault = parseBytes(line, valid, empty);
         if (fault != BetLine::LineFault::None || empty) {
             r.badLine = int(i + 1);
-            r.message = badLineMessage(i, fault, empty, r.lines.text(i), game);
-            r.lines.clear();
-            return r;
+            r.message = badLineMessage(i, fault, empty, QString::fromLatin1(line), game);
+            return false;
         }
-    }
+        ++i;
+        return true;
+    });
+    if (r.ok())
+        r.lines = CompactLines::fromText(std::move(text));
     return r;
 }
 

@@ -230,6 +230,24 @@ private Q_SLOTS:
         QVERIFY2(d.shown()[0].text.contains(named, Qt::CaseInsensitive), qPrintable(d.shown()[0].text));
     }
 
+    // A refused list changes nothing on screen: the open workbench keeps its bets,
+    // whichever game the refused list was for.
+    void aRefusedListLeavesTheOpenWorkbenchUntouched()
+    {
+        auto &d = ScriptedDialogs::installNew();
+        QCOMPARE(receive(4, "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n"), 1234u);
+        CheckWorkbench *open = FConfereMS;
+        QVERIFY(open);
+        for (quint32 game : {4u, 2u}) {
+            QCOMPARE(receive(game, "01 02 03 04 05 06\r\n01 02 xx\r\n"), 1234u);
+            QTRY_VERIFY(!d.shown().isEmpty());
+            QCOMPARE(children().size(), 1);
+            QCOMPARE(FConfereMS, open);
+            QVERIFY(!FConfereLF);
+            QCOMPARE(open->betLines(), (QStringList{"01 02 03 04 05 06", "07 08 09 10 11 12"}));
+        }
+    }
+
     void linesOfDifferentSizesAreTaken()
     {
         auto &d = ScriptedDialogs::installNew();

@@ -63,8 +63,15 @@ int main(int argc, char **argv)
     server.setIdleTimeout(p.value("idle").toInt());
     server.setMaxPayload(p.value("max-payload").toUInt());
     server.setBetLinesHandler([&](Handoff::BetLinesServer::Call &call) {
-        record(recordFile, "BETLINES " + QByteArray::number(call.gameCode) + ' '
-                               + QByteArray::number(call.text.size()) + '\n' + call.text + '\n');
+        if (!recordFile.isEmpty()) {
+            // Built in one buffer: a large text is held twice at most, not once per '+'.
+            QByteArray entry = "BETLINES " + QByteArray::number(call.gameCode) + ' '
+                + QByteArray::number(call.text.size()) + '\n';
+            entry.reserve(entry.size() + call.text.size() + 1);
+            entry += call.text;
+            entry += '\n';
+            record(recordFile, entry);
+        }
         if (die)
             ::_exit(9);
         if (sleepMs > 0)

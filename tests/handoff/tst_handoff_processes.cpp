@@ -100,6 +100,30 @@ private slots:
         QVERIFY(got[0].text == text);
     }
 
+    // 50 MiB of one-number lines: the receiver holds the frame a small number of
+    // times at most, however short its lines (peak read from its /proc status).
+    void receiverPeakMemoryStaysNearTheFrame()
+    {
+        ReceiverProcess receiver(socketPath(), QString());
+        QCOMPARE(receiver.status(), QByteArray("LISTENING"));
+        QByteArray text;
+        const qsizetype frame = qsizetype(50) << 20;
+        text.reserve(frame);
+        while (text.size() + 4 <= frame)
+            text += "01\r\n";
+        Handoff::SocketSender sender(socketPath(), 30000);
+        const SendResult r = sender.sendBetLines(4, text);
+        QCOMPARE(r.status, Status::Answered);
+        QFile status(QStringLiteral("/proc/%1/status").arg(receiver.process().processId()));
+        QVERIFY(status.open(QIODevice::ReadOnly));
+        qint64 peakKiB = 0;
+        for (const QByteArray &l : status.readAll().split('\n'))
+            if (l.startsWith("VmHWM:"))
+                peakKiB = l.mid(6).trimmed().split(' ').first().toLongLong();
+        QVERIFY(peakKiB > 0);
+        QVERIFY2(peakKiB * 1024 < 3 * text.size(), qPrintable(QStringLiteral("%1 KiB").arg(peakKiB)));
+    }
+
     void raiseRequestReachesTheReceiver()
     {
         ReceiverProcess receiver(socketPath(), recordFile());

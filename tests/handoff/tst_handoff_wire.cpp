@@ -22,6 +22,7 @@
 #include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using Handoff::BetLinesServer;
@@ -325,6 +326,110 @@ private slots:
         server.setSocketPath(open + QStringLiteral("/TFRezezizovera-test"));
         QCOMPARE(server.listen(), BetLinesServer::ListenResult::Failed);
         QVERIFY(!QFileInfo::exists(server.socketPath()));
+    }
+
+    // Twenty peers writing a byte now and then and twenty that only connect: a proper
+    // sender is still answered at once, and the slow ones are dropped at their deadline.
+    void slowAndIdlePeersDoNotKeepASenderOut()
+    {
+        startServer(0, 30000);
+        m_server->setHeaderDeadline(800);
+        m_server->close();
+        QCOMPARE(m_server->listen(), BetLinesServer::ListenResult::Listening);
+        const QByteArray path = QFile::encodeName(socketPath());
+        std::vector<int> slow, idle;
+        for (int i = 0; i < 20; ++i) {
+            slow.push_back(connectUnix(path));
+            idle.push_back(connectUnix(path));
+            QVERIFY(slow.back() >= 0 && idle.back() >= 0);
+        }
+        std::atomic<bool> stop{false};
+        std::thread trickle([&] {
+            // One byte of a header (or of a huge payload) per peer every 100 ms.
+            const QByteArray big = header(1, 1, 1000);
+            for (int k = 0; !stop && k < 200; ++k) {
+                for (int fd : slow)
+                    (void)::send(fd, big.constData() + (k % big.size()), 1, MSG_NOSIGNAL);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+        QTest::qWait(300);
+        QElapsedTimer t;
+        t.start();
+        const Handoff::SendResult r = whileServing([p = socketPath()] {
+            return Handoff::SocketSender(p, 5000).sendBetLines(2, QByteArray(999, '1'));
+        });
+        const qint64 took = t.elapsed();
+        stop = true;
+        trickle.join();
+        for (int fd : slow)
+            ::close(fd);
+        for (int fd : idle)
+            ::close(fd);
+        QCOMPARE(r.status, Status::Answered);
+        QCOMPARE(r.answer, Handoff::BetLinesAck);
+        QVERIFY2(took < 1500, qPrintable(QString::number(took)));
+        QCOMPARE(m_calls.size(), 1);
+    }
+
+    // A peer that announces a payload and then sends it too slowly is cut off at the
+    // floor rate's deadline, however regularly it writes.
+    void aPayloadBelowTheFloorRateIsDropped()
+    {
+        startServer(0, 30000);
+        m_server->setFloorRate(10000);   // 1000 bytes: 0.1 s + the grace
+        m_server->close();
+        QCOMPARE(m_server->listen(), BetLinesServer::ListenResult::Listening);
+        const int fd = connectUnix(QFile::encodeName(socketPath()));
+        QVERIFY(fd >= 0);
+        const QByteArray h = header(1, 1, 1000);
+        QCOMPARE(::send(fd, h.constData(), size_t(h.size()), MSG_NOSIGNAL), ssize_t(h.size()));
+        QElapsedTimer t;
+        t.start();
+        bool closed = false;
+        while (!closed && t.elapsed() < 6000) {
+            (void)::send(fd, "1", 1, MSG_NOSIGNAL);
+            pollfd p{fd, short(POLLIN | POLLRDHUP), 0};
+            closed = ::poll(&p, 1, 100) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLIN));
+        }
+        ::close(fd);
+        QVERIFY(closed);
+        QVERIFY2(t.elapsed() < 4000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY(m_calls.isEmpty());
+    }
+
+    // The user-interface thread is busy: the request is still taken and the sender
+    // kept waiting by working frames; it is handled once the thread is free.
+    void aBusyInterfaceThreadStillTakesAndKeepsTheSender()
+    {
+        startServer(200, 1000);
+        auto sent = std::async(std::launch::async, [p = socketPath()] {
+            return Handoff::SocketSender(p, 1000).sendBetLines(3, "01 02");
+        });
+        // Busy for three times the sender's time-out, handling no events.
+        QThread::msleep(3000);
+        while (sent.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+            QTest::qWait(5);
+        const Handoff::SendResult r = sent.get();
+        QCOMPARE(r.status, Status::Answered);
+        QCOMPARE(r.answer, Handoff::BetLinesAck);
+        QCOMPARE(m_calls.size(), 1);
+    }
+
+    // A sender that gives up before its request is taken: nothing is done for it.
+    void aSenderGoneBeforeTheHandlerRunsCausesNothing()
+    {
+        startServer(200, 5000);
+        const int fd = connectUnix(QFile::encodeName(socketPath()));
+        QVERIFY(fd >= 0);
+        const QByteArray frame = header(1, 4, 6) + QByteArray("01 02") + QByteArray(1, '\0');
+        QCOMPARE(::send(fd, frame.constData(), size_t(frame.size()), MSG_NOSIGNAL), ssize_t(frame.size()));
+        // The interface thread is busy while the frame is read; then the sender leaves.
+        QThread::msleep(300);
+        ::close(fd);
+        QThread::msleep(300);
+        QTest::qWait(300);
+        QVERIFY(m_calls.isEmpty());
     }
 
     void closeRemovesTheSocketAndListeningAgainWorks()
