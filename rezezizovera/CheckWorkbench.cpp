@@ -669,15 +669,7 @@ void CheckWorkbench::firstShow()
     for (int n = m_game->firstNumber; n <= m_game->lastNumber; ++n)
         lboxDisponiveis->addItem(numberText(n));
 
-    const int latest = e ? e->LatestContest() : 0;
-    for (int c = latest; c >= 1; --c) {
-        cboxConcursos->addItem(QString::number(c));
-        cbxConcursoFinalAV->addItem(QString::number(c));
-        cbxConcursoManualAV->addItem(QString::number(c));
-    }
-    for (int c = 1; c <= latest; ++c)
-        cbxConcursoInicialAV->addItem(QString::number(c));
-    cboxConcursos->setCurrentIndex(-1);
+    fillContestLists();
 
     m_padIndex = QList<QPushButton *>(m_game->lastNumber + 1, nullptr);
     for (QPushButton *b : pnlPedrasAV->findChildren<QPushButton *>()) {
@@ -697,6 +689,23 @@ void CheckWorkbench::firstShow()
     }
     paintPanel();
     m_blockLines.clear();
+}
+
+// Every stored contest, the latest first (the initial list the other way round).
+void CheckWorkbench::fillContestLists()
+{
+    GameCheckEngine *e = engine();
+    const int latest = e ? e->LatestContest() : 0;
+    for (QComboBox *c : {cboxConcursos, cbxConcursoFinalAV, cbxConcursoManualAV, cbxConcursoInicialAV})
+        c->clear();
+    for (int c = latest; c >= 1; --c) {
+        cboxConcursos->addItem(QString::number(c));
+        cbxConcursoFinalAV->addItem(QString::number(c));
+        cbxConcursoManualAV->addItem(QString::number(c));
+    }
+    for (int c = 1; c <= latest; ++c)
+        cbxConcursoInicialAV->addItem(QString::number(c));
+    cboxConcursos->setCurrentIndex(-1);
 }
 
 // ---------------------------------------------------------------------------- bet list
@@ -929,8 +938,12 @@ void CheckWorkbench::ResetWorkbench()
 {
     PageControl1->setCurrentIndex(0);
     PageControl2->setCurrentIndex(0);
-    if (GameCheckEngine *e = engine())
+    if (GameCheckEngine *e = engine()) {
         e->ClearResults();
+        // Contests saved in the main program since the last look reach the lists.
+        if (e->RefreshLatest())
+            fillContestLists();
+    }
     dbgApostas->horizontalHeader()->setVisible(false);
     lboxSorteados->clear();
     m_bets->clear();

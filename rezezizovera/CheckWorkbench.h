@@ -124,6 +124,7 @@ private:
     QWidget *buildAdvancedTab();
     QWidget *buildBlocksTab();
     void firstShow();
+    void fillContestLists();
     void clearReference();
     bool askBetFileName(QString &fileName);
     void setBetLines(const QStringList &lines, bool append);

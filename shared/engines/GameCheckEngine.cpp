@@ -276,34 +276,8 @@ void GameCheckEngine::createSteps()
     const GameInfo &g = game();
     const CheckEngineConfig &c = *m_config;
 
-    {
-        QSqlQuery q = m_connection->select(
-            QStringLiteral("SELECT MAX(%1) FROM %2").arg(g.contestColumnName(), g.drawTableName()));
-        m_latestContest = q.next() ? q.value(0).toInt() : 0;
-        q.finish();
-    }
-
-    {
-        QStringList columns;
-        for (int d = 0; d < c.drawCount(); ++d)
-            for (int t = 0; t < c.tierCount; ++t)
-                columns << QLatin1String(c.prizeColumns[size_t(d)][size_t(t)]);
-        QSqlQuery q = m_connection->select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                               .arg(columns.join(QStringLiteral(", ")), g.drawTableName(),
-                                                    g.contestColumnName()),
-                                           {m_latestContest});
-        const bool found = q.next();
-        for (int d = 0; d < c.drawCount(); ++d)
-            for (int t = 0; t < c.tierCount; ++t)
-                m_prizes[size_t(d)][size_t(t)] = found ? q.value(d * c.tierCount + t).toDouble() : 0.0;
-        q.finish();
-    }
-
-    for (int d = 0; d < c.drawCount(); ++d)
-        for (int t : c.walkedTiers())
-            if (m_prizes[size_t(d)][size_t(t)] == 0.0)
-                m_prizes[size_t(d)][size_t(t)] =
-                    walkBack(QLatin1String(c.prizeColumns[size_t(d)][size_t(t)]), m_latestContest);
+    m_latestContest = readLatestContest();
+    readPrizes();
 
     m_contestSql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
                        .arg(g.dateColumnName(), g.allNumberColumns().join(QStringLiteral(", ")), g.drawTableName(),
@@ -321,6 +295,69 @@ void GameCheckEngine::createSteps()
     if (c.drawCount() > 1)
         m_drawn = QStringList(c.drawSize(), QString());
     Random::reseed();
+}
+
+int GameCheckEngine::readLatestContest()
+{
+    const GameInfo &g = game();
+    QSqlQuery q = m_connection->select(
+        QStringLiteral("SELECT MAX(%1) FROM %2").arg(g.contestColumnName(), g.drawTableName()));
+    const int latest = q.next() ? q.value(0).toInt() : 0;
+    q.finish();
+    return latest;
+}
+
+void GameCheckEngine::readPrizes()
+{
+    const GameInfo &g = game();
+    const CheckEngineConfig &c = *m_config;
+    {
+        QStringList columns;
+        for (int d = 0; d < c.drawCount(); ++d)
+            for (int t = 0; t < c.tierCount; ++t)
+                columns << QLatin1String(c.prizeColumns[size_t(d)][size_t(t)]);
+        QSqlQuery q = m_connection->select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                               .arg(columns.join(QStringLiteral(", ")), g.drawTableName(),
+                                                    g.contestColumnName()),
+                                           {m_latestContest});
+        const bool found = q.next();
+        for (int d = 0; d < c.drawCount(); ++d)
+            for (int t = 0; t < c.tierCount; ++t)
+                m_prizes[size_t(d)][size_t(t)] = found ? q.value(d * c.tierCount + t).toDouble() : 0.0;
+        q.finish();
+    }
+    for (int d = 0; d < c.drawCount(); ++d)
+        for (int t : c.walkedTiers())
+            if (m_prizes[size_t(d)][size_t(t)] == 0.0)
+                m_prizes[size_t(d)][size_t(t)] =
+                    walkBack(QLatin1String(c.prizeColumns[size_t(d)][size_t(t)]), m_latestContest);
+}
+
+bool GameCheckEngine::RefreshLatest()
+{
+    if (!m_created)
+        return false;
+    try {
+        const int latest = readLatestContest();
+        const int before = m_latestContest;
+        const std::vector<std::vector<double>> prizes = m_prizes;
+        m_latestContest = latest;
+        try {
+            readPrizes();
+        } catch (...) {
+            m_latestContest = before;
+            m_prizes = prizes;
+            throw;
+        }
+        if (latest == before)
+            return false;
+        // A statement opened before the new contests were saved would not see them.
+        m_contestQuery.reset();
+        return true;
+    } catch (const std::exception &e) {
+        Dialogs::errorBox(QString::fromUtf8(e.what()));
+        return false;
+    }
 }
 
 void GameCheckEngine::buildPointsTables()

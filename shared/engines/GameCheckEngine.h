@@ -91,8 +91,14 @@ public:
     bool DataModuleCreate();
     bool created() const { return m_created; }
 
-    // Highest contest number of the draw table at creation (0 for an empty table).
+    // Highest contest number of the draw table at creation or at the last refresh
+    // (0 for an empty table).
     int LatestContest() const { return m_latestContest; }
+    // Reads the highest contest number and its prize values again, as creation reads
+    // them: contests saved while the program runs reach the lists and the prize
+    // tables. True when the latest contest changed. A database failure shows
+    // the error box and keeps what was read before.
+    bool RefreshLatest();
     // Prize per winner of tier `tier` (index into config().tiers()), as read at creation.
     // The one-argument form gives the values the prize tables pay: those of the selected
     // draw (Dupla Sena's second draw pays its own values).
@@ -204,6 +210,8 @@ private:
     void requireBetTable() const;
     QSqlQuery &contestQuery();
     void createSteps();
+    int readLatestContest();
+    void readPrizes();
     void buildPointsTables();
     void buildPrizeTable(MemoryTable &table);
     void resetPrizeTable(MemoryTable &table);

@@ -223,6 +223,28 @@ private slots:
         press(w, "SpeedButton1");
         QCOMPARE(betPoints(e), QList<int>{0});
     }
+
+    // A contest saved while the checking program runs reaches the lists, the check
+    // and the prize values at the next reset or received list, without a restart.
+    void contestSavedAfterStartIsSeen()
+    {
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        QCOMPARE(comboTexts(w, "cboxConcursos").first(), QStringLiteral("5"));
+        f->fixture.addContest(GameCode::MegaSena, 6, {1, 2, 3, 4, 5, 6}, {9000, 900, 90});
+        w->LoadFromText(QStringLiteral("01 02 03 04 05 06\r\n01 02 03 40 50 60"));
+        QCOMPARE(comboTexts(w, "cboxConcursos").first(), QStringLiteral("6"));
+        QCOMPARE(comboTexts(w, "cbxConcursoInicialAV").last(), QStringLiteral("6"));
+        chooseContest(w, 6);
+        QCOMPARE(betPoints(f->engine(GameCode::MegaSena)), (QList<int>{6, 3}));
+        QCOMPARE(prize(f->engine(GameCode::MegaSena), 0, "rateio"), 9000.0);
+
+        // A workbench opened afresh (the main program's checking button) lists it too.
+        f->fixture.addContest(GameCode::MegaSena, 7, {7, 8, 9, 10, 11, 12}, {0, 700, 70});
+        CheckWorkbench *again = f->open(GameCode::MegaSena);
+        QCOMPARE(comboTexts(again, "cboxConcursos").first(), QStringLiteral("7"));
+        press(again, "btnLimparTudo");
+        QCOMPARE(comboTexts(again, "cboxConcursos").size(), 7);   // 7 .. 1, once each
+    }
 };
 
 QTEST_MAIN(WorkbenchSimpleCheckTest)
