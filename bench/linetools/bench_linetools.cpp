@@ -5,6 +5,7 @@
 #include "LineFiles.h"
 #include "MirrorLogic.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include "LineCombining.h"
@@ -15,6 +16,25 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+template <class F>
+double msOf(F &&f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// One run of the literal form beside one run of ours, as counters of the benchmark.
+template <class Ours, class Literal>
+void reportRatio(benchmark::State &state, Ours &&ours, Literal &&literal)
+{
+    const double a = msOf(ours);
+    const double b = msOf(literal);
+    state.counters["literal_ms"] = b;
+    state.counters["ratio"] = a > 0 ? b / a : 0;
+}
 
 CompactLines numberedLines(int n)
 {
@@ -57,17 +77,11 @@ void combine(benchmark::State &state)
         benchmark::DoNotOptimize(out);
     }
     state.counters["lines"] = double(lines);
-}
-
-void combinePlain(benchmark::State &state)
-{
-    const int n = int(state.range(0)), k = int(state.range(1));
-    const CompactLines source = numberedLines(n);
     QStringList src;
     for (qsizetype i = 0; i < source.count(); ++i)
         src << source.text(i);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(plainCombine(src, k, 1, 1));
+    reportRatio(state, [&] { benchmark::DoNotOptimize(LineCombining::combine(source, k, 1, 1)); },
+                [&] { benchmark::DoNotOptimize(plainCombine(src, k, 1, 1)); });
 }
 
 CompactLines lotofacilLines(int n)
@@ -90,45 +104,43 @@ CompactLines lotofacilLines(int n)
 
 const QList<QByteArray> TenNumbers{"01", "03", "05", "07", "09", "11", "13", "15", "17", "19"};
 
+// The plain form: text search, cut, double blanks replaced until none is left.
+QStringList plainRemoval(QStringList lines)
+{
+    for (const QByteArray &t : TenNumbers) {
+        const QString number = QString::fromLatin1(t);
+        for (QString &line : lines) {
+            if (!line.contains(number))
+                continue;
+            line.replace(number, QString());
+            while (line.contains(QLatin1String("  ")))
+                line.replace(QLatin1String("  "), QLatin1String(" "));
+            while (line.startsWith(QLatin1Char(' ')))
+                line.remove(0, 1);
+        }
+    }
+    return lines;
+}
+
 void removal(benchmark::State &state)
 {
     const CompactLines base = lotofacilLines(20000);
-    for (auto _ : state) {
-        state.PauseTiming();
+    auto ours = [&] {
         CompactLines lines = base;
         std::vector<int> counters(size_t(lines.count()), 0);
         QStringList removed;
-        state.ResumeTiming();
         benchmark::DoNotOptimize(NumberRemoval::remove(lines, counters, removed, TenNumbers, 3));
-    }
-}
-
-// The plain form: text search, cut, double blanks replaced until none is left.
-void removalPlain(benchmark::State &state)
-{
-    const CompactLines base = lotofacilLines(20000);
+    };
+    for (auto _ : state)
+        ours();
     QStringList start;
     for (qsizetype i = 0; i < base.count(); ++i)
         start << base.text(i);
-    for (auto _ : state) {
-        QStringList lines = start;
-        for (const QByteArray &t : TenNumbers) {
-            const QString number = QString::fromLatin1(t);
-            for (QString &line : lines) {
-                if (!line.contains(number))
-                    continue;
-                line.replace(number, QString());
-                while (line.contains(QLatin1String("  ")))
-                    line.replace(QLatin1String("  "), QLatin1String(" "));
-                while (line.startsWith(QLatin1Char(' ')))
-                    line.remove(0, 1);
-            }
-        }
-        benchmark::DoNotOptimize(lines);
-    }
+    reportRatio(state, ours, [&] { benchmark::DoNotOptimize(plainRemoval(start)); });
 }
 
-// Base lines of `size` random numbers of the game.
+
+
 CompactLines baseLines(GameCode game, int count, int size)
 {
     Random::setSeed(7);
@@ -137,18 +149,6 @@ CompactLines baseLines(GameCode game, int count, int size)
     for (int i = 0; i < count; ++i)
         out.append(QByteArrayView(e.CompletarNumeros(size, Completion::Parity::Both, "")));
     return out;
-}
-
-void completePlainMode(benchmark::State &state)
-{
-    const GameCode game = GameCode(state.range(0));
-    const CompactLines base = baseLines(game, int(state.range(1)), int(state.range(2)));
-    const Completion e(completerMember(game));
-    for (auto _ : state) {
-        CompactLines lines = base;
-        e.completeAll(lines, int(state.range(3)), Completion::Parity::Both);
-        benchmark::DoNotOptimize(lines);
-    }
 }
 
 // The literal form: a reseed from the clock before every fresh draw and the presence
@@ -188,33 +188,80 @@ QByteArray literalComplete(int n, int max, int top, QByteArray s)
     return t.join(' ');
 }
 
-void completePlainLiteral(benchmark::State &state)
+void completePlainMode(benchmark::State &state)
 {
     const GameCode game = GameCode(state.range(0));
+    const int size = int(state.range(3));
     const CompactLines base = baseLines(game, int(state.range(1)), int(state.range(2)));
+    const Completion e(completerMember(game));
+    auto ours = [&] {
+        CompactLines lines = base;
+        e.completeAll(lines, size, Completion::Parity::Both);
+        benchmark::DoNotOptimize(lines);
+    };
+    for (auto _ : state)
+        ours();
     const CompleterMember &m = completerMember(game);
-    for (auto _ : state) {
+    reportRatio(state, ours, [&] {
         QStringList out;
         for (qsizetype i = 0; i < base.count(); ++i)
-            out << QString::fromLatin1(literalComplete(int(state.range(3)), m.highest, m.top, base.line(i).toByteArray()));
+            out << QString::fromLatin1(literalComplete(size, m.highest, m.top, base.line(i).toByteArray()));
         benchmark::DoNotOptimize(out);
+    });
+}
+
+// The literal quadra mode: slots drawn with a reseed before each draw, drawn again when
+// already drawn, presence as a text search in the line.
+QByteArray literalQuadras(int n, const QuadraTable &table, const std::vector<int> &spins, QByteArray line)
+{
+    for (size_t g = 0; g < table.groups.size(); ++g) {
+        const std::vector<int> &pool = table.groups[g].numbers;
+        if (spins[g] < 1 || n - (line.size() + 1) / 3 < 1)
+            continue;
+        std::vector<bool> drawn(pool.size(), false);
+        const QByteArray before = line;
+        int added = 0, taken = 0;
+        while (added < spins[g] && taken < int(pool.size())) {
+            Random::reseed();
+            const int slot = Random::below(int(pool.size()));
+            if (drawn[size_t(slot)])
+                continue;
+            drawn[size_t(slot)] = true;
+            ++taken;
+            const QByteArray t = twoDigits(pool[size_t(slot)]);
+            if (before.contains(t))
+                continue;
+            if (n - (line.size() + 1) / 3 <= 0)
+                break;
+            line += ' ' + t;
+            ++added;
+        }
     }
+    return Completion::SortBetLine(line);
 }
 
 void completeQuadras(benchmark::State &state)
 {
     const CompactLines base = baseLines(GameCode::Lotofacil, 20000, 7);
-    const Completion e(completerMember(GameCode::Lotofacil));
+    const CompleterMember &m = completerMember(GameCode::Lotofacil);
+    const Completion e(m);
     Completion::Settings s;
     s.size = 15;
     s.pool = Completion::Pool::QuadrasAll;
     s.allSpins = {2, 2, 2, 2, 2, 2};
-    s.allLone = true;
-    for (auto _ : state) {
+    auto ours = [&] {
         CompactLines lines = base;
         e.completeFromPool(lines, s);
         benchmark::DoNotOptimize(lines);
-    }
+    };
+    for (auto _ : state)
+        ours();
+    reportRatio(state, ours, [&] {
+        QStringList out;
+        for (qsizetype i = 0; i < base.count(); ++i)
+            out << QString::fromLatin1(literalQuadras(15, m.all, s.allSpins, base.line(i).toByteArray()));
+        benchmark::DoNotOptimize(out);
+    });
 }
 
 CompactLines lotomaniaLines(int n)
@@ -222,38 +269,37 @@ CompactLines lotomaniaLines(int n)
     return baseLines(GameCode::Lotomania, n, 50);
 }
 
+// The literal form: every pool entry compared with every piece of the line as text.
+QStringList literalMirror(const CompactLines &lines, const QStringList &pool)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < lines.count(); ++i) {
+        const QStringList pieces = lines.text(i).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QString line;
+        for (const QString &entry : pool) {
+            bool found = false;
+            for (const QString &p : pieces)
+                if (p.compare(entry, Qt::CaseInsensitive) == 0)
+                    found = true;
+            if (!found)
+                line += entry + QLatin1Char(' ');
+        }
+        out << line;
+    }
+    return out;
+}
+
 void mirrorLines(benchmark::State &state)
 {
     const CompactLines lines = lotomaniaLines(100000);
     const std::vector<QByteArray> pool = Mirror::buildPool(4, [](int) { return true; });
+    auto ours = [&] { benchmark::DoNotOptimize(Mirror::mirrorLines(lines, pool)); };
     for (auto _ : state)
-        benchmark::DoNotOptimize(Mirror::mirrorLines(lines, pool));
-}
-
-// The literal form: every pool entry compared with every piece of the line as text.
-void mirrorLinesLiteral(benchmark::State &state)
-{
-    const CompactLines lines = lotomaniaLines(100000);
-    QStringList pool;
-    for (const QByteArray &p : Mirror::buildPool(4, [](int) { return true; }))
-        pool << QString::fromLatin1(p);
-    for (auto _ : state) {
-        QStringList out;
-        for (qsizetype i = 0; i < lines.count(); ++i) {
-            const QStringList pieces = lines.text(i).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            QString line;
-            for (const QString &entry : pool) {
-                bool found = false;
-                for (const QString &p : pieces)
-                    if (p.compare(entry, Qt::CaseInsensitive) == 0)
-                        found = true;
-                if (!found)
-                    line += entry + QLatin1Char(' ');
-            }
-            out << line;
-        }
-        benchmark::DoNotOptimize(out);
-    }
+        ours();
+    QStringList textPool;
+    for (const QByteArray &p : pool)
+        textPool << QString::fromLatin1(p);
+    reportRatio(state, ours, [&] { benchmark::DoNotOptimize(literalMirror(lines, textPool)); });
 }
 
 void loadSortedFile(benchmark::State &state)
@@ -276,20 +322,13 @@ void loadSortedFile(benchmark::State &state)
 } // namespace
 
 BENCHMARK(mirrorLines)->Unit(benchmark::kMillisecond);
-BENCHMARK(mirrorLinesLiteral)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadSortedFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(completePlainMode)
     ->Args({int(GameCode::Lotofacil), 20000, 10, 15})
     ->Args({int(GameCode::Lotomania), 5000, 20, 50})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(completePlainLiteral)
-    ->Args({int(GameCode::Lotofacil), 20000, 10, 15})
-    ->Args({int(GameCode::Lotomania), 5000, 20, 50})
-    ->Unit(benchmark::kMillisecond);
 BENCHMARK(completeQuadras)->Unit(benchmark::kMillisecond);
 BENCHMARK(combine)->Args({100, 3})->Args({50, 4})->Unit(benchmark::kMillisecond);
-BENCHMARK(combinePlain)->Args({100, 3})->Args({50, 4})->Unit(benchmark::kMillisecond);
 BENCHMARK(removal)->Unit(benchmark::kMillisecond);
-BENCHMARK(removalPlain)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -19,6 +19,18 @@ QByteArrayView trimmed(QByteArrayView s)
     return BetLine::trimmed(s);
 }
 
+// Joins into a buffer kept between lines (no allocation per line); the view is trimmed at
+// both ends only, inner blanks stay.
+QByteArrayView joinInto(QByteArray &buffer, const CompactLines &lines, const std::vector<qint32> &positions)
+{
+    buffer.resize(0);
+    for (qint32 p : positions) {
+        buffer.append(lines.line(p));
+        buffer.append(' ');
+    }
+    return trimmed(buffer);
+}
+
 QString grouped(qint64 n)
 {
     QString digits = QString::number(n);
@@ -64,6 +76,14 @@ public:
 
     bool stopped() const { return m_out.stop != Stop::None; }
 
+    // Room for the lines a run will most likely add, so the buffer does not move as it grows.
+    void expect(qint64 lines, qint64 bytesPerLine)
+    {
+        lines = std::min<qint64>(lines, MaxLines);
+        const qint64 bytes = std::min<qint64>(lines * bytesPerLine, MaxBytes);
+        m_out.lines.reserve(qsizetype(lines), qsizetype(bytes));
+    }
+
     Outcome take()
     {
         if (m_out.stop != Stop::None)
@@ -93,8 +113,9 @@ private:
 Outcome joinRuns(const CompactLines &source, int k, int g, int s, Existing existing, const KeepGoing &keepGoing)
 {
     Collector c(existing, keepGoing);
+    QByteArray buffer;
     for (const auto &group : runGroups(int(source.count()), k, g, s))
-        if (!c.tick() || !c.add(join(source, group)))
+        if (!c.tick() || !c.add(joinInto(buffer, source, group)))
             break;
     return c.take();
 }
@@ -114,25 +135,22 @@ QString tooManyLinesText()
 
 QByteArray join(const CompactLines &lines, const std::vector<qint32> &positions)
 {
-    QByteArray out;
-    for (qint32 p : positions) {
-        out.append(lines.line(p));
-        out.append(' ');
-    }
-    return trimmed(out).toByteArray();
+    QByteArray buffer;
+    return joinInto(buffer, lines, positions).toByteArray();
 }
 
 bool combinationGroups(int n, int k, int block, int first, const std::function<bool(const std::vector<qint32> &)> &visit)
 {
     if (k < 1 || k > n || first < 1)
         return true;
+    static const std::vector<qint32> rejected;
     for (CombinationCursor c(n, k); !c.atEnd(); c.next()) {
         const std::vector<qint32> &idx = c.indexes();
         bool ok = idx.front() >= first - 1;
         if (ok && block > 0)
             for (size_t j = 1; j < idx.size() && ok; ++j)
                 ok = idx[j - 1] / block != idx[j] / block;
-        if (!visit(ok ? idx : std::vector<qint32>{}))
+        if (!visit(ok ? idx : rejected))
             return false;
     }
     return true;
@@ -192,10 +210,13 @@ Outcome combine(const CompactLines &source, int k, int g, int s, Existing existi
         return c.take();
     if (!c.allowCombinations(n, k))
         return c.take();
+    if (g == 1 && s == 1)
+        c.expect(*Combinatorics::exactCount(n, k), (source.wholeTextSize() / n - 1) * k + k);
+    QByteArray buffer;
     combinationGroups(n, k, g, s, [&](const std::vector<qint32> &group) {
         if (!c.tick())
             return false;
-        return group.empty() || c.add(join(source, group));
+        return group.empty() || c.add(joinInto(buffer, source, group));
     });
     return c.take();
 }

@@ -24,9 +24,16 @@ bool isWholeNumber(QByteArrayView t)
 
 int intOf(QByteArrayView t)
 {
-    bool ok = false;
-    const int v = QByteArray(t.data(), t.size()).toInt(&ok);
-    return ok ? v : 0;
+    // Whole numbers only; anything else reads as 0 (the run checks tokens before it starts).
+    if (t.isEmpty() || t.size() > 9)
+        return 0;
+    int v = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9')
+            return 0;
+        v = v * 10 + (c - '0');
+    }
+    return v;
 }
 
 QList<QByteArrayView> tokens(QByteArrayView line)
@@ -99,9 +106,19 @@ int Completion::valueOf(QByteArrayView token) const
 void Completion::MarkPresentNumbers(QByteArrayView line, std::vector<bool> &presence) const
 {
     presence.assign(size_t(m.highest) + 1, false);
-    for (QByteArrayView t : tokens(line))
-        if (const int v = valueOf(t))
-            presence[size_t(v)] = true;
+    // Tokens read in place: this runs once per group of every line.
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    while (i < n) {
+        while (i < n && isBlank(line[i]))
+            ++i;
+        const qsizetype start = i;
+        while (i < n && !isBlank(line[i]))
+            ++i;
+        if (i > start)
+            if (const int v = valueOf(line.sliced(start, i - start)))
+                presence[size_t(v)] = true;
+    }
 }
 
 QByteArray Completion::SortBetLine(QByteArrayView line)
@@ -235,6 +252,7 @@ void Completion::AddFromPool(int n, int count, const std::vector<int> &pool, con
                              QByteArray &line) const
 {
     std::vector<int> left;
+    left.reserve(pool.size());
     for (int v : pool)
         if (v >= 1 && v <= m.highest)
             left.push_back(v);
