@@ -46,8 +46,29 @@ void setSeed(quint32 seed)
     g_seed.store(seed, std::memory_order_relaxed);
 }
 
+namespace {
+int g_reseedScopes = 0;       // OneReseedScope objects alive
+bool g_scopeReseeded = false; // the clock was read inside them
+} // namespace
+
+OneReseedScope::OneReseedScope()
+{
+    if (g_reseedScopes++ == 0)
+        g_scopeReseeded = false;
+}
+
+OneReseedScope::~OneReseedScope()
+{
+    --g_reseedScopes;
+}
+
 void reseed()
 {
+    if (g_reseedScopes > 0) {
+        if (g_scopeReseeded)
+            return;   // one player action, one reading of the clock
+        g_scopeReseeded = true;
+    }
     quint64 ticks;
     {
         std::lock_guard lock(g_clockMutex);

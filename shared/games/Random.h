@@ -30,6 +30,19 @@ void setSeed(quint32 seed);
 // Seed from the low 32 bits of the reseed clock.
 void reseed();
 
+// While one lives, only the first reseed() reads the clock; the later ones (every urn a
+// handler creates) go on with the same sequence, so the draws of one player action never
+// share a seed. Nested scopes join the outermost one. User-interface thread only.
+//
+//     Random::OneReseedScope once;   // at the start of the click handler
+class OneReseedScope {
+public:
+    OneReseedScope();
+    ~OneReseedScope();
+    OneReseedScope(const OneReseedScope &) = delete;
+    OneReseedScope &operator=(const OneReseedScope &) = delete;
+};
+
 // The reseed clock returns a tick count of which the low 32 bits become the seed.
 // Passing an empty function puts the default monotonic nanosecond clock back.
 // Returns the clock in use before.

@@ -222,7 +222,7 @@ private slots:
         for (QWidget *c : w->findChildren<QWidget *>())
             if (!c->objectName().startsWith(QLatin1String("btnPedra")) && !w->helpText(c->objectName()).isEmpty())
                 ++tips;
-        QCOMPARE(tips, 43 - 5);   // the five commands of the games list come with their buttons
+        QCOMPARE(tips, 43);
 
         w->ajuda->setChecked(false);
         QCOMPARE(w->btnLimpar->toolTip(), QString());

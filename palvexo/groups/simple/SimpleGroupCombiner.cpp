@@ -8,7 +8,20 @@
 #include "RowSet.h"
 #include "TDM.h"
 #include "TFAnteriores.h"
+#include "BetSender.h"
+#include "BuildEngine.h"
+#include "GroupOccurrenceWindow.h"
+#include "LongLoop.h"
+#include "Random.h"
+#include "TDM_Lotomania.h"
+#include "TFGerarNumJogos.h"
 #include "ToolWindows.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTabBar>
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -35,8 +48,27 @@ QSqlDatabase mainConnection()
     return DM->ADOConnection1();
 }
 
+using C = SimpleCombinerMember::Command;
+const C Save{"btnSalvarJogos", "Salvar em arquivo"};
+const C Mirror{"btnespelho", "Criar jogos espelhos"};
+const C OpenFiles{"SpeedButton1", "Abrir jogos de arquivos"};
+
 const SimpleCombinerMember Members[] = {
-    {"TFTrevanor", GameCode::Lotofacil, "Lotofacil", 24, 25, 15, "fsb_gpsimples", nullptr, true, "spb_anteriores"},
+    {"TFTrevanor", GameCode::Lotofacil, "Lotofacil", 24, 25, 15, "fsb_gpsimples", nullptr, true, "spb_anteriores", true,
+     {"btn_abrirjogos", "Abrir jogos de arquivos"}, Save, {"btnconferencia", "Conferência"}, Mirror,
+     {"SpeedButton4", "Conferência de Jogos"}, {"SpeedButton5", "Salvar em arquivo"}, false, true, true, false, false},
+    {"TFTrevanor_lotomania", GameCode::Lotomania, "Lotomania", 70, 100, 0, "fsb_gpsimples_lotomania", "CoolBar10", false,
+     nullptr, false, OpenFiles, Save, {"SpeedButton2", "Conferência"}, {"SpeedButton3", "Criar jogos espelhos"},
+     {"SpeedButton4", "Conferência de Jogos"}, {"SpeedButton5", "Salvar em arquivo"}, true, true, false, false, true},
+    {"TFTrevanor_msena", GameCode::MegaSena, "MegaSena", 40, 60, 0, "fsb_gpsimples_sena", "CoolBar5", false, nullptr,
+     false, OpenFiles, Save, {"SpeedButton2", "Conferência"}, Mirror, {"SpeedButton4", "Conferência"},
+     {"SpeedButton3", "Salvar em arquivo"}, false, true, true, false, false},
+    {"TFTrevanor_quina", GameCode::Quina, "Quina", 40, 80, 0, "fsb_gpsimples_quina", "CoolBar6", false, "SpeedButton4",
+     false, OpenFiles, Save, {"SpeedButton3", "conferencia2"}, Mirror, {"SpeedButton5", "Conferência"},
+     {"SpeedButton6", "Salvar em arquivo"}, false, true, true, true, false},
+    {"TFTrevanor_dsena", GameCode::DuplaSena, "DuplaSena", 40, 50, 0, "fsb_gpsimples_duplasena", "CoolBar8", false,
+     nullptr, false, OpenFiles, Save, {"SpeedButton2", "Conferência"}, Mirror, {"SpeedButton4", "Conferência de Jogos"},
+     {"SpeedButton5", "Salvar em arquivo"}, false, false, true, false, false},
 };
 
 // The reference member's hover help: one text per control, the pad buttons share theirs.
@@ -187,8 +219,7 @@ void SimpleGroupCombiner::buildControls()
     TabFiltros = new QWidget;
     TabFiltros->setObjectName(QStringLiteral("TabFiltros"));
     PageControl1->addTab(TabFiltros, QStringLiteral("Filtros"));
-    TabEspelho = new QWidget;
-    TabEspelho->setObjectName(QStringLiteral("TabEspelho"));
+    TabEspelho = buildMirrorPage();
     PageControl1->addTab(TabEspelho, QStringLiteral("Espelho"));
 
     for (QWidget *w : findChildren<QWidget *>())
@@ -274,7 +305,8 @@ QWidget *SimpleGroupCombiner::buildConfigPage()
     rdoSortearDezenas->setObjectName(QStringLiteral("rdoSortearDezenas"));
     rdoMontagemManual->onClick = [this] { rdoMontagemManualClick(); };
     rdoSortearDezenas->onClick = [this] { rdoMontagemManualClick(); };
-    btnSortearGrupos = command(QStringLiteral("btnSortearGrupos"), QStringLiteral("Sortear"), gboxMontagemGrupos, nullptr);
+    btnSortearGrupos = command(QStringLiteral("btnSortearGrupos"), QStringLiteral("Sortear"), gboxMontagemGrupos,
+                               &SimpleGroupCombiner::btnSortearGruposClick);
     btnSortearGrupos->setEnabled(false);
     autorelevo = new Controls::CheckBox(QStringLiteral("Auto Relevo"), gboxMontagemGrupos);
     autorelevo->setObjectName(QStringLiteral("autorelevo"));
@@ -290,6 +322,12 @@ QWidget *SimpleGroupCombiner::buildConfigPage()
         ajuda->setToolTip(helpBoxTip());
         ajuda->onClick = [this] { ajudaClick(); };
         gl->addWidget(ajuda, 2, 1);
+    }
+    if (m_member->equalTo50) {
+        CheckBox1 = new Controls::CheckBox(QStringLiteral("Igual A  50 Clique Aqui"), gboxMontagemGrupos);
+        CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+        CheckBox1->onClick = [this] { CheckBox1Click(); };
+        gl->addWidget(CheckBox1, 3, 0, 1, 2);
     }
     right->addWidget(gboxMontagemGrupos);
 
@@ -341,8 +379,10 @@ QWidget *SimpleGroupCombiner::buildConfigPage()
     bl->setContentsMargins(0, 0, 0, 0);
     auto *commands = new QHBoxLayout;
     bl->addLayout(commands);
-    btnEstatistica = command(QStringLiteral("btnEstatistica"), utf8("Estatística"), pnlBottom, nullptr);
-    btnMontarJogos = command(QStringLiteral("btnMontarJogos"), QStringLiteral("Montar Jogos"), pnlBottom, nullptr);
+    btnEstatistica = command(QStringLiteral("btnEstatistica"), utf8("Estatística"), pnlBottom,
+                             &SimpleGroupCombiner::btnEstatisticaClick);
+    btnMontarJogos = command(QStringLiteral("btnMontarJogos"), QStringLiteral("Montar Jogos"), pnlBottom,
+                             &SimpleGroupCombiner::btnMontarJogosClick);
     btnLimpar = command(QStringLiteral("btnLimpar"), QStringLiteral("Limpar Tudo"), pnlBottom,
                         &SimpleGroupCombiner::btnLimparClick);
     commands->addWidget(btnEstatistica);
@@ -398,8 +438,59 @@ QWidget *SimpleGroupCombiner::buildGamesPage()
     ComboBox4 = new QComboBox(page);
     ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
     ComboBox4->setMinimumWidth(90);
+    connect(ComboBox4, &QComboBox::activated, this, [this] {
+        if (m_member->contestLine)
+            ComboBox4Change();
+        else
+            ComboBox4Click();
+    });
     top->addWidget(ComboBox4);
+    if (m_member->game == GameCode::Lotomania) {
+        sttDataConcurso = new QLabel(page);
+        sttDataConcurso->setObjectName(QStringLiteral("sttDataConcurso"));
+        sttDataConcurso->setMinimumWidth(90);
+        top->addWidget(sttDataConcurso);
+    }
+    edit_conf_manual_av = new QLineEdit(page);
+    edit_conf_manual_av->setObjectName(QStringLiteral("edit_conf_manual_av"));
+    edit_conf_manual_av->hide();
+    connect(edit_conf_manual_av, &QLineEdit::textChanged, this, [this] { edit_conf_manual_avChange(); });
     top->addStretch();
+
+    auto *commands = new QHBoxLayout;
+    l->addLayout(commands);
+    auto add = [this, page, commands](const SimpleCombinerMember::Command &c, void (SimpleGroupCombiner::*h)()) {
+        auto *b = command(QLatin1String(c.name), utf8(c.caption), page, h);
+        commands->addWidget(b);
+        return b;
+    };
+    openButton = add(m_member->open, &SimpleGroupCombiner::openGamesClick);
+    saveButton = add(m_member->save, &SimpleGroupCombiner::saveGamesClick);
+    sendButton = add(m_member->send, &SimpleGroupCombiner::sendGamesClick);
+    mirrorButton = add(m_member->mirror, &SimpleGroupCombiner::mirrorGamesClick);
+    if (m_member->game == GameCode::Lotofacil) {
+        // Stands on the page and changes nothing: opening always appends here.
+        CheckBox1 = new Controls::CheckBox(QString::fromUtf8("Prencher caixa com vários arquivos txt"), page);
+        CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+        commands->addWidget(CheckBox1);
+    }
+    commands->addStretch();
+
+    gboxProgress = new QGroupBox(QStringLiteral("Montando jogos:"), page);
+    gboxProgress->setObjectName(QStringLiteral("gboxProgress"));
+    auto *pl = new QHBoxLayout(gboxProgress);
+    ProgressBar1 = new QProgressBar(gboxProgress);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    pl->addWidget(ProgressBar1, 1);
+    btnCancelarMontagem = command(QStringLiteral("btnCancelarMontagem"), QStringLiteral("Parar"), gboxProgress,
+                                  &SimpleGroupCombiner::btnCancelarMontagemClick);
+    pl->addWidget(btnCancelarMontagem);
+    QSizePolicy keep = gboxProgress->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    gboxProgress->setSizePolicy(keep);
+    gboxProgress->hide();
+    l->addWidget(gboxProgress);
+
     ListBoxJogos = new BetListView(page);
     ListBoxJogos->setObjectName(QStringLiteral("ListBoxJogos"));
     l->addWidget(ListBoxJogos, 1);
@@ -407,6 +498,30 @@ QWidget *SimpleGroupCombiner::buildGamesPage()
     lbNumJogos->setObjectName(QStringLiteral("lbNumJogos"));
     lbNumJogos->setMinimumWidth(300);
     l->addWidget(lbNumJogos);
+    return page;
+}
+
+QWidget *SimpleGroupCombiner::buildMirrorPage()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("TabEspelho"));
+    auto *l = new QVBoxLayout(page);
+    auto *commands = new QHBoxLayout;
+    l->addLayout(commands);
+    mirrorSendButton = command(QLatin1String(m_member->mirrorSend.name), utf8(m_member->mirrorSend.caption), page,
+                               &SimpleGroupCombiner::sendMirrorClick);
+    mirrorSaveButton = command(QLatin1String(m_member->mirrorSave.name), utf8(m_member->mirrorSave.caption), page,
+                               &SimpleGroupCombiner::saveMirrorClick);
+    commands->addWidget(mirrorSendButton);
+    commands->addWidget(mirrorSaveButton);
+    commands->addStretch();
+    Listespelho = new BetListView(page);
+    Listespelho->setObjectName(QStringLiteral("Listespelho"));
+    l->addWidget(Listespelho, 1);
+    lbnumjogos2 = new QLabel(page);
+    lbnumjogos2->setObjectName(QStringLiteral("lbnumjogos2"));
+    lbnumjogos2->setMinimumWidth(300);
+    l->addWidget(lbnumjogos2);
     return page;
 }
 
@@ -711,6 +826,400 @@ void SimpleGroupCombiner::ajudaClick()
         ajuda->setToolTip(helpBoxTip());
 }
 
+// ------------------------------------------------------------------ games
+
+void SimpleGroupCombiner::GameCountText()
+{
+    const BetListModel &m = *ListBoxJogos->betList();
+    lbNumJogos->setText(Groups::GameCountText(m.count(), m.isEmpty() ? QString() : m.text(0)));
+}
+
+void SimpleGroupCombiner::MirrorCountText()
+{
+    const BetListModel &m = *Listespelho->betList();
+    lbnumjogos2->setText(Groups::MirrorCountText(m.count(), m.isEmpty() ? QString() : m.text(0)));
+}
+
+void SimpleGroupCombiner::setBuilding(bool on)
+{
+    m_building = on;
+    // Only "Parar" answers the player meanwhile.
+    PageControl1->tabBar()->setEnabled(!on);
+    for (QWidget *w : {TabConfigs, TabFiltros, TabEspelho})
+        w->setEnabled(!on);
+    for (QWidget *w : {static_cast<QWidget *>(ComboBox4), static_cast<QWidget *>(openButton),
+                       static_cast<QWidget *>(saveButton), static_cast<QWidget *>(sendButton),
+                       static_cast<QWidget *>(mirrorButton), static_cast<QWidget *>(ListBoxJogos)})
+        w->setEnabled(!on);
+    if (CheckBox1 && CheckBox1->parentWidget() != gboxMontagemGrupos)
+        CheckBox1->setEnabled(!on);
+}
+
+void SimpleGroupCombiner::btnMontarJogosClick()
+{
+    if (m_building)
+        return;
+    lbNumJogos->clear();
+    const Groups::GroupGrids &grids = m_pad.grids();
+    const int perGame = spinDezenasPorJogo->value();
+    const QString error = Groups::BuildEngine::check(grids, perGame);
+    if (!error.isEmpty()) {
+        Dialogs::messageBox(error, Groups::AttentionCaption());
+        return;
+    }
+    Groups::BuildEngine engine;
+    PageControl1->setCurrentWidget(TabJogos);
+    const qint64 available = engine.prepare(grids, perGame);
+    if (available <= 0) {
+        PageControl1->setCurrentWidget(TabConfigs);
+        Dialogs::messageBox(QString::fromUtf8("Não é possível montar quantidade"), Groups::AttentionCaption());
+        return;
+    }
+    const qint64 count = FGerarNumJogos ? FGerarNumJogos->AskGameCount(int(available)) : available;
+    if (count <= 0)
+        return;
+    BetListModel &list = *ListBoxJogos->betList();
+    const qint64 kept = m_member->appends ? list.count() : 0;
+    const qint64 keptBytes = m_member->appends ? qint64(list.lines().wholeTextSize()) : 0;
+    const qint64 room = Groups::ListLimit::room(kept, keptBytes, perGame);
+    if (count > room) {
+        Dialogs::messageBox(room > 0 ? Groups::ListLimit::tooManyText(count, room)
+                                     : Groups::ListLimit::tooLargeText(kept + count),
+                            Groups::AttentionCaption());
+        return;
+    }
+
+    LongLoop loop(this);
+    if (!loop.isRunning())
+        return;
+    setBuilding(true);
+    m_buildCancelled = false;
+    gboxProgress->setTitle(QStringLiteral("Montando ") + Groups::thousands(count) + QStringLiteral(" jogos: "));
+    ProgressBar1->setRange(0, int(count));
+    ProgressBar1->setValue(0);
+    gboxProgress->show();
+    ListBoxJogos->hide();
+    if (!m_member->appends)
+        list.clear();
+    const int before = list.count();
+    {
+        BetListModel::Batch batch(list);
+        engine.build(
+            count, [&list](QByteArrayView line) { list.add(line); },
+            [&](qint64 done) {
+                if ((done & 0xFF) == 0 || done == count) {
+                    if ((done & 0xFFF) == 0 || done == count)
+                        ProgressBar1->setValue(int(done));
+                    loop.pump();
+                }
+                return !m_buildCancelled;
+            });
+    }
+    ListBoxJogos->show();
+    if (m_buildCancelled) {
+        // Only this build's lines go; the replacing members end empty.
+        for (int r = list.count() - 1; r >= before; --r)
+            list.remove(r);
+    } else if (afterBuild) {
+        afterBuild();
+    }
+    GameCountText();
+    gboxProgress->hide();
+    setBuilding(false);
+}
+
+void SimpleGroupCombiner::btnCancelarMontagemClick()
+{
+    m_buildCancelled = true;
+}
+
+void SimpleGroupCombiner::btnSortearGruposClick()
+{
+    if (m_building)
+        return;
+    Random::OneReseedScope once;
+    const std::optional<QString> refusal = Groups::PoolDraw(m_pad);
+    syncGrids();
+    if (refusal)
+        Dialogs::messageBox(*refusal, Groups::AttentionCaption());
+}
+
+GroupOccurrenceWindow *SimpleGroupCombiner::statisticsWindow() const
+{
+    if (m_member->quinaStatistics)
+        return FEstatistica_quina;
+    return FEstatistica;
+}
+
+void SimpleGroupCombiner::btnEstatisticaClick()
+{
+    if (m_building)
+        return;
+    GroupOccurrenceWindow *w = statisticsWindow();
+    if (!w)
+        return;
+    w->ClearGroups();
+    const Groups::GroupGrids &g = m_pad.grids();
+    const QString item = gameItem();
+    if (isPoolMode() && g.fixedCell(0).isEmpty() && g.groupCell(0, 0).isEmpty()) {
+        QString text;
+        for (int n = 1; n <= m_pad.NumberCount(); ++n)
+            if (m_pad.state(n) == nsPool)
+                text += Groups::numberCaption(n) + QLatin1Char(' ');
+        if (!text.isEmpty())
+            w->ShowGroupStatistics(item, text);
+        return;
+    }
+    const bool fixed = !g.fixedCell(0).isEmpty();
+    const bool groups = !g.groupCell(0, 0).isEmpty();
+    if (fixed)
+        w->AddGroup(g.fixedRow());
+    if (groups)
+        for (int r = 0; r < g.groupCount(); ++r)
+            w->AddGroup(g.groupRow(r));
+    if (fixed || groups)
+        w->ShowGroupStatistics(item, QString());
+}
+
+QByteArray SimpleGroupCombiner::openedLine(QByteArrayView line)
+{
+    QList<QByteArray> pieces;
+    QByteArray piece;
+    for (char c : line) {
+        if (uchar(c) < 33) {
+            if (!piece.isEmpty())
+                pieces.append(piece);
+            piece.clear();
+        } else {
+            piece.append(c);
+        }
+    }
+    if (!piece.isEmpty())
+        pieces.append(piece);
+    std::sort(pieces.begin(), pieces.end());
+    pieces.erase(std::unique(pieces.begin(), pieces.end()), pieces.end());
+    QByteArray out;
+    for (const QByteArray &p : pieces)
+        out += p + ' ';
+    return out;
+}
+
+void SimpleGroupCombiner::openGamesClick()
+{
+    if (m_building)
+        return;
+    const QString name = Dialogs::openFileName(QStringLiteral("Abrir"), QStringLiteral("."), QString());
+    if (name.isEmpty())
+        return;
+    // The whole file first: a failed read changes nothing.
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Dialogs::errorBox(QString::fromUtf8("Não foi possível ler o arquivo \"") + name + QStringLiteral("\": ")
+                          + file.errorString());
+        return;
+    }
+    QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        Dialogs::errorBox(QString::fromUtf8("Não foi possível ler o arquivo \"") + name + QStringLiteral("\": ")
+                          + file.errorString());
+        return;
+    }
+    file.close();
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
+    CompactLines lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && text[end] != '\r' && text[end] != '\n')
+            ++end;
+        lines.append(QByteArrayView(openedLine(QByteArrayView(text).sliced(start, end - start))));
+        if (end < n && text[end] == '\r' && end + 1 < n && text[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+    BetListModel &list = *ListBoxJogos->betList();
+    const qint64 keptLines = m_member->appends ? list.count() : 0;
+    const qint64 keptBytes = m_member->appends ? qint64(list.lines().wholeTextSize()) : 0;
+    if (keptLines + lines.count() > Groups::ListLimit::MaxLines
+        || keptBytes + qint64(lines.wholeTextSize()) > Groups::ListLimit::MaxBytes) {
+        Dialogs::messageBox(Groups::ListLimit::tooLargeText(keptLines + lines.count()), Groups::AttentionCaption());
+        return;
+    }
+    if (m_member->appends)
+        list.appendLines(lines);
+    else
+        list.setLines(std::move(lines));
+    GameCountText();
+}
+
+void SimpleGroupCombiner::saveList(BetListView *view)
+{
+    if (m_building)
+        return;
+    QString name = Dialogs::saveFileName(QStringLiteral("Salvar em arquivo"), QStringLiteral("."),
+                                         QStringLiteral("txt (*.txt);;apo (*.apo)"));
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".txt");
+    try {
+        view->betList()->saveToFile(name);
+    } catch (const LinesFileError &e) {
+        Dialogs::errorBox(QString::fromUtf8(e.what()));
+    }
+}
+
+void SimpleGroupCombiner::saveGamesClick()
+{
+    saveList(ListBoxJogos);
+}
+
+void SimpleGroupCombiner::saveMirrorClick()
+{
+    saveList(Listespelho);
+}
+
+void SimpleGroupCombiner::sendGamesClick()
+{
+    if (m_building)
+        return;
+    SendBetLines(ListBoxJogos->betList()->wholeText(), m_member->game, SendMode::LookFirst);
+}
+
+void SimpleGroupCombiner::sendMirrorClick()
+{
+    SendBetLines(Listespelho->betList()->wholeText(), m_member->game, SendMode::LookFirst);
+}
+
+void SimpleGroupCombiner::mirrorGamesClick()
+{
+    if (m_building)
+        return;
+    const int first = m_member->mirrorFromZero ? 0 : 1;
+    const int last = m_member->mirrorFromZero ? 99 : m_pad.NumberCount();
+    const BetListModel &games = *ListBoxJogos->betList();
+    CompactLines out;
+    std::vector<char> present(size_t(last + 1));
+    QByteArray line;
+    for (int r = 0; r < games.count(); ++r) {
+        std::fill(present.begin(), present.end(), 0);
+        const QByteArrayView bytes = games.bytes(r);
+        qsizetype i = 0;
+        while (i < bytes.size()) {
+            while (i < bytes.size() && bytes[i] == ' ')
+                ++i;
+            qsizetype j = i;
+            int v = 0;
+            bool number = j < bytes.size();
+            while (j < bytes.size() && bytes[j] != ' ') {
+                if (bytes[j] < '0' || bytes[j] > '9')
+                    number = false;
+                else
+                    v = v * 10 + (bytes[j] - '0');
+                ++j;
+                if (v > 1000)
+                    number = false;
+            }
+            if (number && j > i && v >= first && v <= last)
+                present[size_t(v)] = 1;
+            i = j;
+        }
+        line.clear();
+        for (int n = first; n <= last; ++n)
+            if (!present[size_t(n)]) {
+                line += char('0' + n / 10);
+                line += char('0' + n % 10);
+                line += ' ';
+            }
+        out.append(QByteArrayView(line));
+    }
+    if (out.count() > Groups::ListLimit::MaxLines || qint64(out.wholeTextSize()) > Groups::ListLimit::MaxBytes) {
+        Dialogs::messageBox(Groups::ListLimit::tooLargeText(out.count()), Groups::AttentionCaption());
+        return;
+    }
+    Listespelho->betList()->setLines(std::move(out));
+    PageControl1->setCurrentWidget(TabEspelho);
+    if (m_member->mirrorLabel)
+        MirrorCountText();
+}
+
+void SimpleGroupCombiner::ComboBox4Change()
+{
+    if (m_building || !m_member->contestLine || ComboBox4->currentIndex() < 0)
+        return;
+    bool ok = false;
+    const int contest = ComboBox4->currentText().toInt(&ok);
+    if (!ok)
+        return;
+    const GameInfo &g = gameInfo(m_member->game);
+    QString line;
+    try {
+        RowSet q(QStringLiteral("qryLinha"), [] { return mainConnection(); },
+                 QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :c")
+                     .arg(g.numberColumns(1).join(QLatin1Char(',')), g.drawTableName(), g.contestColumnName()));
+        q.setParam(QStringLiteral("c"), contest);
+        q.open();
+        if (q.isEmpty())
+            return;   // a missing contest leaves the list as it is
+        for (const QVariant &v : q.row(0)) {
+            if (v.isNull())
+                return;
+            line += QStringLiteral("%1 ").arg(v.toInt(), 2, 10, QLatin1Char('0'));
+        }
+    } catch (const Db::Error &e) {
+        Dialogs::errorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    lbNumJogos->clear();
+    ListBoxJogos->betList()->clear();
+    edit_conf_manual_av->setText(line);
+    GameCountText();
+}
+
+void SimpleGroupCombiner::edit_conf_manual_avChange()
+{
+    BetListModel &list = *ListBoxJogos->betList();
+    const QString text = edit_conf_manual_av->text();
+    if (list.isEmpty())
+        list.add(text);
+    else {
+        list.setItemIndex(0);
+        list.setText(0, text);
+    }
+}
+
+void SimpleGroupCombiner::ComboBox4Click()
+{
+    if (m_building || m_member->game != GameCode::Lotomania || ComboBox4->currentIndex() < 0)
+        return;
+    if (!DM_Lotomania)
+        return;
+    DM_Lotomania->LoadContest(ComboBox4->currentText().toInt());
+    if (sttDataConcurso)
+        sttDataConcurso->setText(DM_Lotomania->DrawDate());
+}
+
+void SimpleGroupCombiner::CheckBox1Click()
+{
+    if (!m_member->equalTo50)
+        return;
+    spinDezenasPorJogo->setText(CheckBox1->isChecked() ? QStringLiteral("50") : QStringLiteral("2"));
+}
+
+void SimpleGroupCombiner::ReplaceGameList(const QStringList &lines)
+{
+    CompactLines fresh;
+    for (const QString &l : lines)
+        fresh.append(QStringView(l));
+    if (fresh.count() > Groups::ListLimit::MaxLines || qint64(fresh.wholeTextSize()) > Groups::ListLimit::MaxBytes) {
+        Dialogs::messageBox(Groups::ListLimit::tooLargeText(fresh.count()), Groups::AttentionCaption());
+        return;
+    }
+    ListBoxJogos->betList()->setLines(std::move(fresh));
+}
+
 // ------------------------------------------------------------------ members
 
 TFTrevanor::TFTrevanor(QWidget *owner)
@@ -718,4 +1227,28 @@ TFTrevanor::TFTrevanor(QWidget *owner)
 {
 }
 
+TFTrevanor_lotomania::TFTrevanor_lotomania(QWidget *owner)
+    : SimpleGroupCombiner(simpleCombinerMember(GameCode::Lotomania), owner)
+{
+}
+
+TFTrevanor_msena::TFTrevanor_msena(QWidget *owner)
+    : SimpleGroupCombiner(simpleCombinerMember(GameCode::MegaSena), owner)
+{
+}
+
+TFTrevanor_quina::TFTrevanor_quina(QWidget *owner)
+    : SimpleGroupCombiner(simpleCombinerMember(GameCode::Quina), owner)
+{
+}
+
+TFTrevanor_dsena::TFTrevanor_dsena(QWidget *owner)
+    : SimpleGroupCombiner(simpleCombinerMember(GameCode::DuplaSena), owner)
+{
+}
+
 static const ToolWindowClass<TFTrevanor> registerTFTrevanor;
+static const ToolWindowClass<TFTrevanor_lotomania> registerTFTrevanor_lotomania;
+static const ToolWindowClass<TFTrevanor_msena> registerTFTrevanor_msena;
+static const ToolWindowClass<TFTrevanor_quina> registerTFTrevanor_quina;
+static const ToolWindowClass<TFTrevanor_dsena> registerTFTrevanor_dsena;

@@ -4,6 +4,7 @@
 #include "Games.h"
 
 #include <QHash>
+#include <functional>
 #include <QLabel>
 #include <QWidget>
 
@@ -15,9 +16,17 @@ class QGroupBox;
 class QScrollArea;
 class QTabWidget;
 class RowSet;
+class QGroupBox;
+class QLineEdit;
+class QProgressBar;
+class GroupOccurrenceWindow;
 
 // What sets one simple group combiner apart from the others.
 struct SimpleCombinerMember {
+    struct Command {
+        const char *name;
+        const char *caption;
+    };
     const char *windowClass;          // "TFTrevanor"
     GameCode game;
     const char *item;                 // the game radio's one item, also the name handed on
@@ -28,6 +37,13 @@ struct SimpleCombinerMember {
     const char *sidePanel;            // the game's side panel shown too; nullptr: none
     bool padHelp;                     // "Ajuda" with its hover help, and the pad mirror
     const char *previousDrawsButton;  // "Marcar Anteriores"; nullptr: none
+    bool appends;                     // builds and opened files append (else replace)
+    Command open, save, send, mirror, mirrorSend, mirrorSave;
+    bool mirrorFromZero;              // the mirror runs over "00".."99" (Lotomania)
+    bool mirrorLabel;                 // the mirror rewrites its count label
+    bool contestLine;                 // the contest box writes the contest's line
+    bool quinaStatistics;             // "Estatística" uses TFEstatistica_quina
+    bool equalTo50;                   // "Igual A  50 Clique Aqui"
 };
 
 const SimpleCombinerMember &simpleCombinerMember(GameCode game);
@@ -69,6 +85,37 @@ public:
     void autorelevoClick();
     void ajudaClick();
     void ClearAll();
+
+    // Games.
+    void btnMontarJogosClick();
+    void btnCancelarMontagemClick();
+    void btnSortearGruposClick();
+    void btnEstatisticaClick();
+    void openGamesClick();        // btn_abrirjogos / SpeedButton1
+    void saveGamesClick();        // btnSalvarJogos
+    void sendGamesClick();        // btnconferencia / SpeedButton2 / SpeedButton3
+    void mirrorGamesClick();      // btnespelho / SpeedButton3
+    void sendMirrorClick();
+    void saveMirrorClick();
+    void ComboBox4Change();
+    void ComboBox4Click();        // Lotomania: the contest's draw date
+    void edit_conf_manual_avChange();
+    void CheckBox1Click();        // Lotomania: "Igual A  50 Clique Aqui"
+    void GameCountText();
+    void MirrorCountText();
+    bool isBuilding() const { return m_building; }
+    bool BuildCancelled() const { return m_buildCancelled; }
+
+    // The mirror tool's hand-in: the games list replaced by these lines (within the list
+    // limit); no tab switched and the count label kept until an operation rewrites it.
+    Q_INVOKABLE void ReplaceGameList(const QStringList &lines);
+
+    // Runs after a build that was not stopped (the "Filtros" tab unticks its boxes).
+    std::function<void()> afterBuild;
+
+    // The lines a file holds, as the open reads them: each split at characters below 33,
+    // pieces ordered as text with repeats dropped, a blank after each.
+    static QByteArray openedLine(QByteArrayView line);
 
     // The hover texts of the member's help; empty for a control without one.
     QString helpText(const QString &controlName) const;
@@ -113,8 +160,22 @@ public:
     Controls::SpeedButton *spb_espelho = nullptr;
 
     QComboBox *ComboBox4;
+    QLineEdit *edit_conf_manual_av;
     BetListView *ListBoxJogos;
     QLabel *lbNumJogos;
+    QLabel *sttDataConcurso = nullptr;
+    Controls::CheckBox *CheckBox1 = nullptr;     // Lotofácil: no effect; Lotomania: "Igual A  50"
+    Controls::SpeedButton *openButton;
+    Controls::SpeedButton *saveButton;
+    Controls::SpeedButton *sendButton;
+    Controls::SpeedButton *mirrorButton;
+    QGroupBox *gboxProgress;
+    QProgressBar *ProgressBar1;
+    Controls::SpeedButton *btnCancelarMontagem;
+    BetListView *Listespelho;
+    QLabel *lbnumjogos2;
+    Controls::SpeedButton *mirrorSendButton;
+    Controls::SpeedButton *mirrorSaveButton;
 
     RowSet *qryConcursos;
 
@@ -128,6 +189,10 @@ private:
     void buildControls();
     QWidget *buildConfigPage();
     QWidget *buildGamesPage();
+    QWidget *buildMirrorPage();
+    void setBuilding(bool on);
+    GroupOccurrenceWindow *statisticsWindow() const;
+    void saveList(BetListView *list);
     Controls::SpeedButton *command(const QString &name, const QString &caption, QWidget *parent,
                                    void (SimpleGroupCombiner::*handler)());
     void syncGrids();
@@ -139,6 +204,8 @@ private:
     Groups::CombinerPad m_pad;
     NumberPad *m_padButtons = nullptr;
     bool m_shownOnce = false;
+    bool m_building = false;
+    bool m_buildCancelled = false;
     QHash<QObject *, QString> m_hoverTexts;
 };
 
@@ -147,4 +214,28 @@ class TFTrevanor : public SimpleGroupCombiner {
     Q_OBJECT
 public:
     explicit TFTrevanor(QWidget *owner = nullptr);
+};
+
+class TFTrevanor_lotomania : public SimpleGroupCombiner {
+    Q_OBJECT
+public:
+    explicit TFTrevanor_lotomania(QWidget *owner = nullptr);
+};
+
+class TFTrevanor_msena : public SimpleGroupCombiner {
+    Q_OBJECT
+public:
+    explicit TFTrevanor_msena(QWidget *owner = nullptr);
+};
+
+class TFTrevanor_quina : public SimpleGroupCombiner {
+    Q_OBJECT
+public:
+    explicit TFTrevanor_quina(QWidget *owner = nullptr);
+};
+
+class TFTrevanor_dsena : public SimpleGroupCombiner {
+    Q_OBJECT
+public:
+    explicit TFTrevanor_dsena(QWidget *owner = nullptr);
 };

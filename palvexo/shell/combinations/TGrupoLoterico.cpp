@@ -70,3 +70,45 @@ QString TGrupoLoterico::GetGroupCombination(qint32 i) const
     }
     return bet;
 }
+
+void TGrupoLoterico::PrepareCombinationCount(qint32 numbers)
+{
+    m_walkK = -1;
+    m_combinationCount = 0;
+    const qint64 k = qint64(numbers) / m_groupSize;
+    const qint64 n = m_groups.size();
+    if (k < 0 || k > n || k > INT32_MAX)
+        return;
+    const std::optional<qint64> count = Combinatorics::exactCount(int(n), int(k));
+    if (!count || *count > INT32_MAX)
+        return;   // also 2^63 or more, which no longer raises
+    m_walkK = qint32(k);
+    m_combinationCount = qint32(*count);
+}
+
+qint64 TGrupoLoterico::WalkCombinations(qint64 count, const std::function<bool(const std::vector<qint32> &)> &f) const
+{
+    if (m_walkK < 0 || count <= 0)
+        return 0;
+    qint64 handed = 0;
+    for (CombinationCursor c(int(m_groups.size()), m_walkK); !c.atEnd() && handed < count; c.next()) {
+        ++handed;
+        if (!f(c.indexes()))
+            break;
+    }
+    return handed;
+}
+
+qint64 TGrupoLoterico::WalkGroupCombinations(qint64 count, const std::function<bool(const QString &)> &f) const
+{
+    const qsizetype width = qsizetype(m_groupSize) * 2;
+    return WalkCombinations(count, [&](const std::vector<qint32> &groups) {
+        QString bet(qsizetype(groups.size()) * width, Qt::Uninitialized);
+        QChar *out = bet.data();
+        for (qint32 g : groups) {
+            std::copy_n(m_groups.at(g).constData(), width, out);
+            out += width;
+        }
+        return f(bet);
+    });
+}
