@@ -4,13 +4,17 @@
 #include "Database.h"
 #include "ScriptedDialogs.h"
 #include "TDM.h"
+#include "GroupOccurrenceWindow.h"
+#include "HandoffSender.h"
 #include "TFAnteriores.h"
+#include "TFGerarNumJogos.h"
 #include "TFrm_texto.h"
 #include "TestProgramFolder.h"
 #include "ToolWindows.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QTimer>
 #include <memory>
 
 class GroupsFixture {
@@ -26,6 +30,15 @@ public:
         main->show();
         picker = std::make_unique<TFAnteriores>();
         FAnteriores = picker.get();
+        counts = std::make_unique<TFGerarNumJogos>();
+        FGerarNumJogos = counts.get();
+        statistics = std::make_unique<TFEstatistica>();
+        FEstatistica = statistics.get();
+        statisticsQuina = std::make_unique<TFEstatistica_quina>();
+        FEstatistica_quina = statisticsQuina.get();
+        auto recorder = std::make_unique<Handoff::RecordingSender>();
+        sender = recorder.get();
+        Handoff::install(std::move(recorder));
         settle();
     }
     ~GroupsFixture()
@@ -33,6 +46,13 @@ public:
         CloseAllToolWindows();
         settle();
         picker.reset();
+        FGerarNumJogos = nullptr;
+        counts.reset();
+        FEstatistica = nullptr;
+        statistics.reset();
+        FEstatistica_quina = nullptr;
+        statisticsQuina.reset();
+        Handoff::install(nullptr);
         main.reset();
         settle();
         dm.reset();
@@ -67,5 +87,26 @@ public:
     std::unique_ptr<TDM> dm;
     std::unique_ptr<TFrm_texto> main;
     std::unique_ptr<TFAnteriores> picker;
+    std::unique_ptr<TFGerarNumJogos> counts;
+    std::unique_ptr<TFEstatistica> statistics;
+    std::unique_ptr<TFEstatistica_quina> statisticsQuina;
+    Handoff::RecordingSender *sender = nullptr;
+
+    // The next games-count question is answered: all (0) or that many, or cancelled (-1).
+    void answerCount(int n = 0)
+    {
+        TFGerarNumJogos *d = counts.get();
+        QTimer::singleShot(0, d, [d, n] {
+            if (n < 0) {
+                d->btnCancel->Click();
+                return;
+            }
+            if (n > 0) {
+                d->chkGerarQteJogos->setChecked(true);
+                d->spinGerarQteJogos->setValue(n);
+            }
+            d->btnOK->Click();
+        });
+    }
     ScriptedDialogs *dialogs = nullptr;
 };
