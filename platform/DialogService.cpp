@@ -49,7 +49,9 @@ public:
             const QString filter = d.buttons.value(0);
             a.text = d.kind == Kind::OpenFile
                 ? QFileDialog::getOpenFileName(parent, d.caption, defaultText.isEmpty() ? d.text : defaultText, filter)
-                : QFileDialog::getSaveFileName(parent, d.caption, defaultText.isEmpty() ? d.text : defaultText, filter);
+                : QFileDialog::getSaveFileName(parent, d.caption, defaultText.isEmpty() ? d.text : defaultText, filter,
+                                               nullptr, d.askOverwrite ? QFileDialog::Options()
+                                                                       : QFileDialog::DontConfirmOverwrite);
             a.accepted = !a.text.isEmpty();
             a.button = a.accepted ? Ok : Cancel;
             return a;
@@ -59,7 +61,7 @@ public:
         }
         QMessageBox box(parent);
         box.setWindowTitle(d.caption);
-        box.setText(QString(d.text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        box.setText(screenText(d.text));
         switch (icon) {
         case Icon::Information: box.setIcon(QMessageBox::Information); break;
         case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
@@ -193,10 +195,21 @@ QString openFileName(const QString &caption, const QString &folder, const QStrin
     return a.accepted ? a.text : QString();
 }
 
-QString saveFileName(const QString &caption, const QString &folder, const QString &filter, const QString &defaultName)
+QString screenText(const QString &text)
+{
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+
+QString saveFileName(const QString &caption, const QString &folder, const QString &filter, const QString &defaultName,
+                     Overwrite overwrite)
 {
     const QString start = defaultName.isEmpty() ? folder : folder + QLatin1Char('/') + defaultName;
-    const Answer a = service().show({Kind::SaveFile, caption, folder, {filter}}, Icon::None, start);
+    Shown shown{Kind::SaveFile, caption, folder, {filter}};
+    shown.askOverwrite = overwrite == Overwrite::DialogAsks;
+    const Answer a = service().show(shown, Icon::None, start);
     return a.accepted ? a.text : QString();
 }
 

@@ -43,6 +43,7 @@ struct Shown {
     QString caption;
     QString text;
     QStringList buttons;
+    bool askOverwrite = true;   // save dialogs: the file dialog asks before replacing a file
 };
 
 // One answer for a scripted dialog: a button, or a text (input, file name) with
@@ -80,6 +81,12 @@ void errorBox(const QString &text);
 bool inputQuery(const QString &caption, const QString &prompt, QString &value);
 // File dialogs: an empty result means cancelled.
 QString openFileName(const QString &caption, const QString &folder, const QString &filter);
-QString saveFileName(const QString &caption, const QString &folder, const QString &filter, const QString &defaultName = QString());
+// CallerAsks: the caller asks its own question about an existing file, so the file
+// dialog asks none.
+enum class Overwrite { DialogAsks, CallerAsks };
+QString saveFileName(const QString &caption, const QString &folder, const QString &filter, const QString &defaultName = QString(),
+                     Overwrite overwrite = Overwrite::DialogAsks);
+// A message's text as a box shows it: one line break for each CR LF, CR or LF.
+QString screenText(const QString &text);
 
 } // namespace Dialogs

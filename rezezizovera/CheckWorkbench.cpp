@@ -1,4 +1,6 @@
 #include "CheckWorkbench.h"
+#include "DeliveredLook.h"
+#include <QScrollArea>
 #include "BetLine.h"
 #include "BetListModel.h"
 #include "BetListView.h"
@@ -330,7 +332,13 @@ void CheckWorkbench::buildWindow()
     buttons->addStretch();
     buttons->addWidget(fechar);
     layout->addLayout(buttons);
-    setWidget(content);
+    // On a small screen the workbench scrolls rather than hide its lower controls.
+    auto *scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("WorkbenchScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(content);
+    setWidget(scroller);
 
     connect(abrir, &QPushButton::clicked, this, &CheckWorkbench::btnAbrirArqJogosClick);
     connect(abrirInternos, &QPushButton::clicked, this, &CheckWorkbench::SpeedButton1Click);
@@ -371,6 +379,7 @@ QWidget *CheckWorkbench::buildSimpleTab()
     dbgPontos->verticalHeader()->setDefaultSectionSize(20);
     dbgPremiacao = named(new QTableView, "dbgPremiacao");
     dbgPremiacao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Look::showEveryRow(dbgPremiacao);
     chkAcumular = named(new QCheckBox(QStringLiteral("Acumular")), "chkAcumular");
     auto *zerar = button(QStringLiteral("Zerar Acumulado"), "btnZerarAcumulado");
     auto *premios = new QGroupBox(QStringLiteral("Premiação (R$) "));
@@ -1024,7 +1033,8 @@ void CheckWorkbench::btnSalvarApostasClick()
         Dialogs::messageDlg(QStringLiteral("Você precisa ter jogos para salvar"), Dialogs::DlgType::Warning, Dialogs::Ok);
         return;
     }
-    QString name = Dialogs::saveFileName(QStringLiteral("Salvando Apostas"), ProgramFolder::path(), kSaveFilter);
+    QString name = Dialogs::saveFileName(QStringLiteral("Salvando Apostas"), ProgramFolder::path(), kSaveFilter,
+                                         QString(), Dialogs::Overwrite::CallerAsks);
     if (name.isEmpty())
         return;
     // The file's own extension decides the form, so that opening it again reads it

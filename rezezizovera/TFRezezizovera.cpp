@@ -44,6 +44,8 @@ TFRezezizovera::TFRezezizovera(QWidget *parent)
     setCentralWidget(m_area);
     setMinimumSize(788, 617);
     resize(1181, 617);
+    // The frame fills the screen, so the maximised workbenches show whole.
+    setWindowState(Qt::WindowMaximized);
 
     // The panel lives on the client area, below the child windows.
     m_pnlMenu = new QFrame(m_area->viewport());
@@ -192,7 +194,9 @@ void TFRezezizovera::ShowMenuPanel(QObject *)
 
 void TFRezezizovera::FormShow()
 {
-    move(140, 87);
+    // The program's own place, for a frame the player has restored from maximised.
+    if (!(windowState() & Qt::WindowMaximized))
+        move(140, 87);
 }
 
 void TFRezezizovera::FormResize()

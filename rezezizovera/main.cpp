@@ -1,3 +1,4 @@
+#include "DeliveredLook.h"
 #include "Formats.h"
 #include "GuardedApplication.h"
 #include "Termination.h"
@@ -9,6 +10,7 @@ int main(int argc, char **argv)
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rezezizovera"));
     Formats::install();
+    Look::applyDeliveredLook();
     RezezizoveraProgram program;
     program.setListening(true);
     // The main program starts the checker on every send in one of its modes: a second

@@ -1,4 +1,5 @@
 #include "TFrm_texto.h"
+#include "DeliveredLook.h"
 #include "Controls.h"
 #include "Database.h"
 #include "DialogService.h"
@@ -108,6 +109,8 @@ TFrm_texto::TFrm_texto(QWidget *parent)
     setObjectName(QStringLiteral("Frm_texto"));
     setWindowTitle(QStringLiteral("Palvexo"));
     resize(1024, 700);
+    // The frame fills the screen; the size above is only what "restore" gives back.
+    setWindowState(Qt::WindowMaximized);
     Frm_texto = this;
 
     auto *central = new QWidget(this);
@@ -285,7 +288,7 @@ bool TFrm_texto::applySkin(const QString &file)
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    qApp->setStyleSheet(QString::fromUtf8(f.readAll()) + HoverHelp::tipStyleSheet());
+    qApp->setStyleSheet(QString::fromUtf8(f.readAll()) + Look::stateStyleSheet() + HoverHelp::tipStyleSheet());
     m_skinFile = file;
     return true;
 }

@@ -47,6 +47,43 @@ void markClosed(QObject *o)
 // Watches one tool window and its MDI frame. A close that was accepted is followed by
 // the hide of the window: then the window is no longer live, its reference is cleared,
 // and an MDI frame whose window closed by itself goes with it.
+// An MDI child is not a top-level window, so nothing keeps its frame as large as its
+// layout needs when a caption grows after opening; this does, up to the client area.
+class FitWatcher : public QObject {
+public:
+    FitWatcher(QWidget *window, QMdiSubWindow *frame)
+        : QObject(frame)
+        , m_window(window)
+        , m_frame(frame)
+    {
+        window->installEventFilter(this);
+    }
+
+    static QSize fitted(QMdiSubWindow *frame, QWidget *window, QSize content)
+    {
+        content = content.expandedTo(window->minimumSizeHint());
+        QSize s = content + (frame->size() - window->size());
+        if (QMdiArea *area = frame->mdiArea())
+            s = s.boundedTo(area->viewport()->size());
+        return s;
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::LayoutRequest && m_window && m_frame && !m_frame->isMaximized()) {
+            const QSize s = fitted(m_frame, m_window, m_window->size()).expandedTo(m_frame->size());
+            if (s != m_frame->size())
+                m_frame->resize(s);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QMdiSubWindow> m_frame;
+};
+
 class CloseWatcher : public QObject {
 public:
     CloseWatcher(QWidget *window, QWidget *frame)
@@ -142,6 +179,13 @@ bool isRegistered(const QString &className)
     return classes().contains(className);
 }
 
+QStringList registeredClasses()
+{
+    QStringList out = classes().keys();
+    out.sort();
+    return out;
+}
+
 QWidget *create(const QString &className, QWidget *owner)
 {
     const Factory f = classes().value(className);
@@ -202,8 +246,11 @@ QWidget *openPlaced(const QString &className, const Factory &factory, QWidget *o
         if (owner && owner != mainWindow)
             QObject::connect(owner, &QObject::destroyed, sub, [sub] { delete sub; });
         sub->show();
+        // Never below what its layout needs, or controls are drawn over one another;
+        // never beyond the client area, where a window's scroll box takes over.
         if (content.isValid())
-            sub->resize(content + (sub->size() - w->size()));
+            sub->resize(FitWatcher::fitted(sub, w, content));
+        new FitWatcher(w, sub);
     } else {
         w->show();
     }

@@ -34,6 +34,8 @@ using Factory = std::function<QWidget *(QWidget *owner)>;
 
 void registerClass(const QString &className, Factory factory);
 bool isRegistered(const QString &className);
+// Every registered class name, sorted.
+QStringList registeredClasses();
 // A new instance of a registered class, not placed nor shown; nullptr when not registered.
 QWidget *create(const QString &className, QWidget *owner);
 

@@ -1,3 +1,4 @@
+#include "DeliveredLook.h"
 #include "Formats.h"
 #include "GuardedApplication.h"
 #include "Termination.h"
@@ -9,6 +10,7 @@ int main(int argc, char **argv)
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Palvexo"));
     Formats::install();
+    Look::applyDeliveredLook();
     PalvexoProgram program;
     if (!program.start())
         return 0;

@@ -123,7 +123,7 @@ private Q_SLOTS:
         QCOMPARE(w.minimumSize(), QSize(788, 617));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.pos(), QPoint(140, 87));
+        QVERIFY(w.isMaximized());
         QCOMPARE(w.pnlMenu()->size(), QSize(449, 217));
         const struct {
             const char *name, *caption;

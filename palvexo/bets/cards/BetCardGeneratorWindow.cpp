@@ -695,7 +695,8 @@ void BetCardGeneratorWindow::SpinEdit1Change()
 void BetCardGeneratorWindow::spb_salvarClick()
 {
     const QString chosen = Dialogs::saveFileName(QStringLiteral("Salvando Apostas"), QDir::currentPath(),
-                                                 QStringLiteral("txt (*.txt);;apo (*.apo)"));
+                                                 QStringLiteral("txt (*.txt);;apo (*.apo)"), QString(),
+                                                 Dialogs::Overwrite::CallerAsks);
     if (chosen.isEmpty())
         return;
     const QString name = withDefaultExtension(chosen, QStringLiteral("txt"));

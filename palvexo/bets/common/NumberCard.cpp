@@ -1,5 +1,6 @@
 #include "NumberCard.h"
 #include "NumberPad.h"
+#include "DeliveredLook.h"
 
 #include <QGridLayout>
 #include <QPalette>
@@ -58,13 +59,9 @@ QLineEdit *NumberCard::cellWithText(const QString &text) const
 
 void NumberCard::setColors(QLineEdit *cell, const QColor &background, const QColor &text)
 {
-    QPalette p = cell->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(group, QPalette::Base, background);
-        p.setColor(group, QPalette::Text, text);
-    }
-    cell->setPalette(p);
-    cell->setProperty("painted", background != windowColour(cell->parentWidget()));
+    const bool painted = background != windowColour(cell->parentWidget());
+    Look::setStateColours(cell, background, text);
+    cell->setProperty("painted", painted);
 }
 
 void NumberCard::clear()

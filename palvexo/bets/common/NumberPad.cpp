@@ -1,7 +1,9 @@
 #include "NumberPad.h"
+#include "DeliveredLook.h"
 
 #include <QGridLayout>
 #include <QPalette>
+#include <QStyle>
 
 NumberPad::NumberPad(const Options &options, QWidget *parent)
     : QWidget(parent)
@@ -131,8 +133,12 @@ void NumberPad::showAll()
 void NumberPad::setRaised(bool raised)
 {
     m_raised = raised;
-    for (auto *b : m_buttons)
+    for (auto *b : m_buttons) {
         b->setAutoRaise(!raised);
+        // The skin picks flat buttons by this property: read it again.
+        b->style()->unpolish(b);
+        b->style()->polish(b);
+    }
 }
 
 void NumberPad::setNumberColor(int number, const QColor &color)
@@ -140,10 +146,7 @@ void NumberPad::setNumberColor(int number, const QColor &color)
     auto *b = button(number);
     if (!b)
         return;
-    QPalette p = b->palette();
-    p.setColor(QPalette::ButtonText, color);
-    p.setColor(QPalette::WindowText, color);
-    b->setPalette(p);
+    Look::setStateColours(b, QColor(), color);
 }
 
 QColor NumberPad::numberColor(int number) const

@@ -523,7 +523,8 @@ void FixedRandomMakerWindow::btnsalvarClick()
             Dialogs::showMessage(noGames);
             return;
         }
-        const QString chosen = Dialogs::saveFileName(title, QDir::currentPath(), filter);
+        const QString chosen = Dialogs::saveFileName(title, QDir::currentPath(), filter, QString(),
+                                                     Dialogs::Overwrite::CallerAsks);
         if (chosen.isEmpty())
             return;
         const QString name = g.save == MakerSaveStyle::TxtAppended ? chosen + QStringLiteral(".txt")

@@ -1,4 +1,5 @@
 #include "ResultsViewer.h"
+#include "DeliveredLook.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "BetSender.h"
@@ -67,12 +68,7 @@ QColor ResultsViewer::windowColour()
 
 void ResultsViewer::setCellColour(QLineEdit *c, const QColor &background, const QColor &text)
 {
-    QPalette p = c->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(group, QPalette::Base, background);
-        p.setColor(group, QPalette::Text, text);
-    }
-    c->setPalette(p);
+    Look::setStateColours(c, background, text);
     c->setProperty("painted", background != windowColour());
 }
 

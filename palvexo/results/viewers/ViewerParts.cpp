@@ -1,4 +1,5 @@
 #include "ViewerParts.h"
+#include "DeliveredLook.h"
 #include "NumberCard.h"
 #include "RowSet.h"
 #include "ViewerLogic.h"
@@ -137,6 +138,7 @@ QTableView *makeGrid(RowSet *set, const QList<RowSetColumns::Column> &columns, c
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->verticalHeader()->setDefaultSectionSize(20);
     view->horizontalHeader()->setDefaultSectionSize(48);
+    Look::keepHeaderCaptionsWhole(view->horizontalHeader());
 
     QPointer<QTableView> v(view);
     auto follow = [set, v] {

@@ -1,4 +1,5 @@
 #include "Tfrm_diasorteios.h"
+#include <QVBoxLayout>
 #include "InfoPictures.h"
 #include "ToolWindows.h"
 #include <QHeaderView>
@@ -23,11 +24,15 @@ Tfrm_diasorteios::Tfrm_diasorteios(QWidget *owner)
     setObjectName(QStringLiteral("frm_diasorteios"));
     setWindowTitle(QStringLiteral("Dia dos Sorteios das Loterias"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(946, 669);
+    // Its own size at most; on a smaller screen the scroll box scrolls.
+    setMaximumSize(946, 669);
+    resize(946, 669);
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setGeometry(0, 0, 946, 669);
+    auto *whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(ScrollBox1);
     ScrollBox1->setFrameShape(QFrame::NoFrame);
     auto *content = new QWidget;
     content->setFixedSize(944, 667);

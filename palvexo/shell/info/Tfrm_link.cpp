@@ -39,11 +39,15 @@ Tfrm_link::Tfrm_link(QWidget *owner)
     setObjectName(QStringLiteral("frm_link"));
     setWindowTitle(QStringLiteral("Softwares da Morlenda da Lotofácil, Megasena,DuplaSena,Quina,Lotomania para baixar grátis para testar"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(862, 692);
+    // Its own size at most; on a smaller screen the scroll box scrolls.
+    setMaximumSize(862, 692);
+    resize(862, 692);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 0, 862, 692);
+    auto *whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(Panel1);
     Panel1->setAutoFillBackground(true);
     QPalette teal = Panel1->palette();
     teal.setColor(QPalette::Window, QColor(0, 128, 128));
@@ -51,7 +55,9 @@ Tfrm_link::Tfrm_link(QWidget *owner)
 
     ScrollBox1 = new QScrollArea(Panel1);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setGeometry(0, 0, 862, 692);
+    auto *inPanel = new QVBoxLayout(Panel1);
+    inPanel->setContentsMargins(0, 0, 0, 0);
+    inPanel->addWidget(ScrollBox1);
     ScrollBox1->setWidgetResizable(true);
 
     PageControl1 = new QTabWidget;

@@ -1,0 +1,50 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QString>
+
+class QHeaderView;
+class QTableView;
+class QWidget;
+
+// What both programs set up before their first window, so that a test building a
+// window after applyDeliveredLook() sees what the player sees.
+namespace Look {
+
+// The font the windows were laid out for: Liberation Sans (metric-compatible with
+// Arial) at 11 pixels.
+QFont applicationFont();
+
+// Application font, the Fusion style, Qt's own Brazilian Portuguese texts for the
+// standard file, print and page dialogs, and the icon theme. Safe to call twice.
+void applyDeliveredLook();
+
+// Whether Qt's Portuguese texts were found and installed.
+bool qtTranslationsLoaded();
+
+// The icon theme the toolbars take their glyphs from.
+QString iconThemeName();
+// A themed icon, or the fallback when the theme has none of these names.
+QIcon themedIcon(const QStringList &names, const QIcon &fallback = QIcon());
+
+// Rules put after any skin: a pressed-in (down) button always looks pressed in, so a
+// pad shows which numbers are picked or fixed whatever the skin says.
+QString stateStyleSheet();
+
+// Keeps every section of a header at least as wide as its caption, now and whenever
+// the model's columns or captions change (a wider section is left as it is).
+void keepHeaderCaptionsWhole(QHeaderView *header);
+
+// A grid whose vertical scroll bar is off keeps a minimum height that shows every row
+// (and its header), now and as rows come and go.
+void showEveryRow(QTableView *grid);
+
+// Colours that carry meaning (drawn, fixed, odd/even, marked, winners): set on the
+// widget's own style sheet as well as its palette, so no skin rule hides them.
+// An invalid colour leaves that part to the skin.
+void setStateColours(QWidget *w, const QColor &background, const QColor &text = QColor());
+QColor stateBackground(const QWidget *w);
+QColor stateText(const QWidget *w);
+
+} // namespace Look

@@ -1,0 +1,149 @@
+// Rezezizovera as the player sees it on a 1366x768 screen with the delivered skin: the
+// frame and every window registered for opening. Captions fit their controls and every
+// enabled control can be reached.
+#include "CheckWindows.h"
+#include "DeliveredLook.h"
+#include "GuardedApplication.h"
+#include "LookCheck.h"
+#include "LookFixture.h"
+#include "ProgramFolder.h"
+#include "RezezizoveraProgram.h"
+#include "ScriptedDialogs.h"
+#include "TFRezezizovera.h"
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// Windows ("Window") or controls ("Window/control") that may not meet the rule, each
+// with the reason the program gives for it.
+const QMap<QString, QString> &exceptions()
+{
+    static const QMap<QString, QString> table{};
+    return table;
+}
+
+// The faults left once the excepted controls are set aside.
+QStringList unexcepted(const QString &window, QStringList faults)
+{
+    faults.removeIf([&](const QString &f) {
+        for (auto it = exceptions().cbegin(); it != exceptions().cend(); ++it) {
+            const QStringList parts = it.key().split(QLatin1Char('/'));
+            if (parts.size() == 2 && parts[0] == window && f.startsWith(window)
+                && f.contains(QStringLiteral(": ") + parts[1] + QStringLiteral(" (")))
+                return true;
+        }
+        return false;
+    });
+    return faults;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+QString report(const QStringList &faults)
+{
+    return QStringLiteral("\n  ") + faults.join(QStringLiteral("\n  "));
+}
+
+} // namespace
+
+class RezezizoveraLookTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestProgramFolder> m_folder;
+    std::unique_ptr<RezezizoveraProgram> m_program;
+    ScriptedDialogs *m_dialogs = nullptr;
+
+    TFRezezizovera *main() const { return m_program->mainWindow(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QDir::setCurrent(QDir::tempPath());
+        m_dialogs = &ScriptedDialogs::installNew();
+        m_folder = std::make_unique<TestProgramFolder>();
+        LookFixture::seedContests(*m_folder);
+        // The checking program has no skin of its own; the player's desktop carries the
+        // main program's, so the walk uses it too.
+        QFile skin(m_folder->file(QStringLiteral("default.skn")));
+        QVERIFY(skin.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
+        m_program = std::make_unique<RezezizoveraProgram>();
+        QVERIFY(m_program->start());
+        main()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main()));
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry(), LookCheck::screenRect());
+    }
+
+    void cleanupTestCase()
+    {
+        main()->mdiArea()->closeAllSubWindows();
+        settle();
+        m_program.reset();
+        settle();
+        m_folder.reset();
+        Dialogs::install(nullptr);
+        qApp->setStyleSheet(QString());
+    }
+
+    void cleanup()
+    {
+        main()->mdiArea()->closeAllSubWindows();
+        settle();
+        m_dialogs->clear();
+    }
+
+    void frameOpensMaximised()
+    {
+        QVERIFY(main()->isMaximized());
+        QVERIFY(main()->width() >= LookCheck::ScreenWidth - 20);
+        const QStringList faults = LookCheck::faults(main(), QStringLiteral("TFRezezizovera"));
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+
+    void window_data()
+    {
+        QTest::addColumn<QString>("className");
+        const QStringList classes = CheckWindows::registeredClasses();
+        QVERIFY(!classes.isEmpty());
+        for (const QString &c : classes)
+            QTest::newRow(qPrintable(c)) << c;
+    }
+    void window()
+    {
+        QFETCH(QString, className);
+        if (exceptions().contains(className))
+            QSKIP(qPrintable(exceptions().value(className)));
+        QWidget *w = CheckWindows::open(className, main());
+        QVERIFY2(w, qPrintable(className + QStringLiteral(" did not open")));
+        QVERIFY(w->isVisible());
+        QWidget *frame = w;
+        for (QWidget *p = w; p; p = p->parentWidget())
+            if (qobject_cast<QMdiSubWindow *>(p))
+                frame = p;
+        const QStringList faults = unexcepted(className, LookCheck::faults(frame, className));
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    LookCheck::useScreenOfTheWalk();
+    GuardedApplication app(argc, argv);
+    Look::applyDeliveredLook();
+    RezezizoveraLookTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_look_rezezizovera.moc"
