@@ -29,7 +29,7 @@ inline void seedContests(const TestProgramFolder &folder, int count = 3)
         for (int c = 1; c <= count; ++c) {
             QVariantMap row;
             row[g.contestColumnName()] = c;
-            row[g.dateColumnName()] = QDateTime(QDate(2024, 1, 1).addDays(3 * c), QTime(20, 0));
+            row[g.dateColumnName()] = QDateTime(QDate(2024, 1, 1).addDays(3 * c), QTime(0, 0));
             for (int d = 1; d <= g.drawsPerContest; ++d) {
                 const QList<int> numbers = drawOf(g, c, d);
                 for (int p = 0; p < numbers.size(); ++p)
