@@ -1,4 +1,5 @@
 #include "LookCheck.h"
+#include <unistd.h>
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -455,7 +456,8 @@ QRect screenRect()
 
 void useScreenOfTheWalk()
 {
-    const QString file = QDir::temp().filePath(QStringLiteral("palvexo-look-screen.json"));
+    // One file per process: both look tests start at once under ctest -j.
+    const QString file = QDir::temp().filePath(QStringLiteral("palvexo-look-screen-%1.json").arg(getpid()));
     QFile f(file);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(QStringLiteral("{ \"screens\": [ { \"name\": \"look\", \"x\": 0, \"y\": 0, \"width\": %1, "
