@@ -46,7 +46,8 @@ void loadQtTranslations()
 QFont applicationFont()
 {
     QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(11);
+    // 8.25 points: 11 pixels on a 96 dpi screen, the size the layouts were drawn for.
+    f.setPointSizeF(8.25);
     f.setStyleHint(QFont::SansSerif);
     return f;
 }

@@ -13,7 +13,7 @@ class QWidget;
 namespace Look {
 
 // The font the windows were laid out for: Liberation Sans (metric-compatible with
-// Arial) at 11 pixels.
+// Arial) at 8.25 points, 11 pixels on a 96 dpi screen.
 QFont applicationFont();
 
 // Application font, the Fusion style, Qt's own Brazilian Portuguese texts for the
