@@ -1,4 +1,5 @@
 #include "FinderWindow.h"
+#include "DeliveredLook.h"
 #include "BetListModel.h"
 #include "DialogService.h"
 #include "FinderSimplifier.h"
@@ -58,6 +59,7 @@ QTableView *grid(const QString &name, MemoryTableModel *model, QWidget *parent)
     v->verticalHeader()->setDefaultSectionSize(18);
     v->verticalHeader()->hide();
     v->horizontalHeader()->setDefaultSectionSize(24);
+    Look::keepHeaderCaptionsWhole(v->horizontalHeader());
     return v;
 }
 
