@@ -1,6 +1,7 @@
 #include "GameCheckEngine.h"
 #include "CompactLines.h"
 #include "Database.h"
+#include "DialogService.h"
 #include "Formats.h"
 #include "LineText.h"
 #include "Random.h"
