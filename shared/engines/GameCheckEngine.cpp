@@ -356,7 +356,7 @@ bool GameCheckEngine::RefreshLatest()
         m_contestQuery.reset();
         return true;
     } catch (const std::exception &e) {
-        Dialogs::errorBox(QString::fromUtf8(e.what()));
+        Db::reportError(e);
         return false;
     }
 }
