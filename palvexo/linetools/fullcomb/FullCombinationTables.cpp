@@ -1,0 +1,293 @@
+#include "FullCombinationTables.h"
+#include "Combinations.h"
+#include "ProgramFolder.h"
+#include "TSorteio.h"
+#include <QFile>
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+
+// "#,##0" and "#,###,###" of a whole number held as a double.
+QString grouped(double v)
+{
+    return brazil.toString(std::floor(v + 0.5), 'f', 0);
+}
+
+} // namespace
+
+FullCombinationTables::FullCombinationTables(const FullCombMember &member)
+    : m_member(&member)
+{
+    TableDez.setFileName(dezenasFile());
+    TableFixas.setFileName(fixasFile());
+}
+
+QString FullCombinationTables::dezenasFile() { return ProgramFolder::file(QStringLiteral("Dezenas.cds")); }
+QString FullCombinationTables::fixasFile() { return ProgramFolder::file(QStringLiteral("Fixas.cds")); }
+QString FullCombinationTables::combinaFile() { return ProgramFolder::file(QStringLiteral("Combina.cds")); }
+
+void FullCombinationTables::setUpPoolAndSelection(bool poolWithFixa)
+{
+    QList<FieldDef> pool{FieldDef::integer(QStringLiteral("Dezena"))};
+    if (poolWithFixa)
+        pool << FieldDef::text(QStringLiteral("Fixa"), 1);
+    if (!TableDez.hasIndex(QStringLiteral("IdxDezena")))
+        TableDez.addIndex(QStringLiteral("IdxDezena"), QStringLiteral("Dezena"));
+    TableDez.create(pool);
+    TableDez.setIndexName(QStringLiteral("IdxDezena"));
+    const int n = m_member->highest;
+    TableDez.appendRows(n, [](qsizetype i, RowFill &row) { row.setInteger(0, i + 1); });
+    TableDez.first();
+    TableSel.create({FieldDef::integer(QStringLiteral("Dezena")), FieldDef::text(QStringLiteral("Fixa"), 1)});
+}
+
+void FullCombinationTables::FormCreate()
+{
+    setUpPoolAndSelection(false);
+    if (!TableComb.readFile(combinaFile()))
+        TableComb.clear();
+    m_listFilled = false;
+}
+
+void FullCombinationTables::FormClose()
+{
+    TableSel.emptyTable();
+    QFile::remove(dezenasFile());
+    setUpPoolAndSelection(m_member->poolWithFixa);
+}
+
+QString FullCombinationTables::labelDez() const
+{
+    return (m_member->spacedLabels ? QStringLiteral("Dezenas:  ") : QStringLiteral("Dezenas:"))
+        + QString::number(TableDez.recordCount());
+}
+
+QString FullCombinationTables::labelSele() const
+{
+    return (m_member->spacedLabels ? QStringLiteral("Dezenas: ") : QStringLiteral("Dezenas:"))
+        + QString::number(TableSel.recordCount());
+}
+
+void FullCombinationTables::moveToSelection(QList<int> numbers)
+{
+    std::sort(numbers.begin(), numbers.end());
+    const int fixa = TableSel.field(QStringLiteral("Fixa"));
+    for (int v : numbers) {
+        if (!TableDez.locate(QStringLiteral("Dezena"), {v}))
+            continue;
+        TableSel.insert();
+        TableSel.setInteger(0, v);
+        TableSel.setNull(fixa);   // empty and null are one value here
+        TableSel.post();
+        TableDez.deleteRecord();
+    }
+}
+
+void FullCombinationTables::moveBack(const QList<int> &numbers)
+{
+    QList<int> sorted = numbers;
+    std::sort(sorted.begin(), sorted.end());
+    for (int v : sorted) {
+        if (!TableSel.locate(QStringLiteral("Dezena"), {v}))
+            continue;
+        TableSel.deleteRecord();
+        TableDez.append();
+        TableDez.setInteger(0, v);
+        TableDez.post();
+    }
+}
+
+void FullCombinationTables::toggleFixed(int row)
+{
+    if (row < 0 || row >= TableSel.recordCount())
+        return;
+    TableSel.setRecNo(row + 1);
+    const int fixa = TableSel.field(QStringLiteral("Fixa"));
+    const bool fixed = TableSel.string(fixa) == QLatin1String("*");
+    TableSel.edit();
+    TableSel.setString(fixa, fixed ? QString() : QStringLiteral("*"));
+    TableSel.post();
+}
+
+QList<int> FullCombinationTables::poolNumbers() const
+{
+    QList<int> out;
+    for (int i = 0; i < TableDez.recordCount(); ++i)
+        out << int(TableDez.rowAt(i).integer(0));
+    return out;
+}
+
+QList<int> FullCombinationTables::selectionNumbers() const
+{
+    QList<int> out;
+    for (int i = 0; i < TableSel.recordCount(); ++i)
+        out << int(TableSel.rowAt(i).integer(0));
+    return out;
+}
+
+bool FullCombinationTables::isFixed(int row) const
+{
+    return TableSel.rowAt(row).string(1) == QLatin1String("*");
+}
+
+double FullCombinationTables::expectedCount(int n, int k)
+{
+    const int m = std::max(k, n - k);
+    double top = 1;
+    for (int i = n; i > m; --i)
+        top *= i;
+    double bottom = 1;
+    for (int i = 2; i <= n - m; ++i)
+        bottom *= i;
+    return top / bottom;
+}
+
+FullCombinationTables::Plan FullCombinationTables::plan(const QString &sizeText)
+{
+    using O = Plan::Outcome;
+    Plan p;
+    if (sizeText.isEmpty())
+        return p;   // EmptySize
+
+    TableFixas.create({FieldDef::integer(QStringLiteral("Dezena"))});
+    if (!TableFixas.hasIndex(QStringLiteral("IdxDezena")))
+        TableFixas.addIndex(QStringLiteral("IdxDezena"), QStringLiteral("Dezena"));
+    TableFixas.setIndexName(QStringLiteral("IdxDezena"));
+    for (int i = 0; i < TableSel.recordCount(); ++i) {
+        const Row r = TableSel.rowAt(i);
+        if (r.string(1) == QLatin1String("*")) {
+            ++p.fixedCount;
+            TableFixas.appendRecord({r.integer(0)});
+        } else {
+            p.freeNumbers.push_back(int(r.integer(0)));
+        }
+    }
+    for (int i = 0; i < TableFixas.recordCount(); ++i)
+        p.fixedNumbers.push_back(int(TableFixas.rowAt(i).integer(0)));
+
+    bool ok = false;
+    p.size = sizeText.trimmed().toInt(&ok);
+    if (!ok) {
+        p.outcome = O::NotInteger;
+        return p;
+    }
+    if (p.size <= p.fixedCount) {
+        p.outcome = O::NothingToDo;
+        return p;
+    }
+    p.freeCount = TableSel.recordCount() - p.fixedCount;
+    p.pick = p.size - p.fixedCount;
+    if (p.freeCount < p.pick) {
+        p.outcome = O::TooFewFree;
+        return p;
+    }
+    p.expected = expectedCount(p.freeCount, p.pick);
+    p.expectedText = QStringLiteral("Combinações: ") + grouped(p.expected);
+
+    const std::optional<qint64> exact = Combinatorics::exactCount(p.freeCount, p.pick);
+    p.rows = exact ? *exact : -1;
+    const int lineBytes = CombinationStore::listLineLength(p.size, m_member->betLineForm) + 2;
+    p.limit = std::min<qint64>(MaxRows, MaxListBytes / lineBytes);
+    if (!exact || *exact > p.limit) {
+        p.outcome = O::TooMany;
+        p.tooManyText = QStringLiteral("Quantidade de combinações muito grande: %1. O limite para %2 dezenas por "
+                                       "combinação é de %3 combinações.")
+                            .arg(exact ? brazil.toString(*exact) : grouped(p.expected))
+                            .arg(p.size)
+                            .arg(brazil.toString(p.limit));
+        return p;
+    }
+    p.outcome = O::Go;
+    return p;
+}
+
+bool FullCombinationTables::generate(const Plan &p, const std::function<bool(qint64)> &keepGoing)
+{
+    if (p.outcome != Plan::Outcome::Go)
+        return false;
+    const int n = p.freeCount;
+    const int k = p.pick;
+    const int f = p.fixedCount;
+    const int size = k + f;
+    CombinationStore store;
+    store.reset(size, p.rows);
+
+    std::vector<int> idx(static_cast<size_t>(k));
+    for (int i = 0; i < k; ++i)
+        idx[size_t(i)] = i;
+    std::vector<std::uint8_t> line(static_cast<size_t>(size));
+    qint64 done = 0;
+    for (;;) {
+        // The fixed numbers stand in front of the first larger free number.
+        int fi = 0, out = 0;
+        for (int j = 0; j < k; ++j) {
+            const int v = p.freeNumbers[size_t(idx[size_t(j)])];
+            while (fi < f && p.fixedNumbers[size_t(fi)] < v)
+                line[size_t(out++)] = std::uint8_t(p.fixedNumbers[size_t(fi++)]);
+            line[size_t(out++)] = std::uint8_t(v);
+        }
+        while (fi < f)
+            line[size_t(out++)] = std::uint8_t(p.fixedNumbers[size_t(fi++)]);
+        store.append(line.data());
+        ++done;
+        if (keepGoing && (done & 0xFFFF) == 0 && !keepGoing(done))
+            return false;
+        // The next k-subset in lexicographic order.
+        int i = k - 1;
+        while (i >= 0 && idx[size_t(i)] == n - k + i)
+            --i;
+        if (i < 0)
+            break;
+        ++idx[size_t(i)];
+        for (int j = i + 1; j < k; ++j)
+            idx[size_t(j)] = idx[size_t(j - 1)] + 1;
+    }
+    if (keepGoing && !keepGoing(done))
+        return false;
+    TableComb = std::move(store);
+    m_listFilled = true;
+    writeCombina();
+    return true;
+}
+
+bool FullCombinationTables::keepN(const QString &text)
+{
+    bool ok = false;
+    int keep = text.trimmed().toInt(&ok);
+    if (!ok)
+        keep = 0;
+    const qint64 rows = TableComb.rowCount();
+    if (keep <= 0 || keep >= rows)
+        return false;
+    // Each draw takes the row at a random position among those left, as deleting the
+    // r-th remaining row does.
+    TSorteio urn(0, qint32(rows - 1));
+    std::vector<bool> removed(size_t(rows), false);
+    for (qint64 d = rows - keep; d > 0; --d)
+        removed[size_t(urn.DrawNumber())] = true;
+    TableComb.removeRows(removed);
+    m_listFilled = true;
+    writeCombina();
+    return true;
+}
+
+void FullCombinationTables::writeCombina()
+{
+    TableComb.writeFile(combinaFile());
+}
+
+QString FullCombinationTables::NormalizeBetLine(const QString &line)
+{
+    QString s = line;
+    for (QChar &c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            c = QLatin1Char(' ');
+    QStringList out;
+    for (const QString &t : s.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        out << (t.size() == 1 ? QLatin1Char('0') + t : t);
+    return out.join(QLatin1Char(' '));
+}
