@@ -619,7 +619,8 @@ void CheckWorkbench::firstShow()
                 if (role != Qt::BackgroundRole && role != Qt::ForegroundRole && role != Qt::FontRole)
                     return {};
                 const QString text = i.data(Qt::DisplayRole).toString();
-                const bool drawn = !text.isEmpty() && eng->DrawnNumbers().contains(text);
+                // This window's own drawn list: the engine's outlives the window and its contest.
+                const bool drawn = !text.isEmpty() && !lboxSorteados->findItems(text, Qt::MatchExactly).isEmpty();
                 const int line = i.siblingAtColumn(0).data().toInt() - 1;
                 const bool marked = line >= 0 && line < m_bets->count() && m_bets->isSelected(line);
                 handled = true;

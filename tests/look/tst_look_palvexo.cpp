@@ -1,7 +1,10 @@
 // Palvexo as the player sees it on a 1366x768 screen with the delivered skin: the frame
 // in every game mode, every window registered for opening and every window of the
 // start-up. Captions fit their controls and every enabled control can be reached.
+#include "BetCardGeneratorWindow.h"
 #include "DeliveredLook.h"
+#include "DialogService.h"
+#include "NumberCard.h"
 #include "GuardedApplication.h"
 #include "LookCheck.h"
 #include "LookFixture.h"
@@ -11,7 +14,10 @@
 #include "TFrm_texto.h"
 #include "ToolWindows.h"
 #include <QDir>
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QTabWidget>
 #include <QScreen>
 #include <QtTest>
 #include <memory>
@@ -50,6 +56,22 @@ void settle()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+// The colour a widget shows away from its text and border.
+QColor shownBackground(QWidget *w)
+{
+    const QImage img = w->grab().toImage();
+    return img.pixelColor(img.width() / 2, 3);
+}
+
+// Brings every tab page holding w to the front.
+void showPageOf(QWidget *w)
+{
+    for (QWidget *p = w; p; p = p->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+            if (tabs->indexOf(p) >= 0)
+                tabs->setCurrentWidget(p);
 }
 
 QString report(const QStringList &faults)
@@ -114,6 +136,11 @@ private Q_SLOTS:
         QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("&Nome do arquivo:"));
     }
 
+    void messageLineBreaks()
+    {
+        QCOMPARE(Dialogs::screenText(QStringLiteral("a\r\nb\rc\nd\r\n\r\ne")), QStringLiteral("a\nb\nc\nd\n\ne"));
+    }
+
     void frameOpensMaximised()
     {
         QVERIFY(main()->isMaximized());
@@ -139,6 +166,71 @@ private Q_SLOTS:
         modes[mode]->trigger();
         const QStringList faults = LookCheck::faults(main(), QStringLiteral("TFrm_texto"));
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+
+    // Colours that carry meaning show with the skin on: drawn numbers by parity in a
+    // viewer, a card in a generator, fixed numbers in a maker, the winners' text.
+    void renderedColours()
+    {
+        QWidget *viewer = OpenToolWindow(QStringLiteral("TfrmResultadosGanhadoresLotofacil"), main());
+        QVERIFY(viewer);
+        QLineEdit *odd = nullptr, *even = nullptr;
+        for (QLineEdit *c : viewer->findChildren<QLineEdit *>()) {
+            if (!c->isVisible() || !c->property("painted").toBool())
+                continue;
+            (c->text().toInt() % 2 ? odd : even) = c;
+        }
+        QVERIFY2(odd && even, "the viewer paints no drawn number");
+        const QColor oddColour = shownBackground(odd), evenColour = shownBackground(even);
+        QCOMPARE(oddColour, Look::stateBackground(odd));
+        QCOMPARE(evenColour, Look::stateBackground(even));
+        QVERIFY(oddColour != evenColour);
+        QVERIFY(oddColour != QColor(Qt::white) && evenColour != QColor(Qt::white));
+        releaseEveryToolWindow();
+
+        auto *generator = qobject_cast<BetCardGeneratorWindow *>(
+            OpenToolWindow(QStringLiteral("TFrm_gerarcartoeslotofacil"), main()));
+        QVERIFY(generator);
+        for (int n = 1; n <= 15; ++n)
+            generator->findChild<QAbstractButton *>(QStringLiteral("SpeedButton%1").arg(n))->click();
+        generator->btnadd->Click();
+        generator->PrimeiroClick();
+        NumberCard *card = generator->card(2);
+        QVERIFY(card && card->isPainted(1) && card->isPainted(2) && !card->isPainted(20));
+        QCOMPARE(shownBackground(card->cell(1)), card->background(1));
+        QCOMPARE(shownBackground(card->cell(2)), card->background(2));
+        QVERIFY(shownBackground(card->cell(1)) != shownBackground(card->cell(20)));
+        releaseEveryToolWindow();
+
+        QWidget *maker = OpenToolWindow(QStringLiteral("TFrm_loterias"), main());
+        QVERIFY(maker);
+        auto *pad = maker->findChild<QWidget *>(QStringLiteral("PadFixos"));
+        QVERIFY(pad);
+        auto *fixed = pad->findChild<QAbstractButton *>(QStringLiteral("SpeedButton3"));
+        auto *free = pad->findChild<QAbstractButton *>(QStringLiteral("SpeedButton4"));
+        fixed->click();
+        QVERIFY(fixed->isChecked() && !free->isChecked());
+        QVERIFY2(shownBackground(fixed) != shownBackground(free), "a fixed number looks like a free one");
+        releaseEveryToolWindow();
+
+        for (const char *name : {"TfrmResultadosGanhadoresquina", "TfrmResultadosGanhadores_lotomania",
+                                 "TfrmResultadosGanhadoresduplasena"}) {
+            QWidget *w = OpenToolWindow(QLatin1String(name), main());
+            QVERIFY(w);
+            int checked = 0;
+            for (QLineEdit *e : w->findChildren<QLineEdit *>()) {
+                if (Look::stateText(e) != QColor(Qt::white) || e->text().isEmpty())
+                    continue;
+                showPageOf(e);
+                QCoreApplication::processEvents();
+                // White text on the colour the program gives, never on the skin's white.
+                QCOMPARE(shownBackground(e), Look::stateBackground(e));
+                QVERIFY(Look::stateBackground(e) != QColor(Qt::white));
+                ++checked;
+            }
+            QVERIFY2(checked > 0, name);
+            releaseEveryToolWindow();
+        }
     }
 
     void toolWindow_data()

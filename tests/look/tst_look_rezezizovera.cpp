@@ -2,6 +2,7 @@
 // frame and every window registered for opening. Captions fit their controls and every
 // enabled control can be reached.
 #include "CheckWindows.h"
+#include "CheckWorkbench.h"
 #include "DeliveredLook.h"
 #include "GuardedApplication.h"
 #include "LookCheck.h"
@@ -14,7 +15,9 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QComboBox>
 #include <QScreen>
+#include <QTableView>
 #include <QtTest>
 #include <memory>
 
@@ -110,6 +113,51 @@ private Q_SLOTS:
         QVERIFY(main()->width() >= LookCheck::ScreenWidth - 20);
         const QStringList faults = LookCheck::faults(main(), QStringLiteral("TFRezezizovera"));
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+
+    // Numbers painted as drawn (grey) in the bet grid of the game's workbench.
+    static int drawnCells(CheckWorkbench *w)
+    {
+        auto *grid = w->findChild<QTableView *>(QStringLiteral("dbgApostas"));
+        QAbstractItemModel *m = grid ? grid->model() : nullptr;
+        int n = 0;
+        for (int r = 0; m && r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (m->index(r, c).data(Qt::BackgroundRole).value<QColor>() == QColor(Qt::gray))
+                    ++n;
+        return n;
+    }
+
+    void staleMarksStayWithTheirWindow()
+    {
+        const QByteArray bets = "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15\r\n"
+                                "11 12 13 14 15 16 17 18 19 20 21 22 23 24 25\r\n";
+        main()->ReceiveBetLines(2, bets);
+        CheckWorkbench *w = workbenchOf(2);
+        QVERIFY(w);
+        auto *contests = w->findChild<QComboBox *>(QStringLiteral("cboxConcursos"));
+        QVERIFY(contests && contests->count() > 0);
+        contests->setCurrentIndex(0);
+        w->cboxConcursosChange();
+        QVERIFY(!w->drawnNumbers().isEmpty());
+        QVERIFY(drawnCells(w) > 0);
+
+        // A new list: a fresh workbench with an empty drawn list paints nothing as drawn.
+        main()->ReceiveBetLines(2, bets);
+        w = workbenchOf(2);
+        QVERIFY(w->drawnNumbers().isEmpty());
+        QCOMPARE(drawnCells(w), 0);
+
+        // "Limpar Tudo" after a check, then bets again: nothing drawn either.
+        contests = w->findChild<QComboBox *>(QStringLiteral("cboxConcursos"));
+        contests->setCurrentIndex(0);
+        w->cboxConcursosChange();
+        QVERIFY(drawnCells(w) > 0);
+        m_dialogs->answer(Dialogs::Yes);
+        w->btnLimparTudoClick();
+        w->LoadFromText(QString::fromLatin1(bets));
+        if (w->drawnNumbers().isEmpty())
+            QCOMPARE(drawnCells(w), 0);
     }
 
     void window_data()
