@@ -3,6 +3,8 @@
 #include "Database.h"
 #include "GuardedApplication.h"
 #include "TDM_Rezezizovera.h"
+#include "TFFiltroApostas.h"
+#include "TFMostrarMarcadas.h"
 #include "TFRezezizovera.h"
 #include "TTraducao.h"
 
@@ -12,6 +14,8 @@ RezezizoveraProgram::~RezezizoveraProgram()
 {
     // Windows first: they may still hold on to the modules; the engines' queries go
     // before their connection.
+    m_markedBets.reset();
+    m_pointsFilter.reset();
     m_main.reset();
     for (auto &e : m_engines)
         e.reset();
@@ -71,8 +75,10 @@ void RezezizoveraProgram::createEngine(int gameCode)
 
 void RezezizoveraProgram::createPointsFilter()
 {
+    m_pointsFilter = std::make_unique<TFFiltroApostas>();
 }
 
 void RezezizoveraProgram::createMarkedBetsWindow()
 {
+    m_markedBets = std::make_unique<TFMostrarMarcadas>();
 }

@@ -6,6 +6,8 @@
 class TFRezezizovera;
 class TDM_Rezezizovera;
 class GameCheckEngine;
+class TFFiltroApostas;
+class TFMostrarMarcadas;
 
 // The checking program's start-up, in the order the program has always used: main
 // window, connection module, the engines of Dupla Sena, Lotomania, Mega-Sena and
@@ -30,13 +32,15 @@ public:
 private:
     static void createGuarded(const std::function<void()> &create);
     void createEngine(int gameCode);
-    // The two shared windows arrive with their own work; until then these create nothing.
+    // The two windows the five workbenches share, hidden until asked for.
     void createPointsFilter();
     void createMarkedBetsWindow();
 
     std::unique_ptr<TFRezezizovera> m_main;
     std::unique_ptr<TDM_Rezezizovera> m_dm;
     std::unique_ptr<GameCheckEngine> m_engines[5];
+    std::unique_ptr<TFFiltroApostas> m_pointsFilter;
+    std::unique_ptr<TFMostrarMarcadas> m_markedBets;
     bool m_listen = false;
     QString m_socketPath;
 };

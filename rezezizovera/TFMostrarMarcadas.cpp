@@ -1,0 +1,177 @@
+#include "TFMostrarMarcadas.h"
+#include "CheckWindows.h"
+#include "MemoryTable.h"
+#include "MemoryTableModel.h"
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TFMostrarMarcadas *FMostrarMarcadas = nullptr;
+
+namespace {
+
+const QString TotalRow = QStringLiteral("TOTAL");
+
+QSet<QString> drawnSet(const QString &drawText)
+{
+    const QStringList t = drawText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return QSet<QString>(t.begin(), t.end());
+}
+
+// Drawn numbers bold white on grey, in the number columns of every row but the last;
+// every other cell black.
+class MarkedProxy : public QIdentityProxyModel {
+public:
+    explicit MarkedProxy(const TFMostrarMarcadas *owner, QObject *parent) : QIdentityProxyModel(parent), m_owner(owner) {}
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::BackgroundRole || role == Qt::ForegroundRole || role == Qt::FontRole) {
+            const bool drawn = m_owner->isHighlighted(index.row(), index.column());
+            if (role == Qt::FontRole) {
+                if (!drawn)
+                    return {};
+                QFont f;
+                f.setBold(true);
+                return f;
+            }
+            if (role == Qt::BackgroundRole)
+                return drawn ? QVariant(QColor(Qt::gray)) : QVariant();
+            return drawn ? QColor(Qt::white) : QColor(Qt::black);
+        }
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignCenter);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    const TFMostrarMarcadas *m_owner;
+};
+
+} // namespace
+
+TFMostrarMarcadas::TFMostrarMarcadas(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_grid(new QTableView)
+{
+    setObjectName(QStringLiteral("FMostrarMarcadas"));
+    setWindowTitle(QStringLiteral("Apostas Marcadas"));
+    m_grid->setObjectName(QStringLiteral("DBGrid1"));
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setStyleSheet(QStringLiteral(
+        "QTableView { selection-background-color: navy; selection-color: white; }"
+        "QTableView:!focus { selection-background-color: navy; selection-color: white; }"));
+    m_grid->verticalHeader()->setDefaultSectionSize(20);
+    m_grid->verticalHeader()->setFixedWidth(12);   // the row indicator
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_grid, 1);
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("Panel1"));
+    auto *pl = new QHBoxLayout(panel);
+    auto *fechar = new QPushButton(QStringLiteral("Fechar"));
+    fechar->setObjectName(QStringLiteral("btnFechar"));
+    pl->addStretch();
+    pl->addWidget(fechar);
+    layout->addWidget(panel);
+    connect(fechar, &QPushButton::clicked, this, &TFMostrarMarcadas::btnFecharClick);
+    resize(640, 360);
+    FMostrarMarcadas = this;
+}
+
+TFMostrarMarcadas::~TFMostrarMarcadas()
+{
+    bind(nullptr);
+    if (FMostrarMarcadas == this)
+        FMostrarMarcadas = nullptr;
+}
+
+void TFMostrarMarcadas::bind(MemoryTable *table)
+{
+    m_grid->setModel(nullptr);
+    delete m_proxy;
+    delete m_model;
+    m_proxy = nullptr;
+    m_model = nullptr;
+    m_table = table;
+    if (!table)
+        return;
+    m_model = new MemoryTableModel(table, this);
+    m_proxy = new MarkedProxy(this, this);
+    m_proxy->setSourceModel(m_model);
+    m_grid->setModel(m_proxy);
+}
+
+bool TFMostrarMarcadas::isHighlighted(int row, int column) const
+{
+    if (!m_table || !m_table->isOpen() || column < 2 || row < 0 || row >= m_table->recordCount() - 1)
+        return false;
+    const int field = m_model ? m_model->fieldAt(column) : -1;
+    if (field < 2)
+        return false;
+    const QString v = m_table->rowAt(row).string(field);
+    return !v.isEmpty() && drawnSet(m_draw).contains(v);
+}
+
+void TFMostrarMarcadas::ShowMarkedBets(const QString &drawText, MemoryTable &table)
+{
+    m_draw = drawText;
+    bind(&table);
+    const QSet<QString> drawn = drawnSet(drawText);
+    const int fields = table.fieldCount();
+    const int rows = table.recordCount();
+    if (rows > 0) {
+        std::vector<int> counts(size_t(fields), 0);
+        for (int r = 0; r < rows; ++r) {
+            const Row row = table.rowAt(r);
+            for (int f = 2; f < fields; ++f)
+                if (drawn.contains(row.string(f)))
+                    ++counts[size_t(f)];
+        }
+        table.last();
+        if (table.string(0) == TotalRow) {
+            table.edit();
+            for (int f = 2; f < fields; ++f)
+                table.setString(f, QString::number(counts[size_t(f)]));
+            table.post();
+        }
+        table.first();
+    }
+    QList<MemoryTableModel::Column> cols{{QStringLiteral("nr"), QStringLiteral("Aposta "), Qt::AlignCenter},
+                                         {QStringLiteral("pontos"), QStringLiteral("Pontos"), Qt::AlignCenter}};
+    for (int f = 2; f < fields; ++f)
+        cols.append({table.fields().at(f).name, QStringLiteral("D%1").arg(f - 1, 2, 10, QLatin1Char('0')), Qt::AlignCenter});
+    m_model->setColumns(cols);
+    m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    m_grid->setColumnWidth(1, 40);
+    for (int c = 2; c < m_model->columnCount(); ++c)
+        m_grid->setColumnWidth(c, 32);
+    if (!m_placed) {
+        // Centred on the screen the first time it shows.
+        if (QScreen *s = QGuiApplication::primaryScreen())
+            move(s->availableGeometry().center() - rect().center());
+        m_placed = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFMostrarMarcadas::btnFecharClick()
+{
+    bind(nullptr);
+    hide();
+}
+
+namespace {
+const CheckWindows::Registrar registerMarkedBets("TFMostrarMarcadas", [](TFRezezizovera *) -> QWidget * {
+    TFMostrarMarcadas *w = FMostrarMarcadas ? FMostrarMarcadas : new TFMostrarMarcadas;
+    w->show();
+    return w;
+});
+} // namespace

@@ -1,0 +1,101 @@
+// The marked-bets window: totals of drawn numbers per column, highlighting, titles,
+// "Fechar" and the next request.
+#include "EngineFixture.h"
+#include "MemoryTableModel.h"
+#include "TFMostrarMarcadas.h"
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+class MarkedBetsTest : public QObject {
+    Q_OBJECT
+
+    // A table of the bet table's layout: nr, pontos, nm1..nmK, then "TOTAL".
+    static void fill(MemoryTable &t, int k, const QList<QStringList> &bets)
+    {
+        QList<FieldDef> fields{FieldDef::text(QStringLiteral("nr"), 10), FieldDef::integer(QStringLiteral("pontos"))};
+        for (int f = 1; f <= k; ++f)
+            fields << FieldDef::text(QStringLiteral("nm%1").arg(f), 10).withFewValues();
+        t.create(fields);
+        for (int b = 0; b < bets.size(); ++b) {
+            QVariantList v{QString::number(b + 1), 0};
+            for (const QString &n : bets[b])
+                v << n;
+            t.appendRecord(v);
+        }
+        t.appendRecord({QStringLiteral("TOTAL")});
+    }
+    static QStringList totals(MemoryTable &t)
+    {
+        QStringList out;
+        const Row r = t.rowAt(t.recordCount() - 1);
+        for (int f = 2; f < t.fieldCount(); ++f)
+            out << r.string(f);
+        return out;
+    }
+
+private slots:
+    void drawnNumbersCountedAndHighlighted()
+    {
+        TFMostrarMarcadas w;
+        QCOMPARE(FMostrarMarcadas, &w);
+        MemoryTable t;
+        fill(t, 3, {{"03", "15", "27"}});
+        w.ShowMarkedBets(QStringLiteral("03 11 27 40 51 60"), t);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Apostas Marcadas"));
+        QCOMPARE(totals(t), (QStringList{"1", "0", "1"}));
+        QVERIFY(w.isHighlighted(0, 2));
+        QVERIFY(!w.isHighlighted(0, 3));
+        QVERIFY(w.isHighlighted(0, 4));
+        for (int c = 0; c < 5; ++c)
+            QVERIFY(!w.isHighlighted(1, c));   // TOTAL is never highlighted
+        QAbstractItemModel *m = w.grid()->model();
+        QCOMPARE(m->index(0, 2).data(Qt::FontRole).value<QFont>().bold(), true);
+        QCOMPARE(m->index(0, 2).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::gray));
+        QCOMPARE(m->index(0, 3).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+        QStringList titles;
+        for (int c = 0; c < m->columnCount(); ++c)
+            titles << m->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(titles, (QStringList{"Aposta ", "Pontos", "D01", "D02", "D03"}));
+        QCOMPARE(w.grid()->columnWidth(1), 40);
+    }
+
+    void lotomania00AndMarksOfSeveralBets()
+    {
+        TFMostrarMarcadas w;
+        MemoryTable t;
+        fill(t, 4, {{"00", "05", "10", "99"}, {"01", "00", "50", ""}, {"02", "03", "04", "05"}});
+        w.ShowMarkedBets(QStringLiteral("00 05 50"), t);
+        QCOMPARE(totals(t), (QStringList{"1", "2", "1", "1"}));
+        QVERIFY(w.isHighlighted(0, 2));   // "00" is 100, drawn
+        QVERIFY(w.isHighlighted(1, 3));
+        QVERIFY(!w.isHighlighted(1, 5)); // an empty field counts nothing
+        QCOMPARE(t.recNo(), 1);
+    }
+
+    void closeUnbindsAndTheNextRequestRebinds()
+    {
+        TFMostrarMarcadas w;
+        MemoryTable first, second;
+        fill(first, 2, {{"01", "02"}});
+        fill(second, 2, {{"03", "04"}, {"05", "06"}});
+        w.ShowMarkedBets(QStringLiteral("01"), first);
+        w.findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+        QVERIFY(!w.isVisible());
+        QVERIFY(!w.boundTable());
+        QVERIFY(!w.grid()->model());
+        w.ShowMarkedBets(QStringLiteral("04 05"), second);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.boundTable(), &second);
+        QCOMPARE(w.grid()->model()->rowCount(), 3);
+        QCOMPARE(totals(second), (QStringList{"1", "1"}));
+        w.close();   // closing only hides; the grid stays bound
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.boundTable(), &second);
+    }
+};
+
+QTEST_MAIN(MarkedBetsTest)
+#include "tst_marked_bets.moc"
