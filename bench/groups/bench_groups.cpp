@@ -9,7 +9,19 @@
 // k = 7 run; and the literal counting (every group against every contest with two small
 // sorts and a merge, contest rows looked up by caption) beside ours on pool 25, k = 3,
 // contests 1 .. 1,000. Peak memory is printed at the end.
+//
+// "Montar Jogos", "Gerar todos": P = 1, G = 25 with D = 15 (3,268,760 lines) and D = 12
+// (5,200,300); Mega-Sena P = 1, G = 60, D = 6 choosing 10,000,000 of 50,063,860; how soon
+// "Parar" is answered; the refusal above the list limit; and the literal build on the
+// D = 15 input (the whole table, a text per bet through GetGroupCombination, a list add
+// and a full event pass after every bet), with the ratio.
+#include "BetListModel.h"
+#include "BetListView.h"
+#include "BuildEngine.h"
 #include "GroupOccurrenceWindow.h"
+#include "NumberPad.h"
+#include "SimpleGroupCombiner.h"
+#include "TFGerarNumJogos.h"
 #include "GroupStatistics.h"
 #include "PreviousDraws.h"
 #include "Random.h"
@@ -21,6 +33,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QProgressBar>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <sys/resource.h>
@@ -236,8 +250,142 @@ void literalCount(benchmark::State &state)
     g_ourCountMs = double(t.nsecsElapsed()) / 1e6;
 }
 
+template <class W>
+W &combiner()
+{
+    static W *w = nullptr;
+    if (!w) {
+        history();
+        if (!FGerarNumJogos)
+            FGerarNumJogos = new TFGerarNumJogos();
+        w = new W();
+        w->show();
+    }
+    return *w;
+}
+
+void prepareSingles(SimpleGroupCombiner &w, int groups, int perGame)
+{
+    w.btnLimparClick();
+    w.spinNrPedras->setValue(1);
+    w.spinNrGrupos->setValue(groups);
+    w.spinDezenasPorJogo->setValue(perGame);
+    for (int n = 1; n <= groups; ++n)
+        w.padButtons()->button(n)->Click();
+}
+
+void answer(int n)
+{
+    TFGerarNumJogos *d = FGerarNumJogos;
+    QTimer::singleShot(0, d, [d, n] {
+        if (n > 0) {
+            d->chkGerarQteJogos->setChecked(true);
+            d->spinGerarQteJogos->setValue(n);
+        }
+        d->btnOK->Click();
+    });
+}
+
+double g_buildOursMs = 0, g_buildLiteralMs = 0;
+
+void buildLotofacil(benchmark::State &state)
+{
+    auto &w = combiner<TFTrevanor>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.ListBoxJogos->betList()->clear();
+        prepareSingles(w, 25, int(state.range(0)));
+        answer(0);
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        w.btnMontarJogosClick();
+        if (state.range(0) == 15)
+            g_buildOursMs = double(t.nsecsElapsed()) / 1e6;
+    }
+    state.counters["lines"] = double(w.ListBoxJogos->betList()->count());
+    w.ListBoxJogos->betList()->clear();
+}
+
+void buildMegaSena10M(benchmark::State &state)
+{
+    auto &w = combiner<TFTrevanor_msena>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepareSingles(w, 60, 6);
+        answer(10000000);
+        state.ResumeTiming();
+        w.btnMontarJogosClick();
+    }
+    state.counters["lines"] = double(w.ListBoxJogos->betList()->count());
+    w.ListBoxJogos->betList()->clear();
+}
+
+// From the press of "Parar" to the end of the build.
+void pararAnswered(benchmark::State &state)
+{
+    auto &w = combiner<TFTrevanor>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.ListBoxJogos->betList()->clear();
+        prepareSingles(w, 25, 15);
+        QElapsedTimer pressed;
+        auto *once = new QObject(&w);
+        QObject::connect(w.ProgressBar1, &QProgressBar::valueChanged, once, [&w, &pressed, once](int v) {
+            if (v > 100000 && !pressed.isValid()) {
+                pressed.start();
+                w.btnCancelarMontagemClick();
+                once->deleteLater();
+            }
+        });
+        answer(0);
+        state.ResumeTiming();
+        w.btnMontarJogosClick();
+        state.counters["ms_after_parar"] = double(pressed.nsecsElapsed()) / 1e6;
+    }
+    w.ListBoxJogos->betList()->clear();
+}
+
+void refusalAboveTheLimit(benchmark::State &state)
+{
+    auto &w = combiner<TFTrevanor_msena>();
+    prepareSingles(w, 60, 6);
+    ScriptedDialogs &d = ScriptedDialogs::installNew();
+    for (auto _ : state) {
+        answer(0);
+        w.btnMontarJogosClick();   // 50,063,860 asked: refused
+    }
+    state.counters["messages"] = double(d.shown().size());
+}
+
+// The literal way: the whole table, a text per bet, a list add and an event pass per bet.
+void literalBuild(benchmark::State &state)
+{
+    history();
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        TGrupoLoterico g;
+        for (int n = 1; n <= 25; ++n)
+            g.AddNumberGroup(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+        g.PrepareCombinations(15);
+        BetListModel list;
+        for (qint32 i = 0; i < g.CombinationCount(); ++i) {
+            list.add(Groups::FormatSortedGameLine(g.GetGroupCombination(i)));
+            QCoreApplication::processEvents();
+        }
+        g_buildLiteralMs = double(t.nsecsElapsed()) / 1e6;
+        state.counters["lines"] = double(list.count());
+    }
+}
+
 } // namespace
 
+BENCHMARK(buildLotofacil)->Arg(15)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(buildMegaSena10M)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(pararAnswered)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(refusalAboveTheLimit)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(literalBuild)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(poolLotofacil)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(poolLotomania)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(detailAfterK7)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -258,6 +406,9 @@ int main(int argc, char **argv)
     if (g_ourCountMs > 0 && g_literalCountMs > 0)
         std::printf("Pool 25, k = 3, contests 1..1000: ours %.1f ms, every group against every contest %.1f ms, "
                     "ratio %.1fx\n", g_ourCountMs, g_literalCountMs, g_literalCountMs / g_ourCountMs);
+    if (g_buildOursMs > 0 && g_buildLiteralMs > 0)
+        std::printf("Build D = 15 (3,268,760 lines): ours %.0f ms, literal %.0f ms, ratio %.1fx\n", g_buildOursMs,
+                    g_buildLiteralMs, g_buildLiteralMs / g_buildOursMs);
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("Peak memory: %.0f MB\n", double(usage.ru_maxrss) / 1024.0);
