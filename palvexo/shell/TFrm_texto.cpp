@@ -25,6 +25,7 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTimer>
+#include <QEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -49,6 +50,45 @@ std::vector<TFrm_texto::Builder> &builders()
     static std::vector<TFrm_texto::Builder> list;
     return list;
 }
+
+// Places the side panels of the strip side by side from its left edge, each at its own
+// width and the strip's height, whenever one is shown or hidden or the strip resizes.
+class StripPlacer : public QObject {
+public:
+    StripPlacer(QWidget *strip, const QList<QToolBar *> &bars)
+        : QObject(strip)
+        , m_strip(strip)
+        , m_bars(bars)
+    {
+        strip->installEventFilter(this);
+        for (QToolBar *b : bars)
+            b->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::Hide
+            || e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
+            place();
+        return false;
+    }
+
+private:
+    void place()
+    {
+        int x = 0;
+        for (QToolBar *b : std::as_const(m_bars)) {
+            if (b->isHidden())
+                continue;
+            b->setGeometry(x, 0, b->width(), m_strip->height());
+            x += b->width();
+        }
+    }
+
+    QWidget *m_strip;
+    QList<QToolBar *> m_bars;
+};
 
 QToolBar *makeBar(const char *name, Qt::Orientation orientation, QWidget *parent)
 {
@@ -180,22 +220,20 @@ void TFrm_texto::buildBars()
     spb_versao->setObjectName(QStringLiteral("spb_versao"));
     spb_versao->hide();
 
-    // Left to right: with the strip 40 pixels wide only the leftmost visible panel shows.
-    auto *strip = new QHBoxLayout(Panel2);
-    strip->setContentsMargins(0, 0, 0, 0);
-    strip->setSpacing(0);
-    strip->setSizeConstraint(QLayout::SetNoConstraint);
+    // Left to right at their own widths: with the strip 40 pixels wide only the leftmost
+    // visible panel shows (a layout would squeeze them all in).
     CoolBar4 = makeBar("CoolBar4", Qt::Vertical, Panel2);
     CoolBar6 = makeBar("CoolBar6", Qt::Vertical, Panel2);
     CoolBar8 = makeBar("CoolBar8", Qt::Vertical, Panel2);
     CoolBar9 = makeBar("CoolBar9", Qt::Vertical, Panel2);
     CoolBar5 = makeBar("CoolBar5", Qt::Vertical, Panel2);
     const std::pair<QToolBar *, int> panels[] = {{CoolBar4, 40}, {CoolBar6, 41}, {CoolBar8, 41}, {CoolBar9, 40}, {CoolBar5, 40}};
+    QList<QToolBar *> order;
     for (const auto &[bar, width] : panels) {
         bar->setFixedWidth(width);
-        strip->addWidget(bar);
+        order << bar;
     }
-    strip->addStretch(1);
+    new StripPlacer(Panel2, order);
 }
 
 void TFrm_texto::buildStatusBar()

@@ -4,6 +4,7 @@
 #include "BetCardGeneratorWindow.h"
 #include "DeliveredLook.h"
 #include "DialogService.h"
+#include <QToolBar>
 #include "NumberCard.h"
 #include "GuardedApplication.h"
 #include "LookCheck.h"
@@ -231,6 +232,23 @@ private Q_SLOTS:
             QVERIFY2(checked > 0, name);
             releaseEveryToolWindow();
         }
+    }
+
+    void stripShowsOnlyTheLeftmostPanel()
+    {
+        main()->showStrip();
+        main()->CoolBar6->show();
+        main()->CoolBar4->show();
+        settle();
+        const int h = main()->Panel2->height();
+        QCOMPARE(main()->Panel2->width(), 40);
+        QCOMPARE(main()->CoolBar4->geometry(), QRect(0, 0, 40, h));
+        QVERIFY(main()->CoolBar6->x() >= 40);
+        main()->CoolBar4->hide();
+        settle();
+        QCOMPARE(main()->CoolBar6->geometry(), QRect(0, 0, 41, h));
+        main()->CoolBar6->hide();
+        main()->Panel2->hide();
     }
 
     void toolWindow_data()
