@@ -4,7 +4,10 @@
 #include "DialogService.h"
 #include "HoverTips.h"
 #include "OutsideAddresses.h"
+#include "CellDrag.h"
+#include "PartitionCross.h"
 #include "PartitionEditor.h"
+#include "PartitionLayouts.h"
 #include "RowSet.h"
 #include "SortedListView.h"
 #include "StatBarChart.h"
@@ -22,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -205,6 +209,8 @@ void PartitionStatistics::build()
         PageControl2->addTab(sheet, t.caption);
     }
 
+    buildDrag();
+
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(384, 124, 380, 338);
@@ -315,7 +321,46 @@ QWidget *PartitionStatistics::buildParity(bool even)
         e->setGeometry(16 + (i % 4) * 40, 16 + (i / 4) * 30, 34, 24);
         list << e;
     }
+    if (!even && m_kind.k >= 9) {
+        // Shown on the odd tab of the nine- and twelve-number windows; it does nothing.
+        auto *reorder = new QPushButton(QStringLiteral("Reordernar Pedras"), panel);
+        reorder->setObjectName(QStringLiteral("BitBtnReordenar"));
+        reorder->setGeometry(16, 150, 140, 28);
+    }
     return panel;
+}
+
+namespace {
+
+// Every live statistics window: an edit dropped on another window's bare panel moves on
+// its own panel to that point, so each window's drag knows every window's panels.
+QList<QPointer<PartitionStatistics>> &liveWindows()
+{
+    static QList<QPointer<PartitionStatistics>> windows;
+    return windows;
+}
+
+} // namespace
+
+void PartitionStatistics::buildDrag()
+{
+    m_drag = new CellDrag(this);
+    m_drag->setDragCursor(m_kind.k == 3 || m_kind.k == 4 ? Qt::DragMoveCursor : Qt::PointingHandCursor);
+    for (const QList<QLineEdit *> *list : {&m_geral, &m_even, &m_odd})
+        for (QLineEdit *e : *list)
+            m_drag->addCell(e);
+    QList<QPointer<PartitionStatistics>> &live = liveWindows();
+    live.removeAll(nullptr);
+    for (QWidget *p : m_panels)
+        m_drag->addPanel(p);
+    for (const QPointer<PartitionStatistics> &other : std::as_const(live))
+        for (QWidget *p : other->m_panels) {
+            m_drag->addPanel(p);
+            other->m_drag->addPanel(m_panels[0]);
+            other->m_drag->addPanel(m_panels[1]);
+            other->m_drag->addPanel(m_panels[2]);
+        }
+    live << this;
 }
 
 // ---------------------------------------------------------------------------------
@@ -649,6 +694,8 @@ void PartitionStatistics::ListView1DblClick()
         return;
     if (openCross)
         openCross(this);
+    else
+        PartitionCross::handOver(this);
 }
 
 void PartitionStatistics::SpeedButton1Click()
@@ -670,6 +717,8 @@ void PartitionStatistics::SpeedButton3Click()
 {
     if (print)
         print(this);
+    else
+        PartitionLayouts::printStatistics(this);
 }
 
 void PartitionStatistics::spb_excluirClick()

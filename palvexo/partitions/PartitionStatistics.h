@@ -10,6 +10,7 @@
 
 class DrawNavigator;
 class FieldBinder;
+class CellDrag;
 class HoverTips;
 class SortedListView;
 class StatBarChart;
@@ -90,12 +91,13 @@ public:
     int sortColumn() const;
     SortedListView *list() const { return ListView1; }
     QWidget *numberPanel(int tab) const { return m_panels[tab]; }
+    // The Ctrl-drag of the 50 number edits onto the bare area of a number panel.
+    CellDrag *drag() const { return m_drag; }
 
     // The editor shown modally: exec() unless a test steps in.
     static std::function<int(QDialog *)> runModal;
-    // The cross window's opening, once the cross windows exist.
+    // Stand-ins for the cross window's opening and the print (tests); empty: the real ones.
     static std::function<void(PartitionStatistics *)> openCross;
-    // The print, once the layouts exist.
     static std::function<void(PartitionStatistics *)> print;
 
     QComboBox *cbApostas, *ComboBox1, *ComboBox2;
@@ -118,6 +120,7 @@ protected:
 
 private:
     void build();
+    void buildDrag();
     QWidget *buildGeral();
     QWidget *buildParity(bool even);
     void watchActivation();
@@ -131,6 +134,7 @@ private:
     QList<QLineEdit *> m_geral, m_even, m_odd;
     QWidget *m_panels[3] = {nullptr, nullptr, nullptr};
     FieldBinder *m_fields = nullptr;
+    CellDrag *m_drag = nullptr;
     bool m_firstActivationDone = false;
     bool m_shown = false;
     bool m_activeChild = false;

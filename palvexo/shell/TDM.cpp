@@ -419,6 +419,16 @@ RowSet *TDM::countQuery(int n) const
     }
 }
 
+RowSet *TDM::crossCountQuery(int n) const
+{
+    switch (n) {
+    case 8: return IBQQuantasVezes8;
+    case 9: return IBQQuantasVezesNove;
+    case 12: return IBQQuantasVezes12;
+    default: return countQuery(n);
+    }
+}
+
 RowSet *TDM::lastContestQuery(int n) const
 {
     switch (n) {

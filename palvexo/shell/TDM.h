@@ -98,6 +98,8 @@ public:
     // query of a partition size (1 … 6, 8, 9, 12); nullptr for other sizes.
     RowSet *countQuery(int n) const;
     RowSet *lastContestQuery(int n) const;
+    // The count query the cross windows use for n numbers (3 … 10, 12, 13, 16, 18, 24).
+    RowSet *crossCountQuery(int n) const;
     // Runs one of them: closed, every parameter bound by name, opened. CONTADOR, or
     // ULTIMO with null read as 0. Db::Error on failure or a wrong number count.
     static int runCount(RowSet *query, const QList<int> &numbers, int c1, int c2);
