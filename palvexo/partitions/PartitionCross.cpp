@@ -89,6 +89,10 @@ void PartitionCross::build()
 {
     setWindowTitle(QString::fromUtf8(m_member.caption));
     setFixedSize(m_member.clientWidth, m_member.clientHeight);
+    // The small dialog font of the design: the status line and the column titles fit.
+    QFont small = font();
+    small.setPointSizeF(std::min<qreal>(small.pointSizeF(), 8));
+    setFont(small);
     setAutoFillBackground(true);
     QPalette teal = palette();
     teal.setColor(QPalette::Window, QColor(0, 128, 128));
