@@ -1,6 +1,8 @@
 // Group counting on 3,500 generated contests in the embedded database, beside the same
 // figures worked out from the draws in memory.
+#include "CrossCounting.h"
 #include "GroupCounting.h"
+#include "PartitionLayouts.h"
 #include "PartitionFixture.h"
 #include "PartitionKinds.h"
 #include <QApplication>
@@ -61,6 +63,56 @@ void BM_DuqueRun(benchmark::State &s) { countingRun(s, "Duque", false); }
 void BM_DuqueRunInMemory(benchmark::State &s) { countingRun(s, "Duque", true); }
 void BM_DozeRun(benchmark::State &s) { countingRun(s, "Doze", false); }
 void BM_DozeRunInMemory(benchmark::State &s) { countingRun(s, "Doze", true); }
+
+// A cross count: one query of 2k numbers per full group, k + 1 for the remainder.
+void crossCount(benchmark::State &state, const char *kind)
+{
+    Shared &s = shared();
+    const Partitions::Kind &k = *Partitions::byKind(QString::fromUtf8(kind));
+    const std::array<int, 25> numbers = PartitionFixture::shuffled(7);
+    CrossCounting::DatabaseCounter db(s.fixture.dm.get());
+    for (auto _ : state) {
+        auto rows = CrossCounting::count(k, numbers, k.groupCount(), 1, Contests, db);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+void BM_DozeCross(benchmark::State &s) { crossCount(s, "Doze"); }
+void BM_DuqueCross(benchmark::State &s) { crossCount(s, "Duque"); }
+BENCHMARK(BM_DozeCross)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DuqueCross)->Unit(benchmark::kMillisecond);
+
+// The page model of each of the sixteen layouts (statistics, then cross, by size).
+void BM_PageModel(benchmark::State &state)
+{
+    static std::vector<std::unique_ptr<PartitionLayout>> all;
+    if (all.empty()) {
+        all.emplace_back(new TfrmPrintLotoEstatPD);
+        all.emplace_back(new TfrmPrintLotoEstatPT);
+        all.emplace_back(new TfrmPrintLotoEstatPQ);
+        all.emplace_back(new TfrmPrintLotoEstatPQuina);
+        all.emplace_back(new TfrmPrintLotoEstatPSena);
+        all.emplace_back(new TfrmPrintLotoEstatPOitavo);
+        all.emplace_back(new TfrmPrintEstatPNono);
+        all.emplace_back(new TfrmPrintEstatPDoze);
+        all.emplace_back(new TfrmPrintLotoEstatPDuque);
+        all.emplace_back(new TfrmPrintLotoEstatPTerno);
+        all.emplace_back(new TfrmPrintLotoEstatPQuadra);
+        all.emplace_back(new TfrmPrintLotoEstatPQuinaind);
+        all.emplace_back(new TfrmPrintLotoEstatPSenaind);
+        all.emplace_back(new TfrmPrintLotoEstatPOitavoind);
+        all.emplace_back(new TfrmPrintEstatPNonoind);
+        all.emplace_back(new TfrmPrintEstatPDozeind);
+    }
+    PartitionLayout *l = all[state.range(0)].get();
+    for (int j = 0; j < 25; ++j)
+        l->legend()[j] = QString::number(j + 1);
+    state.SetLabel(l->objectName().toStdString());
+    for (auto _ : state) {
+        ReportDocument doc = l->QuickRep1->prepare();
+        benchmark::DoNotOptimize(doc);
+    }
+}
+BENCHMARK(BM_PageModel)->DenseRange(0, 15)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_DuqueRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DuqueRunInMemory)->Unit(benchmark::kMillisecond);
