@@ -2,7 +2,13 @@
 #include "DeliveredLook.h"
 #include "BetListModel.h"
 #include "DialogService.h"
+#include "BetSender.h"
+#include "CompactLines.h"
 #include "FinderSimplifier.h"
+#include "FinderTools.h"
+#include "HoverTips.h"
+#include "NumberCard.h"
+#include "OutsideAddresses.h"
 #include "GuardedApplication.h"
 #include "LongLoop.h"
 #include "MemoryTable.h"
@@ -17,6 +23,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QStyle>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -113,6 +122,36 @@ FinderWindow::FinderWindow(const FinderGame &game, QWidget *owner)
 
     auto *top = new QHBoxLayout();
     main->addLayout(top);
+    auto *leftColumn = new QVBoxLayout();
+    top->addLayout(leftColumn);
+    auto *sets = new QGridLayout();
+    for (int i = 0; i < 6; ++i) {
+        auto *b = new Controls::CheckBox(QStringLiteral("Quadrante %1").arg(i + 1));
+        b->setObjectName(QStringLiteral("cbq%1").arg(i + 1));
+        b->onClick = [this, i] { cbqClick(i); };
+        sets->addWidget(b, i / 3, i % 3);
+        cbq << b;
+    }
+    leftColumn->addLayout(sets);
+    auto *helpRow = new QHBoxLayout();
+    cb_ajuda = new Controls::CheckBox(QStringLiteral("Ajuda"));
+    cb_ajuda->setObjectName(QStringLiteral("cb_ajuda"));
+    if (game.helpIcons)
+        cb_ajuda->setToolTip(QStringLiteral("Marque este componente e passe o mouse em cima dos botões para obter ajuda"));
+    cb_ajuda->onClick = [this] { cb_ajudaClick(); };
+    helpRow->addWidget(cb_ajuda);
+    auto icon = [this](const QString &name) {
+        auto *l = new QLabel();
+        l->setObjectName(name);
+        l->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(16, 16));
+        l->hide();
+        return l;
+    };
+    Image9 = icon(QStringLiteral("Image9"));
+    Image2 = icon(QStringLiteral("Image2"));
+    helpRow->addWidget(Image9);
+    helpRow->addStretch();
+    leftColumn->addLayout(helpRow);
     auto *size = new QGroupBox(QStringLiteral("Quantidade de dezenas"));
     size->setObjectName(QStringLiteral("RdgQtd"));
     auto *sg = new QGridLayout(size);
@@ -124,7 +163,7 @@ FinderWindow::FinderWindow(const FinderGame &game, QWidget *owner)
         RdgQtd << r;
     }
     RdgQtd.value(game.kStartItem)->setChecked(true);
-    top->addWidget(size);
+    leftColumn->addWidget(size);
 
     auto *numbers = new QGroupBox(QStringLiteral("Quais dezenas fazer a estatistica"));
     auto *ng = new QGridLayout(numbers);
@@ -137,6 +176,7 @@ FinderWindow::FinderWindow(const FinderGame &game, QWidget *owner)
         ng->addWidget(c, (n - 1) / game.checksPerRow, (n - 1) % game.checksPerRow);
         Chk << c;
     }
+    top->addWidget(Image2);
     top->addWidget(numbers);
 
     auto *range = new QGroupBox(QStringLiteral("Intervalo de Concursos"));
@@ -158,14 +198,42 @@ FinderWindow::FinderWindow(const FinderGame &game, QWidget *owner)
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         return b;
     };
-    BtnGerar = button(QStringLiteral("BtnGerar"), QStringLiteral("Gerar"));
-    BtnCancel = button(QStringLiteral("BtnCancel"), QStringLiteral("Cancelar Gerar"));
-    BtnSimplificar = button(QStringLiteral("BtnSimplificar"), QStringLiteral("Simplificar"));
-    BtnSair = button(QStringLiteral("BtnSair"), QStringLiteral("Sair"));
+    BtnGerar = button(game.gerarName, game.gerarCaption);
+    BtnCancel = button(QStringLiteral("BtnCancel"), game.cancelCaption);
+    BtnSimplificar = button(QStringLiteral("BtnSimplificar"), game.simplificarCaption);
+    BtnSair = button(QStringLiteral("BtnSair"), game.sairCaption);
+    SpeedButton1 = button(QStringLiteral("SpeedButton1"), QStringLiteral("&Conferir  simplificados"));
+    SpeedButton2 = button(QStringLiteral("SpeedButton2"), QStringLiteral("Conferir números totais"));
     rg->addWidget(BtnGerar, 2, 0);
     rg->addWidget(BtnCancel, 2, 1);
     rg->addWidget(BtnSimplificar, 3, 0);
     rg->addWidget(BtnSair, 3, 1);
+    rg->addWidget(SpeedButton1, 4, 0);
+    rg->addWidget(SpeedButton2, 4, 1);
+    SpeedButton1->onClick = [this] { guarded([this] { SpeedButton1Click(); }); };
+    SpeedButton2->onClick = [this] { guarded([this] { SpeedButton2Click(); }); };
+    if (game.apagar) {
+        auto *keep = new QLabel(QStringLiteral("Coloque aqui a quantidade  de  cartões para ficar em sua pesquisa, \n"
+                                               "serão sempre os melhores resultados que ficarão>>>>>>>>>>>>>"));
+        keep->setWordWrap(true);
+        rg->addWidget(keep, 5, 0, 1, 2);
+        edtQtdeFica = new QLineEdit();
+        edtQtdeFica->setObjectName(QStringLiteral("edtQtdeFica"));
+        rg->addWidget(edtQtdeFica, 6, 0);
+        Apagar = button(QStringLiteral("Apagar"), QStringLiteral("apagar"));
+        rg->addWidget(Apagar, 6, 1);
+        auto *after = new QLabel(QStringLiteral("Após colocar a quantidade \nescolhida, clique em apagar"));
+        rg->addWidget(after, 7, 0, 1, 2);
+        Apagar->onClick = [this] { guarded([this] { ApagarClick(); }); };
+    }
+    if (!game.videoKey.isEmpty()) {
+        spb_videos = button(QStringLiteral("spb_videos"), QStringLiteral("▶"));
+        spb_videos->onClick = [this] { spb_videosClick(); };
+        rg->addWidget(spb_videos, 8, 0);
+        auto *videoLabel = new QLabel(QStringLiteral("Assista o vídeo sobre o funcionamento deste móidulo"));
+        videoLabel->setWordWrap(true);
+        rg->addWidget(videoLabel, 8, 1);
+    }
     top->addWidget(range);
     BtnGerar->onClick = [this] { guarded([this] { BtnGerarClick(); }); };
     BtnCancel->onClick = [this] { BtnCancelClick(); };
@@ -177,6 +245,51 @@ FinderWindow::FinderWindow(const FinderGame &game, QWidget *owner)
     DBGrid2 = grid(QStringLiteral("DBGrid2"), CdsNum2Model, nullptr);
     grids->addWidget(DBGrid1);
     grids->addWidget(DBGrid2);
+    if (game.cards) {
+        auto *cards = new QGridLayout();
+        NumberCard::Options o;
+        o.first = 1;
+        o.last = 25;
+        o.columns = 5;
+        o.namePrefix = QStringLiteral("Edit");
+        o.tag = 2;
+        leftCard = new NumberCard(o);
+        o.nameSuffix = QStringLiteral("A");
+        o.tag = 1;
+        rightCard = new NumberCard(o);
+        LBlG1 = new QLabel(QStringLiteral("Cartão"));
+        LBlG1->setObjectName(QStringLiteral("LBlG1"));
+        LBlG2 = new QLabel(QStringLiteral("Cartão"));
+        LBlG2->setObjectName(QStringLiteral("LBlG2"));
+        cards->addWidget(LBlG1, 0, 0);
+        cards->addWidget(LBlG2, 0, 1);
+        cards->addWidget(leftCard, 1, 0);
+        cards->addWidget(rightCard, 1, 1);
+        auto *nav = new QVBoxLayout();
+        autorelevo = new Controls::CheckBox(QStringLiteral("Auto Relevo"));
+        autorelevo->setObjectName(QStringLiteral("autorelevo"));
+        autorelevo->onClick = [this] { autorelevoClick(); };
+        nav->addWidget(autorelevo);
+        const struct {
+            Controls::SpeedButton **member;
+            const char *name;
+            const char *caption;
+            int tag;
+        } steps[] = {{&Primeiro, "Primeiro", "&Primeiro", 0},
+                     {&Anterior, "Anterior", "&Anterior", 1},
+                     {&Ultimo, "Ultimo", "&Último", 3},
+                     {&Proximo, "Proximo", "&Próximo", 2}};
+        for (const auto &st : steps) {
+            auto *b = button(QLatin1String(st.name), QString::fromUtf8(st.caption));
+            b->setProperty("tag", st.tag);
+            const int tag = st.tag;
+            b->onClick = [this, tag] { MoveCardLine(tag); };
+            nav->addWidget(b);
+            *st.member = b;
+        }
+        cards->addLayout(nav, 1, 2);
+        grids->addLayout(cards);
+    }
     main->addLayout(grids, 1);
 
     auto *bottom = new QHBoxLayout();
@@ -212,12 +325,31 @@ FinderWindow::FinderWindow(const FinderGame &game, QWidget *owner)
     outer->addWidget(scroll);
     setFixedSize(game.client);
 
+    tips = new HoverTips([this] { return cb_ajuda->isChecked(); }, this);
+    for (const auto &t : game.tips)
+        if (auto *w = findChild<QWidget *>(t.first))
+            tips->add(w, t.second);
+    if (game.escCancels) {
+        auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        esc->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(esc, &QShortcut::activated, this, [this] { BtnCancel->Click(); });
+    }
+    if (game.enterRuns)
+        for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+            auto *enter = new QShortcut(QKeySequence(key), this);
+            enter->setContext(Qt::WidgetWithChildrenShortcut);
+            connect(enter, &QShortcut::activated, this, [this] { BtnGerar->Click(); });
+        }
+    autorelevoClick();
     guarded([this] { FormCreate(); });
 }
 
 FinderWindow::~FinderWindow() = default;
 
 Tfrm_estatisticas::Tfrm_estatisticas(QWidget *owner) : FinderWindow(FinderGames::lotofacil(), owner) {}
+Tfrm_estatisticas_quina::Tfrm_estatisticas_quina(QWidget *owner) : FinderWindow(FinderGames::quina(), owner) {}
+Tfrm_estatisticas_msena::Tfrm_estatisticas_msena(QWidget *owner) : FinderWindow(FinderGames::megaSena(), owner) {}
+Tfrm_estatisticas_dplsena::Tfrm_estatisticas_dplsena(QWidget *owner) : FinderWindow(FinderGames::duplaSena(), owner) {}
 
 int FinderWindow::groupSize() const
 {
@@ -267,8 +399,12 @@ void FinderWindow::setBusy(bool busy)
 {
     m_busy = busy;
     for (QWidget *w : {static_cast<QWidget *>(BtnGerar), static_cast<QWidget *>(BtnSimplificar),
-                       static_cast<QWidget *>(BtnSair)})
-        w->setEnabled(!busy);
+                       static_cast<QWidget *>(BtnSair), static_cast<QWidget *>(SpeedButton1),
+                       static_cast<QWidget *>(SpeedButton2), static_cast<QWidget *>(Apagar),
+                       static_cast<QWidget *>(Primeiro), static_cast<QWidget *>(Anterior),
+                       static_cast<QWidget *>(Ultimo), static_cast<QWidget *>(Proximo)})
+        if (w)
+            w->setEnabled(!busy);
     BtnCancel->setEnabled(true);
 }
 
@@ -319,6 +455,8 @@ void FinderWindow::BtnGerarClick()
 {
     if (m_busy)
         return;
+    if (m_game->emptiesTotalFirst)
+        lbltotal->setText(QString());
     // Both range texts are checked before anything changes.
     const std::optional<int> initial = wholeNumber(cbInicial->currentText());
     if (!initial)
@@ -451,10 +589,115 @@ void FinderWindow::BtnSimplificarClick()
         CdsNum->last();
     }
     FinderSimplifier::fillList(*Listapostas, *CdsNum2, *m_game);
-    FinderSimplifier::removeShortLines(*Listapostas, 3, 3);
+    if (m_game->tokenWidth > 0)
+        FinderSimplifier::removeShortLines(*Listapostas, m_game->tokenWidth, m_game->minAfterSimplify);
     Dialogs::showMessage(QStringLiteral("Filtragem com sucesso."));
+}
+
+// ---------------------------------------------------------------------------------
+// Tools
+
+void FinderWindow::cbqClick(int box)
+{
+    const bool untick = cbq[box]->isChecked();
+    for (int n : m_game->quickSets.value(box))
+        if (n >= 1 && n <= Chk.size())
+            Chk[n - 1]->setChecked(!untick);
+}
+
+void FinderWindow::MoveCardLine(int tag)
+{
+    if (!leftCard)
+        return;
+    if (Listapostas->isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("%1tem que gerar algumas estatísticas para para mostrar nos cartões")
+                                 .arg(tag == 0 ? QString() : QStringLiteral(" ")));
+        return;
+    }
+    Listapostas->setItemIndex(FinderTools::stepLine(tag, Listapostas->itemIndex(), Listapostas->count()));
+    ListapostasClick();
+}
+
+void FinderWindow::ListapostasClick()
+{
+    if (!leftCard)
+        return;
+    const int c = Listapostas->itemIndex();
+    if (c < 0)
+        return;
+    leftCard->clear();
+    rightCard->clear();
+    auto paint = [](NumberCard *card, const QString &line) {
+        for (int n : FinderTools::lineNumbers(line))
+            card->paintText(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')),
+                            n % 2 == 0 ? QColor(255, 0, 0) : QColor(0, 255, 0));
+    };
+    LBlG1->setText(QStringLiteral("Cartão ") + QString::number(c + 1));
+    paint(leftCard, Listapostas->text(c));
+    if (c < Listapostas->count() - 1) {
+        LBlG2->setText(QStringLiteral("Cartão ") + QString::number(c + 2));
+        paint(rightCard, Listapostas->text(c + 1));
+    }
+}
+
+void FinderWindow::SpeedButton1Click()
+{
+    if (m_game->tokenWidth > 0)
+        FinderSimplifier::removeShortLines(*Listapostas, m_game->tokenWidth, m_game->minBeforeSend);
+    SendBetLines(Listapostas->wholeText(), m_game->game, m_game->sendMode);
+}
+
+void FinderWindow::SpeedButton2Click()
+{
+    CdsNum->first();
+    // One buffer: the list takes the text that is sent.
+    const QByteArray text = FinderTools::allLines(*CdsNum, *m_game);
+    Listapostas->setLines(CompactLines::fromText(text));
+    Listapostas->setItemIndex(-1);
+    SendBetLines(text, m_game->game, m_game->sendMode);
+}
+
+void FinderWindow::ApagarClick()
+{
+    if (!edtQtdeFica)
+        return;
+    const FinderTools::Trim t = FinderTools::keepBest(*CdsNum, edtQtdeFica->text());
+    if (t.outcome == FinderTools::Trim::TooMany) {
+        Dialogs::showMessage(QStringLiteral("Quantidade superior a existente."));
+        return;
+    }
+    if (t.outcome == FinderTools::Trim::Failed)
+        Dialogs::showMessage(QStringLiteral("Falha ao apagar resgitros. ") + t.error);
+    DBGrid1->viewport()->update();
+    lbltotal->setText(QString::number(CdsNum->recordCount()));
+    CdsNum->first();
+}
+
+void FinderWindow::autorelevoClick()
+{
+    const bool raised = autorelevo && autorelevo->isChecked();
+    const auto buttons = findChildren<Controls::SpeedButton *>();
+    for (Controls::SpeedButton *b : buttons)
+        b->setAutoRaise(!raised);
+}
+
+void FinderWindow::cb_ajudaClick()
+{
+    if (m_game->helpIcons) {
+        Image9->setVisible(cb_ajuda->isChecked());
+        Image2->setVisible(cb_ajuda->isChecked());
+    }
+    tips->apply();
+}
+
+void FinderWindow::spb_videosClick()
+{
+    OutsideAddresses::openInBrowser(m_game->videoKey);
 }
 
 namespace {
 const ToolWindowClass<Tfrm_estatisticas> registerLotofacil;
+const ToolWindowClass<Tfrm_estatisticas_quina> registerQuina;
+const ToolWindowClass<Tfrm_estatisticas_msena> registerMegaSena;
+const ToolWindowClass<Tfrm_estatisticas_dplsena> registerDuplaSena;
 }

@@ -8,6 +8,9 @@
 #include <vector>
 
 class BetListModel;
+class HoverTips;
+class NumberCard;
+class QLineEdit;
 class MemoryTable;
 class MemoryTableModel;
 class QComboBox;
@@ -39,6 +42,20 @@ public:
     MemoryTableModel *CdsNumModel, *CdsNum2Model;
     BetListModel *Listapostas;
 
+    // Tools: quick sets, sends, "apagar", help; Lotofácil also cards and relief.
+    QList<Controls::CheckBox *> cbq;                 // cbq1 .. cbq6
+    Controls::SpeedButton *SpeedButton1, *SpeedButton2;
+    QLineEdit *edtQtdeFica = nullptr;
+    Controls::SpeedButton *Apagar = nullptr;
+    Controls::CheckBox *cb_ajuda;
+    Controls::CheckBox *autorelevo = nullptr;
+    QLabel *Image9, *Image2;
+    Controls::SpeedButton *spb_videos = nullptr;
+    NumberCard *leftCard = nullptr, *rightCard = nullptr;   // Edit1.. (tag 2), Edit1A.. (tag 1)
+    QLabel *LBlG1 = nullptr, *LBlG2 = nullptr;
+    Controls::SpeedButton *Primeiro = nullptr, *Anterior = nullptr, *Ultimo = nullptr, *Proximo = nullptr;
+    HoverTips *tips;
+
     std::vector<int> SelectedNumbers;   // index 1..N: n when ticked at the last run, else 0
     bool CancelRequested = false;
     const FinderDraws &draws() const { return m_draws; }
@@ -53,6 +70,16 @@ public:
     void BtnSairClick() { close(); }
     void VerificaChecks();
     void SimplificaResultado(int initial, int final_);
+
+    void cbqClick(int box);   // 0-based
+    void MoveCardLine(int tag);
+    void ListapostasClick();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void ApagarClick();
+    void autorelevoClick();
+    void cb_ajudaClick();
+    void spb_videosClick();
 
     bool isBusy() const { return m_busy; }
 
@@ -78,4 +105,22 @@ class Tfrm_estatisticas : public FinderWindow {
     Q_OBJECT
 public:
     explicit Tfrm_estatisticas(QWidget *owner = nullptr);
+};
+
+class Tfrm_estatisticas_quina : public FinderWindow {
+    Q_OBJECT
+public:
+    explicit Tfrm_estatisticas_quina(QWidget *owner = nullptr);
+};
+
+class Tfrm_estatisticas_msena : public FinderWindow {
+    Q_OBJECT
+public:
+    explicit Tfrm_estatisticas_msena(QWidget *owner = nullptr);
+};
+
+class Tfrm_estatisticas_dplsena : public FinderWindow {
+    Q_OBJECT
+public:
+    explicit Tfrm_estatisticas_dplsena(QWidget *owner = nullptr);
 };
