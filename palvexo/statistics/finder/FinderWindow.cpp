@@ -323,7 +323,9 @@ FinderWindow::FinderWindow(const FinderGame &game, QWidget *owner)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);
     outer->addWidget(scroll);
-    setFixedSize(game.client);
+    // The Part's client size at most: a smaller main window scrolls the contents.
+    setMaximumSize(game.client);
+    resize(game.client);
 
     tips = new HoverTips([this] { return cb_ajuda->isChecked(); }, this);
     for (const auto &t : game.tips)
