@@ -10,6 +10,14 @@
 #include "FinderSimplifier.h"
 #include "MemoryTable.h"
 #include "TogetherCounter.h"
+#include "BetListModel.h"
+#include "CompactLines.h"
+#include "FinderTools.h"
+#include "HandoffSender.h"
+#include "HandoffServer.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <future>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStringList>
@@ -190,8 +198,103 @@ void BM_SimplifyK8(benchmark::State &state)
     state.counters["rows"] = rows;
 }
 
+double statusMiB(const char *key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (l.startsWith(key))
+            return l.mid(qsizetype(strlen(key))).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+// Every group of 12 (C(25, 12) = 5,200,300 rows), the largest Lotofácil result.
+MemoryTable &largestResult()
+{
+    static MemoryTable table;
+    static bool filled = false;
+    if (!filled) {
+        filled = true;
+        FinderSimplifier::defineCounted(table, FinderGames::lotofacil());
+        const int qtde = table.field(QStringLiteral("qtde"));
+        std::uint8_t numbers[12];
+        table.holdUpdates();
+        for (CombinationCursor c(25, 12); !c.atEnd(); c.next()) {
+            for (int i = 0; i < 12; ++i)
+                numbers[i] = std::uint8_t(c.indexes()[i] + 1);
+            FinderSimplifier::appendCounted(table, numbers, 12, 1, qtde);
+        }
+        table.resumeUpdates();
+    }
+    return table;
+}
+
+// "Conferir números totais" without the send: the text built once and the list taking it.
+void BM_SendTextOfTheLargestResult(benchmark::State &state)
+{
+    MemoryTable &table = largestResult();
+    BetListModel list;
+    state.counters["table_MiB"] = statusMiB("VmRSS:");
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        // As the window does: the list emptied, the text built once, the list taking it.
+        list.clear();
+        const QByteArray text = FinderTools::allLines(table, FinderGames::lotofacil());
+        list.setLines(CompactLines::fromText(text));
+        bytes = text.size();
+    }
+    state.counters["lines"] = list.count();
+    state.counters["text_MB"] = double(bytes) / 1e6;
+    state.counters["peak_MiB"] = statusMiB("VmHWM:");
+}
+
+// A finder text of 3,268,760 lines of 45 characters to a stand-in receiver.
+void BM_SendFinderText(benchmark::State &state)
+{
+    QByteArray text;
+    text.reserve(qsizetype(3268760) * 47);
+    const QByteArray blanks(45, ' ');
+    std::uint32_t x = 1;
+    for (int i = 0; i < 3268760; ++i) {
+        QByteArray line = blanks;
+        for (int s = 0; s < 10; ++s) {
+            x = x * 1103515245u + 12345u;
+            const int n = int((x >> 8) % 25) + 1;
+            line[s * 3] = char('0' + n / 10);
+            line[s * 3 + 1] = char('0' + n % 10);
+        }
+        text += line;
+        text += "\r\n";
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("TFRezezizovera-finder"));
+    Handoff::BetLinesServer server;
+    server.setSocketPath(path);
+    qsizetype received = 0;
+    server.setBetLinesHandler([&](Handoff::BetLinesServer::Call &call) {
+        received = call.text.size();
+        call.answer = Handoff::BetLinesAck;
+    });
+    if (server.listen() != Handoff::BetLinesServer::ListenResult::Listening) {
+        state.SkipWithError("cannot listen");
+        return;
+    }
+    for (auto _ : state) {
+        auto done = std::async(std::launch::async, [&] { return Handoff::SocketSender(path).sendBetLines(2, text); });
+        while (done.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const Handoff::SendResult r = done.get();
+        if (r.answer != Handoff::BetLinesAck || received != text.size())
+            state.SkipWithError("not received whole");
+    }
+    state.counters["lines"] = 3268760;
+}
+
 } // namespace
 
+BENCHMARK(BM_SendTextOfTheLargestResult)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SendFinderText)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RunWithoutRead)->Arg(2)->Arg(4)->Arg(7)->Arg(8)->Arg(10)->Arg(11)->Arg(12)->Arg(15)
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_CountOnly, lotofacil_k2, 25, 15, 3300, 2)->Unit(benchmark::kMillisecond);

@@ -652,6 +652,7 @@ void FinderWindow::SpeedButton1Click()
 void FinderWindow::SpeedButton2Click()
 {
     CdsNum->first();
+    Listapostas->clear();
     // One buffer: the list takes the text that is sent.
     const QByteArray text = FinderTools::allLines(*CdsNum, *m_game);
     Listapostas->setLines(CompactLines::fromText(text));
