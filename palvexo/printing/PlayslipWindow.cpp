@@ -8,6 +8,7 @@
 #include "TFrm_texto.h"
 #include "ToolWindows.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
@@ -84,7 +85,16 @@ PlayslipWindow::PlayslipWindow(PlayslipWindowId id, QWidget *owner)
     setObjectName(QLatin1String(m_member.className));
     setWindowTitle(u(m_member.caption));
     m_layouts = new LayoutSet(m_member, this);
+    const LayoutSpec &a4 = m_layouts->a4().spec();
+    const LayoutSpec &slip = m_layouts->slip().spec();
+    m_tables[int(PrintTableId::TabelaMemoria)] = std::make_unique<PrintTable>(a4.betsPerRecord, a4.extraJogoField);
+    m_tables[int(PrintTableId::TabelaMemoria2)] = std::make_unique<PrintTable>(slip.betsPerRecord);
+    const PlayslipLayout *preCut = m_layouts->preCut();
+    m_tables[int(PrintTableId::TabelaMemoria4)] =
+        std::make_unique<PrintTable>(preCut ? preCut->spec().betsPerRecord : 1, true);
+    m_grid = std::make_unique<GridTable>(slip.firstNumber, slip.lastNumber);
     build();
+    wireJobs();
     setFixedSize(m_member.width, m_member.height);
     FormCreate();
 }
@@ -613,6 +623,55 @@ void PlayslipWindow::buildTabs()
         if (name == QLatin1String("TabSheet1") || name == QLatin1String("TabSheet6"))
             resetRangeBounds();
     });
+}
+
+void PlayslipWindow::wireJobs()
+{
+    for (const PrintJob &job : PrintJobs::of(m_member.id)) {
+        const PrintJob copy = job;
+        if (auto *button = find<SpeedButton>(job.control))
+            button->onClick = [this, copy] { PrintJobs::run(*this, copy); };
+        else if (auto *radio = find<RadioButton>(job.control))
+            radio->onClick = [this, copy] { PrintJobs::run(*this, copy); };
+    }
+    find<SpeedButton>("SpeedButton1")->onClick = [this] { SpeedButton1Click(); };
+    find<SpeedButton>("spb_imprimirresultadosgerais")->onClick = [this] { spb_imprimirresultadosgeraisClick(); };
+}
+
+void PlayslipWindow::SpeedButton1Click()
+{
+    Printers::SetDefaultPrinter(m_member.id == PlayslipWindowId::MegaSena);
+}
+
+void PlayslipWindow::spb_imprimirresultadosgeraisClick()
+{
+    PrintJobs::runGrid(*this);
+}
+
+PlayslipWindow::Range PlayslipWindow::printRange() const
+{
+    const int n = m_list->betList()->count();
+    if (isChecked("RadioButton2"))
+        return {spinValue("SpinEdit1"), n};
+    if (isChecked("RadioButton3"))
+        return {spinValue("SpinEdit2"), spinValue("SpinEdit3")};
+    return {1, n};
+}
+
+int PlayslipWindow::spinValue(const char *name) const
+{
+    return find<SpinEdit>(name)->value();
+}
+
+bool PlayslipWindow::isChecked(const char *name) const
+{
+    auto *b = find<QAbstractButton>(name);
+    return b && b->isChecked();
+}
+
+PrintTable &PlayslipWindow::printTable(PrintTableId id) const
+{
+    return *m_tables[int(id)];
 }
 
 // ---- life ---------------------------------------------------------------------

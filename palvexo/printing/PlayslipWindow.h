@@ -1,5 +1,8 @@
 #pragma once
+#include "GridLayout.h"
 #include "LayoutSet.h"
+#include "PrintJobs.h"
+#include "PrintTable.h"
 #include "PlayslipMembers.h"
 #include "PrintOptions.h"
 #include "PrintSetupHost.h"
@@ -7,6 +10,7 @@
 #include <QHash>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class BetListView;
 class QComboBox;
@@ -40,13 +44,25 @@ public:
     // PrintSetupHost
     QWidget *window() override { return this; }
     BetListModel &Listapostas() override;
-    void clearTabelaMemoria3() override { m_blankRecords = 0; }
-    void appendBlankTabelaMemoria3() override { ++m_blankRecords; }
-    int TabelaMemoria3RecordCount() const override { return m_blankRecords; }
+    void clearTabelaMemoria3() override { m_grid->clear(); }
+    void appendBlankTabelaMemoria3() override { m_grid->appendBlank(); }
+    int TabelaMemoria3RecordCount() const override { return m_grid->rowCount(); }
     void showTabSheet3() override;
 
     // The options of a run, by role, as the controls stand.
     PrintOptions options() const;
+
+    // The print range, 1-based, both ends included, as the radios and spin edits read
+    // (a typed value not yet brought into bounds included); first after last: empty.
+    struct Range {
+        int first;
+        int last;
+    };
+    Range printRange() const;
+    int spinValue(const char *name) const;
+    bool isChecked(const char *name) const;
+    PrintTable &printTable(PrintTableId id) const;
+    GridTable &gridTable() const { return *m_grid; }
 
     // The calibration lays the playslip out in its built-in geometry from the show step;
     // nothing until the calibration installs it.
@@ -70,6 +86,8 @@ public:
     void spbExcluiJogosMarcadosClick();
     void ListapostasClick();
     void cb_ajudaClick();
+    void SpeedButton1Click();   // "Configurar"
+    void spb_imprimirresultadosgeraisClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -80,6 +98,7 @@ private:
     template <class W>
     W *find(const char *name) const { return findChild<W *>(QLatin1String(name)); }
     void build();
+    void wireJobs();
     QWidget *buildLeft();
     void buildTabs();
     QWidget *helpIcon(const char *name, QWidget *parent);
@@ -94,7 +113,8 @@ private:
     QTabWidget *m_pages = nullptr;
     QTabWidget *m_options = nullptr;   // PageControl2
     BetListView *m_list = nullptr;
-    int m_blankRecords = 0;
+    std::unique_ptr<PrintTable> m_tables[3];
+    std::unique_ptr<GridTable> m_grid;
     bool m_shown = false;
     QList<QWidget *> m_icons;
     QList<QWidget *> m_hinted;         // autorelevo, cb_concatenar, cb_dicas_bolao

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QtMath>
+#include <algorithm>
 #include <stdexcept>
 
 QStringList ReportPage::texts() const
@@ -226,6 +227,45 @@ void writePdf(const ReportDocument &doc, const QString &fileName)
         writer.setResolution(300);
         writer.setTitle(doc.title);
         paint(writer, doc);
+    }
+    if (!file.commit())
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                                     .arg(fileName, file.errorString()).toStdString());
+}
+
+QStringList textLines(const ReportDocument &doc)
+{
+    QStringList out;
+    for (const ReportPage &page : doc.pages) {
+        for (const PlacedBand &band : page.bands) {
+            QList<const PageItem *> texts;
+            for (const PageItem &i : page.items)
+                if (i.kind == PageItem::Kind::Text && i.style->band.compare(band.name, Qt::CaseInsensitive) == 0 &&
+                    i.rect.top() >= band.rect.top() - 0.5 && i.rect.top() < band.rect.bottom() - 0.5)
+                    texts << &i;
+            std::stable_sort(texts.begin(), texts.end(), [](const PageItem *a, const PageItem *b) {
+                const int ta = qRound(a->rect.top());
+                const int tb = qRound(b->rect.top());
+                return ta != tb ? ta < tb : a->rect.left() < b->rect.left();
+            });
+            QStringList parts;
+            for (const PageItem *i : texts)
+                parts << i->text;
+            out << parts.join(QLatin1Char(' '));
+        }
+    }
+    return out;
+}
+
+void writeText(const ReportDocument &doc, const QString &fileName)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                                     .arg(fileName, file.errorString()).toStdString());
+    for (const QString &line : textLines(doc)) {
+        file.write(line.toLatin1());
+        file.write("\r\n");
     }
     if (!file.commit())
         throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")

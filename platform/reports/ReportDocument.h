@@ -102,4 +102,8 @@ void paint(QPagedPaintDevice &device, const ReportDocument &document, int fromPa
 QImage pageImage(const ReportDocument &document, int pageIndex, double dpi);
 // The whole run as a PDF file, replaced only when complete. Throws std::runtime_error.
 void writePdf(const ReportDocument &document, const QString &fileName);
+// The run as text: one line per band, its texts in reading order one blank apart.
+QStringList textLines(const ReportDocument &document);
+// Those lines as a Latin-1 file with CR LF, replaced only when complete. Throws std::runtime_error.
+void writeText(const ReportDocument &document, const QString &fileName);
 }

@@ -1,8 +1,10 @@
 #include "ReportPreview.h"
 #include "DialogService.h"
+#include <QAction>
 #include <QApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QToolBar>
 #include <exception>
 
 namespace ReportPreview {
@@ -36,6 +38,53 @@ public:
         });
         dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
         dialog.exec();
+    }
+
+    void open(const ReportDocument &doc, const QString &caption, const QString &printerName,
+              const QList<Extra> &extras) override
+    {
+        // The window owns its printer and its copy of the pages, so the job that opened it
+        // can go on, or be gone, while it stays open.
+        struct Owned : QObject {
+            QPrinter printer{QPrinter::HighResolution};
+            ReportDocument pages;
+        };
+        auto *own = new Owned;
+        own->pages = doc;
+        if (!printerName.isEmpty())
+            own->printer.setPrinterName(printerName);
+        own->printer.setFullPage(true);
+        own->printer.setPageLayout(QPageLayout(doc.pageSize, doc.orientation, QMarginsF(0, 0, 0, 0)));
+        own->printer.setDocName(doc.title.isEmpty() ? caption : doc.title);
+        auto *dialog = new QPrintPreviewDialog(&own->printer, QApplication::activeWindow());
+        own->setParent(dialog);   // freed after the preview widgets that use its printer
+        dialog->setObjectName(QStringLiteral("ReportPreviewDialog"));
+        dialog->setWindowTitle(caption);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setWindowModality(Qt::NonModal);
+        QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog, [own](QPrinter *target) {
+            int from = 0;
+            int to = 0;
+            if (target->printRange() == QPrinter::PageRange) {
+                from = target->fromPage();
+                to = target->toPage();
+            }
+            try {
+                ReportRender::paint(*target, own->pages, from, to);
+            } catch (const std::exception &e) {
+                Dialogs::errorBox(QString::fromUtf8(e.what()));
+            }
+        });
+        if (auto *bar = dialog->findChild<QToolBar *>()) {
+            for (const Extra &x : extras) {
+                QAction *a = bar->addAction(x.caption);
+                a->setObjectName(x.caption);
+                const auto run = x.run;
+                QObject::connect(a, &QAction::triggered, dialog, [own, run] { run(own->pages); });
+            }
+        }
+        dialog->setWindowState(dialog->windowState() | Qt::WindowMaximized);
+        dialog->show();
     }
 };
 

@@ -30,20 +30,18 @@ const std::optional<QString> &PrintTable::bet(int record, int k) const
     return m_cells.at(size_t(record) * size_t(m_k) + size_t(k - 1));
 }
 
-void PrintTable::fill(int count, const std::function<QString(int)> &betAt)
+void PrintTable::fill(int count, const std::function<QString(int)> &betAt, int perRecord)
 {
     m_cells.clear();
+    const int per = perRecord > 0 && perRecord < m_k ? perRecord : m_k;
     if (count <= 0)
         return;
-    const int records = (count + m_k - 1) / m_k;
-    m_cells.reserve(size_t(records) * size_t(m_k));
-    for (int i = 0; i < records * m_k; ++i) {
-        if (i < count) {
-            QString text = betAt(i);
-            m_cells.emplace_back(text.isNull() ? QString(QLatin1String("")) : std::move(text));
-        } else {
-            m_cells.emplace_back(std::nullopt);
-        }
+    const int records = (count + per - 1) / per;
+    m_cells.resize(size_t(records) * size_t(m_k));
+    for (int i = 0; i < count; ++i) {
+        QString text = betAt(i);
+        m_cells[size_t(i / per) * size_t(m_k) + size_t(i % per)] =
+            text.isNull() ? QString(QLatin1String("")) : std::move(text);
     }
 }
 

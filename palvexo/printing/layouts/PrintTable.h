@@ -25,8 +25,9 @@ public:
     void setNull(int record, int k);
     const std::optional<QString> &bet(int record, int k) const;
 
-    // Emptied, then bets 0..count-1 K to a record; the fields after the last bet null.
-    void fill(int count, const std::function<QString(int)> &betAt);
+    // Emptied, then bets 0..count-1 K to a record (or perRecord, when a job fills fewer
+    // than the table holds); the fields after the last bet null; never an empty record.
+    void fill(int count, const std::function<QString(int)> &betAt, int perRecord = 0);
 
     int rowCount() const override { return recordCount(); }
     QStringList fieldNames() const override;
