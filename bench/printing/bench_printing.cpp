@@ -7,7 +7,9 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -199,12 +201,82 @@ double sortedLoadSeconds(const CompactLines &lines, bool literal)
     return t.nsecsElapsed() / 1e9;
 }
 
+// Steps 5 to 7 of a job: the range checked, its bets checked, the table filled.
+void BM_FillPrintTable(benchmark::State &state)
+{
+    BetListModel list;
+    CompactLines lines;
+    for (const QString &b : lotofacilBets(100000))
+        lines.append(QStringView(b));
+    list.appendLines(lines);
+    PrintTable table(9, true);
+    const BetCheck check{1, 25};
+    for (auto _ : state) {
+        const int n = list.count();
+        const auto bet = [&](int i) { return list.text(i); };
+        benchmark::DoNotOptimize(check.run(n, bet, [](int i) { return i + 1; }));
+        table.fill(n, bet);
+    }
+    state.counters["records"] = table.recordCount();
+}
+BENCHMARK(BM_FillPrintTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+long peakKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    f.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+void BM_LotofacilA4ToPdfPrinter(benchmark::State &state)
+{
+    PlayslipLayout layout(LayoutId::LotofacilA4);
+    PrintTable table(9, true);
+    table.fill(int(bets().size()), [](int i) { return bets().at(i); });
+    layout.setRecords(&table);
+    layout.setOptions(options());
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("run.pdf")));
+        const ReportDocument doc = layout.prepare();
+        ReportRender::paint(printer, doc);
+        state.counters["pages"] = double(doc.pages.size());
+    }
+    state.counters["peak MB"] = peakKb() / 1024.0;
+}
+BENCHMARK(BM_LotofacilA4ToPdfPrinter)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_PreviewWidget500Pages(benchmark::State &state)
+{
+    PlayslipLayout layout(LayoutId::LotofacilA4);
+    PrintTable table(9, true);
+    table.fill(4500, [](int i) { return bets().at(i); });
+    layout.setRecords(&table);
+    layout.setOptions(options());
+    const ReportDocument doc = layout.prepare();
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintPreviewWidget preview(&printer);
+        QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [&doc](QPrinter *p) { ReportRender::paint(*p, doc); });
+        preview.resize(1000, 800);
+        preview.updatePreview();
+        benchmark::DoNotOptimize(preview.pageCount());
+        state.counters["pages"] = preview.pageCount();
+    }
+}
+BENCHMARK(BM_PreviewWidget500Pages)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     // The ratio of the literal painter to ours.

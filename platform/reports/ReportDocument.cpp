@@ -243,11 +243,17 @@ QStringList textLines(const ReportDocument &doc)
                 if (i.kind == PageItem::Kind::Text && i.style->band.compare(band.name, Qt::CaseInsensitive) == 0 &&
                     i.rect.top() >= band.rect.top() - 0.5 && i.rect.top() < band.rect.bottom() - 0.5)
                     texts << &i;
-            std::stable_sort(texts.begin(), texts.end(), [](const PageItem *a, const PageItem *b) {
-                const int ta = qRound(a->rect.top());
-                const int tb = qRound(b->rect.top());
-                return ta != tb ? ta < tb : a->rect.left() < b->rect.left();
-            });
+            // Top to bottom; texts whose tops lie within 8 pixels read as one line, left to right.
+            std::stable_sort(texts.begin(), texts.end(),
+                             [](const PageItem *a, const PageItem *b) { return a->rect.top() < b->rect.top(); });
+            for (qsizetype start = 0; start < texts.size();) {
+                qsizetype end = start + 1;
+                while (end < texts.size() && texts[end]->rect.top() - texts[start]->rect.top() < 8)
+                    ++end;
+                std::stable_sort(texts.begin() + start, texts.begin() + end,
+                                 [](const PageItem *a, const PageItem *b) { return a->rect.left() < b->rect.left(); });
+                start = end;
+            }
             QStringList parts;
             for (const PageItem *i : texts)
                 parts << i->text;

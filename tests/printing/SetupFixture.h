@@ -11,10 +11,12 @@
 #include "TestProgramFolder.h"
 #include "ToolWindows.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTabWidget>
+#include <QApplication>
 #include <QtTest>
 #include <memory>
 
