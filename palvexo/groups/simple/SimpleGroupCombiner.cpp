@@ -10,6 +10,7 @@
 #include "TFAnteriores.h"
 #include "BetSender.h"
 #include "BuildEngine.h"
+#include "GameFilterPanel.h"
 #include "GroupOccurrenceWindow.h"
 #include "LongLoop.h"
 #include "Random.h"
@@ -218,6 +219,13 @@ void SimpleGroupCombiner::buildControls()
     PageControl1->addTab(TabJogos, QStringLiteral("Jogos"));
     TabFiltros = new QWidget;
     TabFiltros->setObjectName(QStringLiteral("TabFiltros"));
+    auto *fl = new QVBoxLayout(TabFiltros);
+    filters = new GameFilterPanel(ListBoxJogos, TabFiltros);
+    fl->addWidget(filters);
+    filters->onListChanged = [this] { GameCountText(); };
+    if (m_member->game == GameCode::Lotofacil)
+        filters->onNumbersRemoved = [this] { PageControl1->setCurrentWidget(TabJogos); };
+    afterBuild = [this] { filters->UntickKinds(); };
     PageControl1->addTab(TabFiltros, QStringLiteral("Filtros"));
     TabEspelho = buildMirrorPage();
     PageControl1->addTab(TabEspelho, QStringLiteral("Espelho"));

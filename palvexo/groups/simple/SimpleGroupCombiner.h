@@ -20,6 +20,7 @@ class QGroupBox;
 class QLineEdit;
 class QProgressBar;
 class GroupOccurrenceWindow;
+class GameFilterPanel;
 
 // What sets one simple group combiner apart from the others.
 struct SimpleCombinerMember {
@@ -128,6 +129,7 @@ public:
     QWidget *TabJogos;
     QWidget *TabFiltros;
     QWidget *TabEspelho;
+    GameFilterPanel *filters;
 
     CellGrid *gridFixas;
     CellGrid *gridGrupos;

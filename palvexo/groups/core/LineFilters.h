@@ -1,0 +1,54 @@
+#pragma once
+#include "CompactLines.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+// The game filters of the group combiners as a library over a copy of a bet list: the
+// window asks its questions and applies the result. Bets are read as whitespace-separated
+// whole numbers; "00" is 100 everywhere (even, above any B below 100).
+namespace Groups {
+
+class LineFilters {
+public:
+    enum class Kind { Any, Even, Odd };
+    enum class Parity { None, Even, Odd };
+
+    // The bets as numbers; nothing (and the message) when a line holds a piece that is no
+    // number: "A linha n da lista não é uma aposta: "…"".
+    static std::optional<std::vector<std::vector<int>>> parse(const CompactLines &lines, QString *error);
+
+    // "Retirar": x numbers of the kind, a of them below A and b above B, from every bet.
+    struct Removal {
+        Kind kind = Kind::Any;
+        int x = 0;
+        int below = 0, belowValue = 0;   // a, A
+        int above = 0, aboveValue = 0;   // b, B
+    };
+    struct Outcome {
+        QString message;                 // a refusal; the list stays as it was
+        std::optional<CompactLines> lines;   // the new list when something changed
+        qint64 removed = 0;              // numbers removed per bet, both sides
+    };
+    // Both sides run on a copy; the list changes only when both pass. Urns draw from the
+    // process-wide generator (the caller opens one reseed scope per click).
+    static Outcome removeNumbers(const CompactLines &lines, const Removal &r);
+    static QString sumText(int x);
+    static QString insufficientText();
+
+    // Rows whose count of `parity` numbers (all numbers in (low, high) for the band; any
+    // parity with Parity::None) equals / differs from t.
+    static std::vector<int> countParity(const std::vector<std::vector<int>> &bets, Parity parity);
+    static std::vector<int> countBand(const std::vector<std::vector<int>> &bets, Parity parity, int low, int high);
+    // Marks: keep -> c != t, remove -> c == t.
+    static std::vector<char> markByCount(const std::vector<int> &counts, int t, bool keep);
+    static CompactLines withoutMarked(const CompactLines &lines, const std::vector<char> &marks);
+
+    static QString keepQuestion(qint64 left, int t, bool evens);
+    static QString removeQuestion(qint64 marked, int t, bool evens);
+    static QString bandQuestion(qint64 marked, int t, bool evens, int low, int high);
+    static QString nothingRemovedText();
+};
+
+} // namespace Groups
