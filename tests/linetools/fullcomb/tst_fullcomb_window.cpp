@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTimer>
 
 namespace {
 
@@ -359,6 +360,27 @@ private slots:
         QVERIFY(!l->ButtonOKGera->autoRaise());
         l->autorelevo->setChecked(false);
         QVERIFY(l->ButtonOKGera->autoRaise());
+    }
+
+    void pararStopsTheRun()
+    {
+        auto *w = open(GameCode::Lotofacil);
+        select(w, range(1, 17));
+        generate(w, QStringLiteral("15"));
+        QCOMPARE(w->lineCount(), 136);
+        const QByteArray before = CompleterFixture::read(QStringLiteral("Combina.cds"));
+        w->marcar_todos->Click();
+        w->ButtonAdi->Click();
+        QTimer::singleShot(0, w, [w] {
+            QVERIFY(w->btnParar->isVisible());
+            w->btnParar->Click();
+        });
+        f->dialogs->answer(Dialogs::Yes);
+        generate(w, QStringLiteral("15"));
+        QVERIFY(w->btnParar->isHidden());
+        QCOMPARE(w->lineCount(), 136);
+        QCOMPARE(w->GridComb->model()->rowCount(), 136);
+        QCOMPARE(CompleterFixture::read(QStringLiteral("Combina.cds")), before);
     }
 
     void markAllSelectsThePool()
