@@ -1,0 +1,154 @@
+// The group combiner choosers: captions and buttons, the two refusals, opening and
+// fronting a composite, freeing with the chooser, the Lotofácil bars, unbuilt classes.
+#include "GroupCombinerChooser.h"
+#include "GameBars.h"
+#include "GroupsFixture.h"
+#include "SimpleGroupCombiner.h"
+
+#include <QMdiSubWindow>
+#include <QToolBar>
+#include <QtTest>
+
+class ChoosersTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<GroupsFixture> f;
+
+    static void stub(const QString &cls)
+    {
+        if (!ToolWindows::isRegistered(cls))
+            ToolWindows::registerClass(cls, [cls](QWidget *owner) {
+                auto *w = new QWidget(owner);
+                w->setObjectName(cls);
+                w->resize(200, 100);
+                return w;
+            });
+    }
+    GroupCombinerChooser *open(const QString &cls)
+    {
+        auto *c = qobject_cast<GroupCombinerChooser *>(OpenToolWindow(cls));
+        GroupsFixture::settle();
+        return c;
+    }
+    int children() const { return int(f->main->mdiArea()->subWindowList().size()); }
+
+private slots:
+    void initTestCase()
+    {
+        f = std::make_unique<GroupsFixture>();
+        // The Lotofácil and Mega-Sena composites stand in; the others are not built.
+        stub(QStringLiteral("TFTrevanorcomposto"));
+        stub(QStringLiteral("TFTrevanorcomposto_msena"));
+        stub(QStringLiteral("TFTrevanorcomposto_quina"));
+    }
+    void cleanupTestCase() { f.reset(); }
+    void cleanup()
+    {
+        CloseAllToolWindows();
+        GroupsFixture::settle();
+        f->dialogs->clear();
+    }
+
+    void captionsAndButtons_data()
+    {
+        QTest::addColumn<QString>("cls");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("simple");
+        QTest::newRow("Lotofacil") << "Tfrm_escolhadegrupos" << "Escolha de Grupos" << false;
+        QTest::newRow("Quina") << "Tfrm_escolhadegrupos_quina" << "Escolha de Grupos_quina" << false;
+        QTest::newRow("MegaSena") << "Tfrm_escolhadegrupos_msena" << "Escolha de Grupos" << true;
+        QTest::newRow("DuplaSena") << "Tfrm_escolhadegrupos_dplsena" << "Escolha de Grupos" << false;
+        QTest::newRow("Lotomania") << "Tfrm_escolhadegrupos_lotomania" << "Escolha de Grupos" << false;
+    }
+    void captionsAndButtons()
+    {
+        QFETCH(QString, cls);
+        QFETCH(QString, caption);
+        QFETCH(bool, simple);
+        GroupCombinerChooser *c = open(cls);
+        QVERIFY(c);
+        QCOMPARE(c->windowTitle(), caption);
+        QVERIFY(qobject_cast<QMdiSubWindow *>(ToolWindows::frameOf(c)));
+        QCOMPARE(bool(c->SpeedButton1), simple);
+        if (simple)
+            QCOMPARE(c->SpeedButton1->text(), QString::fromUtf8("Formação de Grupos"));
+        QCOMPARE(c->SpeedButton2->text(), QString::fromUtf8("Formação de Grupos Composto"));
+        QCOMPARE(c->SpeedButton3->text(), QStringLiteral("Fechar"));
+        QPointer<GroupCombinerChooser> alive(c);
+        c->SpeedButton3->Click();
+        GroupsFixture::settle();
+        QVERIFY(alive.isNull());
+    }
+
+    void openFrontAndFree()
+    {
+        GroupCombinerChooser *c = open("Tfrm_escolhadegrupos");
+        f->main->Panel2->hide();
+        c->SpeedButton2->Click();
+        QWidget *composite = ToolWindows::reference(QStringLiteral("TFTrevanorcomposto"));
+        QVERIFY(composite);
+        QCOMPARE(composite->parentWidget() ? true : false, true);
+        QVERIFY(!f->main->Panel2->isHidden());
+        QCOMPARE(f->main->Panel2->width(), 40);
+        // The Lotofácil bars: CoolBar1 and CoolBar4 shown; 2, 3, 5 and 6 hidden.
+        QVERIFY(!f->main->CoolBar1->isHidden());
+        QVERIFY(!f->main->CoolBar4->isHidden());
+        for (QToolBar *b : {f->main->CoolBar2, f->main->CoolBar3, f->main->CoolBar5, f->main->CoolBar6})
+            QVERIFY(b->isHidden());
+        const int count = children();
+        c->SpeedButton2->Click();   // fronted, no second one
+        QCOMPARE(children(), count);
+        QCOMPARE(ToolWindows::reference(QStringLiteral("TFTrevanorcomposto")), composite);
+
+        // The simple Lotofácil combiner refuses now.
+        f->dialogs->clear();
+        QVERIFY(!GameBars::groupCombinerAllowed(QStringLiteral("TFTrevanor")));
+        QCOMPARE(f->dialogs->texts(), QStringList{"Feche o gerador de grupos composto primeiro"});
+
+        // Closing the chooser frees the combiner it opened.
+        QPointer<QWidget> gone(composite);
+        c->SpeedButton3->Click();
+        GroupsFixture::settle();
+        QVERIFY(gone.isNull());
+    }
+
+    void refusals()
+    {
+        // The Lotofácil simple combiner open: the composite button refuses.
+        OpenToolWindow<TFTrevanor>();
+        GroupsFixture::settle();
+        GroupCombinerChooser *c = open("Tfrm_escolhadegrupos");
+        f->dialogs->clear();
+        c->SpeedButton2->Click();
+        QCOMPARE(f->dialogs->texts(),
+                 QStringList{"Feche o gerador de grupos primeiro para usar o gerador de grupos composto"});
+        QVERIFY(!ToolWindows::reference(QStringLiteral("TFTrevanorcomposto")));
+
+        // Mega-Sena: its composite open refuses the simple button; another game's does not.
+        GroupCombinerChooser *ms = open("Tfrm_escolhadegrupos_msena");
+        GroupCombinerChooser *qn = open("Tfrm_escolhadegrupos_quina");
+        qn->SpeedButton2->Click();
+        QVERIFY(ToolWindows::reference(QStringLiteral("TFTrevanorcomposto_quina")));
+        f->dialogs->clear();
+        ms->SpeedButton1->Click();
+        QVERIFY(f->dialogs->shown().isEmpty());
+        QVERIFY(ToolWindowReference<TFTrevanor_msena>());
+        ToolWindows::frameOf(ToolWindowReference<TFTrevanor_msena>())->close();
+        GroupsFixture::settle();
+        ms->SpeedButton2->Click();
+        QVERIFY(ToolWindows::reference(QStringLiteral("TFTrevanorcomposto_msena")));
+        ms->SpeedButton1->Click();
+        QCOMPARE(f->dialogs->texts(), QStringList{"Feche o gerador de grupos composto primeiro"});
+        QVERIFY(!ToolWindowReference<TFTrevanor_msena>());
+
+        // A composite class not built: nothing opens, nothing is said.
+        GroupCombinerChooser *ds = open("Tfrm_escolhadegrupos_dplsena");
+        f->dialogs->clear();
+        const int count = children();
+        ds->SpeedButton2->Click();
+        QCOMPARE(children(), count);
+        QVERIFY(f->dialogs->shown().isEmpty());
+    }
+};
+
+QTEST_MAIN(ChoosersTest)
+#include "tst_choosers.moc"
