@@ -13,7 +13,10 @@
 #include "ProgramFolder.h"
 #include "TControlColunas.h"
 #include "TCriptografia.h"
+#include "TFFiltroApostas.h"
+#include "TFMostrarMarcadas.h"
 #include "TFuncoes.h"
+#include "Random.h"
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -509,17 +512,62 @@ QWidget *CheckWorkbench::buildSimpleTab()
     pol->addWidget(poolBet);
 
     pnlMarcarApostas = named(new QWidget, "pnlMarcarApostas");
-    auto *ml = new QHBoxLayout(pnlMarcarApostas);
+    auto *mv = new QVBoxLayout(pnlMarcarApostas);
+    mv->setContentsMargins(0, 0, 0, 0);
+    auto *ml = new QHBoxLayout;
     spinMarcarLinhas = named(new QSpinBox, "spinMarcarLinhas");
     spinMarcarLinhas->setRange(0, 0);
-    radioExcluirSalvarMarcs = named(new QGroupBox, "radioExcluirSalvarMarcs");
+    auto *marcar = button(QStringLiteral("Marcar"), "btnMarcarLinhas");
+    auto *desmarcar = button(QStringLiteral("Desmarcar"), "btnDesmarcarTodas");
+    auto *excluir = button(QStringLiteral("Excluir"),
+                           m.code == GameCode::DuplaSena ? "btnExcluirMarcadasOuNao" : "btnExcluirMarcadosOuNao");
+    ml->addWidget(new QLabel(QStringLiteral("Marcar")));
+    ml->addWidget(spinMarcarLinhas);
+    ml->addWidget(new QLabel(QStringLiteral("linhas")));
+    ml->addWidget(marcar);
+    ml->addWidget(desmarcar);
+    ml->addStretch();
+    mv->addLayout(ml);
+    radioExcluirSalvarMarcs = named(new QGroupBox(QStringLiteral("Excluir ou Salvar")), "radioExcluirSalvarMarcs");
     auto *rl = new QHBoxLayout(radioExcluirSalvarMarcs);
     radioMarcadas = named(new QRadioButton(QStringLiteral("Marcadas")), "radioMarcadas");
     radioNaoMarcadas = named(new QRadioButton(QStringLiteral("Não Marcadas")), "radioNaoMarcadas");
     rl->addWidget(radioMarcadas);
     rl->addWidget(radioNaoMarcadas);
-    ml->addWidget(spinMarcarLinhas);
-    ml->addWidget(radioExcluirSalvarMarcs);
+    rl->addWidget(excluir);
+    mv->addWidget(radioExcluirSalvarMarcs);
+    if (m.code == GameCode::DuplaSena)
+        mv->addWidget(new QLabel(QStringLiteral("Marca a quantidade de dezenas que deseja jogar e exclua o restante")));
+    connect(marcar, &QPushButton::clicked, this, &CheckWorkbench::btnMarcarLinhasClick);
+    connect(desmarcar, &QPushButton::clicked, this, &CheckWorkbench::btnDesmarcarTodasClick);
+    connect(excluir, &QPushButton::clicked, this, &CheckWorkbench::btnExcluirMarcadosOuNaoClick);
+
+    // The filter panel: Mega-Sena's tab is the panel itself, the others hold it.
+    auto *filterTab = new QWidget;
+    QWidget *filterPanel = filterTab;
+    if (m.code == GameCode::MegaSena) {
+        filterTab->setObjectName(QStringLiteral("pnlfiltroapostas"));
+    } else {
+        auto *tl0 = new QVBoxLayout(filterTab);
+        filterPanel = named(new QWidget, "pnlFiltroApostas");
+        tl0->addWidget(filterPanel);
+        tl0->addStretch();
+    }
+    auto *fl = new QVBoxLayout(filterPanel);
+    btnFiltrarApostas = button(QStringLiteral("Filtrar"), "btnFiltrarApostas");
+    btnSalvarFiltradas = button(QStringLiteral("Salvar filtradas"), "btnSalvarFiltradas");
+    btnSalvarFiltradas->setToolTip(QStringLiteral("Salvar apostas com filtro"));
+    btnFixarFiltradas = button(QStringLiteral("Fixar apostas filtradas como base para próximas conferências"), "btnFixarFiltradas");
+    btnRecarregarOriginais = button(QStringLiteral("Recarregar apostas originais"), "btnRecarregarOriginais");
+    for (QPushButton *b : {btnFiltrarApostas, btnSalvarFiltradas, btnFixarFiltradas, btnRecarregarOriginais})
+        fl->addWidget(b);
+    if (m.code == GameCode::MegaSena)
+        fl->addStretch();
+    PageControl2->addTab(filterTab, QStringLiteral("Filtrar Apostas"));
+    connect(btnFiltrarApostas, &QPushButton::clicked, this, &CheckWorkbench::btnFiltrarApostasClick);
+    connect(btnSalvarFiltradas, &QPushButton::clicked, this, &CheckWorkbench::btnSalvarFiltradasClick);
+    connect(btnFixarFiltradas, &QPushButton::clicked, this, &CheckWorkbench::btnFixarFiltradasClick);
+    connect(btnRecarregarOriginais, &QPushButton::clicked, this, &CheckWorkbench::btnRecarregarOriginaisClick);
 
     auto *right = new QVBoxLayout;
     right->addWidget(db);
@@ -621,7 +669,7 @@ void CheckWorkbench::firstShow()
                 const QString text = i.data(Qt::DisplayRole).toString();
                 // This window's own drawn list: the engine's outlives the window and its contest.
                 const bool drawn = !text.isEmpty() && !lboxSorteados->findItems(text, Qt::MatchExactly).isEmpty();
-                const int line = i.siblingAtColumn(0).data().toInt() - 1;
+                const int line = lineOfRow(i.siblingAtColumn(0).data().toInt());
                 const bool marked = line >= 0 && line < m_bets->count() && m_bets->isSelected(line);
                 handled = true;
                 if (role == Qt::FontRole) {
@@ -812,6 +860,8 @@ bool CheckWorkbench::LoadBetFile(const QString &fileName)
     spinMarcarLinhas->setValue(0);
     if (GameCheckEngine *e = engine())
         e->cdsAposta.setFiltered(false);
+    m_filterText.clear();
+    m_rowLines.clear();
 
     pnlMarcarApostas->setEnabled(!m_bets->isEmpty());
     rebuildFromList();
@@ -825,6 +875,8 @@ void CheckWorkbench::TakeBetLines(const QStringList &lines, const TControlColuna
     setBetLines(lines, chkNaoApagarJogos->isChecked());
     if (GameCheckEngine *e = engine())
         e->cdsAposta.setFiltered(false);
+    m_filterText.clear();
+    m_rowLines.clear();
     pnlMarcarApostas->setEnabled(!m_bets->isEmpty());
     btnConferirTeste->setEnabled(!m_bets->isEmpty());
     rebuildFromList();
@@ -864,6 +916,7 @@ void CheckWorkbench::afterTableLoaded()
     ShowNumberPool();
     showBetCount();
     dbgApostas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    updateFilterButtons();
 }
 
 void CheckWorkbench::setupBetGrid()
@@ -971,6 +1024,10 @@ void CheckWorkbench::ResetWorkbench()
         r->setAutoExclusive(true);
     }
     chkNaoApagarJogos->setChecked(false);
+    m_rowLines.clear();
+    m_filterText.clear();
+    if (FMostrarMarcadas && FMostrarMarcadas->boundTable() == (engine() ? &engine()->cdsMarcadas : nullptr))
+        FMostrarMarcadas->hide();
     cboxConcursos->setCurrentIndex(-1);
     chkAcumular->setChecked(false);
     btnConferirTeste->setEnabled(false);
@@ -1178,6 +1235,7 @@ void CheckWorkbench::checkText(const QString &draw)
         return;
     e->CheckWithText(draw, chkAcumular->isChecked());
     RefreshMarkedPoints();
+    updateFilterButtons();
     dbgApostas->viewport()->update();
     dbgPontos->viewport()->update();
 }
@@ -1231,19 +1289,21 @@ void CheckWorkbench::CountColumnHits()
 void CheckWorkbench::RefreshMarkedPoints()
 {
     GameCheckEngine *e = engine();
-    if (!e || !e->cdsMarcadas.isOpen() || e->cdsMarcadas.recordCount() == 0)
+    if (!e || !e->cdsMarcadas.isOpen() || e->cdsMarcadas.recordCount() == 0 || !e->cdsAposta.isOpen())
         return;
+    // Rows are found by their nr, whatever filter or order the bet table shows.
+    QHash<QString, qint64> points;
+    e->cdsAposta.forEachRow([&](qsizetype, const Row &r) { points.insert(r.string(0), r.integer(1)); });
     MemoryTable &m = e->cdsMarcadas;
     MemoryTable::UpdateHold hold(m);
     MemoryTable::KeepPosition keep(m);
     for (int r = 1; r < m.recordCount(); ++r) {
         m.setRecNo(r);
-        const int nr = m.string(QStringLiteral("nr")).toInt();
-        if (nr < 1 || nr > e->cdsAposta.recordCount())
+        const auto it = points.constFind(m.string(0));
+        if (it == points.cend() || m.string(0) == QLatin1String("TOTAL"))
             continue;
-        const auto bet = e->cdsAposta.rowAt(nr - 1);
         m.edit();
-        m.setInteger(m.field(QStringLiteral("pontos")), bet.integer(QStringLiteral("pontos")));
+        m.setInteger(1, it.value());
         m.post();
     }
 }
@@ -1407,6 +1467,287 @@ void CheckWorkbench::radioSorteioClick(int draw)
 {
     if (GameCheckEngine *e = engine())
         e->SelectDraw(draw);
+}
+
+// ---------------------------------------------------------------------------- filtering and marking
+
+int CheckWorkbench::lineOfRow(int nr) const
+{
+    const int row = nr - 1;
+    if (row < 0)
+        return -1;
+    if (m_rowLines.empty())
+        return row < m_bets->count() ? row : -1;
+    return size_t(row) < m_rowLines.size() ? m_rowLines[size_t(row)] : -1;
+}
+
+void CheckWorkbench::updateFilterButtons()
+{
+    GameCheckEngine *e = engine();
+    const bool open = e && e->cdsAposta.isOpen();
+    const bool on = open && (e->cdsAposta.isFiltered() || (e->BetCount() > 0 && lboxSorteados->count() > 0));
+    for (QPushButton *b : {btnFiltrarApostas, btnSalvarFiltradas, btnFixarFiltradas, btnRecarregarOriginais})
+        b->setEnabled(on);
+}
+
+// The bet table shows TOTAL and the bets whose points the filter text names.
+void CheckWorkbench::applyFilter()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !e->cdsAposta.isOpen())
+        return;
+    if (m_filterText.isEmpty()) {
+        e->cdsAposta.setFiltered(false);
+        return;
+    }
+    const QSet<int> kept = pointsOfFilter(m_filterText);
+    e->cdsAposta.setFilter([kept](const Row &r) {
+        return r.isNull(1) ? r.string(0) == QLatin1String("TOTAL") : kept.contains(int(r.integer(1)));
+    });
+    e->cdsAposta.setFiltered(true);
+}
+
+void CheckWorkbench::rebuildTable()
+{
+    if (m_rowLines.empty()) {
+        rebuildFromList();
+    } else {
+        QStringList lines;
+        lines.reserve(qsizetype(m_rowLines.size()));
+        for (int l : m_rowLines)
+            lines << m_bets->text(l);
+        RebuildBetTable(lines);
+    }
+    applyFilter();
+}
+
+void CheckWorkbench::btnFiltrarApostasClick()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !e->cdsAposta.isOpen() || !FFiltroApostas)
+        return;
+    QString text;
+    FFiltroApostas->AskPointsFilter(m_game->drawnPerContest, text);
+    m_filterText = text;
+    applyFilter();
+    showBetCount();
+    CountColumnHits();
+    updateFilterButtons();
+}
+
+// The final extension decides the form; a name without one is a text file. Written
+// whole or not at all.
+bool CheckWorkbench::saveLinesAs(const QStringList &lines, const QString &overwriteQuestion)
+{
+    QString name = Dialogs::saveFileName(QStringLiteral("Salvando Apostas"), ProgramFolder::path(), kSaveFilter);
+    if (name.isEmpty())
+        return false;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".txt");
+    if (QFileInfo::exists(name)
+        && Dialogs::messageDlg(QStringLiteral("O arquivo: ") + name + overwriteQuestion, Dialogs::DlgType::Confirmation,
+                               Dialogs::Yes | Dialogs::No)
+               != Dialogs::Yes)
+        return false;
+    const bool scrambled = TCriptografia::IsScrambledFileName(name);
+    QStringList out;
+    out.reserve(lines.size());
+    for (const QString &l : lines)
+        out << (scrambled ? TCriptografia::EncodeLine(l) : l);
+    QString error;
+    if (!writeLinesFile(name, out, error)) {
+        Dialogs::errorBox(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(QDir::toNativeSeparators(name), error));
+        return false;
+    }
+    return true;
+}
+
+namespace {
+// The numbers of the rows the table shows, but TOTAL, one blank apart.
+QStringList shownLines(const MemoryTable &t)
+{
+    QStringList out;
+    const int rows = t.recordCount();
+    for (int r = 0; r < rows; ++r) {
+        const Row row = t.rowAt(r);
+        if (row.string(0) == QLatin1String("TOTAL"))
+            continue;
+        QStringList numbers;
+        for (int f = 2; f < t.fieldCount(); ++f) {
+            const QString v = row.string(f);
+            if (!v.isEmpty())
+                numbers << v;
+        }
+        out << numbers.join(QLatin1Char(' ')).trimmed();
+    }
+    return out;
+}
+} // namespace
+
+void CheckWorkbench::btnSalvarFiltradasClick()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !e->cdsAposta.isOpen() || e->cdsAposta.recordCount() == 0) {
+        Dialogs::messageDlg(QStringLiteral("Você precisa ter jogos para salvar"), Dialogs::DlgType::Warning, Dialogs::Ok);
+        return;
+    }
+    saveLinesAs(shownLines(e->cdsAposta), QStringLiteral(" já existe. Deseja sobregravar."));
+}
+
+void CheckWorkbench::btnFixarFiltradasClick()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !e->cdsAposta.isOpen() || e->cdsAposta.recordCount() < 2)
+        return;
+    std::vector<int> subset;
+    const MemoryTable &t = e->cdsAposta;
+    for (int r = 0; r < t.recordCount(); ++r) {
+        const Row row = t.rowAt(r);
+        if (row.string(0) == QLatin1String("TOTAL"))
+            continue;
+        const int line = lineOfRow(row.string(0).toInt());
+        if (line >= 0)
+            subset.push_back(line);
+    }
+    m_filterText.clear();
+    e->cdsAposta.setFiltered(false);
+    m_rowLines = std::move(subset);
+    rebuildTable();
+    CountColumnHits();
+}
+
+void CheckWorkbench::btnRecarregarOriginaisClick()
+{
+    m_filterText.clear();
+    m_rowLines.clear();
+    if (GameCheckEngine *e = engine())
+        e->cdsAposta.setFiltered(false);
+    rebuildTable();
+    RecheckBets();
+}
+
+void CheckWorkbench::btnMarcarLinhasClick()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !e->cdsAposta.isOpen())
+        return;
+    const int n = e->BetCount();
+    const int m = spinMarcarLinhas->value();
+    if (n < m) {
+        Dialogs::messageDlg(QStringLiteral("Nr. de apostas a marcar maior que quantidade de apostas,"),
+                            Dialogs::DlgType::Warning, Dialogs::Ok);
+        return;
+    }
+    m_bets->clearSelection();
+    e->cdsMarcadas.emptyTable();
+    // m draws among the rows left: the k-th row still there is found through counts
+    // per block (a Fenwick tree), so the picks are those of taking rows out of a list.
+    std::vector<int> tree(size_t(n) + 1, 0);
+    for (int i = 1; i <= n; ++i) {
+        tree[size_t(i)] += 1;
+        const int up = i + (i & -i);
+        if (up <= n)
+            tree[size_t(up)] += tree[size_t(i)];
+    }
+    int top = 1;
+    while (top * 2 <= n)
+        top *= 2;
+    std::vector<int> picks;
+    picks.reserve(size_t(m));
+    for (int left = n; int(picks.size()) < m; --left) {
+        int k = Random::below(left) + 1;   // the k-th row left
+        int pos = 0;
+        for (int step = top; step > 0; step /= 2)
+            if (pos + step <= n && tree[size_t(pos + step)] < k) {
+                pos += step;
+                k -= tree[size_t(pos)];
+            }
+        const int row = pos + 1;
+        picks.push_back(row);
+        for (int i = row; i <= n; i += i & -i)
+            tree[size_t(i)] -= 1;
+    }
+    std::sort(picks.begin(), picks.end());
+    {
+        BetListModel::Batch batch(*m_bets);
+        for (int row : picks) {
+            e->MarkBet(row);
+            const int line = lineOfRow(e->cdsAposta.rowAt(row - 1).string(0).toInt());
+            if (line >= 0)
+                m_bets->setSelected(line, true);
+        }
+    }
+    e->cdsMarcadas.appendRecord({QStringLiteral("TOTAL")});
+    if (FMostrarMarcadas)
+        FMostrarMarcadas->ShowMarkedBets(drawnNumbers().join(QLatin1Char(' ')), e->cdsMarcadas);
+    dbgApostas->viewport()->update();
+}
+
+void CheckWorkbench::btnDesmarcarTodasClick()
+{
+    m_bets->clearSelection();
+    for (QRadioButton *r : {radioMarcadas, radioNaoMarcadas}) {
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+    }
+    // The spin is an edit that takes any value from code; its bounds apply to the player.
+    spinMarcarLinhas->setMinimum(0);
+    spinMarcarLinhas->setValue(0);
+    if (GameCheckEngine *e = engine(); e && e->cdsMarcadas.isOpen())
+        e->cdsMarcadas.emptyTable();
+    if (FMostrarMarcadas)
+        FMostrarMarcadas->hide();
+    dbgApostas->viewport()->update();
+}
+
+void CheckWorkbench::btnExcluirMarcadosOuNaoClick()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !e->cdsAposta.isOpen() || e->cdsAposta.recordCount() < 2)
+        return;
+    const int choice = saveChoice();
+    if (choice != 0) {
+        // The chosen lines go from the whole list; the table is built again from what
+        // remains (a fixed subset stays fixed, a filter stays set).
+        const int lines = m_bets->count();
+        std::vector<int> newIndex(size_t(lines), -1);
+        CompactLines kept;
+        for (int i = 0; i < lines; ++i) {
+            const bool marked = m_bets->isSelected(i);
+            if ((choice == 1 && marked) || (choice == 2 && !marked))
+                continue;
+            newIndex[size_t(i)] = int(kept.count());
+            kept.append(m_bets->bytes(i));
+        }
+        std::vector<int> subset;
+        for (int l : m_rowLines)
+            if (newIndex[size_t(l)] >= 0)
+                subset.push_back(newIndex[size_t(l)]);
+        const bool wasFixed = !m_rowLines.empty();
+        m_bets->setLines(std::move(kept));
+        m_rowLines = std::move(subset);
+        if (m_bets->isEmpty() || (wasFixed && m_rowLines.empty())) {
+            if (m_bets->isEmpty()) {
+                ResetWorkbench();
+                showBetCount();
+                return;
+            }
+        }
+        if (wasFixed && m_rowLines.empty()) {
+            // Nothing of the subset is left: the table shows the whole list again.
+            m_filterText.clear();
+        }
+        rebuildTable();
+        if (lboxSorteados->count() > 0)
+            checkText(drawnNumbers().join(QLatin1Char(' ')));
+    } else {
+        m_bets->clearSelection();
+    }
+    if (e->cdsMarcadas.isOpen())
+        e->cdsMarcadas.emptyTable();
+    showBetCount();
+    dbgApostas->viewport()->update();
 }
 
 // ---------------------------------------------------------------------------- closing

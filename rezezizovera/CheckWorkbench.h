@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class BetListModel;
 class BetListView;
@@ -95,6 +96,21 @@ public:
     void btnZerarAcumuladoClick();
     void radioSorteioClick(int draw);
 
+    // --- filtering and marking
+    void btnFiltrarApostasClick();
+    void btnSalvarFiltradasClick();
+    void btnFixarFiltradasClick();
+    void btnRecarregarOriginaisClick();
+    void btnMarcarLinhasClick();
+    void btnDesmarcarTodasClick();
+    void btnExcluirMarcadosOuNaoClick();
+    // The filter text of the bet table ("" when it shows every bet).
+    QString filterText() const { return m_filterText; }
+    // Whether the table holds a fixed subset of the bet list.
+    bool subsetFixed() const { return !m_rowLines.empty(); }
+    // The bet-list line (from 0) of the table row with that nr; -1 when none.
+    int lineOfRow(int nr) const;
+
     void RecheckBets();
     void ResetPointsTable();
     void CountColumnHits();
@@ -141,6 +157,10 @@ private:
     void betGridClicked(int row);
     int saveChoice() const;   // 0 every line, 1 marked, 2 not marked
     QString numberText(int n) const;
+    void updateFilterButtons();
+    void applyFilter();
+    bool saveLinesAs(const QStringList &lines, const QString &overwriteQuestion);
+    void rebuildTable();
 
     const GameInfo *m_game;
     CheckWorkbench **m_reference;
@@ -202,6 +222,12 @@ private:
     QSpinBox *spinAddPedrasApostaMatriz;
     QLabel *lblNumMatrizes;
     QMenu *ppmnuMostrarAposta;
+    QPushButton *btnFiltrarApostas;
+    QPushButton *btnSalvarFiltradas;
+    QPushButton *btnFixarFiltradas;
+    QPushButton *btnRecarregarOriginais;
+    QString m_filterText;
+    std::vector<int> m_rowLines;   // a fixed subset: the list line of each table row
 };
 
 class TFConfereDS : public CheckWorkbench {

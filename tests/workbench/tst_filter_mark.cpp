@@ -1,0 +1,230 @@
+// Filtering by points, fixing the filtered bets, marking at random and deleting
+// marked or unmarked bets, also under a filter and a fixed subset.
+#include "BetListModel.h"
+#include "Random.h"
+#include "TFFiltroApostas.h"
+#include "TFMostrarMarcadas.h"
+#include "WorkbenchFixture.h"
+#include <QCheckBox>
+#include <QFile>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+
+class FilterMarkTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<WorkbenchFixture> f;
+    std::unique_ptr<TFFiltroApostas> filterDialog;
+    std::unique_ptr<TFMostrarMarcadas> markedWindow;
+
+    // Against contest 5 (01 02 03 04 05 07): 5 4 3 5 0 4 1 2 3 5 points.
+    const QStringList bets{"01 02 03 04 05 06", "01 02 03 04 10 11", "01 02 03 10 11 12", "01 02 03 04 07 20",
+                           "20 21 22 23 24 25", "01 02 03 04 30 31", "01 30 31 32 33 34", "01 02 30 31 32 33",
+                           "01 02 03 30 31 32", "02 03 04 05 07 40"};
+
+    CheckWorkbench *loaded()
+    {
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        w->LoadFromText(bets.join("\r\n"));
+        chooseContest(w, 5);
+        return w;
+    }
+    void filter(CheckWorkbench *w, std::initializer_list<int> ticked)
+    {
+        QTimer::singleShot(0, filterDialog.get(), [this, ticked] {
+            for (int k = 0; k <= 20; ++k)
+                filterDialog->box(k)->setChecked(false);
+            for (int k : ticked)
+                filterDialog->box(k)->setChecked(true);
+            filterDialog->findChild<QPushButton *>(QStringLiteral("btnSelecionar"))->click();
+        });
+        press(w, "btnFiltrarApostas");
+    }
+    static QStringList shownBets(GameCheckEngine *e)
+    {
+        QStringList out;
+        for (int r = 0; r + 1 < e->cdsAposta.recordCount(); ++r) {
+            QStringList n;
+            for (int c = 2; c < e->cdsAposta.fieldCount(); ++c)
+                n << e->cdsAposta.rowAt(r).string(c);
+            out << n.join(' ');
+        }
+        return out;
+    }
+    static QList<int> selected(CheckWorkbench *w) { return w->betList()->selectedRows(); }
+    // The picks of taking rows out of a list, one at a time, from the seed.
+    static QList<int> literalPicks(quint32 seed, int n, int m)
+    {
+        Random::setSeed(seed);
+        QList<int> left;
+        for (int i = 1; i <= n; ++i)
+            left << i;
+        QList<int> picks;
+        for (int k = 0; k < m; ++k)
+            picks << left.takeAt(Random::below(int(left.size())));
+        std::sort(picks.begin(), picks.end());
+        return picks;
+    }
+    static void choose(CheckWorkbench *w, const char *radio) { control<QRadioButton>(w, radio)->setChecked(true); }
+    static void mark(CheckWorkbench *w, int m, quint32 seed)
+    {
+        control<QSpinBox>(w, "spinMarcarLinhas")->setValue(m);
+        Random::setSeed(seed);
+        press(w, "btnMarcarLinhas");
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<WorkbenchFixture>();
+        filterDialog = std::make_unique<TFFiltroApostas>();
+        markedWindow = std::make_unique<TFMostrarMarcadas>();
+    }
+    void cleanup()
+    {
+        markedWindow.reset();
+        filterDialog.reset();
+        f.reset();
+    }
+
+    void filterFixAndReload()
+    {
+        CheckWorkbench *w = loaded();
+        GameCheckEngine *e = f->engine(GameCode::MegaSena);
+        filter(w, {4, 5});
+        QCOMPARE(w->filterText(), QStringLiteral("nr='TOTAL' or pontos=4 or pontos=5"));
+        QCOMPARE(w->betCountText(), QStringLiteral("5 apostas de 6 dezenas"));
+        QCOMPARE(betPoints(e), (QList<int>{5, 4, 5, 4, 5}));
+        QVERIFY(control<QPushButton>(w, "btnFixarFiltradas")->isEnabled());
+
+        press(w, "btnFixarFiltradas");
+        QVERIFY(w->subsetFixed());
+        QVERIFY(!e->cdsAposta.isFiltered());
+        QCOMPARE(w->betList()->count(), 10);   // the list keeps every bet
+        chooseContest(w, 1);                   // 10 20 30 40 50 60
+        QCOMPARE(betPoints(e), (QList<int>{0, 1, 1, 1, 1}));
+        QCOMPARE(shownBets(e).last(), bets.last());
+
+        press(w, "btnRecarregarOriginais");
+        QVERIFY(!w->subsetFixed());
+        QCOMPARE(e->BetCount(), 10);
+        QCOMPARE(betPoints(e).size(), 10);
+
+        filter(w, {});   // nothing ticked: every bet again
+        QVERIFY(!e->cdsAposta.isFiltered());
+        QCOMPARE(w->filterText(), QString());
+    }
+
+    void seededMarksAndDeletion()
+    {
+        CheckWorkbench *w = loaded();
+        GameCheckEngine *e = f->engine(GameCode::MegaSena);
+        const QList<int> picks = literalPicks(2026, 10, 3);
+        mark(w, 3, 2026);
+        QList<int> rows;
+        for (int p : picks)
+            rows << p - 1;
+        QCOMPARE(selected(w), rows);
+        QCOMPARE(e->cdsMarcadas.recordCount(), 4);
+        QCOMPARE(e->cdsMarcadas.rowAt(3).string(0), QStringLiteral("TOTAL"));
+        QVERIFY(markedWindow->isVisible());
+
+        // More than shown: refused, marks stay.
+        control<QSpinBox>(w, "spinMarcarLinhas")->setMaximum(100);
+        control<QSpinBox>(w, "spinMarcarLinhas")->setValue(11);
+        press(w, "btnMarcarLinhas");
+        QVERIFY(f->dialogs.shown().last().text.startsWith(QStringLiteral("Nr. de apostas a marcar maior")));
+        QCOMPARE(selected(w), rows);
+
+        choose(w, "radioNaoMarcadas");
+        press(w, "btnExcluirMarcadosOuNao");
+        QStringList keptLines;
+        for (int p : picks)
+            keptLines << bets[p - 1];
+        QCOMPARE(w->betLines(), keptLines);
+        QCOMPARE(e->BetCount(), 3);
+
+        control<QSpinBox>(w, "spinMarcarLinhas")->setValue(3);
+        press(w, "btnMarcarLinhas");
+        choose(w, "radioMarcadas");
+        press(w, "btnExcluirMarcadosOuNao");
+        QVERIFY(w->betLines().isEmpty());
+        QVERIFY(!e->cdsAposta.isOpen());   // reset
+
+        // Desmarcar hides the window and clears the marks.
+        w->LoadFromText(bets.join("\r\n"));
+        mark(w, 2, 7);
+        press(w, "btnDesmarcarTodas");
+        QVERIFY(selected(w).isEmpty());
+        QVERIFY(!markedWindow->isVisible());
+        QCOMPARE(control<QSpinBox>(w, "spinMarcarLinhas")->value(), 0);
+    }
+
+    // Under a filter and under a fixed subset the marked rows are the bets they show.
+    void marksFollowTheBetsUnderAFilterAndASubset()
+    {
+        CheckWorkbench *w = loaded();
+        GameCheckEngine *e = f->engine(GameCode::MegaSena);
+        filter(w, {4, 5});   // rows: bets 1, 2, 4, 6, 10
+        const QList<int> filteredLines{0, 1, 3, 5, 9};
+        const QList<int> picks = literalPicks(99, 5, 2);
+        mark(w, 2, 99);
+        QList<int> expected;
+        for (int p : picks)
+            expected << filteredLines[p - 1];
+        QCOMPARE(selected(w), expected);
+        // The green rows are the marked bets.
+        QAbstractItemModel *grid = control<QTableView>(w, "dbgApostas")->model();
+        for (int r = 0; r < 5; ++r) {
+            const bool green = grid->index(r, 7).data(Qt::BackgroundRole).value<QColor>() == QColor(Qt::darkGreen);
+            QCOMPARE(green, picks.contains(r + 1) && grid->index(r, 7).data().toString() != QStringLiteral("07"));
+        }
+
+        choose(w, "radioMarcadas");
+        press(w, "btnExcluirMarcadosOuNao");
+        QStringList left = bets;
+        for (int i = expected.size() - 1; i >= 0; --i)
+            left.removeAt(expected[i]);
+        QCOMPARE(w->betLines(), left);
+        QCOMPARE(w->filterText(), QStringLiteral("nr='TOTAL' or pontos=4 or pontos=5"));
+        QCOMPARE(e->BetCount(), 3);   // the filter stays set
+
+        // A fixed subset: marks and deletion go by the subset's own lines.
+        press(w, "btnFixarFiltradas");
+        mark(w, 1, 5);
+        const int line = selected(w).value(0, -1);
+        QVERIFY(line >= 0);
+        const QString gone = w->betLines().at(line);
+        choose(w, "radioMarcadas");
+        press(w, "btnExcluirMarcadosOuNao");
+        QVERIFY(!w->betLines().contains(gone));
+        QCOMPARE(w->betLines().size(), left.size() - 1);
+        QVERIFY(w->subsetFixed());
+        QCOMPARE(e->BetCount(), 2);
+    }
+
+    void savedFilteredBetsReadBack()
+    {
+        CheckWorkbench *w = loaded();
+        filter(w, {3});
+        const QString name = f->fixture.folder().file(QStringLiteral("x.dat"));
+        f->dialogs.answerText(name);
+        press(w, "btnSalvarFiltradas");
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const BetFileReading read = readBetFile(file.readAll(), true, *findGame(int(GameCode::MegaSena)));
+        QCOMPARE(read.lines, (QStringList{bets[2], bets[8]}));
+
+        // Overwrite answered No: the bytes stay.
+        file.close();
+        QFile::resize(name, 0);
+        f->dialogs.answerText(name);
+        f->dialogs.answer(Dialogs::No);
+        press(w, "btnSalvarFiltradas");
+        QCOMPARE(QFileInfo(name).size(), qint64(0));
+        QVERIFY(f->dialogs.shown().last().text.endsWith(QStringLiteral(" já existe. Deseja sobregravar.")));
+    }
+};
+
+QTEST_MAIN(FilterMarkTest)
+#include "tst_filter_mark.moc"
