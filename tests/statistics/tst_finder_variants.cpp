@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QtTest>
 
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void escAndEnter();
     void quinaInvalidRange();
     void tipsOnAndOff();
+    void releasedByAnotherFinder();
 
 private:
     std::unique_ptr<FinderFixture> x;
@@ -98,6 +100,7 @@ void TestFinderVariants::duplaSenaFirstDrawAndPairsLeftover()
     QCOMPARE(w->BtnGerar->objectName(), QStringLiteral("BitBtn1"));
     QCOMPARE(w->BtnGerar->text(), QStringLiteral("Gerar1"));
     QVERIFY(!w->edtQtdeFica && !w->autorelevo);
+    QCOMPARE(w->spb_videos->objectName(), QStringLiteral("SpeedButton51"));
     w->RdgQtd[0]->setChecked(true);
     w->BtnGerarClick();
     checkCounts(w, x->duplaFirst, 2);
@@ -194,6 +197,19 @@ void TestFinderVariants::tipsOnAndOff()
     d->cb_ajuda->setChecked(true);
     QApplication::sendEvent(d->BtnGerar, &move);
     QCOMPARE(d->BtnGerar->toolTip(), QString());
+}
+
+void TestFinderVariants::releasedByAnotherFinder()
+{
+    // What the other finders' menu items do first: a live Lotofácil finder with a
+    // result goes, its reference cleared.
+    QPointer<Tfrm_estatisticas> w = OpenToolWindow<Tfrm_estatisticas>();
+    w->BtnGerarClick();
+    ReleaseOtherGameWindows({"Tfrm_estatisticas"});
+    StatsFixture::settle();
+    QVERIFY(w.isNull());
+    QVERIFY(!ToolWindowReference<Tfrm_estatisticas>());
+    QVERIFY(OpenToolWindow<Tfrm_estatisticas_quina>());
 }
 
 QTEST_MAIN(TestFinderVariants)

@@ -221,6 +221,7 @@ const FinderGame &duplaSena()
                        spans({{26, 30}, {36, 40}, {46, 50}}), parity(50, true), parity(50, false)};
         g.apagar = false;
         g.videoKey = QStringLiteral("VideoProbabilidadesDuplaSena");
+        g.videoButton = QStringLiteral("SpeedButton51");
         g.tips = {{QStringLiteral("BtnCancel"), QStringLiteral("clique aqui para cancelar a geração \n de uma combinação")},
                   {QStringLiteral("BtnSimplificar"),
                    QStringLiteral("clique aqui para gerar as combinações campeãs dentro das  geradas")},

@@ -38,6 +38,7 @@ struct FinderGame {
     bool apagar = true;              // edtQtdeFica and "apagar"
     bool helpIcons = false;          // "Ajuda" shows Image9 and Image2
     QString videoKey;                // conf.ini [ENDERECOS] key; empty: no button
+    QString videoButton = QStringLiteral("spb_videos");
     SendMode sendMode = SendMode::LookFirst;
     // short-line passes: token width (0: none) and the minimum kept
     int tokenWidth = 0;

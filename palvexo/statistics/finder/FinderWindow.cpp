@@ -227,7 +227,7 @@ FinderWindow::FinderWindow(const FinderGame &game, QWidget *owner)
         Apagar->onClick = [this] { guarded([this] { ApagarClick(); }); };
     }
     if (!game.videoKey.isEmpty()) {
-        spb_videos = button(QStringLiteral("spb_videos"), QStringLiteral("▶"));
+        spb_videos = button(game.videoButton, QStringLiteral("▶"));
         spb_videos->onClick = [this] { spb_videosClick(); };
         rg->addWidget(spb_videos, 8, 0);
         auto *videoLabel = new QLabel(QStringLiteral("Assista o vídeo sobre o funcionamento deste móidulo"));
