@@ -7,6 +7,8 @@
 #include "PartitionKinds.h"
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSqlQuery>
+#include "TDM.h"
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -79,6 +81,35 @@ void crossCount(benchmark::State &state, const char *kind)
 void BM_DozeCross(benchmark::State &s) { crossCount(s, "Doze"); }
 void BM_DuqueCross(benchmark::State &s) { crossCount(s, "Duque"); }
 BENCHMARK(BM_DozeCross)->Unit(benchmark::kMillisecond);
+
+// One 24-number count, prepared at every run as the data set does, against prepared once.
+void BM_Count24Prepared(benchmark::State &state)
+{
+    Shared &s = shared();
+    QSqlDatabase db = s.fixture.dm->ADOConnection1();
+    QSqlQuery q(db);
+    q.prepare(TDM::countStatement(24));
+    for (auto _ : state) {
+        for (int i = 1; i <= 24; ++i)
+            q.bindValue(QStringLiteral(":p%1").arg(i), i);
+        q.bindValue(QStringLiteral(":c1"), 1);
+        q.bindValue(QStringLiteral(":c2"), Contests);
+        q.exec();
+        q.next();
+        benchmark::DoNotOptimize(q.value(0));
+    }
+}
+void BM_Count24(benchmark::State &state)
+{
+    Shared &s = shared();
+    QList<int> numbers;
+    for (int i = 1; i <= 24; ++i)
+        numbers << i;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TDM::runCount(s.fixture.dm->IBQQuantasVezes24, numbers, 1, Contests));
+}
+BENCHMARK(BM_Count24Prepared)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Count24)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DuqueCross)->Unit(benchmark::kMillisecond);
 
 // The page model of each of the sixteen layouts (statistics, then cross, by size).

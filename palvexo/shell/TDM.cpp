@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "DialogService.h"
 #include "StartupRegistry.h"
+#include <QSqlError>
 #include <QSqlQuery>
 
 TDM *DM = nullptr;
@@ -172,6 +173,7 @@ TDM::TDM(QObject *parent)
 
 TDM::~TDM()
 {
+    m_prepared.clear();
     Db::disconnect(QLatin1String(ConnectionName));
     if (DM == this)
         DM = nullptr;
@@ -239,6 +241,8 @@ void TDM::openConnection()
 
 void TDM::closeConnection()
 {
+    // Prepared statements die with the connection.
+    m_prepared.clear();
     for (RowSet *s : dataSets())
         s->close();
     QSqlDatabase db = ADOConnection1();
@@ -445,32 +449,47 @@ RowSet *TDM::lastContestQuery(int n) const
     }
 }
 
+QSqlQuery &TDM::preparedQuery(const RowSet *query)
+{
+    if (!connected())
+        m_prepared.clear();
+    auto it = m_prepared.find(query);
+    if (it != m_prepared.end())
+        return it.value();
+    QSqlQuery q(openedConnection());
+    if (!q.prepare(query->statement()))
+        throw Db::Error(q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText());
+    return m_prepared.insert(query, q).value();
+}
+
 namespace {
 
-void bindCounting(RowSet *query, const QList<int> &numbers, int c1, int c2)
+int runAggregate(RowSet *query, const QList<int> &numbers, int c1, int c2, const char *column)
 {
-    if (!query)
+    auto *dm = query ? qobject_cast<TDM *>(query->parent()) : nullptr;
+    if (!dm)
         throw Db::Error(QStringLiteral("Consulta de contagem inexistente para %1 números").arg(numbers.size()));
-    query->close();
+    QSqlQuery &q = dm->preparedQuery(query);
     for (int i = 0; i < numbers.size(); ++i)
-        query->setParam(QStringLiteral(":p%1").arg(i + 1), numbers[i]);
-    query->setParam(QStringLiteral(":c1"), c1);
-    query->setParam(QStringLiteral(":c2"), c2);
-    query->open();
+        q.bindValue(QStringLiteral(":p%1").arg(i + 1), numbers[i]);
+    q.bindValue(QStringLiteral(":c1"), c1);
+    q.bindValue(QStringLiteral(":c2"), c2);
+    Db::exec(q);
+    const int value = q.next() ? q.value(QLatin1String(column)).toInt() : 0;
+    q.finish();
+    return value;
 }
 
 } // namespace
 
 int TDM::runCount(RowSet *query, const QList<int> &numbers, int c1, int c2)
 {
-    bindCounting(query, numbers, c1, c2);
-    return query->isEmpty() ? 0 : query->value(0, QStringLiteral("CONTADOR")).toInt();
+    return runAggregate(query, numbers, c1, c2, "CONTADOR");
 }
 
 int TDM::runLastContest(RowSet *query, const QList<int> &numbers, int c1, int c2)
 {
-    bindCounting(query, numbers, c1, c2);
-    return query->isEmpty() ? 0 : query->value(0, QStringLiteral("ULTIMO")).toInt();
+    return runAggregate(query, numbers, c1, c2, "ULTIMO");
 }
 
 QStringList TDM::RetornaNomeApostas(const QString &kind)

@@ -2,7 +2,9 @@
 #include "Games.h"
 #include "RowSet.h"
 #include <QObject>
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
 #include <array>
 
@@ -100,10 +102,13 @@ public:
     RowSet *lastContestQuery(int n) const;
     // The count query the cross windows use for n numbers (3 … 10, 12, 13, 16, 18, 24).
     RowSet *crossCountQuery(int n) const;
-    // Runs one of them: closed, every parameter bound by name, opened. CONTADOR, or
-    // ULTIMO with null read as 0. Db::Error on failure or a wrong number count.
+    // Runs one of them with every parameter bound by name: CONTADOR, or ULTIMO with null
+    // read as 0. Db::Error on failure or a wrong number count. The statement is prepared
+    // once per opened connection (preparing the long ones cost more than running them).
     static int runCount(RowSet *query, const QList<int> &numbers, int c1, int c2);
     static int runLastContest(RowSet *query, const QList<int> &numbers, int c1, int c2);
+    // The statement of one of this module's data sets, prepared on the opened connection.
+    QSqlQuery &preparedQuery(const RowSet *query);
 
     RowSet *versao_banco;
 
@@ -140,7 +145,9 @@ private:
     EntryTable *entry(const char *name, const char *table, const char *key, bool ordered,
                       QList<EntryTable::Default> defaults);
 
+
     QString m_databaseName;
+    QHash<const RowSet *, QSqlQuery> m_prepared;
 };
 
 extern TDM *DM;

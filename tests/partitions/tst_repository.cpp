@@ -97,7 +97,9 @@ private Q_SLOTS:
                                  f.dm->ReplacePartition(QStringLiteral("Duque"), QStringLiteral(" velho"), refused));
         QCOMPARE(f.rowsOf(QStringLiteral("DUQUE"), QStringLiteral("velho")), 1);
         QCOMPARE(load(f.dm.get(), QStringLiteral("Duque"), QStringLiteral("velho")), PartitionFixture::identity());
-        // The connection goes on: the next replace works.
+        // The connection goes on: the next replace works, and counts still run after a close.
+        f.dm->closeConnection();
+        QCOMPARE(TDM::runCount(f.dm->IBQQuantasVezes, {1}, 1, 10), 0);
         f.dm->ReplacePartition(QStringLiteral("Duque"), QStringLiteral("velho"), PartitionFixture::shuffled(9));
         QCOMPARE(load(f.dm.get(), QStringLiteral("Duque"), QStringLiteral("velho")), PartitionFixture::shuffled(9));
     }
@@ -147,8 +149,14 @@ private Q_SLOTS:
         QCOMPARE(TDM::runCount(f.dm->IBQQuantasVezes, {draws[0].numbers[0]}, 40, 1), 0);
         QCOMPARE(TDM::runLastContest(f.dm->IBQConcurso, {draws[0].numbers[0]}, 40, 1), 0);
         // NAOSAI: the table's newest contest minus ULTIMO.
-        TDM::runLastContest(f.dm->IBQConcursoDuque, {draws[5].numbers[0], draws[5].numbers[1]}, 1, 6);
-        QCOMPARE(f.dm->IBQConcursoDuque->value(0, QStringLiteral("NAOSAI")).toInt(),
+        RowSet *q = f.dm->IBQConcursoDuque;
+        q->setParam(QStringLiteral("p1"), draws[5].numbers[0]);
+        q->setParam(QStringLiteral("p2"), draws[5].numbers[1]);
+        q->setParam(QStringLiteral("c1"), 1);
+        q->setParam(QStringLiteral("c2"), 6);
+        q->reopen();
+        QCOMPARE(q->value(0, QStringLiteral("ULTIMO")).toInt(), memory.lastContest({draws[5].numbers[0], draws[5].numbers[1]}, 1, 6));
+        QCOMPARE(q->value(0, QStringLiteral("NAOSAI")).toInt(),
                  40 - memory.lastContest({draws[5].numbers[0], draws[5].numbers[1]}, 1, 6));
     }
 
