@@ -244,6 +244,20 @@ QStringList IniFile::readSection(const QString &section) const
 bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
     load();   // another program may have written the file since
+    put(section, key, value);
+    return save();
+}
+
+bool IniFile::writeStrings(const QString &section, const QList<QPair<QString, QString>> &values)
+{
+    load();
+    for (const auto &kv : values)
+        put(section, kv.first, kv.second);
+    return save();
+}
+
+void IniFile::put(const QString &section, const QString &key, const QString &value)
+{
     const QString sec = section.trimmed();
     const QString k = key.trimmed();
     int s = findSection(sec);
@@ -252,21 +266,20 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
             insertLine(int(m_lines.size()), QString());
         insertLine(int(m_lines.size()), QLatin1Char('[') + sec + QLatin1Char(']'));
         insertLine(int(m_lines.size()), k + QLatin1Char('=') + value);
-        return save();
+        return;
     }
     const int line = findKey(s, k);
     if (line >= 0) {
         QString name;
         splitKey(m_lines[line], &name, nullptr);
         setLine(line, name + QLatin1Char('=') + value);
-        return save();
+        return;
     }
     // After the section's last non-blank line.
     int insertAt = sectionEnd(s);
     while (insertAt > s + 1 && m_lines[insertAt - 1].trimmed().isEmpty())
         --insertAt;
     insertLine(insertAt, k + QLatin1Char('=') + value);
-    return save();
 }
 
 bool IniFile::writeInteger(const QString &section, const QString &key, int value)

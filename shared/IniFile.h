@@ -1,4 +1,6 @@
 #pragma once
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +29,8 @@ public:
 
     // Write methods return false when the file could not be written.
     bool writeString(const QString &section, const QString &key, const QString &value);
+    // Several keys of one section, in order, with one save: all of them or none reach the file.
+    bool writeStrings(const QString &section, const QList<QPair<QString, QString>> &values);
     bool writeInteger(const QString &section, const QString &key, int value);
     bool writeBool(const QString &section, const QString &key, bool value);
     bool deleteKey(const QString &section, const QString &key);
@@ -35,6 +39,7 @@ public:
 private:
     void load();
     bool save() const;
+    void put(const QString &section, const QString &key, const QString &value);
     int findSection(const QString &section) const;           // index of the [section] line or -1
     int sectionEnd(int headerLine) const;                     // first line after the section
     int findKey(int headerLine, const QString &key) const;    // line index or -1

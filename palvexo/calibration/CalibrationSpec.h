@@ -1,0 +1,88 @@
+#pragma once
+#include "LayoutCoordinates.h"
+
+#include <QColor>
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// One playslip window's calibration as data: the mock playslip, the position bars with
+// the cells and marks each moves, the built-in geometry, the configure steps and the
+// geometry file. The engine (PlayslipCalibration) runs every path through one placing
+// step: the group's cells take the value, then each mark its own cell's position plus
+// its offset.
+
+enum class MarkLayout { Slip, A4, PreCut };
+enum class Axis { Top, Left };
+
+// A mark and where it is placed from: the current position of a mock cell or label plus
+// an offset, or (absolute) the offset alone.
+struct MarkPlacement {
+    QString mark;
+    QString from;      // a mock cell or label; empty with absolute
+    int offset = 0;
+    MarkLayout layout = MarkLayout::Slip;
+    bool absolute = false;
+    std::optional<Axis> axis;   // when not the group's
+};
+
+struct PlaceGroup {
+    Axis axis = Axis::Top;
+    QStringList cells;           // mock cells or labels that take the value
+    QList<MarkPlacement> marks;  // placed after the cells
+};
+
+struct MockCell {
+    QString name;
+    QRect rect;        // mock pixels
+    QColor colour;
+    QString hint;
+    QString text;      // labels
+};
+
+struct BarSpec {
+    QString name;
+    Qt::Orientation orientation = Qt::Vertical;
+    int min = 0;
+    int max = 0;
+    int start = 0;
+    QString echo;          // echo edit
+    QString keyWritten;    // geometry file keys; empty for label bars
+    QString keyRead;
+    QString hint;
+    bool gated = true;     // acts only while "Vou Configurar" is checked
+    QString tab = QStringLiteral("TabSheet2");
+    PlaceGroup group;
+};
+
+struct BuiltInStep {
+    PlaceGroup group;
+    int value = 0;
+};
+
+struct CalibrationSpec {
+    QString className;     // the window
+    QString fileName;      // in the program folder
+    QString section;       // geometry keys
+    QString preCutSection; // pre-cut margins
+    QString preCutTop;     // spin edits
+    QString preCutLeft;
+    QList<MockCell> cells;
+    QList<MockCell> labels;
+    QList<BarSpec> bars;                 // in the order of the file's keys
+    QList<BuiltInStep> builtIn;          // in the Part's order
+    QList<QPair<QString, int>> builtInSpins;
+    // Configure mode: the first row from its bar (its echo edit written), the first column at a value.
+    QString configureRowBar;
+    PlaceGroup configureRow;
+    PlaceGroup configureColumn;
+    int configureColumnValue = 0;
+};
+
+namespace CalibrationSpecs {
+// The calibration of a window class; nullptr when it has none yet.
+const CalibrationSpec *forWindow(const QString &className);
+const CalibrationSpec &lotofacil();
+} // namespace CalibrationSpecs

@@ -1,0 +1,384 @@
+#include "PlayslipCalibration.h"
+#include "Controls.h"
+#include "DialogService.h"
+#include "IniFile.h"
+#include "PlayslipWindow.h"
+#include "ProgramFolder.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTabWidget>
+#include <QToolTip>
+
+using Controls::RadioButton;
+using Controls::ScrollBar;
+using Controls::SpeedButton;
+using Controls::SpinEdit;
+
+// ---- mock ------------------------------------------------------------------
+
+MockModel::MockModel(const CalibrationSpec &spec, QWidget *window) : m_spec(spec), m_window(window)
+{
+    for (const MockCell &c : spec.cells)
+        m_cells.insert(c.name, c.rect);
+}
+
+int MockModel::position(const QString &name, Axis axis) const
+{
+    if (auto it = m_cells.constFind(name); it != m_cells.constEnd())
+        return axis == Axis::Top ? it->top() : it->left();
+    if (auto *label = m_window->findChild<QLabel *>(name))
+        return axis == Axis::Top ? label->y() : label->x();
+    throw std::invalid_argument(QStringLiteral("no mock cell %1").arg(name).toStdString());
+}
+
+void MockModel::setPosition(const QString &name, Axis axis, int value)
+{
+    if (auto it = m_cells.find(name); it != m_cells.end()) {
+        if (axis == Axis::Top)
+            it->moveTop(value);
+        else
+            it->moveLeft(value);
+        return;
+    }
+    if (auto *label = m_window->findChild<QLabel *>(name)) {
+        label->move(axis == Axis::Left ? value : label->x(), axis == Axis::Top ? value : label->y());
+        return;
+    }
+    throw std::invalid_argument(QStringLiteral("no mock cell %1").arg(name).toStdString());
+}
+
+MockPlayslip::MockPlayslip(const MockModel &model, QWidget *parent) : QWidget(parent), m_model(model)
+{
+    setObjectName(QStringLiteral("MockPlayslip"));
+    setMinimumSize(sizeHint());
+}
+
+void MockPlayslip::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    // A playslip of ours: a pale card with its outline.
+    p.fillRect(rect(), QColor(0xFF, 0xF4, 0xE0));
+    p.setPen(QColor(0xC0, 0x40, 0x40));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    for (const MockCell &c : m_model.spec().cells)
+        p.fillRect(m_model.cell(c.name), c.colour);
+}
+
+bool MockPlayslip::event(QEvent *e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(e);
+        for (const MockCell &c : m_model.spec().cells)
+            if (!c.hint.isEmpty() && m_model.cell(c.name).contains(help->pos())) {
+                QToolTip::showText(help->globalPos(), c.hint, this);
+                return true;
+            }
+        QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+// ---- the engine --------------------------------------------------------------
+
+PlayslipCalibration::PlayslipCalibration(PlayslipWindow &window, const CalibrationSpec &spec)
+    : QObject(&window), m_window(window), m_spec(spec), m_mock(spec, &window)
+{
+    setObjectName(QStringLiteral("PlayslipCalibration"));
+    build();
+}
+
+PlayslipCalibration *PlayslipCalibration::of(PlayslipWindow &window)
+{
+    if (auto *c = window.findChild<PlayslipCalibration *>(QString(), Qt::FindDirectChildrenOnly))
+        return c;
+    const CalibrationSpec *spec = CalibrationSpecs::forWindow(QLatin1String(window.member().className));
+    return spec ? new PlayslipCalibration(window, *spec) : nullptr;
+}
+
+void PlayslipCalibration::install()
+{
+    PlayslipWindow::setBuiltInGeometry([](PlayslipWindow &w) {
+        if (PlayslipCalibration *c = of(w))
+            c->ApplyBuiltInGeometry();
+    });
+}
+
+namespace {
+// The built-in geometry goes into every window's show step once this module is linked.
+const bool installed = (PlayslipCalibration::install(), true);
+} // namespace
+
+void PlayslipCalibration::build()
+{
+    // The mock and its bars on the playslip tab.
+    auto *slipTab = m_window.findChild<QWidget *>(QStringLiteral("TabSheet2"));
+    auto *slipLayout = qobject_cast<QGridLayout *>(slipTab->layout());
+    auto *box = new QGroupBox(QStringLiteral("Posições do volante"), slipTab);
+    box->setObjectName(QStringLiteral("GroupBoxPosicoes"));
+    auto *grid = new QGridLayout(box);
+    m_mockWidget = new MockPlayslip(m_mock, box);
+    grid->addWidget(m_mockWidget, 0, 0, 30, 1);
+    int rowIndex = 0;
+    QHash<QString, QGridLayout *> tabGrids;
+    for (const BarSpec &b : m_spec.bars) {
+        auto *bar = new ScrollBar(b.orientation);
+        bar->setObjectName(b.name);
+        bar->setRange(b.min, b.max);
+        bar->setPosition(b.start);
+        bar->setToolTip(b.hint);
+        const QString name = b.name;
+        bar->onScroll = [this, name] { barScrolled(name); };
+        m_bars.insert(b.name, bar);
+        QLineEdit *echo = m_window.findChild<QLineEdit *>(b.echo);
+        if (!echo) {
+            echo = new QLineEdit;
+            echo->setObjectName(b.echo);
+            echo->setFixedWidth(44);
+        }
+        m_echoes.insert(b.name, echo);
+        if (b.tab == QLatin1String("TabSheet2") && b.gated) {
+            bar->setFixedSize(b.orientation == Qt::Vertical ? QSize(20, 18) : QSize(23, 17));
+            grid->addWidget(bar, rowIndex % 15, 1 + 2 * (rowIndex / 15));
+            grid->addWidget(echo, rowIndex % 15, 2 + 2 * (rowIndex / 15));
+            ++rowIndex;
+        } else {
+            auto *tab = m_window.findChild<QWidget *>(b.tab);
+            auto *tabGrid = qobject_cast<QGridLayout *>(tab ? tab->layout() : nullptr);
+            if (!tabGrid)
+                continue;
+            const int r = tabGrid->rowCount();
+            tabGrid->addWidget(new QLabel(b.name), r, 0);
+            tabGrid->addWidget(bar, r, 1);
+            if (!echo->parentWidget() || echo->parentWidget() == nullptr)
+                tabGrid->addWidget(echo, r, 2);
+        }
+    }
+    if (slipLayout)
+        slipLayout->addWidget(box, 0, 4, 7, 1);
+
+    // Modes and buttons.
+    if (auto *r = m_window.findChild<RadioButton *>(QStringLiteral("rb_configPadrao")))
+        r->onClick = [this] { ApplyBuiltInGeometry(); };
+    if (auto *r = m_window.findChild<RadioButton *>(QStringLiteral("RB_Configurar")))
+        r->onClick = [this] { EnterConfigureMode(); };
+    if (auto *r = m_window.findChild<RadioButton *>(QStringLiteral("rb_configsalva")))
+        r->onClick = [this] { LoadSavedGeometry(); };
+    if (auto *b = m_window.findChild<SpeedButton *>(QStringLiteral("SpeedButton6")))
+        b->onClick = [this] { SaveGeometry(); };
+    if (auto *b = m_window.findChild<SpeedButton *>(QStringLiteral("SpeedButton10")))
+        b->onClick = [this] { SavePrecutMargins(); };
+    if (auto *pages = m_window.findChild<QTabWidget *>(QLatin1String(m_window.member().pageControl)))
+        connect(pages, &QTabWidget::currentChanged, this, [this, pages](int i) {
+            if (pages->widget(i) && pages->widget(i)->objectName() == QLatin1String("TabSheet6"))
+                LoadPrecutMargins();
+        });
+}
+
+ScrollBar *PlayslipCalibration::bar(const QString &name) const
+{
+    return m_bars.value(name);
+}
+
+QLineEdit *PlayslipCalibration::echo(const QString &bar) const
+{
+    return m_echoes.value(bar);
+}
+
+const BarSpec *PlayslipCalibration::barSpec(const QString &name) const
+{
+    for (const BarSpec &b : m_spec.bars)
+        if (b.name == name)
+            return &b;
+    return nullptr;
+}
+
+PlayslipLayout &PlayslipCalibration::layoutOf(MarkLayout which) const
+{
+    switch (which) {
+    case MarkLayout::A4: return m_window.layouts().a4();
+    case MarkLayout::PreCut: return *m_window.layouts().preCut();
+    case MarkLayout::Slip: break;
+    }
+    return m_window.layouts().slip();
+}
+
+QString PlayslipCalibration::filePath() const
+{
+    return ProgramFolder::file(m_spec.fileName);
+}
+
+void PlayslipCalibration::place(const PlaceGroup &group, int value)
+{
+    for (const QString &cell : group.cells)
+        m_mock.setPosition(cell, group.axis, value);
+    for (const MarkPlacement &m : group.marks) {
+        const Axis axis = m.axis.value_or(group.axis);
+        const int at = m.absolute ? m.offset : m_mock.position(m.from, axis) + m.offset;
+        PlayslipLayout &layout = layoutOf(m.layout);
+        if (axis == Axis::Top)
+            layout.setTop(m.mark, at);
+        else
+            layout.setLeft(m.mark, at);
+    }
+    if (m_mockWidget)
+        m_mockWidget->update();
+}
+
+void PlayslipCalibration::showButtons(bool print, bool save, bool printSaved)
+{
+    const auto set = [this](const char *name, bool visible) {
+        if (auto *b = m_window.findChild<QWidget *>(QLatin1String(name)))
+            b->setVisible(visible);
+    };
+    set("SpeedButton3", print);
+    set("SpeedButton6", save);
+    set("SpeedButton8", printSaved);
+}
+
+void PlayslipCalibration::ApplyBuiltInGeometry()
+{
+    showButtons(true, false, false);
+    for (const auto &spin : m_spec.builtInSpins)
+        if (auto *s = m_window.findChild<SpinEdit *>(spin.first))
+            s->setValue(spin.second);
+    for (const BuiltInStep &step : m_spec.builtIn)
+        place(step.group, step.value);
+}
+
+void PlayslipCalibration::EnterConfigureMode()
+{
+    showButtons(false, true, false);
+    ScrollBar *rowBar = bar(m_spec.configureRowBar);
+    QLineEdit *rowEcho = echo(m_spec.configureRowBar);
+    rowEcho->setText(QString::number(rowBar->position()));
+    rowBar->setPosition(rowEcho->text().toInt());
+    place(m_spec.configureRow, rowEcho->text().toInt());
+    place(m_spec.configureColumn, m_spec.configureColumnValue);
+}
+
+void PlayslipCalibration::barScrolled(const QString &name)
+{
+    const BarSpec *b = barSpec(name);
+    if (!b)
+        return;
+    if (b->gated) {
+        auto *configure = m_window.findChild<RadioButton *>(QStringLiteral("RB_Configurar"));
+        if (!configure || !configure->isChecked())
+            return;
+    }
+    const int position = bar(name)->position();
+    echo(name)->setText(QString::number(position));
+    place(b->group, position);
+}
+
+namespace {
+
+// A text that is a whole number that fits an int.
+std::optional<int> integerOf(const QString &text)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+} // namespace
+
+bool PlayslipCalibration::LoadSavedGeometry()
+{
+    showButtons(false, false, true);
+    IniFile file(filePath());
+    if (!file.sectionExists(m_spec.section)) {
+        Dialogs::showMessage(QStringLiteral("Nenhuma configuração salva foi encontrada."));
+        return false;
+    }
+    // Every value checked first: a load is whole or nothing.
+    QList<QString> texts;
+    QList<int> values;
+    for (const BarSpec &b : m_spec.bars) {
+        if (b.keyRead.isEmpty())
+            continue;
+        const QString text = file.readString(m_spec.section, b.keyRead);
+        const std::optional<int> v = integerOf(text);
+        if (!v) {
+            Dialogs::showMessage(QStringLiteral("A configuração salva não pode ser usada: o valor de %1 não é um número "
+                                                "inteiro. Nada foi alterado.")
+                                     .arg(b.keyWritten));
+            return false;
+        }
+        texts << text;
+        values << *v;
+    }
+    int i = 0;
+    for (const BarSpec &b : m_spec.bars) {
+        if (b.keyRead.isEmpty())
+            continue;
+        echo(b.name)->setText(texts[i]);
+        ScrollBar *sb = bar(b.name);
+        sb->setPosition(values[i]);   // held to its range, no handler
+        // What it loads is placed, as its scroll would place it.
+        place(b.group, sb->position());
+        ++i;
+    }
+    return true;
+}
+
+bool PlayslipCalibration::SaveGeometry()
+{
+    QList<QPair<QString, QString>> values;
+    for (const BarSpec &b : m_spec.bars) {
+        if (b.keyWritten.isEmpty())
+            continue;
+        QString text = echo(b.name)->text();
+        // An edit never filled holds its bar's position.
+        if (text.trimmed().isEmpty())
+            text = QString::number(bar(b.name)->position());
+        if (!integerOf(text)) {
+            Dialogs::showMessage(
+                QStringLiteral("O valor de %1 não é um número inteiro. A configuração não foi salva.").arg(b.keyWritten));
+            return false;
+        }
+        values.append({b.keyWritten, text.trimmed()});
+    }
+    if (!IniFile(filePath()).writeStrings(m_spec.section, values)) {
+        Dialogs::showMessage(
+            QStringLiteral("Não foi possível gravar o arquivo %1. A configuração não foi salva.").arg(m_spec.fileName));
+        return false;
+    }
+    return true;
+}
+
+bool PlayslipCalibration::SavePrecutMargins()
+{
+    auto *top = m_window.findChild<SpinEdit *>(m_spec.preCutTop);
+    auto *left = m_window.findChild<SpinEdit *>(m_spec.preCutLeft);
+    if (!top || !left)
+        return false;
+    if (!IniFile(filePath()).writeStrings(m_spec.preCutSection, {{QStringLiteral("TopocartaoA4"), QString::number(top->value())},
+                                                                 {QStringLiteral("LeftcartaoA4"), QString::number(left->value())}})) {
+        Dialogs::showMessage(
+            QStringLiteral("Não foi possível gravar o arquivo %1. A configuração não foi salva.").arg(m_spec.fileName));
+        return false;
+    }
+    return true;
+}
+
+void PlayslipCalibration::LoadPrecutMargins()
+{
+    IniFile file(filePath());
+    const auto load = [&](const QString &spin, const char *key) {
+        auto *s = m_window.findChild<SpinEdit *>(spin);
+        const std::optional<int> v = integerOf(file.readString(m_spec.preCutSection, QLatin1String(key)));
+        // A missing or broken value keeps the spin edit; a saved one is held to its range.
+        if (s && v)
+            s->setValue(*v);
+    };
+    load(m_spec.preCutTop, "TopocartaoA4");
+    load(m_spec.preCutLeft, "LeftcartaoA4");
+}
