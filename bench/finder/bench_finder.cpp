@@ -236,6 +236,7 @@ void BM_SendTextOfTheLargestResult(benchmark::State &state)
     MemoryTable &table = largestResult();
     BetListModel list;
     state.counters["table_MiB"] = statusMiB("VmRSS:");
+    state.counters["peak_before_MiB"] = statusMiB("VmHWM:");
     qsizetype bytes = 0;
     for (auto _ : state) {
         // As the window does: the list emptied, the text built once, the list taking it.

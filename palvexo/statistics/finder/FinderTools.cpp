@@ -85,9 +85,10 @@ QByteArray allLines(MemoryTable &table, const FinderGame &g)
     for (int r = 0; r < rows; ++r) {
         const Row row = table.rowAt(r);
         char *p = buf;
+        // A letter field holds 1..N, and reads 0 when it is empty.
         for (int i = 0; i < g.lineSlots; ++i) {
-            if (i < letters && !row.isNull(i)) {
-                const int v = int(row.integer(i));
+            const int v = i < letters ? int(row.integer(i)) : 0;
+            if (v > 0) {
                 *p++ = char('0' + (v / 10) % 10);
                 *p++ = char('0' + v % 10);
                 *p++ = ' ';
