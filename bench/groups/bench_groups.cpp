@@ -15,10 +15,17 @@
 // "Parar" is answered; the refusal above the list limit; and the literal build on the
 // D = 15 input (the whole table, a text per bet through GetGroupCombination, a list add
 // and a full event pass after every bet), with the ratio.
+//
+// Game filters: on 100,000 Lotofácil bets, remove any 2 numbers below 13 and keep the
+// bets with 8 odd numbers; on the 5,200,300 lines of the D = 12 build, keep by parity and
+// remove 2 numbers; and the literal way on the 100,000 bets (fixed-position reading, a
+// clock reseed per bet, marked and emptied lines deleted one at a time from the last),
+// with the ratio.
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "BuildEngine.h"
 #include "GroupOccurrenceWindow.h"
+#include "LineFilters.h"
 #include "NumberPad.h"
 #include "SimpleGroupCombiner.h"
 #include "TFGerarNumJogos.h"
@@ -35,6 +42,9 @@
 #include <QElapsedTimer>
 #include <QProgressBar>
 #include <QTimer>
+#include <QSet>
+#include "TSorteio.h"
+#include "Combinations.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <sys/resource.h>
@@ -379,8 +389,122 @@ void literalBuild(benchmark::State &state)
     }
 }
 
+CompactLines lotofacilBets(qint64 count)
+{
+    CompactLines out;
+    if (count == 5200300) {   // every bet of 12 of 25
+        QByteArray line;
+        for (CombinationCursor c(25, 12); !c.atEnd(); c.next()) {
+            line.clear();
+            for (int i : c.indexes()) {
+                if (!line.isEmpty())
+                    line += ' ';
+                line += QByteArray::number(i + 1).rightJustified(2, '0');
+            }
+            out.append(QByteArrayView(line));
+        }
+        return out;
+    }
+    Random::setSeed(3);
+    QByteArray line;
+    for (qint64 b = 0; b < count; ++b) {
+        std::vector<int> pool;
+        for (int n = 1; n <= 25; ++n)
+            pool.push_back(n);
+        std::vector<int> bet;
+        for (int i = 0; i < 15; ++i) {
+            const int at = Random::below(int(pool.size()));
+            bet.push_back(pool[size_t(at)]);
+            pool.erase(pool.begin() + at);
+        }
+        std::sort(bet.begin(), bet.end());
+        line.clear();
+        for (int v : bet) {
+            if (!line.isEmpty())
+                line += ' ';
+            line += QByteArray::number(v).rightJustified(2, '0');
+        }
+        out.append(QByteArrayView(line));
+    }
+    return out;
+}
+
+double g_filterOursMs = 0, g_filterLiteralMs = 0;
+
+void filterRemoveTwoBelow13(benchmark::State &state)
+{
+    const CompactLines bets = lotofacilBets(state.range(0));
+    Groups::LineFilters::Removal r;
+    r.x = 2;
+    r.below = 2;
+    // Every bet of 12 of 25 has two numbers below 26, not always below 13.
+    r.belowValue = state.range(0) == 5200300 ? 26 : 13;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        Random::OneReseedScope once;
+        auto out = Groups::LineFilters::removeNumbers(bets, r);
+        state.counters["lines_out"] = out.lines ? double(out.lines->count()) : 0.0;
+        benchmark::DoNotOptimize(out);
+        if (state.range(0) == 100000)
+            g_filterOursMs = double(t.nsecsElapsed()) / 1e6;
+    }
+}
+
+void filterKeepParity(benchmark::State &state)
+{
+    const CompactLines bets = lotofacilBets(state.range(0));
+    const int t = state.range(0) == 100000 ? 8 : 6;
+    for (auto _ : state) {
+        QString error;
+        const auto parsed = Groups::LineFilters::parse(bets, &error);
+        const auto marks = Groups::LineFilters::markByCount(
+            Groups::LineFilters::countParity(*parsed, Groups::LineFilters::Parity::Odd), t, true);
+        auto kept = Groups::LineFilters::withoutMarked(bets, marks);
+        benchmark::DoNotOptimize(kept);
+    }
+}
+
+// Fixed positions, a clock reseed per bet, lines deleted one at a time from the last.
+void filterLiteral(benchmark::State &state)
+{
+    const CompactLines bets = lotofacilBets(100000);
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        BetListModel list;
+        list.setLines(bets);
+        for (int r = 0; r < list.count(); ++r) {
+            const QString line = list.text(r).trimmed();
+            QStringList pieces;
+            for (int p = 0; p < line.size() / 3 + 1; ++p)
+                pieces << line.mid(p * 3, 2);
+            std::vector<int> matches;
+            for (int p = 0; p < pieces.size(); ++p)
+                if (pieces[p].toInt() < 13)
+                    matches.push_back(p);
+            TSorteio urn(0, qint32(matches.size()) - 1);   // reseeds from the clock
+            QSet<int> drop;
+            for (int k = 0; k < 2; ++k)
+                drop.insert(matches[size_t(urn.DrawNumber())]);
+            QString out;
+            for (int p = 0; p < pieces.size(); ++p)
+                if (!drop.contains(p))
+                    out += pieces[p] + QLatin1Char(' ');
+            list.setText(r, out.trimmed());
+        }
+        for (int r = list.count() - 1; r >= 0; --r)
+            if (list.text(r).trimmed().isEmpty())
+                list.remove(r);
+        g_filterLiteralMs = double(t.nsecsElapsed()) / 1e6;
+    }
+}
+
 } // namespace
 
+BENCHMARK(filterRemoveTwoBelow13)->Arg(100000)->Arg(5200300)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(filterKeepParity)->Arg(100000)->Arg(5200300)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(filterLiteral)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(buildLotofacil)->Arg(15)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(buildMegaSena10M)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(pararAnswered)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -406,6 +530,9 @@ int main(int argc, char **argv)
     if (g_ourCountMs > 0 && g_literalCountMs > 0)
         std::printf("Pool 25, k = 3, contests 1..1000: ours %.1f ms, every group against every contest %.1f ms, "
                     "ratio %.1fx\n", g_ourCountMs, g_literalCountMs, g_literalCountMs / g_ourCountMs);
+    if (g_filterOursMs > 0 && g_filterLiteralMs > 0)
+        std::printf("Remove 2 below 13 on 100,000 bets: ours %.1f ms, literal %.1f ms, ratio %.1fx\n", g_filterOursMs,
+                    g_filterLiteralMs, g_filterLiteralMs / g_filterOursMs);
     if (g_buildOursMs > 0 && g_buildLiteralMs > 0)
         std::printf("Build D = 15 (3,268,760 lines): ours %.0f ms, literal %.0f ms, ratio %.1fx\n", g_buildOursMs,
                     g_buildLiteralMs, g_buildLiteralMs / g_buildOursMs);

@@ -1,5 +1,5 @@
 #include "LineFilters.h"
-#include "TSorteio.h"
+#include "Random.h"
 
 #include <algorithm>
 
@@ -19,48 +19,55 @@ bool matchesKind(int v, LineFilters::Kind k)
     }
 }
 
-// Drops `count` of the pieces that `match` picks, at positions an urn draws; false when
-// some bet holds fewer.
-bool removeSide(std::vector<std::vector<int>> &bets, LineFilters::Kind kind, int count,
-                const std::function<bool(int)> &side)
+// Drops `count` of the pieces that `side` picks in every bet, at positions an urn draws;
+// false (bets untouched) when some bet holds fewer.
+template <class Side>
+bool removeSide(LineFilters::Bets &bets, LineFilters::Kind kind, int count, Side side)
 {
-    for (const std::vector<int> &b : bets) {
+    for (qsizetype b = 0; b < bets.size(); ++b) {
         int m = 0;
-        for (int v : b)
+        for (int v : bets.bet(b))
             m += matchesKind(v, kind) && side(v) ? 1 : 0;
         if (m < count)
             return false;
     }
     std::vector<int> positions;
     std::vector<char> drop;
-    for (std::vector<int> &b : bets) {
+    size_t w = 0;   // values are compacted in place: the write end never passes the read
+    for (qsizetype b = 0; b < bets.size(); ++b) {
+        const size_t from = size_t(bets.starts[size_t(b)]), to = size_t(bets.starts[size_t(b) + 1]);
         positions.clear();
-        for (size_t i = 0; i < b.size(); ++i)
-            if (matchesKind(b[i], kind) && side(b[i]))
-                positions.push_back(int(i));
-        TSorteio urn(0, qint32(positions.size()) - 1);
-        drop.assign(b.size(), 0);
-        for (int k = 0; k < count; ++k)
-            drop[size_t(positions[size_t(urn.DrawNumber())])] = 1;
-        std::vector<int> kept;
-        kept.reserve(b.size());
-        for (size_t i = 0; i < b.size(); ++i)
-            if (!drop[i])
-                kept.push_back(b[i]);
-        b.swap(kept);
+        for (size_t i = from; i < to; ++i)
+            if (matchesKind(bets.values[i], kind) && side(bets.values[i]))
+                positions.push_back(int(i - from));
+        // The urn of positions (TSorteio's draw, without its allocations): reseed as it
+        // does (once per click inside the caller's scope), then the k-th position left.
+        Random::reseed();
+        drop.assign(to - from, 0);
+        for (int k = 0; k < count; ++k) {
+            const int at = Random::below(int(positions.size()));
+            drop[size_t(positions[size_t(at)])] = 1;
+            positions.erase(positions.begin() + at);
+        }
+        bets.starts[size_t(b)] = qint64(w);
+        for (size_t i = from; i < to; ++i)
+            if (!drop[i - from])
+                bets.values[w++] = bets.values[i];
     }
+    bets.starts.back() = qint64(w);
+    bets.values.resize(w);
     return true;
 }
 
 } // namespace
 
-std::optional<std::vector<std::vector<int>>> LineFilters::parse(const CompactLines &lines, QString *error)
+std::optional<LineFilters::Bets> LineFilters::parse(const CompactLines &lines, QString *error)
 {
-    std::vector<std::vector<int>> bets;
-    bets.reserve(size_t(lines.count()));
+    Bets bets;
+    bets.starts.reserve(size_t(lines.count()) + 1);
+    bets.values.reserve(size_t(lines.wholeTextSize() / 3 + 1));
     for (qsizetype r = 0; r < lines.count(); ++r) {
         const QByteArrayView l = lines.line(r);
-        std::vector<int> b;
         qsizetype i = 0;
         while (i < l.size()) {
             while (i < l.size() && uchar(l[i]) <= ' ')
@@ -84,10 +91,10 @@ std::optional<std::vector<std::vector<int>>> LineFilters::parse(const CompactLin
                 return std::nullopt;
             }
             // "00" is 100 (Lotomania's hundred), as the pads read it.
-            b.push_back(v == 0 && j - i == 2 ? 100 : v);
+            bets.values.push_back(v == 0 && j - i == 2 ? 100 : v);
             i = j;
         }
-        bets.push_back(std::move(b));
+        bets.starts.push_back(qint64(bets.values.size()));
     }
     return bets;
 }
@@ -113,16 +120,17 @@ LineFilters::Outcome LineFilters::removeNumbers(const CompactLines &lines, const
         return out;
     }
     QString error;
-    auto bets = parse(lines, &error);
-    if (!bets) {
+    auto parsed = parse(lines, &error);
+    if (!parsed) {
         out.message = error;
         return out;
     }
-    if (r.below > 0 && !removeSide(*bets, r.kind, r.below, [&r](int v) { return v < r.belowValue; })) {
+    Bets &bets = *parsed;
+    if (r.below > 0 && !removeSide(bets, r.kind, r.below, [&r](int v) { return v < r.belowValue; })) {
         out.message = insufficientText();
         return out;
     }
-    if (r.above > 0 && !removeSide(*bets, r.kind, r.above, [&r](int v) { return v > r.aboveValue; })) {
+    if (r.above > 0 && !removeSide(bets, r.kind, r.above, [&r](int v) { return v > r.aboveValue; })) {
         out.message = insufficientText();
         return out;
     }
@@ -130,14 +138,22 @@ LineFilters::Outcome LineFilters::removeNumbers(const CompactLines &lines, const
     CompactLines fresh;
     fresh.reserve(lines.count(), lines.wholeTextSize());
     QByteArray line;
-    for (const std::vector<int> &b : *bets) {
+    for (qsizetype i = 0; i < bets.size(); ++i) {
+        const auto b = bets.bet(i);
         if (b.empty())
             continue;   // a bet that lost every number goes
         line.clear();
         for (int v : b) {
             if (!line.isEmpty())
                 line += ' ';
-            line += v == 100 ? QByteArray("00") : QByteArray::number(v).rightJustified(2, '0');
+            if (v == 100)
+                v = 0;   // written "00"
+            if (v >= 100)
+                line += QByteArray::number(v);
+            else {
+                line += char('0' + v / 10);
+                line += char('0' + v % 10);
+            }
         }
         fresh.append(QByteArrayView(line));
     }
@@ -145,25 +161,25 @@ LineFilters::Outcome LineFilters::removeNumbers(const CompactLines &lines, const
     return out;
 }
 
-std::vector<int> LineFilters::countParity(const std::vector<std::vector<int>> &bets, Parity parity)
+std::vector<int> LineFilters::countParity(const Bets &bets, Parity parity)
 {
-    std::vector<int> counts(bets.size(), 0);
+    std::vector<int> counts(size_t(bets.size()), 0);
     if (parity == Parity::None)
         return counts;
-    for (size_t i = 0; i < bets.size(); ++i)
-        for (int v : bets[i])
-            counts[i] += (parity == Parity::Even) == (v % 2 == 0) ? 1 : 0;
+    for (qsizetype i = 0; i < bets.size(); ++i)
+        for (int v : bets.bet(i))
+            counts[size_t(i)] += (parity == Parity::Even) == (v % 2 == 0) ? 1 : 0;
     return counts;
 }
 
-std::vector<int> LineFilters::countBand(const std::vector<std::vector<int>> &bets, Parity parity, int low, int high)
+std::vector<int> LineFilters::countBand(const Bets &bets, Parity parity, int low, int high)
 {
-    std::vector<int> counts(bets.size(), 0);
-    for (size_t i = 0; i < bets.size(); ++i)
-        for (int v : bets[i])
+    std::vector<int> counts(size_t(bets.size()), 0);
+    for (qsizetype i = 0; i < bets.size(); ++i)
+        for (int v : bets.bet(i))
             if (v > low && v < high
                 && (parity == Parity::None || (parity == Parity::Even) == (v % 2 == 0)))
-                ++counts[i];
+                ++counts[size_t(i)];
     return counts;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <optional>
+#include <span>
 #include <vector>
 
 // The game filters of the group combiners as a library over a copy of a bet list: the
@@ -15,9 +16,19 @@ public:
     enum class Kind { Any, Even, Odd };
     enum class Parity { None, Even, Odd };
 
-    // The bets as numbers; nothing (and the message) when a line holds a piece that is no
-    // number: "A linha n da lista não é uma aposta: "…"".
-    static std::optional<std::vector<std::vector<int>>> parse(const CompactLines &lines, QString *error);
+    // The bets as numbers, in one flat array (bet i is values[starts[i] .. starts[i+1])).
+    struct Bets {
+        std::vector<int> values;
+        std::vector<qint64> starts{0};
+        qsizetype size() const { return qsizetype(starts.size()) - 1; }
+        std::span<const int> bet(qsizetype i) const
+        {
+            return {values.data() + starts[size_t(i)], size_t(starts[size_t(i) + 1] - starts[size_t(i)])};
+        }
+    };
+    // Nothing (and the message) when a line holds a piece that is no number:
+    // "A linha n da lista não é uma aposta: "…"".
+    static std::optional<Bets> parse(const CompactLines &lines, QString *error);
 
     // "Retirar": x numbers of the kind, a of them below A and b above B, from every bet.
     struct Removal {
@@ -39,8 +50,8 @@ public:
 
     // Rows whose count of `parity` numbers (all numbers in (low, high) for the band; any
     // parity with Parity::None) equals / differs from t.
-    static std::vector<int> countParity(const std::vector<std::vector<int>> &bets, Parity parity);
-    static std::vector<int> countBand(const std::vector<std::vector<int>> &bets, Parity parity, int low, int high);
+    static std::vector<int> countParity(const Bets &bets, Parity parity);
+    static std::vector<int> countBand(const Bets &bets, Parity parity, int low, int high);
     // Marks: keep -> c != t, remove -> c == t.
     static std::vector<char> markByCount(const std::vector<int> &counts, int t, bool keep);
     static CompactLines withoutMarked(const CompactLines &lines, const std::vector<char> &marks);
