@@ -56,7 +56,6 @@ void MockModel::setPosition(const QString &name, Axis axis, int value)
 MockPlayslip::MockPlayslip(const MockModel &model, QWidget *parent) : QWidget(parent), m_model(model)
 {
     setObjectName(QStringLiteral("MockPlayslip"));
-    setMinimumSize(sizeHint());
 }
 
 void MockPlayslip::paintEvent(QPaintEvent *)
@@ -123,8 +122,13 @@ void PlayslipCalibration::build()
     auto *box = new QGroupBox(QStringLiteral("Posições do volante"), slipTab);
     box->setObjectName(QStringLiteral("GroupBoxPosicoes"));
     auto *grid = new QGridLayout(box);
-    m_mockWidget = new MockPlayslip(m_mock, box);
-    grid->addWidget(m_mockWidget, 0, 0, 30, 1);
+    // The mock is drawn on the tab's picture, under the name and numbers markers.
+    if (auto *picture = m_window.findChild<QWidget *>(QStringLiteral("Image2"))) {
+        picture->setMinimumSize(260, 500);
+        m_mockWidget = new MockPlayslip(m_mock, picture);
+        m_mockWidget->setGeometry(0, 0, 260, 500);
+        m_mockWidget->lower();
+    }
     int rowIndex = 0;
     QHash<QString, QGridLayout *> tabGrids;
     for (const BarSpec &b : m_spec.bars) {
@@ -162,6 +166,19 @@ void PlayslipCalibration::build()
     }
     if (slipLayout)
         slipLayout->addWidget(box, 0, 4, 7, 1);
+
+    // The markers of the name and the numbers: black labels of their own size.
+    for (const MockCell &l : m_spec.labels)
+        if (auto *label = m_window.findChild<QLabel *>(l.name)) {
+            label->resize(l.rect.size());
+            label->setText(l.text);
+            label->setWordWrap(true);
+            label->setAutoFillBackground(true);
+            QPalette pal = label->palette();
+            pal.setColor(QPalette::Window, l.colour);
+            pal.setColor(QPalette::WindowText, Qt::white);
+            label->setPalette(pal);
+        }
 
     // Modes and buttons.
     if (auto *r = m_window.findChild<RadioButton *>(QStringLiteral("rb_configPadrao")))

@@ -33,7 +33,6 @@ class MockPlayslip : public QWidget {
     Q_OBJECT
 public:
     MockPlayslip(const MockModel &model, QWidget *parent);
-    QSize sizeHint() const override { return {260, 380}; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
