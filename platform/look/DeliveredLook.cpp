@@ -63,6 +63,18 @@ void applyDeliveredLook()
         QApplication::setStyle(s);
     QApplication::setFont(applicationFont());
     loadQtTranslations();
+    // Every platform looks where the desktop keeps its icon themes (the offscreen one
+    // of the tests knows no folder of its own).
+    QStringList paths = QIcon::themeSearchPaths();
+    QStringList data = qEnvironmentVariable("XDG_DATA_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (data.isEmpty())
+        data = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
+    for (const QString &d : std::as_const(data)) {
+        const QString icons = d + QStringLiteral("/icons");
+        if (!paths.contains(icons) && QDir(icons).exists())
+            paths << icons;
+    }
+    QIcon::setThemeSearchPaths(paths);
     QIcon::setThemeName(iconThemeName());
     QIcon::setFallbackThemeName(QStringLiteral("hicolor"));
 }

@@ -234,6 +234,20 @@ private Q_SLOTS:
         }
     }
 
+    void toolbarGlyphsComeFromTheIconTheme()
+    {
+        const struct {
+            const char *button, *icon;
+        } rows[] = {{"spb_aleatorios", "media-playlist-shuffle"}, {"spb_preview", "document-print"},
+                    {"spb_configurar", "preferences-system"}, {"BTNSair", "application-exit"}};
+        for (const auto &r : rows) {
+            auto *b = main()->findChild<QAbstractButton *>(QLatin1String(r.button));
+            QVERIFY2(b, r.button);
+            QVERIFY2(QIcon::hasThemeIcon(QLatin1String(r.icon)), r.icon);
+            QCOMPARE(b->icon().name(), QLatin1String(r.icon));
+        }
+    }
+
     void stripShowsOnlyTheLeftmostPanel()
     {
         main()->showStrip();

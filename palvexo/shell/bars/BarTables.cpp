@@ -1,6 +1,7 @@
 // The main window's toolbars, menu items and side panels, one table each, and the
 // code that puts them into the window's frame.
 #include "BarTables.h"
+#include "DeliveredLook.h"
 #include "HoverTips.h"
 #include "CheckingButtons.h"
 #include "Controls.h"
@@ -229,7 +230,8 @@ std::vector<Toolbar> toolbars(TFrm_texto *w)
     };
 }
 
-QIcon glyph(const char *letters)
+// The text tile, for a button whose meaning no icon of the theme carries.
+QIcon tile(const char *letters)
 {
     QPixmap pm(28, 28);
     pm.fill(Qt::transparent);
@@ -244,6 +246,51 @@ QIcon glyph(const char *letters)
     p.setFont(f);
     p.drawText(pm.rect(), Qt::AlignCenter, QLatin1String(letters));
     return QIcon(pm);
+}
+
+// The theme's icon for what a toolbar button does, named by its tile's letters.
+QIcon glyph(const char *letters)
+{
+    static const QHash<QString, QStringList> byMeaning{
+        {QStringLiteral("ALE"), {QStringLiteral("media-playlist-shuffle")}},            // random cards
+        {QStringLiteral("AC"), {QStringLiteral("document-new")}},                       // group combiner
+        {QStringLiteral("CF"), {QStringLiteral("emblem-default")}},                     // check the bets
+        {QStringLiteral("IMP"), {QStringLiteral("document-print")}},                    // playslip printing
+        {QStringLiteral("PRB"), {QStringLiteral("accessories-calculator")}},            // numbers drawn together
+        {QStringLiteral("RES"), {QStringLiteral("x-office-spreadsheet")}},              // results and winners
+        {QStringLiteral("AMO"), {QStringLiteral("edit-find")}},                         // contest-range grid
+        {QStringLiteral("GRP"), {QStringLiteral("network-workgroup")}},                 // groups of numbers
+        {QStringLiteral("ATU"), {QStringLiteral("software-update-available")}},         // download results
+        {QStringLiteral("MAN"), {QStringLiteral("accessories-text-editor")}},           // typed results
+        {QStringLiteral("CFG"), {QStringLiteral("preferences-system")}},                // settings
+        {QStringLiteral("X"), {QStringLiteral("application-exit")}},                    // leave
+        {QStringLiteral("LNK"), {QStringLiteral("emblem-web")}},                        // other programs
+        {QStringLiteral("CMP"), {QStringLiteral("list-add")}},                          // game completer
+        {QStringLiteral("<<"), {QStringLiteral("go-previous")}},                        // side panel
+    };
+    const QString key = QString::fromUtf8(letters);
+    QStringList names = byMeaning.value(key);
+    // P1, P4 ... P12: statistics of numbers and of partitions.
+    if (names.isEmpty() && key.size() > 1 && key.startsWith(QLatin1Char('P')) && key.mid(1).toInt() > 0)
+        names = {QStringLiteral("x-office-presentation")};
+    return Look::themedIcon(names, tile(letters));
+}
+
+// The side panel's button of an open window: the theme's icon for that kind of window.
+QIcon panelGlyph(const char *opens, int slot)
+{
+    static const std::pair<const char *, const char *> byClass[] = {
+        {"gerarcartoes", "media-playlist-shuffle"}, {"Resultados", "x-office-spreadsheet"},
+        {"result_manual", "accessories-text-editor"}, {"amostragem", "edit-find"}, {"Qquina", "edit-find"},
+        {"MSena", "edit-find"}, {"Tfrm_Lotomania", "edit-find"}, {"loterias", "emblem-favorite"},
+        {"Estat", "x-office-presentation"}, {"espelho", "object-flip-horizontal"}, {"combinacao", "list-add"},
+        {"grupo", "network-workgroup"}, {"Grupo", "network-workgroup"},
+    };
+    const QString cls = opens ? QLatin1String(opens) : QString();
+    for (const auto &[part, icon] : byClass)
+        if (!cls.isEmpty() && cls.contains(QLatin1String(part)))
+            return Look::themedIcon({QLatin1String(icon)}, tile(QByteArray::number(slot).constData()));
+    return tile(QByteArray::number(slot).constData());
 }
 
 // ---- Hover help --------------------------------------------------------------------
@@ -654,7 +701,7 @@ void buildSidePanels(TFrm_texto *w)
             btn->setToolTip(QString::fromUtf8(b.hint));
             btn->setGeometry(0, top + step * slot, 35, step);
             if (!b.caption)
-                btn->setIcon(glyph(QString::number(slot + 1).toLatin1().constData()));
+                btn->setIcon(panelGlyph(b.opens, slot + 1));
             btn->hide();
             ++slot;
             if (!b.opens)
