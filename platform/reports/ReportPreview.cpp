@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
 #include <exception>
@@ -10,6 +11,13 @@
 namespace ReportPreview {
 
 namespace {
+
+// Most of the screen and the page as wide as the window: readable at once.
+void readable(QPrintPreviewDialog *dialog)
+{
+    if (auto *view = dialog->findChild<QPrintPreviewWidget *>())
+        view->setZoomMode(QPrintPreviewWidget::FitToWidth);
+}
 
 class PrintPreviewPresenter : public Presenter {
 public:
@@ -37,6 +45,7 @@ public:
             }
         });
         dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+        readable(&dialog);
         dialog.exec();
     }
 
@@ -84,6 +93,7 @@ public:
             }
         }
         dialog->setWindowState(dialog->windowState() | Qt::WindowMaximized);
+        readable(dialog);
         dialog->show();
     }
 };
