@@ -1139,6 +1139,26 @@ void CheckWorkbench::btnOrdenarApostasClick()
     GameCheckEngine *e = engine();
     if (!e || !e->cdsAposta.isOpen())
         return;
+    if (!m_rowLines.empty()) {
+        // A fixed subset: the table is built again from the subset's lines in their
+        // new order (the engine rewrites only a table of the whole list).
+        QHash<QString, int> wanted;
+        for (int l : m_rowLines)
+            ++wanted[m_bets->text(l)];
+        m_bets->setSorted(true);
+        std::vector<int> subset;
+        for (int i = 0; i < m_bets->count(); ++i) {
+            auto it = wanted.find(m_bets->text(i));
+            if (it != wanted.end() && it.value() > 0) {
+                --it.value();
+                subset.push_back(i);
+            }
+        }
+        m_rowLines = std::move(subset);
+        rebuildTable();
+        e->cdsAposta.first();
+        return;
+    }
     m_bets->setSorted(true);
     QList<GameCheckEngine::RatedLine> rated;
     rated.reserve(m_bets->count());
@@ -1670,8 +1690,10 @@ void CheckWorkbench::btnMarcarLinhasClick()
     std::sort(picks.begin(), picks.end());
     {
         BetListModel::Batch batch(*m_bets);
+        MemoryTable::UpdateHold hold(e->cdsMarcadas);
+        MemoryTable::UpdateHold holdBets(e->cdsAposta);
+        e->MarkBets(picks);
         for (int row : picks) {
-            e->MarkBet(row);
             const int line = lineOfRow(e->cdsAposta.rowAt(row - 1).string(0).toInt());
             if (line >= 0)
                 m_bets->setSelected(line, true);

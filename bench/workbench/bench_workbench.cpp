@@ -13,7 +13,10 @@
 #include "Random.h"
 #include "ScriptedDialogs.h"
 #include "TCriptografia.h"
+#include "TFMostrarMarcadas.h"
 #include "TFRezezizovera.h"
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -338,6 +341,91 @@ void BM_LiteralCheck(benchmark::State &state)
     state.counters["ratio"] = ours > 0 ? seconds / ours : 0;
 }
 
+// --- Marking and deleting (100,000 Lotofácil bets, half of them marked).
+
+struct MarkSetup {
+    TFRezezizovera main;
+    TFMostrarMarcadas marked;
+    CheckWorkbench *w = nullptr;
+    explicit MarkSetup(int bets)
+    {
+        setup();
+        main.show();
+        main.ReceiveBetText(quint32(GameCode::Lotofacil), betText(GameCode::Lotofacil, bets, false));
+        w = workbenchOf(int(GameCode::Lotofacil));
+        auto *contests = w->findChild<QComboBox *>(QStringLiteral("cboxConcursos"));
+        contests->setCurrentIndex(0);
+        w->cboxConcursosChange();
+    }
+    void mark(int m)
+    {
+        w->findChild<QSpinBox *>(QStringLiteral("spinMarcarLinhas"))->setValue(m);
+        w->btnMarcarLinhasClick();
+    }
+};
+
+void BM_Mark(benchmark::State &state)
+{
+    MarkSetup s(int(state.range(0)));
+    double seconds = 0;
+    for (auto _ : state) {
+        Random::setSeed(5);
+        QElapsedTimer t;
+        t.start();
+        s.mark(int(state.range(0) / 2));
+        QCoreApplication::processEvents();
+        seconds = t.nsecsElapsed() / 1e9;
+    }
+    // The literal picks: a list of candidates, each pick taken out of it.
+    Random::setSeed(5);
+    QElapsedTimer t;
+    t.start();
+    QList<int> left;
+    for (int i = 1; i <= state.range(0); ++i)
+        left << i;
+    QList<int> picks;
+    for (int k = 0; k < state.range(0) / 2; ++k)
+        picks << left.takeAt(Random::below(int(left.size())));
+    const double literal = t.nsecsElapsed() / 1e9;
+    state.counters["marked"] = double(s.w->betList()->selectedCount());
+    state.counters["literal_picks_ms"] = literal * 1000;
+    state.counters["ratio"] = seconds > 0 ? literal / seconds : 0;
+}
+
+void BM_DeleteMarked(benchmark::State &state)
+{
+    double seconds = 0;
+    int left = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        MarkSetup s(int(state.range(0)));
+        Random::setSeed(5);
+        s.mark(int(state.range(0) / 2));
+        s.w->findChild<QRadioButton *>(QStringLiteral("radioMarcadas"))->setChecked(true);
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        s.w->btnExcluirMarcadosOuNaoClick();   // the deletion and the recheck
+        QCoreApplication::processEvents();
+        seconds = t.nsecsElapsed() / 1e9;
+        left = s.w->betList()->count();
+    }
+    // The literal form: the marked lines taken out one by one from the end.
+    MarkSetup s(int(state.range(0)));
+    Random::setSeed(5);
+    s.mark(int(state.range(0) / 2));
+    QElapsedTimer t;
+    t.start();
+    BetListModel *list = s.w->betList();
+    for (int i = list->count() - 1; i >= 0; --i)
+        if (list->isSelected(i))
+            list->remove(i);
+    const double literal = t.nsecsElapsed() / 1e9;
+    state.counters["left"] = left;
+    state.counters["literal_list_only_ms"] = literal * 1000;
+    state.counters["ratio"] = seconds > 0 ? literal / seconds : 0;
+}
+
 constexpr int LF = int(GameCode::Lotofacil);
 constexpr int LM = int(GameCode::Lotomania);
 
@@ -356,6 +444,8 @@ BENCHMARK(BM_LiteralReceive)->Apply(sizes)->Unit(benchmark::kMillisecond)->Itera
 BENCHMARK(BM_SimpleCheck)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LiteralCheck)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenFile)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Mark)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DeleteMarked)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

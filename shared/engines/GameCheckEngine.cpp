@@ -585,6 +585,30 @@ void GameCheckEngine::MarkBet(int recNo)
     cdsMarcadas.appendRecord(values);
 }
 
+void GameCheckEngine::MarkBets(const std::vector<int> &recNos)
+{
+    requireBetTable();
+    const int rows = cdsAposta.recordCount();
+    for (int r : recNos) {
+        if (r < 1 || r > rows)
+            throw CheckEngineError(QStringLiteral("Registro %1 inexistente").arg(r));
+        if (cdsAposta.rowAt(r - 1).string(0) == TotalRow)
+            throw CheckEngineError(QStringLiteral("A linha de totais não é uma aposta."));
+    }
+    const int fields = cdsAposta.fieldCount();
+    cdsMarcadas.appendRows(qsizetype(recNos.size()), [&](qsizetype i, RowFill &row) {
+        const Row src = cdsAposta.rowAt(recNos[size_t(i)] - 1);
+        for (int f = 0; f < fields; ++f) {
+            if (src.isNull(f))
+                continue;
+            if (f == 1)
+                row.setInteger(f, src.integer(f));
+            else
+                row.setString(f, src.string(f));
+        }
+    });
+}
+
 void GameCheckEngine::DeleteBet(int recNo)
 {
     requireBetTable();

@@ -125,6 +125,8 @@ public:
     void RewriteBets(const QList<RatedLine> &lines);
     // Copies bet row recNo (from 1) into cdsMarcadas; the current row stays.
     void MarkBet(int recNo);
+    // MarkBet for many rows at once, in the order given; the current row stays.
+    void MarkBets(const std::vector<int> &recNos);
     // Deletes bet row recNo (from 1); later rows keep their nr. The "TOTAL" row cannot
     // be deleted.
     void DeleteBet(int recNo);

@@ -201,6 +201,16 @@ private slots:
         QCOMPARE(w->betLines().size(), left.size() - 1);
         QVERIFY(w->subsetFixed());
         QCOMPARE(e->BetCount(), 2);
+
+        // Sorting under a fixed subset sorts the list and shows the subset in its new order.
+        QStringList subset = shownBets(e);
+        press(w, "btnOrdenarApostas");
+        std::sort(subset.begin(), subset.end());
+        QCOMPARE(shownBets(e), subset);
+        QVERIFY(w->subsetFixed());
+        QStringList sorted = w->betLines();
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(w->betLines(), sorted);
     }
 
     void savedFilteredBetsReadBack()
