@@ -47,6 +47,14 @@ void BetListView::attach(BetListModel *model)
     syncSelection();
 }
 
+void BetListView::setToggleOnClick(bool on)
+{
+    if (m_toggleOnClick == on)
+        return;
+    m_toggleOnClick = on;
+    syncSelection();
+}
+
 void BetListView::scheduleSync()
 {
     if (m_syncQueued)
@@ -61,7 +69,9 @@ void BetListView::syncSelection()
     if (!m_model)
         return;
     const bool multi = m_model->selectionMode() == BetListModel::SelectionMode::Multi;
-    setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    setSelectionMode(!multi            ? QAbstractItemView::SingleSelection
+                     : m_toggleOnClick ? QAbstractItemView::MultiSelection
+                                       : QAbstractItemView::ExtendedSelection);
 
     // Rows still inside an open batch are not shown yet.
     const int rows = m_model->rowCount();

@@ -24,6 +24,11 @@ public:
     // pass of the event loop.
     void syncSelection();
 
+    // With a Multi model, a click flips the one line under the pointer and leaves the
+    // others as they are (no range, no modifier needed). Off: the usual extended picking.
+    bool toggleOnClick() const { return m_toggleOnClick; }
+    void setToggleOnClick(bool on);
+
 private:
     void attach(BetListModel *model);
     void scheduleSync();
@@ -36,4 +41,5 @@ private:
     bool m_fromView = false;
     bool m_fromModel = false;
     bool m_syncQueued = false;
+    bool m_toggleOnClick = false;
 };

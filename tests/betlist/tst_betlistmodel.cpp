@@ -298,6 +298,35 @@ private Q_SLOTS:
         QCOMPARE(m.selectedRows(), QList<int>{8});
         QCOMPARE(m.itemIndex(), 8);
     }
+
+    void toggleOnClickFlipsOneLine()
+    {
+        BetListView view;
+        view.setToggleOnClick(true);
+        BetListModel &m = *view.betList();
+        m.setSelectionMode(BetListModel::SelectionMode::Multi);
+        for (int i = 0; i < 10; ++i)
+            m.add(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+        view.resize(200, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto click = [&](int row) {
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.visualRect(m.index(row)).center());
+            QCoreApplication::processEvents();
+        };
+        click(1);
+        click(3);
+        click(6);
+        QCOMPARE(m.selectedRows(), (QList<int>{1, 3, 6}));
+        click(3);   // a second click takes the line out, the others stay
+        QCOMPARE(m.selectedRows(), (QList<int>{1, 6}));
+        // A model switched to Single keeps single picking whatever the option.
+        m.setSelectionMode(BetListModel::SelectionMode::Single);
+        QCoreApplication::processEvents();
+        click(2);
+        click(4);
+        QCOMPARE(m.selectedRows(), QList<int>{4});
+    }
 };
 
 QTEST_MAIN(BetListModelTest)

@@ -135,10 +135,12 @@ qint64 BuildEngine::build(qint64 count, const std::function<void(QByteArrayView)
     std::vector<int> numbers;
     QByteArray line;
     m_groups.WalkCombinations(count, [&](const std::vector<qint32> &chosen) {
-        numbers.assign(m_fixed.begin(), m_fixed.end());
+        numbers.clear();
         for (qint32 g : chosen)
             numbers.insert(numbers.end(), m_rows[size_t(g)].begin(), m_rows[size_t(g)].end());
-        std::sort(numbers.begin(), numbers.end());
+        numbers.insert(numbers.end(), m_fixed.begin(), m_fixed.end());
+        if (sortLines)
+            std::sort(numbers.begin(), numbers.end());
         line.resize(qsizetype(numbers.size()) * 3 - (numbers.empty() ? 0 : 1));
         char *out = line.data();
         for (size_t i = 0; i < numbers.size(); ++i) {

@@ -54,6 +54,10 @@ public:
     // after(done) after it; after returns false to stop after that bet. Returns the bets
     // built. The default formatter is FormatSortedGameLine; a custom one gets the digit text.
     std::function<QString(const QString &digits)> formatter;
+    // Without a formatter: lines in ascending order (the simple combiners), or false for
+    // the groups in group order followed by the fixed cells in column order (the
+    // composites' FormatGameLine of the same text).
+    bool sortLines = true;
     qint64 build(qint64 count, const std::function<void(QByteArrayView line)> &add,
                  const std::function<bool(qint64 done)> &after);
 

@@ -1,0 +1,1001 @@
+#include "CompositeCombiner.h"
+#include "BetListModel.h"
+#include "BetListView.h"
+#include "BetSender.h"
+#include "BuildEngine.h"
+#include "CellGrid.h"
+#include "CompositeBoxes.h"
+#include "DialogService.h"
+#include "GroupOccurrenceWindow.h"
+#include "LineFiles.h"
+#include "LongLoop.h"
+#include "NumberPad.h"
+#include "OutsideAddresses.h"
+#include "Random.h"
+#include "TFGerarNumJogos.h"
+#include "Tfrm_espelho_lotomania.h"
+#include "ToolWindows.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString utf8(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+// The hover texts: control -> text, and the rows whose tip lands on another control.
+struct HelpRow {
+    const char *control;
+    const char *target;   // nullptr: the control itself
+    const char *text;
+};
+
+const HelpRow HelpRows[] = {
+    {"SpeedButton29", "btnMarcarTodas",
+     "Clicando neste botão você marcará todas   \r\nas pedras acima automáticamente. "},
+    {"SpeedButton39", "btnMarcarTodas",
+     "Clicando neste botão você marcará todas   \r\nas pedras acima automáticamente. "},
+    {"btnEstatistica", "btnLimpar",
+     "Clicando neste botão você verá as     \r\n estatísticas dos números previamente escolhidos. "},
+    {"ListBoxJogos3", "ListBoxJogos4",
+     "Neste local ficarão os números enviados     \r\n através do botão Montar jogos 3 que está na aba Configurações. "},
+    {"ListBoxJogos9", "ListBoxJogos3",
+     "Neste local ficarão todos os números dos outros Treis   \r\n locais enviandos anteriormente, formando assim os "
+     "jogos. "},
+    {"btnConferencia3", "btnConferencia4",
+     "Clicando neste botão você poderá conferir  \r\n estes jogos acima ,para efeito de simulação. "},
+    {"btnConferencia9", "btnConferencia3",
+     "Clicando neste botão você poderá conferir   \r\n estes jogos acima ,para efeito de simulação. "},
+    {"spinFixas", nullptr,
+     "Neste local você escolhe a quantidade  \r\nde pedras que vai querer jogar como fixas\r\na quantidade de "
+     "pedras,que colocar aqui,aparecerá em todos os cartões . "},
+    {"btnMontarJogos1", nullptr,
+     "Clicando neste botão você enviará os jogos que criou   \r\n acima para o primeiro local das combinações "
+     "automáticamente. "},
+    {"spb_videos", nullptr, "Assista os vídeos explicativos sobre  \r\no funcionamento dos grupos compostos. "},
+    // Ours, in the manner of the quoted ones.
+    {"btnSortearGrupos", nullptr, "Clicando neste botão as dezenas marcadas   \r\nserão sorteadas nas fixas e nos grupos. "},
+    {"rdoMontagemManual", nullptr, "Marque aqui para colocar você mesmo   \r\ncada dezena nas fixas e nos grupos. "},
+    {"rdoSortearDezenas", nullptr, "Marque aqui para escolher as dezenas   \r\nque o botão Sortear distribuirá. "},
+    {"spinNrPedras", nullptr, "Neste local você escolhe quantas   \r\npedras cada grupo terá. "},
+    {"spinNrGrupos", nullptr, "Neste local você escolhe quantos   \r\ngrupos de pedras serão formados. "},
+    {"spinDezenasPorJogo", nullptr, "Neste local você escolhe quantas   \r\npedras cada jogo montado terá. "},
+    {"gridFixas", nullptr, "Aqui ficam as pedras fixas,   \r\nque aparecem em todos os jogos. "},
+    {"gridGrupos", nullptr, "Aqui ficam os grupos de pedras;   \r\ncada linha é um grupo inteiro nos jogos. "},
+    {"btnMarcarTodas", nullptr, "Clicando neste botão você marcará todas   \r\nas pedras acima automáticamente. "},
+    {"btnMarcarPares", nullptr, "Clicando neste botão você marcará   \r\nas pedras pares. "},
+    {"btnMarcarImpares", nullptr, "Clicando neste botão você marcará   \r\nas pedras ímpares. "},
+    {"btnMarcarAcima", nullptr, "Clicando neste botão você marcará as pedras   \r\nacima do número que informar. "},
+    {"btnMarcarAbaixo", nullptr, "Clicando neste botão você marcará as pedras   \r\nabaixo do número que informar. "},
+    {"btnDesmarcarTodas", nullptr, "Clicando neste botão você desmarcará   \r\ntodas as pedras. "},
+    {"btnMontarJogos2", nullptr,
+     "Clicando neste botão você enviará os jogos que criou   \r\n acima para o segundo local das combinações. "},
+    {"btnMontarJogos3", nullptr,
+     "Clicando neste botão você enviará os jogos que criou   \r\n acima para o terceiro local das combinações. "},
+    {"btnLimpar", nullptr, "Clicando neste botão você limpará   \r\nas pedras, as fixas e os grupos. "},
+    {"ListBoxJogos", nullptr, "Neste local ficarão os números enviados   \r\n através do botão Montar jogos1. "},
+    {"ListBoxJogos2", nullptr, "Neste local ficarão os números enviados   \r\n através do botão Montar jogos 2. "},
+    {"btnConferencia", nullptr, "Clicando neste botão você poderá conferir  \r\n estes jogos acima ,para efeito de simulação. "},
+    {"btnConferencia2", nullptr,
+     "Clicando neste botão você poderá conferir  \r\n estes jogos acima ,para efeito de simulação. "},
+};
+
+const HelpRow *helpRow(const QString &name)
+{
+    for (const HelpRow &r : HelpRows)
+        if (name == QLatin1String(r.control))
+            return &r;
+    return nullptr;
+}
+
+} // namespace
+
+CompositeCombiner::CompositeCombiner(const Groups::CompositeConfig &config, QWidget *owner)
+    : QWidget(owner)
+    , m_config(&config)
+{
+    setObjectName(QLatin1String(config.windowClass));
+    setWindowTitle(utf8(config.createdCaption));
+    m_pad.setNumberCount(config.numberCount);
+    m_pad.setColours(config.colours);
+    m_pad.isPoolMode = [this] { return isPoolMode(); };
+    m_pad.onNumberShown = [this](int n, const QColor &c) {
+        if (m_padButtons)
+            m_padButtons->setNumberColor(n, c);
+    };
+    m_pad.onCountText = [this](const QString &t) { sttContaPedras->setText(t); };
+    m_pad.onEnterPlaced = [this](int n) {
+        if (rbMatrizes && rbMatrizes->isChecked() && n >= 1 && n <= 100)
+            MatrixMarks[size_t(n)] = n;
+    };
+    m_names = std::make_unique<Controls::Named>(this);
+    buildControls();
+    m_names->addOperation(QStringLiteral("ClearNumberPad"), [this] { ClearNumberPad(); });
+    m_names->addOperation(QStringLiteral("spb_espelhoClick"), [this] { spb_espelhoClick(); });
+}
+
+CompositeCombiner::~CompositeCombiner() = default;
+
+bool CompositeCombiner::isPoolMode() const
+{
+    return rdoSortearDezenas && rdoSortearDezenas->isChecked();
+}
+
+bool CompositeCombiner::isFixedFirstMode() const
+{
+    return rdoEscolherFixas && rdoEscolherFixas->isChecked();
+}
+
+QString CompositeCombiner::gameItem() const
+{
+    return rdoLoteriaItem->text();
+}
+
+BetListModel &CompositeCombiner::box(int number) const
+{
+    return *m_boxes.at(size_t(number - 1)).view->betList();
+}
+
+QString CompositeCombiner::padHelpText()
+{
+    return utf8("Neste local é aonde você escolherá as pedras   \r\nque qur jogar, manualmente ou automáricamente. ");
+}
+
+QString CompositeCombiner::autoReliefTip()
+{
+    return QStringLiteral("clique aqui para colocar,os componentes em auto relevo");
+}
+
+QString CompositeCombiner::videosTip()
+{
+    return utf8("Assista os vídeos explicativos sobre  \r\no funcionamento dos grupos compostos. ");
+}
+
+QString CompositeCombiner::helpText(const QString &controlName) const
+{
+    if (controlName.startsWith(QLatin1String("btnPedra")))
+        return padHelpText();
+    if (const HelpRow *r = helpRow(controlName))
+        return utf8(r->text);
+    return QString();
+}
+
+QString CompositeCombiner::helpTarget(const QString &controlName) const
+{
+    if (controlName.startsWith(QLatin1String("btnPedra")))
+        return QStringLiteral("btnPedra01");
+    if (const HelpRow *r = helpRow(controlName))
+        return r->target ? QLatin1String(r->target) : controlName;
+    return controlName;
+}
+
+QString CompositeCombiner::attention() const
+{
+    return Groups::AttentionCaption();
+}
+
+// ------------------------------------------------------------------ building the window
+
+Controls::SpeedButton *CompositeCombiner::command(const QString &name, const QString &caption, QWidget *parent,
+                                                  Controls::Handler handler)
+{
+    auto *b = new Controls::SpeedButton(caption, parent);
+    b->setObjectName(name);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setMinimumWidth(qMax(60, b->fontMetrics().horizontalAdvance(caption) + 16));
+    b->setMinimumHeight(24);
+    b->setAutoRaise(true);
+    b->onClick = std::move(handler);
+    return b;
+}
+
+void CompositeCombiner::buildControls()
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scrollBox = new QScrollArea(this);
+    scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
+    scrollBox->setWidgetResizable(true);
+    outer->addWidget(scrollBox);
+    client = new QWidget;
+    client->setObjectName(QStringLiteral("pnlClient"));
+    auto *cl = new QVBoxLayout(client);
+    cl->setContentsMargins(4, 4, 4, 4);
+    PageControl1 = new QTabWidget(client);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    cl->addWidget(PageControl1);
+    TabConfigs = buildConfigPage();
+    PageControl1->addTab(TabConfigs, utf8("Configurações"));
+    TabJogos = buildGamesPage();
+    PageControl1->addTab(TabJogos, QStringLiteral("Jogos"));
+    scrollBox->setWidget(client);
+    client->setMinimumSize(client->sizeHint().expandedTo(QSize(1111, 574)));
+    resize(1115, 578);
+
+    for (QWidget *w : findChildren<QWidget *>())
+        watchHover(w);
+    installEventFilter(this);
+}
+
+QWidget *CompositeCombiner::buildConfigPage()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("TabConfigs"));
+    auto *columns = new QHBoxLayout(page);
+
+    // Left: pad, grids, the game and the counters.
+    auto *left = new QVBoxLayout;
+    columns->addLayout(left);
+    PanelContem = new QWidget(page);
+    PanelContem->setObjectName(QStringLiteral("PanelContem"));
+    auto *pl = new QHBoxLayout(PanelContem);
+    pl->setContentsMargins(0, 0, 0, 0);
+    NumberPad::Options o;
+    o.first = 1;
+    o.last = m_config->numberCount;
+    o.columns = m_config->padColumns;
+    o.namePrefix = QStringLiteral("btnPedra");
+    o.hundredName = QStringLiteral("btnPedra00");
+    o.twoDigitNames = true;
+    o.latching = false;
+    m_padButtons = new NumberPad(o, PanelContem);
+    m_padButtons->setObjectName(QStringLiteral("pnlPad"));
+    m_padButtons->onClick = [this](QObject *b) { btnPedraClick(b); };
+    pl->addWidget(m_padButtons, 0, Qt::AlignTop);
+    pl->addStretch();
+    left->addWidget(PanelContem);
+
+    sttContaPedras = new QLabel(QStringLiteral("Nenhuma dezena marcada"), page);
+    sttContaPedras->setObjectName(QStringLiteral("sttContaPedras"));
+    sttContaPedras->setFrameShape(QFrame::StyledPanel);
+    left->addWidget(sttContaPedras);
+
+    auto *lblFixas = new QLabel(QStringLiteral("Dezenas fixas:"), page);
+    lblFixas->setObjectName(QStringLiteral("lblFixas"));
+    left->addWidget(lblFixas);
+    gridFixas = new CellGrid;
+    gridFixas->setObjectName(QStringLiteral("gridFixas"));
+    gridFixas->cellText = [this](int, int c) { return m_pad.grids().fixedCell(c); };
+    auto *fixedArea = new QScrollArea(page);
+    fixedArea->setObjectName(QStringLiteral("sbxFixas"));
+    fixedArea->setWidget(gridFixas);
+    fixedArea->setFixedSize(330, 46);
+    left->addWidget(fixedArea);
+    auto *lblGrupos = new QLabel(QStringLiteral("Grupos de dezenas"), page);
+    lblGrupos->setObjectName(QStringLiteral("lblGrupos"));
+    left->addWidget(lblGrupos);
+    gridGrupos = new CellGrid;
+    gridGrupos->setObjectName(QStringLiteral("gridGrupos"));
+    gridGrupos->cellText = [this](int r, int c) { return m_pad.grids().groupCell(r, c); };
+    auto *groupArea = new QScrollArea(page);
+    groupArea->setObjectName(QStringLiteral("sbxGrupos"));
+    groupArea->setWidget(gridGrupos);
+    groupArea->setFixedSize(330, 150);
+    left->addWidget(groupArea);
+    left->addStretch();
+
+    // Middle: game, filling mode, counters, marking and building.
+    auto *middle = new QVBoxLayout;
+    columns->addLayout(middle);
+    rdoSelecionaLoteria = new QGroupBox(QStringLiteral("Selecionar loteria:"), page);
+    rdoSelecionaLoteria->setObjectName(QStringLiteral("rdoSelecionaLoteria"));
+    auto *rl = new QHBoxLayout(rdoSelecionaLoteria);
+    rdoLoteriaItem = new Controls::RadioButton(QLatin1String(m_config->item), rdoSelecionaLoteria);
+    rdoLoteriaItem->setObjectName(QStringLiteral("rdoLoteriaItem"));
+    rdoLoteriaItem->onClick = [this] { rdoSelecionaLoteriaClick(); };
+    rl->addWidget(rdoLoteriaItem);
+    spb_videos = command(QStringLiteral("spb_videos"), utf8("Vídeos"), rdoSelecionaLoteria, [this] { spb_videosClick(); });
+    spb_videos->setToolTip(videosTip());
+    rl->addWidget(spb_videos);
+    middle->addWidget(rdoSelecionaLoteria);
+
+    gboxMontagemGrupos = new QGroupBox(QStringLiteral("Preencimento dos Grupos: "), page);
+    gboxMontagemGrupos->setObjectName(QStringLiteral("gboxMontagemGrupos"));
+    auto *gl = new QGridLayout(gboxMontagemGrupos);
+    rdoMontagemManual = new Controls::RadioButton(QStringLiteral("Preenchimento manual"), gboxMontagemGrupos);
+    rdoMontagemManual->setObjectName(QStringLiteral("rdoMontagemManual"));
+    rdoMontagemManual->setChecked(true);
+    rdoSortearDezenas =
+        new Controls::RadioButton(utf8("Escolher dezenas automáticamente  para sorteio"), gboxMontagemGrupos);
+    rdoSortearDezenas->setObjectName(QStringLiteral("rdoSortearDezenas"));
+    rdoEscolherFixas = new Controls::RadioButton(QStringLiteral("Escolher dezenas FIXAS para sorteio"), gboxMontagemGrupos);
+    rdoEscolherFixas->setObjectName(QStringLiteral("rdoEscolherFixas"));
+    rdoMontagemManual->onClick = [this] { rdoMontagemManualClick(); };
+    rdoSortearDezenas->onClick = [this] { rdoMontagemManualClick(); };
+    rdoEscolherFixas->onClick = [this] { rdoEscolherFixasClick(); };
+    btnSortearGrupos = command(QStringLiteral("btnSortearGrupos"), QStringLiteral("Sortear"), gboxMontagemGrupos,
+                               [this] { btnSortearGruposClick(); });
+    btnSortearGrupos->setEnabled(false);
+    gl->addWidget(rdoMontagemManual, 0, 0, 1, 2);
+    gl->addWidget(rdoSortearDezenas, 1, 0, 1, 2);
+    gl->addWidget(rdoEscolherFixas, 2, 0, 1, 2);
+    gl->addWidget(btnSortearGrupos, 3, 0);
+    autorelevo = new Controls::CheckBox(QStringLiteral("Auto Relevo"), gboxMontagemGrupos);
+    autorelevo->setObjectName(QStringLiteral("autorelevo"));
+    autorelevo->setToolTip(autoReliefTip());
+    autorelevo->onClick = [this] { autorelevoClick(); };
+    gl->addWidget(autorelevo, 3, 1);
+    ajuda = new Controls::CheckBox(QStringLiteral("Ajuda"), gboxMontagemGrupos);
+    ajuda->setObjectName(QStringLiteral("ajuda"));
+    gl->addWidget(ajuda, 4, 1);
+    middle->addWidget(gboxMontagemGrupos);
+
+    pnlCtrlNrs = new QWidget(page);
+    pnlCtrlNrs->setObjectName(QStringLiteral("pnlCtrlNrs"));
+    auto *sl = new QGridLayout(pnlCtrlNrs);
+    sl->setContentsMargins(0, 0, 0, 0);
+    auto spin = [this, sl](const char *name, const char *labelName, const char *label, int row, int max) {
+        auto *l = new QLabel(utf8(label), pnlCtrlNrs);
+        l->setObjectName(QLatin1String(labelName));
+        auto *s = new Controls::SpinEdit(pnlCtrlNrs);
+        s->setObjectName(QLatin1String(name));
+        s->setMinValue(0);
+        s->setMaxValue(max);
+        s->setValue(0);
+        s->setMinimumWidth(60);
+        s->onExit = [this](QObject *sender) { spinFixasExit(sender); };
+        sl->addWidget(l, row, 0);
+        sl->addWidget(s, row, 1);
+        return s;
+    };
+    const int design = m_config->designFixedMax;
+    spinFixas = spin("spinFixas", "lblFixasCount", "Número de dezenas fixas:", 0, design);
+    spinNrPedras = spin("spinNrPedras", "lblPedrasCount", "Número de dezenas por grupo:", 1, design);
+    spinNrGrupos = spin("spinNrGrupos", "lblGruposCount", "Número de grupos:", 2, m_config->numberCount);
+    spinDezenasPorJogo = spin("spinDezenasPorJogo", "lblDezenasCount", "Número de dezenas por jogo:", 3,
+                              m_config->numberCount);
+    spinFixas->onChange = [this] { spinFixasChange(); };
+    spinNrPedras->onChange = [this] { spinNrPedrasChange(); };
+    spinNrGrupos->onChange = [this] { spinNrGruposChange(); };
+    spinDezenasPorJogo->onChange = [this] { spinNrGruposChange(); };
+    middle->addWidget(pnlCtrlNrs);
+
+    pnlAuxSorteio = new QWidget(page);
+    pnlAuxSorteio->setObjectName(QStringLiteral("pnlAuxSorteio"));
+    auto *al = new QGridLayout(pnlAuxSorteio);
+    al->setContentsMargins(0, 0, 0, 0);
+    auto mark = [this, al](const char *name, const char *caption, int row, int col, void (CompositeCombiner::*h)()) {
+        auto *b = command(QLatin1String(name), utf8(caption), pnlAuxSorteio, [this, h] { (this->*h)(); });
+        al->addWidget(b, row, col);
+    };
+    mark("btnMarcarTodas", "Marcar Todas", 0, 0, &CompositeCombiner::btnMarcarTodasClick);
+    mark("btnDesmarcarTodas", "Desmarcar Todas", 0, 1, &CompositeCombiner::btnDesmarcarTodasClick);
+    mark("btnMarcarPares", "Marcar Pares", 1, 0, &CompositeCombiner::btnMarcarParesClick);
+    mark("btnMarcarImpares", "Marcar Impares", 1, 1, &CompositeCombiner::btnMarcarImparesClick);
+    mark("btnMarcarAcima", "Marcar acima de ", 2, 0, &CompositeCombiner::btnMarcarAcimaClick);
+    mark("btnMarcarAbaixo", "Marcar abaixo de", 2, 1, &CompositeCombiner::btnMarcarAbaixoClick);
+    QSizePolicy keep = pnlAuxSorteio->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    pnlAuxSorteio->setSizePolicy(keep);
+    pnlAuxSorteio->hide();
+    middle->addWidget(pnlAuxSorteio);
+
+    auto *commands = new QGridLayout;
+    middle->addLayout(commands);
+    btnEstatistica = command(QStringLiteral("btnEstatistica"), utf8("Estatística"), page, [this] { btnEstatisticaClick(); });
+    btnLimpar = command(QStringLiteral("btnLimpar"), QStringLiteral("Limpar"), page, [this] { btnLimparClick(); });
+    commands->addWidget(btnEstatistica, 0, 0);
+    commands->addWidget(btnLimpar, 0, 1);
+    int i = 0;
+    for (const Groups::CompositeBuilder &b : m_config->builders) {
+        const int index = i++;
+        auto *button = command(QLatin1String(b.button), utf8(b.caption), page, [this, index] {
+            btnMontarJogosClick(index);
+        });
+        builderButtons.push_back(button);
+        commands->addWidget(button, 1 + index / 2, index % 2);
+    }
+    middle->addStretch();
+
+    // Right: the preset pages.
+    PageControl2 = new QTabWidget(page);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    auto tab = [this](const char *name, const char *caption) {
+        auto *w = new QWidget;
+        w->setObjectName(QLatin1String(name));
+        PageControl2->addTab(w, utf8(caption));
+        return w;
+    };
+    tabsemiprontos = tab("tabsemiprontos", "Semi Prontos");
+    tab("tabregioes", "Regiões Mágicas");
+    tab("tabpalvex", "Palvex das Combinações");
+    tab("tabcompletar", "Completar e Ganhar");
+    PageControl2->setMinimumWidth(380);
+    columns->addWidget(PageControl2, 1);
+    return page;
+}
+
+QWidget *CompositeCombiner::buildGamesPage()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("TabJogos"));
+    auto *l = new QVBoxLayout(page);
+    auto *top = new QHBoxLayout;
+    l->addLayout(top);
+    SpeedButton32 = command(QStringLiteral("SpeedButton32"), QStringLiteral("Limpar todos"), page,
+                            [this] { SpeedButton32Click(); });
+    top->addWidget(SpeedButton32);
+    SpeedButton66 = command(QStringLiteral("SpeedButton66"), QStringLiteral("Mover para caixa 1"), page,
+                            [this] { SpeedButton66Click(); });
+    top->addWidget(SpeedButton66);
+    if (m_config->mirrorButton) {
+        spb_espelho = command(QLatin1String(m_config->mirrorButton), QStringLiteral("Espelho"), page,
+                              [this] { spb_espelhoClick(); });
+        top->addWidget(spb_espelho);
+    }
+    gboxProgress = new QGroupBox(QStringLiteral("Montando jogos:"), page);
+    gboxProgress->setObjectName(QStringLiteral("gboxProgress"));
+    auto *gp = new QHBoxLayout(gboxProgress);
+    ProgressBar1 = new QProgressBar(gboxProgress);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    gp->addWidget(ProgressBar1, 1);
+    btnCancelarMontagem = command(QStringLiteral("btnCancelarMontagem"), QStringLiteral("Parar"), gboxProgress,
+                                  [this] { btnCancelarMontagemClick(); });
+    gp->addWidget(btnCancelarMontagem);
+    QSizePolicy keep = gboxProgress->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    gboxProgress->setSizePolicy(keep);
+    gboxProgress->hide();
+    top->addWidget(gboxProgress, 1);
+
+    auto *grid = new QGridLayout;
+    l->addLayout(grid, 1);
+    const int n = int(m_config->boxes.size());
+    const int perRow = n <= 9 ? 3 : (n + 2) / 3;
+    for (int i = 0; i < n; ++i) {
+        const Groups::CompositeBox &c = m_config->boxes[size_t(i)];
+        Box b;
+        auto *cell = new QVBoxLayout;
+        b.view = new BetListView(page);
+        b.view->setObjectName(QLatin1String(c.list));
+        b.view->setToggleOnClick(c.toggleOnClick);
+        b.view->betList()->setSelectionMode(c.multi ? BetListModel::SelectionMode::Multi
+                                                    : BetListModel::SelectionMode::Single);
+        cell->addWidget(b.view, 1);
+        b.label = new QLabel(page);
+        b.label->setObjectName(QLatin1String(c.label));
+        cell->addWidget(b.label);
+        auto *row = new QHBoxLayout;
+        cell->addLayout(row);
+        if (c.keep) {
+            b.keep = new Controls::CheckBox(utf8(c.keepCaption), page);
+            b.keep->setObjectName(QLatin1String(c.keep));
+            row->addWidget(b.keep);
+        }
+        if (c.send) {
+            const int number = i + 1;
+            b.send = command(QLatin1String(c.send), utf8(c.sendCaption), page, [this, number] { SendBox(number); });
+            row->addWidget(b.send);
+        }
+        row->addStretch();
+        grid->addLayout(cell, i / perRow, i % perRow);
+        m_boxes.push_back(b);
+    }
+    return page;
+}
+
+void CompositeCombiner::watchHover(QWidget *w)
+{
+    const QString name = w->objectName();
+    if (name.isEmpty() || helpText(name).isEmpty())
+        return;
+    m_hoverNames.insert(w, name);
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+}
+
+// ------------------------------------------------------------------ window events
+
+bool CompositeCombiner::event(QEvent *e)
+{
+    if (e->type() == QEvent::ParentChange) {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    }
+    return QWidget::event(e);
+}
+
+void CompositeCombiner::showEvent(QShowEvent *e)
+{
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        FormShow();
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            sub->move(0, 0);
+    }
+    QWidget::showEvent(e);
+}
+
+void CompositeCombiner::closeEvent(QCloseEvent *e)
+{
+    FormClose();
+    QWidget::closeEvent(e);
+}
+
+bool CompositeCombiner::eventFilter(QObject *watched, QEvent *e)
+{
+    // While a build runs only "Parar" answers the player; code presses are not events.
+    if (m_building) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+            if (watched != btnCancelarMontagem)
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
+        const auto it = m_hoverNames.constFind(watched);
+        if (it != m_hoverNames.constEnd()) {
+            const QString &name = it.value();
+            if (name == QLatin1String("spb_videos")) {
+                spb_videos->setToolTip(videosTip());
+            } else if (m_names->has(helpTarget(name))) {
+                QWidget *target = m_names->widget(helpTarget(name));
+                target->setToolTip(ajuda->isChecked() ? helpText(name) : QString());
+            }
+        }
+        if (watched == autorelevo)
+            autorelevo->setToolTip(autoReliefTip());
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+// ------------------------------------------------------------------ showing and the game
+
+void CompositeCombiner::FormShow()
+{
+    PageControl2->setCurrentWidget(tabsemiprontos);
+    ShowMainControls({QStringLiteral("CoolBar1"), QLatin1String(m_config->sidePanelButton)});
+    for (int n : m_padButtons->numbers()) {
+        m_pad.entry(n).State = nsFree;
+        m_padButtons->setNumberColor(n, m_pad.colourOf(nsFree));
+    }
+    boxLabel(1)->clear();
+    rdoLoteriaItem->setChecked(true);   // runs the game set-up
+    QFont f = gridFixas->font();
+    f.setBold(true);
+    gridFixas->setFont(f);
+    gridGrupos->setFont(f);
+    gridGrupos->setTextColour(Groups::CombinerPad::toQColor(0x008000));
+    gridFixas->setTextColour(Groups::CombinerPad::toQColor(0x0000FF));
+    PageControl1->setCurrentWidget(TabConfigs);
+}
+
+void CompositeCombiner::FormClose()
+{
+    HideMainControls({QLatin1String(m_config->sidePanelButton)});
+}
+
+void CompositeCombiner::rdoSelecionaLoteriaClick()
+{
+    ClearNumberPad();
+    const QString item = gameItem();
+    if (item.compare(QLatin1String(m_config->item), Qt::CaseInsensitive) == 0) {
+        spinDezenasPorJogo->setMinValue(m_config->minPerGame);
+        spinDezenasPorJogo->setMaxValue(m_config->numberCount);
+        m_pad.setNumberCount(m_config->numberCount);
+    }
+    spinDezenasPorJogo->setValue(spinDezenasPorJogo->minValue());
+    setWindowTitle(QStringLiteral("Combina Grupos de Loterias - ") + item);
+    spinFixas->setMaxValue(spinDezenasPorJogo->maxValue());
+    spinNrPedras->setMaxValue(m_pad.NumberCount());
+    spinNrGrupos->setMaxValue(m_pad.NumberCount());
+    for (int n : m_padButtons->numbers())
+        m_padButtons->setNumberShown(n, n <= m_pad.NumberCount());
+    pnlCtrlNrs->setEnabled(true);
+    PageControl1->setEnabled(true);
+}
+
+// ------------------------------------------------------------------ pad and counters
+
+void CompositeCombiner::syncGrids()
+{
+    const Groups::GroupGrids &g = m_pad.grids();
+    gridFixas->setDimensions(1, g.fixedCount());
+    gridFixas->setGridLines(g.fixedCount() > 0);
+    gridGrupos->setDimensions(g.groupCount(), g.groupSize());
+    gridGrupos->setGridLines(g.groupCount() > 0);
+    gridFixas->update();
+    gridGrupos->update();
+}
+
+void CompositeCombiner::setSpinQuietly(Controls::SpinEdit *spin, int value)
+{
+    Controls::Detached keep(spin->onChange);
+    spin->setValue(value);
+}
+
+void CompositeCombiner::btnPedraClick(QObject *sender)
+{
+    SetNumberState(NumberPad::numberOf(sender), Groups::CombinerPad::Toggle);
+}
+
+void CompositeCombiner::SetNumberState(int n, int mode)
+{
+    // A number the game does not have is ignored (scripted runs may name one).
+    if (n < 1 || n > m_pad.NumberCount())
+        return;
+    m_pad.SetNumberState(n, mode);
+    syncGrids();
+}
+
+void CompositeCombiner::ClearNumberPad()
+{
+    m_pad.ClearAll();
+    setSpinQuietly(spinFixas, 0);
+    setSpinQuietly(spinNrPedras, 0);
+    setSpinQuietly(spinNrGrupos, 0);
+    syncGrids();
+    sttContaPedras->clear();
+    boxLabel(1)->clear();
+}
+
+void CompositeCombiner::spinFixasChange()
+{
+    m_pad.changeFixedCount(spinFixas->value());
+    syncGrids();
+}
+
+void CompositeCombiner::spinNrPedrasChange()
+{
+    Controls::Detached self(spinNrPedras->onChange);
+    const int g = m_pad.changeGroupSize(spinNrPedras->value());
+    setSpinQuietly(spinNrGrupos, g);
+    syncGrids();
+}
+
+void CompositeCombiner::spinNrGruposChange()
+{
+    Controls::Detached self(spinNrGrupos->onChange);
+    const int p = m_pad.changeGroupCount(spinNrGrupos->value());
+    setSpinQuietly(spinNrPedras, p);
+    syncGrids();
+}
+
+void CompositeCombiner::spinFixasExit(QObject *sender)
+{
+    if (auto *s = qobject_cast<Controls::SpinEdit *>(sender))
+        if (s->text().trimmed().isEmpty())
+            s->setText(QStringLiteral("0"));
+}
+
+void CompositeCombiner::rdoMontagemManualClick()
+{
+    Controls::Detached manual(rdoMontagemManual->onClick);
+    Controls::Detached pool(rdoSortearDezenas->onClick);
+    if (auto *b = findChild<QWidget *>(QStringLiteral("btnMarcarRestantes")))
+        b->hide();
+    if (m_config->modeSwitchClears) {
+        const bool poolMode = isPoolMode();
+        // Cleared as in manual mode, then the mode restored.
+        rdoSortearDezenas->setAutoExclusive(false);
+        rdoSortearDezenas->setChecked(false);
+        ClearNumberPad();
+        rdoSortearDezenas->setChecked(poolMode);
+        rdoSortearDezenas->setAutoExclusive(true);
+    }
+    btnSortearGrupos->setEnabled(isPoolMode() || isFixedFirstMode());
+    pnlAuxSorteio->setVisible(isPoolMode() || isFixedFirstMode());
+}
+
+void CompositeCombiner::rdoEscolherFixasClick()
+{
+    // The fixed-first mode keeps the pad.
+    btnSortearGrupos->setEnabled(true);
+    pnlAuxSorteio->setVisible(true);
+}
+
+void CompositeCombiner::btnMarcarTodasClick()
+{
+    m_pad.markAll();
+    syncGrids();
+}
+
+void CompositeCombiner::btnDesmarcarTodasClick()
+{
+    m_pad.unmarkAll();
+    syncGrids();
+}
+
+void CompositeCombiner::btnMarcarParesClick()
+{
+    m_pad.markEvens();
+}
+
+void CompositeCombiner::btnMarcarImparesClick()
+{
+    m_pad.markOdds();
+}
+
+void CompositeCombiner::askAndMark(const QString &prompt, bool above)
+{
+    QString value;
+    if (!Dialogs::inputQuery(QStringLiteral("Marcar"), prompt, value))
+        return;
+    const std::optional<int> x = Groups::CombinerPad::wholeNumber(value);
+    if (!x)
+        return;
+    if (above)
+        m_pad.markAbove(*x);
+    else
+        m_pad.markBelow(*x);
+}
+
+void CompositeCombiner::btnMarcarAcimaClick()
+{
+    askAndMark(QStringLiteral("Dezenas acima de:"), true);
+}
+
+void CompositeCombiner::btnMarcarAbaixoClick()
+{
+    askAndMark(QStringLiteral("Dezenas abaixo de:"), false);
+}
+
+void CompositeCombiner::autorelevoClick()
+{
+    const bool raised = autorelevo->isChecked();
+    for (Controls::SpeedButton *b : findChildren<Controls::SpeedButton *>())
+        b->setAutoRaise(!raised);
+}
+
+void CompositeCombiner::spb_videosClick()
+{
+    OutsideAddresses::openInBrowser(QLatin1String(m_config->videoAddressKey));
+}
+
+// ------------------------------------------------------------------ games
+
+void CompositeCombiner::GameCountText(int number)
+{
+    boxLabel(number)->setText(Groups::CompositeCountText(box(number), m_config->perGameText));
+}
+
+int CompositeCombiner::askCount(qint64 available, bool honoursSkip)
+{
+    if (honoursSkip && SkipCountQuestion)
+        return int(available);
+    if (!FGerarNumJogos)
+        return int(available);
+    if (FGerarNumJogos->RadioButton1 && FGerarNumJogos->RadioButton1->isChecked())
+        return FGerarNumJogos->AskGameCountUnattended(int(available));
+    return FGerarNumJogos->AskGameCount(int(available));
+}
+
+void CompositeCombiner::BuildGames(int number, bool showUI)
+{
+    for (const Groups::CompositeBuilder &b : m_config->builders)
+        if (b.box == number) {
+            Groups::CompositeBuilder copy = b;
+            copy.showsPage = showUI;
+            RunBuilder(copy);
+            return;
+        }
+}
+
+void CompositeCombiner::RunBuilder(const Groups::CompositeBuilder &builder, BetListModel *temporary)
+{
+    if (m_building)
+        return;
+    BetListModel &target = temporary ? *temporary : box(builder.box);
+    QLabel *label = builder.box > 0 ? boxLabel(builder.box) : nullptr;
+    if (label)
+        label->clear();
+    if (m_boxes.size() >= 2)
+        boxLabel(2)->clear();
+    auto recountSecond = [this] {
+        if (m_boxes.size() >= 2)
+            GameCountText(2);
+    };
+
+    const Groups::GroupGrids &grids = m_pad.grids();
+    const int perGame = spinDezenasPorJogo->value();
+    const QString error = Groups::CompositeBuildCheck(grids, perGame);
+    if (!error.isEmpty()) {
+        Dialogs::messageBox(error, attention());
+        recountSecond();
+        return;
+    }
+    Groups::BuildEngine engine;
+    engine.sortLines = false;
+    if (builder.showsPage)
+        PageControl1->setCurrentWidget(TabJogos);
+    const qint64 available = engine.prepare(grids, perGame);
+    if (available <= 0) {
+        PageControl1->setCurrentWidget(TabConfigs);
+        Dialogs::messageBox(utf8("Não é possível montar quantidade de jogos com as configurações indicadas."),
+                            attention());
+        recountSecond();
+        return;
+    }
+    const bool honoursSkip = builder.question == Groups::CompositeBuilder::Question::AskUnlessSkipped;
+    const qint64 count = available > INT_MAX ? available : askCount(available, honoursSkip);
+    if (count <= 0) {
+        recountSecond();
+        return;
+    }
+    const bool keeping = builder.keep && m_names->has(QLatin1String(builder.keep))
+        && m_names->control<Controls::CheckBox>(QLatin1String(builder.keep))->isChecked();
+    const qint64 kept = keeping ? target.count() : 0;
+    const qint64 keptBytes = keeping ? qint64(target.lines().wholeTextSize()) : 0;
+    const qint64 room = Groups::ListLimit::room(kept, keptBytes, perGame);
+    if (count > room) {
+        Dialogs::messageBox(Groups::ListLimit::tooManyText(count, room), attention());
+        recountSecond();
+        return;
+    }
+
+    LongLoop loop(this);
+    if (!loop.isRunning())
+        return;
+    m_building = true;
+    struct Done {
+        CompositeCombiner *w;
+        ~Done()
+        {
+            w->m_building = false;
+            w->gboxProgress->hide();
+        }
+    } done{this};
+    gboxProgress->setTitle(QStringLiteral("Montando ") + Groups::thousands(count) + QStringLiteral(" jogos: "));
+    gboxProgress->show();
+    if (!keeping)
+        target.clear();
+    ProgressBar1->setRange(0, int(qMin<qint64>(count, INT_MAX)));
+    ProgressBar1->setValue(0);
+    BuildCancelled = false;
+    BetListView *view = builder.box > 0 ? boxView(builder.box) : nullptr;
+    if (view)
+        view->hide();
+    const int before = target.count();
+    {
+        BetListModel::Batch batch(target);
+        engine.build(
+            count, [&target](QByteArrayView line) { target.add(line); },
+            [&](qint64 n) {
+                if ((n & 0xFF) == 0 || n == count) {
+                    if ((n & 0xFFF) == 0 || n == count)
+                        ProgressBar1->setValue(int(n));
+                    loop.pump();
+                }
+                return !BuildCancelled && !loop.closeRequested();
+            });
+    }
+    if (BuildCancelled && !builder.keepsOnStop) {
+        // Only this build's lines go: a kept box holds what it held before.
+        for (int r = target.count() - 1; r >= before; --r)
+            target.remove(r);
+    }
+    if (view && (builder.showsPage || BuildCancelled))
+        view->show();
+    if (label)
+        GameCountText(builder.box);
+    recountSecond();
+}
+
+void CompositeCombiner::btnSortearGruposClick()
+{
+    if (m_building)
+        return;
+    Controls::Detached pool(rdoSortearDezenas->onClick);
+    Controls::Detached manual(rdoMontagemManual->onClick);
+    Random::OneReseedScope once;
+    const bool fixedFirst = isFixedFirstMode();
+    const std::optional<QString> refusal = Groups::CompositeDraw(m_pad, fixedFirst);
+    syncGrids();
+    if (refusal)
+        Dialogs::messageBox(*refusal, attention());
+}
+
+void CompositeCombiner::btnEstatisticaClick()
+{
+    if (m_building || !FEstatistica)
+        return;
+    GroupOccurrenceWindow *w = FEstatistica;
+    w->ClearGroups();
+    const Groups::GroupGrids &g = m_pad.grids();
+    const QString item = gameItem();
+    if (isPoolMode() && g.fixedCell(0).isEmpty() && g.groupCell(0, 0).isEmpty()) {
+        QString text;
+        for (int n = 1; n <= m_pad.NumberCount(); ++n)
+            if (m_pad.state(n) == nsPool)
+                text += Groups::numberCaption(n) + QLatin1Char(' ');
+        if (!text.isEmpty())
+            w->ShowGroupStatistics(item, text);
+        return;
+    }
+    const bool fixed = !g.fixedCell(0).isEmpty();
+    const bool groups = !g.groupCell(0, 0).isEmpty();
+    if (fixed)
+        w->AddGroup(g.fixedRow());
+    if (groups)
+        for (int r = 0; r < g.groupCount(); ++r)
+            w->AddGroup(g.groupRow(r));
+    if (fixed || groups)
+        w->ShowGroupStatistics(item, QString());
+}
+
+void CompositeCombiner::SendBox(int number)
+{
+    if (m_building)
+        return;
+    SendBetLines(box(number).wholeText(), m_config->game, SendMode::LookFirst);
+}
+
+void CompositeCombiner::SpeedButton32Click()
+{
+    if (m_building)
+        return;
+    for (size_t i = 0; i < m_boxes.size(); ++i) {
+        m_boxes[i].view->betList()->clear();
+        m_boxes[i].label->clear();
+        if (m_boxes[i].keep && m_config->boxes[i].keepUncheckedByClear)
+            m_boxes[i].keep->setChecked(false);
+    }
+}
+
+void CompositeCombiner::MoveSelectedLines(BetListModel &source, BetListModel &target)
+{
+    Groups::MoveSelectedLines(source, target);
+}
+
+void CompositeCombiner::SpeedButton66Click()
+{
+    if (m_building || m_boxes.size() < 2)
+        return;
+    MoveSelectedLines(box(2), box(1));
+    // Sorted once, not kept sorted.
+    BetListModel &first = box(1);
+    first.setSorted(true);
+    first.setSorted(false);
+}
+
+void CompositeCombiner::SpeedButton33Click()
+{
+    if (m_building)
+        return;
+    for (const Groups::CompositeBuilder &b : m_config->builders) {
+        if (b.box != 0)
+            continue;
+        BetListModel temporary;
+        RunBuilder(b, &temporary);
+        // Written also when the build was refused or stopped: the file is a scratch file.
+        QString error;
+        if (!LineFiles::writeMirrorFile(temporary.lines(), &error))
+            Dialogs::errorBox(error);
+        return;
+    }
+}
+
+void CompositeCombiner::spb_espelhoClick()
+{
+    if (m_building)
+        return;
+    if (box(1).isEmpty()) {
+        Dialogs::showMessage(utf8("Você tem que gerar algum ou alguns jogos para abrir a conferência"));
+        return;
+    }
+    if (auto *w = OpenMirrorFor(m_config->game, box(1).lines(), this))
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+            sub->move(0, 0);
+}

@@ -1,0 +1,171 @@
+#pragma once
+#include "CombinerPad.h"
+#include "CompositeConfig.h"
+#include "Controls.h"
+#include "Named.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <vector>
+
+class BetListModel;
+class BetListView;
+class CellGrid;
+class GroupOccurrenceWindow;
+class NumberPad;
+class QGroupBox;
+class QProgressBar;
+class QScrollArea;
+class QTabWidget;
+
+// The composite group combiner: one window design for the five games, configured by a
+// Groups::CompositeConfig. Pad and grids are a Groups::CombinerPad; the game boxes are
+// bet-list models; the window shows them and forwards the player's actions. Scripted runs
+// reach every control and routine by name through names().
+class CompositeCombiner : public QWidget {
+    Q_OBJECT
+public:
+    CompositeCombiner(const Groups::CompositeConfig &config, QWidget *owner);
+    ~CompositeCombiner() override;
+
+    const Groups::CompositeConfig &config() const { return *m_config; }
+    Groups::CombinerPad &pad() { return m_pad; }
+    NumberPad *padButtons() const { return m_padButtons; }
+    Controls::Named &names() { return *m_names; }
+    bool isPoolMode() const;
+    bool isFixedFirstMode() const;
+    QString gameItem() const;
+    int boxCount() const { return int(m_boxes.size()); }
+    BetListView *boxView(int number) const { return m_boxes[size_t(number - 1)].view; }
+    BetListModel &box(int number) const;
+    QLabel *boxLabel(int number) const { return m_boxes[size_t(number - 1)].label; }
+    Controls::CheckBox *keepBox(int number) const { return m_boxes[size_t(number - 1)].keep; }
+
+    // Set by the matrices tool; the builds that honour it list every game unasked.
+    bool SkipCountQuestion = false;
+    bool BuildCancelled = false;
+    std::array<int, 101> MatrixMarks{};
+    bool isBuilding() const { return m_building; }
+
+    // --- window, pad and counters
+    void FormShow();
+    void FormClose();
+    void rdoSelecionaLoteriaClick();
+    void btnPedraClick(QObject *sender);
+    void SetNumberState(int n, int mode);
+    void ClearNumberPad();
+    void btnLimparClick() { ClearNumberPad(); }
+    void spinFixasChange();
+    void spinNrPedrasChange();
+    void spinNrGruposChange();
+    void spinFixasExit(QObject *sender);
+    void rdoMontagemManualClick();
+    void rdoEscolherFixasClick();
+    void btnMarcarTodasClick();
+    void btnDesmarcarTodasClick();
+    void btnMarcarParesClick();
+    void btnMarcarImparesClick();
+    void btnMarcarAcimaClick();
+    void btnMarcarAbaixoClick();
+    void autorelevoClick();
+    void spb_videosClick();
+    // Grids redrawn from the model and the counters' values written back quietly.
+    void syncGrids();
+
+    // --- builds, draw, sends, hand-offs
+    // The builder of the configuration's table; target: its box, or the given model.
+    void RunBuilder(const Groups::CompositeBuilder &builder, BetListModel *temporary = nullptr);
+    void BuildGames(int box, bool showUI);
+    void btnMontarJogosClick(int index) { RunBuilder(m_config->builders[size_t(index)]); }
+    void btnCancelarMontagemClick() { BuildCancelled = true; }
+    void btnSortearGruposClick();
+    void btnEstatisticaClick();
+    void SendBox(int box);
+    void SpeedButton32Click();   // "Limpar todos"
+    void SpeedButton66Click();   // box 2 -> box 1, sorted once
+    void SpeedButton33Click();   // "Matriz para Espelho"
+    void spb_espelhoClick();
+    void MoveSelectedLines(BetListModel &source, BetListModel &target);
+    void GameCountText(int box);
+
+    // The hover text a control carries ("" for none) and the control whose tip it sets.
+    QString helpText(const QString &controlName) const;
+    QString helpTarget(const QString &controlName) const;
+    static QString padHelpText();
+    static QString autoReliefTip();
+    static QString videosTip();
+
+    QScrollArea *scrollBox;
+    QWidget *client;
+    QTabWidget *PageControl1;
+    QWidget *TabConfigs;
+    QWidget *TabJogos;
+    QTabWidget *PageControl2;
+    QWidget *tabsemiprontos;
+    QWidget *PanelContem;
+    CellGrid *gridFixas;
+    CellGrid *gridGrupos;
+    QWidget *pnlCtrlNrs;
+    Controls::SpinEdit *spinFixas;
+    Controls::SpinEdit *spinNrPedras;
+    Controls::SpinEdit *spinNrGrupos;
+    Controls::SpinEdit *spinDezenasPorJogo;
+    QLabel *sttContaPedras;
+    QGroupBox *rdoSelecionaLoteria;
+    Controls::RadioButton *rdoLoteriaItem;
+    QGroupBox *gboxMontagemGrupos;
+    Controls::RadioButton *rdoMontagemManual;
+    Controls::RadioButton *rdoSortearDezenas;
+    Controls::RadioButton *rdoEscolherFixas;
+    Controls::RadioButton *rbMatrizes = nullptr;   // the matrices page's radio (later)
+    Controls::SpeedButton *btnSortearGrupos;
+    Controls::SpeedButton *btnEstatistica;
+    Controls::SpeedButton *btnLimpar;
+    Controls::CheckBox *autorelevo;
+    Controls::CheckBox *ajuda;
+    Controls::SpeedButton *spb_videos;
+    QWidget *pnlAuxSorteio;
+    QGroupBox *gboxProgress;
+    QProgressBar *ProgressBar1;
+    Controls::SpeedButton *btnCancelarMontagem;
+    Controls::SpeedButton *SpeedButton32;
+    Controls::SpeedButton *SpeedButton66;
+    Controls::SpeedButton *spb_espelho = nullptr;
+    std::vector<Controls::SpeedButton *> builderButtons;
+
+protected:
+    bool event(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    struct Box {
+        BetListView *view = nullptr;
+        QLabel *label = nullptr;
+        Controls::CheckBox *keep = nullptr;
+        Controls::SpeedButton *send = nullptr;
+    };
+    void buildControls();
+    QWidget *buildConfigPage();
+    QWidget *buildGamesPage();
+    Controls::SpeedButton *command(const QString &name, const QString &caption, QWidget *parent,
+                                   Controls::Handler handler);
+    void setSpinQuietly(Controls::SpinEdit *spin, int value);
+    void askAndMark(const QString &prompt, bool above);
+    void watchHover(QWidget *w);
+    int askCount(qint64 available, bool honoursSkip);
+    QString attention() const;
+
+    const Groups::CompositeConfig *m_config;
+    Groups::CombinerPad m_pad;
+    std::unique_ptr<Controls::Named> m_names;
+    NumberPad *m_padButtons = nullptr;
+    std::vector<Box> m_boxes;
+    bool m_shownOnce = false;
+    bool m_building = false;
+    QHash<QObject *, QString> m_hoverNames;
+};

@@ -1,0 +1,157 @@
+#include "CompositeBoxes.h"
+#include "BetListModel.h"
+#include "BuildEngine.h"
+#include "CompositeConfig.h"
+#include "TSorteio.h"
+
+namespace Groups {
+
+QString FormatGameLine(const QString &digits)
+{
+    QString out;
+    out.reserve(digits.size() + digits.size() / 2 + 1);
+    for (qsizetype i = 0; i < digits.size(); i += 2) {
+        out += QLatin1Char(' ');
+        out += digits.mid(i, 2);
+    }
+    return out.trimmed();
+}
+
+QString CompositeCountText(const BetListModel &box, bool perGame)
+{
+    if (box.isEmpty())
+        return QStringLiteral("Nenhum jogo");
+    const QString text = GameCountText(box.count(), box.text(0));
+    if (perGame || box.count() == 1)
+        return text;
+    return text.left(text.size() - int(sizeof(" por jogo") - 1));
+}
+
+void MoveSelectedLines(BetListModel &source, BetListModel &target)
+{
+    if (source.isEmpty() || source.selectedCount() == 0)
+        return;
+    CompactLines moved;
+    for (int row : source.selectedRows())
+        moved.append(source.bytes(row));
+    target.appendLines(moved);
+    source.removeSelected();
+}
+
+QString CompositeBuildCheck(const GroupGrids &grids, int perGame)
+{
+    const QString plain = BuildEngine::check(grids, perGame);
+    if (!plain.isEmpty() || grids.fixedCount() == 0 || perGame <= grids.fixedCount())
+        return plain;
+    for (int r = 0; r < grids.groupCount(); ++r)
+        for (int c = 0; c < grids.groupSize(); ++c)
+            if (!grids.groupCell(r, c).isEmpty())
+                return plain;
+    return QString::fromUtf8("Faltando informar dezena(s) em um ou mais grupos.");
+}
+
+std::optional<QString> CompositeDraw(CombinerPad &pad, bool fixedFirst)
+{
+    GroupGrids &grids = pad.grids();
+    const int f = grids.fixedCount(), p = grids.groupSize(), g = grids.groupCount();
+    if (fixedFirst && f > 0) {
+        int fixed = 0;
+        for (int n = 1; n <= pad.NumberCount(); ++n)
+            fixed += pad.state(n) == nsFixed;
+        if (fixed != f)
+            return QStringLiteral("Escolha as dezenas fixas.");
+    }
+    std::vector<int> pool;
+    for (int n = 1; n <= pad.NumberCount(); ++n) {
+        const NumberState s = pad.state(n);
+        if (s == nsInGroup || s == nsPool || (s == nsFixed && !fixedFirst))
+            pool.push_back(n);
+    }
+    const int m = int(pool.size());
+    if (g == 0)
+        return QString::fromUtf8("Nr de grupos não definido.");
+    if (fixedFirst && f > 0) {
+        if (m % g != 0)
+            return QString::fromUtf8("Nr de pedras insuficientes.");
+    } else if (qint64(p) * g + f > m) {
+        return QString::fromUtf8("Nr de pedras insuficientes.");
+    }
+    for (int n : pool)
+        pad.SetNumberState(n, CombinerPad::Pool);
+    for (int r = 0; r < g; ++r)
+        for (int c = 0; c < p; ++c)
+            grids.setGroupCell(r, c, QString());
+    if (!fixedFirst)
+        for (int c = 0; c < f; ++c)
+            grids.setFixedCell(c, QString());
+
+    // Placing works as in manual mode for the span.
+    std::function<bool()> poolMode = pad.isPoolMode;
+    pad.isPoolMode = [] { return false; };
+    struct Restore {
+        CombinerPad &pad;
+        std::function<bool()> mode;
+        ~Restore() { pad.isPoolMode = mode; }
+    } restore{pad, poolMode};
+    TSorteio urn(1, m);
+    for (int i = 0; i < m; ++i)
+        pad.SetNumberState(pool[size_t(urn.DrawNumber() - 1)], CombinerPad::Place);
+    return std::nullopt;
+}
+
+// ------------------------------------------------------------------ the reference member
+
+const CompositeConfig &lotofacilComposite()
+{
+    using Q = CompositeBuilder::Question;
+    static const CompositeConfig config{
+        "TFTrevanorcomposto",
+        "Combina Grupos de Loterias da Lotofácil",
+        "Lotofacil",
+        GameCode::Lotofacil,
+        25,
+        5,
+        5,
+        {0x000000, 0x008000, 0x0000FF, 0xFF0000},
+        10,
+        1,
+        "fsb_gpcomposto",
+        true,
+        true,
+        {
+            {"ListBoxJogos", "lbNumJogos", "concatenar1", "Não apagar jogos", true, true, true, "btnConferencia",
+             "Conferência1"},
+            {"ListBoxJogos2", "lbNumJogos2", "concatenar4", "Não apagar jogos", true, true, true, "btnConferencia2",
+             "Conferência2"},
+            {"ListBoxJogos3", "lbNumJogos3", "concatenar5", "Não apagar jogos da caixa montar jogos 1", true, false, true,
+             "btnConferencia3", "Conferência4"},
+            {"ListBoxJogos4", "lbNumJogos4", "concatenar6", "Não apagar jogos", false, false, true, "btnConferencia4",
+             "Conferência4"},
+            {"ListBoxJogos5", "lbNumJogos5", nullptr, nullptr, false, false, false, "btnConferencia5", "Conferência5"},
+            {"ListBoxJogos6", "lbNumJogos6", nullptr, nullptr, false, false, false, "SpeedButton18", "Conferência6"},
+            {"ListBoxJogos7", "lbNumJogos7", "concatenar10", "Não apagar jogos", false, false, false, "SpeedButton22",
+             "Conferência7"},
+            {"ListBoxJogos8", "lbNumJogos8", nullptr, nullptr, false, false, false, "SpeedButton26", "Conferência8"},
+            {"ListBoxJogos9", "lbNumJogos9", "concatenar3", "Não apagar jogos acima", true, false, true,
+             "btnConferencia9", "conferencia 9"},
+        },
+        9,
+        {
+            {"btnMontarJogos1", "Montar Jogos1", 1, "concatenar1", Q::Ask, true, true},
+            {"btnMontarJogos2", "Montar Jogos 2", 2, "concatenar4", Q::AskUnlessSkipped, false, true},
+            {"btnMontarJogos3", "Montar Jogos 3", 3, "concatenar5", Q::AskUnlessSkipped, false, true},
+            {"btnMontarJogos4", "Montar Jogos 4", 4, "concatenar6", Q::Ask, false, true},
+            {"btnMontarJogos5", "Montar Jogos 5", 5, nullptr, Q::Ask, false, true},
+            {"btnMontarJogos6", "Montar Jogos 6", 6, nullptr, Q::Ask, false, true},
+            {"btnMontarJogos7", "Montar Jogos 7", 7, "concatenar10", Q::Ask, false, true},
+            {"btnMontarJogos8", "Montar Jogos 8", 8, nullptr, Q::Ask, false, true},
+            {"SpeedButton33", "Matriz para Espelho", 0, "concatenar4", Q::AskUnlessSkipped, false, false},
+        },
+        "spb_espelho",
+        "VIDEOS_GRUPOS_COMPOSTOS",
+        0,
+    };
+    return config;
+}
+
+} // namespace Groups

@@ -1,0 +1,33 @@
+#pragma once
+#include "CombinerPad.h"
+
+#include <QString>
+#include <optional>
+
+class BetListModel;
+
+// The box operations and the draw of the composite group combiners, without widgets.
+namespace Groups {
+
+// "030711" gives "03 07 11": pairs from the start, one blank apart; an odd last
+// character stands alone.
+QString FormatGameLine(const QString &digits);
+
+// "Nenhum jogo", "Um jogo com k números.", "c jogos com k números[ por jogo]".
+QString CompositeCountText(const BetListModel &box, bool perGame = true);
+
+// The selected source lines go to the end of the target, in order, and leave the
+// source; unselected lines stay where they are, repeats included.
+void MoveSelectedLines(BetListModel &source, BetListModel &target);
+
+// The build checks of the composites in their order; empty when the grids can build.
+// With fixed numbers and every group row empty while D > F the build stops with the
+// groups' message instead of reaching the group combination with no group.
+QString CompositeBuildCheck(const GroupGrids &grids, int perGame);
+
+// "Sortear" of the composites: the pool is every number in a grid or the pool (only
+// groups and pool with fixedFirst); all of it is drawn, the numbers that find no cell
+// are freed. Returns the refusal text, or nothing when it drew.
+std::optional<QString> CompositeDraw(CombinerPad &pad, bool fixedFirst);
+
+} // namespace Groups

@@ -1,0 +1,63 @@
+#pragma once
+#include "CombinerPad.h"
+#include "Games.h"
+
+#include <vector>
+
+// What sets one composite group combiner apart from the others, as data: the generic
+// window reads nothing else. Lotofácil is the reference member; the other games add their
+// own tables (and the hooks their pages need) here.
+namespace Groups {
+
+// One game box: list box, count label and keep box.
+struct CompositeBox {
+    const char *list;            // "ListBoxJogos"
+    const char *label;           // "lbNumJogos"
+    const char *keep;            // keep check box ("concatenar1"); nullptr: none
+    const char *keepCaption;
+    bool multi;                  // Multi selection (else Single)
+    bool toggleOnClick;          // Multi: a click flips one line
+    bool keepUncheckedByClear;   // "Limpar todos" unticks the keep box
+    const char *send;            // Conferência button and caption; nullptr: none
+    const char *sendCaption;
+};
+
+// One member of the "Montar Jogos" family.
+struct CompositeBuilder {
+    enum class Question { Ask, AskUnlessSkipped };
+    const char *button;          // "btnMontarJogos2"
+    const char *caption;
+    int box;                     // 1-based box; 0: the temporary box of "Matriz para Espelho"
+    const char *keep;            // keep check box honoured; nullptr: always emptied
+    Question question;
+    bool keepsOnStop;            // "Parar" leaves the lines listed so far
+    bool showsPage;              // the Jogos page selected, the box shown again
+};
+
+struct CompositeConfig {
+    const char *windowClass;     // "TFTrevanorcomposto"
+    const char *createdCaption;  // before the game set-up
+    const char *item;            // the game radio's one item, also the name handed on
+    GameCode game;
+    int numberCount;             // N
+    int padRows, padColumns;
+    CombinerPad::ColourTable colours;
+    int designFixedMax;          // F and P at design (0 … this)
+    int minPerGame;              // D's minimum after the set-up (its value too)
+    const char *sidePanelButton; // shown while open, hidden on close
+    bool modeSwitchClears;       // the filling-mode switch clears the pad
+    bool perGameText;            // count texts end with " por jogo"
+    std::vector<CompositeBox> boxes;   // box 1 first
+    int totalBox;                // 1-based; 0: none
+    std::vector<CompositeBuilder> builders;
+    const char *mirrorButton;    // the mirror hand-off of box 1; nullptr: none
+    const char *videoAddressKey; // conf.ini [ENDERECOS] key of the tutorial page
+    int linePageBox;             // box "Concatenar" feeds to the line page; 0: none
+
+    const CompositeBox &box(int number) const { return boxes[size_t(number - 1)]; }
+};
+
+// The reference member.
+const CompositeConfig &lotofacilComposite();
+
+} // namespace Groups
