@@ -392,7 +392,10 @@ QWidget *CompositeCombiner::buildConfigPage()
     for (const Groups::CompositeBuilder &b : m_config->builders) {
         const int index = i++;
         auto *button = command(QLatin1String(b.button), utf8(b.caption), page, [this, index] {
-            btnMontarJogosClick(index);
+            if (m_config->builders[size_t(index)].box == 0)
+                SpeedButton33Click();
+            else
+                btnMontarJogosClick(index);
         });
         builderButtons.push_back(button);
         commands->addWidget(button, 1 + index / 2, index % 2);
@@ -537,8 +540,9 @@ bool CompositeCombiner::eventFilter(QObject *watched, QEvent *e)
         case QEvent::KeyRelease:
         case QEvent::Wheel:
         case QEvent::Shortcut:
-            if (watched != btnCancelarMontagem)
-                return true;
+            if (auto *w = qobject_cast<QWidget *>(watched))
+                if ((w == this || isAncestorOf(w)) && w != btnCancelarMontagem)
+                    return true;
             break;
         default:
             break;
@@ -784,6 +788,8 @@ int CompositeCombiner::askCount(qint64 available, bool honoursSkip)
 
 void CompositeCombiner::BuildGames(int number, bool showUI)
 {
+    if (number < 1 || number > boxCount())
+        return;
     for (const Groups::CompositeBuilder &b : m_config->builders)
         if (b.box == number) {
             Groups::CompositeBuilder copy = b;
@@ -849,10 +855,12 @@ void CompositeCombiner::RunBuilder(const Groups::CompositeBuilder &builder, BetL
     if (!loop.isRunning())
         return;
     m_building = true;
+    qApp->installEventFilter(this);   // the player's input to this window is held back
     struct Done {
         CompositeCombiner *w;
         ~Done()
         {
+            qApp->removeEventFilter(w);
             w->m_building = false;
             w->gboxProgress->hide();
         }
@@ -873,9 +881,8 @@ void CompositeCombiner::RunBuilder(const Groups::CompositeBuilder &builder, BetL
         engine.build(
             count, [&target](QByteArrayView line) { target.add(line); },
             [&](qint64 n) {
-                if ((n & 0xFF) == 0 || n == count) {
-                    if ((n & 0xFFF) == 0 || n == count)
-                        ProgressBar1->setValue(int(n));
+                if ((n & 0x3F) == 0 || n == count) {
+                    ProgressBar1->setValue(int(n));
                     loop.pump();
                 }
                 return !BuildCancelled && !loop.closeRequested();

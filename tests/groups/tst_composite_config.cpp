@@ -1,0 +1,91 @@
+// The generic window from a made-up configuration: another N, pad, box table, colours and
+// policies, with no code of its own.
+#include "CompositeBoxes.h"
+#include "CompositeTestSupport.h"
+
+#include <QtTest>
+
+using namespace CompositeSteps;
+
+namespace {
+
+Groups::CompositeConfig madeUp()
+{
+    using Q = Groups::CompositeBuilder::Question;
+    Groups::CompositeConfig c{
+        "TFTeste", "Teste composto", "Teste", GameCode::Quina, 50, 5, 10, {0x000000, 0x008000, 0x0000FF, 0x808080},
+        10, 1, "fsb_teste", false, false, {}, 11, {}, nullptr, "VIDEOS_TESTE", 0};
+    static QList<QByteArray> names;
+    for (int b = 1; b <= 11; ++b) {
+        names << "Caixa" + QByteArray::number(b) << "lbCaixa" + QByteArray::number(b)
+              << "envia" + QByteArray::number(b) << "Envia " + QByteArray::number(b);
+        const qsizetype i = names.size() - 4;
+        c.boxes.push_back({names[i].constData(), names[i + 1].constData(), nullptr, nullptr, b == 11, false, false,
+                           names[i + 2].constData(), names[i + 3].constData()});
+    }
+    c.builders = {{"monta3", "Monta 3", 3, nullptr, Q::Ask, false, true}};
+    return c;
+}
+
+} // namespace
+
+class CompositeConfigTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<GroupsFixture> f;
+
+private slots:
+    void initTestCase() { f = std::make_unique<GroupsFixture>(); }
+    void cleanupTestCase() { f.reset(); }
+
+    void madeUpMemberRuns()
+    {
+        const Groups::CompositeConfig config = madeUp();
+        CompositeCombiner w(config, nullptr);
+        w.show();
+        GroupsFixture::settle();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Combina Grupos de Loterias - Teste"));
+        QCOMPARE(w.boxCount(), 11);
+        QVERIFY(w.padButtons()->button(50));
+        QVERIFY(!w.padButtons()->button(51));
+        QCOMPARE(w.box(11).selectionMode(), BetListModel::SelectionMode::Multi);
+
+        // Pad clicks and a build into box 3, counted without " por jogo".
+        sizes(&w, 1, 2, 3, 5);
+        click(&w, {50, 11, 12, 21, 22, 31, 32});
+        QCOMPARE(w.pad().grids().fixedCell(0), QStringLiteral("50"));
+        f->answerCount();
+        w.names().press(QStringLiteral("monta3"));
+        QCOMPARE(lines(w.box(3)), (QStringList{"11 12 21 22 50", "11 12 31 32 50", "21 22 31 32 50"}));
+        QCOMPARE(w.boxLabel(3)->text(), QString::fromUtf8("3 jogos com 5 números"));
+
+        // The mode switch keeps the pad here; the pool is grey.
+        w.rdoSortearDezenas->setChecked(true);
+        QCOMPARE(w.pad().MarkedNumberCount(), 7);
+        click(&w, {40});
+        QCOMPARE(w.padButtons()->numberColor(40), Groups::CombinerPad::toQColor(0x808080));
+        w.names().press(QStringLiteral("btnSortearGrupos"));
+        QVERIFY(f->dialogs->shown().isEmpty());
+        QCOMPARE(w.pad().MarkedNumberCount(), 7);
+
+        // A send carries the member's game.
+        w.names().press(QStringLiteral("envia3"));
+        QCOMPARE(f->sender->sent.size(), 1);
+        QCOMPARE(f->sender->sent.first().gameCode, quint32(gameInfo(GameCode::Quina).codeValue()));
+
+        // 30,045,015 lines pass the cap: refused with nothing changed.
+        w.rdoMontagemManual->setChecked(true);
+        w.btnLimparClick();
+        sizes(&w, 0, 1, 30, 10);
+        click(&w, range(1, 30));
+        f->answerCount();
+        w.names().press(QStringLiteral("monta3"));
+        QCOMPARE(f->dialogs->texts(),
+                 QStringList{QString::fromUtf8("Quantidade de jogos muito grande: 30.045.015. Escolha no máximo "
+                                               "10.000.000 jogos.")});
+        QCOMPARE(w.box(3).count(), 3);
+        w.close();
+    }
+};
+
+QTEST_MAIN(CompositeConfigTest)
+#include "tst_composite_config.moc"

@@ -1,0 +1,186 @@
+// What the composite combiner hands on: Conferência sends, the mirror tool, mespelho.txt,
+// the box moves, "Limpar todos" and the occurrence window.
+#include "CompositeBoxes.h"
+#include "CompositeTestSupport.h"
+#include "LineFiles.h"
+#include "Tfrm_espelho_lotomania.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace CompositeSteps;
+
+class CompositeHandoffsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<GroupsFixture> f;
+
+private slots:
+    void initTestCase() { f = std::make_unique<GroupsFixture>(); }
+    void cleanupTestCase() { f.reset(); }
+    void cleanup()
+    {
+        CloseAllToolWindows();
+        GroupsFixture::settle();
+        f->dialogs->clear();
+        f->sender->sent.clear();
+        QFile::remove(LineFiles::mirrorFilePath());
+    }
+
+    void sendsEachBox()
+    {
+        auto *w = open();
+        const QStringList buttons{"btnConferencia", "btnConferencia2", "btnConferencia3", "btnConferencia4",
+                                  "btnConferencia5", "SpeedButton18",   "SpeedButton22",   "SpeedButton26",
+                                  "btnConferencia9"};
+        const QStringList captions{"Conferência1", "Conferência2", "Conferência4", "Conferência4", "Conferência5",
+                                   "Conferência6", "Conferência7", "Conferência8", "conferencia 9"};
+        for (int b = 1; b <= 9; ++b)
+            fill(w->box(b), {QStringLiteral("%1 02 03").arg(b, 2, 10, QLatin1Char('0'))});
+        for (int i = 0; i < 9; ++i) {
+            auto *button = w->names().control<Controls::SpeedButton>(buttons[i]);
+            QCOMPARE(button->text(), captions[i]);
+            button->Click();
+        }
+        QCOMPARE(f->sender->sent.size(), 9);
+        for (int i = 0; i < 9; ++i) {
+            QCOMPARE(f->sender->sent[i].gameCode, 2u);
+            QCOMPARE(f->sender->sent[i].text, QStringLiteral("%1 02 03\r\n").arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1());
+        }
+        // An empty box: the sender's own message, nothing sent.
+        w->box(5).clear();
+        w->names().press(QStringLiteral("btnConferencia5"));
+        QCOMPARE(f->sender->sent.size(), 9);
+        QCOMPARE(f->dialogs->texts(), QStringList{"Carregue um arquivo para poder enviar"});
+    }
+
+    void mirrorGetsBoxOne()
+    {
+        auto *w = open();
+        w->names().press(QStringLiteral("spb_espelho"));
+        QCOMPARE(f->dialogs->texts(),
+                 QStringList{QString::fromUtf8("Você tem que gerar algum ou alguns jogos para abrir a conferência")});
+        QVERIFY(!ToolWindowReference<Tfrm_espelho_lotomania>());
+        fill(w->box(1), {"01 02 03", "04 05 06"});
+        w->spb_espelhoClick();
+        auto *m = ToolWindowReference<Tfrm_espelho_lotomania>();
+        QVERIFY(m);
+        QCOMPARE(lines(m->received()), (QStringList{"01 02 03", "04 05 06"}));
+        QCOMPARE(m->gameIndex(), 0);
+        QCOMPARE(m->parent() ? ToolWindows::frameOf(m)->pos() : QPoint(), QPoint(0, 0));
+    }
+
+    void matrixForMirrorWritesTheBuild()
+    {
+        auto *w = open();
+        sizes(w, 1, 2, 3, 5);
+        click(w, range(1, 7));
+        f->answerCount();
+        w->names().press(QStringLiteral("SpeedButton33"));
+        QFile file(LineFiles::mirrorFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("02 03 04 05 01\r\n02 03 06 07 01\r\n04 05 06 07 01\r\n"));
+        file.close();
+        // Refused build: the file is written empty all the same; no box touched.
+        w->spinDezenasPorJogo->setValue(4);
+        w->names().press(QStringLiteral("SpeedButton33"));
+        QCOMPARE(f->dialogs->texts().last(), QString::fromUtf8("Nr de dezenas não forma jogo."));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray());
+        for (int b = 1; b <= 9; ++b)
+            QCOMPARE(w->box(b).count(), 0);
+    }
+
+    void moveSelectedLines_data()
+    {
+        QTest::addColumn<QStringList>("source");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<QStringList>("target");
+        QTest::addColumn<QStringList>("sourceAfter");
+        QTest::addColumn<QStringList>("targetAfter");
+        QTest::newRow("plain") << QStringList{"a", "b", "c"} << QList<int>{0, 2} << QStringList{"x"}
+                               << QStringList{"b"} << QStringList{"x", "a", "c"};
+        QTest::newRow("line already in the target")
+            << QStringList{"a", "b"} << QList<int>{1} << QStringList{"b"} << QStringList{"a"}
+            << QStringList{"b", "b"};
+        QTest::newRow("unselected duplicate stays")
+            << QStringList{"a", "b", "a"} << QList<int>{2} << QStringList{} << QStringList{"a", "b"}
+            << QStringList{"a"};
+        QTest::newRow("unselected line equal to a target line stays")
+            << QStringList{"x", "b"} << QList<int>{1} << QStringList{"x"} << QStringList{"x"}
+            << QStringList{"x", "b"};
+        QTest::newRow("nothing selected") << QStringList{"a"} << QList<int>{} << QStringList{"y"}
+                                          << QStringList{"a"} << QStringList{"y"};
+    }
+    void moveSelectedLines()
+    {
+        QFETCH(QStringList, source);
+        QFETCH(QList<int>, selected);
+        QFETCH(QStringList, target);
+        QFETCH(QStringList, sourceAfter);
+        QFETCH(QStringList, targetAfter);
+        BetListModel s, t;
+        s.setSelectionMode(BetListModel::SelectionMode::Multi);
+        fill(s, source);
+        fill(t, target);
+        for (int r : selected)
+            s.setSelected(r, true);
+        Groups::MoveSelectedLines(s, t);
+        QCOMPARE(lines(s), sourceAfter);
+        QCOMPARE(lines(t), targetAfter);
+    }
+
+    void boxTwoToBoxOneSortedOnce()
+    {
+        auto *w = open();
+        fill(w->box(1), {"09", "01"});
+        fill(w->box(2), {"05", "03", "07"});
+        w->box(2).setSelected(0, true);
+        w->box(2).setSelected(1, true);
+        w->names().press(QStringLiteral("SpeedButton66"));
+        QCOMPARE(lines(w->box(1)), (QStringList{"01", "03", "05", "09"}));
+        QCOMPARE(lines(w->box(2)), QStringList{"07"});
+        QVERIFY(!w->box(1).isSorted());
+        w->box(1).add(QStringLiteral("00"));
+        QCOMPARE(w->box(1).text(4), QStringLiteral("00"));
+    }
+
+    void limparTodosKeepStates()
+    {
+        auto *w = open();
+        for (int b = 1; b <= 9; ++b) {
+            fill(w->box(b), {"01"});
+            w->GameCountText(b);
+            if (w->keepBox(b))
+                w->keepBox(b)->setChecked(true);
+        }
+        w->names().press(QStringLiteral("SpeedButton32"));
+        for (int b = 1; b <= 9; ++b) {
+            QCOMPARE(w->box(b).count(), 0);
+            QCOMPARE(w->boxLabel(b)->text(), QString());
+        }
+        for (const char *name : {"concatenar1", "concatenar3", "concatenar4", "concatenar5", "concatenar6"})
+            QVERIFY(!w->names().control<Controls::CheckBox>(QLatin1String(name))->isChecked());
+        QVERIFY(w->names().control<Controls::CheckBox>(QStringLiteral("concatenar10"))->isChecked());
+    }
+
+    void statisticsPoolOrGroups()
+    {
+        auto *w = open();
+        // Pool mode, empty grids, no blue number: cleared and not shown.
+        w->rdoSortearDezenas->setChecked(true);
+        f->statistics->AddGroup({"01"});
+        w->names().press(QStringLiteral("btnEstatistica"));
+        QVERIFY(f->statistics->groups().empty());
+        QVERIFY(!f->statistics->isVisible());
+        // Groups: the fixed row and every group row.
+        w->rdoMontagemManual->setChecked(true);
+        sizes(w, 1, 2, 2, 5);
+        click(w, range(1, 5));
+        w->names().press(QStringLiteral("btnEstatistica"));
+        QCOMPARE(int(f->statistics->groups().size()), 3);
+        QCOMPARE(f->statistics->GameName(), QStringLiteral("Lotofacil"));
+    }
+};
+
+QTEST_MAIN(CompositeHandoffsTest)
+#include "tst_composite_handoffs.moc"
