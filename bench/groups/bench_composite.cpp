@@ -1,0 +1,152 @@
+// Composite combiner, by hand: "Montar Jogos 2" over the whole Lotofácil space (P = 1,
+// G = 25, D = 15 and D = 12) beside the literal way (the full group table, one QString line
+// at a time, events after every game); MoveSelectedLines of 100,000 selected lines into a
+// box of 10,000 beside the IndexOf-and-delete way; the cap refusal.
+#include "BetListModel.h"
+#include "BuildEngine.h"
+#include "CompositeBoxes.h"
+#include "TGrupoLoterico.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+namespace {
+
+Groups::GroupGrids allSingles()
+{
+    Groups::GroupGrids g;
+    g.setGroupSize(1);
+    g.setGroupCount(25);
+    for (int n = 1; n <= 25; ++n)
+        g.placeInGroup(Groups::numberCaption(n));
+    return g;
+}
+
+double peakMiB()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_maxrss) / 1024.0;
+}
+
+double engineBuild(int perGame, qint64 *lines)
+{
+    const Groups::GroupGrids grids = allSingles();
+    QElapsedTimer t;
+    t.start();
+    Groups::BuildEngine engine;
+    engine.sortLines = false;
+    const qint64 n = engine.prepare(grids, perGame);
+    BetListModel box;
+    {
+        BetListModel::Batch batch(box);
+        engine.build(n, [&box](QByteArrayView line) { box.add(line); },
+                     [](qint64 done) {
+                         if ((done & 0x3F) == 0)
+                             QCoreApplication::processEvents();
+                         return true;
+                     });
+    }
+    *lines = box.count();
+    return t.elapsed() / 1000.0;
+}
+
+double literalBuild(int perGame)
+{
+    QElapsedTimer t;
+    t.start();
+    TGrupoLoterico table;
+    for (int n = 1; n <= 25; ++n)
+        table.AddNumberGroup(Groups::numberCaption(n));
+    table.PrepareCombinations(perGame);
+    BetListModel box;
+    for (qint32 i = 0; i < table.CombinationCount(); ++i) {
+        box.add(Groups::FormatGameLine(table.GetGroupCombination(i)));
+        QCoreApplication::processEvents();
+    }
+    return t.elapsed() / 1000.0;
+}
+
+void montarJogos2(benchmark::State &state)
+{
+    const int perGame = int(state.range(0));
+    for (auto _ : state) {
+        qint64 lines = 0;
+        const double ours = engineBuild(perGame, &lines);
+        state.counters["lines"] = double(lines);
+        state.counters["seconds"] = ours;
+        state.counters["peakMiB"] = peakMiB();
+        const double literal = literalBuild(perGame);
+        state.counters["literalSeconds"] = literal;
+        state.counters["ratio"] = literal / ours;
+    }
+}
+
+void moveSelected(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto fill = [](BetListModel &source, BetListModel &target) {
+            source.setSelectionMode(BetListModel::SelectionMode::Multi);
+            for (int i = 0; i < 100000; ++i)
+                source.add(QStringLiteral("%1 02 03 04 05").arg(i, 6, 10, QLatin1Char('0')));
+            source.selectAll();
+            for (int i = 0; i < 10000; ++i)
+                target.add(QStringLiteral("t%1").arg(i));
+        };
+        BetListModel s1, t1, s2, t2;
+        fill(s1, t1);
+        fill(s2, t2);
+        QElapsedTimer t;
+        t.start();
+        Groups::MoveSelectedLines(s1, t1);
+        const double ours = t.nsecsElapsed() / 1e9;
+        // The literal way: append the selected lines, then for every target line delete
+        // the first equal source line.
+        t.restart();
+        for (int r : s2.selectedRows())
+            t2.add(s2.bytes(r));
+        for (int r = 0; r < t2.count(); ++r) {
+            const int at = s2.indexOf(t2.bytes(r));
+            if (at >= 0)
+                s2.remove(at);
+        }
+        const double literal = t.nsecsElapsed() / 1e9;
+        state.counters["seconds"] = ours;
+        state.counters["literalSeconds"] = literal;
+        state.counters["ratio"] = literal / ours;
+    }
+}
+
+void capRefusal(benchmark::State &state)
+{
+    Groups::GroupGrids g;
+    g.setGroupSize(1);
+    g.setGroupCount(30);
+    for (int n = 1; n <= 30; ++n)
+        g.placeInGroup(Groups::numberCaption(n));
+    for (auto _ : state) {
+        Groups::BuildEngine engine;
+        const QString check = Groups::CompositeBuildCheck(g, 10);
+        const qint64 n = engine.prepare(g, 10);
+        const bool refused = n > Groups::ListLimit::room(0, 0, 10);
+        benchmark::DoNotOptimize(check);
+        benchmark::DoNotOptimize(refused);
+    }
+}
+
+} // namespace
+
+BENCHMARK(montarJogos2)->Arg(15)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(moveSelected)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(capRefusal)->Unit(benchmark::kMicrosecond)->Iterations(5);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
