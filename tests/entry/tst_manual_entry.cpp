@@ -405,6 +405,10 @@ private slots:
         // The edits show the stored record.
         QCOMPARE(w->contestEdit->text(), QStringLiteral("100"));
         QCOMPARE(w->numberEdit(1, 1)->text(), QStringLiteral("01"));
+        // The viewing page shows the contest just saved, not the last one before it.
+        w->SpeedButton6Click();
+        QCOMPARE(w->viewContestEdit->text(), QStringLiteral("100"));
+        w->SpeedButton7Click();
 
         // A key in the contest edit starts the next record, which the key begins.
         QTest::keyClick(w->contestEdit, Qt::Key_1);

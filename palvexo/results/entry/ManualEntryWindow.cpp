@@ -418,6 +418,14 @@ void ManualEntryWindow::SpeedButton7Click()
 void ManualEntryWindow::SpeedButton6Click()
 {
     PageControl1->setCurrentWidget(viewPage);
+    // The page reads the draws again, so the contests saved since it was shown are there.
+    try {
+        IBQuery1->reopen();
+        if (m_row->showMovesToLast)
+            IBQuery1->last();
+    } catch (const Db::Error &e) {
+        Dialogs::errorBox(QString::fromUtf8(e.what()));
+    }
 }
 
 void ManualEntryWindow::SpeedButton1Click()
