@@ -163,6 +163,28 @@ private slots:
         QVERIFY(w->names().control<Controls::CheckBox>(QStringLiteral("concatenar10"))->isChecked());
     }
 
+    void clearAndSaveABox()
+    {
+        auto *w = open();
+        fill(w->box(4), {"01 02 03 ", "04 05 06 "});
+        w->GameCountText(4);
+        const QString path = f->folder->path() + QStringLiteral("/caixa4.txt");
+        f->dialogs->answerText(path);
+        w->names().press(QStringLiteral("SpeedButton10"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("01 02 03 \r\n04 05 06 \r\n"));
+        QCOMPARE(w->box(4).count(), 2);
+        // Cancelled: nothing written.
+        f->dialogs->answerText(QString(), false);
+        w->names().press(QStringLiteral("btnSalvarJogos3"));
+        QCOMPARE(w->names().control<Controls::SpeedButton>(QStringLiteral("btnSalvarJogos3"))->text(),
+                 QStringLiteral("Salvar em Arquivo"));
+        w->names().press(QStringLiteral("SpeedButton13"));
+        QCOMPARE(w->box(4).count(), 0);
+        QCOMPARE(w->boxLabel(4)->text(), QString());
+    }
+
     void statisticsPoolOrGroups()
     {
         auto *w = open();

@@ -477,10 +477,18 @@ QWidget *CompositeCombiner::buildGamesPage()
             b.keep->setObjectName(QLatin1String(c.keep));
             row->addWidget(b.keep);
         }
+        const int number = i + 1;
         if (c.send) {
-            const int number = i + 1;
             b.send = command(QLatin1String(c.send), utf8(c.sendCaption), page, [this, number] { SendBox(number); });
             row->addWidget(b.send);
+        }
+        if (c.clear) {
+            b.clear = command(QLatin1String(c.clear), QStringLiteral("Limpar"), page, [this, number] { ClearBox(number); });
+            row->addWidget(b.clear);
+        }
+        if (c.save) {
+            b.save = command(QLatin1String(c.save), utf8(c.saveCaption), page, [this, number] { SaveBox(number); });
+            row->addWidget(b.save);
         }
         row->addStretch();
         grid->addLayout(cell, i / perRow, i % perRow);
@@ -947,6 +955,31 @@ void CompositeCombiner::SendBox(int number)
     if (m_building)
         return;
     SendBetLines(box(number).wholeText(), m_config->game, SendMode::LookFirst);
+}
+
+void CompositeCombiner::ClearBox(int number)
+{
+    if (m_building)
+        return;
+    box(number).clear();
+    boxLabel(number)->clear();
+}
+
+void CompositeCombiner::SaveBox(int number)
+{
+    if (m_building)
+        return;
+    // No overwrite question; the file is replaced whole or not at all.
+    const QString name = Dialogs::saveFileName(QStringLiteral("Salvar"), QStringLiteral("."),
+                                               QStringLiteral("txt (*.txt);;apo (*.apo)"), QString(),
+                                               Dialogs::Overwrite::CallerAsks);
+    if (name.isEmpty())
+        return;
+    try {
+        box(number).saveToFile(name);
+    } catch (const LinesFileError &e) {
+        Dialogs::errorBox(QString::fromUtf8(e.what()));
+    }
 }
 
 void CompositeCombiner::SpeedButton32Click()

@@ -84,6 +84,8 @@ public:
     void btnSortearGruposClick();
     void btnEstatisticaClick();
     void SendBox(int box);
+    void ClearBox(int box);      // "Limpar": box emptied, count label blanked
+    void SaveBox(int box);       // "Salvar em arquivo": every line + CR LF, Latin-1, replaced whole
     void SpeedButton32Click();   // "Limpar todos"
     void SpeedButton66Click();   // box 2 -> box 1, sorted once
     void SpeedButton33Click();   // "Matriz para Espelho"
@@ -148,6 +150,8 @@ private:
         QLabel *label = nullptr;
         Controls::CheckBox *keep = nullptr;
         Controls::SpeedButton *send = nullptr;
+        Controls::SpeedButton *clear = nullptr;
+        Controls::SpeedButton *save = nullptr;
     };
     void buildControls();
     QWidget *buildConfigPage();

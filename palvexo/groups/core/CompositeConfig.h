@@ -20,6 +20,9 @@ struct CompositeBox {
     bool keepUncheckedByClear;   // "Limpar todos" unticks the keep box
     const char *send;            // Conferência button and caption; nullptr: none
     const char *sendCaption;
+    const char *clear;           // "Limpar" button; nullptr: none
+    const char *save;            // save button and caption; nullptr: none
+    const char *saveCaption;
 };
 
 // One member of the "Montar Jogos" family.
