@@ -57,6 +57,14 @@ struct BarSpec {
     PlaceGroup group;
 };
 
+// A margin spin edit that moves the playslip picture under the mock: the picture's Top
+// or Left := the spin edit's value + delta.
+struct PictureFollow {
+    QString spin;
+    Axis axis = Axis::Top;
+    int delta = 0;
+};
+
 struct BuiltInStep {
     PlaceGroup group;
     int value = 0;
@@ -74,7 +82,14 @@ struct CalibrationSpec {
     QList<BarSpec> bars;                 // in the order of the file's keys
     QList<BuiltInStep> builtIn;          // in the Part's order
     QList<QPair<QString, int>> builtInSpins;
-    // Configure mode: the first row from its bar (its echo edit written), the first column at a value.
+    QList<QPair<QString, int>> builtInMinimums;   // spin edits' lowest values; their values stay
+    // The picture of the playslip under the cells (mock pixels); no name: the whole mock.
+    MockCell picture;
+    QList<PictureFollow> pictureFollows;
+    QStringList loadOrder;                         // bars in the order a load sets them; empty: the bars' order
+    QString preCutFileName;                        // empty: the geometry file
+    // Configure mode: the first row from its bar (its echo edit written), the first column at a
+    // value; no row bar: the mode moves nothing.
     QString configureRowBar;
     PlaceGroup configureRow;
     PlaceGroup configureColumn;
@@ -85,4 +100,7 @@ namespace CalibrationSpecs {
 // The calibration of a window class; nullptr when it has none yet.
 const CalibrationSpec *forWindow(const QString &className);
 const CalibrationSpec &lotofacil();
+const CalibrationSpec &quina();
+const CalibrationSpec &saoJoao();
+const CalibrationSpec &megaSena();
 } // namespace CalibrationSpecs

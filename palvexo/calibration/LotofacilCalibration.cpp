@@ -356,8 +356,9 @@ const CalibrationSpec &lotofacil()
 
 const CalibrationSpec *forWindow(const QString &className)
 {
-    if (className.compare(lotofacil().className, Qt::CaseInsensitive) == 0)
-        return &lotofacil();
+    for (const CalibrationSpec *s : {&lotofacil(), &quina(), &saoJoao(), &megaSena()})
+        if (className.compare(s->className, Qt::CaseInsensitive) == 0)
+            return s;
     return nullptr;
 }
 

@@ -26,6 +26,8 @@ MockModel::MockModel(const CalibrationSpec &spec, QWidget *window) : m_spec(spec
 {
     for (const MockCell &c : spec.cells)
         m_cells.insert(c.name, c.rect);
+    if (!spec.picture.name.isEmpty())
+        m_cells.insert(spec.picture.name, spec.picture.rect);
 }
 
 int MockModel::position(const QString &name, Axis axis) const
@@ -62,9 +64,11 @@ void MockPlayslip::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     // A playslip of ours: a pale card with its outline.
-    p.fillRect(rect(), QColor(0xFF, 0xF4, 0xE0));
+    const QString picture = m_model.spec().picture.name;
+    const QRect card = picture.isEmpty() ? rect() : m_model.cell(picture);
+    p.fillRect(card, QColor(0xFF, 0xF4, 0xE0));
     p.setPen(QColor(0xC0, 0x40, 0x40));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.drawRect(card.adjusted(0, 0, -1, -1));
     for (const MockCell &c : m_model.spec().cells)
         p.fillRect(m_model.cell(c.name), c.colour);
 }
@@ -191,6 +195,16 @@ void PlayslipCalibration::build()
         b->onClick = [this] { SaveGeometry(); };
     if (auto *b = m_window.findChild<SpeedButton *>(QStringLiteral("SpeedButton10")))
         b->onClick = [this] { SavePrecutMargins(); };
+    // The margins move the picture under the mock; the cells and marks stay.
+    for (const PictureFollow &f : m_spec.pictureFollows)
+        if (auto *spin = m_window.findChild<SpinEdit *>(f.spin)) {
+            const PictureFollow follow = f;
+            spin->onChange = [this, spin, follow](QObject *) {
+                m_mock.setPosition(m_spec.picture.name, follow.axis, spin->value() + follow.delta);
+                if (m_mockWidget)
+                    m_mockWidget->update();
+            };
+        }
     if (auto *pages = m_window.findChild<QTabWidget *>(QLatin1String(m_window.member().pageControl)))
         connect(pages, &QTabWidget::currentChanged, this, [this, pages](int i) {
             if (pages->widget(i) && pages->widget(i)->objectName() == QLatin1String("TabSheet6"))
@@ -231,6 +245,11 @@ QString PlayslipCalibration::filePath() const
     return ProgramFolder::file(m_spec.fileName);
 }
 
+QString PlayslipCalibration::preCutPath() const
+{
+    return ProgramFolder::file(m_spec.preCutFileName.isEmpty() ? m_spec.fileName : m_spec.preCutFileName);
+}
+
 void PlayslipCalibration::place(const PlaceGroup &group, int value)
 {
     for (const QString &cell : group.cells)
@@ -265,6 +284,9 @@ void PlayslipCalibration::ApplyBuiltInGeometry()
     for (const auto &spin : m_spec.builtInSpins)
         if (auto *s = m_window.findChild<SpinEdit *>(spin.first))
             s->setValue(spin.second);
+    for (const auto &spin : m_spec.builtInMinimums)
+        if (auto *s = m_window.findChild<SpinEdit *>(spin.first))
+            s->setMinValue(spin.second);
     for (const BuiltInStep &step : m_spec.builtIn)
         place(step.group, step.value);
 }
@@ -272,6 +294,8 @@ void PlayslipCalibration::ApplyBuiltInGeometry()
 void PlayslipCalibration::EnterConfigureMode()
 {
     showButtons(false, true, false);
+    if (m_spec.configureRowBar.isEmpty())
+        return;
     ScrollBar *rowBar = bar(m_spec.configureRowBar);
     QLineEdit *rowEcho = echo(m_spec.configureRowBar);
     rowEcho->setText(QString::number(rowBar->position()));
@@ -316,11 +340,19 @@ bool PlayslipCalibration::LoadSavedGeometry()
         return false;
     }
     // Every value checked first: a load is whole or nothing.
+    QList<const BarSpec *> order;
+    if (m_spec.loadOrder.isEmpty()) {
+        for (const BarSpec &b : m_spec.bars)
+            if (!b.keyRead.isEmpty())
+                order << &b;
+    } else {
+        for (const QString &name : m_spec.loadOrder)
+            order << barSpec(name);
+    }
     QList<QString> texts;
     QList<int> values;
-    for (const BarSpec &b : m_spec.bars) {
-        if (b.keyRead.isEmpty())
-            continue;
+    for (const BarSpec *bp : order) {
+        const BarSpec &b = *bp;
         const QString text = file.readString(m_spec.section, b.keyRead);
         const std::optional<int> v = integerOf(text);
         if (!v) {
@@ -333,9 +365,8 @@ bool PlayslipCalibration::LoadSavedGeometry()
         values << *v;
     }
     int i = 0;
-    for (const BarSpec &b : m_spec.bars) {
-        if (b.keyRead.isEmpty())
-            continue;
+    for (const BarSpec *bp : order) {
+        const BarSpec &b = *bp;
         echo(b.name)->setText(texts[i]);
         ScrollBar *sb = bar(b.name);
         sb->setPosition(values[i]);   // held to its range, no handler
@@ -377,10 +408,11 @@ bool PlayslipCalibration::SavePrecutMargins()
     auto *left = m_window.findChild<SpinEdit *>(m_spec.preCutLeft);
     if (!top || !left)
         return false;
-    if (!IniFile(filePath()).writeStrings(m_spec.preCutSection, {{QStringLiteral("TopocartaoA4"), QString::number(top->value())},
+    if (!IniFile(preCutPath()).writeStrings(m_spec.preCutSection, {{QStringLiteral("TopocartaoA4"), QString::number(top->value())},
                                                                  {QStringLiteral("LeftcartaoA4"), QString::number(left->value())}})) {
         Dialogs::showMessage(
-            QStringLiteral("Não foi possível gravar o arquivo %1. A configuração não foi salva.").arg(m_spec.fileName));
+            QStringLiteral("Não foi possível gravar o arquivo %1. A configuração não foi salva.")
+                .arg(m_spec.preCutFileName.isEmpty() ? m_spec.fileName : m_spec.preCutFileName));
         return false;
     }
     return true;
@@ -388,7 +420,7 @@ bool PlayslipCalibration::SavePrecutMargins()
 
 void PlayslipCalibration::LoadPrecutMargins()
 {
-    IniFile file(filePath());
+    IniFile file(preCutPath());
     const auto load = [&](const QString &spin, const char *key) {
         auto *s = m_window.findChild<SpinEdit *>(spin);
         const std::optional<int> v = integerOf(file.readString(m_spec.preCutSection, QLatin1String(key)));

@@ -71,6 +71,7 @@ public:
     QLineEdit *echo(const QString &bar) const;
     const MockModel &mock() const { return m_mock; }
     QString filePath() const;
+    QString preCutPath() const;
 
 private:
     void build();
