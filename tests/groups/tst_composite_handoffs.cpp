@@ -185,6 +185,52 @@ private slots:
         QCOMPARE(w->boxLabel(4)->text(), QString());
     }
 
+    void openedLines_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("keepOrder");
+        QTest::addColumn<QByteArray>("opened");
+        QTest::newRow("sorted, repeats dropped") << QByteArray("13 05 05 1") << false << QByteArray("05 1 13 ");
+        QTest::newRow("box 1 keeps order") << QByteArray("13 05 05 1") << true << QByteArray("13 05 05 1 ");
+        QTest::newRow("runs and ends") << QByteArray("\t 02\x01\x01 01  ") << false << QByteArray("01 02 ");
+        QTest::newRow("quoted item") << QByteArray("\"a b\" 03") << true << QByteArray("a b 03 ");
+        QTest::newRow("case ignored") << QByteArray("b A a") << false << QByteArray("A b ");
+        QTest::newRow("blank line") << QByteArray("   ") << false << QByteArray();
+    }
+    void openedLines()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, keepOrder);
+        QFETCH(QByteArray, opened);
+        QCOMPARE(Groups::OpenedBoxLine(line, keepOrder), opened);
+    }
+
+    void openABox()
+    {
+        auto *w = open();
+        const QString path = f->folder->path() + QStringLiteral("/jogos.txt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("13 05 05 1\r\n\r\n02 01\n");
+        file.close();
+        fill(w->box(4), {"old"});
+        f->dialogs->answerText(path);
+        w->names().press(QStringLiteral("btn_abrirjogos4"));
+        QCOMPARE(lines(w->box(4)), (QStringList{"05 1 13 ", "", "01 02 "}));
+        QCOMPARE(w->boxLabel(4)->text(), QString::fromUtf8("3 jogos com 2 números por jogo"));   // k from the first line's length
+        // Box 1 appends while its keep box is ticked.
+        fill(w->box(1), {"old"});
+        w->keepBox(1)->setChecked(true);
+        f->dialogs->answerText(path);
+        w->names().press(QStringLiteral("btn_abrirjogos"));
+        QCOMPARE(lines(w->box(1)), (QStringList{"old", "13 05 05 1 ", "", "02 01 "}));
+        // A file that cannot be read leaves the box as it was.
+        f->dialogs->answerText(path + QStringLiteral(".none"));
+        w->names().press(QStringLiteral("btn_abrirjogos4"));
+        QCOMPARE(w->box(4).count(), 3);
+        QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::Error);
+    }
+
     void statisticsPoolOrGroups()
     {
         auto *w = open();

@@ -486,6 +486,10 @@ QWidget *CompositeCombiner::buildGamesPage()
             b.clear = command(QLatin1String(c.clear), QStringLiteral("Limpar"), page, [this, number] { ClearBox(number); });
             row->addWidget(b.clear);
         }
+        if (c.open) {
+            b.open = command(QLatin1String(c.open), utf8(c.openCaption), page, [this, number] { OpenBox(number); });
+            row->addWidget(b.open);
+        }
         if (c.save) {
             b.save = command(QLatin1String(c.save), utf8(c.saveCaption), page, [this, number] { SaveBox(number); });
             row->addWidget(b.save);
@@ -980,6 +984,36 @@ void CompositeCombiner::SaveBox(int number)
     } catch (const LinesFileError &e) {
         Dialogs::errorBox(QString::fromUtf8(e.what()));
     }
+}
+
+void CompositeCombiner::OpenBox(int number)
+{
+    if (m_building)
+        return;
+    const QString name = Dialogs::openFileName(QStringLiteral("Abrir"), QStringLiteral("."), QString());
+    if (name.isEmpty())
+        return;
+    const Groups::CompositeBox &c = m_config->box(number);
+    CompactLines read;
+    QString error;
+    if (!Groups::ReadBoxFile(name, c.openKeepsOrder, read, &error)) {
+        Dialogs::errorBox(error);
+        return;
+    }
+    BetListModel &target = box(number);
+    Controls::CheckBox *keep = keepBox(number);
+    const bool appends = c.openKeepsOrder && keep && keep->isChecked();
+    const qint64 lines = (appends ? target.count() : 0) + read.count();
+    const qint64 bytes = (appends ? qint64(target.lines().wholeTextSize()) : 0) + qint64(read.wholeTextSize());
+    if (lines > Groups::ListLimit::MaxLines || bytes > Groups::ListLimit::MaxBytes) {
+        Dialogs::messageBox(Groups::ListLimit::tooLargeText(lines), attention());
+        return;
+    }
+    if (appends)
+        target.appendLines(read);
+    else
+        target.setLines(std::move(read));
+    GameCountText(number);
 }
 
 void CompositeCombiner::SpeedButton32Click()

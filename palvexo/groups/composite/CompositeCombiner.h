@@ -86,6 +86,7 @@ public:
     void SendBox(int box);
     void ClearBox(int box);      // "Limpar": box emptied, count label blanked
     void SaveBox(int box);       // "Salvar em arquivo": every line + CR LF, Latin-1, replaced whole
+    void OpenBox(int box);       // "Abrir jogos ": a player's file, read whole before the box changes
     void SpeedButton32Click();   // "Limpar todos"
     void SpeedButton66Click();   // box 2 -> box 1, sorted once
     void SpeedButton33Click();   // "Matriz para Espelho"
@@ -152,6 +153,7 @@ private:
         Controls::SpeedButton *send = nullptr;
         Controls::SpeedButton *clear = nullptr;
         Controls::SpeedButton *save = nullptr;
+        Controls::SpeedButton *open = nullptr;
     };
     void buildControls();
     QWidget *buildConfigPage();

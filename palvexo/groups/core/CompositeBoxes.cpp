@@ -38,6 +38,62 @@ void MoveSelectedLines(BetListModel &source, BetListModel &target)
     source.removeSelected();
 }
 
+QByteArray OpenedBoxLine(QByteArrayView line, bool keepOrder)
+{
+    QList<QByteArray> items;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        if (uchar(line[i]) <= ' ') {
+            ++i;
+            continue;
+        }
+        QByteArray item;
+        if (line[i] == '"') {
+            // A quoted item runs to its closing quote, blanks included.
+            qsizetype j = i + 1;
+            while (j < line.size() && line[j] != '"')
+                item += line[j++];
+            i = j + 1;
+        } else {
+            while (i < line.size() && uchar(line[i]) > ' ')
+                item += line[i++];
+        }
+        items.append(item);
+    }
+    if (!keepOrder) {
+        auto less = [](const QByteArray &a, const QByteArray &b) {
+            return QString::fromLatin1(a).compare(QString::fromLatin1(b), Qt::CaseInsensitive) < 0;
+        };
+        std::sort(items.begin(), items.end(), less);
+        items.erase(std::unique(items.begin(), items.end(),
+                                [&less](const QByteArray &a, const QByteArray &b) { return !less(a, b) && !less(b, a); }),
+                    items.end());
+    }
+    QByteArray out;
+    for (const QByteArray &item : items) {
+        out += item;
+        out += ' ';
+    }
+    return out;
+}
+
+bool ReadBoxFile(const QString &fileName, bool keepOrder, CompactLines &lines, QString *error)
+{
+    CompactLines raw;
+    try {
+        raw.loadFile(fileName);
+    } catch (const LinesFileError &e) {
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        return false;
+    }
+    CompactLines out;
+    for (qsizetype r = 0; r < raw.count(); ++r)
+        out.append(QByteArrayView(OpenedBoxLine(raw.line(r), keepOrder)));
+    lines = std::move(out);
+    return true;
+}
+
 QString CompositeBuildCheck(const GroupGrids &grids, int perGame)
 {
     const QString plain = BuildEngine::check(grids, perGame);
@@ -120,20 +176,20 @@ const CompositeConfig &lotofacilComposite()
         true,
         {
             {"ListBoxJogos", "lbNumJogos", "concatenar1", "Não apagar jogos", true, true, true, "btnConferencia",
-             "Conferência1", "SpeedButton6", "btnSalvarJogos", "Salvar em arquivo"},
+             "Conferência1", "SpeedButton6", "btnSalvarJogos", "Salvar em arquivo", "btn_abrirjogos", "Abrir jogos ", true},
             {"ListBoxJogos2", "lbNumJogos2", "concatenar4", "Não apagar jogos", true, true, true, "btnConferencia2",
-             "Conferência2", "SpeedButton4", "btnSalvarJogos2", "Salvar em arquivo"},
+             "Conferência2", "SpeedButton4", "btnSalvarJogos2", "Salvar em arquivo", "btn_abrirjogos2", "Abrir jogos ", false},
             {"ListBoxJogos3", "lbNumJogos3", "concatenar5", "Não apagar jogos da caixa montar jogos 1", true, false, true,
-             "btnConferencia3", "Conferência4", "SpeedButton2", "btnSalvarJogos4", "Salvar em arquivo"},
+             "btnConferencia3", "Conferência4", "SpeedButton2", "btnSalvarJogos4", "Salvar em arquivo", "btn_abrirjogos3", "Abrir jogos", false},
             {"ListBoxJogos4", "lbNumJogos4", "concatenar6", "Não apagar jogos", false, false, true, "btnConferencia4",
-             "Conferência4", "SpeedButton13", "SpeedButton10", "Salvar em arquivo"},
-            {"ListBoxJogos5", "lbNumJogos5", nullptr, nullptr, false, false, false, "btnConferencia5", "Conferência5", "SpeedButton11", "SpeedButton14", "Salvar em arquivo"},
-            {"ListBoxJogos6", "lbNumJogos6", nullptr, nullptr, false, false, false, "SpeedButton18", "Conferência6", "SpeedButton20", "SpeedButton17", "Salvar em arquivo"},
+             "Conferência4", "SpeedButton13", "SpeedButton10", "Salvar em arquivo", "btn_abrirjogos4", "Abrir jogos ", false},
+            {"ListBoxJogos5", "lbNumJogos5", nullptr, nullptr, false, false, false, "btnConferencia5", "Conferência5", "SpeedButton11", "SpeedButton14", "Salvar em arquivo", "btn_abrirjogos5", "Abrir jogos ", false},
+            {"ListBoxJogos6", "lbNumJogos6", nullptr, nullptr, false, false, false, "SpeedButton18", "Conferência6", "SpeedButton20", "SpeedButton17", "Salvar em arquivo", "btn_abrirjogos6", "Abrir jogos ", false},
             {"ListBoxJogos7", "lbNumJogos7", "concatenar10", "Não apagar jogos", false, false, false, "SpeedButton22",
-             "Conferência7", "SpeedButton24", "SpeedButton21", "Salvar em arquivo"},
-            {"ListBoxJogos8", "lbNumJogos8", nullptr, nullptr, false, false, false, "SpeedButton26", "Conferência8", "SpeedButton28", "SpeedButton25", "Salvar em arquivo"},
+             "Conferência7", "SpeedButton24", "SpeedButton21", "Salvar em arquivo", "btn_abrirjogos7", "Abrir jogos ", false},
+            {"ListBoxJogos8", "lbNumJogos8", nullptr, nullptr, false, false, false, "SpeedButton26", "Conferência8", "SpeedButton28", "SpeedButton25", "Salvar em arquivo", "btn_abrirjogos8", "Abrir jogos ", false},
             {"ListBoxJogos9", "lbNumJogos9", "concatenar3", "Não apagar jogos acima", true, false, true,
-             "btnConferencia9", "conferencia 9", "SpeedButton3", "btnSalvarJogos3", "Salvar em Arquivo"},
+             "btnConferencia9", "conferencia 9", "SpeedButton3", "btnSalvarJogos3", "Salvar em Arquivo", nullptr, nullptr, false},
         },
         9,
         {

@@ -5,6 +5,7 @@
 #include <optional>
 
 class BetListModel;
+class CompactLines;
 
 // The box operations and the draw of the composite group combiners, without widgets.
 namespace Groups {
@@ -19,6 +20,13 @@ QString CompositeCountText(const BetListModel &box, bool perGame = true);
 // The selected source lines go to the end of the target, in order, and leave the
 // source; unselected lines stay where they are, repeats included.
 void MoveSelectedLines(BetListModel &source, BetListModel &target);
+
+// One line of a player's file as a box opens it: items cut at blanks and control
+// characters (a quoted item runs to its closing quote), each followed by one blank; sorted
+// as text without regard to case with repeats dropped, unless keepOrder.
+QByteArray OpenedBoxLine(QByteArrayView line, bool keepOrder);
+// The whole file read first; lines changes only on success (else error says why).
+bool ReadBoxFile(const QString &fileName, bool keepOrder, CompactLines &lines, QString *error);
 
 // The build checks of the composites in their order; empty when the grids can build.
 // With fixed numbers and every group row empty while D > F the build stops with the

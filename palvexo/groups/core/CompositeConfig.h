@@ -23,6 +23,9 @@ struct CompositeBox {
     const char *clear;           // "Limpar" button; nullptr: none
     const char *save;            // save button and caption; nullptr: none
     const char *saveCaption;
+    const char *open;            // open button and caption; nullptr: none
+    const char *openCaption;
+    bool openKeepsOrder;         // opened items in file order with repeats, appended while kept
 };
 
 // One member of the "Montar Jogos" family.
