@@ -3,6 +3,7 @@
 #include "CompositeBoxes.h"
 #include "CompositeTestSupport.h"
 #include "LineFiles.h"
+#include "Random.h"
 #include "Tfrm_espelho_lotomania.h"
 
 #include <QFile>
@@ -229,6 +230,35 @@ private slots:
         w->names().press(QStringLiteral("btn_abrirjogos4"));
         QCOMPARE(w->box(4).count(), 3);
         QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::Error);
+    }
+
+    void markAndDeleteLines()
+    {
+        auto *w = open();
+        fill(w->box(3), {"a", "b", "c", "d", "e"});
+        w->box(3).setSelected(4, true);
+        Random::setSeed(77);
+        w->SpinEdit10->setValue(2);
+        w->names().press(QStringLiteral("SpeedButton153"));
+        QCOMPARE(w->box(3).selectedCount(), 3);   // the earlier one stays and does not count
+        QVERIFY(w->box(3).isSelected(4));
+        QCOMPARE(w->numeros->text(), QStringLiteral("3 linha(s) selecionada(s)"));
+        w->SpinEdit10->setValue(10);               // stops when none is left
+        w->names().press(QStringLiteral("SpeedButton153"));
+        QCOMPARE(w->box(3).selectedCount(), 5);
+        // "Excluir Marcados": No keeps all, Yes deletes the selected.
+        w->box(3).clearSelection();
+        w->box(3).setSelected(1, true);
+        w->box(3).setSelected(3, true);
+        f->dialogs->answer(Dialogs::No);
+        w->names().press(QStringLiteral("SpeedButton154"));
+        QCOMPARE(w->box(3).count(), 5);
+        f->dialogs->answer(Dialogs::Yes);
+        w->names().press(QStringLiteral("SpeedButton154"));
+        QCOMPARE(lines(w->box(3)), (QStringList{"a", "c", "e"}));
+        QCOMPARE(f->dialogs->shown().last().text,
+                 QString::fromUtf8("Os jogos selecionados serão apagados, deseja continuar?"));
+        QCOMPARE(w->boxLabel(3)->text(), QString::fromUtf8("3 jogos com 0 números por jogo"));
     }
 
     void statisticsPoolOrGroups()

@@ -438,6 +438,28 @@ QWidget *CompositeCombiner::buildGamesPage()
                               [this] { spb_espelhoClick(); });
         top->addWidget(spb_espelho);
     }
+    if (m_config->game == GameCode::Lotofacil) {
+        // The line-marking tools of boxes 1 and 3 and the box-3 delete.
+        auto spinFor = [page](const char *name) {
+            auto *s = new Controls::SpinEdit(page);
+            s->setObjectName(QLatin1String(name));
+            s->setMinimumWidth(60);
+            return s;
+        };
+        SpinEdit16 = spinFor("SpinEdit16");
+        top->addWidget(SpinEdit16);
+        top->addWidget(command(QStringLiteral("SpeedButton132"), QStringLiteral("Marcar linhas"), page,
+                               [this] { SpeedButton132Click(); }));
+        SpinEdit10 = spinFor("SpinEdit10");
+        top->addWidget(SpinEdit10);
+        top->addWidget(command(QStringLiteral("SpeedButton153"), QStringLiteral("Marcar linhas"), page,
+                               [this] { SpeedButton153Click(); }));
+        top->addWidget(command(QStringLiteral("SpeedButton154"), QStringLiteral("Excluir Marcados"), page,
+                               [this] { SpeedButton154Click(); }));
+        numeros = new QLabel(page);
+        numeros->setObjectName(QStringLiteral("numeros"));
+        top->addWidget(numeros);
+    }
     gboxProgress = new QGroupBox(QStringLiteral("Montando jogos:"), page);
     gboxProgress->setObjectName(QStringLiteral("gboxProgress"));
     auto *gp = new QHBoxLayout(gboxProgress);
@@ -1014,6 +1036,31 @@ void CompositeCombiner::OpenBox(int number)
     else
         target.setLines(std::move(read));
     GameCountText(number);
+}
+
+void CompositeCombiner::MarkLines(int number, Controls::SpinEdit *spin)
+{
+    if (m_building || !spin)
+        return;
+    BetListModel &b = box(number);
+    Groups::MarkRandomLines(b, spin->value());
+    if (numeros)
+        numeros->setText(QString::number(b.selectedCount()) + QStringLiteral(" linha(s) selecionada(s)"));
+}
+
+void CompositeCombiner::SpeedButton154Click()
+{
+    if (m_building)
+        return;
+    if (Dialogs::messageBox(QStringLiteral("Os jogos selecionados serão apagados, deseja continuar?"),
+                            QStringLiteral("Confirmação"), Dialogs::Yes | Dialogs::No, Dialogs::Icon::Question)
+        != Dialogs::Yes)
+        return;
+    BetListModel &b = box(3);
+    b.removeSelected();
+    if (!b.isEmpty())
+        b.setItemIndex(0);
+    GameCountText(3);
 }
 
 void CompositeCombiner::SpeedButton32Click()

@@ -86,7 +86,11 @@ public:
     void SendBox(int box);
     void ClearBox(int box);      // "Limpar": box emptied, count label blanked
     void SaveBox(int box);       // "Salvar em arquivo": every line + CR LF, Latin-1, replaced whole
-    void OpenBox(int box);       // "Abrir jogos ": a player's file, read whole before the box changes
+    void OpenBox(int box);
+    void MarkLines(int box, Controls::SpinEdit *spin);   // "Marcar linhas"
+    void SpeedButton153Click() { MarkLines(3, SpinEdit10); }
+    void SpeedButton132Click() { MarkLines(1, SpinEdit16); }
+    void SpeedButton154Click();                          // "Excluir Marcados" of box 3       // "Abrir jogos ": a player's file, read whole before the box changes
     void SpeedButton32Click();   // "Limpar todos"
     void SpeedButton66Click();   // box 2 -> box 1, sorted once
     void SpeedButton33Click();   // "Matriz para Espelho"
@@ -138,6 +142,9 @@ public:
     Controls::SpeedButton *SpeedButton66;
     Controls::SpeedButton *spb_espelho = nullptr;
     std::vector<Controls::SpeedButton *> builderButtons;
+    Controls::SpinEdit *SpinEdit10 = nullptr;
+    Controls::SpinEdit *SpinEdit16 = nullptr;
+    QLabel *numeros = nullptr;
 
 protected:
     bool event(QEvent *e) override;

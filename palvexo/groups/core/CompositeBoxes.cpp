@@ -2,6 +2,7 @@
 #include "BetListModel.h"
 #include "BuildEngine.h"
 #include "CompositeConfig.h"
+#include "Random.h"
 #include "TSorteio.h"
 
 namespace Groups {
@@ -92,6 +93,20 @@ bool ReadBoxFile(const QString &fileName, bool keepOrder, CompactLines &lines, Q
         out.append(QByteArrayView(OpenedBoxLine(raw.line(r), keepOrder)));
     lines = std::move(out);
     return true;
+}
+
+void MarkRandomLines(BetListModel &box, int s)
+{
+    std::vector<int> unselected;
+    for (int r = 0; r < box.count(); ++r)
+        if (!box.isSelected(r))
+            unselected.push_back(r);
+    for (int k = 0; k < s && !unselected.empty(); ++k) {
+        const int u = int(unselected.size());
+        const int pick = Random::below(u);
+        box.setSelected(unselected[size_t(pick)], true);
+        unselected.erase(unselected.begin() + pick);
+    }
 }
 
 QString CompositeBuildCheck(const GroupGrids &grids, int perGame)

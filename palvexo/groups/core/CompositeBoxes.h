@@ -28,6 +28,10 @@ QByteArray OpenedBoxLine(QByteArrayView line, bool keepOrder);
 // The whole file read first; lines changes only on success (else error says why).
 bool ReadBoxFile(const QString &fileName, bool keepOrder, CompactLines &lines, QString *error);
 
+// "Marcar linhas": s random unselected lines selected, each pick Random::below(u) among
+// the u lines still unselected (no reseed); lines selected before stay and do not count.
+void MarkRandomLines(BetListModel &box, int s);
+
 // The build checks of the composites in their order; empty when the grids can build.
 // With fixed numbers and every group row empty while D > F the build stops with the
 // groups' message instead of reaching the group combination with no group.
