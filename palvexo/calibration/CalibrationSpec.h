@@ -103,4 +103,5 @@ const CalibrationSpec &lotofacil();
 const CalibrationSpec &quina();
 const CalibrationSpec &saoJoao();
 const CalibrationSpec &megaSena();
+const CalibrationSpec &duplaSena();
 } // namespace CalibrationSpecs
