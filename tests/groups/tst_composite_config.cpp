@@ -21,7 +21,7 @@ Groups::CompositeConfig madeUp()
               << "envia" + QByteArray::number(b) << "Envia " + QByteArray::number(b);
         const qsizetype i = names.size() - 4;
         c.boxes.push_back({names[i].constData(), names[i + 1].constData(), nullptr, nullptr, b == 11, false, false,
-                           names[i + 2].constData(), names[i + 3].constData(), nullptr, nullptr, nullptr, nullptr, nullptr, false});
+                           names[i + 2].constData(), names[i + 3].constData(), nullptr, nullptr, nullptr, nullptr, nullptr, false, nullptr, nullptr});
     }
     c.builders = {{"monta3", "Monta 3", 3, nullptr, Q::Ask, false, true}};
     return c;

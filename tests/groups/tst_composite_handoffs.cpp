@@ -3,6 +3,7 @@
 #include "CompositeBoxes.h"
 #include "CompositeTestSupport.h"
 #include "LineFiles.h"
+#include "ProgramFolder.h"
 #include "Random.h"
 #include "Tfrm_espelho_lotomania.h"
 
@@ -259,6 +260,24 @@ private slots:
         QCOMPARE(f->dialogs->shown().last().text,
                  QString::fromUtf8("Os jogos selecionados serão apagados, deseja continuar?"));
         QCOMPARE(w->boxLabel(3)->text(), QString::fromUtf8("3 jogos com 0 números por jogo"));
+    }
+
+    void internalMatrixFile()
+    {
+        auto *w = open();
+        fill(w->box(2), {"01 02 ", "03 04 "});
+        w->names().press(QStringLiteral("SpeedButton151"));
+        QFile file(ProgramFolder::file(QStringLiteral("matrizlot.txt")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("01 02 \r\n03 04 \r\n"));
+        file.close();
+        fill(w->box(3), {"old"});
+        w->names().press(QStringLiteral("SpeedButton147"));
+        QCOMPARE(lines(w->box(3)), (QStringList{"01 02 ", "03 04 "}));
+        QCOMPARE(w->boxLabel(3)->text(), QString::fromUtf8("2 jogos com 2 números por jogo"));
+        QFile::remove(file.fileName());
+        w->names().press(QStringLiteral("SpeedButton51"));   // no file: error, box 1 kept
+        QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::Error);
     }
 
     void statisticsPoolOrGroups()

@@ -11,6 +11,7 @@
 #include "LongLoop.h"
 #include "NumberPad.h"
 #include "OutsideAddresses.h"
+#include "ProgramFolder.h"
 #include "Random.h"
 #include "TFGerarNumJogos.h"
 #include "Tfrm_espelho_lotomania.h"
@@ -511,6 +512,12 @@ QWidget *CompositeCombiner::buildGamesPage()
         if (c.open) {
             b.open = command(QLatin1String(c.open), utf8(c.openCaption), page, [this, number] { OpenBox(number); });
             row->addWidget(b.open);
+        }
+        if (c.loadInternal) {
+            row->addWidget(command(QLatin1String(c.loadInternal), QStringLiteral("Abrir J/internos"), page,
+                                   [this, number] { LoadInternal(number); }));
+            row->addWidget(command(QLatin1String(c.saveInternal), QStringLiteral("Salvar J/internos"), page,
+                                   [this, number] { SaveInternal(number); }));
         }
         if (c.save) {
             b.save = command(QLatin1String(c.save), utf8(c.saveCaption), page, [this, number] { SaveBox(number); });
@@ -1036,6 +1043,32 @@ void CompositeCombiner::OpenBox(int number)
     else
         target.setLines(std::move(read));
     GameCountText(number);
+}
+
+void CompositeCombiner::LoadInternal(int number)
+{
+    if (m_building)
+        return;
+    CompactLines read;
+    try {
+        read.loadFile(ProgramFolder::file(QStringLiteral("matrizlot.txt")));
+    } catch (const LinesFileError &e) {
+        Dialogs::errorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    box(number).setLines(std::move(read));
+    GameCountText(number);
+}
+
+void CompositeCombiner::SaveInternal(int number)
+{
+    if (m_building)
+        return;
+    try {
+        box(number).saveToFile(ProgramFolder::file(QStringLiteral("matrizlot.txt")));
+    } catch (const LinesFileError &e) {
+        Dialogs::errorBox(QString::fromUtf8(e.what()));
+    }
 }
 
 void CompositeCombiner::MarkLines(int number, Controls::SpinEdit *spin)

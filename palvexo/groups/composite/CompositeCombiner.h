@@ -87,6 +87,8 @@ public:
     void ClearBox(int box);      // "Limpar": box emptied, count label blanked
     void SaveBox(int box);       // "Salvar em arquivo": every line + CR LF, Latin-1, replaced whole
     void OpenBox(int box);
+    void LoadInternal(int box);  // "Abrir J/internos": matrizlot.txt of the program folder
+    void SaveInternal(int box);  // "Salvar J/internos"
     void MarkLines(int box, Controls::SpinEdit *spin);   // "Marcar linhas"
     void SpeedButton153Click() { MarkLines(3, SpinEdit10); }
     void SpeedButton132Click() { MarkLines(1, SpinEdit16); }

@@ -26,6 +26,8 @@ struct CompositeBox {
     const char *open;            // open button and caption; nullptr: none
     const char *openCaption;
     bool openKeepsOrder;         // opened items in file order with repeats, appended while kept
+    const char *loadInternal;    // "Abrir J/internos" (matrizlot.txt); nullptr: none
+    const char *saveInternal;    // "Salvar J/internos"
 };
 
 // One member of the "Montar Jogos" family.
