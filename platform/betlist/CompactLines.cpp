@@ -191,6 +191,7 @@ CompactLines::Buffer::Buffer(Buffer &&other) noexcept
     , m_size(std::exchange(other.m_size, 0))
     , m_capacity(std::exchange(other.m_capacity, 0))
     , m_mapped(std::exchange(other.m_mapped, false))
+    , m_adopted(std::exchange(other.m_adopted, QByteArray()))
 {
 }
 
@@ -200,6 +201,7 @@ CompactLines::Buffer &CompactLines::Buffer::operator=(Buffer other) noexcept
     std::swap(m_size, other.m_size);
     std::swap(m_capacity, other.m_capacity);
     std::swap(m_mapped, other.m_mapped);
+    m_adopted.swap(other.m_adopted);
     return *this;
 }
 
@@ -208,8 +210,28 @@ CompactLines::Buffer::~Buffer()
     release();
 }
 
+void CompactLines::Buffer::adopt(QByteArray &&bytes)
+{
+    release();
+    m_adopted = std::move(bytes);
+    m_data = m_adopted.data();   // detaches only if the caller still shares it
+    m_size = m_capacity = m_adopted.size();
+}
+
 void CompactLines::Buffer::reallocate(qsizetype capacity)
 {
+    if (!m_adopted.isNull()) {
+        const QByteArray old = std::exchange(m_adopted, QByteArray());
+        const qsizetype size = m_size;
+        m_data = nullptr;
+        m_size = m_capacity = 0;
+        reallocate(capacity);
+        const qsizetype keep = std::min(size, capacity);
+        if (keep > 0)
+            std::memcpy(m_data, old.constData(), size_t(keep));
+        m_size = keep;
+        return;
+    }
     const size_t keep = size_t(std::min(m_size, capacity));
 #ifdef __linux__
     if (size_t(capacity) >= LargeBlock) {
@@ -283,6 +305,12 @@ void CompactLines::Buffer::squeeze()
 
 void CompactLines::Buffer::release()
 {
+    if (!m_adopted.isNull()) {
+        m_adopted = QByteArray();
+        m_data = nullptr;
+        m_size = m_capacity = 0;
+        return;
+    }
 #ifdef __linux__
     if (m_mapped)
         munmap(m_data, size_t(m_capacity));
@@ -426,8 +454,7 @@ CompactLines CompactLines::fromText(QByteArray text)
     CompactLines lines;
     if (quint64(text.size()) > OffsetMask)
         throw std::length_error("line list too large");
-    lines.m_arena.append(text.constData(), text.size());
-    text = QByteArray();
+    lines.m_arena.adopt(std::move(text));
     lines.splitInto(0, lines.m_arena.size());
     return lines;
 }

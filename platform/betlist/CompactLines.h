@@ -148,6 +148,8 @@ private:
         void truncate(qsizetype size) { m_size = size; }
         void squeeze();
         void release();
+        // Takes the bytes over without a copy; the first growth moves them to storage of our own.
+        void adopt(QByteArray &&bytes);
         operator QByteArrayView() const { return QByteArrayView(m_data, m_size); }
 
     private:
@@ -156,6 +158,7 @@ private:
         qsizetype m_size = 0;
         qsizetype m_capacity = 0;
         bool m_mapped = false;   // system pages rather than heap
+        QByteArray m_adopted;    // owner of m_data while the bytes are a taken-over array
     };
 
     Buffer m_arena;

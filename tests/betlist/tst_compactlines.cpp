@@ -53,6 +53,25 @@ private Q_SLOTS:
         QCOMPARE(toList(appended), QList<QByteArray>{"first"} + lines);
     }
 
+    void textIsTakenOverNotCopied()
+    {
+        // A received list of 150 MB must not be held twice: the lines read the very bytes handed in,
+        // and growing the list later moves them once into storage of its own.
+        QByteArray text("01 02\r\n03 04\r\n");
+        const char *bytes = text.constData();
+        CompactLines lines = CompactLines::fromText(std::move(text));
+        QCOMPARE(lines.line(0).constData(), bytes);
+        const CompactLines copy = lines;
+        lines.append(QByteArrayView("05 06"));
+        QCOMPARE(toList(lines), (QList<QByteArray>{"01 02", "03 04", "05 06"}));
+        QCOMPARE(toList(copy), (QList<QByteArray>{"01 02", "03 04"}));
+        // A text the caller still shares is copied, and the caller's stays as it was.
+        QByteArray shared("07 08\n");
+        CompactLines other = CompactLines::fromText(shared);
+        QCOMPARE(toList(other), QList<QByteArray>{"07 08"});
+        QCOMPARE(shared, QByteArray("07 08\n"));
+    }
+
     void crOnlyFileOfManyLinesIsReadInOneSweep()
     {
         // Looking for an LF that never comes, line after line, would take minutes here.
