@@ -129,6 +129,27 @@ private slots:
         QCOMPARE(blue, marked);
     }
 
+    void sortAndShuffleGrids()
+    {
+        auto *w = open();
+        sizes(w, 0, 3, 2, 6);
+        click(w, {14, 3, 25, 9, 1, 17});
+        w->names().press(QStringLiteral("btnOrdenar"));
+        QCOMPARE(w->pad().grids().groupRow(0), (QStringList{"01", "03", "09"}));
+        QCOMPARE(w->pad().grids().groupRow(1), (QStringList{"14", "17", "25"}));
+        // An empty cell among filled ones: written from the first cell, the last left empty.
+        click(w, {9});
+        w->names().press(QStringLiteral("btnOrdenar"));
+        QCOMPARE(w->pad().grids().groupRow(1), (QStringList{"17", "25", ""}));
+        QCOMPARE(w->pad().state(14), nsInGroup);
+        w->names().press(QStringLiteral("btnEmbaralhar"));
+        QStringList after = w->pad().grids().groupRow(0) + w->pad().grids().groupRow(1);
+        after.removeAll(QString());
+        after.sort();
+        QCOMPARE(after, (QStringList{"01", "03", "14", "17", "25"}));
+        QCOMPARE(w->pad().grids().groupCell(1, 2), QString());
+    }
+
     void texts()
     {
         BetListModel m;

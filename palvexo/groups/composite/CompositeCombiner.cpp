@@ -401,6 +401,13 @@ QWidget *CompositeCombiner::buildConfigPage()
         builderButtons.push_back(button);
         commands->addWidget(button, 1 + index / 2, index % 2);
     }
+    const int next = 1 + (i + 1) / 2;
+    commands->addWidget(command(QStringLiteral("btnOrdenar"), QStringLiteral("Ordenar Pedras"), page,
+                                [this] { btnOrdenarClick(); }),
+                        next, 0);
+    commands->addWidget(command(QStringLiteral("btnEmbaralhar"), QStringLiteral("Embaralhar Pedras"), page,
+                                [this] { btnEmbaralharClick(); }),
+                        next, 1);
     middle->addStretch();
 
     // Right: the preset pages.
@@ -981,6 +988,24 @@ void CompositeCombiner::btnEstatisticaClick()
             w->AddGroup(g.groupRow(r));
     if (fixed || groups)
         w->ShowGroupStatistics(item, QString());
+}
+
+void CompositeCombiner::btnOrdenarClick()
+{
+    if (m_building)
+        return;
+    Groups::SortGridNumbers(m_pad.grids(), true);
+    Groups::SortGridNumbers(m_pad.grids(), false);
+    syncGrids();
+}
+
+void CompositeCombiner::btnEmbaralharClick()
+{
+    if (m_building)
+        return;
+    Groups::ShuffleGridNumbers(m_pad.grids(), true);
+    Groups::ShuffleGridNumbers(m_pad.grids(), false);
+    syncGrids();
 }
 
 void CompositeCombiner::SendBox(int number)

@@ -83,6 +83,8 @@ public:
     void btnCancelarMontagemClick() { BuildCancelled = true; }
     void btnSortearGruposClick();
     void btnEstatisticaClick();
+    void btnOrdenarClick();      // "Ordenar Pedras"
+    void btnEmbaralharClick();   // "Embaralhar Pedras"
     void SendBox(int box);
     void ClearBox(int box);      // "Limpar": box emptied, count label blanked
     void SaveBox(int box);       // "Salvar em arquivo": every line + CR LF, Latin-1, replaced whole

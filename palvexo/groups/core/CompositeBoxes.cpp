@@ -109,6 +109,65 @@ void MarkRandomLines(BetListModel &box, int s)
     }
 }
 
+namespace {
+
+struct GridCells {
+    GroupGrids &g;
+    bool groups;
+    int rows() const { return groups ? g.groupCount() : (g.fixedCount() > 0 ? 1 : 0); }
+    int columns() const { return groups ? g.groupSize() : g.fixedCount(); }
+    QString at(int r, int c) const { return groups ? g.groupCell(r, c) : g.fixedCell(c); }
+    void set(int r, int c, const QString &t)
+    {
+        if (groups)
+            g.setGroupCell(r, c, t);
+        else
+            g.setFixedCell(c, t);
+    }
+    QStringList readByColumns() const
+    {
+        QStringList items;
+        for (int c = 0; c < columns(); ++c)
+            for (int r = 0; r < rows(); ++r)
+                if (!at(r, c).isEmpty())
+                    items << at(r, c);
+        return items;
+    }
+    void writeByRows(const QStringList &items)
+    {
+        const int cols = columns();
+        for (int i = 0; i < rows() * cols; ++i)
+            set(i / cols, i % cols, i < items.size() ? items[i] : QString());
+    }
+};
+
+} // namespace
+
+void SortGridNumbers(GroupGrids &grids, bool groupGrid)
+{
+    GridCells cells{grids, groupGrid};
+    QStringList items = cells.readByColumns();
+    std::sort(items.begin(), items.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    items.erase(std::unique(items.begin(), items.end(),
+                            [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }),
+                items.end());
+    cells.writeByRows(items);
+}
+
+void ShuffleGridNumbers(GroupGrids &grids, bool groupGrid)
+{
+    GridCells cells{grids, groupGrid};
+    const QStringList items = cells.readByColumns();
+    if (items.isEmpty())
+        return;
+    TSorteio urn(0, int(items.size()) - 1);
+    QStringList drawn;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        drawn << items[urn.DrawNumber()];
+    cells.writeByRows(drawn);
+}
+
 QString CompositeBuildCheck(const GroupGrids &grids, int perGame)
 {
     const QString plain = BuildEngine::check(grids, perGame);

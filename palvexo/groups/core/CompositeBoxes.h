@@ -32,6 +32,13 @@ bool ReadBoxFile(const QString &fileName, bool keepOrder, CompactLines &lines, Q
 // the u lines still unselected (no reseed); lines selected before stay and do not count.
 void MarkRandomLines(BetListModel &box, int s);
 
+// "Ordenar Pedras" / "Embaralhar Pedras" on one grid (groups, or the fixed row): cells read
+// column by column; sorted as text with a repeat kept once, or drawn in a random order
+// (urn 0 … k - 1, repeats stay); written back row by row, the cells after the last emptied.
+// Number states do not change.
+void SortGridNumbers(GroupGrids &grids, bool groupGrid);
+void ShuffleGridNumbers(GroupGrids &grids, bool groupGrid);
+
 // The build checks of the composites in their order; empty when the grids can build.
 // With fixed numbers and every group row empty while D > F the build stops with the
 // groups' message instead of reaching the group combination with no group.
