@@ -88,6 +88,19 @@ struct CalibrationSpec {
     QList<PictureFollow> pictureFollows;
     QStringList loadOrder;                         // bars in the order a load sets them; empty: the bars' order
     QString preCutFileName;                        // empty: the geometry file
+    // Modes of a window that departs from the usual radios and buttons.
+    bool ownButtons = false;                       // the three lists below instead of the usual buttons
+    QList<QPair<QString, bool>> builtInButtons, configureButtons, savedButtons;
+    QString savedRadio = QStringLiteral("rb_configsalva");
+    QString loadButton;                            // set: the button loads, the radio only sets buttons
+    QString builtInTab;                            // set: showing this tab applies the built-in
+    struct Preset {
+        QString button;
+        QString caption;
+        int top;
+        int left;
+    };
+    QList<Preset> preCutPresets;
     // Configure mode: the first row from its bar (its echo edit written), the first column at a
     // value; no row bar: the mode moves nothing.
     QString configureRowBar;
@@ -104,4 +117,5 @@ const CalibrationSpec &quina();
 const CalibrationSpec &saoJoao();
 const CalibrationSpec &megaSena();
 const CalibrationSpec &duplaSena();
+const CalibrationSpec &lotomania();
 } // namespace CalibrationSpecs

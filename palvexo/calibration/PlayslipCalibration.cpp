@@ -5,6 +5,7 @@
 #include "PlayslipWindow.h"
 #include "ProgramFolder.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -116,6 +117,25 @@ void PlayslipCalibration::install()
 namespace {
 // The built-in geometry goes into every window's show step once this module is linked.
 const bool installed = (PlayslipCalibration::install(), true);
+
+// A window whose show step has no built-in (Lotomania) gets its calibration as it is
+// first shown, before its show step sets its start values.
+class MakeOnShow : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *w = qobject_cast<PlayslipWindow *>(watched); w && !w->member().builtInGeometry)
+                PlayslipCalibration::of(*w);
+        return false;
+    }
+};
+
+void installMakeOnShow()
+{
+    qApp->installEventFilter(new MakeOnShow);
+}
+Q_COREAPP_STARTUP_FUNCTION(installMakeOnShow)
 } // namespace
 
 void PlayslipCalibration::build()
@@ -189,8 +209,30 @@ void PlayslipCalibration::build()
         r->onClick = [this] { ApplyBuiltInGeometry(); };
     if (auto *r = m_window.findChild<RadioButton *>(QStringLiteral("RB_Configurar")))
         r->onClick = [this] { EnterConfigureMode(); };
-    if (auto *r = m_window.findChild<RadioButton *>(QStringLiteral("rb_configsalva")))
-        r->onClick = [this] { LoadSavedGeometry(); };
+    if (auto *r = m_window.findChild<RadioButton *>(m_spec.savedRadio)) {
+        if (m_spec.loadButton.isEmpty())
+            r->onClick = [this] { LoadSavedGeometry(); };
+        else
+            r->onClick = [this] { setButtons(m_spec.savedButtons); };
+    }
+    if (!m_spec.loadButton.isEmpty())
+        if (auto *b = m_window.findChild<SpeedButton *>(m_spec.loadButton))
+            b->onClick = [this] { LoadSavedGeometry(); };
+    for (const CalibrationSpec::Preset &p : m_spec.preCutPresets) {
+        auto *b = m_window.findChild<SpeedButton *>(p.button);
+        auto *cut = m_window.findChild<QWidget *>(QStringLiteral("TabSheet6"));
+        auto *cutGrid = qobject_cast<QGridLayout *>(cut ? cut->layout() : nullptr);
+        if (!b && cutGrid) {
+            b = new SpeedButton(p.caption);
+            b->setObjectName(p.button);
+            cutGrid->addWidget(b, cutGrid->rowCount(), 0);
+        }
+        if (b)
+            b->onClick = [this, p] {
+                m_window.findChild<SpinEdit *>(m_spec.preCutTop)->setValue(p.top);
+                m_window.findChild<SpinEdit *>(m_spec.preCutLeft)->setValue(p.left);
+            };
+    }
     if (auto *b = m_window.findChild<SpeedButton *>(QStringLiteral("SpeedButton6")))
         b->onClick = [this] { SaveGeometry(); };
     if (auto *b = m_window.findChild<SpeedButton *>(QStringLiteral("SpeedButton10")))
@@ -209,6 +251,8 @@ void PlayslipCalibration::build()
         connect(pages, &QTabWidget::currentChanged, this, [this, pages](int i) {
             if (pages->widget(i) && pages->widget(i)->objectName() == QLatin1String("TabSheet6"))
                 LoadPrecutMargins();
+            if (pages->widget(i) && !m_spec.builtInTab.isEmpty() && pages->widget(i)->objectName() == m_spec.builtInTab)
+                ApplyBuiltInGeometry();
         });
 }
 
@@ -267,6 +311,13 @@ void PlayslipCalibration::place(const PlaceGroup &group, int value)
         m_mockWidget->update();
 }
 
+void PlayslipCalibration::setButtons(const QList<QPair<QString, bool>> &buttons)
+{
+    for (const auto &b : buttons)
+        if (auto *w = m_window.findChild<QWidget *>(b.first))
+            w->setVisible(b.second);
+}
+
 void PlayslipCalibration::showButtons(bool print, bool save, bool printSaved)
 {
     const auto set = [this](const char *name, bool visible) {
@@ -280,7 +331,10 @@ void PlayslipCalibration::showButtons(bool print, bool save, bool printSaved)
 
 void PlayslipCalibration::ApplyBuiltInGeometry()
 {
-    showButtons(true, false, false);
+    if (m_spec.ownButtons)
+        setButtons(m_spec.builtInButtons);
+    else
+        showButtons(true, false, false);
     for (const auto &spin : m_spec.builtInSpins)
         if (auto *s = m_window.findChild<SpinEdit *>(spin.first))
             s->setValue(spin.second);
@@ -293,7 +347,10 @@ void PlayslipCalibration::ApplyBuiltInGeometry()
 
 void PlayslipCalibration::EnterConfigureMode()
 {
-    showButtons(false, true, false);
+    if (m_spec.ownButtons)
+        setButtons(m_spec.configureButtons);
+    else
+        showButtons(false, true, false);
     if (m_spec.configureRowBar.isEmpty())
         return;
     ScrollBar *rowBar = bar(m_spec.configureRowBar);
@@ -333,7 +390,8 @@ std::optional<int> integerOf(const QString &text)
 
 bool PlayslipCalibration::LoadSavedGeometry()
 {
-    showButtons(false, false, true);
+    if (!m_spec.ownButtons)
+        showButtons(false, false, true);
     IniFile file(filePath());
     if (!file.sectionExists(m_spec.section)) {
         Dialogs::showMessage(QStringLiteral("Nenhuma configuração salva foi encontrada."));

@@ -76,6 +76,7 @@ public:
 private:
     void build();
     void showButtons(bool print, bool save, bool printSaved);
+    void setButtons(const QList<QPair<QString, bool>> &buttons);
     PlayslipLayout &layoutOf(MarkLayout which) const;
     const BarSpec *barSpec(const QString &name) const;
 
