@@ -21,6 +21,8 @@ QStringList ScriptedDialogs::texts() const
 Dialogs::Answer ScriptedDialogs::show(const Dialogs::Shown &dialog, Dialogs::Icon, const QString &)
 {
     m_shown.append(dialog);
+    if (whileShown)
+        whileShown(dialog);
     const bool ackOnly = dialog.kind == Dialogs::Kind::Message || dialog.kind == Dialogs::Kind::Error
         || (dialog.kind == Dialogs::Kind::MessageBox && dialog.buttons.size() == 1)
         || (dialog.kind == Dialogs::Kind::MessageDlg && dialog.buttons.size() == 1);

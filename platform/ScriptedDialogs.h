@@ -2,6 +2,7 @@
 #include "DialogService.h"
 #include <QList>
 #include <deque>
+#include <functional>
 
 // A dialog service for tests: answers come from a queue, and every dialog shown
 // is kept in order. A dialog with no queued answer ends the test process at once
@@ -24,6 +25,9 @@ public:
     int pendingAnswers() const { return int(m_answers.size()); }
 
     Dialogs::Answer show(const Dialogs::Shown &dialog, Dialogs::Icon icon, const QString &defaultText) override;
+
+    // Runs while each dialog is up, to look at what the window shows behind it.
+    std::function<void(const Dialogs::Shown &)> whileShown;
 
 private:
     QList<Dialogs::Shown> m_shown;

@@ -123,7 +123,11 @@ ImportCounts TRoboLoterica::ParseResultRows(const QStringList &resultLines, cons
         }
     };
     // The page's rows go with the lines read from that page only.
-    return writer.write(resultLines, progress, resultLines.size() == m_filteredLines ? m_rowStarts : QList<int>());
+    const ImportCounts counts =
+        writer.write(resultLines, progress, resultLines.size() == m_filteredLines ? m_rowStarts : QList<int>());
+    // Behind the success message the grid shows the table with the new contests, not as it was.
+    m_table->load(m_db, game.info().drawTableName(), writer.columns().first());
+    return counts;
 }
 
 void TRoboLoterica::ImportResults(GameCode code, const QString &url)

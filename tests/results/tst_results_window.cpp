@@ -242,9 +242,16 @@ void TestResultsWindow::importFromTheFirstServer()
         if (auto *m = control<QTableView>("DBGrid1")->model(); m && gridRowsDuringWrite < 0 && m->columnCount() > 0)
             gridRowsDuringWrite = m->rowCount();
     });
+    int gridRowsBehindMessage = -1;
+    m_dialogs->whileShown = [&](const Dialogs::Shown &) {
+        if (auto *m = control<QTableView>("DBGrid1")->model())
+            gridRowsBehindMessage = m->rowCount();
+    };
     b->Click();
+    m_dialogs->whileShown = nullptr;
 
     QVERIFY(busyDuringImport);
+    QCOMPARE(gridRowsBehindMessage, 3);   // the imported contests, not an empty table
     QCOMPARE(m_first->requests(), QStringList{"/morlenda/Lotofacil"});
     QVERIFY(m_second->requests().isEmpty());
     QCOMPARE(m_dialogs->texts(), QStringList{"Importada com sucesso!"});
