@@ -618,7 +618,7 @@ bool CompositeCombiner::eventFilter(QObject *watched, QEvent *e)
 void CompositeCombiner::FormShow()
 {
     PageControl2->setCurrentWidget(tabsemiprontos);
-    ShowMainControls({QStringLiteral("CoolBar1"), QLatin1String(m_config->sidePanelButton)});
+    ShowMainControls({QLatin1String(m_config->mainBar), QLatin1String(m_config->sidePanelButton)});
     for (int n : m_padButtons->numbers()) {
         m_pad.entry(n).State = nsFree;
         m_padButtons->setNumberColor(n, m_pad.colourOf(nsFree));

@@ -61,6 +61,7 @@ struct CompositeConfig {
     const char *mirrorButton;    // the mirror hand-off of box 1; nullptr: none
     const char *videoAddressKey; // conf.ini [ENDERECOS] key of the tutorial page
     int linePageBox;             // box "Concatenar" feeds to the line page; 0: none
+    const char *mainBar = "CoolBar1";  // the game's bar shown with the window
 
     const CompositeBox &box(int number) const { return boxes[size_t(number - 1)]; }
 };
