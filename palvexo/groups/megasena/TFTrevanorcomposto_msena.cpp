@@ -1,7 +1,22 @@
 #include "TFTrevanorcomposto_msena.h"
+#include "Database.h"
+#include "DialogService.h"
+#include "NumberPad.h"
+#include "Random.h"
+#include "RowSet.h"
+#include "TDM.h"
+#include "TFAnteriores.h"
+#include "TSorteio.h"
 #include "ToolWindows.h"
 
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
 
 namespace Groups {
 
@@ -122,6 +137,354 @@ TFTrevanorcomposto_msena::TFTrevanorcomposto_msena(QWidget *owner)
     }
     CheckBox23->onClick = [this](QObject *) { CheckBox23Click(); };
     CheckBox2->onClick = [this](QObject *) { CheckBox2Click(); };
+
+    buildPadTools();
+    loadContests();
+}
+
+namespace {
+const QString Attention = QString::fromUtf8("A T E N Ç Ã O");
+
+QSqlDatabase dataModuleConnection()
+{
+    if (!DM)
+        throw Db::Error(QString::fromUtf8("O módulo de dados não está disponível"));
+    DM->openConnection();
+    return DM->ADOConnection1();
+}
+} // namespace
+
+void TFTrevanorcomposto_msena::buildPadTools()
+{
+    auto *tools = new QWidget(PanelContem);
+    tools->setObjectName(QStringLiteral("pnlFerramentas"));
+    auto *tl = new QVBoxLayout(tools);
+    tl->setContentsMargins(4, 0, 0, 0);
+    tl->setSpacing(2);
+    auto button = [this, tools, tl](const char *name, const QString &caption, Controls::Handler h) {
+        auto *b = new Controls::SpeedButton(caption, tools);
+        b->setObjectName(QLatin1String(name));
+        b->onClick = std::move(h);
+        tl->addWidget(b);
+        return b;
+    };
+    // Column and row boxes: one per pad column, one per pad row.
+    auto *lines = new QGridLayout;
+    lines->setSpacing(0);
+    for (int i = 0; i < 16; ++i) {
+        auto *box = new Controls::CheckBox(tools);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(i + 3));
+        box->setToolTip(i < 10 ? QStringLiteral("Coluna %1").arg(i + 1) : QStringLiteral("Linha %1").arg(i - 9));
+        box->onClick = [this, i] { LineBoxClick(i); };
+        lineBoxes[size_t(i)] = box;
+        if (i < 10)
+            lines->addWidget(box, 0, i);
+        else
+            lines->addWidget(box, 1 + (i - 10) / 10, (i - 10) % 10);
+    }
+    tl->addLayout(lines);
+    sb_desmarcar = button("sb_desmarcar", QStringLiteral("Desmarcar Todas"), [this] { btnDesmarcarTodasClick(); });
+    btnMarcarRestantes =
+        button("btnMarcarRestantes", QStringLiteral("Marcar Restantes"), [this] { btnMarcarRestantesClick(); });
+    btnMarcarRestantes->hide();
+    btn_espelho = button("btn_espelho", QStringLiteral("Espelho"), [this] { btn_espelhoClick(); });
+    SpeedButton50 = button("SpeedButton50", QStringLiteral("Espelho Par"), [this] { SpeedButton50Click(); });
+    SpeedButton51 = button("SpeedButton51", QStringLiteral("Espelho Impar"), [this] { SpeedButton51Click(); });
+    auto *pick = new QHBoxLayout;
+    btnSortearPedras = new Controls::SpeedButton(QStringLiteral("btnSortearPedras"), tools);
+    btnSortearPedras->setObjectName(QStringLiteral("btnSortearPedras"));
+    btnSortearPedras->onClick = [this] { btnSortearPedrasClick(); };
+    spinQteSortPedras = new Controls::SpinEdit(tools);
+    spinQteSortPedras->setObjectName(QStringLiteral("spinQteSortPedras"));
+    spinQteSortPedras->setMinValue(0);
+    spinQteSortPedras->setMaxValue(100);
+    pick->addWidget(btnSortearPedras);
+    pick->addWidget(spinQteSortPedras);
+    tl->addLayout(pick);
+    spb_anteriores = button("spb_anteriores", QStringLiteral("Marcar Anteriores"), [this] { spb_anterioresClick(); });
+    ComboBox5 = new QComboBox(tools);
+    ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
+    ComboBox5->setEditable(true);
+    ComboBox5->setInsertPolicy(QComboBox::NoInsert);
+    connect(ComboBox5, &QComboBox::activated, this, [this] {
+        if (ComboBox5Click(ComboBox5->currentText()))
+            ComboBox5Select();
+    });
+    tl->addWidget(ComboBox5);
+    edt_resultado = new QLineEdit(tools);
+    edt_resultado->setObjectName(QStringLiteral("edt_resultado"));
+    edt_resultado->setReadOnly(true);
+    edt_resultado->setMaxLength(35);
+    tl->addWidget(edt_resultado);
+    btnOrdenar = button("btnOrdenar", QStringLiteral("Ordenar Pedras"), [this] { btnOrdenarClick(); });
+    btnEmbaralhar = button("btnEmbaralhar", QStringLiteral("Embaralhar Pedras"), [this] { btnEmbaralharClick(); });
+    tl->addStretch();
+    if (auto *pl = qobject_cast<QHBoxLayout *>(PanelContem->layout()))
+        pl->insertWidget(1, tools, 0, Qt::AlignTop);
+
+    // The quadrants, on their page.
+    auto *ql = new QGridLayout(TabSheet17);
+    CheckBox24 = new Controls::CheckBox(QStringLiteral("CheckBox24"), TabSheet17);
+    CheckBox24->setObjectName(QStringLiteral("CheckBox24"));
+    ql->addWidget(CheckBox24, 0, 0, 1, 2);
+    for (int q = 1; q <= 4; ++q) {
+        auto *b = new Controls::SpeedButton(QStringLiteral("Quadrante %1").arg(q), TabSheet17);
+        b->setObjectName(QStringLiteral("SPB_Q%1").arg(q));
+        b->onClick = [this, q] { QuadrantClick(q); };
+        quadrants[size_t(q - 1)] = b;
+        ql->addWidget(b, 1 + (q - 1) / 2, (q - 1) % 2);
+    }
+    ql->setRowStretch(3, 1);
+
+    // Mode tools follow the filling mode; the core's handlers run first.
+    for (Controls::RadioButton *r : {rdoMontagemManual, rdoSortearDezenas, rdoEscolherFixas}) {
+        Controls::Handler base = r->onClick;
+        r->onClick = [this, base](QObject *sender) {
+            base(sender);
+            sb_desmarcar->setVisible(rdoMontagemManual->isChecked());
+            btnMarcarRestantes->setVisible(isFixedFirstMode());
+        };
+    }
+}
+
+// The contests as the window's query reads them: contest -> its balls.
+void TFTrevanorcomposto_msena::loadContests()
+{
+    ComboBox5->clear();
+    try {
+        RowSet table(QStringLiteral("ADOTable1"), [] { return dataModuleConnection(); },
+                     QStringLiteral("SELECT * FROM MEGASENA ORDER BY Concurso "));
+        table.open();
+        const QStringList fields = table.fieldNames();
+        const auto column = [&fields](const QString &name) {
+            for (int i = 0; i < fields.size(); ++i)
+                if (fields.at(i).compare(name, Qt::CaseInsensitive) == 0)
+                    return i;
+            return -1;
+        };
+        const int key = column(QStringLiteral("CONCURSO"));
+        std::vector<int> balls;
+        for (int b = 1; b <= 6; ++b)
+            balls.push_back(column(QStringLiteral("BOLA%1").arg(b)));
+        QStringList items;
+        for (int r = 0; r < table.recordCount(); ++r) {
+            const QVariantList row = table.row(r);
+            const int contest = row.value(key).toInt();
+            QList<int> numbers;
+            for (int c : balls) {
+                const QVariant v = row.value(c);
+                if (c >= 0 && !v.isNull() && v.toInt() >= 1 && v.toInt() <= 60)
+                    numbers << v.toInt();   // a damaged ball is left out
+            }
+            m_contests.insert(contest, numbers);
+            items << QString::number(contest);
+        }
+        ComboBox5->addItems(items);
+    } catch (const Db::Error &e) {
+        Dialogs::errorBox(QString::fromUtf8(e.what()));
+    }
+    ComboBox5->setCurrentIndex(-1);
+}
+
+void TFTrevanorcomposto_msena::btnMarcarRestantesClick()
+{
+    for (int n = 1; n <= pad().NumberCount(); ++n)
+        if (pad().state(n) != nsFixed)
+            pad().SetNumberState(n, Groups::CombinerPad::Pool);
+    syncGrids();
+}
+
+void TFTrevanorcomposto_msena::Mirror(Parity parity)
+{
+    Groups::CombinerPad &p = pad();
+    p.grids().clearCells();
+    p.setCountText(QString());
+    if (parity != Parity::All) {
+        spinFixas->setValue(0);
+        spinNrPedras->setValue(0);
+        spinNrGrupos->setValue(0);
+        spinDezenasPorJogo->setValue(0);
+    }
+    for (int n = 1; n <= p.NumberCount(); ++n) {
+        if ((parity == Parity::Even && n % 2 != 0) || (parity == Parity::Odd && n % 2 == 0))
+            continue;
+        NumberState &state = p.entry(n).State;
+        if (state == nsFree)
+            state = nsInGroup;
+        else if (state == nsInGroup || state == nsPool)
+            state = nsFree;
+        else
+            continue;   // fixed: stays red, now in no cell
+        padButtons()->setNumberColor(n, p.colourOf(state));
+    }
+    p.setCountText(Groups::CombinerPad::countText(p.MarkedNumberCount()));
+    syncGrids();
+}
+
+void TFTrevanorcomposto_msena::LineBoxClick(int index)
+{
+    const bool on = lineBoxes[size_t(index)]->isChecked();
+    QList<int> numbers;
+    if (index < 10)
+        for (int r = 0; r < 6; ++r)
+            numbers << index + 1 + 10 * r;
+    else
+        for (int c = 1; c <= 10; ++c)
+            numbers << 10 * (index - 10) + c;
+    for (int n : numbers)
+        pad().SetNumberState(n, on ? Groups::CombinerPad::Pool : Groups::CombinerPad::Free);
+    syncGrids();
+}
+
+void TFTrevanorcomposto_msena::QuadrantClick(int quadrant)
+{
+    const int firstRow = quadrant <= 2 ? 0 : 3;
+    const int firstColumn = quadrant % 2 == 1 ? 1 : 6;
+    const int mode = CheckBox24->isChecked() ? Groups::CombinerPad::Pool : Groups::CombinerPad::Free;
+    for (int r = firstRow; r < firstRow + 3; ++r)
+        for (int c = firstColumn; c < firstColumn + 5; ++c)
+            pad().SetNumberState(10 * r + c, mode);
+    syncGrids();
+}
+
+void TFTrevanorcomposto_msena::btnSortearPedrasClick()
+{
+    Random::OneReseedScope once;
+    Groups::CombinerPad &p = pad();
+    QList<int> free;
+    for (int n = 1; n <= p.NumberCount(); ++n)
+        if (p.state(n) == nsFree)
+            free << n;
+    const qint64 freeCount = free.size();
+    const qint64 cells = qint64(spinFixas->value()) + qint64(spinNrPedras->value()) * spinNrGrupos->value();
+    const qint64 missing = isPoolMode() ? freeCount : cells - (p.NumberCount() - freeCount);
+    const int q = spinQteSortPedras->value();
+    if (freeCount < q) {
+        Dialogs::messageBox(QString::fromUtf8("Nr de pedras disponíveis é insuficiente para sortear a quantidade solicitada."),
+                            Attention);
+        return;
+    }
+    if (missing < q) {
+        Dialogs::messageBox(QStringLiteral("Nr de pedras que faltam é menor que a quantidade solicitada"), Attention);
+        return;
+    }
+    if (q == 0)
+        return;
+    TSorteio urn(1, qint32(freeCount));
+    const int mode = isPoolMode() ? Groups::CombinerPad::Pool : Groups::CombinerPad::Place;
+    for (int i = 0; i < q; ++i)
+        p.SetNumberState(free.at(urn.DrawNumber() - 1), mode);
+    syncGrids();
+}
+
+void TFTrevanorcomposto_msena::spb_anterioresClick()
+{
+    for (int n = 1; n <= pad().NumberCount(); ++n)
+        pad().SetNumberState(n, Groups::CombinerPad::Free);
+    syncGrids();
+    if (!FAnteriores || !FAnteriores->ChooseFromPreviousDraws(gameItem()))
+        return;
+    for (int n = 1; n <= pad().NumberCount(); ++n)
+        if (FAnteriores->IsNumberMarked(n))
+            pad().SetNumberState(n, Groups::CombinerPad::Pool);
+    syncGrids();
+}
+
+bool TFTrevanorcomposto_msena::ComboBox5Click(const QString &contestText)
+{
+    edt_resultado->clear();
+    bool ok = false;
+    const int contest = contestText.trimmed().toInt(&ok);
+    if (!ok || !m_contests.contains(contest)) {
+        Dialogs::showMessage(QString::fromUtf8("O concurso ") + contestText +
+                             QString::fromUtf8(" não foi encontrado no banco de dados"));
+        return false;
+    }
+    QList<int> numbers = m_contests.value(contest);
+    std::sort(numbers.begin(), numbers.end());
+    QString text;
+    for (int n : numbers)
+        text += Groups::numberCaption(n) + QLatin1Char(' ');
+    edt_resultado->setText(text);
+    return true;
+}
+
+void TFTrevanorcomposto_msena::ComboBox5Select()
+{
+    for (int n = 1; n <= 100; ++n)
+        pad().SetNumberState(n, Groups::CombinerPad::Free);
+    for (const QString &piece : SplitText(edt_resultado->text()))
+        pad().SetNumberState(piece.toInt(), Groups::CombinerPad::Pool);
+    syncGrids();
+}
+
+QStringList TFTrevanorcomposto_msena::SplitText(const QString &text)
+{
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+namespace {
+
+// The grid's non-empty cells, column by column.
+QStringList readColumns(const Groups::GroupGrids &g, bool fixedRow)
+{
+    QStringList out;
+    if (fixedRow) {
+        for (int c = 0; c < g.fixedCount(); ++c)
+            if (!g.fixedCell(c).isEmpty())
+                out << g.fixedCell(c);
+        return out;
+    }
+    for (int c = 0; c < g.groupSize(); ++c)
+        for (int r = 0; r < g.groupCount(); ++r)
+            if (!g.groupCell(r, c).isEmpty())
+                out << g.groupCell(r, c);
+    return out;
+}
+
+// Written row by row from the first cell; the cells after the last one written emptied.
+void writeRows(Groups::GroupGrids &g, bool fixedRow, const QStringList &texts)
+{
+    if (fixedRow) {
+        for (int c = 0; c < g.fixedCount(); ++c)
+            g.setFixedCell(c, texts.value(c));
+        return;
+    }
+    int i = 0;
+    for (int r = 0; r < g.groupCount(); ++r)
+        for (int c = 0; c < g.groupSize(); ++c)
+            g.setGroupCell(r, c, texts.value(i++));
+}
+
+} // namespace
+
+void TFTrevanorcomposto_msena::btnOrdenarClick()
+{
+    for (bool fixedRow : {false, true}) {
+        QStringList texts = readColumns(pad().grids(), fixedRow);
+        std::sort(texts.begin(), texts.end(), [](const QString &a, const QString &b) {
+            return Groups::captionNumber(a) < Groups::captionNumber(b);
+        });
+        texts.removeDuplicates();
+        writeRows(pad().grids(), fixedRow, texts);
+    }
+    syncGrids();
+}
+
+void TFTrevanorcomposto_msena::btnEmbaralharClick()
+{
+    Random::OneReseedScope once;
+    for (bool fixedRow : {false, true}) {
+        const QStringList texts = readColumns(pad().grids(), fixedRow);
+        if (texts.isEmpty())
+            continue;
+        TSorteio urn(0, qint32(texts.size() - 1));
+        QStringList shuffled;
+        for (int i = 0; i < texts.size(); ++i)
+            shuffled << texts.at(urn.DrawNumber());
+        writeRows(pad().grids(), fixedRow, shuffled);
+    }
+    syncGrids();
 }
 
 QWidget *TFTrevanorcomposto_msena::page(const QString &name) const
