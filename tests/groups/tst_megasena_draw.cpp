@@ -1,0 +1,132 @@
+// "Sortear" on the Mega-Sena composite combiner: the refusals, the draw into the cells and
+// the fixed-first draw, with the mode radios alive afterwards.
+#include "CompositeTestSupport.h"
+#include "Random.h"
+#include "TFTrevanorcomposto_msena.h"
+
+#include <QtTest>
+
+using namespace CompositeSteps;
+
+namespace {
+QList<int> inState(CompositeCombiner *w, NumberState s)
+{
+    QList<int> out;
+    for (int n = 1; n <= 60; ++n)
+        if (w->pad().state(n) == s)
+            out << n;
+    return out;
+}
+
+QStringList allCells(CompositeCombiner *w)
+{
+    QStringList out = w->pad().grids().fixedRow();
+    for (int r = 0; r < w->pad().grids().groupCount(); ++r)
+        out += w->pad().grids().groupRow(r);
+    return out;
+}
+} // namespace
+
+class MegaSenaDrawTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<GroupsFixture> f;
+
+    TFTrevanorcomposto_msena *open()
+    {
+        auto *w = OpenToolWindow<TFTrevanorcomposto_msena>();
+        GroupsFixture::settle();
+        return w;
+    }
+
+private slots:
+    void initTestCase() { f = std::make_unique<GroupsFixture>(); }
+    void cleanupTestCase() { f.reset(); }
+    void cleanup()
+    {
+        CloseAllToolWindows();
+        GroupsFixture::settle();
+        f->dialogs->clear();
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<bool>("fixedFirst");
+        QTest::addColumn<QList<int>>("fpgd");
+        QTest::addColumn<QList<int>>("marked");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no groups") << false << QList<int>{0, 0, 0, 1} << QList<int>{1, 2, 3}
+                                   << QString::fromUtf8("Nr de grupos não definido.");
+        QTest::newRow("short pool") << false << QList<int>{1, 2, 2, 5} << QList<int>{1, 2, 3}
+                                    << QString::fromUtf8("Nr de pedras insuficientes.");
+        QTest::newRow("one red for two fixed") << true << QList<int>{2, 2, 1, 4} << QList<int>{7}
+                                               << QString::fromUtf8("Escolha as dezenas fixas.");
+    }
+    void refusals()
+    {
+        QFETCH(bool, fixedFirst);
+        QFETCH(QList<int>, fpgd);
+        QFETCH(QList<int>, marked);
+        QFETCH(QString, message);
+        auto *w = open();
+        (fixedFirst ? w->rdoEscolherFixas : w->rdoSortearDezenas)->setChecked(true);
+        sizes(w, fpgd[0], fpgd[1], fpgd[2], fpgd[3]);
+        click(w, marked);
+        const QList<int> before = inState(w, fixedFirst ? nsFixed : nsPool);
+        f->dialogs->clear();
+        w->names().press(QStringLiteral("btnSortearGrupos"));
+        QCOMPARE(f->dialogs->texts(), QStringList{message});
+        QCOMPARE(inState(w, fixedFirst ? nsFixed : nsPool), before);
+        // The radios still react.
+        w->rdoMontagemManual->setChecked(true);
+        QVERIFY(!w->btnSortearGrupos->isEnabled());
+        QVERIFY(w->sb_desmarcar->isVisible());
+    }
+
+    void drawIntoTheCells()
+    {
+        Random::setSeed(4321);
+        auto *w = open();
+        w->rdoSortearDezenas->setChecked(true);
+        sizes(w, 1, 2, 2, 5);
+        click(w, {3, 9, 14, 22, 31, 47, 52, 60});
+        w->names().press(QStringLiteral("btnSortearGrupos"));
+        QVERIFY(f->dialogs->shown().isEmpty());
+        QCOMPARE(w->sttContaPedras->text(), QStringLiteral("5 dezenas marcadas"));
+        QCOMPARE(inState(w, nsFixed).size() + inState(w, nsInGroup).size(), 5);
+        QVERIFY(inState(w, nsPool).isEmpty());
+        QStringList cells = allCells(w);
+        QVERIFY(!cells.contains(QString()));
+        for (const QString &c : cells)
+            QVERIFY(QList<int>({3, 9, 14, 22, 31, 47, 52, 60}).contains(c.toInt()));
+        QVERIFY(w->rdoSortearDezenas->isChecked());
+
+        // The same seed gives the same cells.
+        const QStringList first = cells;
+        w->btnLimparClick();
+        Random::setSeed(4321);
+        sizes(w, 1, 2, 2, 5);
+        click(w, {3, 9, 14, 22, 31, 47, 52, 60});
+        w->names().press(QStringLiteral("btnSortearGrupos"));
+        QCOMPARE(allCells(w), first);
+    }
+
+    void fixedFirstKeepsTheFixed()
+    {
+        auto *w = open();
+        w->rdoEscolherFixas->setChecked(true);
+        QVERIFY(w->btnSortearGrupos->isEnabled());
+        sizes(w, 1, 3, 3, 10);
+        click(w, {10});
+        w->btnMarcarRestantes->Click();   // every other number blue
+        QCOMPARE(inState(w, nsPool).size(), 59);
+        w->names().press(QStringLiteral("btnSortearGrupos"));
+        QVERIFY(f->dialogs->shown().isEmpty());
+        QCOMPARE(w->pad().grids().fixedRow(), QStringList{"10"});
+        QCOMPARE(inState(w, nsInGroup).size(), 9);
+        QVERIFY(inState(w, nsPool).isEmpty());
+        QVERIFY(w->rdoEscolherFixas->isChecked());
+    }
+};
+
+QTEST_MAIN(MegaSenaDrawTest)
+#include "tst_megasena_draw.moc"
