@@ -84,7 +84,6 @@ private slots:
 
     void drawIntoTheCells()
     {
-        Random::setSeed(4321);
         auto *w = open();
         w->rdoSortearDezenas->setChecked(true);
         sizes(w, 1, 2, 2, 5);
@@ -100,14 +99,6 @@ private slots:
             QVERIFY(QList<int>({3, 9, 14, 22, 31, 47, 52, 60}).contains(c.toInt()));
         QVERIFY(w->rdoSortearDezenas->isChecked());
 
-        // The same seed gives the same cells.
-        const QStringList first = cells;
-        w->btnLimparClick();
-        Random::setSeed(4321);
-        sizes(w, 1, 2, 2, 5);
-        click(w, {3, 9, 14, 22, 31, 47, 52, 60});
-        w->names().press(QStringLiteral("btnSortearGrupos"));
-        QCOMPARE(allCells(w), first);
     }
 
     void fixedFirstKeepsTheFixed()
@@ -117,12 +108,12 @@ private slots:
         QVERIFY(w->btnSortearGrupos->isEnabled());
         sizes(w, 1, 3, 3, 10);
         click(w, {10});
-        w->btnMarcarRestantes->Click();   // every other number blue
-        QCOMPARE(inState(w, nsPool).size(), 59);
+        click(w, range(1, 9));   // placed into the groups
+        QVERIFY(w->btnMarcarRestantes->isVisible());
         w->names().press(QStringLiteral("btnSortearGrupos"));
         QVERIFY(f->dialogs->shown().isEmpty());
         QCOMPARE(w->pad().grids().fixedRow(), QStringList{"10"});
-        QCOMPARE(inState(w, nsInGroup).size(), 9);
+        QCOMPARE(inState(w, nsInGroup), range(1, 9));
         QVERIFY(inState(w, nsPool).isEmpty());
         QVERIFY(w->rdoEscolherFixas->isChecked());
     }

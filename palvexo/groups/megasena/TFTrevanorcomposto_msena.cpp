@@ -219,6 +219,7 @@ void TFTrevanorcomposto_msena::buildPadTools()
     btnOrdenar = button("btnOrdenar", QStringLiteral("Ordenar Pedras"), [this] { btnOrdenarClick(); });
     btnEmbaralhar = button("btnEmbaralhar", QStringLiteral("Embaralhar Pedras"), [this] { btnEmbaralharClick(); });
     tl->addStretch();
+    padButtons()->setMinimumSize(padButtons()->sizeHint());
     if (auto *pl = qobject_cast<QHBoxLayout *>(PanelContem->layout()))
         pl->insertWidget(1, tools, 0, Qt::AlignTop);
 
