@@ -206,18 +206,18 @@ private slots:
         auto *w = open();
         sizes(w, 0, 2, 2, 4);
         click(w, {45, 3, 12, 7});
-        w->btnOrdenar->Click();
+        w->btnOrdenarClick();
         QCOMPARE(w->pad().grids().groupRow(0), (QStringList{"03", "07"}));
         QCOMPARE(w->pad().grids().groupRow(1), (QStringList{"12", "45"}));
         QCOMPARE(w->padButtons()->numberColor(45), Green);
         // A gap: every number kept once, the last cell emptied.
         click(w, {3});
         QCOMPARE(w->pad().grids().groupRow(0), (QStringList{"", "07"}));
-        w->btnOrdenar->Click();
+        w->btnOrdenarClick();
         QCOMPARE(w->pad().grids().groupRow(0), (QStringList{"07", "12"}));
         QCOMPARE(w->pad().grids().groupRow(1), (QStringList{"45", ""}));
         click(w, {12});
-        w->btnEmbaralhar->Click();
+        w->btnEmbaralharClick();
         QStringList cells = w->pad().grids().groupRow(0) + w->pad().grids().groupRow(1);
         cells.sort();
         QCOMPARE(cells, (QStringList{"", "", "07", "45"}));

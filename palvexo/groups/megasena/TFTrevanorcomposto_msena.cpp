@@ -216,8 +216,6 @@ void TFTrevanorcomposto_msena::buildPadTools()
     edt_resultado->setReadOnly(true);
     edt_resultado->setMaxLength(35);
     tl->addWidget(edt_resultado);
-    btnOrdenar = button("btnOrdenar", QStringLiteral("Ordenar Pedras"), [this] { btnOrdenarClick(); });
-    btnEmbaralhar = button("btnEmbaralhar", QStringLiteral("Embaralhar Pedras"), [this] { btnEmbaralharClick(); });
     tl->addStretch();
     padButtons()->setMinimumSize(padButtons()->sizeHint());
     if (auto *pl = qobject_cast<QHBoxLayout *>(PanelContem->layout()))
@@ -424,69 +422,6 @@ QStringList TFTrevanorcomposto_msena::SplitText(const QString &text)
     return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
-namespace {
-
-// The grid's non-empty cells, column by column.
-QStringList readColumns(const Groups::GroupGrids &g, bool fixedRow)
-{
-    QStringList out;
-    if (fixedRow) {
-        for (int c = 0; c < g.fixedCount(); ++c)
-            if (!g.fixedCell(c).isEmpty())
-                out << g.fixedCell(c);
-        return out;
-    }
-    for (int c = 0; c < g.groupSize(); ++c)
-        for (int r = 0; r < g.groupCount(); ++r)
-            if (!g.groupCell(r, c).isEmpty())
-                out << g.groupCell(r, c);
-    return out;
-}
-
-// Written row by row from the first cell; the cells after the last one written emptied.
-void writeRows(Groups::GroupGrids &g, bool fixedRow, const QStringList &texts)
-{
-    if (fixedRow) {
-        for (int c = 0; c < g.fixedCount(); ++c)
-            g.setFixedCell(c, texts.value(c));
-        return;
-    }
-    int i = 0;
-    for (int r = 0; r < g.groupCount(); ++r)
-        for (int c = 0; c < g.groupSize(); ++c)
-            g.setGroupCell(r, c, texts.value(i++));
-}
-
-} // namespace
-
-void TFTrevanorcomposto_msena::btnOrdenarClick()
-{
-    for (bool fixedRow : {false, true}) {
-        QStringList texts = readColumns(pad().grids(), fixedRow);
-        std::sort(texts.begin(), texts.end(), [](const QString &a, const QString &b) {
-            return Groups::captionNumber(a) < Groups::captionNumber(b);
-        });
-        texts.removeDuplicates();
-        writeRows(pad().grids(), fixedRow, texts);
-    }
-    syncGrids();
-}
-
-void TFTrevanorcomposto_msena::btnEmbaralharClick()
-{
-    Random::OneReseedScope once;
-    for (bool fixedRow : {false, true}) {
-        const QStringList texts = readColumns(pad().grids(), fixedRow);
-        if (texts.isEmpty())
-            continue;
-        TSorteio urn(0, qint32(texts.size() - 1));
-        QStringList shuffled;
-        for (int i = 0; i < texts.size(); ++i)
-            shuffled << texts.at(urn.DrawNumber());
-        writeRows(pad().grids(), fixedRow, shuffled);
-    }
-    syncGrids();
-}
 
 QWidget *TFTrevanorcomposto_msena::page(const QString &name) const
 {

@@ -43,8 +43,6 @@ public:
     Controls::SpeedButton *btnSortearPedras;
     Controls::SpinEdit *spinQteSortPedras;
     Controls::SpeedButton *spb_anteriores;
-    Controls::SpeedButton *btnOrdenar;
-    Controls::SpeedButton *btnEmbaralhar;
     std::array<Controls::CheckBox *, 16> lineBoxes{};   // CheckBox3 … CheckBox18
     Controls::CheckBox *CheckBox24;
     std::array<Controls::SpeedButton *, 4> quadrants{}; // SPB_Q1 … SPB_Q4
@@ -64,8 +62,6 @@ public:
     // The contest's numbers into edt_resultado, looked up by its number; false: none.
     bool ComboBox5Click(const QString &contestText);
     void ComboBox5Select();
-    void btnOrdenarClick();
-    void btnEmbaralharClick();
     static QStringList SplitText(const QString &text);
 
 protected:
