@@ -213,8 +213,10 @@ CompactLines::Buffer::~Buffer()
 void CompactLines::Buffer::adopt(QByteArray &&bytes)
 {
     release();
+    if (bytes.isEmpty())
+        return;   // a null array has no buffer of its own to take
     m_adopted = std::move(bytes);
-    m_data = m_adopted.data();   // detaches only if the caller still shares it
+    m_data = const_cast<char *>(m_adopted.constData());   // read-only until data() is asked for
     m_size = m_capacity = m_adopted.size();
 }
 

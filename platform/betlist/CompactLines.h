@@ -139,7 +139,12 @@ private:
         Buffer &operator=(Buffer other) noexcept;
         ~Buffer();
         const char *constData() const { return m_data; }
-        char *data() { return m_data; }
+        char *data()   // writing into a taken-over array that others share copies it first
+        {
+            if (!m_adopted.isNull())
+                m_data = m_adopted.data();
+            return m_data;
+        }
         qsizetype size() const { return m_size; }
         qsizetype capacity() const { return m_capacity; }
         void append(const char *bytes, qsizetype n);
@@ -148,7 +153,8 @@ private:
         void truncate(qsizetype size) { m_size = size; }
         void squeeze();
         void release();
-        // Takes the bytes over without a copy; the first growth moves them to storage of our own.
+        // Takes the bytes over without a copy, shared with any other holder until written to;
+        // the first growth moves them to storage of our own.
         void adopt(QByteArray &&bytes);
         operator QByteArrayView() const { return QByteArrayView(m_data, m_size); }
 

@@ -65,11 +65,13 @@ private Q_SLOTS:
         lines.append(QByteArrayView("05 06"));
         QCOMPARE(toList(lines), (QList<QByteArray>{"01 02", "03 04", "05 06"}));
         QCOMPARE(toList(copy), (QList<QByteArray>{"01 02", "03 04"}));
-        // A text the caller still shares is copied, and the caller's stays as it was.
-        QByteArray shared("07 08\n");
+        // A text the caller keeps (to send it too) is shared, not copied, and never changed by the list.
+        QByteArray shared("07 08\n09 10\n");
         CompactLines other = CompactLines::fromText(shared);
-        QCOMPARE(toList(other), QList<QByteArray>{"07 08"});
-        QCOMPARE(shared, QByteArray("07 08\n"));
+        QCOMPARE(other.line(0).constData(), shared.constData());
+        other.append(QByteArrayView("11 12"));
+        QCOMPARE(toList(other), (QList<QByteArray>{"07 08", "09 10", "11 12"}));
+        QCOMPARE(shared, QByteArray("07 08\n09 10\n"));
     }
 
     void crOnlyFileOfManyLinesIsReadInOneSweep()
