@@ -510,6 +510,9 @@ QWidget *CheckWorkbench::buildSimpleTab()
     pol->addWidget(lblTotalPedrasMatriz);
     pol->addWidget(lblAcertosMatriz);
     pol->addWidget(poolBet);
+    auto *toBlocks = button(QStringLiteral("Enviar Para Matrizes"), "btnEnviarSimplesParaMatrizes");
+    pol->addWidget(toBlocks);
+    connect(toBlocks, &QPushButton::clicked, this, &CheckWorkbench::btnEnviarSimplesParaMatrizesClick);
 
     pnlMarcarApostas = named(new QWidget, "pnlMarcarApostas");
     auto *mv = new QVBoxLayout(pnlMarcarApostas);
@@ -628,20 +631,71 @@ QWidget *CheckWorkbench::buildBlocksTab()
     spinApostasPorMatriz = named(new QSpinBox, "spinApostasPorMatriz");
     spinApostasPorMatriz->setRange(1, 1000000);
     spinDeixarExcluirApostasMatrizes = named(new QSpinBox, "spinDeixarExcluirApostasMatrizes");
-    spinDeixarExcluirApostasMatrizes->setRange(0, 1000000);
+    spinDeixarExcluirApostasMatrizes->setRange(-1000000, 1000000);
     spinAddPedrasApostaMatriz = named(new QSpinBox, "spinAddPedrasApostaMatriz");
-    spinAddPedrasApostaMatriz->setRange(0, 100);
+    spinAddPedrasApostaMatriz->setRange(-1000000, 1000000);
+    spinCondicao2 = named(new QSpinBox, "spinCondicao2");
+    spinCondicao2->setRange(0, m_game->drawnPerContest);
+    spinCondicao2->setValue(m_game->drawnPerContest);
+    chkAcumular2 = named(new QCheckBox(QStringLiteral("Acumular")), "chkAcumular2");
     lboxTestesGerados = named(new QListWidget, "lboxTestesGerados");
     lboxMatrizes = named(new QListWidget, "lboxMatrizes");
+    lboxNumApostasMatrizes = named(new QListWidget, "lboxNumApostasMatrizes");
+    lboxNumApostasMatrizes->setMaximumHeight(44);
     lblNumMatrizes = label("lblNumMatrizes");
-    l->addWidget(new QLabel(QStringLiteral("Nr. de apostas por matriz")), 0, 0);
-    l->addWidget(spinApostasPorMatriz, 0, 1);
-    l->addWidget(spinDeixarExcluirApostasMatrizes, 1, 1);
-    l->addWidget(spinAddPedrasApostaMatriz, 2, 1);
-    l->addWidget(new QLabel(QStringLiteral("Testes Gerados")), 3, 0);
-    l->addWidget(lboxTestesGerados, 4, 0);
-    l->addWidget(lboxMatrizes, 4, 1);
-    l->addWidget(lblNumMatrizes, 5, 0);
+    radioDeixarApostasMatriz = named(new QRadioButton(QStringLiteral("Deixar")), "radioDeixarApostasMatriz");
+    radioExcluirApostasMatriz = named(new QRadioButton(QStringLiteral("Excluir")), "radioExcluirApostasMatriz");
+    btnTestarPorMatriz = button(QStringLiteral("Testar"), "btnTestarPorMatriz");
+    auto *keep = button(QStringLiteral("Executar"), "btnDeixarExcluirApostasMatrizes");
+    auto *widen = button(QStringLiteral("Executar"), "btnAddPedrasApostaMatriz");
+    auto *toSimple = button(QStringLiteral("Conferência Simples"), "btnApostasMatzParaConfSimples");
+    auto *unionsToSimple
+        = button(QStringLiteral("Enviar Para Conferência Simples"), "btnEnviarMatrizesParaRezezizoverAimples");
+
+    auto *bets = new QGroupBox(QStringLiteral("Apostas"));
+    auto *bl = new QVBoxLayout(bets);
+    bl->addWidget(lboxNumApostasMatrizes);
+    bl->addWidget(toSimple);
+    auto *blocks = new QGroupBox(QStringLiteral("Matrizes"));
+    auto *ml = new QVBoxLayout(blocks);
+    ml->addWidget(lboxMatrizes);
+    ml->addWidget(lblNumMatrizes);
+    ml->addWidget(unionsToSimple);
+    auto *tests = new QGroupBox(QStringLiteral("Testes Gerados"));
+    auto *tl = new QVBoxLayout(tests);
+    tl->addWidget(lboxTestesGerados);
+
+    auto *controls = new QGridLayout;
+    controls->addWidget(new QLabel(QStringLiteral("Nr. de apostas por matriz")), 0, 0);
+    controls->addWidget(spinApostasPorMatriz, 0, 1);
+    controls->addWidget(new QLabel(QStringLiteral("Condição")), 0, 2);
+    controls->addWidget(spinCondicao2, 0, 3);
+    controls->addWidget(chkAcumular2, 0, 4);
+    controls->addWidget(btnTestarPorMatriz, 0, 5);
+    controls->addWidget(radioDeixarApostasMatriz, 1, 0);
+    controls->addWidget(radioExcluirApostasMatriz, 1, 1);
+    controls->addWidget(spinDeixarExcluirApostasMatrizes, 1, 2);
+    controls->addWidget(new QLabel(QStringLiteral("apostas de cada matriz")), 1, 3, 1, 2);
+    controls->addWidget(keep, 1, 5);
+    controls->addWidget(new QLabel(QStringLiteral("Adicionar")), 2, 0);
+    controls->addWidget(spinAddPedrasApostaMatriz, 2, 1);
+    auto *widenText = new QLabel(QStringLiteral("pedras a cada aposta, escolhidas de suas respectivas matrizes de origem "
+                                                "e que não estejam presentes na própria aposta."));
+    widenText->setWordWrap(true);
+    controls->addWidget(widenText, 2, 2, 1, 3);
+    controls->addWidget(widen, 2, 5);
+
+    l->addWidget(bets, 0, 0);
+    l->addWidget(blocks, 0, 1);
+    l->addWidget(tests, 0, 2);
+    l->addLayout(controls, 1, 0, 1, 3);
+
+    connect(btnTestarPorMatriz, &QPushButton::clicked, this, &CheckWorkbench::btnTestarPorMatrizClick);
+    connect(keep, &QPushButton::clicked, this, &CheckWorkbench::btnDeixarExcluirApostasMatrizesClick);
+    connect(widen, &QPushButton::clicked, this, &CheckWorkbench::btnAddPedrasApostaMatrizClick);
+    connect(toSimple, &QPushButton::clicked, this, &CheckWorkbench::btnApostasMatzParaConfSimplesClick);
+    connect(unionsToSimple, &QPushButton::clicked, this,
+            &CheckWorkbench::btnEnviarMatrizesParaRezezizoverAimplesClick);
     return tab;
 }
 
@@ -1821,4 +1875,195 @@ TFConfereMS::TFConfereMS(QWidget *parent) : CheckWorkbench(int(GameCode::MegaSen
 TFConfereQN::TFConfereQN(QWidget *parent) : CheckWorkbench(int(GameCode::Quina), &FConfereQN, parent)
 {
     setObjectName(QStringLiteral("FConfereQN"));
+}
+
+// --- blocks
+
+void CheckWorkbench::LoadBlockBets(const QStringList &lines)
+{
+    m_blockLines = lines;
+    LoadBlockBets();
+}
+
+void CheckWorkbench::LoadBlockBets()
+{
+    lboxTestesGerados->clear();
+    lboxMatrizes->clear();
+    lblNumMatrizes->clear();
+    if (GameCheckEngine *e = engine()) {
+        try {
+            if (m_blockLines.isEmpty()) {
+                // The engine keeps an empty list's tables as they were: empty them here.
+                for (MemoryTable *t : {&e->cdsApostasMatrizes, &e->cdsPontosMatriz})
+                    if (t->isOpen())
+                        t->emptyTable();
+            } else {
+                e->LoadMatrixBets(m_blockLines);
+            }
+        } catch (const CheckEngineError &err) {
+            Dialogs::errorBox(err.message());
+        }
+    }
+    const int k = m_blockLines.isEmpty() ? 0 : int(m_blockLines.first().split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+    lboxNumApostasMatrizes->clear();
+    lboxNumApostasMatrizes->addItem(QString::number(m_blockLines.size()) + QStringLiteral(" apostas de"));
+    lboxNumApostasMatrizes->addItem(QString::number(k) + QStringLiteral(" dezenas cada"));
+}
+
+void CheckWorkbench::btnEnviarSimplesParaMatrizesClick()
+{
+    LoadBlockBets(betLines());
+    PageControl1->setCurrentWidget(PageControl1->findChild<QWidget *>(QStringLiteral("tabMatrizes")));
+}
+
+void CheckWorkbench::btnTestarPorMatrizClick()
+{
+    GameCheckEngine *e = engine();
+    if (!e || m_blockLines.isEmpty())
+        return;
+    QList<GameCheckEngine::BlockLine> lines;
+    lines.reserve(m_blockLines.size());
+    for (const QString &l : m_blockLines)
+        lines.append({l, false});
+    QStringList draws;
+    try {
+        e->MatrixTest(lines, spinApostasPorMatriz->value(), chkAcumular2->isChecked(), draws, spinCondicao2->value());
+    } catch (const CheckEngineError &err) {
+        Dialogs::errorBox(err.message());
+        return;
+    }
+    const QStringList unions = e->BlockUnions();
+    lboxMatrizes->clear();
+    lboxMatrizes->addItems(unions);
+    const int firstSize = unions.isEmpty() ? 0 : int(unions.first().split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+    lblNumMatrizes->setText(QString::number(unions.size()) + QStringLiteral(" matrizes / ") + spinApostasPorMatriz->text()
+                            + QStringLiteral(" apostas / ") + QString::number(firstSize) + QStringLiteral(" dezenas"));
+    lboxTestesGerados->clear();
+    const int width = int(QString::number(draws.size()).size());
+    for (int i = 0; i < draws.size(); ++i)
+        lboxTestesGerados->addItem(QString::number(i + 1).rightJustified(width, QLatin1Char(' ')) + QStringLiteral(" - ")
+                                   + draws[i]);
+}
+
+void CheckWorkbench::btnDeixarExcluirApostasMatrizesClick()
+{
+    const bool keep = radioDeixarApostasMatriz->isChecked();
+    if (!keep && !radioExcluirApostasMatriz->isChecked())
+        return;
+    const int c = spinDeixarExcluirApostasMatrizes->value();
+    if (c < 1)
+        return;
+    const int p = spinApostasPorMatriz->value();
+    // Keeping more than a block holds deletes nothing.
+    const int d = keep ? std::max(0, p - c) : c;
+    if (p < d) {
+        Dialogs::messageDlg(QStringLiteral("Nr. de apostas a excluir não pode ser maior que apostas por maatriz"),
+                            Dialogs::DlgType::Warning, Dialogs::Ok);
+        return;
+    }
+    if (d > 0) {
+        // One pass: each whole block keeps the positions not drawn for deletion.
+        const int whole = int(m_blockLines.size()) / p;
+        QStringList kept;
+        kept.reserve(m_blockLines.size());
+        std::vector<char> drop(static_cast<size_t>(p));
+        for (int b = 0; b < whole; ++b) {
+            std::fill(drop.begin(), drop.end(), 0);
+            std::vector<int> left(static_cast<size_t>(p));
+            for (int i = 0; i < p; ++i)
+                left[size_t(i)] = i;
+            for (int n = 0; n < d; ++n) {
+                const int k = Random::below(int(left.size()));
+                drop[size_t(left[size_t(k)])] = 1;
+                left.erase(left.begin() + k);
+            }
+            for (int i = 0; i < p; ++i)
+                if (!drop[size_t(i)])
+                    kept << m_blockLines[b * p + i];
+        }
+        for (int i = whole * p; i < m_blockLines.size(); ++i)
+            kept << m_blockLines[i];
+        m_blockLines = kept;
+        spinApostasPorMatriz->setValue(p - d);   // the spin keeps it at 1 at least
+    }
+    LoadBlockBets();
+    btnTestarPorMatrizClick();
+}
+
+void CheckWorkbench::btnAddPedrasApostaMatrizClick()
+{
+    const int k = spinAddPedrasApostaMatriz->value();
+    if (k <= 0 || m_blockLines.isEmpty())
+        return;
+    GameCheckEngine *e = engine();
+    const QStringList unions = e ? e->BlockUnions() : QStringList();
+    const int p = spinApostasPorMatriz->value();
+    const int blocks = (int(m_blockLines.size()) + p - 1) / p;
+    if (unions.size() != blocks) {
+        Dialogs::messageDlg(QStringLiteral("Teste as matrizes antes de adicionar pedras."), Dialogs::DlgType::Warning,
+                            Dialogs::Ok);
+        return;
+    }
+    // Every bet is checked before any changes.
+    std::vector<QStringList> free(static_cast<size_t>(m_blockLines.size()));
+    for (int i = 0; i < m_blockLines.size(); ++i) {
+        const QStringList own = m_blockLines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString &n : unions[i / p].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (!own.contains(n))
+                free[size_t(i)] << n;
+        if (free[size_t(i)].size() < k) {
+            Dialogs::messageDlg(QStringLiteral("Nr. de dezenas disponíveis em cada aposta \ré menor que nr. de dezenas "
+                                               "solicitado."),
+                                Dialogs::DlgType::Warning, Dialogs::Ok);
+            return;
+        }
+    }
+    for (int i = 0; i < m_blockLines.size(); ++i) {
+        QStringList &pool = free[size_t(i)];
+        QString line = m_blockLines[i].trimmed();
+        for (int n = 0; n < k; ++n) {
+            const int at = Random::below(int(pool.size()));
+            line += QLatin1Char(' ') + pool.takeAt(at);
+        }
+        m_blockLines[i] = line;
+    }
+    LoadBlockBets();
+    btnTestarPorMatrizClick();
+}
+
+void CheckWorkbench::handBackToSimple(const QStringList &source)
+{
+    if (source.isEmpty())
+        return;
+    const int size = int(source.first().trimmed().size());
+    for (const QString &l : source)
+        if (int(l.trimmed().size()) != size) {
+            Dialogs::messageDlg(QStringLiteral("Conferência não pode ser efetuada.\rHá divergência no nr. de dezenas entre "
+                                               "matrizes."),
+                                Dialogs::DlgType::Information, Dialogs::Ok);
+            return;
+        }
+    m_mask->ClearMask();
+    setBetLines(source, false);
+    if (GameCheckEngine *e = engine())
+        e->cdsAposta.setFiltered(false);
+    m_filterText.clear();
+    m_rowLines.clear();
+    pnlMarcarApostas->setEnabled(!m_bets->isEmpty());
+    btnConferirTeste->setEnabled(!m_bets->isEmpty());
+    rebuildFromList();
+    PageControl1->setCurrentIndex(0);
+}
+
+void CheckWorkbench::btnApostasMatzParaConfSimplesClick()
+{
+    handBackToSimple(m_blockLines);
+}
+
+void CheckWorkbench::btnEnviarMatrizesParaRezezizoverAimplesClick()
+{
+    QStringList unions;
+    for (int i = 0; i < lboxMatrizes->count(); ++i)
+        unions << lboxMatrizes->item(i)->text();
+    handBackToSimple(unions);
 }

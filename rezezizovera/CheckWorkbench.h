@@ -104,6 +104,18 @@ public:
     void btnMarcarLinhasClick();
     void btnDesmarcarTodasClick();
     void btnExcluirMarcadosOuNaoClick();
+    // --- blocks
+    // Copies the lines into the block list when given, clears both lists and loads the
+    // block bet table (its points and prizes cleared).
+    void LoadBlockBets(const QStringList &lines);
+    void LoadBlockBets();
+    QStringList blockLines() const { return m_blockLines; }
+    void btnEnviarSimplesParaMatrizesClick();
+    void btnTestarPorMatrizClick();
+    void btnDeixarExcluirApostasMatrizesClick();
+    void btnAddPedrasApostaMatrizClick();
+    void btnApostasMatzParaConfSimplesClick();
+    void btnEnviarMatrizesParaRezezizoverAimplesClick();
     // The filter text of the bet table ("" when it shows every bet).
     QString filterText() const { return m_filterText; }
     // Whether the table holds a fixed subset of the bet list.
@@ -221,6 +233,13 @@ private:
     QSpinBox *spinDeixarExcluirApostasMatrizes;
     QSpinBox *spinAddPedrasApostaMatriz;
     QLabel *lblNumMatrizes;
+    QSpinBox *spinCondicao2;
+    QCheckBox *chkAcumular2;
+    QListWidget *lboxNumApostasMatrizes;
+    QRadioButton *radioDeixarApostasMatriz;
+    QRadioButton *radioExcluirApostasMatriz;
+    QPushButton *btnTestarPorMatriz;
+    void handBackToSimple(const QStringList &source);
     QMenu *ppmnuMostrarAposta;
     QPushButton *btnFiltrarApostas;
     QPushButton *btnSalvarFiltradas;
