@@ -1,4 +1,5 @@
 #include "CompositeCombiner.h"
+#include "SimpleGroupCombiner.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "BetSender.h"
@@ -782,16 +783,7 @@ void CompositeCombiner::btnMarcarImparesClick()
 
 void CompositeCombiner::askAndMark(const QString &prompt, bool above)
 {
-    QString value;
-    if (!Dialogs::inputQuery(QStringLiteral("Marcar"), prompt, value))
-        return;
-    const std::optional<int> x = Groups::CombinerPad::wholeNumber(value);
-    if (!x)
-        return;
-    if (above)
-        m_pad.markAbove(*x);
-    else
-        m_pad.markBelow(*x);
+    Groups::AskAndMarkPad(m_pad, prompt, above);
 }
 
 void CompositeCombiner::btnMarcarAcimaClick()

@@ -766,18 +766,23 @@ void SimpleGroupCombiner::btnMarcarImparesClick()
     m_pad.markOdds();
 }
 
-void SimpleGroupCombiner::askAndMark(const QString &prompt, bool above)
+void Groups::AskAndMarkPad(CombinerPad &pad, const QString &prompt, bool above)
 {
     QString value;
     if (!Dialogs::inputQuery(QStringLiteral("Marcar"), prompt, value))
         return;
-    const std::optional<int> x = Groups::CombinerPad::wholeNumber(value);
+    const std::optional<int> x = CombinerPad::wholeNumber(value);
     if (!x)
         return;
     if (above)
-        m_pad.markAbove(*x);
+        pad.markAbove(*x);
     else
-        m_pad.markBelow(*x);
+        pad.markBelow(*x);
+}
+
+void SimpleGroupCombiner::askAndMark(const QString &prompt, bool above)
+{
+    Groups::AskAndMarkPad(m_pad, prompt, above);
 }
 
 void SimpleGroupCombiner::btnMarcarAcimaClick()

@@ -8,6 +8,12 @@
 #include <QLabel>
 #include <QWidget>
 
+namespace Groups {
+// "Marcar acima/abaixo de": asks for a whole number and marks the pad's numbers above or below it;
+// every group combiner's pad tools share it.
+void AskAndMarkPad(CombinerPad &pad, const QString &prompt, bool above);
+}
+
 class BetListView;
 class CellGrid;
 class NumberPad;
