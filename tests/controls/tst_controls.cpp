@@ -1,9 +1,12 @@
 // The event rules of the controls layer: which state changes run which handler, and how
 // spin edits and scroll bars hold their values.
 #include "Controls.h"
+#include "PageControl.h"
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QStyleOptionSlider>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 #include <memory>
 
@@ -726,6 +729,39 @@ private Q_SLOTS:
         QCOMPARE(seen.size(), 1);
         QVERIFY(bar->position() != before);
         QCOMPARE(seen.last(), bar->position());
+    }
+    // A page whose tab is hidden: displayed on request, never by the ordinary show.
+    void pageControlWithHiddenTabs()
+    {
+        Window win;
+        auto *tabs = new QTabWidget(win.top.get());
+        QWidget *pages[3];
+        for (int i = 0; i < 3; ++i) {
+            pages[i] = new QWidget;
+            tabs->addTab(pages[i], QStringLiteral("p%1").arg(i));
+        }
+        tabs->setTabVisible(1, false);
+        QVERIFY(win.show());
+
+        showPage(tabs, pages[1]);
+        QCOMPARE(tabs->currentWidget(), pages[0]);
+        showPage(tabs, pages[2]);
+        QCOMPARE(tabs->currentWidget(), pages[2]);
+
+        setActivePage(tabs, pages[1]);
+        QCOMPARE(tabs->currentWidget(), pages[1]);
+        QVERIFY(pages[1]->isVisible());
+        QVERIFY(!pages[2]->isVisible());
+        QVERIFY(!tabs->isTabVisible(1));   // no shown tab is the selected one
+        QVERIFY(!tabs->tabBar()->tabRect(tabs->currentIndex()).isValid());
+
+        // Back to a shown tab; a page of another control changes nothing.
+        setActivePage(tabs, pages[0]);
+        QCOMPARE(tabs->currentWidget(), pages[0]);
+        QWidget stranger;
+        setActivePage(tabs, &stranger);
+        showPage(tabs, &stranger);
+        QCOMPARE(tabs->currentWidget(), pages[0]);
     }
 };
 

@@ -2,7 +2,11 @@
 // the state after showing, its pages and page switches, and the pad on sixty numbers.
 #include "CompositeTestSupport.h"
 #include "SimpleGroupCombiner.h"
+#include "PageControl.h"
 #include "TFTrevanorcomposto_msena.h"
+
+#include <QHoverEvent>
+#include <QMdiSubWindow>
 
 #include <QLabel>
 #include <QToolBar>
@@ -64,7 +68,7 @@ private slots:
         QCOMPARE(w->spinNrPedras->maxValue(), 60);
         QCOMPARE(w->spinNrGrupos->maxValue(), 60);
         QVERIFY(w->padButtons()->button(60));
-        QVERIFY(!w->padButtons()->button(61));
+        QVERIFY(!w->padButtons()->isNumberShown(61));
         QCOMPARE(w->padButtons()->numberColor(60), Black);
         QVERIFY(w->boxLabel(1)->text().isEmpty());
         QVERIFY(w->rdoMontagemManual->isChecked());
@@ -130,6 +134,190 @@ private slots:
         w->rdoSortearDezenas->setChecked(true);
         QCOMPARE(w->pad().MarkedNumberCount(), 8);
         QVERIFY(w->btnSortearGrupos->isEnabled());
+    }
+    void sizeAndPad()
+    {
+        {
+            // Its own size; the main window's client area may bound the frame.
+            TFTrevanorcomposto_msena alone;
+            QCOMPARE(alone.size(), QSize(953, 578));
+        }
+        auto *w = openFromRow();
+        // A hundred registered buttons, 01 … 60 shown.
+        QCOMPARE(w->padButtons()->buttons().size(), 100);
+        QVERIFY(w->padButtons()->button(100));
+        QCOMPARE(w->padButtons()->button(100)->objectName(), QStringLiteral("btnPedra00"));
+        QVERIFY(w->padButtons()->isNumberShown(60));
+        QVERIFY(!w->padButtons()->isNumberShown(61));
+        QVERIFY(!w->padButtons()->isNumberShown(100));
+        QCOMPARE(w->padButtons()->button(1)->size(), QSize(25, 25));
+        QVERIFY(w->padButtons()->button(1)->font().bold());
+        // Numbers above N are ignored.
+        w->SetNumberState(61, Groups::CombinerPad::Pool);
+        w->SetNumberState(100, Groups::CombinerPad::Pool);
+        QCOMPARE(w->pad().MarkedNumberCount(), 0);
+        QVERIFY(!w->spinFixas->editorEnabled());
+    }
+
+    // The counts' rules on this member: last cell/column/row released, P = 0 <=> G = 0, D 1..60.
+    void spinEdgeCases()
+    {
+        auto *w = openFromRow();
+        sizes(w, 2, 2, 2, 6);
+        click(w, {1, 2, 3, 4, 5, 6});
+        QCOMPARE(w->sttContaPedras->text(), QStringLiteral("6 dezenas marcadas"));
+        w->spinFixas->setValue(1);   // frees 02, the count text stays
+        QCOMPARE(w->pad().state(2), nsFree);
+        QCOMPARE(w->padButtons()->numberColor(2), Black);
+        QCOMPARE(w->sttContaPedras->text(), QStringLiteral("6 dezenas marcadas"));
+        w->spinNrPedras->setValue(1);   // frees 04 and 06 (the last column), count text stays
+        QCOMPARE(w->pad().state(4), nsFree);
+        QCOMPARE(w->pad().state(6), nsFree);
+        QCOMPARE(w->sttContaPedras->text(), QStringLiteral("6 dezenas marcadas"));
+        w->spinNrGrupos->setValue(1);   // frees 05 (last row) and recounts
+        QCOMPARE(w->pad().state(5), nsFree);
+        QCOMPARE(w->sttContaPedras->text(), QStringLiteral("2 dezenas marcadas"));
+
+        w->spinNrPedras->setValue(0);
+        QCOMPARE(w->spinNrGrupos->value(), 0);
+        w->spinNrGrupos->setValue(3);
+        QCOMPARE(w->spinNrPedras->value(), 1);
+        w->spinNrGrupos->setValue(0);
+        QCOMPARE(w->spinNrPedras->value(), 0);
+        w->spinDezenasPorJogo->setValue(0);
+        QCOMPARE(w->spinDezenasPorJogo->value(), 1);
+        w->spinDezenasPorJogo->setValue(61);
+        QCOMPARE(w->spinDezenasPorJogo->value(), 60);
+        w->spinFixas->setValue(61);
+        QCOMPARE(w->spinFixas->value(), 60);
+        // A spin left blank reads "0".
+        w->spinQteSortPedras->setText(QStringLiteral("  "));
+        w->spinFixasExit(w->spinQteSortPedras);
+        QCOMPARE(w->spinQteSortPedras->text(), QStringLiteral("0"));
+    }
+
+    void hoverHelpAndRelief()
+    {
+        auto *w = openFromRow();
+        auto hover = [](QWidget *c) {
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(c, &enter);
+        };
+        auto tip = [w](const char *name) { return w->names().widget(QLatin1String(name))->toolTip(); };
+        // Unticked: every tip of the table blank.
+        hover(w->padButtons()->button(2));
+        hover(w->names().widget(QStringLiteral("btnSalvarJogos_total")));
+        QVERIFY(tip("btnPedra01").isEmpty());
+        QVERIFY(tip("btnSalvarJogos3").isEmpty());
+
+        w->ajuda->setChecked(true);
+        QVERIFY(w->Image3->isVisible());
+        hover(w->padButtons()->button(2));
+        QCOMPARE(tip("btnPedra01"), QString::fromUtf8("Neste local é aonde você escolherá as pedras   \r\nque qur jogar, "
+                                                      "manualmente ou automáricamente. "));
+        QVERIFY(tip("btnPedra02").isEmpty());
+        hover(w->padButtons()->button(30));   // only 01 … 25 carry it
+        QVERIFY(tip("btnPedra30").isEmpty());
+        hover(w->names().widget(QStringLiteral("btnSalvarJogos_total")));
+        QCOMPARE(tip("btnSalvarJogos3"), QString::fromUtf8("Clicando neste botão você poderá salvar estes  \r\n jogos "
+                                                           "acima em seu computador. "));
+        QVERIFY(tip("btnSalvarJogos_total").isEmpty());
+        hover(w->names().widget(QStringLiteral("btnSalvarJogos3")));
+        QVERIFY(!tip("btnSalvarJogos4").isEmpty());
+        // Set but never shown.
+        QHelpEvent help(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
+        QVERIFY(QCoreApplication::sendEvent(w->names().widget(QStringLiteral("btnSalvarJogos4")), &help));
+        hover(w->names().widget(QStringLiteral("sb_desmarcar")));
+        QVERIFY(tip("btnDesmarcarTodas").startsWith(QString::fromUtf8("Clicando neste botão você desmarcará")));
+        hover(w->rdoSortearDezenas);
+        QVERIFY(tip("rdoSortearDezenas").endsWith(QString::fromUtf8("clicando em marcar todas  marcar pares etc . ")));
+        hover(w->spb_videos);
+        QCOMPARE(tip("spb_videos"), QString::fromUtf8("Assista os vídeos explicativos sobre  \r\no funcionamento dos grupos compostos . "));
+        // The help picture's message, once per entry.
+        hover(w->Image3);
+        QCOMPARE(f->dialogs->texts(), QStringList{QString::fromUtf8("Clique em um dos Botões para Escolher um Número \r\n"
+                                                                    "para jogar, manualmente ou automáticamente.")});
+        // Unticked again: the tips blank on the next hover, the picture hidden.
+        w->ajuda->setChecked(false);
+        QVERIFY(!w->Image3->isVisible());
+        hover(w->padButtons()->button(2));
+        QVERIFY(tip("btnPedra01").isEmpty());
+        hover(w->autorelevo);
+        QCOMPARE(tip("autorelevo"), QStringLiteral("clique aqui para colocar,os componentes em auto relevo"));
+
+        // "Auto Relevo": every speed button raised while ticked, flat while not.
+        w->autorelevo->setChecked(true);
+        for (auto *b : w->findChildren<Controls::SpeedButton *>())
+            QVERIFY(!b->autoRaise());
+        w->autorelevo->setChecked(false);
+        for (auto *b : w->findChildren<Controls::SpeedButton *>())
+            QVERIFY(b->autoRaise());
+    }
+
+    // A page with a hidden tab: displayed by setActivePage, never by showPage.
+    void hiddenTabPages()
+    {
+        auto *w = openFromRow();
+        Controls::showPage(w->PageControl2, w->TabSheet2);
+        QCOMPARE(w->PageControl2->currentWidget(), w->TabSheet17);
+        Controls::setActivePage(w->PageControl2, w->TabSheet2);
+        QCOMPARE(w->PageControl2->currentWidget(), w->TabSheet2);
+        QVERIFY(w->TabSheet2->isVisible());
+        Controls::showPage(w->PageControl1, w->TabSheet11);
+        QCOMPARE(w->PageControl1->currentWidget(), w->TabConfigs);
+    }
+
+    void routines()
+    {
+        auto *w = openFromRow();
+        QCOMPARE(TFTrevanorcomposto_msena::SplitGameLine(QStringLiteral(" 01  02\t03 ")),
+                 (QStringList{"01", "02", "03"}));
+        QVERIFY(TFTrevanorcomposto_msena::SplitGameLine(QStringLiteral("   ")).isEmpty());
+        struct Case {
+            const char *n;
+            int kind, direction;
+            bool passes;
+        };
+        // Bounds: below 20, above 40.
+        const Case cases[] = {{"07", 0, 0, true},  {"07", 1, 0, true},  {"08", 1, 0, false}, {"08", 2, 0, true},
+                              {"08", 3, 0, false}, {"07", 1, -1, true}, {"21", 1, -1, false}, {"41", 1, 1, true},
+                              {"40", 2, 1, false}, {"50", 0, 1, true}};
+        for (const Case &c : cases)
+            QVERIFY2(TFTrevanorcomposto_msena::FilterNumberTest(QLatin1String(c.n), c.kind, c.direction, 20, 40) == c.passes,
+                     c.n);
+        // Without the filter page's bounds both read 0.
+        QVERIFY(!w->FilterNumberTest(QStringLiteral("05"), 0, -1));
+
+        // The reset binds to the filter controls that exist.
+        auto *pares = new Controls::CheckBox(w->TabFiltros);
+        pares->setObjectName(QStringLiteral("chkRetirarPares"));
+        pares->setChecked(true);
+        auto *abaixo = new Controls::SpinEdit(w->TabFiltros);
+        abaixo->setObjectName(QStringLiteral("spinAbaixode"));
+        abaixo->setMinValue(5);
+        abaixo->setMaxValue(60);
+        abaixo->setValue(9);
+        w->ResetFilterControls();
+        QVERIFY(!pares->isChecked());
+        QCOMPARE(abaixo->minValue(), 0);
+        QCOMPARE(abaixo->value(), 9);
+
+        // "Limpar Tudo": pad, grids, box 1 and its label.
+        sizes(w, 1, 1, 1, 2);
+        click(w, {1, 2});
+        fill(w->box(1), {"01 02"});
+        w->boxLabel(1)->setText(QStringLiteral("x"));
+        w->keepBox(1)->setChecked(true);
+        w->ClearBox1UnlessKept();
+        QCOMPARE(w->box(1).count(), 1);
+        w->keepBox(1)->setChecked(false);
+        w->names().press(QStringLiteral("btnLimpar"));
+        QCOMPARE(w->btnLimpar->text(), QStringLiteral("Limpar Tudo"));
+        QCOMPARE(w->pad().MarkedNumberCount(), 0);
+        QVERIFY(w->box(1).isEmpty());
+        QVERIFY(w->boxLabel(1)->text().isEmpty());
+        QVERIFY(w->sttContaPedras->text().isEmpty());
+        QCOMPARE(w->spinFixas->value(), 0);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "LongLoop.h"
 #include "NumberPad.h"
 #include "OutsideAddresses.h"
+#include "PageControl.h"
 #include "ProgramFolder.h"
 #include "Random.h"
 #include "TFGerarNumJogos.h"
@@ -29,6 +30,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -102,6 +104,30 @@ const HelpRow *helpRow(const QString &name)
     return nullptr;
 }
 
+// The member's own table when it has one.
+std::optional<HelpRow> helpRow(const Groups::CompositeConfig &config, const QString &name)
+{
+    if (config.helpRows.empty()) {
+        if (const HelpRow *r = helpRow(name))
+            return *r;
+        return std::nullopt;
+    }
+    for (const Groups::CompositeHelpRow &r : config.helpRows)
+        if (name == QLatin1String(r.control))
+            return HelpRow{r.control, r.target, r.text};
+    return std::nullopt;
+}
+
+// The pad number of a pad button's name; 0: not a pad button.
+int padNumberOf(const QString &name)
+{
+    if (!name.startsWith(QLatin1String("btnPedra")))
+        return 0;
+    bool ok = false;
+    const int n = QStringView(name).mid(8).toInt(&ok);
+    return ok ? (n == 0 ? 100 : n) : 0;
+}
+
 } // namespace
 
 CompositeCombiner::CompositeCombiner(const Groups::CompositeConfig &config, QWidget *owner)
@@ -167,18 +193,18 @@ QString CompositeCombiner::videosTip()
 
 QString CompositeCombiner::helpText(const QString &controlName) const
 {
-    if (controlName.startsWith(QLatin1String("btnPedra")))
-        return padHelpText();
-    if (const HelpRow *r = helpRow(controlName))
+    if (const int n = padNumberOf(controlName))
+        return n <= m_config->padHelpLast ? padHelpText() : QString();
+    if (const auto r = helpRow(*m_config, controlName))
         return utf8(r->text);
     return QString();
 }
 
 QString CompositeCombiner::helpTarget(const QString &controlName) const
 {
-    if (controlName.startsWith(QLatin1String("btnPedra")))
+    if (padNumberOf(controlName))
         return QStringLiteral("btnPedra01");
-    if (const HelpRow *r = helpRow(controlName))
+    if (const auto r = helpRow(*m_config, controlName))
         return r->target ? QLatin1String(r->target) : controlName;
     return controlName;
 }
@@ -226,9 +252,15 @@ void CompositeCombiner::buildControls()
     client->setMinimumSize(client->sizeHint().expandedTo(QSize(1111, 574)));
     resize(1115, 578);
 
-    for (QWidget *w : findChildren<QWidget *>())
-        watchHover(w);
+    watchHoverControls();
     installEventFilter(this);
+}
+
+void CompositeCombiner::watchHoverControls()
+{
+    for (QWidget *w : findChildren<QWidget *>())
+        if (!m_hoverNames.contains(w))
+            watchHover(w);
 }
 
 QWidget *CompositeCombiner::buildConfigPage()
@@ -246,7 +278,7 @@ QWidget *CompositeCombiner::buildConfigPage()
     pl->setContentsMargins(0, 0, 0, 0);
     NumberPad::Options o;
     o.first = 1;
-    o.last = m_config->numberCount;
+    o.last = m_config->padLast > 0 ? m_config->padLast : m_config->numberCount;
     o.columns = m_config->padColumns;
     o.namePrefix = QStringLiteral("btnPedra");
     o.hundredName = QStringLiteral("btnPedra00");
@@ -394,7 +426,8 @@ QWidget *CompositeCombiner::buildConfigPage()
     for (const Groups::CompositeBuilder &b : m_config->builders) {
         const int index = i++;
         auto *button = command(QLatin1String(b.button), utf8(b.caption), page, [this, index] {
-            if (m_config->builders[size_t(index)].box == 0)
+            const Groups::CompositeBuilder &b = m_config->builders[size_t(index)];
+            if (b.box == 0 && !b.list)
                 SpeedButton33Click();
             else
                 btnMontarJogosClick(index);
@@ -436,7 +469,7 @@ QWidget *CompositeCombiner::buildGamesPage()
     auto *l = new QVBoxLayout(page);
     auto *top = new QHBoxLayout;
     l->addLayout(top);
-    SpeedButton32 = command(QStringLiteral("SpeedButton32"), QStringLiteral("Limpar todos"), page,
+    SpeedButton32 = command(QLatin1String(m_config->clearAllButton), QStringLiteral("Limpar todos"), page,
                             [this] { SpeedButton32Click(); });
     top->addWidget(SpeedButton32);
     SpeedButton66 = command(QStringLiteral("SpeedButton66"), QStringLiteral("Mover para caixa 1"), page,
@@ -564,6 +597,7 @@ void CompositeCombiner::showEvent(QShowEvent *e)
 {
     if (!m_shownOnce) {
         m_shownOnce = true;
+        watchHoverControls();   // the member's own controls too
         FormShow();
         if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
             sub->move(0, 0);
@@ -601,7 +635,7 @@ bool CompositeCombiner::eventFilter(QObject *watched, QEvent *e)
         const auto it = m_hoverNames.constFind(watched);
         if (it != m_hoverNames.constEnd()) {
             const QString &name = it.value();
-            if (name == QLatin1String("spb_videos")) {
+            if (name == QLatin1String("spb_videos") && m_config->helpRows.empty()) {
                 spb_videos->setToolTip(videosTip());
             } else if (m_names->has(helpTarget(name))) {
                 QWidget *target = m_names->widget(helpTarget(name));
@@ -843,14 +877,18 @@ void CompositeCombiner::RunBuilder(const Groups::CompositeBuilder &builder, BetL
 {
     if (m_building)
         return;
-    BetListModel &target = temporary ? *temporary : box(builder.box);
-    QLabel *label = builder.box > 0 ? boxLabel(builder.box) : nullptr;
+    BetListView *listView = builder.list ? m_names->control<BetListView>(QLatin1String(builder.list)) : nullptr;
+    BetListModel &target = temporary ? *temporary : listView ? *listView->betList() : box(builder.box);
+    QLabel *label = builder.box > 0 && !listView && !temporary ? boxLabel(builder.box) : nullptr;
     if (label)
         label->clear();
-    if (m_boxes.size() >= 2)
+    if (builder.listLabel && m_names->has(QLatin1String(builder.listLabel)))
+        m_names->control<QLabel>(QLatin1String(builder.listLabel))->clear();
+    const bool second = m_config->buildsRecountSecondBox && m_boxes.size() >= 2;
+    if (second)
         boxLabel(2)->clear();
-    auto recountSecond = [this] {
-        if (m_boxes.size() >= 2)
+    auto recountSecond = [this, second] {
+        if (second)
             GameCountText(2);
     };
 
@@ -863,9 +901,11 @@ void CompositeCombiner::RunBuilder(const Groups::CompositeBuilder &builder, BetL
         return;
     }
     Groups::BuildEngine engine;
-    engine.sortLines = false;
-    if (builder.showsPage)
-        PageControl1->setCurrentWidget(TabJogos);
+    engine.sortLines = builder.sortedLines;
+    if (builder.showsPage) {
+        QWidget *page = builder.page ? m_names->widget(QLatin1String(builder.page)) : TabJogos;
+        Controls::showPage(PageControl1, page);   // a page whose tab is hidden is not shown
+    }
     const qint64 available = engine.prepare(grids, perGame);
     if (available <= 0) {
         PageControl1->setCurrentWidget(TabConfigs);
@@ -912,7 +952,7 @@ void CompositeCombiner::RunBuilder(const Groups::CompositeBuilder &builder, BetL
     ProgressBar1->setRange(0, int(qMin<qint64>(count, INT_MAX)));
     ProgressBar1->setValue(0);
     BuildCancelled = false;
-    BetListView *view = builder.box > 0 ? boxView(builder.box) : nullptr;
+    BetListView *view = listView ? listView : builder.box > 0 && !temporary ? boxView(builder.box) : nullptr;
     if (view)
         view->hide();
     const int before = target.count();
@@ -935,6 +975,8 @@ void CompositeCombiner::RunBuilder(const Groups::CompositeBuilder &builder, BetL
     }
     if (view && (builder.showsPage || BuildCancelled))
         view->show();
+    if (!BuildCancelled && onBuildCompleted)
+        onBuildCompleted();
     if (label)
         GameCountText(builder.box);
     recountSecond();
@@ -1146,7 +1188,7 @@ void CompositeCombiner::SpeedButton33Click()
     if (m_building)
         return;
     for (const Groups::CompositeBuilder &b : m_config->builders) {
-        if (b.box != 0)
+        if (b.box != 0 || b.list)
             continue;
         BetListModel temporary;
         RunBuilder(b, &temporary);

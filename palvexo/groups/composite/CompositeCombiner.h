@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,10 @@ public:
     bool BuildCancelled = false;
     std::array<int, 101> MatrixMarks{};
     bool isBuilding() const { return m_building; }
+    // Runs after a build that was not stopped, before the count text (the member's resets).
+    std::function<void()> onBuildCompleted;
+    // Hover help bound to every control that has a text, the ones made since included.
+    void watchHoverControls();
 
     // --- window, pad and counters
     void FormShow();

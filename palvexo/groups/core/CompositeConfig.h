@@ -40,6 +40,18 @@ struct CompositeBuilder {
     Question question;
     bool keepsOnStop;            // "Parar" leaves the lines listed so far
     bool showsPage;              // the Jogos page selected, the box shown again
+    const char *page = nullptr;  // the page shown instead of Jogos (objectName)
+    const char *list = nullptr;  // a list outside the box table (objectName); nullptr: the box
+    const char *listLabel = nullptr;   // that list's label, blanked at the start and left so
+    bool sortedLines = false;    // each line's numbers in ascending order
+};
+
+// One row of the hover help: the control under the pointer, the control whose tip it sets
+// (nullptr: itself) and the text.
+struct CompositeHelpRow {
+    const char *control;
+    const char *target;
+    const char *text;
 };
 
 struct CompositeConfig {
@@ -62,6 +74,11 @@ struct CompositeConfig {
     const char *videoAddressKey; // conf.ini [ENDERECOS] key of the tutorial page
     int linePageBox;             // box "Concatenar" feeds to the line page; 0: none
     const char *mainBar = "CoolBar1";  // the game's bar shown with the window
+    int padLast = 0;             // pad buttons 1 … this (0: N); those above N stay hidden
+    const char *clearAllButton = "SpeedButton32";   // "Limpar todos"
+    bool buildsRecountSecondBox = true;   // every build blanks and recounts box 2's label
+    std::vector<CompositeHelpRow> helpRows;   // empty: the reference member's
+    int padHelpLast = 100;       // pad buttons 1 … this carry the pad's hover text
 
     const CompositeBox &box(int number) const { return boxes[size_t(number - 1)]; }
 };

@@ -1,4 +1,6 @@
 #include "TFTrevanorcomposto_msena.h"
+#include "BetListModel.h"
+#include "BetListView.h"
 #include "Database.h"
 #include "DialogService.h"
 #include "NumberPad.h"
@@ -10,19 +12,205 @@
 #include "ToolWindows.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace Groups {
 
-const CompositeConfig &megaSenaConfig()
+namespace {
+
+// The hover table: bound controls, the control whose tip they set, the text.
+struct HelpLine {
+    std::vector<const char *> controls;
+    const char *target;   // nullptr: each bound control itself
+    const char *text;
+};
+
+std::vector<CompositeHelpRow> megaSenaHelp()
 {
-    static const CompositeConfig config{
+    static const char *const boxHelp[] = {
+        "Neste local ficarão os números enviados     \r\n através do botão Montar jogos 1 que está na aba Configurações. ",
+        "Neste local ficarão os números enviados     \r\n através do botão Montar jogos 2 que está na aba Configurações. ",
+        "Neste local ficarão os números enviados     \r\n através do botão Montar jogos 3 que está na aba Configurações. ",
+        "Neste local ficarão os números enviados     \r\n através do botão Montar jogos 4 que está na aba Configurações. ",
+        "Neste local ficarão os números enviados     \r\n através do botão Montar jogos 5 que está na aba Configurações. ",
+        "Neste local ficarão os números enviados     \r\n através do botão Montar jogos 6 que está na aba Configurações. ",
+        "Neste local ficarão os números enviados     \r\n através do botão Montar jogos 7 que está na aba Configurações. ",
+        "Neste local ficarão os números enviados     \r\n através do botão Montar jogos 8 que está na aba Configurações. ",
+        "Neste local ficarão os números enviados     \r\n através do botão Montar jogos 9 que está na aba Configurações. ",
+        "Neste local ficarão os números enviados     \r\n através do botão Montar jogos 10 que está na aba Configurações. ",
+    };
+    static const char *const boxNames[] = {"ListBoxJogos",  "ListBoxJogos2", "ListBoxJogos3", "ListBoxJogos4",
+                                           "ListBoxJogos5", "ListBoxJogos6", "ListBoxJogos7", "ListBoxJogos8",
+                                           "ListBoxJogos9", "ListBoxJogos10"};
+    const char *const save = "Clicando neste botão você poderá salvar estes  \r\n jogos acima em seu computador. ";
+    const char *const confer = "Clicando neste botão você poderá conferir  \r\n estes jogos acima ,para efeito de simulação. ";
+    const std::vector<HelpLine> lines = {
+        {{"spb_videos", "spb_video", "spb_video4", "spb_videos5", "spb_videos6", "spb_video10", "spb_video33"},
+         "spb_videos",
+         "Assista os vídeos explicativos sobre  \r\no funcionamento dos grupos compostos . "},
+        {{"btnSortearGrupos"}, nullptr, "Clique aqui, para sorter os números  \r\nescolhidos anteriormente . "},
+        {{"rdoMontagemManual"}, nullptr, "Marcando aqui, você escolherá os números  \r\nmanualmente nos botões abaixo . "},
+        {{"rdoSortearDezenas"},
+         nullptr,
+         "Marcando aqui, você escolherá os números  \r\nautomáticamente nos botões abaixo, \r\nclicando em marcar todas  "
+         "marcar pares etc . "},
+        {{"spinFixas", "SpinEdit29", "SpinEdit20"},
+         "spinFixas",
+         "Neste local você escolhe a quantidade  \r\nde pedras que vai querer jogar como fixas\r\na quantidade de "
+         "pedras,que colocar aqui,aparecerá em todos os cartões . "},
+        {{"spinNrPedras", "spindezgrupo", "spinnumgrupo", "spindeztotal", "SpinEdit30"},
+         "spinNrPedras",
+         "Neste local você escolhe a quantidade  \r\nde dezenas que serão jogadas em cada grupo. "},
+        {{"spinNrGrupos", "SpinEdit31"},
+         "spinNrGrupos",
+         "Neste local você escolhe a quantidade  \r\nde grupos que formarão seus jogos. "},
+        {{"spinDezenasPorJogo", "SpinEdit33"},
+         "spinDezenasPorJogo",
+         "Neste local você escolhe a quantidade  \r\nde dezenas que serão por grupos ou por jogo. "},
+        {{"gridFixas"},
+         nullptr,
+         "Neste local é aonde ficará as pedras fixas  \r\nescolhidas por você, manualmente ou automáricamente. "},
+        {{"gridGrupos"},
+         nullptr,
+         "Neste local é aonde ficará as pedras   \r\nescolhidas por você, manualmente ou automáricamente. "},
+        {{"btnMarcarTodas"}, nullptr, "Clicando neste botão você marcará todas   \r\nas pedras acima automáticamente. "},
+        {{"btnMarcarPares"},
+         nullptr,
+         "Clicando neste botão você marcará todas as pedras pares   \r\n acima automáticamente. "},
+        {{"btnMarcarImpares"},
+         nullptr,
+         "Clicando neste botão você marcará todas as pedras Ímpares   \r\n acima automáticamente. "},
+        {{"btnMarcarAcima"},
+         nullptr,
+         "Clicando neste botão você marcará todas as pedras acima   \r\n de um número escolhido por você, "
+         "automáticamente. "},
+        {{"btnMarcarAbaixo"},
+         nullptr,
+         "Clicando neste botão você marcará todas as pedras abaixo   \r\n de um número escolhido por você, "
+         "automáticamente. "},
+        {{"btnDesmarcarTodas", "sb_desmarcar"},
+         "btnDesmarcarTodas",
+         "Clicando neste botão você desmarcará todas as pedras    \r\n acima automáticamente. "},
+        {{"btn_espelho"},
+         nullptr,
+         "Clicando neste botão você marcará todas   \r\nas pedras que estão desmarcadas ou vice e versa. "},
+        {{"btnLimpar"}, nullptr, "Clicando neste botão você limpará    \r\n todos os números e botões escolhidos. "},
+        {{"spb_anteriores"},
+         nullptr,
+         "Clicando neste botão você terá acesso   \r\na uma nova forma de efetuar seus jogos . "},
+        {{"btnMontarJogos1"},
+         nullptr,
+         "Clicando neste botão você enviará os jogos que criou   \r\n acima para o primeiro local das combinações "
+         "automáticamente. "},
+        {{"btnMontarJogos2"},
+         nullptr,
+         "Clicando neste botão você enviará os jogos que criou   \r\n acima para o segundo local das combinações "
+         "automáticamente. "},
+        {{"btnMontarJogos3"},
+         nullptr,
+         "Clicando neste botão você enviará os jogos que criou   \r\n acima para o terceiro local das combinações "
+         "automáticamente. "},
+        {{"btnEstatistica"},
+         nullptr,
+         "Clicando neste botão você verá as     \r\n estatísticas dos números previamente escolhidos. "},
+        {{"ListBoxJogos11"},
+         nullptr,
+         "Neste local ficarão todos os números dos outros Treis   \r\n locais enviandos anteriormente, formando assim "
+         "os jogos. "},
+        {{"btnSalvarJogos", "btnSalvarJogos2"}, nullptr, save},
+        {{"btnSalvarJogos3"}, "btnSalvarJogos4", save},
+        {{"btnSalvarJogos_total"}, "btnSalvarJogos3", save},
+        {{"btnConferencia", "btnConferencia2", "btnConferencia4"}, nullptr, confer},
+        {{"btnConferencia3"},
+         nullptr,
+         "Clicando neste botão você poderá conferir   \r\n estes jogos acima ,para efeito de simulação. "},
+        {{"btn_abrirjogos", "btn_abrirjogos2"},
+         nullptr,
+         "Clicando neste botão você poderá abrir um jogo  \r\n que tenha em seu computador ,para efeito de "
+         "combinações. "},
+        {{"spinRetirarAleatorio", "Label13"},
+         nullptr,
+         "Marcando esta caixa aqui ao lado você poderá escolher  \r\n quantas dezenas quer retirar dos jogos formados "
+         "na aba jogos. "},
+        {{"spinRetirarPares", "Label7"},
+         nullptr,
+         "Marcando esta caixa aqui ao lado você poderá escolher  \r\n quantas dezenas pares quer retirar dos jogos "
+         "formados na aba jogos. "},
+        {{"spinRetirarImpares", "Label12"},
+         nullptr,
+         "Marcando esta caixa aqui ao lado você poderá escolher  \r\n quantas dezenas impares quer retirar dos jogos "
+         "formados na aba jogos. "},
+        {{"spinDeixarJogosComPares"},
+         nullptr,
+         "Marcando esta caixa aqui ao lado você poderá escolher  \r\n os jogos com a quantidade dezenas pares que você "
+         "quer jogar. "},
+        {{"spinDeixarJogosComImpares"},
+         nullptr,
+         "Marcando esta caixa aqui ao lado você poderá escolher  \r\n os jogos com a quantidade dezenas impares que "
+         "você quer jogar. "},
+        {{"spinRetirarJogosComPares"},
+         nullptr,
+         "Marcando esta caixa aqui ao lado você poderá escolher  \r\n retirar somente os jogos com a quantidade dezenas "
+         "pares que você não quer jogar. "},
+        {{"spinRetirarJogosComImpares"},
+         nullptr,
+         "Marcando esta caixa aqui ao lado você poderá escolher  \r\n retirar somente os jogos com a quantidade dezenas "
+         "Impares que você não quer jogar. "},
+        {{"spinRetirarParesEntre"},
+         nullptr,
+         "Marcando esta caixa aqui ao lado você poderá escolher  \r\n retirar somente os jogos com a quantidade dezenas "
+         "pares que estiver entre dois valores. "},
+        {{"spinRetirarImparesEntre"},
+         nullptr,
+         "Marcando esta caixa aqui ao lado você poderá escolher  \r\n retirar somente os jogos com a quantidade dezenas "
+         "Impares que estiver entre dois valores. "},
+        {{"spinRetirarAbaixo"},
+         nullptr,
+         "Marcando esta caixa aqui ao lado você poderá colocar   \r\n aqui a quantidade de dezenas abaixo de um\r\n "
+         "certo número,desde que já tenha escolhido a quantidade ao lado esquerdo. "},
+        {{"spinRetirarAcima"},
+         nullptr,
+         "Marcando esta caixa aqui ao lado você poderá colocar   \r\n aqui a quantidade de dezenas acima de um\r\n "
+         "certo número,desde que já tenha escolhido a quantidade ao lado esquerdo. "},
+        {{"btnFiltrar"},
+         nullptr,
+         "Clicando neste botão você irá filtrar   \r\ncom os números escolhidos os jogos que estão na aba Jogos, \r\n "
+         "ex. se tiver jogos com 20 pedras, você pode \r\n filtrar e retirar os 5 números excedentes aqui. "},
+        {{"btnFiltrar2"},
+         nullptr,
+         "Clicando neste botão você irá filtrar   \r\ncom os números escolhidos os jogos que estão na aba Jogos, \r\n "
+         "ex. deixar 10 ou 20 , ou mais ou menos jogos \r\n que satisfaçam o seu filtro. "},
+        {{"btnFiltrar3", "btnFiltrar4"},
+         nullptr,
+         "Clicando neste botão você irá filtrar   \r\ncom os números escolhidos os jogos que estão na aba Jogos, \r\n "
+         "ex. tirar 10 ou 20 , ou mais ou menos jogos \r\n que satisfaçam o seu filtro. "},
+    };
+    std::vector<CompositeHelpRow> rows;
+    for (const HelpLine &l : lines)
+        for (const char *c : l.controls)
+            rows.push_back({c, l.target, l.text});
+    for (int i = 0; i < 10; ++i)
+        rows.push_back({boxNames[i], nullptr, boxHelp[i]});
+    return rows;
+}
+
+CompositeConfig makeMegaSenaConfig()
+{
+    using Q = CompositeBuilder::Question;
+    const char *const keepCaption = "Não apagar jogos";
+    const char *const keepAbove = "Não apagar jogos desta caixa acima";
+    const char *const save = "Salvar No PC";
+    const char *const open = "Abrir Jogos de arquivos";
+    const char *const openLower = "Abrir jogos de arquivos";
+    CompositeConfig c{
         "TFTrevanorcomposto_msena",
         "Combina Grupos de Loterias da Megasena",
         "Megasena",
@@ -37,15 +225,70 @@ const CompositeConfig &megaSenaConfig()
         false,
         false,
         {
-            {"ListBoxJogos", "lbNumJogos", nullptr, nullptr, true, false, false, nullptr, nullptr},
+            {"ListBoxJogos", "lbNumJogos", "concatenar1", "Não apagar jogos ", true, true, false, "btnConferencia",
+             "Conferência1", "btn_limpar", "btnSalvarJogos", save, "btn_abrirjogos", open, false, nullptr, nullptr},
+            {"ListBoxJogos2", "lbNumJogos2", "concatenar2", keepCaption, true, true, false, "btnConferencia2",
+             "conferencia 2", "btn_limpar2", "btnSalvarJogos2", save, "btn_abrirjogos2", "Abrir Jogosde arquivos",
+             false, nullptr, nullptr},
+            {"ListBoxJogos3", "lbNumJogos3", "concatenar4", keepCaption, true, true, false, "btnConferencia4",
+             "Conferência3", "btn_limpar3", "btnSalvarJogos3", save, "btn_abrirjogos3", open, false, nullptr, nullptr},
+            {"ListBoxJogos4", "lbNumJogos4", "concatenar5", keepCaption, true, true, false, "SpeedButton9",
+             "Conferência4", "btn_limpar4", "btnSalvarJogos4", save, "btn_abrirjogos4", open, false, nullptr, nullptr},
+            {"ListBoxJogos5", "lbNumJogos5", "concatenar5x", keepCaption, true, true, false, "SpeedButton13",
+             "Conferência5", "btn_limpar5", "btnSalvarJogos5", save, "btn_abrirjogos5", openLower, false, nullptr,
+             nullptr},
+            {"ListBoxJogos6", "lbNumJogos6", "concatenar6x", keepAbove, true, true, false, "SpeedButton17",
+             "Conferência6", "btn_limpar6", "btnSalvarJogos6", save, "btn_abrirjogos6", openLower, false, nullptr,
+             nullptr},
+            {"ListBoxJogos7", "lbNumJogos7", nullptr, nullptr, false, false, false, "SpeedButton21", "Conferência7",
+             "btn_limpar7", "btnSalvarJogos7", save, "btn_abrirjogos7", openLower, false, nullptr, nullptr},
+            {"ListBoxJogos8", "lbNumJogos8", nullptr, nullptr, false, false, false, "SpeedButton25", "Conferência8",
+             "btn_limpar8", "btnSalvarJogos8", save, "btn_abrirjogos8", openLower, false, nullptr, nullptr},
+            {"ListBoxJogos9", "lbNumJogos9", nullptr, nullptr, false, false, false, "SpeedButton29", "Conferência9",
+             "btn_limpar9", "btnSalvarJogos9", save, "btn_abrirjogos9", openLower, false, nullptr, nullptr},
+            {"ListBoxJogos10", "lbNumJogos10", nullptr, nullptr, false, false, false, "SpeedButton33",
+             "Conferência10", "btn_limpar10", "btnSalvarJogos10", save, "btn_abrirjogos10", openLower, false, nullptr,
+             nullptr},
+            {"ListBoxJogos11", "lbNumJogos11", "concatenar_total", keepAbove, true, true, false, "btnConferencia3",
+             "conferencia 11", "btn_limpar_total", "btnSalvarJogos_total", save, nullptr, nullptr, false, nullptr,
+             nullptr},
         },
-        0,
-        {},
+        11,
+        {
+            {"btnMontarJogos1", "Montar Jogos1", 1, "concatenar1", Q::Ask, true, true},
+            {"btnMontarJogos2", "Montar Jogos 2", 2, "concatenar2", Q::AskUnlessSkipped, false, true},
+            {"btnMontarJogos3", "Montar Jogos 3", 3, "concatenar4", Q::AskUnlessSkipped, false, true},
+            {"btnMontarJogos4", "Montar Jogos4", 4, "concatenar5", Q::Ask, false, true},
+            {"btnMontarJogos5", "Montar Jogos5", 5, "concatenar5x", Q::Ask, false, true},
+            {"btnMontarJogos6", "Montar Jogos6", 6, "concatenar6x", Q::Ask, false, true},
+            {"btnMontarJogos7", "Montar Jogos7", 7, nullptr, Q::Ask, false, true},
+            {"btnMontarJogos8", "Montar Jogos8", 8, nullptr, Q::Ask, false, true},
+            {"btnMontarJogos9", "Montar Jogos9", 9, nullptr, Q::Ask, false, true},
+            {"btnMontarJogos10", "Montar Jogos10", 10, nullptr, Q::Ask, false, true, "TabFiltros"},
+            {"btnmontarjogos12", "Montar Jogos 12", 0, nullptr, Q::Ask, false, true, nullptr, "ListBoxjogos12",
+             "lbnumjogos12", true},
+            {"btnmontarjogos13", "Montar Jogos 13", 0, nullptr, Q::Ask, false, true, nullptr, "ListBoxjogos13",
+             "lbnumjogos13", true},
+        },
         nullptr,
         "VideoCompostoMegasena",
         0,
-        "CoolBar5",
     };
+    // Set by name: other members add fields of their own after these.
+    c.mainBar = "CoolBar5";
+    c.padLast = 100;
+    c.clearAllButton = "SpeedButton2";
+    c.buildsRecountSecondBox = false;
+    c.helpRows = megaSenaHelp();
+    c.padHelpLast = 25;
+    return c;
+}
+
+} // namespace
+
+const CompositeConfig &megaSenaConfig()
+{
+    static const CompositeConfig config = makeMegaSenaConfig();
     return config;
 }
 
@@ -125,6 +368,7 @@ TFTrevanorcomposto_msena::TFTrevanorcomposto_msena(QWidget *owner)
     TabSheet16 = page(QStringLiteral("TabSheet16"));
     TabSheet4 = page(QStringLiteral("TabSheet4"));
     TabSheet17 = page(QStringLiteral("TabSheet17"));
+    TabSheet2 = page(QStringLiteral("TabSheet2"));
     tabsemiprontos = TabSheet17;   // the page shown first
 
     CheckBox23 = new Controls::CheckBox(QStringLiteral("abas pagecontrol2"), client);
@@ -138,8 +382,29 @@ TFTrevanorcomposto_msena::TFTrevanorcomposto_msena(QWidget *owner)
     CheckBox23->onClick = [this](QObject *) { CheckBox23Click(); };
     CheckBox2->onClick = [this](QObject *) { CheckBox2Click(); };
 
+    // The counts change by their arrows only.
+    for (Controls::SpinEdit *spin : {spinFixas, spinNrPedras, spinNrGrupos, spinDezenasPorJogo})
+        spin->setEditorEnabled(false);
+    // A hundred pad buttons, of which the game shows 01 … 60.
+    for (Controls::SpeedButton *b : padButtons()->buttons()) {
+        b->setFixedSize(25, 25);
+        QFont font = b->font();
+        font.setBold(true);
+        b->setFont(font);
+        b->setCursor(Qt::PointingHandCursor);
+    }
+    btnLimpar->setText(QStringLiteral("Limpar Tudo"));
+    btnLimpar->setMinimumWidth(btnLimpar->fontMetrics().horizontalAdvance(btnLimpar->text()) + 16);
+    btnLimpar->onClick = [this] { btnLimparClick(); };
+    spb_videos->setToolTip(QString());
+
     buildPadTools();
+    buildHelp();
+    buildBoxTools();
     loadContests();
+    onBuildCompleted = [this] { ResetFilterControls(); };
+    watchHoverControls();
+    resize(953, 578);
 }
 
 namespace {
@@ -422,6 +687,125 @@ QStringList TFTrevanorcomposto_msena::SplitText(const QString &text)
     return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
+// ------------------------------------------------------------------ routines of the window
+
+void TFTrevanorcomposto_msena::ResetCombiner()
+{
+    ClearNumberPad();
+    box(1).clear();
+    boxLabel(1)->clear();
+}
+
+void TFTrevanorcomposto_msena::btnLimparClick()
+{
+    if (isBuilding())
+        return;
+    ResetCombiner();
+    if (names().has(QStringLiteral("Listbox_matrizes")))
+        if (auto *list = names().control<BetListView>(QStringLiteral("Listbox_matrizes")))
+            list->betList()->clear();
+}
+
+void TFTrevanorcomposto_msena::ResetFilterControls()
+{
+    // The filter page's controls may not exist (yet): only those present are reset.
+    for (const char *name : {"chkRetirarPares", "chkRetirarImpares", "chkRetirarAleatorio"})
+        if (names().has(QLatin1String(name)))
+            names().control<QCheckBox>(QLatin1String(name))->setChecked(false);
+    for (const char *name : {"spinRetirarAbaixo", "spinRetirarAcima", "spinAbaixode", "spinAcimade"})
+        if (names().has(QLatin1String(name)))
+            names().control<Controls::SpinEdit>(QLatin1String(name))->setMinValue(0);
+}
+
+void TFTrevanorcomposto_msena::ClearBox1UnlessKept()
+{
+    if (!keepBox(1) || !keepBox(1)->isChecked())
+        box(1).clear();
+}
+
+QStringList TFTrevanorcomposto_msena::SplitGameLine(const QString &line)
+{
+    return SplitText(line);
+}
+
+bool TFTrevanorcomposto_msena::FilterNumberTest(const QString &number, int kind, int direction, int below, int above)
+{
+    const int n = number.trimmed().toInt();
+    bool passes = kind == 0 || (kind == 1 && n % 2 != 0) || (kind == 2 && n % 2 == 0);
+    if (passes && direction < 0)
+        passes = n < below;
+    else if (passes && direction > 0)
+        passes = n > above;
+    return passes;
+}
+
+bool TFTrevanorcomposto_msena::FilterNumberTest(const QString &number, int kind, int direction) const
+{
+    auto bound = [this](const char *name) {
+        auto &n = const_cast<TFTrevanorcomposto_msena *>(this)->names();
+        return n.has(QLatin1String(name)) ? n.control<Controls::SpinEdit>(QLatin1String(name))->value() : 0;
+    };
+    return FilterNumberTest(number, kind, direction, bound("spinAbaixode"), bound("spinAcimade"));
+}
+
+// ------------------------------------------------------------------ hover help
+
+namespace {
+// Tips set on these but never shown.
+const char *const silentTips[] = {"ListBoxJogos4", "ListBoxJogos5", "ListBoxJogos6", "ListBoxJogos7",
+                                  "ListBoxJogos8", "ListBoxJogos9", "ListBoxJogos10", "Label7",
+                                  "Label12",       "Label13",       "btnSalvarJogos4"};
+} // namespace
+
+void TFTrevanorcomposto_msena::buildHelp()
+{
+    Image3 = new QLabel(PanelContem);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    Image3->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(16, 16).scaled(9, 16));
+    Image3->setFixedSize(9, 16);
+    Image3->move(0, 0);
+    Image3->setCursor(Qt::WhatsThisCursor);
+    Image3->setAttribute(Qt::WA_Hover);
+    Image3->hide();
+    Image3->installEventFilter(this);
+    ajuda->onClick = [this] { ajudaClick(); };
+    ajuda->installEventFilter(this);
+}
+
+void TFTrevanorcomposto_msena::ajudaClick()
+{
+    Image3->setVisible(ajuda->isChecked());
+    Image3->raise();
+}
+
+bool TFTrevanorcomposto_msena::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() == QEvent::ToolTip && watched->property("silentTip").toBool())
+        return true;
+    if (e->type() == QEvent::Enter) {
+        if (watched == Image3 && Image3->isVisible()) {
+            // Once per entry of the pointer.
+            Dialogs::messageBox(QString::fromUtf8("Clique em um dos Botões para Escolher um Número \r\n"
+                                                  "para jogar, manualmente ou automáticamente."),
+                                QString());
+        } else if (watched == ajuda) {
+            if (ajuda->isChecked()) {
+                ajuda->setCursor(Qt::WhatsThisCursor);
+            } else {
+                ajuda->setCursor(Qt::PointingHandCursor);
+                ajuda->setToolTip(QString());
+            }
+        }
+    }
+    if (e->type() == QEvent::FocusIn) {
+        if (watched == boxView(1))
+            SortGameLines(1);
+        else if (watched == boxView(11))
+            GameCountText(11);
+    }
+    return CompositeCombiner::eventFilter(watched, e);
+}
+
 
 QWidget *TFTrevanorcomposto_msena::page(const QString &name) const
 {
@@ -449,6 +833,12 @@ void TFTrevanorcomposto_msena::CheckBox2Click() { applySwitch(CheckBox2, switch2
 
 void TFTrevanorcomposto_msena::showEvent(QShowEvent *e)
 {
+    for (const char *name : silentTips)
+        if (names().has(QLatin1String(name))) {
+            QWidget *w = names().widget(QLatin1String(name));
+            w->setProperty("silentTip", true);
+            w->installEventFilter(this);
+        }
     // The switches are ticked at design only: the player never sees those pages.
     CheckBox23->setChecked(false);
     CheckBox2->setChecked(false);

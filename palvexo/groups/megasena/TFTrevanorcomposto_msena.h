@@ -1,10 +1,13 @@
 #pragma once
 #include "CompositeCombiner.h"
 
+class BetListModel;
+
 #include <QMap>
 #include <array>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace Groups {
@@ -28,6 +31,8 @@ public:
     QWidget *TabSheet16;
     QWidget *TabSheet4;
     QWidget *TabSheet17;
+    QWidget *TabSheet2;   // "15 Pedras"
+    QLabel *Image3;       // the help picture, shown while "Ajuda" is ticked
     Controls::CheckBox *CheckBox23;
     Controls::CheckBox *CheckBox2;
 
@@ -64,11 +69,54 @@ public:
     void ComboBox5Select();
     static QStringList SplitText(const QString &text);
 
+    // --- routines the other tools call
+    // Pad, grids and counts cleared, box 1 emptied, its label and the count text blank.
+    void ResetCombiner();
+    void btnLimparClick();   // "Limpar Tudo": ResetCombiner, then the matrix list emptied
+    // After a completed build: the filter's kind boxes unticked, its bounds' minimum 0.
+    void ResetFilterControls();
+    void ClearBox1UnlessKept();
+    // A game line's numbers (whitespace-separated pieces).
+    static QStringList SplitGameLine(const QString &line);
+    // kind 0 every number, 1 odd, 2 even, other none; direction < 0: below `below`,
+    // > 0: above `above`, 0: no bound.
+    static bool FilterNumberTest(const QString &number, int kind, int direction, int below, int above);
+    // The same with the filter page's bounds (spinAbaixode, spinAcimade).
+    bool FilterNumberTest(const QString &number, int kind, int direction) const;
+    void ajudaClick();
+
+    // --- the game boxes
+    // ListBoxjogos12 / ListBoxjogos13 of the never-shown page.
+    BetListModel &extraList(int number) const;
+    std::array<QLabel *, 4> poolTitles{};   // lblTitTodasPedras …
+    std::array<QLabel *, 4> poolTexts{};    // lbltodaspedras …
+    Controls::SpinEdit *SpinEdit34;
+    void GameCountTextAll();
+    // Every line's numbers ascending, a repeat once, single blanks ("00" after the others);
+    // marks kept; labels untouched.
+    void SortGameLines(int box);
+    // The box's distinct numbers in text order, also written as its pool title and text.
+    QString BoxNumberPool(int box);
+    static QString MirrorLine(const QString &line, const QString &pool);
+    void MirrorBox(int box);              // "Espelhar Jogos"
+    void MoveToNextBox(int box);          // ">>"
+    void DeleteUnmarkedLines();           // "Excluir não/marcados", on box 1
+    void ClearBoxWithPool(int box);       // "Limpar"
+    void SpeedButton2Click();             // "Limpar todos"
+    void SpeedButton3Click();             // "Criar mais jogos"
+    void SpeedButton16Click();            // box 1's internal open, asked first
+    void SpeedButton66Click();            // every line of box 2 into box 1
+    void SpeedButton152Click();           // "Marcar linhas" of box 1
+    void SaveFirstBox();                  // box 1's "Salvar No PC"
+
 protected:
     void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     void buildPadTools();
+    void buildHelp();
+    void buildBoxTools();
     void loadContests();
     void applySwitch(Controls::CheckBox *box, const std::vector<const char *> &pages);
 

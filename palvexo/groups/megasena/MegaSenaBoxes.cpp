@@ -1,0 +1,395 @@
+// The game boxes of the Mega-Sena composite combiner: what its page adds to the boxes the
+// configuration's table builds (pools and mirrors of boxes 1-4, moves, line sorting,
+// internal file, line marking and the rest of the page's buttons).
+#include "BetListModel.h"
+#include "BetListView.h"
+#include "DialogService.h"
+#include "LineFiles.h"
+#include "ProgramFolder.h"
+#include "TFTrevanorcomposto_msena.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QStyle>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QTabWidget>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+QString utf8(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+// The layout under root that holds w directly.
+QBoxLayout *layoutOf(QLayout *root, QWidget *w)
+{
+    if (!root)
+        return nullptr;
+    if (root->indexOf(w) >= 0)
+        return qobject_cast<QBoxLayout *>(root);
+    for (int i = 0; i < root->count(); ++i)
+        if (QLayout *inner = root->itemAt(i)->layout())
+            if (QBoxLayout *found = layoutOf(inner, w))
+                return found;
+    return nullptr;
+}
+
+// Whitespace pieces of a line.
+QList<QByteArrayView> pieces(QByteArrayView line)
+{
+    QList<QByteArrayView> out;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && uchar(line[i]) <= ' ')
+            ++i;
+        const qsizetype start = i;
+        while (i < line.size() && uchar(line[i]) > ' ')
+            ++i;
+        if (i > start)
+            out.append(line.sliced(start, i - start));
+    }
+    return out;
+}
+
+// One line as SortGameLines leaves it: pieces in text order, repeats once, single blanks;
+// the first "00" sorts after the others.
+QByteArray sortedLine(QByteArrayView line)
+{
+    QList<QByteArray> p;
+    for (const QByteArrayView &piece : pieces(line))
+        p.append(piece.toByteArray());
+    // The first "00" (100) sorts after the others.
+    const auto zero = std::find(p.begin(), p.end(), QByteArray("00"));
+    if (zero != p.end())
+        *zero = "zz";
+    std::sort(p.begin(), p.end());
+    p.erase(std::unique(p.begin(), p.end()), p.end());
+    const auto back = std::find(p.begin(), p.end(), QByteArray("zz"));
+    if (back != p.end())
+        *back = "00";
+    return p.join(' ');
+}
+
+} // namespace
+
+void TFTrevanorcomposto_msena::buildBoxTools()
+{
+    auto button = [this](const char *name, const QString &caption, QWidget *parent, Controls::Handler h) {
+        auto *b = new Controls::SpeedButton(caption, parent);
+        b->setObjectName(QLatin1String(name));
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setMinimumWidth(qMax(24, b->fontMetrics().horizontalAdvance(caption) + 16));
+        b->setMinimumHeight(24);
+        b->setAutoRaise(true);
+        b->onClick = std::move(h);
+        return b;
+    };
+    QWidget *page = TabJogos;
+
+    // Labels: bold, "Jogos2" … until first rewritten (box 1's is blanked on showing).
+    for (int k = 1; k <= boxCount(); ++k) {
+        QLabel *label = boxLabel(k);
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+        label->setText(QStringLiteral("Jogos%1").arg(k));
+    }
+
+    // The page's own row: "Criar mais jogos" beside "Limpar todos" and the arrow.
+    SpeedButton32->onClick = [this] { SpeedButton2Click(); };
+    SpeedButton66->onClick = [this] { SpeedButton66Click(); };
+    SpeedButton66->setToolTip(QStringLiteral("Clique aqui para mandar os números escolhidos para o outro componente"));
+    if (QBoxLayout *top = layoutOf(page->layout(), SpeedButton66)) {
+        top->insertWidget(top->indexOf(SpeedButton66) + 1,
+                          button("SpeedButton3", QStringLiteral("Criar mais jogos"), page, [this] { SpeedButton3Click(); }));
+        SpinEdit34 = new Controls::SpinEdit(page);
+        SpinEdit34->setObjectName(QStringLiteral("SpinEdit34"));
+        SpinEdit34->setMinimumWidth(60);
+        top->insertWidget(top->indexOf(SpeedButton66) + 2, SpinEdit34);
+        auto *mark = button("SpeedButton152", QStringLiteral("Marcar linhas"), page, [this] { SpeedButton152Click(); });
+        mark->setToolTip(QStringLiteral("Filtrar seus jogos, para dimunir os valores de apostas"));
+        top->insertWidget(top->indexOf(SpinEdit34) + 1, mark);
+        top->insertWidget(top->indexOf(mark) + 1, button("SpeedButton159", utf8("Excluir não/marcados"), page,
+                                                         [this] { DeleteUnmarkedLines(); }));
+    }
+
+    // Boxes 1-4: pool title and text above, internal file, mirror, pool and ">>" below.
+    struct Extra {
+        const char *loadInternal, *saveInternal, *mirror, *pool, *next;
+    };
+    const Extra extras[] = {
+        {"SpeedButton16", "SpeedButton143", "SpeedButton132", "SpeedButton147", "Button2"},
+        {"SpeedButton133", "SpeedButton144", "SpeedButton136", "SpeedButton148", "Button6"},
+        {"SpeedButton134", "SpeedButton145", "SpeedButton141", "SpeedButton149", "Button7"},
+        {"SpeedButton135", "SpeedButton146", "SpeedButton142", "SpeedButton150", "Button8"},
+    };
+    for (int k = 1; k <= 4; ++k) {
+        const Extra &x = extras[k - 1];
+        QBoxLayout *cell = layoutOf(page->layout(), boxView(k));
+        auto *title = new QLabel(QStringLiteral("Quantas Dezenas"), page);
+        title->setObjectName(k == 1 ? QStringLiteral("lblTitTodasPedras") : QStringLiteral("lblTitTodasPedras%1").arg(k));
+        auto *text = new QLabel(page);
+        text->setObjectName(k == 1 ? QStringLiteral("lbltodaspedras") : QStringLiteral("lbltodaspedras%1").arg(k));
+        text->setWordWrap(true);
+        text->setMinimumHeight(3 * text->fontMetrics().height());
+        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        poolTitles[size_t(k - 1)] = title;
+        poolTexts[size_t(k - 1)] = text;
+        auto *row = new QHBoxLayout;
+        row->addWidget(button(x.loadInternal, QStringLiteral("Abrir Jgs Interno"), page, [this, k] {
+            if (k == 1)
+                SpeedButton16Click();
+            else
+                LoadInternal(k);
+        }));
+        row->addWidget(button(x.saveInternal, QStringLiteral("Salvar J/internos"), page, [this, k] { SaveInternal(k); }));
+        row->addWidget(button(x.mirror, QStringLiteral("Espelhar Jogos"), page, [this, k] { MirrorBox(k); }));
+        auto *pool = button(x.pool, QString(), page, [this, k] { BoxNumberPool(k); });
+        pool->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        row->addWidget(pool);
+        auto *next = new Controls::Button(QStringLiteral(">>"), page);
+        next->setObjectName(QLatin1String(x.next));
+        next->onClick = [this, k] { MoveToNextBox(k); };
+        row->addWidget(next);
+        row->addStretch();
+        if (cell) {
+            cell->insertWidget(0, title);
+            cell->insertWidget(1, text);
+            cell->addLayout(row);
+        }
+        // "Limpar" of these boxes also empties the pool text.
+        if (auto *clear = names().control<Controls::SpeedButton>(QLatin1String(config().box(k).clear)))
+            clear->onClick = [this, k] { ClearBoxWithPool(k); };
+    }
+    if (QBoxLayout *cell = layoutOf(page->layout(), boxView(5))) {
+        auto *next = new Controls::Button(QStringLiteral(">>"), page);
+        next->setObjectName(QStringLiteral("Button9"));
+        next->onClick = [this] { MoveToNextBox(5); };
+        cell->addWidget(next, 0, Qt::AlignLeft);
+    }
+    if (QBoxLayout *cell = layoutOf(page->layout(), boxView(7))) {
+        // Read by no build: box 7 is always emptied first.
+        auto *keep7 = new Controls::CheckBox(QStringLiteral("Não apagar jogos desta caixa acima"), page);
+        keep7->setObjectName(QStringLiteral("concatenar7x"));
+        cell->addWidget(keep7);
+    }
+    if (QBoxLayout *cell = layoutOf(page->layout(), boxView(2))) {
+        cell->addWidget(button("SpeedButton280", utf8("Excluir não/marcados"), page, [this] { DeleteUnmarkedLines(); }),
+                        0, Qt::AlignLeft);
+    }
+    if (QBoxLayout *cell = layoutOf(page->layout(), boxView(11)))
+        cell->addWidget(button("SpeedButton137", QStringLiteral("Ord.Dez"), page, [this] { SortGameLines(11); }), 0,
+                        Qt::AlignLeft);
+    // Box 1's save first writes the internal file.
+    if (auto *save = names().control<Controls::SpeedButton>(QStringLiteral("btnSalvarJogos")))
+        save->onClick = [this] { SaveFirstBox(); };
+    boxView(1)->installEventFilter(this);
+    boxView(11)->installEventFilter(this);
+
+    // The hidden send of box 1 and the controls nothing uses.
+    auto *send1 = button("SpeedButton139", QString(), page, [this] { SendBox(1); });
+    send1->hide();
+    auto *edit = new QLineEdit(page);
+    edit->setObjectName(QStringLiteral("edit_conf_manual_av"));
+    edit->hide();
+    for (const char *name : {"Button3", "Button4", "Button5", "Button10", "Button11", "Button12"}) {
+        auto *b = new Controls::Button(page);
+        b->setObjectName(QLatin1String(name));
+        b->hide();
+    }
+    button("SpeedButton140", QString(), page, [] {})->hide();
+
+    // The marked-lines count, on "Configurações".
+    numeros = new QLabel(TabConfigs);
+    numeros->setObjectName(QStringLiteral("numeros"));
+    if (auto *tools = PanelContem->findChild<QWidget *>(QStringLiteral("pnlFerramentas")))
+        if (auto *tl = qobject_cast<QBoxLayout *>(tools->layout()))
+            tl->insertWidget(tl->count() - 1, numeros);
+    numeros->hide();
+
+    // The never-shown page: two sorted builds and their lists.
+    auto *l11 = new QGridLayout(TabSheet11);
+    for (int i = 0; i < 2; ++i) {
+        const int number = 12 + i;
+        auto *view = new BetListView(TabSheet11);
+        view->setObjectName(QStringLiteral("ListBoxjogos%1").arg(number));
+        auto *label = new QLabel(TabSheet11);
+        label->setObjectName(QStringLiteral("lbnumjogos%1").arg(number));
+        l11->addWidget(view, 0, i);
+        l11->addWidget(label, 1, i);
+        for (Controls::SpeedButton *b : builderButtons)
+            if (b->objectName() == QStringLiteral("btnmontarjogos%1").arg(number)) {
+                b->setParent(TabSheet11);
+                l11->addWidget(b, 2, i);
+            }
+    }
+}
+
+BetListModel &TFTrevanorcomposto_msena::extraList(int number) const
+{
+    return *const_cast<TFTrevanorcomposto_msena *>(this)
+                ->names()
+                .control<BetListView>(QStringLiteral("ListBoxjogos%1").arg(number))
+                ->betList();
+}
+
+// ------------------------------------------------------------------ box operations
+
+void TFTrevanorcomposto_msena::GameCountTextAll()
+{
+    for (int k = 1; k <= boxCount(); ++k)
+        GameCountText(k);
+}
+
+void TFTrevanorcomposto_msena::SortGameLines(int number)
+{
+    if (isBuilding())
+        return;
+    BetListModel &b = box(number);
+    BetListModel::Batch batch(b);
+    for (int r = 0; r < b.count(); ++r) {
+        const QByteArray line = sortedLine(b.bytes(r));
+        b.setText(r, QByteArrayView(line));   // the mark stays
+    }
+}
+
+QString TFTrevanorcomposto_msena::BoxNumberPool(int number)
+{
+    const BetListModel &b = box(number);
+    QSet<QByteArray> seen;
+    QList<QByteArray> numbers;
+    for (int r = 0; r < b.count(); ++r)
+        for (const QByteArrayView &piece : pieces(b.bytes(r))) {
+            QByteArray p = piece.toByteArray();
+            if (!seen.contains(p)) {
+                seen.insert(p);
+                numbers.append(std::move(p));
+            }
+        }
+    std::sort(numbers.begin(), numbers.end());
+    const QString text = QString::fromLatin1(numbers.join(' '));
+    if (number >= 1 && number <= 4) {
+        poolTitles[size_t(number - 1)]->setText(QStringLiteral("Todas as Pedras Utilizadas na Matriz Abaixo (")
+                                                + QString::number(numbers.size()) + QLatin1Char(')'));
+        poolTexts[size_t(number - 1)]->setText(text);
+    }
+    return text;
+}
+
+QString TFTrevanorcomposto_msena::MirrorLine(const QString &line, const QString &pool)
+{
+    const QStringList have = SplitText(line);
+    QStringList out;
+    for (const QString &n : SplitText(pool))
+        if (!have.contains(n))
+            out << n;
+    return out.join(QLatin1Char(' '));
+}
+
+void TFTrevanorcomposto_msena::MirrorBox(int number)
+{
+    if (isBuilding())
+        return;
+    const QString pool = BoxNumberPool(number);
+    BetListModel &b = box(number);
+    BetListModel::Batch batch(b);
+    for (int r = 0; r < b.count(); ++r)
+        b.setText(r, MirrorLine(b.text(r), pool));   // a line holding the whole pool becomes empty
+}
+
+void TFTrevanorcomposto_msena::MoveToNextBox(int number)
+{
+    if (isBuilding())
+        return;
+    MoveSelectedLines(box(number), box(number + 1));
+    // Sorted once; later lines go to its end again.
+    BetListModel &next = box(number + 1);
+    next.setSorted(true);
+    next.setSorted(false);
+}
+
+void TFTrevanorcomposto_msena::SpeedButton66Click()
+{
+    if (isBuilding())
+        return;
+    box(2).selectAll();
+    MoveSelectedLines(box(2), box(1));
+    box(1).setSorted(true);
+    box(1).setSorted(false);
+}
+
+void TFTrevanorcomposto_msena::DeleteUnmarkedLines()
+{
+    if (isBuilding())
+        return;
+    BetListModel &b = box(1);
+    if (!b.isEmpty()) {
+        BetListModel::Batch batch(b);
+        for (int r = b.count() - 1; r >= 0; --r)
+            if (!b.isSelected(r))
+                b.remove(r);
+        b.clearSelection();
+        if (!b.isEmpty())
+            b.setItemIndex(0);
+    }
+    GameCountText(1);
+}
+
+void TFTrevanorcomposto_msena::ClearBoxWithPool(int number)
+{
+    ClearBox(number);
+    if (!isBuilding() && number >= 1 && number <= 4)
+        poolTexts[size_t(number - 1)]->clear();
+}
+
+void TFTrevanorcomposto_msena::SpeedButton2Click()
+{
+    if (isBuilding())
+        return;
+    SpeedButton32Click();
+    for (QLabel *text : poolTexts)
+        text->clear();
+}
+
+void TFTrevanorcomposto_msena::SpeedButton3Click()
+{
+    PageControl1->setCurrentWidget(TabConfigs);
+}
+
+void TFTrevanorcomposto_msena::SpeedButton16Click()
+{
+    if (isBuilding())
+        return;
+    if (Dialogs::messageBox(QStringLiteral("Quer buscar os números internos?"), utf8("Confirmação"),
+                            Dialogs::Yes | Dialogs::No, Dialogs::Icon::Information)
+        != Dialogs::Yes)
+        return;
+    LoadInternal(1);
+}
+
+void TFTrevanorcomposto_msena::SpeedButton152Click()
+{
+    if (isBuilding())
+        return;
+    MarkLines(1, SpinEdit34);
+    numeros->show();
+}
+
+void TFTrevanorcomposto_msena::SaveFirstBox()
+{
+    if (isBuilding())
+        return;
+    // Written before the dialog, also when it is then cancelled; a failure stops here.
+    try {
+        box(1).saveToFile(ProgramFolder::file(QStringLiteral("matrizlot.txt")));
+    } catch (const LinesFileError &e) {
+        Dialogs::errorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    SaveBox(1);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+class QTabWidget;
+class QWidget;
+
+// Page controls whose pages may have their tab hidden. A hidden tab hides the way to its
+// page, not the page itself: code may still display the page.
+namespace Controls {
+
+// Displays the page; with its tab hidden the page shows while no shown tab is selected.
+void setActivePage(QTabWidget *tabs, QWidget *page);
+
+// Selects the page's tab; nothing changes while that tab is hidden (or the page is not one
+// of the control's).
+void showPage(QTabWidget *tabs, QWidget *page);
+
+} // namespace Controls
