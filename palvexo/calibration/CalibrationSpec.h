@@ -55,6 +55,9 @@ struct BarSpec {
     bool gated = true;     // acts only while "Vou Configurar" is checked
     QString tab = QStringLiteral("TabSheet2");
     PlaceGroup group;
+    // Set: a load places this group at the value as read (the bar itself is held to its
+    // range); otherwise the bar's own group at the bar's position.
+    std::optional<PlaceGroup> loadGroup;
 };
 
 // A margin spin edit that moves the playslip picture under the mock: the picture's Top
@@ -63,6 +66,7 @@ struct PictureFollow {
     QString spin;
     Axis axis = Axis::Top;
     int delta = 0;
+    bool onClick = false;   // on the player's click into the spin edit, not on every change
 };
 
 struct BuiltInStep {
@@ -94,6 +98,7 @@ struct CalibrationSpec {
     QString savedRadio = QStringLiteral("rb_configsalva");
     QString loadButton;                            // set: the button loads, the radio only sets buttons
     QString builtInTab;                            // set: showing this tab applies the built-in
+    QStringList hiddenControls;                    // controls of the window this calibration does not use
     struct Preset {
         QString button;
         QString caption;
@@ -118,4 +123,5 @@ const CalibrationSpec &saoJoao();
 const CalibrationSpec &megaSena();
 const CalibrationSpec &duplaSena();
 const CalibrationSpec &lotomania();
+const CalibrationSpec &independencia();
 } // namespace CalibrationSpecs

@@ -356,7 +356,8 @@ const CalibrationSpec &lotofacil()
 
 const CalibrationSpec *forWindow(const QString &className)
 {
-    for (const CalibrationSpec *s : {&lotofacil(), &quina(), &saoJoao(), &megaSena(), &duplaSena(), &lotomania()})
+    for (const CalibrationSpec *s : {&lotofacil(), &independencia(), &quina(), &saoJoao(), &megaSena(), &duplaSena(),
+                                       &lotomania()})
         if (className.compare(s->className, Qt::CaseInsensitive) == 0)
             return s;
     return nullptr;

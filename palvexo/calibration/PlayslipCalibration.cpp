@@ -12,6 +12,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTabWidget>
 #include <QToolTip>
@@ -131,6 +132,31 @@ public:
     }
 };
 
+// The player's click into a spin edit, its text or its arrows (an arrow has stepped the
+// value on the press already): runs the action as the button is released over the edit.
+class SpinClick : public QObject {
+public:
+    SpinClick(SpinEdit *spin, std::function<void()> action) : QObject(spin), m_action(std::move(action))
+    {
+        spin->installEventFilter(this);
+        if (QLineEdit *text = spin->findChild<QLineEdit *>())
+            text->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            auto *widget = static_cast<QWidget *>(watched);
+            if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint()))
+                m_action();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
 void installMakeOnShow()
 {
     qApp->installEventFilter(new MakeOnShow);
@@ -204,6 +230,10 @@ void PlayslipCalibration::build()
             label->setPalette(pal);
         }
 
+    for (const QString &name : m_spec.hiddenControls)
+        if (auto *w = m_window.findChild<QWidget *>(name))
+            w->hide();
+
     // Modes and buttons.
     if (auto *r = m_window.findChild<RadioButton *>(QStringLiteral("rb_configPadrao")))
         r->onClick = [this] { ApplyBuiltInGeometry(); };
@@ -241,11 +271,15 @@ void PlayslipCalibration::build()
     for (const PictureFollow &f : m_spec.pictureFollows)
         if (auto *spin = m_window.findChild<SpinEdit *>(f.spin)) {
             const PictureFollow follow = f;
-            spin->onChange = [this, spin, follow](QObject *) {
+            auto move = [this, spin, follow] {
                 m_mock.setPosition(m_spec.picture.name, follow.axis, spin->value() + follow.delta);
                 if (m_mockWidget)
                     m_mockWidget->update();
             };
+            if (f.onClick)
+                new SpinClick(spin, move);
+            else
+                spin->onChange = move;
         }
     if (auto *pages = m_window.findChild<QTabWidget *>(QLatin1String(m_window.member().pageControl)))
         connect(pages, &QTabWidget::currentChanged, this, [this, pages](int i) {
@@ -428,8 +462,12 @@ bool PlayslipCalibration::LoadSavedGeometry()
         echo(b.name)->setText(texts[i]);
         ScrollBar *sb = bar(b.name);
         sb->setPosition(values[i]);   // held to its range, no handler
-        // What it loads is placed, as its scroll would place it.
-        place(b.group, sb->position());
+        // What it loads is placed: by the load's own offsets at the value read where the
+        // window has them, else as the bar's scroll would place it.
+        if (b.loadGroup)
+            place(*b.loadGroup, values[i]);
+        else
+            place(b.group, sb->position());
         ++i;
     }
     return true;

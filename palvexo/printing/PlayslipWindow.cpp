@@ -391,6 +391,9 @@ void PlayslipWindow::buildTabs()
             auto *spin = named(new SpinEdit, name);
             spin->setMinValue(s.min);
             spin->setMaxValue(s.max);
+            // A value the show step does not set is the one the window is laid out with.
+            if (!s.setByShow)
+                spin->setValue(s.value);
             l->addWidget(new QLabel(caption), row, 0);
             l->addWidget(spin, row, 1);
         }

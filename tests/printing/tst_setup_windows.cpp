@@ -116,13 +116,12 @@ void TestSetupWindows::membersAsTheyOpen()
     QCOMPARE(o.runningStart, 0);
     QVERIFY(SetupFixture::child<RadioButton>(w, "rb_configPadrao")->isChecked());
     QVERIFY(!SetupFixture::child<QWidget>(w, "SpeedButton3")->isHidden());
-    // Show-step values the member sets.
+    // Show-step values the member sets; the others as the window is laid out.
     for (const SpinValue &s : w->member().spins) {
         auto *spin = SetupFixture::child<SpinEdit>(w, s.name);
         QCOMPARE(spin->minValue(), s.min);
         QCOMPARE(spin->maxValue(), s.max);
-        if (s.setByShow)
-            QCOMPARE(spin->value(), s.value);
+        QCOMPARE(spin->value(), s.value);
     }
 }
 
