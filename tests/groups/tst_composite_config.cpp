@@ -2,6 +2,11 @@
 // policies, with no code of its own.
 #include "CompositeBoxes.h"
 #include "CompositeTestSupport.h"
+#include "InfoWindows.h"
+#include "Services.h"
+#include "Tfrm_tutoriais.h"
+
+#include <QPointer>
 
 #include <QtTest>
 
@@ -84,6 +89,21 @@ private slots:
                                                "10.000.000 jogos.")});
         QCOMPARE(w.box(3).count(), 3);
         w.close();
+    }
+
+    void tutorialsOpenTheLotofacilMember()
+    {
+        Services::install(std::make_unique<Services::RecordingBrowser>());
+        Tfrm_tutoriais *t = InfoWindows::openTutorials();
+        t->Anlisecombinatriacompleta1Click();
+        QPointer<TFTrevanorcomposto> w = ToolWindowReference<TFTrevanorcomposto>();
+        QVERIFY(w);
+        QCOMPARE(ToolWindows::frameOf(w)->pos(), QPoint(0, 0));
+        // Owned by the tutorials window: it closes with it.
+        t->close();
+        GroupsFixture::settle();
+        QVERIFY(w.isNull());
+        Services::install(std::unique_ptr<Services::Browser>());
     }
 };
 

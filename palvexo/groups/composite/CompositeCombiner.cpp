@@ -20,6 +20,7 @@
 #include "ToolWindows.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -94,6 +95,12 @@ const HelpRow HelpRows[] = {
     {"btnConferencia", nullptr, "Clicando neste botão você poderá conferir  \r\n estes jogos acima ,para efeito de simulação. "},
     {"btnConferencia2", nullptr,
      "Clicando neste botão você poderá conferir  \r\n estes jogos acima ,para efeito de simulação. "},
+    {"btnSalvarJogos", nullptr, "Clicando neste botão você gravará   \r\nestes jogos acima em um arquivo. "},
+    {"btnSalvarJogos2", nullptr, "Clicando neste botão você gravará   \r\nestes jogos acima em um arquivo. "},
+    {"btnSalvarJogos4", nullptr, "Clicando neste botão você gravará   \r\nestes jogos acima em um arquivo. "},
+    {"btnSalvarJogos3", nullptr, "Clicando neste botão você gravará   \r\nos jogos formados em um arquivo. "},
+    {"btn_abrirjogos", nullptr, "Clicando neste botão você trará   \r\njogos de um arquivo para este local. "},
+    {"btn_abrirjogos2", nullptr, "Clicando neste botão você trará   \r\njogos de um arquivo para este local. "},
 };
 
 const HelpRow *helpRow(const QString &name)
@@ -253,6 +260,10 @@ void CompositeCombiner::buildControls()
     resize(1115, 578);
 
     watchHoverControls();
+    for (QWidget *w : {static_cast<QWidget *>(ajuda), static_cast<QWidget *>(autorelevo),
+                       static_cast<QWidget *>(cb_autorelevo)})
+        if (w)
+            w->installEventFilter(this);
     installEventFilter(this);
 }
 
@@ -363,6 +374,7 @@ QWidget *CompositeCombiner::buildConfigPage()
     gl->addWidget(autorelevo, 3, 1);
     ajuda = new Controls::CheckBox(QStringLiteral("Ajuda"), gboxMontagemGrupos);
     ajuda->setObjectName(QStringLiteral("ajuda"));
+    ajuda->onClick = [this] { ajudaClick(); };
     gl->addWidget(ajuda, 4, 1);
     middle->addWidget(gboxMontagemGrupos);
 
@@ -565,9 +577,13 @@ QWidget *CompositeCombiner::buildGamesPage()
             row->addWidget(b.save);
         }
         row->addStretch();
-        grid->addLayout(cell, i / perRow, i % perRow);
         m_boxes.push_back(b);
+        addBoxTools(number, page, cell);
+        grid->addLayout(cell, i / perRow, i % perRow);
     }
+    auto *further = new QHBoxLayout;
+    l->insertLayout(1, further);
+    addFurtherBoxButtons(page, further);
     return page;
 }
 
@@ -631,7 +647,8 @@ bool CompositeCombiner::eventFilter(QObject *watched, QEvent *e)
             break;
         }
     }
-    if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
+    // Hover help acts once per pointer entry.
+    if (e->type() == QEvent::Enter) {
         const auto it = m_hoverNames.constFind(watched);
         if (it != m_hoverNames.constEnd()) {
             const QString &name = it.value();
@@ -642,8 +659,10 @@ bool CompositeCombiner::eventFilter(QObject *watched, QEvent *e)
                 target->setToolTip(ajuda->isChecked() ? helpText(name) : QString());
             }
         }
-        if (watched == autorelevo)
-            autorelevo->setToolTip(autoReliefTip());
+        if (watched == autorelevo || (cb_autorelevo && watched == cb_autorelevo))
+            static_cast<QWidget *>(watched)->setToolTip(autoReliefTip());
+        if (watched == ajuda)
+            applyHelpCursor();
     }
     return QWidget::eventFilter(watched, e);
 }
@@ -832,7 +851,11 @@ void CompositeCombiner::btnMarcarAbaixoClick()
 
 void CompositeCombiner::autorelevoClick()
 {
-    const bool raised = autorelevo->isChecked();
+    applyRelief(autorelevo->isChecked());
+}
+
+void CompositeCombiner::applyRelief(bool raised)
+{
     for (Controls::SpeedButton *b : findChildren<Controls::SpeedButton *>())
         b->setAutoRaise(!raised);
 }
@@ -1062,11 +1085,13 @@ void CompositeCombiner::SaveBox(int number)
     if (m_building)
         return;
     // No overwrite question; the file is replaced whole or not at all.
-    const QString name = Dialogs::saveFileName(QStringLiteral("Salvar"), QStringLiteral("."),
-                                               QStringLiteral("txt (*.txt);;apo (*.apo)"), QString(),
-                                               Dialogs::Overwrite::CallerAsks);
+    QString name = Dialogs::saveFileName(QStringLiteral("Salvar"), QStringLiteral("."),
+                                         QStringLiteral("txt (*.txt);;apo (*.apo)"), QString(),
+                                         Dialogs::Overwrite::CallerAsks);
     if (name.isEmpty())
         return;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".txt");   // the dialog's default suffix
     try {
         box(number).saveToFile(name);
     } catch (const LinesFileError &e) {

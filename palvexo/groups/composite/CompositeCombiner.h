@@ -14,6 +14,9 @@
 
 class BetListModel;
 class BetListView;
+class CompactLines;
+class QBoxLayout;
+class QVBoxLayout;
 class CellGrid;
 class GroupOccurrenceWindow;
 class NumberPad;
@@ -107,6 +110,23 @@ public:
     void MoveSelectedLines(BetListModel &source, BetListModel &target);
     void GameCountText(int box);
 
+    // --- box tools: pool, mirror, completer hand-offs, forming, moves
+    // "Ver Matriz": the distinct numbers of the box on its pool labels; the pool text.
+    QString BoxNumberPool(int box);
+    void MirrorBox(int box);          // "Espelhar Jogos"
+    void HandToCompleter(int box);    // "Excluir Dezenas" (box 1), "Completar jogos" (box 9)
+    void SpeedButton157Click();       // "Retira nºs repetidos" of box 1
+    void SpeedButton86Click();        // "Salvar Matriz Interno"
+    void SpeedButton9Click();         // "CRIAR MAIS JOGOS"
+    void cb_autorelevoClick();
+    void FormGames();                 // "Formar Jogos" into the total box
+    void SpeedButton5Click() { FormGames(); }
+    void SpeedButton127Click();       // box 1 whole to the end of box 2
+    void spbConcatenarClick();
+    void ajudaClick();
+    QLabel *poolTitleLabel(int box) const { return m_poolLabels.value(box).first; }
+    QLabel *poolTextLabel(int box) const { return m_poolLabels.value(box).second; }
+
     // The hover text a control carries ("" for none) and the control whose tip it sets.
     QString helpText(const QString &controlName) const;
     QString helpTarget(const QString &controlName) const;
@@ -154,8 +174,12 @@ public:
     Controls::SpinEdit *SpinEdit10 = nullptr;
     Controls::SpinEdit *SpinEdit16 = nullptr;
     QLabel *numeros = nullptr;
+    Controls::CheckBox *cb_autorelevo = nullptr;
+    Controls::SpeedButton *spbConcatenar = nullptr;
 
 protected:
+    // The line page of a member that has one takes what "Concatenar" hands on.
+    virtual void FeedLinePage(const CompactLines &lines) { Q_UNUSED(lines); }
     bool event(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
@@ -172,6 +196,11 @@ private:
         Controls::SpeedButton *open = nullptr;
     };
     void buildControls();
+    void addBoxTools(int number, QWidget *page, QVBoxLayout *cell);
+    void addFurtherBoxButtons(QWidget *page, QBoxLayout *row);
+    void applyRelief(bool raised);
+    void applyHelpCursor();
+    void refreshHelpTips();
     QWidget *buildConfigPage();
     QWidget *buildGamesPage();
     Controls::SpeedButton *command(const QString &name, const QString &caption, QWidget *parent,
@@ -190,4 +219,5 @@ private:
     bool m_shownOnce = false;
     bool m_building = false;
     QHash<QObject *, QString> m_hoverNames;
+    QHash<int, std::pair<QLabel *, QLabel *>> m_poolLabels;   // box -> title, text
 };

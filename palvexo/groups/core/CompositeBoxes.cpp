@@ -1,5 +1,6 @@
 #include "CompositeBoxes.h"
 #include "BetListModel.h"
+#include "BoxPool.h"
 #include "BuildEngine.h"
 #include "CompositeConfig.h"
 #include "Random.h"
@@ -41,26 +42,7 @@ void MoveSelectedLines(BetListModel &source, BetListModel &target)
 
 QByteArray OpenedBoxLine(QByteArrayView line, bool keepOrder)
 {
-    QList<QByteArray> items;
-    qsizetype i = 0;
-    while (i < line.size()) {
-        if (uchar(line[i]) <= ' ') {
-            ++i;
-            continue;
-        }
-        QByteArray item;
-        if (line[i] == '"') {
-            // A quoted item runs to its closing quote, blanks included.
-            qsizetype j = i + 1;
-            while (j < line.size() && line[j] != '"')
-                item += line[j++];
-            i = j + 1;
-        } else {
-            while (i < line.size() && uchar(line[i]) > ' ')
-                item += line[i++];
-        }
-        items.append(item);
-    }
+    QByteArrayList items = SplitBoxItems(line);
     if (!keepOrder) {
         auto less = [](const QByteArray &a, const QByteArray &b) {
             return QString::fromLatin1(a).compare(QString::fromLatin1(b), Qt::CaseInsensitive) < 0;
@@ -97,15 +79,33 @@ bool ReadBoxFile(const QString &fileName, bool keepOrder, CompactLines &lines, Q
 
 void MarkRandomLines(BetListModel &box, int s)
 {
-    std::vector<int> unselected;
-    for (int r = 0; r < box.count(); ++r)
-        if (!box.isSelected(r))
-            unselected.push_back(r);
-    for (int k = 0; k < s && !unselected.empty(); ++k) {
-        const int u = int(unselected.size());
-        const int pick = Random::below(u);
-        box.setSelected(unselected[size_t(pick)], true);
-        unselected.erase(unselected.begin() + pick);
+    // The r-th unselected line found in a Fenwick tree over the unselected lines: the
+    // same lines as walking the box per pick, in O(log n) each.
+    const int n = box.count();
+    std::vector<int> tree(size_t(n) + 1, 0);
+    int unselected = 0;
+    for (int r = 0; r < n; ++r)
+        if (!box.isSelected(r)) {
+            ++unselected;
+            for (int i = r + 1; i <= n; i += i & -i)
+                ++tree[size_t(i)];
+        }
+    int top = 1;
+    while (top * 2 <= n)
+        top *= 2;
+    BetListModel::Batch batch(box);
+    for (int k = 0; k < s && unselected > 0; ++k) {
+        int rank = Random::below(unselected) + 1;   // 1-based among the unselected
+        int pos = 0;
+        for (int step = top; step > 0; step /= 2)
+            if (pos + step <= n && tree[size_t(pos + step)] < rank) {
+                pos += step;
+                rank -= tree[size_t(pos)];
+            }
+        box.setSelected(pos, true);   // row pos is the (rank)-th unselected line
+        for (int i = pos + 1; i <= n; i += i & -i)
+            --tree[size_t(i)];
+        --unselected;
     }
 }
 
@@ -231,10 +231,39 @@ std::optional<QString> CompositeDraw(CombinerPad &pad, bool fixedFirst)
 
 // ------------------------------------------------------------------ the reference member
 
+namespace {
+
+// The pool, mirror, completer, forming and move tools of the Lotofácil boxes.
+CompositeConfig withLotofacilBoxTools(CompositeConfig c)
+{
+    const char *quantas = "Quantas Dezenas";
+    c.boxTools = {
+        {1, "spbespelhar1", 1, "SpeedButton145", "lblTitTodasPedras", "Quantas Dezenas Usadas na Matriz Abaixo",
+         "lbltodaspedras"},
+        {2, "spbespelhar2", 2, "SpeedButton148", "lblTitTodasPedras2", quantas, "lbltodaspedras2"},
+        {3, "spbespelhar3", 3, "SpeedButton149", "lblTitTodasPedras3", quantas, "lbltodaspedras3"},
+        {9, "spbespelhar4", 1, nullptr, nullptr, nullptr, nullptr},
+    };
+    c.completerButtons = {
+        {"SpeedButton7", "Excluir Dezenas", 1, "completar jogos"},
+        {"SpeedButton8", "Completar jogos", 9, nullptr},
+    };
+    c.repeatsButton = "SpeedButton157";
+    c.savePoolButton = "SpeedButton86";
+    c.moreGamesButton = "SpeedButton9";
+    c.reliefBox = "cb_autorelevo";
+    c.formGamesButton = "SpeedButton5";
+    c.moveAllButton = "SpeedButton127";
+    c.concatButton = "spbConcatenar";
+    return c;
+}
+
+} // namespace
+
 const CompositeConfig &lotofacilComposite()
 {
     using Q = CompositeBuilder::Question;
-    static const CompositeConfig config{
+    static const CompositeConfig config = withLotofacilBoxTools({
         "TFTrevanorcomposto",
         "Combina Grupos de Loterias da Lotofácil",
         "Lotofacil",
@@ -280,7 +309,7 @@ const CompositeConfig &lotofacilComposite()
         "spb_espelho",
         "VIDEOS_GRUPOS_COMPOSTOS",
         0,
-    };
+    });
     return config;
 }
 

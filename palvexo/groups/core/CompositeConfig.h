@@ -54,6 +54,25 @@ struct CompositeHelpRow {
     const char *text;
 };
 
+// The pool and mirror tools of one box.
+struct CompositeBoxTools {
+    int box;                      // 1-based
+    const char *mirror;           // "Espelhar Jogos"; nullptr: none
+    int mirrorPoolBox;            // the box whose pool the mirror takes (its own number: itself)
+    const char *viewPool;         // "Ver Matriz"; nullptr: none
+    const char *poolTitle;        // the pool title label; nullptr: the box shows no pool
+    const char *poolTitleCaption; // its caption at design
+    const char *poolText;         // the pool text label
+};
+
+// A button that hands one box to the game completer.
+struct CompositeCompleterButton {
+    const char *button;
+    const char *caption;
+    int box;
+    const char *tip;              // nullptr: none
+};
+
 struct CompositeConfig {
     const char *windowClass;     // "TFTrevanorcomposto"
     const char *createdCaption;  // before the game set-up
@@ -79,6 +98,24 @@ struct CompositeConfig {
     bool buildsRecountSecondBox = true;   // every build blanks and recounts box 2's label
     std::vector<CompositeHelpRow> helpRows;   // empty: the reference member's
     int padHelpLast = 100;       // pad buttons 1 … this carry the pad's hover text
+    std::vector<CompositeBoxTools> boxTools = {};
+    std::vector<CompositeCompleterButton> completerButtons = {};
+    // Further buttons of the Jogos page; nullptr: none.
+    const char *repeatsButton = nullptr;    // "Retira nºs repetidos" on box 1
+    const char *savePoolButton = nullptr;   // "Salvar Matriz Interno": box 1's pool text to matrizlot.txt
+    const char *moreGamesButton = nullptr;  // "CRIAR MAIS JOGOS": the Configurações page shown
+    const char *reliefBox = nullptr;        // "Botões em Auto Relevo"
+    const char *formGamesButton = nullptr;  // "Formar Jogos" into the total box
+    const char *moveAllButton = nullptr;    // every line of box 1 to the end of box 2
+    const char *concatButton = nullptr;     // "Concatenar": box 2 to the line page
+
+    const CompositeBoxTools *toolsOf(int number) const
+    {
+        for (const CompositeBoxTools &t : boxTools)
+            if (t.box == number)
+                return &t;
+        return nullptr;
+    }
 
     const CompositeBox &box(int number) const { return boxes[size_t(number - 1)]; }
 };

@@ -1,0 +1,44 @@
+#pragma once
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QHash>
+#include <QString>
+#include <vector>
+
+class CompactLines;
+
+// The numbers a game box uses, the mirror of its lines against them, and the repeat
+// remover of box 1. Lines are Latin-1 bytes as the boxes hold them.
+namespace Groups {
+
+// The distinct pieces of the box (lines joined by blanks, cut at single blanks), sorted as
+// text without regard to case; a piece equal to one taken already (case ignored) is dropped.
+QByteArrayList BoxNumberPool(const CompactLines &lines);
+// "Todas as Pedras Usadas na Matriz Abaixo (n)"
+QString PoolTitle(qsizetype entries);
+
+// The numbers of the pool that the line does not hold, one blank apart. Pool and line are
+// read as whitespace-separated tokens, so spacing and one-digit numbers do not mislead it.
+class LineMirror {
+public:
+    explicit LineMirror(const QByteArrayList &pool);
+    QByteArray mirror(QByteArrayView line);
+
+private:
+    QByteArrayList m_pool;
+    QHash<QByteArray, int> m_index;
+    std::vector<char> m_seen;
+};
+QByteArray MirrorLine(QByteArrayView line, const QByteArrayList &pool);
+// Every line replaced by its mirror.
+CompactLines MirrorLines(const CompactLines &lines, const QByteArrayList &pool);
+
+// The items of the line (cut at blanks and control characters, quoted items whole) with
+// a repeated item kept once, one blank apart.
+QByteArray WithoutRepeatedItems(QByteArrayView line);
+
+// Items of a line: blanks and control characters separate them (runs count once, ends
+// ignored); an item that begins with a double quote runs to its closing quote.
+QByteArrayList SplitBoxItems(QByteArrayView line);
+
+} // namespace Groups
