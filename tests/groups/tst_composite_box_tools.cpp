@@ -152,7 +152,14 @@ private slots:
         w->names().press(QStringLiteral("SpeedButton145"));
         w->names().press(QStringLiteral("SpeedButton86"));
         QCOMPARE(fileBytes(path), QByteArray("01 02 03"));   // no line break
-        // A file that cannot be written: the error box, the old file kept.
+        // Mixed line ends read back as they stand, trailing blanks kept.
+        QFile mixed(path);
+        QVERIFY(mixed.open(QIODevice::WriteOnly));
+        mixed.write("01 02 \r\n03\r04 \n");
+        mixed.close();
+        w->names().press(QStringLiteral("SpeedButton146"));
+        QCOMPARE(lines(w->box(2)), (QStringList{"01 02 ", "03", "04 "}));
+        // A file that cannot be written: the error box.
         QFile::remove(path);
         QVERIFY(QDir().mkpath(path));
         w->names().press(QStringLiteral("SpeedButton86"));

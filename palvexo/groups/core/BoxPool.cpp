@@ -114,28 +114,60 @@ QString PoolTitle(qsizetype entries)
     return QStringLiteral("Todas as Pedras Usadas na Matriz Abaixo (") + QString::number(entries) + QLatin1Char(')');
 }
 
+namespace {
+
+// Slot of a token of up to three digits in a table of 1,110 (by length, then value); -1: other.
+int smallSlot(QByteArrayView t)
+{
+    if (t.size() < 1 || t.size() > 3)
+        return -1;
+    int value = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return (t.size() == 1 ? 0 : t.size() == 2 ? 10 : 110) + value;
+}
+
+} // namespace
+
 LineMirror::LineMirror(const QByteArrayList &pool)
+    : m_small(1110, -1)
 {
     for (const QByteArray &entry : pool)
         forEachToken(entry, [this](QByteArrayView t) {
-            const QByteArray token = t.toByteArray();
-            if (!m_index.contains(token)) {
-                m_index.insert(token, int(m_pool.size()));
-                m_pool << token;
-            }
+            if (indexOf(t) >= 0)
+                return;
+            const int index = int(m_pool.size());
+            m_pool << t.toByteArray();
+            const int slot = smallSlot(t);
+            if (slot >= 0)
+                m_small[size_t(slot)] = index;
+            else
+                m_index.insert(t.toByteArray(), index);
         });
     m_seen.assign(size_t(m_pool.size()), 0);
 }
 
-QByteArray LineMirror::mirror(QByteArrayView line)
+int LineMirror::indexOf(QByteArrayView t) const
+{
+    const int slot = smallSlot(t);
+    if (slot >= 0)
+        return m_small[size_t(slot)];
+    const auto it = m_index.constFind(QByteArray::fromRawData(t.data(), t.size()));
+    return it == m_index.constEnd() ? -1 : it.value();
+}
+
+void LineMirror::mirror(QByteArrayView line, QByteArray &out)
 {
     std::fill(m_seen.begin(), m_seen.end(), 0);
     forEachToken(line, [this](QByteArrayView t) {
-        const auto it = m_index.constFind(QByteArray::fromRawData(t.data(), t.size()));
-        if (it != m_index.constEnd())
-            m_seen[size_t(it.value())] = 1;
+        const int i = indexOf(t);
+        if (i >= 0)
+            m_seen[size_t(i)] = 1;
     });
-    QByteArray out;
+    out.resize(0);
     for (qsizetype i = 0; i < m_pool.size(); ++i) {
         if (m_seen[size_t(i)])
             continue;
@@ -143,6 +175,12 @@ QByteArray LineMirror::mirror(QByteArrayView line)
             out += ' ';
         out += m_pool[i];
     }
+}
+
+QByteArray LineMirror::mirror(QByteArrayView line)
+{
+    QByteArray out;
+    mirror(line, out);
     return out;
 }
 
@@ -156,8 +194,11 @@ CompactLines MirrorLines(const CompactLines &lines, const QByteArrayList &pool)
     LineMirror mirror(pool);
     CompactLines out;
     out.reserve(lines.count(), lines.count() * (3 * pool.size() / 2 + 1));
-    for (qsizetype r = 0; r < lines.count(); ++r)
-        out.append(QByteArrayView(mirror.mirror(lines.line(r))));
+    QByteArray line;
+    for (qsizetype r = 0; r < lines.count(); ++r) {
+        mirror.mirror(lines.line(r), line);
+        out.append(QByteArrayView(line));
+    }
     return out;
 }
 

@@ -23,10 +23,15 @@ class LineMirror {
 public:
     explicit LineMirror(const QByteArrayList &pool);
     QByteArray mirror(QByteArrayView line);
+    // The mirror written into out (its bytes replaced), for callers that reuse a buffer.
+    void mirror(QByteArrayView line, QByteArray &out);
 
 private:
+    int indexOf(QByteArrayView token) const;
+
     QByteArrayList m_pool;
     QHash<QByteArray, int> m_index;
+    std::vector<int> m_small;   // tokens of up to three digits -> pool index (-1: none)
     std::vector<char> m_seen;
 };
 QByteArray MirrorLine(QByteArrayView line, const QByteArrayList &pool);

@@ -87,9 +87,11 @@ void MarkRandomLines(BetListModel &box, int s)
     for (int r = 0; r < n; ++r)
         if (!box.isSelected(r)) {
             ++unselected;
-            for (int i = r + 1; i <= n; i += i & -i)
-                ++tree[size_t(i)];
+            tree[size_t(r) + 1] = 1;
         }
+    for (int i = 1; i <= n; ++i)   // built in place, linear
+        if (const int up = i + (i & -i); up <= n)
+            tree[size_t(up)] += tree[size_t(i)];
     int top = 1;
     while (top * 2 <= n)
         top *= 2;
