@@ -309,4 +309,5 @@ void CompositeCombiner::ajudaClick()
     // The switch takes effect at once, not at the next pointer entry.
     applyHelpCursor();
     refreshHelpTips();
+    showPadPicture();
 }

@@ -159,6 +159,8 @@ CompositeCombiner::CompositeCombiner(const Groups::CompositeConfig &config, QWid
     buildControls();
     m_names->addOperation(QStringLiteral("ClearNumberPad"), [this] { ClearNumberPad(); });
     m_names->addOperation(QStringLiteral("spb_espelhoClick"), [this] { spb_espelhoClick(); });
+    if (m_config->marking)
+        loadContests();
 }
 
 CompositeCombiner::~CompositeCombiner() = default;
@@ -204,7 +206,7 @@ QString CompositeCombiner::helpText(const QString &controlName) const
         return n <= m_config->padHelpLast ? padHelpText() : QString();
     if (const auto r = helpRow(*m_config, controlName))
         return utf8(r->text);
-    return QString();
+    return markingHelpText(controlName);
 }
 
 QString CompositeCombiner::helpTarget(const QString &controlName) const
@@ -258,6 +260,8 @@ void CompositeCombiner::buildControls()
     scrollBox->setWidget(client);
     client->setMinimumSize(client->sizeHint().expandedTo(QSize(1111, 574)));
     resize(1115, 578);
+    if (m_config->marking)
+        buildMarkingTools();
 
     watchHoverControls();
     for (QWidget *w : {static_cast<QWidget *>(ajuda), static_cast<QWidget *>(autorelevo),
@@ -295,6 +299,8 @@ QWidget *CompositeCombiner::buildConfigPage()
     o.hundredName = QStringLiteral("btnPedra00");
     o.twoDigitNames = true;
     o.latching = false;
+    if (m_config->marking)
+        o.buttonSize = QSize(m_config->marking->buttonWidth, m_config->marking->buttonHeight);
     m_padButtons = new NumberPad(o, PanelContem);
     m_padButtons->setObjectName(QStringLiteral("pnlPad"));
     m_padButtons->onClick = [this](QObject *b) { btnPedraClick(b); };
@@ -308,7 +314,7 @@ QWidget *CompositeCombiner::buildConfigPage()
     left->addWidget(sttContaPedras);
 
     auto *lblFixas = new QLabel(QStringLiteral("Dezenas fixas:"), page);
-    lblFixas->setObjectName(QStringLiteral("lblFixas"));
+    lblFixas->setObjectName(QStringLiteral("Label4"));
     left->addWidget(lblFixas);
     gridFixas = new CellGrid;
     gridFixas->setObjectName(QStringLiteral("gridFixas"));
@@ -319,7 +325,7 @@ QWidget *CompositeCombiner::buildConfigPage()
     fixedArea->setFixedSize(330, 46);
     left->addWidget(fixedArea);
     auto *lblGrupos = new QLabel(QStringLiteral("Grupos de dezenas"), page);
-    lblGrupos->setObjectName(QStringLiteral("lblGrupos"));
+    lblGrupos->setObjectName(QStringLiteral("Label5"));
     left->addWidget(lblGrupos);
     gridGrupos = new CellGrid;
     gridGrupos->setObjectName(QStringLiteral("gridGrupos"));
@@ -333,6 +339,7 @@ QWidget *CompositeCombiner::buildConfigPage()
 
     // Middle: game, filling mode, counters, marking and building.
     auto *middle = new QVBoxLayout;
+    m_middle = middle;
     columns->addLayout(middle);
     rdoSelecionaLoteria = new QGroupBox(QStringLiteral("Selecionar loteria:"), page);
     rdoSelecionaLoteria->setObjectName(QStringLiteral("rdoSelecionaLoteria"));
@@ -466,9 +473,9 @@ QWidget *CompositeCombiner::buildConfigPage()
         return w;
     };
     tabsemiprontos = tab("tabsemiprontos", "Semi Prontos");
-    tab("tabregioes", "Regiões Mágicas");
+    tab("tabregiaomagica", "Regiões Mágicas");
     tab("tabpalvex", "Palvex das Combinações");
-    tab("tabcompletar", "Completar e Ganhar");
+    tab("tab_completareganhar", "Completar e Ganhar");
     PageControl2->setMinimumWidth(380);
     columns->addWidget(PageControl2, 1);
     return page;
@@ -647,6 +654,12 @@ bool CompositeCombiner::eventFilter(QObject *watched, QEvent *e)
             break;
         }
     }
+    if (Image3 && watched == Image3) {
+        if (e->type() == QEvent::Enter || e->type() == QEvent::Leave)
+            m_pictureArmed = true;
+        else if (e->type() == QEvent::MouseMove)
+            Image3MouseMove();
+    }
     // Hover help acts once per pointer entry.
     if (e->type() == QEvent::Enter) {
         const auto it = m_hoverNames.constFind(watched);
@@ -807,9 +820,12 @@ void CompositeCombiner::rdoMontagemManualClick()
 
 void CompositeCombiner::rdoEscolherFixasClick()
 {
-    // The fixed-first mode keeps the pad.
+    // The fixed-first mode keeps the pad and the grids; the other two radios were
+    // unticked by the radios' own exclusivity, without their handlers.
+    if (auto *b = findChild<QWidget *>(QStringLiteral("btnMarcarRestantes")))
+        b->show();
     btnSortearGrupos->setEnabled(true);
-    pnlAuxSorteio->setVisible(true);
+    pnlAuxSorteio->hide();
 }
 
 void CompositeCombiner::btnMarcarTodasClick()

@@ -1,11 +1,13 @@
 #pragma once
 #include "CombinerPad.h"
 #include "CompositeConfig.h"
+#include "CompositeMarking.h"
 #include "Controls.h"
 #include "Named.h"
 
 #include <QHash>
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -21,7 +23,10 @@ class CellGrid;
 class GroupOccurrenceWindow;
 class NumberPad;
 class QGroupBox;
+class QComboBox;
+class QLineEdit;
 class QProgressBar;
+class QVBoxLayout;
 class QScrollArea;
 class QTabWidget;
 
@@ -126,6 +131,36 @@ public:
     void ajudaClick();
     QLabel *poolTitleLabel(int box) const { return m_poolLabels.value(box).first; }
     QLabel *poolTextLabel(int box) const { return m_poolLabels.value(box).second; }
+    // --- number-marking tools (members with marking tables)
+    void spb_anterioresClick();          // "Marcar Anteriores"
+    // Click: edt_resultado from the contest of that number; false (message) when none.
+    bool ComboBox5Click(const QString &contestText);
+    void ComboBox5Select();              // pad freed, edt_resultado's numbers pooled
+    void ComboBox5Choose(const QString &contestText);   // the click, then the selection
+    void spbRegionClick(int index);      // spb1 … spb8 (0-based)
+    void SpeedButton19Click();           // "Marcação por Linhas"
+    void SpeedButton23Click();           // "Marcação por Quadras"
+    void btn_espelhoClick();             // "Espelho"
+    void btnMarcarRestantesClick();
+    void rb_linhasClick() { ApplyPadLayout(Groups::PadLayout::Rows); }
+    void rb_parClick() { ApplyPadLayout(Groups::PadLayout::Quadras); }
+    void ApplyPadLayout(Groups::PadLayout layout);
+    void Image3MouseMove();
+    static QString padPictureMessage();
+
+    // --- pad and box tools
+    void SpeedButton190Click() { MirrorParity(Groups::Parity::Even); }   // "Espelho Par"
+    void SpeedButton191Click() { MirrorParity(Groups::Parity::Odd); }    // "Espelho Impar"
+    void MirrorParity(Groups::Parity parity);
+    void SpeedButton196Click();          // the corner strip
+    void SpeedButton192Click();          // "Acertar Números"
+    QByteArray NormalizeLineNumbers(QByteArrayView line) const;
+    void SpeedButton189Click();          // "jogos cx1 x cx2"
+    void MoveBox(int from, int to);
+    void RadioButton16Click();           // the anchor of "Completar e Ganhar"
+    // A preset radio of that page: the anchor unticks it (without its handler).
+    void registerAnchoredPreset(Controls::RadioButton *radio);
+    const QList<QPointer<Controls::RadioButton>> &anchoredPresets() const { return m_anchored; }
 
     // The hover text a control carries ("" for none) and the control whose tip it sets.
     QString helpText(const QString &controlName) const;
@@ -176,6 +211,28 @@ public:
     QLabel *numeros = nullptr;
     Controls::CheckBox *cb_autorelevo = nullptr;
     Controls::SpeedButton *spbConcatenar = nullptr;
+    // Marking tools and pad/box tools (nullptr for a member without them).
+    Controls::SpeedButton *spb_anteriores = nullptr;
+    Controls::SpeedButton *SpeedButton19 = nullptr;
+    Controls::SpeedButton *SpeedButton23 = nullptr;
+    Controls::SpeedButton *btn_espelho = nullptr;
+    Controls::SpeedButton *btnMarcarRestantes = nullptr;
+    QWidget *tabregiaomagica = nullptr;
+    QList<Controls::SpeedButton *> regionButtons;   // spb1 … spb8
+    QComboBox *ComboBox5 = nullptr;
+    QLineEdit *edt_resultado = nullptr;
+    Controls::RadioButton *rb_linhas = nullptr;
+    Controls::RadioButton *rb_par = nullptr;
+    QList<QLabel *> quadraLabels;                   // Label20 … Label26
+    QLabel *Image3 = nullptr;
+    Controls::SpeedButton *SpeedButton190 = nullptr;
+    Controls::SpeedButton *SpeedButton191 = nullptr;
+    Controls::SpeedButton *SpeedButton196 = nullptr;
+    Controls::SpeedButton *SpeedButton192 = nullptr;
+    Controls::CheckBox *cb_acertarnumeros = nullptr;
+    Controls::SpeedButton *SpeedButton189 = nullptr;
+    QWidget *tab_completareganhar = nullptr;
+    Controls::RadioButton *RadioButton16 = nullptr;
 
 protected:
     // The line page of a member that has one takes what "Concatenar" hands on.
@@ -210,6 +267,10 @@ private:
     void watchHover(QWidget *w);
     int askCount(qint64 available, bool honoursSkip);
     QString attention() const;
+    void buildMarkingTools();
+    void loadContests();
+    QString markingHelpText(const QString &controlName) const;
+    void showPadPicture();   // "Ajuda" shows the pad's help picture (members that have one)
 
     const Groups::CompositeConfig *m_config;
     Groups::CombinerPad m_pad;
@@ -220,4 +281,7 @@ private:
     bool m_building = false;
     QHash<QObject *, QString> m_hoverNames;
     QHash<int, std::pair<QLabel *, QLabel *>> m_poolLabels;   // box -> title, text
+    QVBoxLayout *m_middle = nullptr;      // the middle column of the Configurações page
+    QList<QPointer<Controls::RadioButton>> m_anchored;
+    bool m_pictureArmed = true;           // the picture's message: once per pointer entry
 };

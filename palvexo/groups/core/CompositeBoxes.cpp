@@ -1,4 +1,5 @@
 #include "CompositeBoxes.h"
+#include "CompositeMarking.h"
 #include "BetListModel.h"
 #include "BoxPool.h"
 #include "BuildEngine.h"
@@ -257,6 +258,7 @@ CompositeConfig withLotofacilBoxTools(CompositeConfig c)
     c.formGamesButton = "SpeedButton5";
     c.moveAllButton = "SpeedButton127";
     c.concatButton = "spbConcatenar";
+    c.marking = &lotofacilMarking();
     return c;
 }
 

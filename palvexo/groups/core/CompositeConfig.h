@@ -9,6 +9,8 @@
 // own tables (and the hooks their pages need) here.
 namespace Groups {
 
+struct CompositeMarking;   // CompositeMarking.h
+
 // One game box: list box, count label and keep box.
 struct CompositeBox {
     const char *list;            // "ListBoxJogos"
@@ -116,6 +118,8 @@ struct CompositeConfig {
                 return &t;
         return nullptr;
     }
+    // Rows, quadras, magic regions and pad layouts of the marking tools; nullptr: none.
+    const CompositeMarking *marking = nullptr;
 
     const CompositeBox &box(int number) const { return boxes[size_t(number - 1)]; }
 };
