@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -49,6 +50,12 @@ public:
 //                    per prize tier, then "TOTAL".
 //   cdsPremiacaoMatrizes  the same, for the block test.
 //   cdsApostasMatrizes    nr, nm1..nmK: the bets of the block test, no totals row.
+//   cdsSuperConf     jogo, pontos0..pontosD (integers), melhores (the ranking key, text
+//                    4 x (D + 1)): one row per bet of the ranking window. Orders ixJogo
+//                    (current after creation), ixJogo_desc, ixPontos<k>, ixPontos<k>_desc
+//                    and ixMelhores (descending); equal values keep bet order.
+//   cdsTotaisSuper   totais (Lotomania TOTAIS) "Totais:", total_0..total_D, nil1, nil2:
+//                    one row, the column sums of cdsSuperConf.
 // Counts stand in text fields, as the grids show them; they are wide enough for any
 // count of bets.
 //
@@ -142,6 +149,17 @@ public:
     // database; reads of a later event see the contests committed meanwhile. A database
     // failure throws Db::Error.
     std::optional<ContestDraw> ReadContest(int contest, int draw = 0);
+    // Every complete contest of first..last, ascending, of the given draw (0: the
+    // selected one), read with one statement; a contest missing or with a ball missing
+    // is not there. Nothing when last < first. A database failure throws Db::Error.
+    struct RangeDraw {
+        int contest = 0;
+        QDate date;
+        quint64 mask[2] = {0, 0};   // bit n: the two-digit number n was drawn ("00" = 0)
+        QList<int> balls;           // as stored, in stored order
+    };
+    std::vector<RangeDraw> ReadContestRange(int first, int last, int draw = 0);
+
     // The drawn numbers the next count compares with: two-digit texts ("00" is
     // Lotomania's 100), ascending; repeats dropped (Dupla Sena keeps them).
     QStringList DrawnNumbers() const { return m_drawn; }
@@ -174,6 +192,37 @@ public:
     // cdsPremiacao.
     void ClearResults();
 
+    // --- Contest ranges ------------------------------------------------------------------
+    // Empties cdsPontosAV, then one row per contest of first..last that is in the draw
+    // table (nr = the contest, pts<k> = how many lines had k hits), then "TOTAL " with
+    // the sums. Contests missing from the table are skipped; last < first gives only a
+    // zero "TOTAL ". Malformed lines throw CheckEngineError before anything changes; a
+    // database failure throws Db::Error with the table emptied.
+    void RangeCheck(const QStringList &lines, int first, int last);
+    void RangeCheckLines(const CompactLines &lines, int first, int last);
+    // For line i, the row of cdsSuperConf whose jogo is i + 1 (whatever order the table
+    // shows) gets pontos<k> = the contests of first..last in which the line had k hits;
+    // cdsTotaisSuper the column sums; every row its ranking key. Missing contests count
+    // nothing. Afterwards the drawn numbers and date are those of contest `last`.
+    // Malformed lines throw CheckEngineError and a database failure Db::Error, both
+    // before any row changes.
+    void SuperCheck(const QStringList &lines, int first, int last);
+    void SuperCheckLines(const CompactLines &lines, int first, int last);
+    // Empties cdsSuperConf and appends rows jogo 1..count, every count 0 and one equal
+    // key; the totals row back to 0; the current row is the first.
+    void ResetSuperRows(int count);
+    // The counts of every row replaced by the hits of line jogo - 1 against the drawn
+    // numbers (one blank apart); the totals are the bets per hit count; keys stay.
+    void SuperCountDraw(const QStringList &lines, const QString &drawText);
+    void SuperCountDrawLines(const CompactLines &lines, const QString &drawText);
+    // Deletes the rows whose jogo is in `jogos`, renumbers the rest 1, 2 .. in bet
+    // order and sets the totals to the column sums.
+    void DeleteSuperRows(const QList<int> &jogos);
+    // The totals row := the column sums of cdsSuperConf.
+    void SumSuperTotals();
+    // The ranking key of a row's counts (index = hits).
+    QString SuperKey(const std::vector<qint64> &counts) const;
+
     // --- Simulated draws and blocks -----------------------------------------------------
     // `count` numbers of the pool line, at random without repeats (TFuncoes::PickRandom).
     QString RandomDraw(const QString &pool, int count) const;
@@ -202,6 +251,8 @@ public:
     MemoryTable cdsMarcadas;
     MemoryTable cdsApostasMatrizes;
     MemoryTable cdsPremiacaoMatrizes;
+    MemoryTable cdsSuperConf;
+    MemoryTable cdsTotaisSuper;
 
 protected:
     // connection: the checking program's connection module (DM_Rezezizovera when null).
@@ -216,6 +267,16 @@ private:
     void readPrizes();
     void buildPointsTables();
     void buildPrizeTable(MemoryTable &table);
+    void buildSuperTables();
+    template <class Lines>
+    void rangeCheck(const Lines &lines, int first, int last);
+    template <class Lines>
+    void superCheck(const Lines &lines, int first, int last);
+    template <class Lines>
+    void superCountDraw(const Lines &lines, const QString &drawText);
+    template <class Lines>
+    std::vector<std::array<quint64, 2>> betMasks(const Lines &lines) const;
+    void writeSuperCounts(const std::vector<quint32> &counts, qsizetype lines, bool writeKeys);
     void resetPrizeTable(MemoryTable &table);
     double walkBack(const QString &column, int before);
     QString numberField(int k) const;   // k from 1
