@@ -2,6 +2,8 @@
 // order, keep boxes, "Parar" per target, the pages shown, the sorted lists of the hidden
 // page, the skipped count question, the filter reset after completed builds, the limit.
 #include "CompositeTestSupport.h"
+#include "BuildEngine.h"
+#include "CompositeBoxes.h"
 #include "TFTrevanorcomposto_msena.h"
 
 #include <QGroupBox>
@@ -107,6 +109,14 @@ private slots:
         w->names().press(QStringLiteral("btnMontarJogos10"));
         QCOMPARE(w->PageControl1->currentWidget(), w->TabFiltros);
         QCOMPARE(w->box(10).count(), 6);
+    }
+
+    void lineFormats()
+    {
+        QCOMPARE(Groups::FormatGameLine(QStringLiteral("0102030410")), QStringLiteral("01 02 03 04 10"));
+        QCOMPARE(Groups::FormatGameLine(QStringLiteral("10020")), QStringLiteral("10 02 0"));
+        QCOMPARE(Groups::FormatSortedGameLine(QStringLiteral("1002030401")), QStringLiteral("01 02 03 04 10"));
+        QCOMPARE(Groups::FormatSortedGameLine(QStringLiteral("0060051")), QStringLiteral("05 60 00"));
     }
 
     void sortedListsOfTheHiddenPage()

@@ -117,6 +117,30 @@ private slots:
         QVERIFY(inState(w, nsPool).isEmpty());
         QVERIFY(w->rdoEscolherFixas->isChecked());
     }
+    // With the clock fixed, the urn's order is known: the first drawn number takes the fixed
+    // cell, the next two group 1, the next two group 2, the rest go free.
+    void seededDrawCells()
+    {
+        const QList<int> pool{3, 9, 14, 22, 31, 47, 52, 60};
+        const quint64 tick = 0x1234ABCDull;
+        QStringList expected;
+        Random::setSeed(quint32(tick));
+        QList<int> urn = pool;
+        while (!urn.isEmpty())
+            expected << Groups::numberCaption(urn.takeAt(Random::below(int(urn.size()))));
+        auto *w = open();
+        const Random::Clock before = Random::setClock([tick] { return tick; });
+        w->rdoSortearDezenas->setChecked(true);
+        sizes(w, 1, 2, 2, 5);
+        click(w, pool);
+        w->names().press(QStringLiteral("btnSortearGrupos"));
+        Random::setClock(before);
+        QCOMPARE(w->pad().grids().fixedRow(), expected.mid(0, 1));
+        QCOMPARE(w->pad().grids().groupRow(0), expected.mid(1, 2));
+        QCOMPARE(w->pad().grids().groupRow(1), expected.mid(3, 2));
+        for (const QString &left : expected.mid(5))
+            QCOMPARE(w->pad().state(left.toInt()), nsFree);
+    }
 };
 
 QTEST_MAIN(MegaSenaDrawTest)

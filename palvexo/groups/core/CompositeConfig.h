@@ -98,7 +98,7 @@ struct CompositeConfig {
     int padLast = 0;             // pad buttons 1 … this (0: N); those above N stay hidden
     const char *clearAllButton = "SpeedButton32";   // "Limpar todos"
     bool buildsRecountSecondBox = true;   // every build blanks and recounts box 2's label
-    std::vector<CompositeHelpRow> helpRows;   // empty: the reference member's
+    std::vector<CompositeHelpRow> helpRows = {};   // empty: the reference member's
     int padHelpLast = 100;       // pad buttons 1 … this carry the pad's hover text
     std::vector<CompositeBoxTools> boxTools = {};
     std::vector<CompositeCompleterButton> completerButtons = {};

@@ -56,9 +56,9 @@ QList<QByteArrayView> pieces(QByteArrayView line)
     return out;
 }
 
-// One line as SortGameLines leaves it: pieces in text order, repeats once, single blanks;
-// the first "00" sorts after the others.
-QByteArray sortedLine(QByteArrayView line)
+} // namespace
+
+QByteArray TFTrevanorcomposto_msena::SortedGameLine(QByteArrayView line)
 {
     QList<QByteArray> p;
     for (const QByteArrayView &piece : pieces(line))
@@ -74,8 +74,6 @@ QByteArray sortedLine(QByteArrayView line)
         *back = "00";
     return p.join(' ');
 }
-
-} // namespace
 
 void TFTrevanorcomposto_msena::buildBoxTools()
 {
@@ -246,16 +244,19 @@ void TFTrevanorcomposto_msena::GameCountTextAll()
         GameCountText(k);
 }
 
-void TFTrevanorcomposto_msena::SortGameLines(int number)
+void TFTrevanorcomposto_msena::SortGameLines(BetListModel &b)
 {
-    if (isBuilding())
-        return;
-    BetListModel &b = box(number);
     BetListModel::Batch batch(b);
     for (int r = 0; r < b.count(); ++r) {
-        const QByteArray line = sortedLine(b.bytes(r));
+        const QByteArray line = SortedGameLine(b.bytes(r));
         b.setText(r, QByteArrayView(line));   // the mark stays
     }
+}
+
+void TFTrevanorcomposto_msena::SortGameLines(int number)
+{
+    if (!isBuilding())
+        SortGameLines(box(number));
 }
 
 QString TFTrevanorcomposto_msena::BoxNumberPool(int number)
@@ -323,20 +324,24 @@ void TFTrevanorcomposto_msena::SpeedButton66Click()
     box(1).setSorted(false);
 }
 
+void TFTrevanorcomposto_msena::DeleteUnmarkedLines(BetListModel &b)
+{
+    if (b.isEmpty())
+        return;
+    // The marked lines, in order, replace the box in one step (marks gone with the rest).
+    CompactLines kept;
+    for (int r : b.selectedRows())
+        kept.append(b.bytes(r));
+    b.setLines(std::move(kept));
+    if (!b.isEmpty())
+        b.setItemIndex(0);
+}
+
 void TFTrevanorcomposto_msena::DeleteUnmarkedLines()
 {
     if (isBuilding())
         return;
-    BetListModel &b = box(1);
-    if (!b.isEmpty()) {
-        BetListModel::Batch batch(b);
-        for (int r = b.count() - 1; r >= 0; --r)
-            if (!b.isSelected(r))
-                b.remove(r);
-        b.clearSelection();
-        if (!b.isEmpty())
-            b.setItemIndex(0);
-    }
+    DeleteUnmarkedLines(box(1));
     GameCountText(1);
 }
 

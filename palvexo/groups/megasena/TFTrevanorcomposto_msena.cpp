@@ -463,6 +463,7 @@ void TFTrevanorcomposto_msena::buildPadTools()
     spinQteSortPedras->setObjectName(QStringLiteral("spinQteSortPedras"));
     spinQteSortPedras->setMinValue(0);
     spinQteSortPedras->setMaxValue(100);
+    spinQteSortPedras->onExit = [this](QObject *sender) { spinFixasExit(sender); };
     pick->addWidget(btnSortearPedras);
     pick->addWidget(spinQteSortPedras);
     tl->addLayout(pick);
@@ -569,18 +570,8 @@ void TFTrevanorcomposto_msena::Mirror(Parity parity)
         spinNrGrupos->setValue(0);
         spinDezenasPorJogo->setValue(0);
     }
-    for (int n = 1; n <= p.NumberCount(); ++n) {
-        if ((parity == Parity::Even && n % 2 != 0) || (parity == Parity::Odd && n % 2 == 0))
-            continue;
-        NumberState &state = p.entry(n).State;
-        if (state == nsFree)
-            state = nsInGroup;
-        else if (state == nsInGroup || state == nsPool)
-            state = nsFree;
-        else
-            continue;   // fixed: stays red, now in no cell
-        padButtons()->setNumberColor(n, p.colourOf(state));
-    }
+    // Fixed numbers stay red, now in no cell.
+    p.mirrorFlip(parity, true);
     p.setCountText(Groups::CombinerPad::countText(p.MarkedNumberCount()));
     syncGrids();
 }
@@ -702,7 +693,7 @@ void TFTrevanorcomposto_msena::btnLimparClick()
         return;
     ResetCombiner();
     if (names().has(QStringLiteral("Listbox_matrizes")))
-        if (auto *list = names().control<BetListView>(QStringLiteral("Listbox_matrizes")))
+        if (auto *list = qobject_cast<BetListView *>(names().widget(QStringLiteral("Listbox_matrizes"))))
             list->betList()->clear();
 }
 

@@ -54,7 +54,7 @@ public:
     QComboBox *ComboBox5;
     QLineEdit *edt_resultado;
 
-    enum class Parity { All, Even, Odd };
+    using Parity = Groups::CombinerPad::Parity;
     void btnMarcarRestantesClick();
     void Mirror(Parity parity);
     void btn_espelhoClick() { Mirror(Parity::All); }
@@ -95,12 +95,16 @@ public:
     // Every line's numbers ascending, a repeat once, single blanks ("00" after the others);
     // marks kept; labels untouched.
     void SortGameLines(int box);
+    static void SortGameLines(BetListModel &box);
+    // One line so: pieces in text order, a repeat once, single blanks, a "00" last.
+    static QByteArray SortedGameLine(QByteArrayView line);
     // The box's distinct numbers in text order, also written as its pool title and text.
     QString BoxNumberPool(int box);
     static QString MirrorLine(const QString &line, const QString &pool);
     void MirrorBox(int box);              // "Espelhar Jogos"
     void MoveToNextBox(int box);          // ">>"
     void DeleteUnmarkedLines();           // "Excluir não/marcados", on box 1
+    static void DeleteUnmarkedLines(BetListModel &box);   // the marked lines stay, unmarked
     void ClearBoxWithPool(int box);       // "Limpar"
     void SpeedButton2Click();             // "Limpar todos"
     void SpeedButton3Click();             // "Criar mais jogos"
