@@ -1,6 +1,7 @@
 // The game boxes of the Mega-Sena composite combiner: count texts, clearing, files, the
 // internal file, line sorting, pools and mirrors, moves, line marking and deleting, sends.
 #include "CompositeTestSupport.h"
+#include "BoxPool.h"
 #include "ProgramFolder.h"
 #include "Random.h"
 #include "TFTrevanorcomposto_msena.h"
@@ -199,8 +200,7 @@ private slots:
         // The pool button alone; an empty box gives 0.
         w->names().press(QStringLiteral("SpeedButton150"));
         QCOMPARE(w->poolTitles[3]->text(), QStringLiteral("Todas as Pedras Utilizadas na Matriz Abaixo (0)"));
-        QCOMPARE(TFTrevanorcomposto_msena::MirrorLine(QStringLiteral("01 03 "), QStringLiteral(" 01 02  03 04")),
-                 QStringLiteral("02 04"));
+        QCOMPARE(Groups::MirrorLine("01 03 ", QByteArray("01 02 03 04").split(' ')), QByteArray("02 04"));
     }
 
     void movesMarksAndDeletes()

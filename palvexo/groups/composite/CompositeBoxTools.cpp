@@ -120,7 +120,9 @@ QString CompositeCombiner::BoxNumberPool(int number)
     const QString text = QString::fromLatin1(pool.join(' '));
     const auto labels = m_poolLabels.value(number);
     if (labels.first) {
-        labels.first->setText(Groups::PoolTitle(pool.size()));
+        labels.first->setText(m_config->poolTitleText
+                                  ? utf8(m_config->poolTitleText) + QString::number(pool.size()) + QLatin1Char(')')
+                                  : Groups::PoolTitle(pool.size()));
         labels.second->setText(text);
     }
     return text;
@@ -135,6 +137,15 @@ void CompositeCombiner::MirrorBox(int number)
     const QString pool = BoxNumberPool(poolBox);
     BetListModel &b = box(number);
     // The count label stays as it was.
+    if (m_config->rewritesKeepMarks) {
+        Groups::LineMirror mirror(pool.toLatin1().split(' '));
+        BetListModel::Batch batch(b);
+        for (int r = 0; r < b.count(); ++r) {
+            const QByteArray line = mirror.mirror(b.bytes(r));
+            b.setText(r, QByteArrayView(line));
+        }
+        return;
+    }
     b.setLines(Groups::MirrorLines(b.lines(), pool.toLatin1().split(' ')));
 }
 

@@ -116,28 +116,30 @@ void TFTrevanorcomposto_msena::buildBoxTools()
                                                          [this] { DeleteUnmarkedLines(); }));
     }
 
-    // Boxes 1-4: pool title and text above, internal file, mirror, pool and ">>" below.
+    // Boxes 1-4: the pool and mirror tools come from the table; here the internal file
+    // and ">>".
     struct Extra {
-        const char *loadInternal, *saveInternal, *mirror, *pool, *next;
+        const char *loadInternal, *saveInternal, *next;
     };
     const Extra extras[] = {
-        {"SpeedButton16", "SpeedButton143", "SpeedButton132", "SpeedButton147", "Button2"},
-        {"SpeedButton133", "SpeedButton144", "SpeedButton136", "SpeedButton148", "Button6"},
-        {"SpeedButton134", "SpeedButton145", "SpeedButton141", "SpeedButton149", "Button7"},
-        {"SpeedButton135", "SpeedButton146", "SpeedButton142", "SpeedButton150", "Button8"},
+        {"SpeedButton16", "SpeedButton143", "Button2"},
+        {"SpeedButton133", "SpeedButton144", "Button6"},
+        {"SpeedButton134", "SpeedButton145", "Button7"},
+        {"SpeedButton135", "SpeedButton146", "Button8"},
     };
     for (int k = 1; k <= 4; ++k) {
         const Extra &x = extras[k - 1];
+        const Groups::CompositeBoxTools *tools = config().toolsOf(k);
+        poolTitles[size_t(k - 1)] = names().control<QLabel>(QLatin1String(tools->poolTitle));
+        poolTexts[size_t(k - 1)] = names().control<QLabel>(QLatin1String(tools->poolText));
+        poolTexts[size_t(k - 1)]->setMinimumHeight(3 * poolTexts[size_t(k - 1)]->fontMetrics().height());
+        // The pool button has a picture, no caption.
+        auto *pool = names().control<Controls::SpeedButton>(QLatin1String(tools->viewPool));
+        pool->setText(QString());
+        pool->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        pool->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        pool->setMinimumWidth(28);
         QBoxLayout *cell = layoutOf(page->layout(), boxView(k));
-        auto *title = new QLabel(QStringLiteral("Quantas Dezenas"), page);
-        title->setObjectName(k == 1 ? QStringLiteral("lblTitTodasPedras") : QStringLiteral("lblTitTodasPedras%1").arg(k));
-        auto *text = new QLabel(page);
-        text->setObjectName(k == 1 ? QStringLiteral("lbltodaspedras") : QStringLiteral("lbltodaspedras%1").arg(k));
-        text->setWordWrap(true);
-        text->setMinimumHeight(3 * text->fontMetrics().height());
-        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        poolTitles[size_t(k - 1)] = title;
-        poolTexts[size_t(k - 1)] = text;
         auto *row = new QHBoxLayout;
         row->addWidget(button(x.loadInternal, QStringLiteral("Abrir Jgs Interno"), page, [this, k] {
             if (k == 1)
@@ -146,20 +148,13 @@ void TFTrevanorcomposto_msena::buildBoxTools()
                 LoadInternal(k);
         }));
         row->addWidget(button(x.saveInternal, QStringLiteral("Salvar J/internos"), page, [this, k] { SaveInternal(k); }));
-        row->addWidget(button(x.mirror, QStringLiteral("Espelhar Jogos"), page, [this, k] { MirrorBox(k); }));
-        auto *pool = button(x.pool, QString(), page, [this, k] { BoxNumberPool(k); });
-        pool->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-        row->addWidget(pool);
         auto *next = new Controls::Button(QStringLiteral(">>"), page);
         next->setObjectName(QLatin1String(x.next));
         next->onClick = [this, k] { MoveToNextBox(k); };
         row->addWidget(next);
         row->addStretch();
-        if (cell) {
-            cell->insertWidget(0, title);
-            cell->insertWidget(1, text);
+        if (cell)
             cell->addLayout(row);
-        }
         // "Limpar" of these boxes also empties the pool text.
         if (auto *clear = names().control<Controls::SpeedButton>(QLatin1String(config().box(k).clear)))
             clear->onClick = [this, k] { ClearBoxWithPool(k); };
@@ -257,50 +252,6 @@ void TFTrevanorcomposto_msena::SortGameLines(int number)
 {
     if (!isBuilding())
         SortGameLines(box(number));
-}
-
-QString TFTrevanorcomposto_msena::BoxNumberPool(int number)
-{
-    const BetListModel &b = box(number);
-    QSet<QByteArray> seen;
-    QList<QByteArray> numbers;
-    for (int r = 0; r < b.count(); ++r)
-        for (const QByteArrayView &piece : pieces(b.bytes(r))) {
-            QByteArray p = piece.toByteArray();
-            if (!seen.contains(p)) {
-                seen.insert(p);
-                numbers.append(std::move(p));
-            }
-        }
-    std::sort(numbers.begin(), numbers.end());
-    const QString text = QString::fromLatin1(numbers.join(' '));
-    if (number >= 1 && number <= 4) {
-        poolTitles[size_t(number - 1)]->setText(QStringLiteral("Todas as Pedras Utilizadas na Matriz Abaixo (")
-                                                + QString::number(numbers.size()) + QLatin1Char(')'));
-        poolTexts[size_t(number - 1)]->setText(text);
-    }
-    return text;
-}
-
-QString TFTrevanorcomposto_msena::MirrorLine(const QString &line, const QString &pool)
-{
-    const QStringList have = SplitText(line);
-    QStringList out;
-    for (const QString &n : SplitText(pool))
-        if (!have.contains(n))
-            out << n;
-    return out.join(QLatin1Char(' '));
-}
-
-void TFTrevanorcomposto_msena::MirrorBox(int number)
-{
-    if (isBuilding())
-        return;
-    const QString pool = BoxNumberPool(number);
-    BetListModel &b = box(number);
-    BetListModel::Batch batch(b);
-    for (int r = 0; r < b.count(); ++r)
-        b.setText(r, MirrorLine(b.text(r), pool));   // a line holding the whole pool becomes empty
 }
 
 void TFTrevanorcomposto_msena::MoveToNextBox(int number)

@@ -281,6 +281,14 @@ CompositeConfig makeMegaSenaConfig()
     c.buildsRecountSecondBox = false;
     c.helpRows = megaSenaHelp();
     c.padHelpLast = 25;
+    c.boxTools = {
+        {1, "SpeedButton132", 1, "SpeedButton147", "lblTitTodasPedras", "Quantas Dezenas", "lbltodaspedras"},
+        {2, "SpeedButton136", 2, "SpeedButton148", "lblTitTodasPedras2", "Quantas Dezenas", "lbltodaspedras2"},
+        {3, "SpeedButton141", 3, "SpeedButton149", "lblTitTodasPedras3", "Quantas Dezenas", "lbltodaspedras3"},
+        {4, "SpeedButton142", 4, "SpeedButton150", "lblTitTodasPedras4", "Quantas Dezenas", "lbltodaspedras4"},
+    };
+    c.poolTitleText = "Todas as Pedras Utilizadas na Matriz Abaixo (";
+    c.rewritesKeepMarks = true;
     return c;
 }
 
@@ -760,11 +768,11 @@ void TFTrevanorcomposto_msena::buildHelp()
     Image3->hide();
     Image3->installEventFilter(this);
     ajuda->onClick = [this] { ajudaClick(); };
-    ajuda->installEventFilter(this);
 }
 
 void TFTrevanorcomposto_msena::ajudaClick()
 {
+    CompositeCombiner::ajudaClick();
     Image3->setVisible(ajuda->isChecked());
     Image3->raise();
 }
@@ -779,13 +787,6 @@ bool TFTrevanorcomposto_msena::eventFilter(QObject *watched, QEvent *e)
             Dialogs::messageBox(QString::fromUtf8("Clique em um dos Botões para Escolher um Número \r\n"
                                                   "para jogar, manualmente ou automáticamente."),
                                 QString());
-        } else if (watched == ajuda) {
-            if (ajuda->isChecked()) {
-                ajuda->setCursor(Qt::WhatsThisCursor);
-            } else {
-                ajuda->setCursor(Qt::PointingHandCursor);
-                ajuda->setToolTip(QString());
-            }
         }
     }
     if (e->type() == QEvent::FocusIn) {

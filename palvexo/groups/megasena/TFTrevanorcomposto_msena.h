@@ -98,10 +98,6 @@ public:
     static void SortGameLines(BetListModel &box);
     // One line so: pieces in text order, a repeat once, single blanks, a "00" last.
     static QByteArray SortedGameLine(QByteArrayView line);
-    // The box's distinct numbers in text order, also written as its pool title and text.
-    QString BoxNumberPool(int box);
-    static QString MirrorLine(const QString &line, const QString &pool);
-    void MirrorBox(int box);              // "Espelhar Jogos"
     void MoveToNextBox(int box);          // ">>"
     void DeleteUnmarkedLines();           // "Excluir não/marcados", on box 1
     static void DeleteUnmarkedLines(BetListModel &box);   // the marked lines stay, unmarked
