@@ -6,6 +6,7 @@
 #include "TFTrevanorcomposto_msena.h"
 
 #include <QHoverEvent>
+#include <QMouseEvent>
 #include <QMdiSubWindow>
 
 #include <QLabel>
@@ -235,6 +236,10 @@ private slots:
         QCOMPARE(tip("spb_videos"), QString::fromUtf8("Assista os vídeos explicativos sobre  \r\no funcionamento dos grupos compostos . "));
         // The help picture's message, once per entry.
         hover(w->Image3);
+        for (int i = 0; i < 2; ++i) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w->Image3, &move);
+        }
         QCOMPARE(f->dialogs->texts(), QStringList{QString::fromUtf8("Clique em um dos Botões para Escolher um Número \r\n"
                                                                     "para jogar, manualmente ou automáticamente.")});
         // Unticked again: the tips blank on the next hover, the picture hidden.

@@ -210,22 +210,6 @@ std::optional<int> CombinerPad::wholeNumber(const QString &text)
     return v;
 }
 
-void CombinerPad::mirrorFlip(Parity parity, bool keepsFixed)
-{
-    for (int n = 1; n <= m_numberCount; ++n) {
-        if ((parity == Parity::Even && n % 2 != 0) || (parity == Parity::Odd && n % 2 == 0))
-            continue;
-        PadNumberItem &e = entry(n);
-        if (e.State == nsFree)
-            e.State = nsInGroup;
-        else if (e.State == nsInGroup || (keepsFixed ? e.State == nsPool : e.State == nsFixed))
-            e.State = nsFree;
-        else
-            continue;
-        show(n);
-    }
-}
-
 void CombinerPad::mirrorFlip()
 {
     for (int n = 1; n <= m_numberCount; ++n) {

@@ -96,10 +96,6 @@ public:
     // The pad mirror's flip over 1..N: free -> nsInGroup (in no cell), nsInGroup and
     // nsFixed -> free, pool kept. Neither grids nor count text are touched.
     void mirrorFlip();
-    // The same over the even or odd numbers only (the others keep state and colour), and,
-    // with keepsFixed, pool numbers freed while fixed ones stay (in no cell).
-    enum class Parity { All, Even, Odd };
-    void mirrorFlip(Parity parity, bool keepsFixed);
 
     // Every number freed, both grids emptied and sized 0, PreviousFixedCount 0, count
     // text empty.

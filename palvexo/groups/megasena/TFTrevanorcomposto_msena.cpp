@@ -2,6 +2,7 @@
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "Database.h"
+#include "CompositeMarking.h"
 #include "DialogService.h"
 #include "NumberPad.h"
 #include "Random.h"
@@ -561,25 +562,20 @@ void TFTrevanorcomposto_msena::loadContests()
 
 void TFTrevanorcomposto_msena::btnMarcarRestantesClick()
 {
-    for (int n = 1; n <= pad().NumberCount(); ++n)
-        if (pad().state(n) != nsFixed)
-            pad().SetNumberState(n, Groups::CombinerPad::Pool);
+    Groups::MarkRemaining(pad());
     syncGrids();
 }
 
-void TFTrevanorcomposto_msena::Mirror(Parity parity)
+void TFTrevanorcomposto_msena::btn_espelhoClick()
 {
+    if (isBuilding())
+        return;
     Groups::CombinerPad &p = pad();
     p.grids().clearCells();
     p.setCountText(QString());
-    if (parity != Parity::All) {
-        spinFixas->setValue(0);
-        spinNrPedras->setValue(0);
-        spinNrGrupos->setValue(0);
-        spinDezenasPorJogo->setValue(0);
-    }
-    // Fixed numbers stay red, now in no cell.
-    p.mirrorFlip(parity, true);
+    // Both halves: fixed numbers stay red, now in no cell.
+    Groups::MirrorParity(p, Groups::Parity::Even);
+    Groups::MirrorParity(p, Groups::Parity::Odd);
     p.setCountText(Groups::CombinerPad::countText(p.MarkedNumberCount()));
     syncGrids();
 }
@@ -764,9 +760,9 @@ void TFTrevanorcomposto_msena::buildHelp()
     Image3->setFixedSize(9, 16);
     Image3->move(0, 0);
     Image3->setCursor(Qt::WhatsThisCursor);
-    Image3->setAttribute(Qt::WA_Hover);
+    Image3->setMouseTracking(true);
+    Image3->installEventFilter(this);   // the core's message, once per entry
     Image3->hide();
-    Image3->installEventFilter(this);
     ajuda->onClick = [this] { ajudaClick(); };
 }
 
@@ -781,14 +777,6 @@ bool TFTrevanorcomposto_msena::eventFilter(QObject *watched, QEvent *e)
 {
     if (e->type() == QEvent::ToolTip && watched->property("silentTip").toBool())
         return true;
-    if (e->type() == QEvent::Enter) {
-        if (watched == Image3 && Image3->isVisible()) {
-            // Once per entry of the pointer.
-            Dialogs::messageBox(QString::fromUtf8("Clique em um dos Botões para Escolher um Número \r\n"
-                                                  "para jogar, manualmente ou automáticamente."),
-                                QString());
-        }
-    }
     if (e->type() == QEvent::FocusIn) {
         if (watched == boxView(1))
             SortGameLines(1);

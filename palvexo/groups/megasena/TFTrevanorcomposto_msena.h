@@ -32,7 +32,6 @@ public:
     QWidget *TabSheet4;
     QWidget *TabSheet17;
     QWidget *TabSheet2;   // "15 Pedras"
-    QLabel *Image3;       // the help picture, shown while "Ajuda" is ticked
     Controls::CheckBox *CheckBox23;
     Controls::CheckBox *CheckBox2;
 
@@ -54,12 +53,10 @@ public:
     QComboBox *ComboBox5;
     QLineEdit *edt_resultado;
 
-    using Parity = Groups::CombinerPad::Parity;
     void btnMarcarRestantesClick();
-    void Mirror(Parity parity);
-    void btn_espelhoClick() { Mirror(Parity::All); }
-    void SpeedButton50Click() { Mirror(Parity::Even); }
-    void SpeedButton51Click() { Mirror(Parity::Odd); }
+    void btn_espelhoClick();   // free <-> green over every number, fixed kept
+    void SpeedButton50Click() { MirrorParity(Groups::Parity::Even); }
+    void SpeedButton51Click() { MirrorParity(Groups::Parity::Odd); }
     void LineBoxClick(int index);   // 0: CheckBox3
     void QuadrantClick(int quadrant);   // 1 … 4
     void btnSortearPedrasClick();
