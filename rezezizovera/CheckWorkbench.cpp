@@ -17,6 +17,7 @@
 #include "TFMostrarMarcadas.h"
 #include "TFuncoes.h"
 #include "Random.h"
+#include "SuperConfere.h"
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -598,32 +599,6 @@ QWidget *CheckWorkbench::buildSimpleTab()
     return tab;
 }
 
-QWidget *CheckWorkbench::buildAdvancedTab()
-{
-    auto *tab = new QWidget;
-    auto *l = new QVBoxLayout(tab);
-    auto *lists = new QHBoxLayout;
-    cbxConcursoInicialAV = named(new QComboBox, "cbxConcursoInicialAV");
-    cbxConcursoFinalAV = named(new QComboBox, "cbxConcursoFinalAV");
-    cbxConcursoManualAV = named(new QComboBox, "cbxConcursoManualAV");
-    lists->addWidget(cbxConcursoInicialAV);
-    lists->addWidget(cbxConcursoFinalAV);
-    lists->addWidget(cbxConcursoManualAV);
-    l->addLayout(lists);
-    pnlPedrasAV = named(new QWidget, "pnlPedrasAV");
-    auto *pad = new QGridLayout(pnlPedrasAV);
-    pad->setSpacing(1);
-    const int cols = memberOf(m_game->codeValue())->panelColumns;
-    for (int n = m_game->firstNumber, i = 0; n <= m_game->lastNumber; ++n, ++i) {
-        auto *b = new QPushButton(numberText(n), pnlPedrasAV);
-        b->setFixedSize(30, 22);
-        pad->addWidget(b, i / cols, i % cols);
-    }
-    l->addWidget(pnlPedrasAV);
-    l->addStretch();
-    return tab;
-}
-
 QWidget *CheckWorkbench::buildBlocksTab()
 {
     auto *tab = new QWidget;
@@ -808,6 +783,9 @@ void CheckWorkbench::fillContestLists()
 {
     GameCheckEngine *e = engine();
     const int latest = e ? e->LatestContest() : 0;
+    // The advanced tab keeps its choices through a refresh; it has none at start.
+    const QString first = cbxConcursoInicialAV->currentText(), last = cbxConcursoFinalAV->currentText(),
+                  manual = cbxConcursoManualAV->currentText();
     for (QComboBox *c : {cboxConcursos, cbxConcursoFinalAV, cbxConcursoManualAV, cbxConcursoInicialAV})
         c->clear();
     for (int c = latest; c >= 1; --c) {
@@ -818,6 +796,9 @@ void CheckWorkbench::fillContestLists()
     for (int c = 1; c <= latest; ++c)
         cbxConcursoInicialAV->addItem(QString::number(c));
     cboxConcursos->setCurrentIndex(-1);
+    cbxConcursoInicialAV->setCurrentIndex(cbxConcursoInicialAV->findText(first));
+    cbxConcursoFinalAV->setCurrentIndex(cbxConcursoFinalAV->findText(last));
+    cbxConcursoManualAV->setCurrentIndex(cbxConcursoManualAV->findText(manual));
 }
 
 // ---------------------------------------------------------------------------- bet list
@@ -1847,6 +1828,7 @@ void CheckWorkbench::closeEvent(QCloseEvent *event)
     if (!event->isAccepted() || m_closed)
         return;
     m_closed = true;
+    closeSuperConfere(m_game->codeValue());
     m_padIndex.fill(nullptr);
     m_bets->clearSelection();
     clearReference();

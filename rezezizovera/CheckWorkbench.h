@@ -17,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -123,6 +124,17 @@ public:
     // The bet-list line (from 0) of the table row with that nr; -1 when none.
     int lineOfRow(int nr) const;
 
+    // --- advanced check
+    // The range check (manual = false) or the check of the typed numbers against one
+    // contest (manual = true), with the summary per prize tier.
+    void AdvancedCheck(bool manual);
+    void btnPedraAVClick(QPushButton *button);    // every button of the pad
+    void btnLimparAVClick(QPushButton *sender);   // both "Limpar" of the tab
+    void chkAlertaAVClick();
+    // Opens (or reloads) the game's ranking window with the bet list and the mask.
+    void btnAbrirSuperConferenciaClick();
+    const TControlColunas &columnMask() const { return *m_mask; }
+
     void RecheckBets();
     void ResetPointsTable();
     void CountColumnHits();
@@ -151,6 +163,7 @@ private:
     QWidget *buildSimpleTab();
     QWidget *buildAdvancedTab();
     QWidget *buildBlocksTab();
+    void showAdvancedSummary();
     void firstShow();
     void fillContestLists();
     void clearReference();
@@ -227,6 +240,18 @@ private:
     QRadioButton *radioSorteio1 = nullptr;
     QRadioButton *radioSorteio2 = nullptr;
     QWidget *pnlPedrasAV;
+    QPushButton *btnConferirAV = nullptr;
+    QPushButton *btnLimparAV = nullptr;
+    QPushButton *btnLimparManualAV = nullptr;
+    QLabel *sttResultadoManualAV = nullptr;
+    QLabel *lblTotalDezenasAV = nullptr;
+    QTableView *dbgPontosAV = nullptr;
+    MemoryTableModel *m_rangeModel = nullptr;
+    QList<QLabel *> m_tierCount;   // sttPremiados<k>, in the engine's tier order
+    QList<QLabel *> m_tierValue;   // sttRateio<k>
+    QLabel *sttGanhosTotais = nullptr;
+    QCheckBox *chkAlertaAV = nullptr;
+    QPlainTextEdit *Memo2 = nullptr;
     QSpinBox *spinApostasPorMatriz;
     QListWidget *lboxTestesGerados;
     QListWidget *lboxMatrizes;

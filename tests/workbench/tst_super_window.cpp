@@ -1,0 +1,422 @@
+// The ranking window: opened from the workbench with its bets, the range check, keeping
+// the best N (marking or deleting), deleting by marks and by counts, column sorts, the
+// test draw, the file intake, the hand-back and clearing.
+#include "SuperConfere.h"
+#include "BetListModel.h"
+#include "Controls.h"
+#include "Random.h"
+#include "TControlColunas.h"
+#include "WorkbenchFixture.h"
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <numeric>
+
+namespace {
+
+// Five Mega-Sena bets over contests 1, 2 and 5 (3 lacks a ball, 4 is missing):
+//   1 (p0 2, p6 1)  2 (p0 2, p5 1)  3 (p0 1, p1 1, p5 1)  4 (p0 2, p5 1)  5 (p0 3)
+// ranked 1, 3, 2, 4, 5.
+const char *kFive = "01 02 03 04 05 07\r\n10 20 30 40 50 08\r\n11 21 31 41 51 01\r\n01 02 03 04 05 06\r\n12 13 14 15 16 17\r\n";
+
+QList<qint64> counts(GameCheckEngine *e, int jogo)
+{
+    const MemoryTable &t = e->cdsSuperConf;
+    for (int r = 0; r < t.recordCount(); ++r)
+        if (t.rowAt(r).integer(0) == jogo) {
+            QList<qint64> out;
+            for (int k = 0; k <= e->drawSize(); ++k)
+                out << t.rowAt(r).integer(1 + k);
+            return out;
+        }
+    return {};
+}
+
+QList<qint64> totals(GameCheckEngine *e)
+{
+    QList<qint64> out;
+    for (int k = 0; k <= e->drawSize(); ++k)
+        out << e->cdsTotaisSuper.rowAt(0).integer(QStringLiteral("total_%1").arg(k));
+    return out;
+}
+
+QList<int> order(GameCheckEngine *e)
+{
+    QList<int> out;
+    for (int r = 0; r < e->cdsSuperConf.recordCount(); ++r)
+        out << int(e->cdsSuperConf.rowAt(r).integer(0));
+    return out;
+}
+
+void setRange(SuperConfere *w, int first, int last)
+{
+    control<Controls::SpinEdit>(w, "spinEdtIni")->setValue(first);
+    control<Controls::SpinEdit>(w, "spinEdtFim")->setValue(last);
+}
+
+} // namespace
+
+class SuperWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WorkbenchFixture> f;
+    CheckWorkbench *wb = nullptr;
+    SuperConfere *sw = nullptr;
+
+    // A fresh Mega-Sena workbench with the five bets and its ranking window.
+    void openFive()
+    {
+        wb = f->open(GameCode::MegaSena);
+        wb->LoadFromText(QString::fromLatin1(kFive));
+        press(wb, "btnAbrirSuperConferencia");
+        sw = FSuperConfereMS;
+        QVERIFY(sw);
+    }
+
+private slots:
+    void init() { f = std::make_unique<WorkbenchFixture>(); }
+    void cleanup()
+    {
+        for (int code = 1; code <= 5; ++code)
+            closeSuperConfere(code);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        f.reset();
+    }
+
+    void opensWithTheBetsAndDefaultRange()
+    {
+        openFive();
+        GameCheckEngine *e = f->engine(GameCode::MegaSena);
+        QCOMPARE(sw->windowTitle(), QStringLiteral("Super Conferência de Resultados da Megasena"));
+        QCOMPARE(sw->lines(), wb->betLines());
+        QCOMPARE(order(e), (QList<int>{1, 2, 3, 4, 5}));
+        QCOMPARE(labelText(sw, "lblNumJogos"), QStringLiteral("5 jogos com 6 números por jogo"));
+        QCOMPARE(labelText(sw, "lblNumPedrasMatriz"), QStringLiteral("Nº de Pedras utilizadas na combinação: 24"));
+        QCOMPARE(control<Controls::SpinEdit>(sw, "spinCondicao")->value(), 6);
+        QCOMPARE(headerTitles(sw, "grdConf"),
+                 (QStringList{"  Jogo", "0 Ponto", "1 Ponto", "2 Pontos", "3 Pontos", "4 Pontos", "5 Pontos", "6 Pontos"}));
+        QCOMPARE(control<Controls::SpinEdit>(sw, "spinEdtIni")->value(), 5);
+        QCOMPARE(control<Controls::SpinEdit>(sw, "spinEdtFim")->value(), 5);
+
+        // The default range is the latest contest alone: one 1 per row.
+        press(sw, "btnCarregarResultados");
+        for (int j = 1; j <= 5; ++j) {
+            const QList<qint64> c = counts(e, j);
+            QCOMPARE(std::accumulate(c.begin(), c.end(), qint64(0)), 1);
+        }
+        QCOMPARE(counts(e, 1).at(6), 1);
+        QCOMPARE(totals(e), (QList<qint64>{2, 1, 0, 0, 0, 1, 1}));
+
+        // A second press reloads the same window; closing the workbench closes it.
+        wb->LoadFromText(QStringLiteral("01 02 03 04 05 06\r\n"));
+        press(wb, "btnAbrirSuperConferencia");
+        QCOMPARE(FSuperConfereMS, sw);
+        QCOMPARE(sw->lines(), QStringList{"01 02 03 04 05 06"});
+        QCOMPARE(e->cdsSuperConf.recordCount(), 1);
+        for (auto &owned : f->windows)
+            if (owned.get() == wb)
+                (void)owned.release();   // the closed workbench deletes itself
+        wb->close();
+        QVERIFY(!FSuperConfereMS);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void rangeRefusalsAndHeldSpins()
+    {
+        openFive();
+        GameCheckEngine *e = f->engine(GameCode::MegaSena);
+        setRange(sw, 5, 2);
+        f->dialogs.clear();
+        press(sw, "btnCarregarResultados");
+        QCOMPARE(f->dialogs.texts(), QStringList{"Nr. concurso final menor que nr. concurso inicial"});
+        QCOMPARE(totals(e), QList<qint64>(7, 0));
+        // Typed values beyond the contests are held to 1 .. latest before the check.
+        setRange(sw, -3, 99);
+        auto *ini = control<Controls::SpinEdit>(sw, "spinEdtIni");
+        ini->setText(QStringLiteral("-3"));
+        control<Controls::SpinEdit>(sw, "spinEdtFim")->setText(QStringLiteral("99"));
+        f->dialogs.clear();
+        press(sw, "btnCarregarResultados");
+        QVERIFY(f->dialogs.texts().isEmpty());
+        QCOMPARE(ini->value(), 1);
+        QCOMPARE(control<Controls::SpinEdit>(sw, "spinEdtFim")->value(), 5);
+        QCOMPARE(counts(e, 3), (QList<qint64>{1, 1, 0, 0, 0, 1, 0}));
+        QCOMPARE(totals(e), (QList<qint64>{10, 1, 0, 0, 0, 3, 1}));
+
+        sw->LoadSuperBets(QStringList{}, nullptr);
+        f->dialogs.clear();
+        press(sw, "btnCarregarResultados");
+        QCOMPARE(f->dialogs.texts(), QStringList{"Nenhum jogo listado."});
+    }
+
+    void keepTheBest_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QList<int>>("marked");
+        QTest::newRow("empty") << "  " << "Digite a quantidade de jogos" << QList<int>{};
+        QTest::newRow("blanks around") << " 3 " << "" << QList<int>{4, 5};
+        QTest::newRow("letters") << "3a" << "Erro na quantidade digitada" << QList<int>{};
+        QTest::newRow("too many") << "9" << "A quantidade não pode ser superior ao número de jogos." << QList<int>{};
+        QTest::newRow("all") << "5" << "" << QList<int>{};
+        QTest::newRow("zero") << "0" << "" << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("negative") << "-2" << "" << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("overflow") << "99999999999" << "Erro na quantidade digitada" << QList<int>{};
+    }
+    void keepTheBest()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        QFETCH(QList<int>, marked);
+        openFive();
+        GameCheckEngine *e = f->engine(GameCode::MegaSena);
+        setRange(sw, 1, 5);
+        press(sw, "btnCarregarResultados");
+        control<QLineEdit>(sw, "edtQtdeFica")->setText(typed);
+        f->dialogs.clear();
+        press(sw, "btnDeixarMelhores");
+        QCOMPARE(f->dialogs.texts(), refusal.isEmpty() ? QStringList{} : QStringList{refusal});
+        QList<int> got = sw->marks().values();
+        std::sort(got.begin(), got.end());
+        QCOMPARE(got, marked);
+        if (refusal.isEmpty()) {
+            QCOMPARE(order(e), (QList<int>{1, 3, 2, 4, 5}));
+            // The grid's selection shows the marks.
+            QCOMPARE(control<QTableView>(sw, "grdConf")->selectionModel()->selectedRows().size(), marked.size());
+        }
+    }
+
+    void keepTheBestDeletesTheRest()
+    {
+        openFive();
+        GameCheckEngine *e = f->engine(GameCode::MegaSena);
+        setRange(sw, 1, 5);
+        press(sw, "btnCarregarResultados");
+        control<QRadioButton>(sw, "radioExcluir")->setChecked(true);
+        control<QLineEdit>(sw, "edtQtdeFica")->setText(QStringLiteral("2"));
+        press(sw, "btnDeixarMelhores");
+        QCOMPARE(sw->lines(), (QStringList{"01 02 03 04 05 07", "11 21 31 41 51 01"}));
+        QCOMPARE(order(e), (QList<int>{1, 2}));
+        QCOMPARE(counts(e, 2), (QList<qint64>{1, 1, 0, 0, 0, 1, 0}));
+        QCOMPARE(totals(e), (QList<qint64>{3, 1, 0, 0, 0, 1, 1}));
+        QCOMPARE(labelText(sw, "lblNumJogos"), QStringLiteral("2 jogos com 6 números por jogo"));
+        QVERIFY(sw->marks().isEmpty());
+    }
+
+    void deleteMarkedAndUnmarked()
+    {
+        openFive();
+        GameCheckEngine *e = f->engine(GameCode::MegaSena);
+        setRange(sw, 1, 5);
+        press(sw, "btnCarregarResultados");
+        sw->setMarks({2, 5});
+        press(sw, "btnExcluirMarcados");
+        QCOMPARE(sw->lines(), (QStringList{"01 02 03 04 05 07", "11 21 31 41 51 01", "01 02 03 04 05 06"}));
+        QCOMPARE(order(e), (QList<int>{1, 2, 3}));
+        QCOMPARE(totals(e), (QList<qint64>{5, 1, 0, 0, 0, 2, 1}));
+        sw->setMarks({1});
+        press(sw, "btnExcluirNaoMarcados");
+        QCOMPARE(sw->lines(), QStringList{"01 02 03 04 05 07"});
+        QCOMPARE(totals(e), (QList<qint64>{2, 0, 0, 0, 0, 0, 1}));
+        sw->setMarks({1});
+        press(sw, "btnDesmarcar");
+        QVERIFY(sw->marks().isEmpty());
+    }
+
+    void filterByPoints()
+    {
+        openFive();
+        GameCheckEngine *e = f->engine(GameCode::MegaSena);
+        press(sw, "btnCarregarResultados");   // contest 5 alone: p6, p0, p1, p5, p0
+        control<Controls::SpinEdit>(sw, "spinRetirarJogosPontos")->setValue(0);
+        press(sw, "btnRetirarJogos");
+        QCOMPARE(sw->lines(), (QStringList{"01 02 03 04 05 07", "11 21 31 41 51 01", "01 02 03 04 05 06"}));
+        QCOMPARE(order(e), (QList<int>{1, 2, 3}));
+        QCOMPARE(totals(e), (QList<qint64>{0, 1, 0, 0, 0, 1, 1}));
+        control<Controls::SpinEdit>(sw, "spinDeixarJogosPontos")->setValue(6);
+        press(sw, "btnDeixarJogos");
+        QCOMPARE(sw->lines(), QStringList{"01 02 03 04 05 07"});
+        QCOMPARE(totals(e), (QList<qint64>{0, 0, 0, 0, 0, 0, 1}));
+        QCOMPARE(control<Controls::SpinEdit>(sw, "spinDeixarJogosPontos")->maxValue(), 6);
+    }
+
+    void columnSorts()
+    {
+        openFive();
+        GameCheckEngine *e = f->engine(GameCode::MegaSena);
+        setRange(sw, 1, 5);
+        press(sw, "btnCarregarResultados");
+        const int fivePoints = headerTitles(sw, "grdConf").indexOf(QStringLiteral("5 Pontos"));
+        sw->grdConfTitleClick(fivePoints);
+        QCOMPARE(e->cdsSuperConf.indexName(), QStringLiteral("ixPontos5"));
+        QCOMPARE(order(e), (QList<int>{1, 5, 2, 3, 4}));
+        sw->grdConfTitleClick(fivePoints);
+        QCOMPARE(order(e), (QList<int>{2, 3, 4, 1, 5}));
+        sw->grdConfTitleClick(fivePoints);
+        QCOMPARE(order(e), (QList<int>{1, 5, 2, 3, 4}));
+        sw->grdConfTitleClick(0);
+        QCOMPARE(e->cdsSuperConf.indexName(), QStringLiteral("ixJogo"));
+        sw->grdConfTitleClick(0);
+        QCOMPARE(order(e), (QList<int>{5, 4, 3, 2, 1}));
+
+        // A range check after the ranking order still fills each bet's own row.
+        sw->setMarks({});
+        control<QLineEdit>(sw, "edtQtdeFica")->setText(QStringLiteral("2"));
+        press(sw, "btnDeixarMelhores");
+        setRange(sw, 5, 5);
+        press(sw, "btnCarregarResultados");
+        QCOMPARE(e->cdsSuperConf.indexName(), QStringLiteral("ixMelhores"));
+        QCOMPARE(counts(e, 4), (QList<qint64>{0, 0, 0, 0, 0, 1, 0}));
+
+        // Lotofácil: the "3 Pontos" title.
+        CheckWorkbench *lf = f->open(GameCode::Lotofacil);
+        lf->LoadFromText(QStringLiteral("01 02 03\r\n01 02 16\r\n11 12 13\r\n"));
+        press(lf, "btnAbrirSuperConferencia");
+        SuperConfere *lw = FSuperConfereLF;
+        GameCheckEngine *le = f->engine(GameCode::Lotofacil);
+        QCOMPARE(headerTitles(lw, "grdConf").mid(0, 3), (QStringList{"  Jogo", "15 Pontos", "14 Pontos"}));
+        setRange(lw, 9, 10);
+        press(lw, "btnCarregar_resultados");
+        const int three = headerTitles(lw, "grdConf").indexOf(QStringLiteral("3 Pontos"));
+        lw->grdConfTitleClick(three);
+        QCOMPARE(order(le), (QList<int>{2, 1, 3}));
+        lw->grdConfTitleClick(three);
+        QCOMPARE(order(le), (QList<int>{3, 1, 2}));
+    }
+
+    void testDrawKeepsTheKeys()
+    {
+        openFive();
+        GameCheckEngine *e = f->engine(GameCode::MegaSena);
+        setRange(sw, 1, 5);
+        press(sw, "btnCarregarResultados");
+        Random::setSeed(5);
+        control<Controls::SpinEdit>(sw, "spinCondicao")->setValue(6);
+        press(sw, "btnConferirTeste");
+        const QStringList drawn = labelText(sw, "sttResultadoTestes").split(QLatin1Char(' '));
+        QCOMPARE(drawn.size(), 6);
+        qint64 sum = 0;
+        for (int j = 1; j <= 5; ++j) {
+            const QList<qint64> c = counts(e, j);
+            QCOMPARE(std::accumulate(c.begin(), c.end(), qint64(0)), 1);
+            sum += std::accumulate(c.begin(), c.end(), qint64(0));
+        }
+        const QList<qint64> t = totals(e);
+        QCOMPARE(std::accumulate(t.begin(), t.end(), qint64(0)), sum);
+        control<QLineEdit>(sw, "edtQtdeFica")->setText(QStringLiteral("1"));
+        press(sw, "btnDeixarMelhores");
+        QCOMPARE(order(e), (QList<int>{1, 3, 2, 4, 5}));
+        QCOMPARE(sw->marks().size(), 4);
+
+        sw->LoadSuperBets(QStringList{}, nullptr);
+        f->dialogs.clear();
+        press(sw, "btnConferirTeste");
+        QCOMPARE(f->dialogs.texts(), QStringList{"Você tem que gerar algum ou alguns jogos para abrir a conferência"});
+    }
+
+    void handBackAppendsOrReplaces()
+    {
+        openFive();
+        sw->setMarks({1, 2, 3});
+        press(sw, "btnExcluirMarcados");
+        press(sw, "btnConferencia");
+        QVERIFY(!FSuperConfereMS);
+        QCOMPARE(wb->betLines(), (QStringList{"01 02 03 04 05 06", "12 13 14 15 16 17"}));
+
+        control<QCheckBox>(wb, "chkNaoApagarJogos")->setChecked(true);
+        press(wb, "btnAbrirSuperConferencia");
+        FSuperConfereMS->setMarks({1});
+        press(FSuperConfereMS, "btnExcluirMarcados");
+        press(FSuperConfereMS, "btnConferencia");
+        QCOMPARE(wb->betLines(), (QStringList{"01 02 03 04 05 06", "12 13 14 15 16 17", "12 13 14 15 16 17"}));
+    }
+
+    void clearAllAndEmptyList()
+    {
+        openFive();
+        GameCheckEngine *e = f->engine(GameCode::MegaSena);
+        press(sw, "btnCarregarResultados");
+        f->dialogs.clear();
+        f->dialogs.answer(Dialogs::No);
+        press(sw, "btnLimpatudo");
+        QCOMPARE(f->dialogs.shown().first().caption, QStringLiteral("Confirme"));
+        QCOMPARE(f->dialogs.texts(), QStringList{"Apagar todos oa dados ?"});
+        QCOMPARE(sw->lines().size(), 5);
+        f->dialogs.answer(Dialogs::Yes);
+        press(sw, "btnLimpatudo");
+        QVERIFY(sw->lines().isEmpty());
+        QCOMPARE(e->cdsSuperConf.recordCount(), 0);
+        QCOMPARE(totals(e), (QList<qint64>{2, 1, 0, 0, 0, 1, 1}));   // the totals row stays
+        f->dialogs.clear();
+        press(sw, "btnLimpatudo");   // nothing to clear: no question
+        QVERIFY(f->dialogs.texts().isEmpty());
+
+        // An empty list in a new window: no rows, the count label hidden, pool 0.
+        sw->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        wb->LoadFromText(QString());
+        press(wb, "btnAbrirSuperConferencia");
+        QCOMPARE(FSuperConfereMS->lines(), QStringList{});
+        QVERIFY(control<QLabel>(FSuperConfereMS, "lblNumJogos")->isHidden());
+        QCOMPARE(labelText(FSuperConfereMS, "lblNumPedrasMatriz"), QStringLiteral("Nº de Pedras utilizadas na combinação: 0"));
+        f->dialogs.clear();
+        press(FSuperConfereMS, "btnDeixarMelhores");
+        QCOMPARE(f->dialogs.texts(), QStringList{"Nenhum arquivo de jogos foi aberto"});
+    }
+
+    void openFileIntake()
+    {
+        openFive();
+        const QString bad = f->file(QStringLiteral("ruim.txt"), "01 02 03 04 05 06\r\n01 02 0x 04 05 06\r\n");
+        f->dialogs.answerText(bad);
+        press(sw, "btnAbrirJogos");
+        QCOMPARE(f->dialogs.shown().first().caption.isEmpty(), false);
+        QVERIFY(f->dialogs.texts().last().contains(QStringLiteral("2")));
+        QCOMPARE(sw->lines().size(), 5);   // unchanged
+
+        const QString good = f->file(QStringLiteral("bons.txt"), "01 02 03 04 05 06\r\n\r\n07 08 09 10 11 12 13\r\n");
+        f->dialogs.clear();
+        f->dialogs.answerText(good);
+        press(sw, "btnAbrirJogos");
+        QCOMPARE(f->dialogs.shown().first().caption, QStringLiteral("Escolher arquivo com jogos"));
+        QCOMPARE(sw->lines(), (QStringList{"01 02 03 04 05 06", "07 08 09 10 11 12 13"}));
+        QCOMPARE(f->engine(GameCode::MegaSena)->cdsSuperConf.recordCount(), 2);
+        QCOMPARE(control<Controls::SpinEdit>(sw, "spinCondicao")->value(), 6);   // held to 1 .. 6
+
+        const QString scrambled = f->file(QStringLiteral("jogos.DAT"), (TCriptografia::EncodeLine(QStringLiteral("05 06 07 08 09 10")) + QStringLiteral("\r\n")).toLatin1());
+        f->dialogs.clear();
+        f->dialogs.answerText(scrambled);
+        press(sw, "btnAbrirJogos");
+        QCOMPARE(sw->lines(), QStringList{"05 06 07 08 09 10"});
+
+        const QString empty = f->file(QStringLiteral("vazio.txt"), "\r\n");
+        f->dialogs.clear();
+        f->dialogs.answerText(empty);
+        press(sw, "btnAbrirJogos");
+        QVERIFY(sw->lines().isEmpty());
+        QCOMPARE(f->engine(GameCode::MegaSena)->cdsSuperConf.recordCount(), 0);
+    }
+
+    void sortNumbersAndHoverHelp()
+    {
+        openFive();
+        sw->LoadSuperBets(QStringList{"07 05 03 01 02 04", "09 08"}, nullptr);
+        press(sw, "btnOrdenarDezenas");
+        QCOMPARE(sw->lines(), (QStringList{"01 02 03 04 05 07", "08 09"}));
+        QCOMPARE(labelText(sw, "sttTodasPedras"), QStringLiteral("01 02 03 04 05 07 08 09"));   // the pool as loaded
+
+        auto *help = control<QCheckBox>(sw, "cb_ajuda");
+        QVERIFY(help->isChecked());
+        QVERIFY(help->toolTip().startsWith(QStringLiteral("Passe o mouse em cima \r\ndos botões")));
+        QPushButton *desmarcar = control<QPushButton>(sw, "btnDesmarcar");
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(desmarcar, &enter);
+        QCOMPARE(desmarcar->toolTip(), QStringLiteral("Este botão desmarca os jogos que estão marcados"));
+        help->click();
+        QCoreApplication::sendEvent(desmarcar, &enter);
+        QCOMPARE(desmarcar->toolTip(), QString());
+    }
+};
+
+QTEST_MAIN(SuperWindowTest)
+#include "tst_super_window.moc"
