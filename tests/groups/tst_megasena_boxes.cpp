@@ -123,7 +123,7 @@ private slots:
         const QString path = f->folder->path() + QStringLiteral("/jogos.txt");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("13 05 05 01\r\n\r\n\"ab cd\" 5 05\r");
+        file.write("\xEF\xBB\xBF" "13 05 05 01\r\n\r\n\"ab cd\" 5 05\r");
         file.close();
         // Every box sorts and drops repeats; always replaced.
         fill(w->box(1), {"old"});
@@ -154,6 +154,7 @@ private slots:
         f->dialogs->answer(Dialogs::Yes);
         w->names().press(QStringLiteral("SpeedButton16"));
         QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::Error);
+        QVERIFY(f->dialogs->shown().last().text.contains(QLatin1String("matrizlot.txt")));
         QCOMPARE(w->box(1).count(), 3);
         w->names().press(QStringLiteral("SpeedButton144"));   // box 2 replaces the file
         QCOMPARE(readAll(internalFile()), QByteArray("07 08\r\n"));

@@ -72,8 +72,13 @@ bool ReadBoxFile(const QString &fileName, bool keepOrder, CompactLines &lines, Q
         return false;
     }
     CompactLines out;
-    for (qsizetype r = 0; r < raw.count(); ++r)
-        out.append(QByteArrayView(OpenedBoxLine(raw.line(r), keepOrder)));
+    for (qsizetype r = 0; r < raw.count(); ++r) {
+        QByteArrayView line = raw.line(r);
+        // A file saved by an editor that marks UTF-8: the mark is no item.
+        if (r == 0 && line.startsWith("\xEF\xBB\xBF"))
+            line = line.sliced(3);
+        out.append(QByteArrayView(OpenedBoxLine(line, keepOrder)));
+    }
     lines = std::move(out);
     return true;
 }
