@@ -208,6 +208,7 @@ QWidget *CheckWorkbench::buildAdvancedTab()
     sttGanhosTotais->setFrameShape(QFrame::Panel);
     sttGanhosTotais->setFrameShadow(QFrame::Sunken);
     pl->addWidget(sttGanhosTotais, row, 2);
+    pl->setRowStretch(row + 1, 1);
     l->addWidget(summary, 0, 2, 3, 1);
 
     // The warning that the figures are a sample.

@@ -236,7 +236,7 @@ SuperConfere::SuperConfere(int gameCode, SuperConfere **reference, QWidget *pare
         s->setValue(std::max(1, latest));
     }
     *m_reference = this;
-    resize(980, 600);
+    resize(1060, 620);
 }
 
 SuperConfere::~SuperConfere()
@@ -481,6 +481,9 @@ void SuperConfere::setupGrids()
 // The totals grid shows its one row (and its titles in Lotomania) and nothing more.
 void SuperConfere::fitTotals()
 {
+    if (grdTotal->model() && grdConf->model())
+        for (int c = 0; c < grdConf->model()->columnCount(); ++c)
+            grdTotal->setColumnWidth(c, grdConf->columnWidth(c));
     const int header = grdTotal->horizontalHeader()->isHidden() ? 0 : grdTotal->horizontalHeader()->sizeHint().height();
     const int row = grdTotal->verticalHeader()->sectionSize(0) > 0 ? grdTotal->verticalHeader()->sectionSize(0)
                                                                     : grdTotal->verticalHeader()->defaultSectionSize();
