@@ -91,6 +91,70 @@ private slots:
         w.close();
     }
 
+    // Per-radio filling modes, a count ending and a focus recount per box, a temporary
+    // build that recounts another box.
+    void madeUpHooks()
+    {
+        using Q = Groups::CompositeBuilder::Question;
+        Groups::CompositeConfig config = madeUp();
+        config.fillModes = {{true, false, false, "marcaManual"}, {false, true, true, nullptr},
+                            {true, true, false, "monta3"}};
+        config.boxes[1].countEnding = " números ";
+        config.boxes[1].recountOnFocus = true;
+        config.builders.push_back({"temporaria", "Temporaria", 0, nullptr, Q::Ask, false, false});
+        config.builders.back().labelBox = 2;
+        CompositeCombiner w(config, nullptr);
+        auto *manualButton = new Controls::SpeedButton(QStringLiteral("M"), &w);
+        manualButton->setObjectName(QStringLiteral("marcaManual"));
+        w.show();
+        GroupsFixture::settle();
+
+        // Fixed draw resets pad and box 1 and shows its button only; pool keeps; manual resets.
+        sizes(&w, 1, 0, 0, 1);
+        click(&w, {7});
+        w.box(1).add(QStringLiteral("01 02"));
+        w.rdoSortearDezenas->setChecked(true);
+        QCOMPARE(w.pad().MarkedNumberCount(), 1);
+        QCOMPARE(w.box(1).count(), 1);
+        QVERIFY(w.btnSortearGrupos->isEnabled());
+        QVERIFY(w.pnlAuxSorteio->isVisible());
+        QVERIFY(!manualButton->isVisible());
+        w.rdoEscolherFixas->setChecked(true);
+        QCOMPARE(w.pad().MarkedNumberCount(), 0);
+        QVERIFY(w.box(1).isEmpty());
+        QVERIFY(w.names().widget(QStringLiteral("monta3"))->isVisible());
+        QVERIFY(!manualButton->isVisible());
+        QVERIFY(w.btnSortearGrupos->isEnabled());
+        QVERIFY(!w.pnlAuxSorteio->isVisible());
+        w.rdoMontagemManual->setChecked(true);
+        QVERIFY(manualButton->isVisible());
+        QVERIFY(!w.names().widget(QStringLiteral("monta3"))->isVisible());
+        QVERIFY(!w.btnSortearGrupos->isEnabled());
+
+        // Box 2 ends its count with the member's text; refreshed when it gets the focus.
+        fill(w.box(2), {"01 02 03", "04 05 06"});
+        QVERIFY(w.boxLabel(2)->text().isEmpty());
+        QCoreApplication::sendEvent(w.boxView(2), new QFocusEvent(QEvent::FocusIn));
+        QCOMPARE(w.boxLabel(2)->text(), QString::fromUtf8("2 jogos com 3 números "));
+        w.box(2).clear();
+        w.box(2).add(QStringLiteral("01 02 03"));
+        w.GameCountText(2);
+        QCOMPARE(w.boxLabel(2)->text(), QString::fromUtf8("Um jogo com 3 números."));
+
+        // The temporary build recounts box 2, not box 3.
+        w.boxLabel(3)->setText(QStringLiteral("Jogos3"));
+        w.boxLabel(2)->setText(QStringLiteral("Jogos2"));
+        sizes(&w, 0, 1, 2, 1);
+        click(&w, {3, 4});
+        f->answerCount();
+        BetListModel temporary;
+        w.RunBuilder(w.config().builders.back(), &temporary);
+        QCOMPARE(lines(temporary), (QStringList{"03", "04"}));
+        QCOMPARE(w.boxLabel(2)->text(), QString::fromUtf8("Um jogo com 3 números."));
+        QCOMPARE(w.boxLabel(3)->text(), QStringLiteral("Jogos3"));
+        w.close();
+    }
+
     void tutorialsOpenTheLotofacilMember()
     {
         Services::install(std::make_unique<Services::RecordingBrowser>());

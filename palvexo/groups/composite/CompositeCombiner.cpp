@@ -550,6 +550,8 @@ QWidget *CompositeCombiner::buildGamesPage()
         b.view->betList()->setSelectionMode(c.multi ? BetListModel::SelectionMode::Multi
                                                     : BetListModel::SelectionMode::Single);
         cell->addWidget(b.view, 1);
+        if (c.recountOnFocus)
+            b.view->installEventFilter(this);
         b.label = new QLabel(page);
         b.label->setObjectName(QLatin1String(c.label));
         cell->addWidget(b.label);
@@ -660,6 +662,10 @@ bool CompositeCombiner::eventFilter(QObject *watched, QEvent *e)
         else if (e->type() == QEvent::MouseMove)
             Image3MouseMove();
     }
+    if (e->type() == QEvent::FocusIn)
+        for (size_t i = 0; i < m_boxes.size(); ++i)
+            if (watched == m_boxes[i].view && m_config->boxes[i].recountOnFocus)
+                GameCountText(int(i) + 1);
     // Hover help acts once per pointer entry.
     if (e->type() == QEvent::Enter) {
         const auto it = m_hoverNames.constFind(watched);
@@ -799,8 +805,36 @@ void CompositeCombiner::spinFixasExit(QObject *sender)
             s->setText(QStringLiteral("0"));
 }
 
+void CompositeCombiner::ResetPad()
+{
+    ClearNumberPad();
+    box(1).clear();
+}
+
+void CompositeCombiner::FillModeClick(int mode)
+{
+    const std::vector<Groups::CompositeFillMode> &modes = m_config->fillModes;
+    if (mode < 0 || mode >= int(modes.size()))
+        return;
+    Controls::Detached manual(rdoMontagemManual->onClick);
+    Controls::Detached pool(rdoSortearDezenas->onClick);
+    Controls::Detached fixed(rdoEscolherFixas->onClick);
+    const Groups::CompositeFillMode &m = modes[size_t(mode)];
+    if (m.resets)
+        ResetPad();
+    for (const Groups::CompositeFillMode &other : modes)
+        if (other.shows && m_names->has(QLatin1String(other.shows)))
+            m_names->widget(QLatin1String(other.shows))->setVisible(m.shows && qstrcmp(other.shows, m.shows) == 0);
+    btnSortearGrupos->setEnabled(m.drawEnabled);
+    pnlAuxSorteio->setVisible(m.auxShown);
+}
+
 void CompositeCombiner::rdoMontagemManualClick()
 {
+    if (!m_config->fillModes.empty()) {
+        FillModeClick(isPoolMode() ? 1 : 0);
+        return;
+    }
     Controls::Detached manual(rdoMontagemManual->onClick);
     Controls::Detached pool(rdoSortearDezenas->onClick);
     if (auto *b = findChild<QWidget *>(QStringLiteral("btnMarcarRestantes")))
@@ -820,6 +854,10 @@ void CompositeCombiner::rdoMontagemManualClick()
 
 void CompositeCombiner::rdoEscolherFixasClick()
 {
+    if (!m_config->fillModes.empty()) {
+        FillModeClick(2);
+        return;
+    }
     // The fixed-first mode keeps the pad and the grids; the other two radios were
     // unticked by the radios' own exclusivity, without their handlers.
     if (auto *b = findChild<QWidget *>(QStringLiteral("btnMarcarRestantes")))
@@ -885,7 +923,8 @@ void CompositeCombiner::spb_videosClick()
 
 void CompositeCombiner::GameCountText(int number)
 {
-    boxLabel(number)->setText(Groups::CompositeCountText(box(number), m_config->perGameText));
+    boxLabel(number)->setText(
+        Groups::CompositeCountText(box(number), m_config->perGameText, m_config->box(number).countEnding));
 }
 
 int CompositeCombiner::askCount(qint64 available, bool honoursSkip)
@@ -918,7 +957,10 @@ void CompositeCombiner::RunBuilder(const Groups::CompositeBuilder &builder, BetL
         return;
     BetListView *listView = builder.list ? m_names->control<BetListView>(QLatin1String(builder.list)) : nullptr;
     BetListModel &target = temporary ? *temporary : listView ? *listView->betList() : box(builder.box);
-    QLabel *label = builder.box > 0 && !listView && !temporary ? boxLabel(builder.box) : nullptr;
+    const int labelNumber = builder.box > 0 && !listView && !temporary ? builder.box
+        : temporary && builder.labelBox > 0                               ? builder.labelBox
+                                                                           : 0;
+    QLabel *label = labelNumber > 0 ? boxLabel(labelNumber) : nullptr;
     if (label)
         label->clear();
     if (builder.listLabel && m_names->has(QLatin1String(builder.listLabel)))
@@ -1017,7 +1059,7 @@ void CompositeCombiner::RunBuilder(const Groups::CompositeBuilder &builder, BetL
     if (!BuildCancelled && onBuildCompleted)
         onBuildCompleted();
     if (label)
-        GameCountText(builder.box);
+        GameCountText(labelNumber);
     recountSecond();
 }
 

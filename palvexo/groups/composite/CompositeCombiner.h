@@ -77,6 +77,10 @@ public:
     void spinFixasExit(QObject *sender);
     void rdoMontagemManualClick();
     void rdoEscolherFixasClick();
+    // The configuration's filling mode 0 manual, 1 pool, 2 fixed draw (its fillModes row).
+    void FillModeClick(int mode);
+    // ClearNumberPad, then box 1 emptied.
+    void ResetPad();
     void btnMarcarTodasClick();
     void btnDesmarcarTodasClick();
     void btnMarcarParesClick();

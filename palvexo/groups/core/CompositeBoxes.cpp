@@ -20,11 +20,13 @@ QString FormatGameLine(const QString &digits)
     return out.trimmed();
 }
 
-QString CompositeCountText(const BetListModel &box, bool perGame)
+QString CompositeCountText(const BetListModel &box, bool perGame, const char *ending)
 {
     if (box.isEmpty())
         return QStringLiteral("Nenhum jogo");
     const QString text = GameCountText(box.count(), box.text(0));
+    if (ending && box.count() > 1)
+        return text.left(text.size() - int(QStringView(u" números por jogo").size())) + QString::fromUtf8(ending);
     if (perGame || box.count() == 1)
         return text;
     return text.left(text.size() - int(sizeof(" por jogo") - 1));

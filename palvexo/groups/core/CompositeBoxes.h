@@ -14,8 +14,9 @@ namespace Groups {
 // character stands alone.
 QString FormatGameLine(const QString &digits);
 
-// "Nenhum jogo", "Um jogo com k números.", "c jogos com k números[ por jogo]".
-QString CompositeCountText(const BetListModel &box, bool perGame = true);
+// "Nenhum jogo", "Um jogo com k números.", "c jogos com k números[ por jogo]"; with an
+// ending, "c jogos com k" + ending for two or more lines.
+QString CompositeCountText(const BetListModel &box, bool perGame = true, const char *ending = nullptr);
 
 // The selected source lines go to the end of the target, in order, and leave the
 // source; unselected lines stay where they are, repeats included.

@@ -30,6 +30,10 @@ struct CompositeBox {
     bool openKeepsOrder;         // opened items in file order with repeats, appended while kept
     const char *loadInternal;    // "Abrir J/internos" (matrizlot.txt); nullptr: none
     const char *saveInternal;    // "Salvar J/internos"
+    // Count text of two or more lines after k ("n jogos com k" + this); nullptr: the
+    // configuration's perGameText rule.
+    const char *countEnding = nullptr;
+    bool recountOnFocus = false; // the count label is refreshed when the list gets the focus
 };
 
 // One member of the "Montar Jogos" family.
@@ -46,6 +50,7 @@ struct CompositeBuilder {
     const char *list = nullptr;  // a list outside the box table (objectName); nullptr: the box
     const char *listLabel = nullptr;   // that list's label, blanked at the start and left so
     bool sortedLines = false;    // each line's numbers in ascending order
+    int labelBox = 0;            // temporary box: the box whose label is blanked and refreshed
 };
 
 // One row of the hover help: the control under the pointer, the control whose tip it sets
@@ -54,6 +59,14 @@ struct CompositeHelpRow {
     const char *control;
     const char *target;
     const char *text;
+};
+
+// One filling-mode radio (manual, pool, fixed draw): what choosing it does.
+struct CompositeFillMode {
+    bool resets;                 // pad and box 1 reset
+    bool drawEnabled;            // "Sortear" enabled
+    bool auxShown;               // the marking aids shown
+    const char *shows;           // the one mode button shown (the others of the table hidden); nullptr: none
 };
 
 // The pool and mirror tools of one box.
@@ -112,6 +125,9 @@ struct CompositeConfig {
     const char *formGamesButton = nullptr;  // "Formar Jogos" into the total box
     const char *moveAllButton = nullptr;    // every line of box 1 to the end of box 2
     const char *concatButton = nullptr;     // "Concatenar": box 2 to the line page
+    // Manual, pool and fixed draw, each radio with its own rule; empty: modeSwitchClears for
+    // manual and pool, the fixed draw keeps the pad.
+    std::vector<CompositeFillMode> fillModes = {};
 
     const CompositeBoxTools *toolsOf(int number) const
     {

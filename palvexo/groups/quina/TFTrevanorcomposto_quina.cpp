@@ -1,0 +1,480 @@
+#include "TFTrevanorcomposto_quina.h"
+#include "BetListModel.h"
+#include "BetListView.h"
+#include "Database.h"
+#include "DialogService.h"
+#include "NumberPad.h"
+#include "Random.h"
+#include "RowPickDialog.h"
+#include "RowSet.h"
+#include "TDM.h"
+#include "TFAnteriores.h"
+#include "TSorteio.h"
+#include "ToolWindows.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace Groups {
+
+namespace {
+
+QString utf8(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+CompositeConfig makeQuinaConfig()
+{
+    using Q = CompositeBuilder::Question;
+    static const char *const keep = "Não apagar jogos desta caixa abaixo";
+    static const char *const save = "Salvar em arquivo";
+    static const char *const fromFiles = "Abrir jogos de arquivos";
+    static const char *const ending = " números ";
+    CompositeConfig c{
+        "TFTrevanorcomposto_quina",
+        "Combina Grupos de Loterias",
+        "Quina_L",
+        GameCode::Quina,
+        80,
+        8,
+        10,
+        {0x000000, 0x008000, 0x0000FF, 0x808080},
+        80,
+        1,
+        "fsb_gpcomposto_quina",
+        false,
+        false,
+        {
+            {"ListBoxJogos", "lbNumJogos", "concatenar_quina", keep, true, false, false, "btnConferencia",
+             "Conferência1", "btn_limpar", "btnSalvarJogos", save, "btn_abrirjogos", "Abrir jogos", false, nullptr,
+             nullptr},
+            {"ListBoxJogos2", "lbNumJogos2", "concatenar3", keep, false, false, false, "btnConferencia2",
+             "conferencia 2", "btn_limpar2", "btnSalvarJogos2", save, "btn_abrirjogos2", "Abrir jogos ", false,
+             nullptr, nullptr},
+            {"ListBoxJogos3", "lbNumJogos3", "concatenar4", keep, false, false, false, "btnConferencia4",
+             "Conferência3", "btn_limpar3", "btnSalvarJogos3", save, "btn_abrirjogos3", fromFiles, false, nullptr,
+             nullptr},
+            {"ListBoxJogos4", "lbNumJogos4", nullptr, nullptr, false, false, false, "SpeedButton9", "Conferência4",
+             "btn_limpar4", "btnSalvarJogos4", save, "btn_abrirjogos4", fromFiles, false, nullptr, nullptr},
+            {"ListBoxJogos5", "lbNumJogos5", nullptr, nullptr, false, false, false, "SpeedButton13", "Conferência5",
+             "btn_limpar5", "btnSalvarJogos5", save, "btn_abrirjogos5", fromFiles, false, nullptr, nullptr},
+            {"ListBoxJogos6", "lbNumJogos6", nullptr, nullptr, false, false, false, "SpeedButton17", "Conferência6",
+             "btn_limpar6", "btnSalvarJogos6", save, "btn_abrirjogos6", fromFiles, false, nullptr, nullptr},
+            {"ListBoxJogos7", "lbNumJogos7", nullptr, nullptr, false, false, false, "SpeedButton21", "Conferência7",
+             "btn_limpar7", "btnSalvarJogos7", save, "btn_abrirjogos7", fromFiles, false, nullptr, nullptr},
+            {"ListBoxJogos8", "lbNumJogos8", nullptr, nullptr, false, false, false, "SpeedButton25", "Conferência8",
+             "btn_limpar8", "btnSalvarJogos8", save, "btn_abrirjogos8", fromFiles, false, nullptr, nullptr},
+            {"ListBoxJogos9", "lbNumJogos9", nullptr, nullptr, false, false, false, "SpeedButton29", "Conferência9",
+             "btn_limpar9", "btnSalvarJogos9", save, "btn_abrirjogos9", fromFiles, false, nullptr, nullptr},
+            {"ListBoxJogos10", "lbNumJogos10", nullptr, nullptr, false, false, false, "SpeedButton33",
+             "Conferência10", "btn_limpar10", "btnSalvarJogos10", save, "btn_abrirjogos10", fromFiles, false, nullptr,
+             nullptr},
+            {"ListBoxJogos11", "lbNumJogos11", nullptr, nullptr, false, false, false, "btnConferenciatotal",
+             "conferencia 11", "btn_limpar_total", "btnSalvarJogos_total", "Salvar em Arquivo", nullptr, nullptr,
+             false, nullptr, nullptr},
+        },
+        11,
+        {
+            {"btnMontarJogos1", "Montar Jogos1", 1, "concatenar_quina", Q::Ask, true, true},
+            {"btnMontarJogos2", "Montar Jogos 2", 2, "concatenar3", Q::AskUnlessSkipped, false, true},
+            {"btnMontarJogos3", "Montar Jogos 3", 3, "concatenar4", Q::AskUnlessSkipped, false, true},
+            {"btnMontarJogos4", "Montar Jogos4", 4, nullptr, Q::Ask, false, true},
+            {"btnMontarJogos5", "Montar Jogos5", 5, nullptr, Q::Ask, false, true},
+            {"btnMontarJogos6", "Montar Jogos6", 6, nullptr, Q::Ask, false, true},
+            {"btnMontarJogos7", "Montar Jogos7", 7, nullptr, Q::Ask, false, true},
+            {"btnMontarJogos8", "Montar Jogos8", 8, nullptr, Q::Ask, false, true},
+            {"btnMontarJogos9", "Montar Jogos9", 9, nullptr, Q::Ask, false, true},
+            {"btnMontarJogos10", "Montar Jogos10", 10, nullptr, Q::Ask, false, true},
+            {"SpeedButton10", "Matriz para Espelho", 0, "concatenar3", Q::AskUnlessSkipped, false, false},
+        },
+        "spb_espelho",
+        "",
+        0,
+    };
+    for (CompositeBox &b : c.boxes)
+        b.countEnding = ending;
+    c.boxes[10].recountOnFocus = true;
+    c.builders.back().labelBox = 2;
+    c.mainBar = "CoolBar6";
+    c.padLast = 100;
+    c.clearAllButton = "SpeedButton2";
+    c.buildsRecountSecondBox = false;
+    c.helpRows = quinaHelpRows();
+    c.padHelpLast = 25;
+    c.completerButtons = {{"SpeedButton4", "Completar jogos", 1, nullptr},
+                          {"SpeedButton8", "Completar jogos", 2, nullptr},
+                          {"SpeedButton6", "Completar jogos", 11, nullptr}};
+    c.fillModes = {{true, false, false, "btn_desmarcartodas2"},
+                   {false, true, true, nullptr},
+                   {true, true, false, "btnMarcarRestantes"}};
+    return c;
+}
+
+} // namespace
+
+const CompositeConfig &quinaConfig()
+{
+    static const CompositeConfig config = makeQuinaConfig();
+    return config;
+}
+
+std::array<int, 4> quinaQuadra(int q)
+{
+    const int a = 20 * ((q - 1) / 5) + 2 * ((q - 1) % 5) + 1;
+    return {a, a + 1, a + 10, a + 11};
+}
+
+} // namespace Groups
+
+namespace {
+
+QString utf8(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+QSqlDatabase dataModuleConnection()
+{
+    if (!DM)
+        throw Db::Error(QString::fromUtf8("O módulo de dados não está disponível"));
+    DM->openConnection();
+    return DM->ADOConnection1();
+}
+
+QWidget *addPage(QTabWidget *tabs, const char *name, const char *caption, bool tabShown = true)
+{
+    auto *w = new QWidget;
+    w->setObjectName(QLatin1String(name));
+    const int index = tabs->addTab(w, utf8(caption));
+    tabs->setTabVisible(index, tabShown);
+    return w;
+}
+
+} // namespace
+
+TFTrevanorcomposto_quina::TFTrevanorcomposto_quina(QWidget *owner)
+    : CompositeCombiner(Groups::quinaConfig(), owner)
+{
+    buildPages();
+    // The counts change by their arrows only.
+    for (Controls::SpinEdit *spin : {spinFixas, spinNrPedras, spinNrGrupos, spinDezenasPorJogo})
+        spin->setEditorEnabled(false);
+    for (Controls::SpeedButton *b : padButtons()->buttons()) {
+        b->setFixedSize(25, 23);
+        b->setCursor(Qt::PointingHandCursor);
+    }
+    padButtons()->setMinimumSize(padButtons()->sizeHint());
+    rdoSortearDezenas->setText(QStringLiteral("Escolher dezenas para sorteio"));
+    btnLimpar->setText(QStringLiteral("Limpar Tudo"));
+    btnLimpar->setMinimumWidth(btnLimpar->fontMetrics().horizontalAdvance(btnLimpar->text()) + 16);
+    btnLimpar->onClick = [this] { ResetPad(); };
+    // Only its hover text: no click.
+    spb_videos->onClick = {};
+    spb_videos->setToolTip(QString());
+    ajuda->setToolTip(utf8("Clique aqui, e passe o mouse em cima  componentes para ver uma descrição"));
+    buildPadAids();
+    buildBoxPage();
+    fillContests();
+    onBuildCompleted = [this] { ResetRemovalFilters(); };
+    watchHoverControls();
+    resize(1012, 573);
+}
+
+void TFTrevanorcomposto_quina::buildPages()
+{
+    TabFiltros = addPage(PageControl1, "TabFiltros", "Filtros");
+    combinar = addPage(PageControl1, "combinar", "Combinar e Concatenar", false);
+    // The generic preset pages belong to Lotofácil: this game has its own.
+    while (PageControl2->count() > 0) {
+        QWidget *w = PageControl2->widget(0);
+        PageControl2->removeTab(0);
+        w->deleteLater();
+    }
+    TabSheet1 = addPage(PageControl2, "TabSheet1", "Semi Prontos");
+    TabSheet2 = addPage(PageControl2, "TabSheet2", "Ganhar Sempre");
+    TabSheet3 = addPage(PageControl2, "TabSheet3", "TabSheet3");
+    tabsemiprontos = TabSheet3;   // the page shown first
+}
+
+QWidget *TFTrevanorcomposto_quina::page(const QString &name) const
+{
+    for (QTabWidget *tabs : {PageControl1, PageControl2})
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->objectName() == name)
+                return tabs->widget(i);
+    return nullptr;
+}
+
+void TFTrevanorcomposto_quina::buildPadAids()
+{
+    auto button = [](const char *name, const QString &caption, QWidget *parent, Controls::Handler h) {
+        auto *b = new Controls::SpeedButton(caption, parent);
+        b->setObjectName(QLatin1String(name));
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(caption) + 16);
+        b->setMinimumHeight(24);
+        b->setAutoRaise(true);
+        b->onClick = std::move(h);
+        return b;
+    };
+
+    // Beside the pad: the manual mode's "Desmarcar Todas", the fixed draw's "Marcar Restantes",
+    // the contest aid and the matrix list.
+    auto *tools = new QWidget(PanelContem);
+    tools->setObjectName(QStringLiteral("pnlFerramentas"));
+    auto *tl = new QVBoxLayout(tools);
+    tl->setContentsMargins(4, 0, 0, 0);
+    tl->setSpacing(2);
+    btn_desmarcartodas2 = button("btn_desmarcartodas2", QStringLiteral("Desmarcar Todas"), tools,
+                                 [this] { btn_desmarcartodas2Click(); });
+    btn_desmarcartodas2->hide();
+    tl->addWidget(btn_desmarcartodas2);
+    btnMarcarRestantes = button("btnMarcarRestantes", QStringLiteral("Marcar Restantes"), tools,
+                                [this] { btnMarcarRestantesClick(); });
+    btnMarcarRestantes->hide();
+    tl->addWidget(btnMarcarRestantes);
+    ComboBox5 = new QComboBox(tools);
+    ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
+    ComboBox5->setEditable(true);
+    ComboBox5->setInsertPolicy(QComboBox::NoInsert);
+    connect(ComboBox5, &QComboBox::activated, this, [this] { ComboBox5Choose(ComboBox5->currentText()); });
+    tl->addWidget(ComboBox5);
+    edt_resultado = new QLineEdit(tools);
+    edt_resultado->setObjectName(QStringLiteral("edt_resultado"));
+    edt_resultado->setReadOnly(true);
+    tl->addWidget(edt_resultado);
+    Listbox_matrizes = new BetListView(tools);
+    Listbox_matrizes->setObjectName(QStringLiteral("Listbox_matrizes"));
+    Listbox_matrizes->setMinimumSize(160, 120);
+    Listbox_matrizes->betList()->setSelectionMode(BetListModel::SelectionMode::Single);
+    connect(Listbox_matrizes, &QAbstractItemView::clicked, this, [this] { Listbox_matrizesClick(); });
+    Listbox_matrizes->hide();
+    tl->addWidget(Listbox_matrizes);
+    itemselecionado2 = new QLabel(tools);
+    itemselecionado2->setObjectName(QStringLiteral("itemselecionado2"));
+    itemselecionado2->hide();
+    tl->addWidget(itemselecionado2);
+    numeros = new QLabel(tools);
+    numeros->setObjectName(QStringLiteral("numeros"));
+    numeros->setWordWrap(true);
+    numeros->hide();
+    tl->addWidget(numeros);
+    tl->addStretch();
+    if (auto *pl = qobject_cast<QHBoxLayout *>(PanelContem->layout()))
+        pl->insertWidget(1, tools, 0, Qt::AlignTop);
+
+    // The mirror of the pad among the filling modes.
+    btn_espelho = button("btn_espelho", QStringLiteral("Espelho"), gboxMontagemGrupos, [this] { btn_espelhoClick(); });
+    if (auto *gl = qobject_cast<QGridLayout *>(gboxMontagemGrupos->layout()))
+        gl->addWidget(btn_espelho, 4, 0);
+
+    // The marking aids: previous draws and the quadras after the core's.
+    if (auto *al = qobject_cast<QGridLayout *>(pnlAuxSorteio->layout())) {
+        spb_anteriores = button("spb_anteriores", QStringLiteral("Marcar Anteriores"), pnlAuxSorteio,
+                                [this] { spb_anterioresClick(); });
+        SpeedButton20 = button("SpeedButton20", utf8("Números por Quadra"), pnlAuxSorteio,
+                               [this] { SpeedButton20Click(); });
+        SpeedButton19 = button("SpeedButton19", utf8("Nº Iguais por Quadra"), pnlAuxSorteio,
+                               [this] { SpeedButton19Click(); });
+        al->addWidget(spb_anteriores, 3, 0);
+        al->addWidget(SpeedButton20, 3, 1);
+        al->addWidget(SpeedButton19, 4, 0, 1, 2);
+    }
+    pnlAuxSorteio->show();   // shown at start, before any mode handler runs
+
+    // The hidden check box that tells where the matrix list came from.
+    CheckBox2 = new Controls::CheckBox(QStringLiteral("CheckBox2"), client);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2->hide();
+
+    // The help picture on the pad panel.
+    Image3 = new QLabel(PanelContem);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    Image3->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(16, 16));
+    Image3->setFixedSize(16, 16);
+    Image3->move(0, 0);
+    Image3->setMouseTracking(true);
+    Image3->hide();
+    Image3->installEventFilter(this);   // the window's filter shows its message once per entry
+}
+
+void TFTrevanorcomposto_quina::buildBoxPage()
+{
+    // Labels read "Jogos1" … until first refreshed (box 1's is blanked on showing).
+    for (int k = 1; k <= boxCount(); ++k)
+        boxLabel(k)->setText(QStringLiteral("Jogos%1").arg(k));
+    SpeedButton66->hide();   // not part of this game's page
+    if (spb_espelho) {
+        spb_espelho->setText(QStringLiteral("Espelhar Jogos"));
+        spb_espelho->setMinimumWidth(spb_espelho->fontMetrics().horizontalAdvance(spb_espelho->text()) + 16);
+    }
+    auto *row = qobject_cast<QBoxLayout *>(SpeedButton32->parentWidget()->layout()->itemAt(0)->layout());
+    auto add = [this, row](const char *name, const QString &caption, Controls::Handler h) {
+        auto *b = new Controls::SpeedButton(caption, TabJogos);
+        b->setObjectName(QLatin1String(name));
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(caption) + 16);
+        b->setMinimumHeight(24);
+        b->setAutoRaise(true);
+        b->onClick = std::move(h);
+        if (row)
+            row->insertWidget(1, b);
+        return b;
+    };
+    add("SpeedButton1", QStringLiteral("Trabalhar com matrizes"), [this] { SpeedButton1Click(); })
+        ->setToolTip(QStringLiteral("Caixa 2"));
+    add("SpeedButton7", QStringLiteral("Trabalhar com matrizes"), [this] { SpeedButton7Click(); })
+        ->setToolTip(QStringLiteral("Caixa 1"));
+    add("SpeedButton3", QStringLiteral("Criar mais jogos"), [this] { SpeedButton3Click(); });
+}
+
+// The contest numbers of the list; a chosen one is read by its number.
+void TFTrevanorcomposto_quina::fillContests()
+{
+    ComboBox5->clear();
+    try {
+        RowSet table(QStringLiteral("ADOTable1"), [] { return dataModuleConnection(); },
+                     QStringLiteral("SELECT * FROM QUINA_L ORDER BY RESULTADO "));
+        table.open();
+        const int key = table.fieldIndex(QStringLiteral("RESULTADO"));
+        QStringList items;
+        items.reserve(table.recordCount());
+        for (int r = 0; r < table.recordCount(); ++r)
+            items << table.row(r).value(key).toString();
+        ComboBox5->addItems(items);
+    } catch (const Db::Error &e) {
+        Dialogs::errorBox(QString::fromUtf8(e.what()));
+    }
+    ComboBox5->setCurrentIndex(-1);
+}
+
+// ------------------------------------------------------------------ pad aids
+
+void TFTrevanorcomposto_quina::btn_desmarcartodas2Click()
+{
+    for (int n = 1; n <= pad().NumberCount(); ++n)
+        pad().SetNumberState(n, Groups::CombinerPad::Free);
+    syncGrids();
+}
+
+void TFTrevanorcomposto_quina::btn_espelhoClick()
+{
+    Groups::CombinerPad &p = pad();
+    p.grids().clearCells();
+    spinFixas->setValue(0);
+    spinNrPedras->setValue(0);
+    spinNrGrupos->setValue(0);
+    spinDezenasPorJogo->setValue(0);   // held at its minimum, 1
+    p.setCountText(QString());
+    for (int n = 1; n <= p.NumberCount(); ++n) {
+        NumberState &state = p.entry(n).State;
+        if (state == nsFree)
+            state = nsInGroup;
+        else if (state == nsInGroup || state == nsPool)
+            state = nsFree;
+        else
+            continue;   // fixed: stays red, now in no cell
+        padButtons()->setNumberColor(n, p.colourOf(state));
+    }
+    syncGrids();
+}
+
+void TFTrevanorcomposto_quina::QuadraClick(bool perRow)
+{
+    RowPickDialog *d = frm_pedra_linha_quina;
+    if (!d)
+        return;
+    d->perRow->setVisible(perRow);
+    d->equal->setVisible(!perRow);
+    for (int q = 2; q <= d->config().rows; ++q)
+        if (Controls::SpinEdit *s = d->rowSpin(q))
+            s->setVisible(perRow);
+    btnDesmarcarTodasClick();
+    if (d->exec() != QDialog::Accepted)
+        return;
+    // One urn of the four places per quadra, reseeded once for the click.
+    Random::OneReseedScope once;
+    for (int q = 1; q <= d->config().rows; ++q) {
+        const int chosen = d->RowCount(q);
+        const int c = qBound(0, perRow ? chosen : (chosen > 0 ? d->CommonCount() : 0), 4);
+        if (c == 0)
+            continue;
+        const std::array<int, 4> numbers = Groups::quinaQuadra(q);
+        TSorteio urn(1, 4);
+        for (int i = 0; i < c; ++i)
+            pad().SetNumberState(numbers[size_t(urn.DrawNumber() - 1)], Groups::CombinerPad::Pool);
+    }
+    syncGrids();
+}
+
+// ------------------------------------------------------------------ matrices
+
+void TFTrevanorcomposto_quina::MatrixListFrom(int number)
+{
+    if (isBuilding())
+        return;
+    CheckBox2->setChecked(number == 2);
+    if (number == 2 && keepBox(3))
+        keepBox(3)->setChecked(true);
+    PageControl1->setCurrentWidget(TabConfigs);
+    if (box(number).isEmpty()) {
+        Dialogs::showMessage(utf8("Você tem que gerar algum ou alguns jogos para abrir a conferência"));
+        return;
+    }
+    for (int n = 1; n <= pad().NumberCount(); ++n)
+        pad().SetNumberState(n, Groups::CombinerPad::Free);
+    syncGrids();
+    Listbox_matrizes->show();
+    numeros->show();
+    itemselecionado2->show();
+    Listbox_matrizes->betList()->setLines(box(number).lines());
+}
+
+void TFTrevanorcomposto_quina::Listbox_matrizesClick()
+{
+    for (int n = 1; n <= 100; ++n)
+        pad().SetNumberState(n, Groups::CombinerPad::Free);
+    BetListModel &list = *Listbox_matrizes->betList();
+    const int index = list.itemIndex();
+    itemselecionado2->setText(utf8("O Jogo Selecionado é o de número:  ") + QString::number(index + 1));
+    if (index < 0) {
+        numeros->setText(QStringLiteral("Nenhum item selecionado."));
+        syncGrids();
+        return;
+    }
+    const QString line = list.text(index);
+    numeros->setText(utf8("O item selecionado é: ") + line);
+    for (const QString &piece : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        SetNumberState(piece.toInt(), Groups::CombinerPad::Pool);
+    syncGrids();
+}
+
+// ------------------------------------------------------------------ boxes and the rest
+
+void TFTrevanorcomposto_quina::SpeedButton3Click()
+{
+    PageControl1->setCurrentWidget(TabConfigs);
+}
+
+void TFTrevanorcomposto_quina::ResetRemovalFilters()
+{
+    // The filter page's controls may not exist (yet): only those present are reset.
+    for (const char *name : {"chkRetirarPares", "chkRetirarImpares", "chkRetirarAleatorio"})
+        if (names().has(QLatin1String(name)))
+            names().control<Controls::CheckBox>(QLatin1String(name))->setChecked(false);
+    for (const char *name : {"spinRetirarAbaixo", "spinRetirarAcima", "spinAbaixode", "spinAcimade"})
+        if (names().has(QLatin1String(name)))
+            names().control<Controls::SpinEdit>(QLatin1String(name))->setMinValue(0);
+}
+
+static const ToolWindowClass<TFTrevanorcomposto_quina> registerTFTrevanorcomposto_quina;

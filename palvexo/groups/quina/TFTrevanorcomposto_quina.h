@@ -1,0 +1,69 @@
+#pragma once
+#include "CompositeCombiner.h"
+
+#include <array>
+#include <vector>
+
+#include <QList>
+#include <QMap>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace Groups {
+// The Quina member of the composite group combiner.
+const CompositeConfig &quinaConfig();
+std::vector<CompositeHelpRow> quinaHelpRows();
+// The numbers of quadra q (1 … 20) of the 8 × 10 pad: a, a + 1, a + 10, a + 11.
+std::array<int, 4> quinaQuadra(int q);
+} // namespace Groups
+
+// The composite group combiner of Quina: the generic window with this game's configuration,
+// its pages and the aids of its configuration page.
+class TFTrevanorcomposto_quina : public CompositeCombiner {
+    Q_OBJECT
+public:
+    explicit TFTrevanorcomposto_quina(QWidget *owner = nullptr);
+
+    // A page of either page control by its name (nullptr: none).
+    QWidget *page(const QString &name) const;
+
+    QWidget *TabFiltros;
+    QWidget *combinar;
+    QWidget *TabSheet1;
+    QWidget *TabSheet2;
+    QWidget *TabSheet3;
+    Controls::CheckBox *CheckBox2;   // the matrix list came from box 2
+    Controls::SpeedButton *btn_desmarcartodas2;
+    Controls::SpeedButton *SpeedButton20;   // "Números por Quadra"; SpeedButton19 "Nº Iguais por Quadra"
+    BetListView *Listbox_matrizes;
+    QLabel *itemselecionado2;
+
+    // --- pad aids
+    void btn_desmarcartodas2Click();
+    // "Espelho": every number flipped, fixed ones kept; grids, counters and count text emptied.
+    void btn_espelhoClick();
+    // perRow: "Números por Quadra", else "Nº Iguais por Quadra".
+    void QuadraClick(bool perRow);
+    void SpeedButton20Click() { QuadraClick(true); }
+    void SpeedButton19Click() { QuadraClick(false); }
+
+    // --- matrices
+    void MatrixListFrom(int box);   // "Trabalhar com matrizes" beside box 1 or 2
+    void SpeedButton7Click() { MatrixListFrom(1); }
+    void SpeedButton1Click() { MatrixListFrom(2); }
+    void Listbox_matrizesClick();
+
+    // --- boxes
+    void SpeedButton3Click();   // "Criar mais jogos"
+
+    // After a completed build: the filter's kind boxes unticked, its bounds' minimum 0.
+    void ResetRemovalFilters();
+
+private:
+    void buildPages();
+    void buildPadAids();
+    void buildBoxPage();
+    void fillContests();
+};
