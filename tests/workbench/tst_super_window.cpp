@@ -210,6 +210,13 @@ private slots:
         setRange(sw, 1, 5);
         press(sw, "btnCarregarResultados");
         sw->setMarks({2, 5});
+        // Marked rows white on navy, the others black on the grid's colour.
+        QAbstractItemModel *grid = control<QTableView>(sw, "grdConf")->model();
+        QCOMPARE(grid->index(1, 3).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::darkBlue));
+        QCOMPARE(grid->index(1, 3).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+        QVERIFY(!grid->index(0, 3).data(Qt::BackgroundRole).isValid());
+        QCOMPARE(grid->index(0, 3).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+        QCOMPARE(control<QTableView>(sw, "grdConf")->selectionModel()->selectedRows().size(), 2);
         press(sw, "btnExcluirMarcados");
         QCOMPARE(sw->lines(), (QStringList{"01 02 03 04 05 07", "11 21 31 41 51 01", "01 02 03 04 05 06"}));
         QCOMPARE(order(e), (QList<int>{1, 2, 3}));
