@@ -2,6 +2,7 @@
 // the state after showing, its pages and page switches, and the pad on sixty numbers.
 #include "CompositeTestSupport.h"
 #include "SimpleGroupCombiner.h"
+#include "CellGrid.h"
 #include "PageControl.h"
 #include "TFTrevanorcomposto_msena.h"
 
@@ -158,6 +159,9 @@ private slots:
         w->SetNumberState(100, Groups::CombinerPad::Pool);
         QCOMPARE(w->pad().MarkedNumberCount(), 0);
         QVERIFY(!w->spinFixas->editorEnabled());
+        QCOMPARE(w->names().control<QLabel>(QStringLiteral("Label4"))->text(), QStringLiteral("Dezenas fixas:"));
+        QCOMPARE(w->names().control<QLabel>(QStringLiteral("Label5"))->text(), QStringLiteral("Grupos de dezenas"));
+        QCOMPARE(w->gridGrupos->cursor().shape(), Qt::PointingHandCursor);
     }
 
     // The counts' rules on this member: last cell/column/row released, P = 0 <=> G = 0, D 1..60.

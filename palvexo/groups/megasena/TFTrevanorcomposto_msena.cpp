@@ -1,6 +1,7 @@
 #include "TFTrevanorcomposto_msena.h"
 #include "BetListModel.h"
 #include "BetListView.h"
+#include "CellGrid.h"
 #include "Database.h"
 #include "CompositeMarking.h"
 #include "DialogService.h"
@@ -402,6 +403,15 @@ TFTrevanorcomposto_msena::TFTrevanorcomposto_msena(QWidget *owner)
         b->setFont(font);
         b->setCursor(Qt::PointingHandCursor);
     }
+    // The grids: 25-pixel cells, the hand over them; their captions by this window's names.
+    for (CellGrid *grid : {gridFixas, gridGrupos}) {
+        grid->setCellSize(QSize(25, 22));
+        grid->setCursor(Qt::PointingHandCursor);
+    }
+    if (auto *l = findChild<QLabel *>(QStringLiteral("lblFixas")))
+        l->setObjectName(QStringLiteral("Label4"));
+    if (auto *l = findChild<QLabel *>(QStringLiteral("lblGrupos")))
+        l->setObjectName(QStringLiteral("Label5"));
     btnLimpar->setText(QStringLiteral("Limpar Tudo"));
     btnLimpar->setMinimumWidth(btnLimpar->fontMetrics().horizontalAdvance(btnLimpar->text()) + 16);
     btnLimpar->onClick = [this] { btnLimparClick(); };
