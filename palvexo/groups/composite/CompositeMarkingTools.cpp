@@ -534,13 +534,7 @@ void CompositeCombiner::SpeedButton192Click()
 {
     if (m_building)
         return;
-    BetListModel &b = box(1);
-    const bool tidy = cb_acertarnumeros && cb_acertarnumeros->isChecked();
-    BetListModel::Batch batch(b);
-    for (int i = 0; i < b.count(); ++i) {
-        const QByteArray line = Groups::NormalizeLineNumbers(b.bytes(i), tidy);
-        b.setText(i, QByteArrayView(line));
-    }
+    Groups::NormalizeBoxLines(box(1), cb_acertarnumeros && cb_acertarnumeros->isChecked());
 }
 
 void CompositeCombiner::MoveBox(int from, int to)

@@ -1,4 +1,5 @@
 #include "CompositeMarking.h"
+#include "BetListModel.h"
 #include "TSorteio.h"
 
 #include <algorithm>
@@ -141,6 +142,15 @@ QByteArray NormalizeLineNumbers(QByteArrayView line, bool tidy)
         held = 0;
     }
     return out;
+}
+
+void NormalizeBoxLines(BetListModel &box, bool tidy)
+{
+    BetListModel::Batch batch(box);
+    for (int i = 0; i < box.count(); ++i) {
+        const QByteArray line = NormalizeLineNumbers(box.bytes(i), tidy);
+        box.setText(i, QByteArrayView(line));
+    }
 }
 
 std::vector<int> PickDistinct(const std::vector<int> &set, int k)

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class BetListModel;
+
 // The bulk marking tools of the composite group combiners, without widgets: the tables a
 // member marks from (card rows, quadras, magic regions, pad layouts) and the routines
 // over its CombinerPad. A member without these tables has config.marking == nullptr.
@@ -65,6 +67,10 @@ QStringList SplitByDelimiter(QChar delimiter, QStringView text);
 // single digit with a leading 0, one blank apart. Otherwise: the digits in pairs, each pair
 // followed by a blank, an unpaired last digit dropped.
 QByteArray NormalizeLineNumbers(QByteArrayView line, bool tidy);
+
+// "Acertar Números" on a whole box: every line replaced in place by its normalised form
+// (a sorted box is not re-sorted, marks stay, the count is unchanged).
+void NormalizeBoxLines(BetListModel &box, bool tidy);
 
 // k distinct members of the set, every choice equally likely (an urn over the positions);
 // k is held to 0 … size, so no pick waits for a number the set lacks.
