@@ -129,15 +129,17 @@ void CompositeCombiner::buildMarkingTools()
                 width = qMax(width, spot->x() + m.buttonWidth);
                 height = qMax(height, spot->y() + m.buttonHeight);
             }
-    m_padButtons->setFixedSize(width + 4, height + 4);
     for (const Groups::LabelSpot &s : m.quadraLabels) {
         auto *l = new QLabel(QLatin1String(s.caption), m_padButtons);
         l->setObjectName(QLatin1String(s.name));
         l->move(s.left, s.top);
         l->adjustSize();
+        l->lower();
         l->hide();
+        width = qMax(width, s.left + l->width());
         quadraLabels << l;
     }
+    m_padButtons->setFixedSize(width + 4, height + 4);
     Image3 = new QLabel(m_padButtons);
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setPixmap(helpPicture());
@@ -158,9 +160,10 @@ void CompositeCombiner::buildMarkingTools()
     rb_par->onClick = [this] { rb_parClick(); };
     layoutColumn->addWidget(rb_linhas);
     layoutColumn->addWidget(rb_par);
-    layoutColumn->addStretch();
-    if (auto *pl = qobject_cast<QHBoxLayout *>(PanelContem->layout()))
+    if (auto *pl = qobject_cast<QHBoxLayout *>(PanelContem->layout())) {
         pl->insertLayout(1, layoutColumn);
+        pl->setAlignment(layoutColumn, Qt::AlignTop);
+    }
 
     // The marking panel of pool mode.
     auto *al = qobject_cast<QGridLayout *>(pnlAuxSorteio->layout());
