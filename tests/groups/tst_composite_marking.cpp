@@ -348,6 +348,19 @@ private slots:
         QCOMPARE(w->pad().state(7), nsFixed);
         QCOMPARE(w->pad().state(8), nsInGroup);
         QCOMPARE(w->sttContaPedras->text(), QStringLiteral("2 dezenas marcadas"));
+
+        // The matrices' radio on the same panel: choosing a layout ends its recording.
+        auto *matrices = new Controls::RadioButton(QStringLiteral("Trabalhar"), w->PanelContem);
+        w->rbMatrizes = matrices;
+        matrices->setChecked(true);
+        QVERIFY(!w->rb_linhas->isChecked());
+        click(w, {9});
+        QCOMPARE(w->MatrixMarks[9], 9);
+        w->rb_par->setChecked(true);
+        QVERIFY(!matrices->isChecked());
+        click(w, {9, 10});
+        QCOMPARE(w->MatrixMarks[10], 0);
+        w->rbMatrizes = nullptr;
     }
 
     void padHelp()
