@@ -159,6 +159,7 @@ private slots:
         w->SetNumberState(100, Groups::CombinerPad::Pool);
         QCOMPARE(w->pad().MarkedNumberCount(), 0);
         QVERIFY(!w->spinFixas->editorEnabled());
+        QVERIFY(!w->TabSheet4->findChild<QLabel *>()->pixmap().isNull());   // "probabilidades"
         QCOMPARE(w->names().control<QLabel>(QStringLiteral("Label4"))->text(), QStringLiteral("Dezenas fixas:"));
         QCOMPARE(w->names().control<QLabel>(QStringLiteral("Label5"))->text(), QStringLiteral("Grupos de dezenas"));
         QCOMPARE(w->gridGrupos->cursor().shape(), Qt::PointingHandCursor);

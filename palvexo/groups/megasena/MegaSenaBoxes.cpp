@@ -101,6 +101,10 @@ void TFTrevanorcomposto_msena::buildBoxTools()
     // The page's own row: "Criar mais jogos" beside "Limpar todos" and the arrow.
     SpeedButton32->onClick = [this] { SpeedButton2Click(); };
     SpeedButton66->onClick = [this] { SpeedButton66Click(); };
+    SpeedButton66->setText(QString());   // a picture, no caption
+    SpeedButton66->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    SpeedButton66->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    SpeedButton66->setMinimumWidth(28);
     SpeedButton66->setToolTip(QStringLiteral("Clique aqui para mandar os números escolhidos para o outro componente"));
     if (QBoxLayout *top = layoutOf(page->layout(), SpeedButton66)) {
         top->insertWidget(top->indexOf(SpeedButton66) + 1,

@@ -1,6 +1,7 @@
 #include "TFTrevanorcomposto_msena.h"
 #include "BetListModel.h"
 #include "BetListView.h"
+#include "BuildEngine.h"
 #include "CellGrid.h"
 #include "Database.h"
 #include "CompositeMarking.h"
@@ -17,8 +18,10 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QPainter>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -348,6 +351,29 @@ const std::vector<const char *> switch23Tabs = {"TabSheet7",  "TabSheet8",  "Tab
                                                 "TabSheet18", "TabSheet20", "TabSheet21"};
 const std::vector<const char *> switch2Tabs = {"Tabconcatenar", "TabSheet16"};
 
+// The picture of "probabilidades": the chance of the six with 6 … 15 numbers played.
+QPixmap probabilityPicture(const QFont &font)
+{
+    const int rowHeight = QFontMetrics(font).height() + 6;
+    QPixmap picture(360, rowHeight * 12);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setFont(font);
+    p.drawText(QRect(0, 0, 360, rowHeight), Qt::AlignCenter, QString::fromUtf8("Probabilidade de acertar a sena"));
+    const qint64 all = 50063860;   // C(60, 6)
+    qint64 ways = 1;               // C(k, 6)
+    for (int k = 6; k <= 15; ++k) {
+        if (k > 6)
+            ways = ways * k / (k - 6);
+        const int y = rowHeight * (k - 4);
+        p.drawLine(10, y, 350, y);
+        p.drawText(QRect(20, y, 140, rowHeight), Qt::AlignVCenter, QString::fromUtf8("%1 números").arg(k));
+        p.drawText(QRect(160, y, 180, rowHeight), Qt::AlignVCenter | Qt::AlignRight,
+                   QStringLiteral("1 em ") + Groups::thousands((all + ways / 2) / ways));
+    }
+    return picture;
+}
+
 QWidget *addPage(QTabWidget *tabs, const PageRow &row)
 {
     auto *w = new QWidget;
@@ -379,6 +405,10 @@ TFTrevanorcomposto_msena::TFTrevanorcomposto_msena(QWidget *owner)
     TabSheet4 = page(QStringLiteral("TabSheet4"));
     TabSheet17 = page(QStringLiteral("TabSheet17"));
     TabSheet2 = page(QStringLiteral("TabSheet2"));
+    auto *picture = new QLabel(TabSheet4);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setPixmap(probabilityPicture(font()));
+    (new QVBoxLayout(TabSheet4))->addWidget(picture, 0, Qt::AlignCenter);
     tabsemiprontos = TabSheet17;   // the page shown first
 
     CheckBox23 = new Controls::CheckBox(QStringLiteral("abas pagecontrol2"), client);
