@@ -264,6 +264,27 @@ private slots:
             QVERIFY(b->autoRaise());
     }
 
+    // What each switch governs: CheckBox2 the line page and its buttons, CheckBox23 the preset
+    // tabs and TabSheet16.
+    void pageSwitches()
+    {
+        auto *w = openFromRow();
+        auto *send = w->names().widget(QStringLiteral("SpeedButton139"));
+        QVERIFY(send->isHidden());
+        w->CheckBox2->setChecked(true);
+        QCOMPARE(shownTabs(w->PageControl1),
+                 QString::fromUtf8("Configurações|Jogos|Filtros|Combinar e Concatenar Linhas|probabilidades").split(u'|'));
+        QVERIFY(!send->isHidden());
+        w->CheckBox2->setChecked(false);
+        QVERIFY(send->isHidden());
+        w->CheckBox23->setChecked(true);
+        QVERIFY(shownTabs(w->PageControl1).contains(QStringLiteral("TabSheet16")));
+        QCOMPARE(shownTabs(w->PageControl2).size(), 16);   // all but "15 Pedras" and "18 Pedras"
+        QVERIFY(shownTabs(w->PageControl2).contains(QStringLiteral("20 Pedras")));
+        w->CheckBox23->setChecked(false);
+        QCOMPARE(shownTabs(w->PageControl2).size(), 4);
+    }
+
     // A page with a hidden tab: displayed by setActivePage, never by showPage.
     void hiddenTabPages()
     {

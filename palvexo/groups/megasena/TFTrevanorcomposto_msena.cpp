@@ -345,11 +345,14 @@ const PageRow secondPages[] = {
     {"TabSheet21", "Varias Matrizes", true},
 };
 
-// What each page switch shows while ticked and hides while unticked.
-const std::vector<const char *> switch23Tabs = {"TabSheet7",  "TabSheet8",  "TabSheet9",  "TabSheet10",
-                                                "TabSheet12", "TabSheet13", "TabSheet14", "TabSheet15",
-                                                "TabSheet18", "TabSheet20", "TabSheet21"};
-const std::vector<const char *> switch2Tabs = {"Tabconcatenar", "TabSheet16"};
+// What each page switch shows while ticked and hides while unticked (tabs of pages, other
+// controls by name), and what it only hides.
+const std::vector<const char *> switch23Shown = {
+    "TabSheet6",  "TabSheet7",  "TabSheet8",  "TabSheet9",  "TabSheet10", "TabSheet12", "TabSheet13",
+    "TabSheet14", "TabSheet15", "TabSheet18", "TabSheet20", "TabSheet21", "TabSheet16", "GroupBox10",
+    "panelbotoes", "GroupBox6"};
+const std::vector<const char *> switch2Shown = {"Tabconcatenar", "SpeedButton139", "SpeedButton62", "SpeedButton63"};
+const std::vector<const char *> switch2Hidden = {"btnmontarjogos14", "btnmontarjogos15"};
 
 // The picture of "probabilidades": the chance of the six with 6 … 15 numbers played.
 QPixmap probabilityPicture(const QFont &font)
@@ -836,20 +839,33 @@ QWidget *TFTrevanorcomposto_msena::page(const QString &name) const
     return nullptr;
 }
 
-void TFTrevanorcomposto_msena::applySwitch(Controls::CheckBox *box, const std::vector<const char *> &pages)
+void TFTrevanorcomposto_msena::applySwitch(Controls::CheckBox *box, const std::vector<const char *> &shown,
+                                           const std::vector<const char *> &hiddenOnly)
 {
-    for (const char *name : pages) {
-        QWidget *w = page(QLatin1String(name));
-        for (QTabWidget *tabs : {PageControl1, PageControl2}) {
-            const int index = tabs->indexOf(w);
-            if (index >= 0)
-                tabs->setTabVisible(index, box->isChecked());
+    const bool on = box->isChecked();
+    for (const char *name : shown) {
+        if (QWidget *w = page(QLatin1String(name))) {
+            for (QTabWidget *tabs : {PageControl1, PageControl2})
+                if (const int index = tabs->indexOf(w); index >= 0)
+                    tabs->setTabVisible(index, on);
+        } else if (names().has(QLatin1String(name))) {
+            names().widget(QLatin1String(name))->setVisible(on);   // a control of a later page, once it exists
         }
     }
+    if (!on)
+        for (const char *name : hiddenOnly)
+            if (names().has(QLatin1String(name)))
+                names().widget(QLatin1String(name))->hide();
 }
 
-void TFTrevanorcomposto_msena::CheckBox23Click() { applySwitch(CheckBox23, switch23Tabs); }
-void TFTrevanorcomposto_msena::CheckBox2Click() { applySwitch(CheckBox2, switch2Tabs); }
+void TFTrevanorcomposto_msena::CheckBox23Click() { applySwitch(CheckBox23, switch23Shown, {}); }
+void TFTrevanorcomposto_msena::CheckBox2Click() { applySwitch(CheckBox2, switch2Shown, switch2Hidden); }
+
+void TFTrevanorcomposto_msena::ApplySwitches()
+{
+    CheckBox23Click();
+    CheckBox2Click();
+}
 
 void TFTrevanorcomposto_msena::showEvent(QShowEvent *e)
 {
@@ -860,8 +876,10 @@ void TFTrevanorcomposto_msena::showEvent(QShowEvent *e)
             w->installEventFilter(this);
         }
     // The switches are ticked at design only: the player never sees those pages.
+    // Controls under a switch made since take its state (hidden).
     CheckBox23->setChecked(false);
     CheckBox2->setChecked(false);
+    ApplySwitches();
     CompositeCombiner::showEvent(e);
 }
 

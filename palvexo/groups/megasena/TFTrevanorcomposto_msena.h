@@ -37,6 +37,8 @@ public:
 
     void CheckBox23Click();
     void CheckBox2Click();
+    // Both switches applied again: a control made after them takes their state.
+    void ApplySwitches();
 
     // --- the pad's own tools
     Controls::SpeedButton *sb_desmarcar;
@@ -115,7 +117,8 @@ private:
     void buildHelp();
     void buildBoxTools();
     void loadContests();
-    void applySwitch(Controls::CheckBox *box, const std::vector<const char *> &pages);
+    void applySwitch(Controls::CheckBox *box, const std::vector<const char *> &shown,
+                     const std::vector<const char *> &hiddenOnly);
 
     QMap<int, QList<int>> m_contests;
 };
