@@ -155,6 +155,38 @@ private slots:
         w.close();
     }
 
+    // D's own maximum; "Sortear" as the simple combiners draw (leftover pool numbers stay
+    // grey); the whole-pad mirror.
+    void madeUpDrawAndLimits()
+    {
+        Groups::CompositeConfig config = madeUp();
+        config.maxPerGame = 40;
+        config.poolDraw = true;
+        CompositeCombiner w(config, nullptr);
+        w.show();
+        GroupsFixture::settle();
+        QCOMPARE(w.spinDezenasPorJogo->maxValue(), 40);
+        QCOMPARE(w.spinFixas->maxValue(), 40);
+        w.rdoSortearDezenas->setChecked(true);
+        sizes(&w, 1, 1, 2, 3);
+        click(&w, range(1, 6));
+        f->dialogs->clear();
+        w.names().press(QStringLiteral("btnSortearGrupos"));
+        QVERIFY(f->dialogs->shown().isEmpty());
+        int grey = 0;
+        for (int n = 1; n <= 6; ++n)
+            grey += w.padButtons()->numberColor(n) == Groups::CombinerPad::toQColor(0x808080);
+        QCOMPARE(grey, 3);
+        QCOMPARE(w.pad().MarkedNumberCount(), 6);
+
+        w.MirrorWholePad();
+        QCOMPARE(w.pad().MarkedNumberCount(), 45);   // 44 free numbers now green, the fixed one kept
+        QCOMPARE(w.spinNrGrupos->value(), 0);
+        QCOMPARE(w.spinDezenasPorJogo->value(), 1);
+        QVERIFY(w.sttContaPedras->text().isEmpty());
+        w.close();
+    }
+
     void tutorialsOpenTheLotofacilMember()
     {
         Services::install(std::make_unique<Services::RecordingBrowser>());

@@ -690,7 +690,8 @@ bool CompositeCombiner::eventFilter(QObject *watched, QEvent *e)
 
 void CompositeCombiner::FormShow()
 {
-    PageControl2->setCurrentWidget(tabsemiprontos);
+    if (tabsemiprontos)
+        PageControl2->setCurrentWidget(tabsemiprontos);
     ShowMainControls({QLatin1String(m_config->mainBar), QLatin1String(m_config->sidePanelButton)});
     for (int n : m_padButtons->numbers()) {
         m_pad.entry(n).State = nsFree;
@@ -718,7 +719,7 @@ void CompositeCombiner::rdoSelecionaLoteriaClick()
     const QString item = gameItem();
     if (item.compare(QLatin1String(m_config->item), Qt::CaseInsensitive) == 0) {
         spinDezenasPorJogo->setMinValue(m_config->minPerGame);
-        spinDezenasPorJogo->setMaxValue(m_config->numberCount);
+        spinDezenasPorJogo->setMaxValue(m_config->maxPerGame > 0 ? m_config->maxPerGame : m_config->numberCount);
         m_pad.setNumberCount(m_config->numberCount);
     }
     spinDezenasPorJogo->setValue(spinDezenasPorJogo->minValue());
@@ -1071,10 +1072,27 @@ void CompositeCombiner::btnSortearGruposClick()
     Controls::Detached manual(rdoMontagemManual->onClick);
     Random::OneReseedScope once;
     const bool fixedFirst = isFixedFirstMode();
-    const std::optional<QString> refusal = Groups::CompositeDraw(m_pad, fixedFirst);
+    const std::optional<QString> refusal =
+        m_config->poolDraw ? Groups::PoolDraw(m_pad) : Groups::CompositeDraw(m_pad, fixedFirst);
     syncGrids();
     if (refusal)
         Dialogs::messageBox(*refusal, attention());
+}
+
+void CompositeCombiner::MirrorWholePad()
+{
+    if (m_building)
+        return;
+    m_pad.grids().clearCells();
+    spinFixas->setValue(0);
+    spinNrPedras->setValue(0);
+    spinNrGrupos->setValue(0);
+    spinDezenasPorJogo->setValue(0);   // held at its minimum
+    m_pad.setCountText(QString());
+    // Free -> group (in no cell), group or pool -> free, fixed kept: over every number.
+    Groups::MirrorParity(m_pad, Groups::Parity::Even);
+    Groups::MirrorParity(m_pad, Groups::Parity::Odd);
+    syncGrids();
 }
 
 void CompositeCombiner::btnEstatisticaClick()

@@ -81,6 +81,9 @@ public:
     void FillModeClick(int mode);
     // ClearNumberPad, then box 1 emptied.
     void ResetPad();
+    // The pad's "Espelho" of the members that flip every number: grids, counters and count
+    // text emptied; free -> group in no cell, group or pool -> free, fixed kept.
+    void MirrorWholePad();
     void btnMarcarTodasClick();
     void btnDesmarcarTodasClick();
     void btnMarcarParesClick();

@@ -128,6 +128,8 @@ struct CompositeConfig {
     // Manual, pool and fixed draw, each radio with its own rule; empty: modeSwitchClears for
     // manual and pool, the fixed draw keeps the pad.
     std::vector<CompositeFillMode> fillModes = {};
+    int maxPerGame = 0;          // D's maximum after the set-up (0: N)
+    bool poolDraw = false;       // "Sortear" is the simple combiners' draw (G and pool-size checks only)
 
     const CompositeBoxTools *toolsOf(int number) const
     {

@@ -274,7 +274,7 @@ void TFTrevanorcomposto_quina::buildPadAids()
         pl->insertWidget(1, tools, 0, Qt::AlignTop);
 
     // The mirror of the pad among the filling modes.
-    btn_espelho = button("btn_espelho", QStringLiteral("Espelho"), gboxMontagemGrupos, [this] { btn_espelhoClick(); });
+    btn_espelho = button("btn_espelho", QStringLiteral("Espelho"), gboxMontagemGrupos, [this] { MirrorWholePad(); });
     if (auto *gl = qobject_cast<QGridLayout *>(gboxMontagemGrupos->layout()))
         gl->addWidget(btn_espelho, 4, 0);
 
@@ -364,28 +364,6 @@ void TFTrevanorcomposto_quina::btn_desmarcartodas2Click()
 {
     for (int n = 1; n <= pad().NumberCount(); ++n)
         pad().SetNumberState(n, Groups::CombinerPad::Free);
-    syncGrids();
-}
-
-void TFTrevanorcomposto_quina::btn_espelhoClick()
-{
-    Groups::CombinerPad &p = pad();
-    p.grids().clearCells();
-    spinFixas->setValue(0);
-    spinNrPedras->setValue(0);
-    spinNrGrupos->setValue(0);
-    spinDezenasPorJogo->setValue(0);   // held at its minimum, 1
-    p.setCountText(QString());
-    for (int n = 1; n <= p.NumberCount(); ++n) {
-        NumberState &state = p.entry(n).State;
-        if (state == nsFree)
-            state = nsInGroup;
-        else if (state == nsInGroup || state == nsPool)
-            state = nsFree;
-        else
-            continue;   // fixed: stays red, now in no cell
-        padButtons()->setNumberColor(n, p.colourOf(state));
-    }
     syncGrids();
 }
 

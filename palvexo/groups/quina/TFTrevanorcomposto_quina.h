@@ -42,8 +42,6 @@ public:
 
     // --- pad aids
     void btn_desmarcartodas2Click();
-    // "Espelho": every number flipped, fixed ones kept; grids, counters and count text emptied.
-    void btn_espelhoClick();
     // perRow: "Números por Quadra", else "Nº Iguais por Quadra".
     void QuadraClick(bool perRow);
     void SpeedButton20Click() { QuadraClick(true); }

@@ -6,6 +6,7 @@
 #include "LineFilters.h"
 #include "Random.h"
 
+#include <climits>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -296,6 +297,10 @@ void GameFilterPanel::btnFiltrarClick()
     r.belowValue = spinAbaixode->value();
     r.above = spinRetirarAcima->value();
     r.aboveValue = spinAcimade->value();
+    if (removeWithoutSide && r.below == 0 && r.above == 0) {
+        r.below = r.x;   // every number lies below this bound
+        r.belowValue = INT_MAX;
+    }
     Random::OneReseedScope once;
     BetListModel &list = *m_target->betList();
     const LineFilters::Outcome out = LineFilters::removeNumbers(list.lines(), r);

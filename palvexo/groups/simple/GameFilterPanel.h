@@ -21,6 +21,10 @@ public:
     // Runs when "Filtrar" of "Retirar" removed numbers (Lotofácil shows "Jogos").
     std::function<void()> onNumbersRemoved;
 
+    // With neither a below nor an above count, the count comes from all the numbers of a
+    // game (else that split must add up to the count).
+    bool removeWithoutSide = false;
+
     // A build that was not stopped unticks the three kind boxes.
     void UntickKinds();
 
