@@ -1,11 +1,13 @@
-// Quina composite combiner, by hand, through its window: "Montar Jogos 2" with P = 1,
-// G = 25, D = 10 (3,268,760 lines) and G = 20 (184,756 lines) beside the literal way (the
-// full group table, one text line at a time, events after every game); the cap refusal of
-// G = 40 (847,660,528 lines).
+// Quina and Dupla Sena composite combiners, by hand, through their windows: Quina's
+// "Montar Jogos 2" with P = 1, G = 25, D = 10 (3,268,760 lines) and G = 20 (184,756 lines),
+// Dupla Sena's "Montar Jogos5" with P = 1, G = 50, D = 5 (2,118,760 lines), each beside the
+// literal way (the full group table, one text line at a time, events after every game); the
+// cap refusals of Quina's G = 40, D = 10 and Dupla Sena's G = 50, D = 6.
 #include "BetListModel.h"
 #include "CompositeBoxes.h"
 #include "GroupsFixture.h"
 #include "NumberPad.h"
+#include "TFTrevanorcomposto_dsena.h"
 #include "TFTrevanorcomposto_quina.h"
 #include "TGrupoLoterico.h"
 
@@ -23,30 +25,32 @@ double peakMiB()
     return double(u.ru_maxrss) / 1024.0;
 }
 
-// A fresh window with G single-number groups 1 … G and D = 10; box 2 built unasked.
-TFTrevanorcomposto_quina *prepared(int groups)
+// A fresh window with G single-number groups 1 … G and D numbers per game; boxes 2 to 4
+// built unasked.
+template <class Window = TFTrevanorcomposto_quina>
+Window *prepared(int groups, int perGame = 10)
 {
     CloseAllToolWindows();
     GroupsFixture::settle();
-    auto *w = OpenToolWindow<TFTrevanorcomposto_quina>();
+    auto *w = OpenToolWindow<Window>();
     GroupsFixture::settle();
     w->spinNrPedras->setValue(1);
     w->spinNrGrupos->setValue(groups);
-    w->spinDezenasPorJogo->setValue(10);
+    w->spinDezenasPorJogo->setValue(perGame);
     for (int n = 1; n <= groups; ++n)
         w->padButtons()->button(n)->Click();
     w->SkipCountQuestion = true;
     return w;
 }
 
-double literalBuild(int groups)
+double literalBuild(int groups, int perGame = 10)
 {
     QElapsedTimer t;
     t.start();
     TGrupoLoterico table;
     for (int n = 1; n <= groups; ++n)
         table.AddNumberGroup(Groups::numberCaption(n));
-    table.PrepareCombinations(10);
+    table.PrepareCombinations(perGame);
     BetListModel box;
     for (qint32 i = 0; i < table.CombinationCount(); ++i) {
         box.add(Groups::FormatGameLine(table.GetGroupCombination(i)));
@@ -87,8 +91,39 @@ void capRefusal(benchmark::State &state)
     state.counters["boxLines"] = double(w->box(2).count());
 }
 
+void montarJogos5DuplaSena(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto *w = prepared<TFTrevanorcomposto_dsena>(50, 5);
+        fixture->answerCount();
+        QElapsedTimer t;
+        t.start();
+        w->names().press(QStringLiteral("btnMontarJogos5"));
+        const double ours = t.elapsed() / 1000.0;
+        state.counters["lines"] = double(w->box(5).count());
+        state.counters["seconds"] = ours;
+        state.counters["peakMiB"] = peakMiB();
+        const double literal = literalBuild(50, 5);
+        state.counters["literalSeconds"] = literal;
+        state.counters["ratio"] = literal / ours;
+    }
+}
+
+void capRefusalDuplaSena(benchmark::State &state)
+{
+    auto *w = prepared<TFTrevanorcomposto_dsena>(50, 6);
+    for (auto _ : state) {
+        fixture->answerCount();
+        w->names().press(QStringLiteral("btnMontarJogos5"));
+        fixture->dialogs->clear();
+    }
+    state.counters["boxLines"] = double(w->box(5).count());
+}
+
 } // namespace
 
+BENCHMARK(montarJogos5DuplaSena)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(capRefusalDuplaSena)->Unit(benchmark::kMicrosecond)->Iterations(20);
 BENCHMARK(montarJogos2)->Arg(25)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(capRefusal)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
