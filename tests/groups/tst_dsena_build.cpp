@@ -145,6 +145,13 @@ private slots:
                  QStringList{QString::fromUtf8("Quantidade de jogos muito grande: 15.890.700. Escolha no máximo "
                                                "10.000.000 jogos.")});
         QCOMPARE(lines(w->box(8)), QStringList{"01"});
+        // C(50, 25) passes what a count can hold: the zero-count message, before the question.
+        f->dialogs->clear();
+        w->spinDezenasPorJogo->setValue(25);
+        w->names().press(QStringLiteral("btnMontarJogos8"));
+        QCOMPARE(f->dialogs->texts(),
+                 QStringList{QString::fromUtf8("Não é possível montar quantidade de jogos com as configurações indicadas.")});
+        QCOMPARE(lines(w->box(8)), QStringList{"01"});
     }
 
     void drawFromThePool()
