@@ -3,6 +3,9 @@
 #include "CompositeTestSupport.h"
 #include "TFTrevanorcomposto_dsena.h"
 
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 using namespace CompositeSteps;
@@ -26,7 +29,11 @@ class DuplaSenaBoxesTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { f = std::make_unique<GroupsFixture>(); }
+    void initTestCase()
+    {
+        f = std::make_unique<GroupsFixture>();
+        f->draw(GameCode::DuplaSena, 1, {3, 14, 25, 36, 47, 50}, {1, 2, 3, 4, 5, 6});
+    }
     void cleanupTestCase() { f.reset(); }
     void cleanup()
     {
@@ -62,6 +69,34 @@ private slots:
         QCOMPARE(f->sender->sent.first().text, QByteArray("01 02 03 04 05 06\r\n"));
         w->names().press(QStringLiteral("btn_limpar_total"));
         QVERIFY(w->box(11).isEmpty());
+    }
+
+    void previousDrawsPooledAlsoInTheManualMode()
+    {
+        auto *w = open();
+        sizes(w, 1, 0, 0, 1);
+        click(w, {9});
+        TFAnteriores *p = f->picker.get();
+        QTimer::singleShot(0, p, [p] { p->btnCancel->click(); });
+        w->names().press(QStringLiteral("spb_anteriores"));
+        QCOMPARE(w->pad().MarkedNumberCount(), 0);   // freed before the picker asks
+        QTimer::singleShot(0, p, [p] {
+            p->cboxInicial->setCurrentIndex(p->cboxInicial->findText(QStringLiteral("1")));
+            p->cboxFinal->setCurrentIndex(p->cboxFinal->findText(QStringLiteral("1")));
+            p->btnApurarAnteriores->Click();
+            p->btnOK->click();
+        });
+        w->names().press(QStringLiteral("spb_anteriores"));
+        QList<int> expected, grey;
+        for (int n = 1; n <= 50; ++n) {
+            if (p->IsNumberMarked(n))
+                expected << n;
+            if (w->padButtons()->numberColor(n) == Groups::CombinerPad::toQColor(0x808080))
+                grey << n;
+        }
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(grey, expected);
+        QVERIFY(w->rdoMontagemManual->isChecked());
     }
 
     void statisticsAndMirror()

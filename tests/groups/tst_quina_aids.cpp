@@ -191,10 +191,29 @@ private slots:
         QCOMPARE(w->itemselecionado2->text(), QString::fromUtf8("O Jogo Selecionado é o de número:  2"));
         QCOMPARE(withColour(w, Grey), range(6, 10));
 
+        QVERIFY(w->Listbox_matrizes->alternatingRowColors());
+        QCOMPARE(w->Listbox_matrizes->palette().color(QPalette::Base), QColor(0xC0, 0xDC, 0xC0));
+
         fill(w->box(1), {"20 21"});
         w->names().press(QStringLiteral("SpeedButton7"));
         QVERIFY(!w->CheckBox2->isChecked());
         QCOMPARE(lines(*w->Listbox_matrizes->betList()), QStringList{"20 21"});
+    }
+
+    void statistics()
+    {
+        auto *w = open();
+        FEstatistica->hide();
+        // Manual, nothing placed: nothing shown.
+        w->names().press(QStringLiteral("btnEstatistica"));
+        QVERIFY(FEstatistica->isHidden());
+        // Pool case: the pool numbers handed on under this game's name.
+        w->rdoSortearDezenas->setChecked(true);
+        click(w, {3, 30, 70});
+        w->names().press(QStringLiteral("btnEstatistica"));
+        QCOMPARE(FEstatistica->GameName(), QStringLiteral("Quina_L"));
+        QVERIFY(!FEstatistica->isHidden());
+        FEstatistica->hide();
     }
 
     void hoverHelp()

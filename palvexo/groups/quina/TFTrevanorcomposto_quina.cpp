@@ -257,6 +257,12 @@ void TFTrevanorcomposto_quina::buildPadAids()
     Listbox_matrizes->setObjectName(QStringLiteral("Listbox_matrizes"));
     Listbox_matrizes->setMinimumSize(160, 120);
     Listbox_matrizes->betList()->setSelectionMode(BetListModel::SelectionMode::Single);
+    // Rows on a solid background: $C0DCC0 for even rows (from 0), the button face for odd ones.
+    QPalette rows = Listbox_matrizes->palette();
+    rows.setColor(QPalette::Base, Groups::CombinerPad::toQColor(0xC0DCC0));
+    rows.setColor(QPalette::AlternateBase, rows.color(QPalette::Button));
+    Listbox_matrizes->setPalette(rows);
+    Listbox_matrizes->setAlternatingRowColors(true);
     connect(Listbox_matrizes, &QAbstractItemView::clicked, this, [this] { Listbox_matrizesClick(); });
     Listbox_matrizes->hide();
     tl->addWidget(Listbox_matrizes);
