@@ -59,6 +59,8 @@ private slots:
         QVERIFY(w->padButtons()->button(11)->y() > w->padButtons()->button(10)->y());
         QVERIFY(w->padButtons()->button(1)->font().bold());
         QVERIFY(w->sttContaPedras->text().isEmpty());
+        QCOMPARE(w->names().control<QLabel>(QStringLiteral("Label4"))->text(), QStringLiteral("Dezenas fixas:"));
+        QCOMPARE(w->names().control<QLabel>(QStringLiteral("Label5"))->text(), QStringLiteral("Grupos de dezenas"));
         QVERIFY(!w->pnlAuxSorteio->isVisible());
         QVERIFY(!w->btnSortearGrupos->isEnabled());
         QVERIFY(w->spb_videos->isHidden());

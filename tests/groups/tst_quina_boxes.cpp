@@ -120,6 +120,7 @@ private slots:
         QPointer<Tfrm_combinacao_quina> c = ToolWindowReference<Tfrm_combinacao_quina>();
         QVERIFY(c);
         QCOMPARE(lines(c->lines()), lines(w->box(1)));
+        QCOMPARE(c->lbNumJogos->text(), QString::fromUtf8("2 jogos com 5 números por jogo"));
         QCOMPARE(ToolWindows::frameOf(c)->pos(), QPoint(0, 0));
         fill(w->box(11), {"11 12 13 14 15"});
         w->names().press(QStringLiteral("SpeedButton6"));
@@ -150,6 +151,7 @@ private slots:
         QCOMPARE(m->button(QStringLiteral("spb_completa_quina"))->pos(), QPoint(160, 436));
         QVERIFY(m->button(QStringLiteral("spb_msena"))->isHidden());
         QCOMPARE(lines(m->picks()), QStringList{"07 33 80 "});
+        QCOMPARE(m->lbNumJogos->text(), QString::fromUtf8("Um jogo com 5 números."));
         ToolWindows::frameOf(w)->close();
         GroupsFixture::settle();
         QVERIFY(m.isNull());

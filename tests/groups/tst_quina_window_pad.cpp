@@ -152,6 +152,12 @@ private slots:
         click(w, {40});
         QCOMPARE(w->pad().grids().fixedCell(1), QStringLiteral("40"));
 
+        // Mode 2: fixed without a cell.
+        w->SetNumberState(77, 2);
+        QCOMPARE(w->padButtons()->numberColor(77), Red);
+        QVERIFY(!w->pad().grids().fixedRow().contains(QStringLiteral("77")));
+        w->SetNumberState(77, 0);
+
         // Every cell taken: a free number stays black, the count text unchanged.
         click(w, {13, 21, 22, 23});
         QCOMPARE(w->sttContaPedras->text(), QStringLiteral("8 dezenas marcadas"));

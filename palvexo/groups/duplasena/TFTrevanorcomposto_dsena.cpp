@@ -6,6 +6,7 @@
 #include "ToolWindows.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -146,6 +147,11 @@ TFTrevanorcomposto_dsena::TFTrevanorcomposto_dsena(QWidget *owner)
     grey.setColor(QPalette::WindowText, Groups::CombinerPad::toQColor(0x808080));
     sttContaPedras->setPalette(grey);
     rdoSortearDezenas->setText(QStringLiteral("Escolher dezenas para sorteio"));
+    // This game's names for the grids' labels.
+    if (auto *l = findChild<QLabel *>(QStringLiteral("lblFixas")))
+        l->setObjectName(QStringLiteral("Label4"));
+    if (auto *l = findChild<QLabel *>(QStringLiteral("lblGrupos")))
+        l->setObjectName(QStringLiteral("Label5"));
     btnLimpar->setText(QStringLiteral("Limpar Tudo"));
     btnLimpar->setMinimumWidth(btnLimpar->fontMetrics().horizontalAdvance(btnLimpar->text()) + 16);
     btnLimpar->onClick = [this] { ResetPad(); };
