@@ -61,6 +61,12 @@ private slots:
         f->dialogs->answerText(f->folder->file(QStringLiteral("s.txt")));
         w->names().press(QStringLiteral("btnSalvarJogos3"));
         QCOMPARE(f->folder->readFile(QStringLiteral("s.txt")), QByteArray("01 05 13 \r\n\r\n07 ab \r\n"));
+        // An unwritable place: the error box, the box unchanged.
+        f->dialogs->clear();
+        f->dialogs->answerText(f->folder->file(QStringLiteral("no/such/folder/s.txt")));
+        w->names().press(QStringLiteral("btnSalvarJogos3"));
+        QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::Error);
+        QCOMPARE(w->box(3).count(), 3);
         fill(w->box(11), {"01 02 03 04 05 06"});
         w->names().press(QStringLiteral("btnConferencia11"));
         w->names().press(QStringLiteral("btnConferencia3"));

@@ -143,9 +143,17 @@ private slots:
         f->dialogs->answerText(QStringLiteral("45"));
         w->names().press(QStringLiteral("btnMarcarAcima"));
         QCOMPARE(w->pad().MarkedNumberCount(), 5);
-        f->dialogs->answerText(QStringLiteral("abc"));
+        for (const char *nothing : {"abc", "", "99999999999"}) {
+            f->dialogs->answerText(QLatin1String(nothing));
+            w->names().press(QStringLiteral("btnMarcarAcima"));
+            QCOMPARE(w->pad().MarkedNumberCount(), 5);
+        }
+        f->dialogs->answerText(QStringLiteral("-5"));
         w->names().press(QStringLiteral("btnMarcarAcima"));
-        QCOMPARE(w->pad().MarkedNumberCount(), 5);
+        QCOMPARE(w->pad().MarkedNumberCount(), 50);
+        w->names().press(QStringLiteral("btnDesmarcarTodas"));
+        f->dialogs->answerText(QStringLiteral("45"));
+        w->names().press(QStringLiteral("btnMarcarAcima"));
         // The fixed-first radio has no handler: pad, "Sortear" and the pool panel stay.
         w->rdoEscolherFixas->setChecked(true);
         QCOMPARE(w->pad().MarkedNumberCount(), 5);
