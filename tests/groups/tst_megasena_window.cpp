@@ -349,6 +349,13 @@ private slots:
         QVERIFY(w->boxLabel(1)->text().isEmpty());
         QVERIFY(w->sttContaPedras->text().isEmpty());
         QCOMPARE(w->spinFixas->value(), 0);
+        // The game set-up starts from the same reset.
+        fill(w->box(1), {"01 02"});
+        click(w, {7});
+        w->rdoSelecionaLoteriaClick();
+        QVERIFY(w->box(1).isEmpty());
+        QCOMPARE(w->pad().MarkedNumberCount(), 0);
+        QCOMPARE(w->spinDezenasPorJogo->value(), 1);
     }
 };
 

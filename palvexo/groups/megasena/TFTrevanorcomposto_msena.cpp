@@ -449,6 +449,7 @@ TFTrevanorcomposto_msena::TFTrevanorcomposto_msena(QWidget *owner)
     btnLimpar->setMinimumWidth(btnLimpar->fontMetrics().horizontalAdvance(btnLimpar->text()) + 16);
     btnLimpar->onClick = [this] { btnLimparClick(); };
     spb_videos->setToolTip(QString());
+    rdoLoteriaItem->onClick = [this] { rdoSelecionaLoteriaClick(); };
 
     buildPadTools();
     buildHelp();
@@ -730,6 +731,13 @@ QStringList TFTrevanorcomposto_msena::SplitText(const QString &text)
 void TFTrevanorcomposto_msena::ResetCombiner()
 {
     ClearNumberPad();
+    box(1).clear();
+    boxLabel(1)->clear();
+}
+
+void TFTrevanorcomposto_msena::rdoSelecionaLoteriaClick()
+{
+    CompositeCombiner::rdoSelecionaLoteriaClick();
     box(1).clear();
     boxLabel(1)->clear();
 }

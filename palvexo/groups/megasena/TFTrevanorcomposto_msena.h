@@ -71,6 +71,8 @@ public:
     // --- routines the other tools call
     // Pad, grids and counts cleared, box 1 emptied, its label and the count text blank.
     void ResetCombiner();
+    // The game set-up, starting with ResetCombiner (box 1 emptied too).
+    void rdoSelecionaLoteriaClick();
     void btnLimparClick();   // "Limpar Tudo": ResetCombiner, then the matrix list emptied
     // After a completed build: the filter's kind boxes unticked, its bounds' minimum 0.
     void ResetFilterControls();
