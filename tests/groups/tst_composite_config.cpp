@@ -8,6 +8,7 @@
 
 #include <QPointer>
 
+#include <QLabel>
 #include <QtTest>
 
 using namespace CompositeSteps;
@@ -200,6 +201,85 @@ private slots:
         GroupsFixture::settle();
         QVERIFY(w.isNull());
         Services::install(std::unique_ptr<Services::Browser>());
+    }
+
+    // The member hooks, switched on in a made-up configuration.
+    void madeUpHooks()
+    {
+        Groups::CompositeConfig config = madeUp();
+        config.boxes[1].modelOnly = true;
+        config.builders.push_back({"monta2", "Monta 2", 2, nullptr, Groups::CompositeBuilder::Question::Ask, false, true});
+        config.clearAllButton = "limpaTudo";
+        config.clearAllCaption = "Limpa Tudo";
+        config.clearAllLabels = {"sttContaPedras"};
+        config.helpRows = {{"btnLimpar", "btnEstatistica", "Texto de ajuda"}};
+        config.groupsCheckedWithFixed = true;
+        config.clearPadEmptiesBox1 = true;
+        config.clearButtonEmptiesMatrices = true;
+        config.leavingConfigsClearsMatrixLabels = true;
+        config.matrixSends = {{"copia3", "Copia 3", 3, "corre", 40, 50, 90, 20}};
+        config.matrixRunButtons = {"corre", "btnSortearGrupos"};
+        CompositeCombiner w(config, nullptr);
+        auto *list = new BetListView(w.TabConfigs);
+        list->setObjectName(QStringLiteral("Listbox_matrizes"));
+        list->hide();
+        auto *run = new Controls::SpeedButton(QStringLiteral("Corre"), w.TabConfigs);
+        run->setObjectName(QStringLiteral("corre"));
+        run->hide();
+        auto *label = new QLabel(QStringLiteral("x"), w.TabConfigs);
+        label->setObjectName(QStringLiteral("itemselecionado2"));
+        w.show();
+        GroupsFixture::settle();
+        f->dialogs->clear();
+
+        // A box without widgets is built into and counted off the window.
+        QVERIFY(!w.boxView(2));
+        QVERIFY(!w.names().has(QStringLiteral("Caixa2")));
+        sizes(&w, 1, 1, 2, 2);
+        click(&w, {50, 11});
+        f->answerCount();
+        w.names().press(QStringLiteral("monta2"));
+        QCOMPARE(f->dialogs->texts(), QStringList{QString::fromUtf8("Faltando informar dezena(s) em um ou mais grupos.")});
+        click(&w, {12});
+        f->answerCount();
+        w.names().press(QStringLiteral("monta2"));
+        QCOMPARE(lines(w.box(2)), (QStringList{"11 50", "12 50"}));
+        QCOMPARE(w.boxLabel(2)->text(), QString::fromUtf8("2 jogos com 2 números"));
+
+        // Help rows of the member: the tip lands on the row's target.
+        w.ajuda->setChecked(true);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(w.btnLimpar, &enter);
+        QCOMPARE(w.btnEstatistica->toolTip(), QStringLiteral("Texto de ajuda"));
+        QCOMPARE(w.cursor().shape(), Qt::WhatsThisCursor);
+        w.ajuda->setChecked(false);
+
+        // The copy to the matrix list: one run button shown at its place.
+        w.names().press(QStringLiteral("copia3"));
+        QCOMPARE(f->dialogs->texts().last(),
+                 QString::fromUtf8("Você tem que gerar algum ou alguns jogos para abrir a conferência"));
+        QVERIFY(w.btnSortearGrupos->isHidden());
+        QCOMPARE(run->geometry(), QRect(40, 50, 90, 20));
+        QVERIFY(!run->isHidden());
+        fill(w.box(3), {"01 02"});
+        w.names().press(QStringLiteral("copia3"));
+        QCOMPARE(lines(*list->betList()), QStringList{"01 02"});
+        QCOMPARE(w.pad().MarkedNumberCount(), 0);
+        QVERIFY(!list->isHidden());
+        w.PageControl1->setCurrentWidget(w.TabJogos);
+        QCOMPARE(label->text(), QString());
+
+        // "Limpar": box 1 and the matrix list too; "Limpar todos" under its own name.
+        fill(w.box(1), {"01"});
+        w.names().press(QStringLiteral("btnLimpar"));
+        QCOMPARE(w.box(1).count(), 0);
+        QCOMPARE(list->betList()->count(), 0);
+        w.sttContaPedras->setText(QStringLiteral("x"));
+        QCOMPARE(w.names().control<Controls::SpeedButton>(QStringLiteral("limpaTudo"))->text(), QStringLiteral("Limpa Tudo"));
+        w.names().press(QStringLiteral("limpaTudo"));
+        QCOMPARE(w.box(2).count(), 0);
+        QCOMPARE(w.sttContaPedras->text(), QString());
+        w.close();
     }
 };
 

@@ -32,6 +32,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <optional>
+#include <algorithm>
 
 namespace {
 
@@ -182,7 +183,7 @@ QString CompositeCombiner::gameItem() const
 
 BetListModel &CompositeCombiner::box(int number) const
 {
-    return *m_boxes.at(size_t(number - 1)).view->betList();
+    return *m_boxes.at(size_t(number - 1)).model;
 }
 
 QString CompositeCombiner::padHelpText()
@@ -269,6 +270,16 @@ void CompositeCombiner::buildControls()
         if (w)
             w->installEventFilter(this);
     installEventFilter(this);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        // Leaving "Configurações" blanks the matrix list's labels.
+        if (m_config->leavingConfigsClearsMatrixLabels && PageControl1->currentWidget() != TabConfigs
+            && m_lastPage == TabConfigs)
+            for (const char *name : {"numeros", "itemselecionado2"})
+                if (m_names->has(QLatin1String(name)))
+                    m_names->control<QLabel>(QLatin1String(name))->clear();
+        m_lastPage = PageControl1->currentWidget();
+    });
+    m_lastPage = PageControl1->currentWidget();
 }
 
 void CompositeCombiner::watchHoverControls()
@@ -488,7 +499,7 @@ QWidget *CompositeCombiner::buildGamesPage()
     auto *l = new QVBoxLayout(page);
     auto *top = new QHBoxLayout;
     l->addLayout(top);
-    SpeedButton32 = command(QLatin1String(m_config->clearAllButton), QStringLiteral("Limpar todos"), page,
+    SpeedButton32 = command(QLatin1String(m_config->clearAllButton), utf8(m_config->clearAllCaption), page,
                             [this] { SpeedButton32Click(); });
     top->addWidget(SpeedButton32);
     SpeedButton66 = command(QStringLiteral("SpeedButton66"), QStringLiteral("Mover para caixa 1"), page,
@@ -539,16 +550,31 @@ QWidget *CompositeCombiner::buildGamesPage()
     auto *grid = new QGridLayout;
     l->addLayout(grid, 1);
     const int n = int(m_config->boxes.size());
-    const int perRow = n <= 9 ? 3 : (n + 2) / 3;
+    const int visible = int(std::count_if(m_config->boxes.begin(), m_config->boxes.end(),
+                                          [](const Groups::CompositeBox &x) { return !x.modelOnly; }));
+    const int perRow = visible <= 9 ? 3 : (visible + 2) / 3;
     for (int i = 0; i < n; ++i) {
         const Groups::CompositeBox &c = m_config->boxes[size_t(i)];
         Box b;
+        if (c.modelOnly) {
+            // Held without widgets: nothing on the window shows or reaches it.
+            b.ownModel = std::make_unique<BetListModel>();
+            b.ownModel->setSelectionMode(c.multi ? BetListModel::SelectionMode::Multi
+                                                 : BetListModel::SelectionMode::Single);
+            b.model = b.ownModel.get();
+            b.ownLabel = std::make_unique<QLabel>();
+            b.ownLabel->setObjectName(QLatin1String(c.label));
+            b.label = b.ownLabel.get();
+            m_boxes.push_back(std::move(b));
+            continue;
+        }
         auto *cell = new QVBoxLayout;
         b.view = new BetListView(page);
         b.view->setObjectName(QLatin1String(c.list));
         b.view->setToggleOnClick(c.toggleOnClick);
         b.view->betList()->setSelectionMode(c.multi ? BetListModel::SelectionMode::Multi
                                                     : BetListModel::SelectionMode::Single);
+        b.model = b.view->betList();
         cell->addWidget(b.view, 1);
         if (c.recountOnFocus)
             b.view->installEventFilter(this);
@@ -575,20 +601,27 @@ QWidget *CompositeCombiner::buildGamesPage()
             b.open = command(QLatin1String(c.open), utf8(c.openCaption), page, [this, number] { OpenBox(number); });
             row->addWidget(b.open);
         }
-        if (c.loadInternal) {
+        if (c.loadInternal)
             row->addWidget(command(QLatin1String(c.loadInternal), QStringLiteral("Abrir J/internos"), page,
                                    [this, number] { LoadInternal(number); }));
+        if (c.saveInternal)
             row->addWidget(command(QLatin1String(c.saveInternal), QStringLiteral("Salvar J/internos"), page,
                                    [this, number] { SaveInternal(number); }));
-        }
         if (c.save) {
             b.save = command(QLatin1String(c.save), utf8(c.saveCaption), page, [this, number] { SaveBox(number); });
             row->addWidget(b.save);
         }
+        for (size_t m = 0; m < m_config->matrixSends.size(); ++m)
+            if (m_config->matrixSends[m].box == number)
+                row->addWidget(command(QLatin1String(m_config->matrixSends[m].button),
+                                       utf8(m_config->matrixSends[m].caption), page,
+                                       [this, m] { SendBoxToMatrices(int(m)); }));
         row->addStretch();
-        m_boxes.push_back(b);
+        m_boxes.push_back(std::move(b));
         addBoxTools(number, page, cell);
-        grid->addLayout(cell, i / perRow, i % perRow);
+        const int shown = i - int(std::count_if(m_config->boxes.begin(), m_config->boxes.begin() + i,
+                                                [](const Groups::CompositeBox &x) { return x.modelOnly; }));
+        grid->addLayout(cell, shown / perRow, shown % perRow);
     }
     auto *further = new QHBoxLayout;
     l->insertLayout(1, further);
@@ -759,7 +792,9 @@ void CompositeCombiner::btnPedraClick(QObject *sender)
 
 void CompositeCombiner::SetNumberState(int n, int mode)
 {
-    // A number the game does not have is ignored (scripted runs may name one).
+    // 0 stands for 100; a number the game does not have is ignored (scripted runs may name one).
+    if (n == 0)
+        n = 100;
     if (n < 1 || n > m_pad.NumberCount())
         return;
     m_pad.SetNumberState(n, mode);
@@ -773,8 +808,20 @@ void CompositeCombiner::ClearNumberPad()
     setSpinQuietly(spinNrPedras, 0);
     setSpinQuietly(spinNrGrupos, 0);
     syncGrids();
+    if (m_config->clearPadEmptiesBox1)
+        box(1).clear();
     sttContaPedras->clear();
     boxLabel(1)->clear();
+}
+
+void CompositeCombiner::btnLimparClick()
+{
+    if (m_building)
+        return;
+    ClearNumberPad();
+    if (m_config->clearButtonEmptiesMatrices && m_names->has(QStringLiteral("Listbox_matrizes")))
+        if (auto *list = qobject_cast<BetListView *>(m_names->widget(QStringLiteral("Listbox_matrizes"))))
+            list->betList()->clear();
 }
 
 void CompositeCombiner::spinFixasChange()
@@ -976,7 +1023,7 @@ void CompositeCombiner::RunBuilder(const Groups::CompositeBuilder &builder, BetL
 
     const Groups::GroupGrids &grids = m_pad.grids();
     const int perGame = spinDezenasPorJogo->value();
-    const QString error = Groups::CompositeBuildCheck(grids, perGame);
+    const QString error = Groups::CompositeBuildCheck(grids, perGame, m_config->groupsCheckedWithFixed);
     if (!error.isEmpty()) {
         Dialogs::messageBox(error, attention());
         recountSecond();
@@ -1075,8 +1122,13 @@ void CompositeCombiner::btnSortearGruposClick()
     const std::optional<QString> refusal =
         m_config->poolDraw ? Groups::PoolDraw(m_pad) : Groups::CompositeDraw(m_pad, fixedFirst);
     syncGrids();
-    if (refusal)
+    if (refusal) {
         Dialogs::messageBox(*refusal, attention());
+        return;
+    }
+    // Drawn: the pool mode is on again (also after a press in manual mode), its switch not run.
+    if (!fixedFirst)
+        rdoSortearDezenas->setChecked(true);
 }
 
 void CompositeCombiner::MirrorWholePad()
@@ -1261,11 +1313,14 @@ void CompositeCombiner::SpeedButton32Click()
     if (m_building)
         return;
     for (size_t i = 0; i < m_boxes.size(); ++i) {
-        m_boxes[i].view->betList()->clear();
+        m_boxes[i].model->clear();
         m_boxes[i].label->clear();
         if (m_boxes[i].keep && m_config->boxes[i].keepUncheckedByClear)
             m_boxes[i].keep->setChecked(false);
     }
+    for (const char *name : m_config->clearAllLabels)
+        if (m_names->has(QLatin1String(name)))
+            m_names->control<QLabel>(QLatin1String(name))->clear();
 }
 
 void CompositeCombiner::MoveSelectedLines(BetListModel &source, BetListModel &target)

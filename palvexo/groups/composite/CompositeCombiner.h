@@ -48,8 +48,10 @@ public:
     bool isFixedFirstMode() const;
     QString gameItem() const;
     int boxCount() const { return int(m_boxes.size()); }
+    // nullptr for a model-only box.
     BetListView *boxView(int number) const { return m_boxes[size_t(number - 1)].view; }
     BetListModel &box(int number) const;
+    // A model-only box's label is held off the window.
     QLabel *boxLabel(int number) const { return m_boxes[size_t(number - 1)].label; }
     Controls::CheckBox *keepBox(int number) const { return m_boxes[size_t(number - 1)].keep; }
 
@@ -70,7 +72,7 @@ public:
     void btnPedraClick(QObject *sender);
     void SetNumberState(int n, int mode);
     void ClearNumberPad();
-    void btnLimparClick() { ClearNumberPad(); }
+    void btnLimparClick();
     void spinFixasChange();
     void spinNrPedrasChange();
     void spinNrGruposChange();
@@ -119,6 +121,8 @@ public:
     void SpeedButton66Click();   // box 2 -> box 1, sorted once
     void SpeedButton33Click();   // "Matriz para Espelho"
     void spb_espelhoClick();
+    // "Trab/ com Matrizes": row of the configuration's matrixSends.
+    void SendBoxToMatrices(int row);
     void MoveSelectedLines(BetListModel &source, BetListModel &target);
     void GameCountText(int box);
 
@@ -242,6 +246,8 @@ public:
     Controls::RadioButton *RadioButton16 = nullptr;
 
 protected:
+    // ComboBox5 filled with the contests of the game's draw table.
+    void loadContests();
     // The line page of a member that has one takes what "Concatenar" hands on.
     virtual void FeedLinePage(const CompactLines &lines) { Q_UNUSED(lines); }
     bool event(QEvent *e) override;
@@ -251,6 +257,9 @@ protected:
 
 private:
     struct Box {
+        BetListModel *model = nullptr;
+        std::unique_ptr<BetListModel> ownModel;   // model-only boxes
+        std::unique_ptr<QLabel> ownLabel;
         BetListView *view = nullptr;
         QLabel *label = nullptr;
         Controls::CheckBox *keep = nullptr;
@@ -275,7 +284,6 @@ private:
     int askCount(qint64 available, bool honoursSkip);
     QString attention() const;
     void buildMarkingTools();
-    void loadContests();
     QString markingHelpText(const QString &controlName) const;
     void showPadPicture();   // "Ajuda" shows the pad's help picture (members that have one)
 
@@ -291,4 +299,5 @@ private:
     QVBoxLayout *m_middle = nullptr;      // the middle column of the Configurações page
     QList<QPointer<Controls::RadioButton>> m_anchored;
     bool m_pictureArmed = true;           // the picture's message: once per pointer entry
+    QWidget *m_lastPage = nullptr;
 };

@@ -178,10 +178,19 @@ void ShuffleGridNumbers(GroupGrids &grids, bool groupGrid)
     cells.writeByRows(drawn);
 }
 
-QString CompositeBuildCheck(const GroupGrids &grids, int perGame)
+QString CompositeBuildCheck(const GroupGrids &grids, int perGame, bool groupsWithFixed)
 {
+    if (groupsWithFixed && grids.fixedCount() > 0) {
+        for (int c = 0; c < grids.fixedCount(); ++c)
+            if (grids.fixedCell(c).isEmpty())
+                return QStringLiteral("Faltando informar dezena fixa.");
+        for (int r = 0; r < grids.groupCount(); ++r)
+            for (int c = 0; c < grids.groupSize(); ++c)
+                if (grids.groupCell(r, c).isEmpty())
+                    return QString::fromUtf8("Faltando informar dezena(s) em um ou mais grupos.");
+    }
     const QString plain = BuildEngine::check(grids, perGame);
-    if (!plain.isEmpty() || grids.fixedCount() == 0 || perGame <= grids.fixedCount())
+    if (groupsWithFixed || !plain.isEmpty() || grids.fixedCount() == 0 || perGame <= grids.fixedCount())
         return plain;
     for (int r = 0; r < grids.groupCount(); ++r)
         for (int c = 0; c < grids.groupSize(); ++c)

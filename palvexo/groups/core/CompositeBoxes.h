@@ -42,8 +42,9 @@ void ShuffleGridNumbers(GroupGrids &grids, bool groupGrid);
 
 // The build checks of the composites in their order; empty when the grids can build.
 // With fixed numbers and every group row empty while D > F the build stops with the
-// groups' message instead of reaching the group combination with no group.
-QString CompositeBuildCheck(const GroupGrids &grids, int perGame);
+// groups' message instead of reaching the group combination with no group. With
+// groupsWithFixed every group cell must hold a number whenever G > 0, fixed numbers or not.
+QString CompositeBuildCheck(const GroupGrids &grids, int perGame, bool groupsWithFixed = false);
 
 // "Sortear" of the composites: the pool is every number in a grid or the pool (only
 // groups and pool with fixedFirst); all of it is drawn, the numbers that find no cell

@@ -34,6 +34,7 @@ struct CompositeBox {
     // configuration's perGameText rule.
     const char *countEnding = nullptr;
     bool recountOnFocus = false; // the count label is refreshed when the list gets the focus
+    bool modelOnly = false;      // no widgets: a list the window's routines fill and read
 };
 
 // One member of the "Montar Jogos" family.
@@ -88,6 +89,17 @@ struct CompositeCompleterButton {
     const char *tip;              // nullptr: none
 };
 
+// "Trab/ com Matrizes": a box's lines to the matrix list, one run button shown at its place.
+struct CompositeMatrixSend {
+    const char *button;          // "SpeedButton21"
+    const char *caption;
+    int box;                     // source box
+    const char *runButton;       // the one run button shown
+    int left, top;
+    int width = 0, height = 0;   // 0: the button keeps its size
+    const char *untick = nullptr; // check box unticked after the copy
+};
+
 struct CompositeConfig {
     const char *windowClass;     // "TFTrevanorcomposto"
     const char *createdCaption;  // before the game set-up
@@ -140,6 +152,20 @@ struct CompositeConfig {
     }
     // Rows, quadras, magic regions and pad layouts of the marking tools; nullptr: none.
     const CompositeMarking *marking = nullptr;
+
+    // "Limpar todos": its caption and the labels it blanks besides the count labels.
+    const char *clearAllCaption = "Limpar todos";
+    std::vector<const char *> clearAllLabels{};
+    // Builds check every group cell whenever G > 0, also with fixed numbers.
+    bool groupsCheckedWithFixed = false;
+    // Clearing the pad also empties box 1; "Limpar" of the pad also the matrix list.
+    bool clearPadEmptiesBox1 = false;
+    bool clearButtonEmptiesMatrices = false;
+    // Leaving "Configurações" blanks the matrix list's labels.
+    bool leavingConfigsClearsMatrixLabels = false;
+    // The copy buttons to the matrix list and the run buttons they choose between.
+    std::vector<CompositeMatrixSend> matrixSends{};
+    std::vector<const char *> matrixRunButtons{};
 
     const CompositeBox &box(int number) const { return boxes[size_t(number - 1)]; }
 };
