@@ -203,8 +203,9 @@ private slots:
         Services::install(std::unique_ptr<Services::Browser>());
     }
 
-    // The member hooks, switched on in a made-up configuration.
-    void madeUpHooks()
+    // Boxes without widgets, clear-all labels, group checks with fixed numbers, the matrix
+    // copy buttons and the pad clear policies, switched on in a made-up configuration.
+    void madeUpLotomaniaHooks()
     {
         Groups::CompositeConfig config = madeUp();
         config.boxes[1].modelOnly = true;
