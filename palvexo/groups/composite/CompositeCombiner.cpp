@@ -616,6 +616,7 @@ QWidget *CompositeCombiner::buildGamesPage()
                 row->addWidget(command(QLatin1String(m_config->matrixSends[m].button),
                                        utf8(m_config->matrixSends[m].caption), page,
                                        [this, m] { SendBoxToMatrices(int(m)); }));
+        b.tools = row;
         row->addStretch();
         m_boxes.push_back(std::move(b));
         addBoxTools(number, page, cell);
@@ -1094,7 +1095,8 @@ void CompositeCombiner::RunBuilder(const Groups::CompositeBuilder &builder, BetL
                     ProgressBar1->setValue(int(n));
                     loop.pump();
                 }
-                return !BuildCancelled && !loop.closeRequested();
+                // A preset run finishes before the window closes.
+                return !BuildCancelled && (!loop.closeRequested() || isRunningPreset());
             });
     }
     if (BuildCancelled && !builder.keepsOnStop) {

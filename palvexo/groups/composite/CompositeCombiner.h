@@ -2,6 +2,8 @@
 #include "CombinerPad.h"
 #include "CompositeConfig.h"
 #include "CompositeMarking.h"
+#include "CompositeMatrices.h"
+#include "PresetRunner.h"
 #include "Controls.h"
 #include "Named.h"
 
@@ -173,6 +175,42 @@ public:
     void registerAnchoredPreset(Controls::RadioButton *radio);
     const QList<QPointer<Controls::RadioButton>> &anchoredPresets() const { return m_anchored; }
 
+    // --- matrices and box joining (CompositeMatrixTools.cpp); a member adds them with its
+    // copy buttons. Their controls are reached by name: "Listbox_matrizes", "rbMatrizes",
+    // "btnSorteioMatriz", "CheckBox2", "cb_matriz2", "rb2" … "rb6", "itemselecionado2".
+    void addMatrixTools(const std::vector<Groups::MatrixCopyButton> &copies);
+    bool hasMatrixTools() const { return m_matrices != nullptr; }
+    BetListModel &matrices() const;
+    void MatrixCopyClick(const Groups::MatrixCopyButton &button);   // "Trabalhar matrizes"
+    void Listbox_matrizesClick();
+    void Listbox_matrizesMouseMove();
+    void rbMatrizesClick();
+    void btnSorteioMatrizClick();
+    // Into box 3 with cb_matriz2 ticked, else box 2; false when "Parar" stopped it.
+    bool BuildGamesFromMatrix();
+    void JoinBoxLines();
+    void UnirArquivos1Click() { JoinBoxLines(); }
+    void SpeedButton62Click();
+
+    // --- preset pages and the one runner (CompositePresets.cpp)
+    void addPresetPage(const Groups::PresetPage &page);
+    void PresetRadioClick(const Groups::PresetPage &page, const Groups::PresetRow &row);   // the set-up
+    void RunPreset(const Groups::PresetPage &page, const Groups::PresetRow &row);
+    bool isRunningPreset() const;
+    // Stages of the window that have no control of their own.
+    void PickMatrix(int index);          // the list's error for an index it lacks
+    bool MirrorHandOff(int box);         // the mirror hand-off of a box; true when it opened the tool
+    void MirrorAndSend(int box);         // the hand-off, then the tool mirrors and sends, lists cleared
+    void KeepRandomLines(int box, int n);   // n random lines of the box stay, in order
+    void EndBusy();                      // work area shown, picture stopped and parked
+    bool isBusyPictureRunning() const;
+    void showConfigControls(bool on);    // the counters and grids with their labels
+    const std::vector<Groups::MatrixCopyButton> &matrixCopies() const;
+    const Groups::MatrixCopyButton *matrixCopyFor(int box) const;
+    // Every name of every registered page that no view has ("row: name").
+    QStringList lintPresets();
+    QLabel *rximage = nullptr;
+
     // The hover text a control carries ("" for none) and the control whose tip it sets.
     QString helpText(const QString &controlName) const;
     QString helpTarget(const QString &controlName) const;
@@ -267,6 +305,7 @@ private:
         Controls::SpeedButton *clear = nullptr;
         Controls::SpeedButton *save = nullptr;
         Controls::SpeedButton *open = nullptr;
+        QLayout *tools = nullptr;   // the box's row of buttons
     };
     void buildControls();
     void addBoxTools(int number, QWidget *page, QVBoxLayout *cell);
@@ -292,6 +331,14 @@ private:
     std::unique_ptr<Controls::Named> m_names;
     NumberPad *m_padButtons = nullptr;
     std::vector<Box> m_boxes;
+    struct MatrixTools;
+    std::shared_ptr<MatrixTools> m_matrices;
+    struct Presets;
+    std::shared_ptr<Presets> m_presets;
+    friend class CompositePresetHost;
+    void ensurePresets();
+    void startBusyPicture();
+    qint64 presetGameCount(const Groups::PresetSetUp &setUp) const;
     bool m_shownOnce = false;
     bool m_building = false;
     QHash<QObject *, QString> m_hoverNames;
