@@ -4,12 +4,7 @@
 #include <array>
 #include <vector>
 
-#include <QList>
-#include <QMap>
-
-class QComboBox;
 class QLabel;
-class QLineEdit;
 
 namespace Groups {
 // The Quina member of the composite group combiner.
