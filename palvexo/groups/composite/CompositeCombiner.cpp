@@ -683,7 +683,8 @@ bool CompositeCombiner::eventFilter(QObject *watched, QEvent *e)
         case QEvent::Wheel:
         case QEvent::Shortcut:
             if (auto *w = qobject_cast<QWidget *>(watched))
-                if ((w == this || isAncestorOf(w)) && w != btnCancelarMontagem)
+                if ((w == this || isAncestorOf(w)) && w != btnCancelarMontagem
+                    && !w->property("passesBuildFilter").toBool())
                     return true;
             break;
         default:

@@ -1,4 +1,5 @@
 #include "TFTrevanorcomposto.h"
+#include "LotofacilPresets.h"
 #include "ToolWindows.h"
 
 namespace {
@@ -23,6 +24,7 @@ TFTrevanorcomposto::TFTrevanorcomposto(QWidget *owner)
     : CompositeCombiner(Groups::lotofacilComposite(), owner)
 {
     addMatrixTools(lotofacilMatrixCopies());
+    presets = Groups::installLotofacilPresets(this);
 }
 
 static const ToolWindowClass<TFTrevanorcomposto> registerTFTrevanorcomposto;

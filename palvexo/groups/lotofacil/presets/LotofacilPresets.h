@@ -1,0 +1,65 @@
+#pragma once
+#include "LotofacilPresetRows.h"
+#include "PresetRunner.h"
+
+#include <QObject>
+#include <QString>
+#include <deque>
+
+class CompositeCombiner;
+
+namespace Groups {
+
+// The preset pages "Completar e Ganhar", "Tirar e Ganhar" and "Completar e Ganhar 2" of the
+// Lotofácil composite combiner, their anchors, the row set-ups, the "N Jogo" runs and the
+// box and file shortcuts beside them. Everything is built from the row table; the runs go
+// through the window's one preset runner.
+class LotofacilPresets : public QObject {
+    Q_OBJECT
+public:
+    explicit LotofacilPresets(CompositeCombiner *window);
+
+    // The set-up a row radio runs when it becomes checked (and, for its steps 1 and 13,
+    // when a run finds it unchecked).
+    void PresetRowSetup(const LfPresetRow &row);
+    void RadioButton3Click();
+    void RadioButton17Click();
+    // The "N Jogo" run of a row; refused before its first stage when it would overfill a box.
+    void MinimumGamesMacro(const LfPresetRow &row);
+    // The runner's rows made from the table (one per "N Jogo" button).
+    const PresetPage &runPage(const LfPresetRow &row) const;
+    const PresetRow &runRow(const LfPresetRow &row) const;
+    // The lines the run would leave in its fullest box, before it starts.
+    qint64 plannedLines(const LfPresetRow &row) const;
+
+    // Shortcuts.
+    void SpeedButton222Click();   // "Jogar para caixa 1"
+    void SpeedButton29Click();    // "Abrir jogos Internos"
+    void SpeedButton216Click();   // "ver matriz"
+    void SpeedButton39Click();    // "Marcar Todas" (outside the first internal game)
+    void SpeedButton354Click();   // "Salvar J/internos" of box 4
+    void SpeedButton221Click();   // box 4 from matrizlot.txt
+    void ClearBox7UnlessKept();
+
+    // Tooltips of the pages.
+    static QString tipOf(const char *control);
+
+private:
+    void buildPages();
+    void buildShortcuts();
+    void buildRunRows();
+    void showConfig(bool on);
+    void blankMatrixLabels();
+
+    CompositeCombiner *m_w;
+    struct Run {
+        PresetPage page;
+        PresetRow row;
+    };
+    std::deque<Run> m_runs;   // stable addresses: the runner keeps references
+};
+
+// Builds the pages on the Lotofácil window (called once by its constructor).
+LotofacilPresets *installLotofacilPresets(CompositeCombiner *window);
+
+} // namespace Groups
