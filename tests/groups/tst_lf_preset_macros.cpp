@@ -235,6 +235,30 @@ private slots:
         checkRestored(w);
     }
 
+    // A refusal met by every pass shows once per run.
+    void repeatedRefusalsShowOnce()
+    {
+        auto *w = open();
+        w->names().press(QStringLiteral("rbt_7_8"));
+        for (int n = 4; n <= 25; ++n)
+            w->SetNumberState(n, 0);
+        fill(w->box(4), {"01 02 03"});
+        spin(w, "SpinEdit22")->setValue(3);
+        w->names().press(QStringLiteral("SpeedButton54"));
+        checkRestored(w);
+        const QStringList texts = f->dialogs->texts();
+        QCOMPARE(texts, (QStringList{"Nr de pedras insuficientes.",
+                                     QString::fromUtf8("Faltando informar dezena(s) em um ou mais grupos.")}));
+        QCOMPARE(w->matrices().count(), 1);
+        // The next run shows them again.
+        f->dialogs->clear();
+        w->names().press(QStringLiteral("rbt_7_8"));
+        for (int n = 4; n <= 25; ++n)
+            w->SetNumberState(n, 0);
+        w->names().press(QStringLiteral("SpeedButton54"));
+        QCOMPARE(f->dialogs->texts().size(), 2);
+    }
+
     void closeDuringRunEndsItThenCloses()
     {
         auto *w = open();

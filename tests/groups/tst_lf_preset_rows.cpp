@@ -71,6 +71,7 @@ private slots:
         QCOMPARE(names.size(), count);
         const QSet<QString> notBinomial{"rbt_4_7", "rbt_6_16", "rbt_8", "rbt_8_15", "rbt_12_2", "rbt_11_4"};
         const QSet<QString> captionIsBuilt{"rbt_2", "rbt_3", "rbt_4", "rbt_4_2"};
+        // "11/25 Dez" makes one game a pass: its caption is no count of its table.
         for (const LfPresetRow &r : rows) {
             int x = 0, y = 0;
             if (r.shortForm) {
@@ -84,6 +85,8 @@ private slots:
             const int shown = QString::fromUtf8(r.gameCaption).section(QLatin1Char(' '), 0, 0).remove(QStringLiteral("Jogo")).toInt();
             if (captionIsBuilt.contains(QLatin1String(r.radio)))
                 QCOMPARE(qint64(shown), Groups::presetBinomial(y, x));
+            else if (QLatin1String(r.radio) == QLatin1String("rbt_11_4"))
+                QCOMPARE(r.minimum, 60);
             else if (QLatin1String(r.radio) == QLatin1String("rbt_7_17"))
                 QCOMPARE(r.minimum, 570);
             else
@@ -172,7 +175,7 @@ private slots:
         std::sort(sixteen.begin(), sixteen.end());
         QTest::newRow("11/16 Dez") << QStringList{"rbt_11_3"} << sixteen << "";
         QTest::newRow("12/16 Dez") << QStringList{"rbt_12_2"} << sixteen << "";
-        QTest::newRow("group A after B: two flat") << QStringList{"rbt_7_9", "rbt_5"} << range(1, 25) << "two flat";
+        QTest::newRow("group A after B: two flat") << QStringList{"rbt_7_9", "rbt_6_7"} << range(1, 25) << "two flat";
         QTest::newRow("4 Dez-8 shows SpinEdit22") << QStringList{"rbt_4_3", "rbt_4_4"} << range(1, 25) << "show22";
         QTest::newRow("11/25 Dez") << QStringList{"rbt_8", "rbt_11_4"} << range(1, 25) << "11/25";
         QTest::newRow("12 Dez") << QStringList{"rbt_tg_1"} << range(1, 25) << "12 Dez";
@@ -201,7 +204,7 @@ private slots:
             QVERIFY(w->spinFixas->isHidden());
             QVERIFY(w->box(9).isEmpty());
         } else if (check == QLatin1String("two flat")) {
-            QVERIFY(flat(w, "SpeedButton55") && flat(w, "SpeedButton204"));
+            QVERIFY(flat(w, "SpeedButton55") && flat(w, "SpeedButton43"));
             QVERIFY(!w->names().widget(QStringLiteral("Label65"))->isHidden());
         } else if (check == QLatin1String("11/25")) {
             QVERIFY(flat(w, "SpeedButton298") && !flat(w, "SpeedButton207"));

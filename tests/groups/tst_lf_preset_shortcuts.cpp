@@ -4,6 +4,7 @@
 #include "ProgramFolder.h"
 
 #include <QDir>
+#include <unistd.h>
 #include <QFile>
 #include <QLabel>
 #include <QtTest>
@@ -100,6 +101,8 @@ private slots:
         QCOMPARE(lines(w->matrices()), (QStringList{"01 02", "03 04", "ab"}));
         // A folder that cannot be written: an error box, the old file intact.
         f->dialogs->clear();
+        if (::geteuid() == 0)
+            return;   // permissions do not bind root
         QFile::setPermissions(ProgramFolder::path(), QFile::ReadOwner | QFile::ExeOwner);
         QFile::setPermissions(matrizlot(), QFile::ReadOwner);
         w->names().press(QStringLiteral("SpeedButton354"));

@@ -651,6 +651,7 @@ void CompositeCombiner::RunPreset(const Groups::PresetPage &page, const Groups::
     LongLoop loop(this);
     if (!loop.isRunning())
         return;
+    ensurePresets();   // a member may run rows of its own without a registered page
     Random::OneReseedScope once;
     RunInputFilter filter(this);
     qApp->installEventFilter(&filter);

@@ -9,6 +9,7 @@
 #include "ProgramFolder.h"
 
 #include <QEvent>
+#include <QSet>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTabWidget>
@@ -61,6 +62,63 @@ private:
     }
     QWidget *m_box;
     QWidget *m_button;
+};
+
+// The dialogs of one run: a refusal already shown in the run is not shown again (a pass that
+// fails S times would stack S boxes), and "Formar Jogos" refused for the list limit ends the
+// run, so no later step clears the boxes it would have read.
+struct LimitEndsRun {};
+
+class RunDialogs : public Dialogs::Service {
+public:
+    RunDialogs() : m_previous(Dialogs::exchange(nullptr)) {}
+    ~RunDialogs() override
+    {
+        // Hands the service back; this object is owned by whoever gets it (the swap's result).
+    }
+    Dialogs::Answer show(const Dialogs::Shown &d, Dialogs::Icon icon, const QString &defaultText) override
+    {
+        const bool message = d.kind == Dialogs::Kind::Message || d.kind == Dialogs::Kind::MessageBox
+                             || d.kind == Dialogs::Kind::MessageDlg;
+        if (message && d.buttons.size() <= 1) {
+            if (m_shown.contains(d.text))
+                return {};
+            m_shown.insert(d.text);
+        }
+        const Dialogs::Answer a = m_previous->show(d, icon, defaultText);
+        if (message && d.text.startsWith(limitText()))
+            throw LimitEndsRun{};
+        return a;
+    }
+    std::unique_ptr<Dialogs::Service> takePrevious() { return std::move(m_previous); }
+
+private:
+    static QString limitText()
+    {
+        const QString t = Groups::ListLimit::tooLargeText(0);
+        return t.left(t.indexOf(QLatin1Char('(')));
+    }
+    std::unique_ptr<Dialogs::Service> m_previous;
+    QSet<QString> m_shown;
+};
+
+// Installs RunDialogs for its life and puts the service before it back.
+class RunDialogsScope {
+public:
+    RunDialogsScope()
+    {
+        auto run = std::make_unique<RunDialogs>();
+        m_run = run.get();
+        Dialogs::exchange(std::move(run));
+    }
+    ~RunDialogsScope()
+    {
+        std::unique_ptr<Dialogs::Service> previous = m_run->takePrevious();
+        Dialogs::exchange(std::move(previous));   // destroys the run's service
+    }
+
+private:
+    RunDialogs *m_run;
 };
 
 } // namespace
@@ -505,7 +563,12 @@ void LotofacilPresets::MinimumGamesMacro(const LfPresetRow &row)
         Dialogs::messageBox(Groups::ListLimit::tooLargeText(lines), utf8(Attention));
         return;
     }
-    w.RunPreset(runPage(row), runRow(row));
+    RunDialogsScope dialogs;
+    try {
+        w.RunPreset(runPage(row), runRow(row));
+    } catch (const LimitEndsRun &) {
+        // Shown already; the runner has restored the window.
+    }
 }
 
 // ------------------------------------------------------------------ shortcuts
