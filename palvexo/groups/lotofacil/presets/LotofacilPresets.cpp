@@ -157,8 +157,14 @@ LotofacilPresets::LotofacilPresets(CompositeCombiner *window) : QObject(window),
     buildPages();
     buildShortcuts();
     buildRunRows();
+    buildCompletionRows();
     m_w->names().addOperation(QStringLiteral("BlankMatrixLabels"), [this] { blankMatrixLabels(); });
     m_w->names().addOperation(QStringLiteral("ClearBox7UnlessKept"), [this] { ClearBox7UnlessKept(); });
+    m_w->names().addOperation(QStringLiteral("JoinAsChecked"), [this] { m_w->JoinBoxLines(); });
+    m_w->names().addOperation(QStringLiteral("ShowJogos"), [this] {
+        m_w->TabJogos->setVisible(true);
+        m_w->PageControl1->setCurrentWidget(m_w->TabJogos);
+    });
 }
 
 LotofacilPresets *installLotofacilPresets(CompositeCombiner *window)
@@ -246,6 +252,7 @@ void LotofacilPresets::buildPages()
             game->setAutoRaise(false);
             game->setToolTip(tipOf(r.gameButton));
             game->onClick = [this, row] { MinimumGamesMacro(*row); };
+            const Completion designs[] = {Completion::Analysis, Completion::Concatenation, Completion::Rest};
             int sx = x + radioW + buttonW + 2;
             for (const char *n : {r.one, r.two, r.three}) {
                 if (!n)
@@ -256,6 +263,9 @@ void LotofacilPresets::buildPages()
                 b->setGeometry(sx, y + 1, Small, SmallHeight);
                 b->setToolTip(tipOf(n));
                 sx += Small + 1;
+                const Completion design = designs[n == r.one ? 0 : n == r.two ? 1 : 2];
+                if (QLatin1String(n) != QLatin1String("SpeedButton300"))   // no action of its own
+                    b->onClick = [this, row, design] { CompleteRow(*row, design); };
             }
         }
         const int right = 4 + columns * columnW + 8;
@@ -563,9 +573,14 @@ void LotofacilPresets::MinimumGamesMacro(const LfPresetRow &row)
         Dialogs::messageBox(Groups::ListLimit::tooLargeText(lines), utf8(Attention));
         return;
     }
+    runGuarded(runPage(row), runRow(row));
+}
+
+void LotofacilPresets::runGuarded(const PresetPage &page, const PresetRow &row)
+{
     RunDialogsScope dialogs;
     try {
-        w.RunPreset(runPage(row), runRow(row));
+        m_w->RunPreset(page, row);
     } catch (const LimitEndsRun &) {
         // Shown already; the runner has restored the window.
     }

@@ -32,6 +32,15 @@ public:
     // The lines the run would leave in its fullest box, before it starts.
     qint64 plannedLines(const LfPresetRow &row) const;
 
+    // The completion buttons "1", "2", "3" of a row (variants SpeedButton299, SpeedButton322,
+    // SpeedButton267 included); SpeedButton300 has none.
+    enum class Completion { Analysis, Concatenation, Rest };
+    void CompleteRow(const LfPresetRow &row, Completion design);
+    const PresetPage &completionPage(const LfPresetRow &row, Completion design) const;
+    const PresetRow &completionRow(const LfPresetRow &row, Completion design) const;
+    // The lines the run would leave in its fullest box; -1: refused for an empty matrix list.
+    qint64 plannedCompletion(const LfPresetRow &row, Completion design) const;
+
     // Shortcuts.
     void SpeedButton222Click();   // "Jogar para caixa 1"
     void SpeedButton29Click();    // "Abrir jogos Internos"
@@ -48,6 +57,8 @@ private:
     void buildPages();
     void buildShortcuts();
     void buildRunRows();
+    void buildCompletionRows();
+    void runGuarded(const PresetPage &page, const PresetRow &row);
     void showConfig(bool on);
     void blankMatrixLabels();
 
@@ -57,6 +68,7 @@ private:
         PresetRow row;
     };
     std::deque<Run> m_runs;   // stable addresses: the runner keeps references
+    std::deque<Run> m_completions[3];   // one per row, by design
 };
 
 // Builds the pages on the Lotofácil window (called once by its constructor).

@@ -1,0 +1,131 @@
+// The Lotofácil preset runs at the sizes players use, and "Jogar para caixa 1" against the
+// walk that looks each line up and deletes it.
+#include "CompositeTestSupport.h"
+#include "LotofacilPresets.h"
+#include "Random.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+GroupsFixture *g_fixture = nullptr;
+double g_oursMs = 0, g_walkMs = 0;
+
+GroupsFixture &fixture()
+{
+    if (!g_fixture)
+        g_fixture = new GroupsFixture;
+    return *g_fixture;
+}
+
+void runRow(benchmark::State &state, const char *radio, const char *button, const char *repeatBox, int repeats)
+{
+    fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *w = CompositeSteps::open();
+        w->names().press(QLatin1String(radio));
+        w->names().setValue(QLatin1String(repeatBox), repeats);
+        state.ResumeTiming();
+        w->names().press(QLatin1String(button));
+        state.PauseTiming();
+        state.counters["box1"] = w->box(1).count();
+        CloseAllToolWindows();
+        GroupsFixture::settle();
+        state.ResumeTiming();
+    }
+}
+
+void reseeding6of16(benchmark::State &s) { runRow(s, "rbt_6_16", "SpeedButton53", "SpinEdit22", 20); }
+void collecting7of17(benchmark::State &s) { runRow(s, "rbt_7_17", "SpeedButton64", "SpinEdit22", 10); }
+void singleDraw10000(benchmark::State &s) { runRow(s, "rbt_11_4", "SpeedButton298", "SpinEdit3", 10000); }
+
+CompactLines randomLines(int n)
+{
+    Random::setSeed(5);
+    CompactLines out;
+    for (int i = 0; i < n; ++i) {
+        QByteArray line;
+        for (int k = 0; k < 15; ++k)
+            line += QByteArray::number(1 + Random::below(25)).rightJustified(2, '0') + (k < 14 ? " " : "");
+        out.append(QByteArrayView(line));
+    }
+    return out;
+}
+
+void playToBoxOne(benchmark::State &state)
+{
+    fixture();
+    const int n = int(state.range(0));
+    const CompactLines lines = randomLines(n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *w = CompositeSteps::open();
+        w->box(9).setLines(lines);
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        w->names().press(QStringLiteral("SpeedButton222"));
+        if (n == 20000)
+            g_oursMs = double(t.nsecsElapsed()) / 1e6;
+        state.PauseTiming();
+        CloseAllToolWindows();
+        GroupsFixture::settle();
+        state.ResumeTiming();
+    }
+}
+
+// Each line of box 1 looked up in box 9 and deleted there, one at a time.
+void partWalk(benchmark::State &state)
+{
+    fixture();
+    const CompactLines lines = randomLines(20000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *w = CompositeSteps::open();
+        w->box(9).setLines(lines);
+        w->box(9).setSorted(true);
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        BetListModel &nine = w->box(9);
+        BetListModel &one = w->box(1);
+        for (int i = 0; i < nine.count(); ++i)
+            one.add(nine.text(i));
+        for (int i = 0; i < one.count(); ++i) {
+            const int at = nine.indexOf(one.text(i));
+            if (at >= 0)
+                nine.remove(at);
+        }
+        g_walkMs = double(t.nsecsElapsed()) / 1e6;
+        state.PauseTiming();
+        CloseAllToolWindows();
+        GroupsFixture::settle();
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(reseeding6of16)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(collecting7of17)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(singleDraw10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(playToBoxOne)->Arg(1000000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(partWalk)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (g_oursMs > 0 && g_walkMs > 0)
+        std::printf("Jogar para caixa 1, 20,000 lines: ours %.1f ms, IndexOf and delete per line %.1f ms, ratio %.1fx\n",
+                    g_oursMs, g_walkMs, g_walkMs / g_oursMs);
+    delete g_fixture;
+    return 0;
+}
