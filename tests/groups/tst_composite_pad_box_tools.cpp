@@ -182,13 +182,14 @@ private slots:
 
         // A preset radio of the page, registered with the anchor, in a box of its own.
         auto *group = new QWidget(w->tab_completareganhar);
-        auto *preset = new Controls::RadioButton(QStringLiteral("rbt_1"), group);
-        preset->setObjectName(QStringLiteral("rbt_1"));
+        auto *preset = new Controls::RadioButton(QStringLiteral("rbt_teste"), group);
+        preset->setObjectName(QStringLiteral("rbt_teste"));
         int presetRuns = 0;
         preset->onClick = [&presetRuns] { ++presetRuns; };
+        const int registered = w->anchoredPresets().size();   // the member's own preset radios
         w->registerAnchoredPreset(preset);
         w->registerAnchoredPreset(preset);
-        QCOMPARE(w->anchoredPresets().size(), 1);
+        QCOMPARE(w->anchoredPresets().size(), registered + 1);
 
         // Checked while checked: nothing happens.
         w->spinFixas->hide();
