@@ -158,6 +158,8 @@ LotofacilPresets::LotofacilPresets(CompositeCombiner *window) : QObject(window),
     buildShortcuts();
     buildRunRows();
     buildCompletionRows();
+    buildMatrixPage();
+    buildHoverHelp();
     m_w->names().addOperation(QStringLiteral("BlankMatrixLabels"), [this] { blankMatrixLabels(); });
     m_w->names().addOperation(QStringLiteral("ClearBox7UnlessKept"), [this] { ClearBox7UnlessKept(); });
     m_w->names().addOperation(QStringLiteral("JoinAsChecked"), [this] { m_w->JoinBoxLines(); });
@@ -583,6 +585,7 @@ void LotofacilPresets::runGuarded(const PresetPage &page, const PresetRow &row)
         m_w->RunPreset(page, row);
     } catch (const LimitEndsRun &) {
         // Shown already; the runner has restored the window.
+    } catch (const RunStageFailed &) {
     }
 }
 

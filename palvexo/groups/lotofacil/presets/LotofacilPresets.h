@@ -3,12 +3,16 @@
 #include "PresetRunner.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <deque>
 
 class CompositeCombiner;
 
 namespace Groups {
+
+// Thrown by a stage that failed and showed its own error: the run ends there, restored.
+struct RunStageFailed {};
 
 // The preset pages "Completar e Ganhar", "Tirar e Ganhar" and "Completar e Ganhar 2" of the
 // Lotofácil composite combiner, their anchors, the row set-ups, the "N Jogo" runs and the
@@ -41,6 +45,30 @@ public:
     // The lines the run would leave in its fullest box; -1: refused for an empty matrix list.
     qint64 plannedCompletion(const LfPresetRow &row, Completion design) const;
 
+    // "criar matrizes": its anchor, the eight "N pedras" rows, "Matrizes" and "Sua Escolha".
+    struct MatrixRow {
+        const char *radio;
+        const char *caption;
+        int left, top;
+        const char *button;
+        int buttonLeft, buttonTop;
+        int maxKept;            // SpinEdit6's MaxValue
+        bool hidesPages;        // busy: pages hidden, else the picture only
+        const char *untick;     // the keep box unticked at the end
+        int numbers;            // N, the matrix size the row builds from
+    };
+    static const std::vector<MatrixRow> &matrixRows();
+    void RadioButton1Click();
+    void MatrixRowSetup(const MatrixRow &row);
+    void MatrixRowRun(const MatrixRow &row);
+    void rbt_matriz_1Click();
+    void SpeedButton65Click();   // "Sua Escolha"
+    const PresetRow &matrixRun(const MatrixRow &row) const;
+    const PresetRow &choiceRun() const { return m_choice.row; }
+
+    // Hover help of the "N Jogo" buttons (and "Sua Escolha"); "" for a button without one.
+    static QString hoverText(const QString &button);
+
     // Shortcuts.
     void SpeedButton222Click();   // "Jogar para caixa 1"
     void SpeedButton29Click();    // "Abrir jogos Internos"
@@ -59,6 +87,9 @@ private:
     void buildRunRows();
     void buildCompletionRows();
     void runGuarded(const PresetPage &page, const PresetRow &row);
+    void buildMatrixPage();
+    void buildHoverHelp();
+    bool eventFilter(QObject *watched, QEvent *e) override;
     void showConfig(bool on);
     void blankMatrixLabels();
 
@@ -69,6 +100,10 @@ private:
     };
     std::deque<Run> m_runs;   // stable addresses: the runner keeps references
     std::deque<Run> m_completions[3];   // one per row, by design
+    std::deque<Run> m_matrixRuns;
+    Run m_choice;
+    QPoint m_lastHover{-1, -1};
+    bool m_hoverOpen = false;
 };
 
 // Builds the pages on the Lotofácil window (called once by its constructor).
