@@ -41,7 +41,7 @@ void runRow(benchmark::State &state, const char *radio, const char *button, cons
 
 void reseeding6of16(benchmark::State &s) { runRow(s, "rbt_6_16", "SpeedButton53", "SpinEdit22", 20); }
 void collecting7of17(benchmark::State &s) { runRow(s, "rbt_7_17", "SpeedButton64", "SpinEdit22", 10); }
-void singleDraw10000(benchmark::State &s) { runRow(s, "rbt_11_4", "SpeedButton298", "SpinEdit3", 10000); }
+void singleDraw(benchmark::State &s) { runRow(s, "rbt_11_4", "SpeedButton298", "SpinEdit3", int(s.range(0))); }
 
 CompactLines randomLines(int n)
 {
@@ -112,7 +112,7 @@ void partWalk(benchmark::State &state)
 
 BENCHMARK(reseeding6of16)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(collecting7of17)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(singleDraw10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(singleDraw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(playToBoxOne)->Arg(1000000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(partWalk)->Unit(benchmark::kMillisecond)->Iterations(1);
 
