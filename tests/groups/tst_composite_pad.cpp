@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(w->spinNrPedras->maxValue(), 25);
         QCOMPARE(w->PageControl2->currentWidget(), w->tabsemiprontos);
         QCOMPARE(w->PageControl1->currentWidget(), w->TabConfigs);
-        QCOMPARE(w->PageControl2->count(), 6);   // with "Tirar e Ganhar" and "Completar e Ganhar 2"
+        QCOMPARE(w->PageControl2->count(), 7);   // with "Tirar e Ganhar", "Completar e Ganhar 2", "criar matrizes"
         QVERIFY(w->padButtons()->button(25));
         QVERIFY(!w->padButtons()->button(26));
         QCOMPARE(w->box(1).selectionMode(), BetListModel::SelectionMode::Multi);
