@@ -43,6 +43,28 @@ void reseeding6of16(benchmark::State &s) { runRow(s, "rbt_6_16", "SpeedButton53"
 void collecting7of17(benchmark::State &s) { runRow(s, "rbt_7_17", "SpeedButton64", "SpinEdit22", 10); }
 void singleDraw(benchmark::State &s) { runRow(s, "rbt_11_4", "SpeedButton298", "SpinEdit3", int(s.range(0))); }
 
+// "1" or "2" of "7 Dez-17" after its "N Jogo": 570 partial games, S = 570.
+void completeSeventeen(benchmark::State &state, const char *button)
+{
+    fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *w = CompositeSteps::open();
+        w->names().press(QStringLiteral("rbt_7_17"));
+        w->names().press(QStringLiteral("SpeedButton64"));
+        w->names().setValue(QStringLiteral("SpinEdit16"), 570);
+        state.ResumeTiming();
+        w->names().press(QLatin1String(button));
+        state.PauseTiming();
+        state.counters["box9"] = w->box(9).count();
+        CloseAllToolWindows();
+        GroupsFixture::settle();
+        state.ResumeTiming();
+    }
+}
+void analysis570(benchmark::State &s) { completeSeventeen(s, "SpeedButton257"); }
+void concatenation570(benchmark::State &s) { completeSeventeen(s, "SpeedButton262"); }
+
 CompactLines randomLines(int n)
 {
     Random::setSeed(5);
@@ -113,6 +135,8 @@ void partWalk(benchmark::State &state)
 BENCHMARK(reseeding6of16)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(collecting7of17)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(singleDraw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(analysis570)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(concatenation570)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(playToBoxOne)->Arg(1000000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(partWalk)->Unit(benchmark::kMillisecond)->Iterations(1);
 
