@@ -217,6 +217,50 @@ private slots:
         QCOMPARE(lines(w->box(1)), QStringList{"05"});
     }
 
+    void restVariantJoins_data()
+    {
+        QTest::addColumn<QString>("join");
+        QTest::newRow("no join radio") << "";
+        QTest::newRow("rb2") << "rb2";
+        QTest::newRow("rb6") << "rb6";
+    }
+    void restVariantJoins()
+    {
+        QFETCH(QString, join);
+        auto *w = open();
+        w->names().press(QStringLiteral("rbt_4_7"));
+        w->names().press(QStringLiteral("SpeedButton67"));
+        const int n = w->box(1).count();
+        const QStringList four = lines(w->box(4));
+        if (!join.isEmpty())
+            w->names().setChecked(join, true);
+        w->names().press(QStringLiteral("SpeedButton322"));
+        checkRestored(w);
+        QCOMPARE(spin(w, "SpinEdit7")->value(), 11);
+        QCOMPARE(lines(w->box(4)), four);   // box 4 left as it was
+        if (join.isEmpty()) {
+            QCOMPARE(w->box(9).count(), n);   // box 1 × the one completion
+            for (const QString &l : lines(w->box(9)))
+                QCOMPARE(numbersOf(l).size(), 15);
+        } else {
+            QVERIFY(checked(w, join.toLatin1().constData()));   // the join radio kept
+        }
+    }
+
+    // One reseed per run: 570 passes of "1" draw different completions.
+    void passesDrawIndependently()
+    {
+        auto *w = open();
+        w->names().press(QStringLiteral("rbt_7_17"));
+        spin(w, "SpinEdit23")->setValue(1);
+        w->names().press(QStringLiteral("SpeedButton64"));
+        spin(w, "SpinEdit16")->setValue(570);
+        w->names().press(QStringLiteral("SpeedButton257"));
+        QCOMPARE(w->box(9).count(), 570);
+        const QStringList all = lines(w->box(9));
+        QVERIFY(QSet<QString>(all.begin(), all.end()).size() > 1);
+    }
+
     void refusals()
     {
         // An empty matrix list: refused, nothing changed (R stays unchecked).

@@ -259,6 +259,25 @@ private slots:
         QCOMPARE(f->dialogs->texts().size(), 2);
     }
 
+    // The pages stay visible during a single-draw run: a player's click there is swallowed.
+    void clickDuringVisibleRunSwallowed()
+    {
+        auto *w = open();
+        w->names().press(QStringLiteral("rbt_11_4"));
+        spin(w, "SpinEdit3")->setValue(3);
+        auto *clear = w->names().control<QAbstractButton>(QStringLiteral("SpeedButton32"));
+        fill(w->box(5), {"01"});
+        bool clicked = false;
+        duringBuild(w, [&] {
+            QTest::mouseClick(clear, Qt::LeftButton);
+            clicked = true;
+        });
+        w->names().press(QStringLiteral("SpeedButton298"));
+        QCOMPARE(w->box(5).count(), 1);   // "Limpar todos" did not run
+        QCOMPARE(w->box(1).count(), 3);
+        QVERIFY(clicked);
+    }
+
     void closeDuringRunEndsItThenCloses()
     {
         auto *w = open();
