@@ -1,7 +1,7 @@
 #pragma once
 #include "CompactLines.h"
 #include "Controls.h"
-#include "LineCombining.h"
+#include "LineCombinerPanel.h"
 
 #include <QWidget>
 
@@ -21,16 +21,18 @@ public:
     BetListModel &source() const;
     BetListModel &results() const;
 
-    // --- handlers
-    void btnCombinarClick();
-    void btnConcatenarClick();
-    void btnExecDivisaoClick();
-    void btnRetirarRepetidosClick();
-    void btnRetirarClick();
-    void btnOrdenarClick();
-    void btnImportarArquivoClick();
-    void btnSalvarClick();
-    void radioClick();
+    LineCombinerPanel *body;
+
+    // --- handlers (the body's)
+    void btnCombinarClick() { body->btnCombinarClick(); }
+    void btnConcatenarClick() { body->btnConcatenarClick(); }
+    void btnExecDivisaoClick() { body->btnExecDivisaoClick(); }
+    void btnRetirarRepetidosClick() { body->btnRetirarRepetidosClick(); }
+    void btnRetirarClick() { body->btnRetirarClick(); }
+    void btnOrdenarClick() { body->btnOrdenarClick(); }
+    void btnImportarArquivoClick() { body->btnImportarArquivoClick(); }
+    void btnSalvarClick() { body->btnSalvarClick(); }
+    void radioClick() { body->radioClick(); }
 
     BetListView *ListBox1;
     BetListView *ListBox2;
@@ -42,12 +44,10 @@ public:
     Controls::RadioButton *radioDividirLinhas, *radioSelecionarPedras, *radioNaoDividirNaoSelecionar;
     Controls::Button *btnCombinar, *btnConcatenar, *btnExecDivisao, *btnRetirarRepetidos, *btnRetirar, *btnOrdenar,
         *btnImportarArquivo, *btnSalvar;
-
-private:
-    void buildControls();
-    using Run = std::function<LineCombining::Outcome(LineCombining::Existing, const LineCombining::KeepGoing &)>;
-    void runAndShow(const Run &run, const QString &suffix);
 };
 
-// Creates the line combiner owned by `owner`, fills ListBox1 with the lines and shows it.
+// Opens the line combiner (created owned by `owner`, or the live one restored and brought
+// to the front), places it at the top-left corner and appends the lines to ListBox1.
 TFDavuzideRiroro2 *OpenLineCombiner(QWidget *owner, const CompactLines &lines);
+// The live line combiner; nullptr: none.
+TFDavuzideRiroro2 *LiveLineCombiner();

@@ -1111,6 +1111,8 @@ void CompositeCombiner::RunBuilder(const Groups::CompositeBuilder &builder, BetL
         onBuildCompleted();
     if (label)
         GameCountText(labelNumber);
+    if (listView && onListBuilt)
+        onListBuilt(builder);
     recountSecond();
 }
 

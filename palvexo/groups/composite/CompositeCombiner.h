@@ -64,6 +64,8 @@ public:
     bool isBuilding() const { return m_building; }
     // Runs after a build that was not stopped, before the count text (the member's resets).
     std::function<void()> onBuildCompleted;
+    // Runs at the end of a build into a list outside the box table (its count text).
+    std::function<void(const Groups::CompositeBuilder &)> onListBuilt;
     // Hover help bound to every control that has a text, the ones made since included.
     void watchHoverControls();
 

@@ -294,6 +294,7 @@ CompositeConfig makeMegaSenaConfig()
     };
     c.poolTitleText = "Todas as Pedras Utilizadas na Matriz Abaixo (";
     c.rewritesKeepMarks = true;
+    withMegaSenaLinePages(c);
     return c;
 }
 
@@ -454,6 +455,7 @@ TFTrevanorcomposto_msena::TFTrevanorcomposto_msena(QWidget *owner)
     buildPadTools();
     buildHelp();
     buildBoxTools();
+    buildLinePages();
     loadContests();
     onBuildCompleted = [this] { ResetFilterControls(); };
     watchHoverControls();

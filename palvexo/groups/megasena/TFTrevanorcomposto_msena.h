@@ -2,6 +2,8 @@
 #include "CompositeCombiner.h"
 
 class BetListModel;
+class CompositeLinePage;
+class LineCombinerPanel;
 
 #include <QMap>
 #include <array>
@@ -13,6 +15,8 @@ class QLineEdit;
 namespace Groups {
 // The Mega-Sena member of the composite group combiner.
 const CompositeConfig &megaSenaConfig();
+// The builds, "Concatenar" and the rows the two line pages add to the configuration.
+void withMegaSenaLinePages(CompositeConfig &c);
 } // namespace Groups
 
 // The composite group combiner of Mega-Sena: the generic window with this game's
@@ -110,11 +114,21 @@ public:
     void SpeedButton152Click();           // "Marcar linhas" of box 1
     void SaveFirstBox();                  // box 1's "Salvar No PC"
 
+    // --- the line pages
+    CompositeLinePage *linePage = nullptr;      // "Combinar e Concatenar Linhas"
+    LineCombinerPanel *linePage2 = nullptr;     // "TabSheet16"
+    void FeedLinePage(const CompactLines &lines) override;   // "Concatenar" (SpeedButton52)
+    // "Concatenar-1" / "Concatenar-2": box 1 / box 2 into the line page.
+    void ConcatenateBox(int box);
+    void SpeedButton62Click() { ConcatenateBox(1); }
+    void SpeedButton63Click() { ConcatenateBox(2); }
+
 protected:
     void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    void buildLinePages();
     void buildPadTools();
     void buildHelp();
     void buildBoxTools();
