@@ -65,6 +65,56 @@ void completeSeventeen(benchmark::State &state, const char *button)
 void analysis570(benchmark::State &s) { completeSeventeen(s, "SpeedButton257"); }
 void concatenation570(benchmark::State &s) { completeSeventeen(s, "SpeedButton262"); }
 
+// "1 Jogo" of an "N pedras" row over `count` random matrices of N numbers, `kept` games each.
+void matrixRow(benchmark::State &state, const char *radio, const char *button, int numbers, int count, int kept)
+{
+    fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *w = CompositeSteps::open();
+        Random::setSeed(9);
+        for (int m = 0; m < count; ++m) {
+            QList<int> pool;
+            for (int n = 1; n <= 25; ++n)
+                pool << n;
+            QStringList line;
+            for (int k = 0; k < numbers; ++k)
+                line << QString::number(pool.takeAt(Random::below(int(pool.size())))).rightJustified(2, QLatin1Char('0'));
+            w->matrices().add(line.join(QLatin1Char(' ')));
+        }
+        w->names().press(QLatin1String(radio));
+        w->names().setValue(QStringLiteral("SpinEdit6"), kept);
+        state.ResumeTiming();
+        w->names().press(QLatin1String(button));
+        state.PauseTiming();
+        state.counters["box2"] = w->box(2).count();
+        CloseAllToolWindows();
+        GroupsFixture::settle();
+        state.ResumeTiming();
+    }
+}
+void twentyThree10(benchmark::State &s) { matrixRow(s, "rbtv_23_1", "SpeedButton274", 23, 10, 35); }
+void twenty100(benchmark::State &s) { matrixRow(s, "rbtv_20_1", "SpeedButton272", 20, 100, 3); }
+
+void yourChoice(benchmark::State &state)
+{
+    fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *w = CompositeSteps::open();
+        w->names().press(QStringLiteral("rbt_matriz_1"));
+        w->names().setValue(QStringLiteral("SpinEdit4"), 20);
+        w->names().setValue(QStringLiteral("SpinEdit5"), int(state.range(0)));
+        state.ResumeTiming();
+        w->names().press(QStringLiteral("SpeedButton65"));
+        state.PauseTiming();
+        state.counters["matrices"] = w->matrices().count();
+        CloseAllToolWindows();
+        GroupsFixture::settle();
+        state.ResumeTiming();
+    }
+}
+
 CompactLines randomLines(int n)
 {
     Random::setSeed(5);
@@ -137,6 +187,9 @@ BENCHMARK(collecting7of17)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(singleDraw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(analysis570)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(concatenation570)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(twentyThree10)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(twenty100)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(yourChoice)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(playToBoxOne)->Arg(1000000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(partWalk)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -119,6 +119,25 @@ private slots:
         }
     }
 
+    // A build into a box in sorted mode (box 1 after "jogos cx1 x cx2") puts every line in its place.
+    void buildIntoSortedBox()
+    {
+        auto *w = open();
+        fill(w->box(1), {"24 25", "01 02"});
+        w->box(1).setSorted(true);
+        w->keepBox(1)->setChecked(true);
+        sizes(w, 0, 1, 3, 2);
+        click(w, {3, 9, 4});
+        f->answerCount();
+        w->names().press(QStringLiteral("btnMontarJogos1"));
+        QStringList got = lines(w->box(1));
+        QCOMPARE(got.size(), 5);
+        QStringList sorted = got;
+        sorted.sort();
+        QCOMPARE(got, sorted);
+        QVERIFY(got.contains(QStringLiteral("03 09")) || got.contains(QStringLiteral("09 03")));
+    }
+
     void boundsAndGuard()
     {
         auto *w = open();

@@ -1087,10 +1087,19 @@ void CompositeCombiner::RunBuilder(const Groups::CompositeBuilder &builder, BetL
     if (view)
         view->hide();
     const int before = target.count();
+    // A box in sorted mode takes the build's lines merged in once, not each at its place.
+    const bool sorted = target.isSorted();
+    CompactLines aside;
     {
         BetListModel::Batch batch(target);
         engine.build(
-            count, [&target](QByteArrayView line) { target.add(line); },
+            count,
+            [&target, &aside, sorted](QByteArrayView line) {
+                if (sorted)
+                    aside.append(line);
+                else
+                    target.add(line);
+            },
             [&](qint64 n) {
                 if ((n & 0x3F) == 0 || n == count) {
                     ProgressBar1->setValue(int(n));
@@ -1104,7 +1113,10 @@ void CompositeCombiner::RunBuilder(const Groups::CompositeBuilder &builder, BetL
         // Only this build's lines go: a kept box holds what it held before.
         for (int r = target.count() - 1; r >= before; --r)
             target.remove(r);
+        aside = CompactLines();
     }
+    if (sorted && aside.count() > 0)
+        target.appendLines(aside);
     if (view && (builder.showsPage || BuildCancelled))
         view->show();
     if (!BuildCancelled && onBuildCompleted)
