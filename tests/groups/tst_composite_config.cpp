@@ -220,6 +220,10 @@ private slots:
         config.leavingConfigsClearsMatrixLabels = true;
         config.matrixSends = {{"copia3", "Copia 3", 3, "corre", 40, 50, 90, 20}};
         config.matrixRunButtons = {"corre", "btnSortearGrupos"};
+        config.unmarkAllSweepsCheckBoxes = true;
+        config.parityMirrorRecounts = false;
+        config.formGamesButton = "forma";
+        config.formCopiesWhenNone = 3;
         CompositeCombiner w(config, nullptr);
         auto *list = new BetListView(w.TabConfigs);
         list->setObjectName(QStringLiteral("Listbox_matrizes"));
@@ -280,6 +284,18 @@ private slots:
         w.names().press(QStringLiteral("limpaTudo"));
         QCOMPARE(w.box(2).count(), 0);
         QCOMPARE(w.sttContaPedras->text(), QString());
+
+        // "Desmarcar Todas" unticks the window's boxes; the parity mirror leaves the count text
+        // empty; "Formar Jogos" with box 1 empty copies box 3.
+        w.autorelevo->setChecked(true);
+        w.names().press(QStringLiteral("btnDesmarcarTodas"));
+        QVERIFY(!w.autorelevo->isChecked());
+        w.MirrorParity(Groups::Parity::Even);
+        QCOMPARE(w.pad().state(2), nsInGroup);
+        QCOMPARE(w.sttContaPedras->text(), QString());
+        fill(w.box(3), {"03"});
+        w.names().press(QStringLiteral("forma"));
+        QCOMPARE(lines(w.box(11)), QStringList{"03"});
         w.close();
     }
 };

@@ -146,7 +146,6 @@ private slots:
         w->names().press(QStringLiteral("SpeedButton191"));
         QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::Error);
         QCOMPARE(w->Listbox_matrizes->betList()->count(), 2);
-        QVERIFY(!w->names().has(QStringLiteral("SpeedButton150")));   // box 4 and 11 save only
         QVERIFY(w->names().has(QStringLiteral("SpeedButton135")));
     }
 
@@ -171,6 +170,24 @@ private slots:
         w->PageControl1->setCurrentWidget(w->TabJogos);
         w->names().press(QStringLiteral("SpeedButton14"));
         QCOMPARE(w->PageControl1->currentWidget(), w->TabConfigs);
+    }
+
+    void formarJogos()
+    {
+        auto *w = open(*f);
+        // No leading box: box 3 copied; one: box 1 copied; two: the product, box 2 fastest.
+        fill(w->box(3), {"30", "31"});
+        w->names().press(QStringLiteral("SpeedButton5"));
+        QCOMPARE(lines(w->box(11)), (QStringList{"30", "31"}));
+        fill(w->box(1), {"01", "02"});
+        w->names().press(QStringLiteral("SpeedButton5"));
+        QCOMPARE(lines(w->box(11)), (QStringList{"01", "02"}));
+        fill(w->box(2), {"11", "12"});
+        w->box(3).clear();
+        w->keepBox(11)->setChecked(true);
+        w->names().press(QStringLiteral("SpeedButton5"));
+        QCOMPARE(lines(w->box(11)), (QStringList{"01", "02", "01 11", "01 12", "02 11", "02 12"}));
+        QCOMPARE(w->boxLabel(11)->text(), QString::fromUtf8("6 jogos com 1 números"));
     }
 
     void sendsCarryLotomania_data()

@@ -210,9 +210,9 @@ void CompositeCombiner::FormGames()
         return;
     BoxNumberPool(1);
     std::vector<const CompactLines *> sources;
-    for (int i = 1; i < total && i <= 8; ++i)
+    for (int i = 1; i < total && i <= m_config->formLastSource; ++i)
         sources.push_back(&box(i).lines());
-    const Groups::FormGamesPlan plan = Groups::PlanFormGames(sources);
+    const Groups::FormGamesPlan plan = Groups::PlanFormGames(sources, m_config->formCopiesWhenNone);
     BetListModel &target = box(total);
     Controls::CheckBox *keep = keepBox(total);
     const bool keeping = keep && keep->isChecked();
@@ -253,7 +253,7 @@ void CompositeCombiner::FormGames()
             loop.pump();
         }
         return !BuildCancelled && !loop.closeRequested();
-    });
+    }, m_config->formCopiesWhenNone);
     if (!finished)
         return;   // stopped: the total box stays as it was
     if (keeping)

@@ -926,6 +926,11 @@ void CompositeCombiner::btnDesmarcarTodasClick()
 {
     m_pad.unmarkAll();
     syncGrids();
+    if (m_config->unmarkAllSweepsCheckBoxes)
+        // Every ticked box of the window unticked in creation order, each running its handler.
+        for (Controls::CheckBox *box : findChildren<Controls::CheckBox *>())
+            if (box->isChecked())
+                box->setChecked(false);
 }
 
 void CompositeCombiner::btnMarcarParesClick()

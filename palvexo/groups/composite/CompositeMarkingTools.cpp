@@ -516,7 +516,8 @@ void CompositeCombiner::MirrorParity(Groups::Parity parity)
     spinDezenasPorJogo->setValue(0);
     m_pad.setCountText(QString());
     Groups::MirrorParity(m_pad, parity);
-    m_pad.setCountText(Groups::CombinerPad::countText(m_pad.MarkedNumberCount()));
+    if (m_config->parityMirrorRecounts)
+        m_pad.setCountText(Groups::CombinerPad::countText(m_pad.MarkedNumberCount()));
     syncGrids();
 }
 

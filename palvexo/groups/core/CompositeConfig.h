@@ -166,6 +166,13 @@ struct CompositeConfig {
     // The copy buttons to the matrix list and the run buttons they choose between.
     std::vector<CompositeMatrixSend> matrixSends{};
     std::vector<const char *> matrixRunButtons{};
+    // "Desmarcar Todas" also unticks every check box of the window (their handlers run).
+    bool unmarkAllSweepsCheckBoxes = false;
+    // "Espelho Par" / "Espelho Impar" write the count text at the end (else it stays empty).
+    bool parityMirrorRecounts = true;
+    // "Formar Jogos": the last box it may join, and the box copied whole when box 1 is empty.
+    int formLastSource = 8;
+    int formCopiesWhenNone = 2;
 
     const CompositeBox &box(int number) const { return boxes[size_t(number - 1)]; }
 };

@@ -30,20 +30,20 @@ int countK(const std::vector<const CompactLines *> &boxes)
 }
 
 // The box copied whole when fewer than two boxes join.
-const CompactLines *copied(const std::vector<const CompactLines *> &boxes, int k)
+const CompactLines *copied(const std::vector<const CompactLines *> &boxes, int k, int noneCopies)
 {
-    const size_t i = k == 0 ? 1 : 0;
+    const size_t i = k == 0 ? size_t(qMax(noneCopies, 1) - 1) : 0;
     return i < boxes.size() ? boxes[i] : nullptr;
 }
 
 } // namespace
 
-FormGamesPlan PlanFormGames(const std::vector<const CompactLines *> &boxes)
+FormGamesPlan PlanFormGames(const std::vector<const CompactLines *> &boxes, int noneCopies)
 {
     FormGamesPlan plan;
     plan.k = countK(boxes);
     if (plan.k < 2) {
-        if (const CompactLines *c = copied(boxes, plan.k)) {
+        if (const CompactLines *c = copied(boxes, plan.k, noneCopies)) {
             plan.lines = c->count();
             plan.bytes = c->wholeTextSize();
         }
@@ -69,11 +69,11 @@ FormGamesPlan PlanFormGames(const std::vector<const CompactLines *> &boxes)
 }
 
 bool FormGames(const std::vector<const CompactLines *> &boxes, CompactLines &out,
-               const std::function<bool(qint64)> &progress)
+               const std::function<bool(qint64)> &progress, int noneCopies)
 {
-    const FormGamesPlan plan = PlanFormGames(boxes);
+    const FormGamesPlan plan = PlanFormGames(boxes, noneCopies);
     if (plan.k < 2) {
-        if (const CompactLines *c = copied(boxes, plan.k))
+        if (const CompactLines *c = copied(boxes, plan.k, noneCopies))
             out.appendLines(*c);
         return true;
     }

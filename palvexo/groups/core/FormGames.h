@@ -16,12 +16,13 @@ struct FormGamesPlan {
     qint64 bytes = 0;   // whole text, CR LF included
 };
 
-// The count and the text size, computed exactly before anything is listed.
-FormGamesPlan PlanFormGames(const std::vector<const CompactLines *> &boxes);
+// The count and the text size, computed exactly before anything is listed. With no box to
+// join (box 1 empty) the box numbered noneCopies (1-based) is copied whole.
+FormGamesPlan PlanFormGames(const std::vector<const CompactLines *> &boxes, int noneCopies = 2);
 
 // Appends the lines to out; progress(listed) is asked now and then and stops the run
 // with false (out then holds what was listed so far). Returns false when stopped.
 bool FormGames(const std::vector<const CompactLines *> &boxes, CompactLines &out,
-               const std::function<bool(qint64)> &progress = {});
+               const std::function<bool(qint64)> &progress = {}, int noneCopies = 2);
 
 } // namespace Groups

@@ -73,6 +73,11 @@ const CompositeConfig &lotomaniaConfig()
         };
         for (int b = 8; b <= 10; ++b)
             c.boxes[size_t(b - 1)].modelOnly = true;   // no widgets: filled and read by the routines
+        c.unmarkAllSweepsCheckBoxes = true;
+        c.parityMirrorRecounts = false;
+        c.formGamesButton = "SpeedButton5";
+        c.formLastSource = 10;
+        c.formCopiesWhenNone = 3;
         c.clearAllButton = "SpeedButton13";
         c.padHelpLast = 0;   // the pad carries no hover text here
         c.clearAllCaption = "Limpar Todos";

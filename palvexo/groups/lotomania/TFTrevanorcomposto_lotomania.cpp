@@ -1,14 +1,18 @@
 #include "TFTrevanorcomposto_lotomania.h"
 #include "BetListModel.h"
 #include "BetListView.h"
+#include "BuildEngine.h"
 #include "DialogService.h"
 #include "NumberPad.h"
 #include "ProgramFolder.h"
+#include "CompositeMarking.h"
+#include "Random.h"
 #include "ToolWindows.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -46,6 +50,7 @@ TFTrevanorcomposto_lotomania::TFTrevanorcomposto_lotomania(QWidget *owner)
 {
     buildPages();
     buildMemberControls();
+    buildPadAids();
     loadContests();   // the contests' list of the pad aids
     watchHoverControls();
     onBuildCompleted = [this] { ResetRemovalFilters(); };
@@ -197,6 +202,223 @@ void TFTrevanorcomposto_lotomania::buildMemberControls()
         top->insertWidget(1, SpeedButton14);
 }
 
+void TFTrevanorcomposto_lotomania::buildPadAids()
+{
+    auto button = [this](QWidget *parent, const char *name, const char *caption, Controls::Handler h) {
+        auto *b = new Controls::SpeedButton(QString::fromUtf8(caption), parent);
+        b->setObjectName(QLatin1String(name));
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
+        b->onClick = std::move(h);
+        return b;
+    };
+    // The pool aids beside the core's marking buttons.
+    if (auto *al = qobject_cast<QGridLayout *>(pnlAuxSorteio->layout())) {
+        spb_anteriores = button(pnlAuxSorteio, "spb_anteriores", "Marcar Anteriores", [this] { spb_anterioresClick(); });
+        btn_espelho = button(pnlAuxSorteio, "btn_espelho", "Espelho", [this] { LotomaniaMirror(); });
+        al->addWidget(spb_anteriores, 3, 0);
+        al->addWidget(btn_espelho, 3, 1);
+        al->addWidget(button(pnlAuxSorteio, "SpeedButton149", "Espelho Impar",
+                             [this] { MirrorParity(Groups::Parity::Odd); }), 4, 0);
+        al->addWidget(button(pnlAuxSorteio, "SpeedButton150", "Espelho Par",
+                             [this] { MirrorParity(Groups::Parity::Even); }), 4, 1);
+        auto *cols = button(pnlAuxSorteio, "SpeedButton81", "", [this] { SpeedButton81Click(); });
+        auto *uncols = button(pnlAuxSorteio, "SpeedButton83", "", [this] { SpeedButton83Click(); });
+        cols->setMinimumWidth(24);
+        uncols->setMinimumWidth(24);
+        cols->setToolTip(QStringLiteral("Colunas 1 a 9"));
+        uncols->setToolTip(QStringLiteral("Colunas 1 a 9"));
+        al->addWidget(cols, 5, 0);
+        al->addWidget(uncols, 5, 1);
+    }
+
+    // Column and row boxes beside the pad, without captions.
+    auto *lines = new QWidget(PanelContem);
+    lines->setObjectName(QStringLiteral("pnlLinhas"));
+    auto *ll = new QGridLayout(lines);
+    ll->setContentsMargins(0, 0, 0, 0);
+    ll->setSpacing(0);
+    for (int i = 0; i < 20; ++i) {
+        auto *box = new Controls::CheckBox(lines);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(i + 3));
+        box->setToolTip(i < 10 ? QStringLiteral("Coluna %1").arg(i + 1) : QStringLiteral("Linha %1").arg(i - 9));
+        box->onClick = [this, i] { LineBoxClick(i); };
+        lineBoxes[size_t(i)] = box;
+        if (i < 10)
+            ll->addWidget(box, 0, i + 1);   // over the columns
+        else
+            ll->addWidget(box, 1 + i - 10, 0);   // beside the rows
+    }
+    if (auto *pl = qobject_cast<QHBoxLayout *>(PanelContem->layout()))
+        pl->insertWidget(1, lines, 0, Qt::AlignTop);
+
+    // Quadrants on "Quadrantes".
+    auto *ql = new QGridLayout(TabSheet1);
+    CheckBox24 = new Controls::CheckBox(QStringLiteral("CheckBox24"), TabSheet1);
+    CheckBox24->setObjectName(QStringLiteral("CheckBox24"));
+    ql->addWidget(CheckBox24, 0, 0, 1, 2);
+    for (int q = 1; q <= 4; ++q) {
+        auto *b = button(TabSheet1, "", "", [this, q] { QuadrantClick(q); });
+        b->setObjectName(QStringLiteral("SPB_Q%1").arg(q));
+        b->setText(QStringLiteral("Quadrante %1").arg(q));
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
+        ql->addWidget(b, 1 + (q - 1) / 2, (q - 1) % 2);
+    }
+    ql->setRowStretch(3, 1);
+
+    // "Igual A  50 Clique Aqui" in the mode box.
+    CheckBox2 = new Controls::CheckBox(QStringLiteral("Igual A  50 Clique Aqui"), gboxMontagemGrupos);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2->onClick = [this] { CheckBox2Click(); };
+    if (auto *gl = qobject_cast<QGridLayout *>(gboxMontagemGrupos->layout()))
+        gl->addWidget(CheckBox2, 5, 0, 1, 2);
+
+    // The contest's numbers into the pool.
+    connect(ComboBox5, &QComboBox::activated, this, [this] { ComboBox5Choose(ComboBox5->currentText()); });
+
+    // Random pick of N numbers.
+    auto *pick = new QGroupBox(QStringLiteral("Sortear"), TabConfigs);
+    pick->setObjectName(QStringLiteral("GroupBox6"));
+    auto *pl = new QHBoxLayout(pick);
+    spinQteSortear = new Controls::SpinEdit(pick);
+    spinQteSortear->setObjectName(QStringLiteral("spinQteSortear"));
+    spinQteSortear->setMinValue(0);
+    spinQteSortear->setMaxValue(100);
+    spinQteSortear->setValue(0);
+    spinQteSortear->onChange = [this] { spinQteSortearChange(); };
+    spinQteSortear->onExit = [this] { spinQteSortearExit(); };
+    spinQteSortear->installEventFilter(this);
+    auto *dezenas = new QLabel(QStringLiteral("dezenas"), pick);
+    dezenas->setObjectName(QStringLiteral("Label8"));
+    btnSortear = button(pick, "btnSortear", "OK", [this] { btnSortearClick(); });
+    btnSortear->setEnabled(false);
+    pl->addWidget(spinQteSortear);
+    pl->addWidget(dezenas);
+    pl->addWidget(btnSortear);
+    if (auto *middle = qobject_cast<QVBoxLayout *>(TabConfigs->layout()->itemAt(1)->layout()))
+        middle->insertWidget(middle->count() - 1, pick);   // before the stretch
+}
+
+QList<int> TFTrevanorcomposto_lotomania::columnNumbers(int c)
+{
+    QList<int> out;
+    for (int r = 0; r < 10; ++r)
+        out << 10 * r + c;
+    return out;
+}
+
+QList<int> TFTrevanorcomposto_lotomania::rowNumbers(int r)
+{
+    QList<int> out;
+    for (int c = 1; c <= 10; ++c)
+        out << 10 * (r - 1) + c;
+    return out;
+}
+
+QList<int> TFTrevanorcomposto_lotomania::quadrantNumbers(int q)
+{
+    const int firstRow = q <= 2 ? 0 : 5;
+    const int firstColumn = q % 2 == 1 ? 1 : 6;
+    QList<int> out;
+    for (int r = firstRow; r < firstRow + 5; ++r)
+        for (int c = firstColumn; c < firstColumn + 5; ++c)
+            out << 10 * r + c;
+    return out;
+}
+
+void TFTrevanorcomposto_lotomania::LotomaniaMirror()
+{
+    if (isBuilding())
+        return;
+    // Cells and count text emptied; free -> in group (no cell), group or pool -> free, fixed kept.
+    pad().grids().clearCells();
+    pad().setCountText(QString());
+    Groups::MirrorParity(pad(), Groups::Parity::Odd);
+    Groups::MirrorParity(pad(), Groups::Parity::Even);
+    syncGrids();
+}
+
+void TFTrevanorcomposto_lotomania::LineBoxClick(int index)
+{
+    if (isBuilding())
+        return;
+    const bool on = lineBoxes[size_t(index)]->isChecked();
+    const QList<int> numbers = index < 10 ? columnNumbers(index + 1) : rowNumbers(index - 9);
+    for (int n : numbers)
+        pad().SetNumberState(n, on ? Groups::CombinerPad::Pool : Groups::CombinerPad::Free);
+    syncGrids();
+}
+
+void TFTrevanorcomposto_lotomania::QuadrantClick(int quadrant)
+{
+    if (isBuilding())
+        return;
+    const int mode = CheckBox24->isChecked() ? Groups::CombinerPad::Pool : Groups::CombinerPad::Free;
+    for (int n : quadrantNumbers(quadrant))
+        pad().SetNumberState(n, mode);
+    syncGrids();
+}
+
+void TFTrevanorcomposto_lotomania::CheckBox2Click()
+{
+    spinDezenasPorJogo->setText(CheckBox2->isChecked() ? QStringLiteral("50") : QStringLiteral("2"));
+}
+
+void TFTrevanorcomposto_lotomania::SpeedButton81Click()
+{
+    for (int i = 0; i < 9; ++i)
+        lineBoxes[size_t(i)]->setChecked(true);
+}
+
+void TFTrevanorcomposto_lotomania::SpeedButton83Click()
+{
+    for (int i = 0; i < 9; ++i)
+        lineBoxes[size_t(i)]->setChecked(false);
+}
+
+void TFTrevanorcomposto_lotomania::spinQteSortearChange()
+{
+    const QString text = spinQteSortear->text().trimmed();
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    btnSortear->setEnabled(!text.isEmpty() && ok && n >= 1 && n <= 100);
+}
+
+void TFTrevanorcomposto_lotomania::spinQteSortearExit()
+{
+    const QString text = spinQteSortear->text().trimmed();
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (text.isEmpty() || (ok && n < 0))
+        spinQteSortear->setValue(0);
+}
+
+void TFTrevanorcomposto_lotomania::btnSortearClick()
+{
+    bool ok = false;
+    const int n = spinQteSortear->text().trimmed().toInt(&ok);
+    if (ok)
+        PickRandomNumbers(n);
+}
+
+void TFTrevanorcomposto_lotomania::PickRandomNumbers(int n)
+{
+    if (isBuilding())
+        return;
+    std::vector<int> urn;
+    for (int k = 1; k <= pad().NumberCount(); ++k)
+        if (pad().state(k) != nsFixed)
+            urn.push_back(k);
+    if (int(urn.size()) < n) {
+        Dialogs::messageBox(QStringLiteral("Nr. de pedras disponiveis é insuficiente para sortear a quantidade solicitada"),
+                            Groups::AttentionCaption());
+        return;
+    }
+    Random::OneReseedScope once;
+    for (int k : Groups::PickDistinct(urn, n))
+        SetNumberState(k, Groups::CombinerPad::Toggle);
+}
+
 void TFTrevanorcomposto_lotomania::SpeedButton14Click()
 {
     PageControl1->setCurrentWidget(TabConfigs);
@@ -234,6 +456,17 @@ QWidget *TFTrevanorcomposto_lotomania::page(const QString &name) const
             if (tabs->widget(i)->objectName() == name)
                 return tabs->widget(i);
     return nullptr;
+}
+
+bool TFTrevanorcomposto_lotomania::eventFilter(QObject *watched, QEvent *e)
+{
+    // Enter released in the count presses "OK" while it is enabled.
+    if (watched == spinQteSortear && e->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && btnSortear->isEnabled())
+            btnSortear->Click();
+    }
+    return CompositeCombiner::eventFilter(watched, e);
 }
 
 static const ToolWindowClass<TFTrevanorcomposto_lotomania> registerTFTrevanorcomposto_lotomania;

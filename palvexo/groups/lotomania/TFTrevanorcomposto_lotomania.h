@@ -1,6 +1,8 @@
 #pragma once
 #include "CompositeCombiner.h"
 
+#include <array>
+
 namespace Groups {
 // The Lotomania member of the composite group combiner.
 const CompositeConfig &lotomaniaConfig();
@@ -24,13 +26,38 @@ public:
     Controls::SpeedButton *SpeedButton14;    // "Criar Mais Jogos"
     Controls::SpeedButton *btnAbrirJgsInterno;   // SpeedButton191 "Abrir Jgs Interno"
 
+    // --- pad aids
+    std::array<Controls::CheckBox *, 20> lineBoxes{};   // CheckBox3 … CheckBox22: columns 1–10, rows 1–10
+    Controls::CheckBox *CheckBox24;
+    Controls::CheckBox *CheckBox2;                     // "Igual A  50 Clique Aqui"
+    Controls::SpinEdit *spinQteSortear;
+    Controls::SpeedButton *btnSortear;
+    void LotomaniaMirror();                            // "Espelho"
+    void LineBoxClick(int index);                      // 0: CheckBox3
+    void QuadrantClick(int quadrant);                  // 1 … 4
+    void CheckBox2Click();
+    void SpeedButton81Click();                         // columns 1–9 ticked
+    void SpeedButton83Click();                         // columns 1–9 unticked
+    void spinQteSortearChange();
+    void spinQteSortearExit();
+    void PickRandomNumbers(int n);
+    void btnSortearClick();
+    // The numbers of pad column c or row r (1 … 10), and of quadrant q (1 … 4), in marking order.
+    static QList<int> columnNumbers(int c);
+    static QList<int> rowNumbers(int r);
+    static QList<int> quadrantNumbers(int q);
+
     void SpeedButton14Click();
     void AbrirJgsInternoClick();
     // After every completed build: the removal filters of "Filtros" back to their start.
     void ResetRemovalFilters();
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
 private:
     void buildPages();
     void buildMemberControls();
+    void buildPadAids();
 
     bool m_restantesShown = false;
 };
