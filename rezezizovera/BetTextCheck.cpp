@@ -261,7 +261,9 @@ BetFileLines readBetFileLines(QByteArray bytes, bool scrambled, const GameInfo &
         r.lines.clear();
         return r;
     }
-    if (r.lines.isEmpty())
+    if (r.lines.isEmpty()) {
+        r.empty = true;
         r.error = QStringLiteral("O arquivo está vazio");
+    }
     return r;
 }

@@ -33,6 +33,7 @@ BetBytesReading readBetBytes(QByteArray text, const GameInfo &game);
 struct BetFileLines {
     CompactLines lines;  // one blank between numbers, blank lines dropped
     QString error;       // empty when every line is a bet of the game
+    bool empty = false;  // no bet line at all (the error then says so)
     bool ok() const { return error.isEmpty(); }
 };
 

@@ -94,6 +94,7 @@ const Member *memberOf(qint64 gameCode)
 
 const QString kOpenFilter = QStringLiteral("Texto (*.txt);;Criptografado (*.dat);;Todos (*)");
 const QString kSaveFilter = QStringLiteral("Texto (*.txt);;Criptografado (*.dat)");
+const QString kTextFilter = QStringLiteral("Texto (*.txt)");
 const QString kInternalFile = QStringLiteral("matrizlot.txt");
 const QColor kBarGrey(128, 128, 128);
 
@@ -627,25 +628,62 @@ QWidget *CheckWorkbench::buildBlocksTab()
     auto *unionsToSimple
         = button(QStringLiteral("Enviar Para Conferência Simples"), "btnEnviarMatrizesParaRezezizoverAimples");
 
+    auto *openBets = button(QStringLiteral("Abrir Jogos"), "btnAbrirJogosMatrizes");
+    auto *saveBets = button(QStringLiteral("Salvar"), "btnSalvarApostaaMatrizes");
+    auto *saveUnions = button(QStringLiteral("Salvar"), "btnSalvarListaMatrizes");
+    auto *zeroAccum = button(QStringLiteral("Zerar Acumulado"), "btnZerarAcumulado2");
+
+    dbgMatrizes = named(new QTableView, "dbgMatrizes");
+    dbgMatrizes->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgMatrizes->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    dbgMatrizes->verticalHeader()->setDefaultSectionSize(20);
+    dbgMatrizes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgPontosMatriz = named(new QTableView, "dbgPontosMatriz");
+    dbgPontosMatriz->verticalHeader()->setDefaultSectionSize(20);
+    dbgPontosMatriz->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgPremiacaoMatrizes = named(new QTableView, "dbgPremiacaoMatrizes");
+    dbgPremiacaoMatrizes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    dbgPremiacaoMatrizes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Look::showEveryRow(dbgPremiacaoMatrizes);
+
     auto *bets = new QGroupBox(QStringLiteral("Apostas"));
     auto *bl = new QVBoxLayout(bets);
+    auto *fileRow = new QHBoxLayout;
+    fileRow->addWidget(openBets);
+    fileRow->addWidget(saveBets);
+    fileRow->addStretch();
+    bl->addLayout(fileRow);
+    bl->addWidget(dbgMatrizes, 1);
     bl->addWidget(lboxNumApostasMatrizes);
     bl->addWidget(toSimple);
     auto *blocks = new QGroupBox(QStringLiteral("Matrizes"));
     auto *ml = new QVBoxLayout(blocks);
-    ml->addWidget(lboxMatrizes);
+    ml->addWidget(lboxMatrizes, 1);
     ml->addWidget(lblNumMatrizes);
-    ml->addWidget(unionsToSimple);
+    auto *unionRow = new QHBoxLayout;
+    unionRow->addWidget(saveUnions);
+    unionRow->addWidget(unionsToSimple);
+    ml->addLayout(unionRow);
     auto *tests = new QGroupBox(QStringLiteral("Testes Gerados"));
     auto *tl = new QVBoxLayout(tests);
     tl->addWidget(lboxTestesGerados);
+    auto *points = new QGroupBox(QStringLiteral("Pontuação"));
+    auto *pl = new QVBoxLayout(points);
+    pl->addWidget(dbgPontosMatriz);
+    auto *prizes = new QGroupBox(QStringLiteral("Premiação (R$) "));
+    auto *prl = new QVBoxLayout(prizes);
+    prl->addWidget(dbgPremiacaoMatrizes);
+    auto *accRow = new QHBoxLayout;
+    accRow->addWidget(chkAcumular2);
+    accRow->addWidget(zeroAccum);
+    accRow->addStretch();
+    prl->addLayout(accRow);
 
     auto *controls = new QGridLayout;
     controls->addWidget(new QLabel(QStringLiteral("Nr. de apostas por matriz")), 0, 0);
     controls->addWidget(spinApostasPorMatriz, 0, 1);
     controls->addWidget(new QLabel(QStringLiteral("Condição")), 0, 2);
     controls->addWidget(spinCondicao2, 0, 3);
-    controls->addWidget(chkAcumular2, 0, 4);
     controls->addWidget(btnTestarPorMatriz, 0, 5);
     controls->addWidget(radioDeixarApostasMatriz, 1, 0);
     controls->addWidget(radioExcluirApostasMatriz, 1, 1);
@@ -660,11 +698,22 @@ QWidget *CheckWorkbench::buildBlocksTab()
     controls->addWidget(widenText, 2, 2, 1, 3);
     controls->addWidget(widen, 2, 5);
 
-    l->addWidget(bets, 0, 0);
+    l->addWidget(bets, 0, 0, 2, 1);
     l->addWidget(blocks, 0, 1);
     l->addWidget(tests, 0, 2);
-    l->addLayout(controls, 1, 0, 1, 3);
+    l->addWidget(points, 1, 1);
+    l->addWidget(prizes, 1, 2);
+    l->addLayout(controls, 2, 0, 1, 3);
+    l->setColumnStretch(0, 3);
+    l->setColumnStretch(1, 2);
+    l->setColumnStretch(2, 2);
+    l->setRowStretch(0, 1);
+    l->setRowStretch(1, 1);
 
+    connect(openBets, &QPushButton::clicked, this, &CheckWorkbench::btnAbrirJogosMatrizesClick);
+    connect(saveBets, &QPushButton::clicked, this, &CheckWorkbench::btnSalvarApostaaMatrizesClick);
+    connect(saveUnions, &QPushButton::clicked, this, &CheckWorkbench::btnSalvarListaMatrizesClick);
+    connect(zeroAccum, &QPushButton::clicked, this, &CheckWorkbench::btnZerarAcumulado2Click);
     connect(btnTestarPorMatriz, &QPushButton::clicked, this, &CheckWorkbench::btnTestarPorMatrizClick);
     connect(keep, &QPushButton::clicked, this, &CheckWorkbench::btnDeixarExcluirApostasMatrizesClick);
     connect(widen, &QPushButton::clicked, this, &CheckWorkbench::btnAddPedrasApostaMatrizClick);
@@ -749,6 +798,28 @@ void CheckWorkbench::firstShow()
             this);
         m_prizeProxy->setSourceModel(m_prizeModel);
         dbgPremiacao->setModel(m_prizeProxy);
+
+        // The blocks tab: its bets, points per block and prizes, the last drawn as the
+        // simple check's prize grid.
+        m_blockBetModel = new MemoryTableModel(&e->cdsApostasMatrizes, this);
+        dbgMatrizes->setModel(m_blockBetModel);
+        m_blockPointsModel = new MemoryTableModel(&e->cdsPontosMatriz, this);
+        setupBlockPointsGrid();
+        dbgPontosMatriz->setModel(m_blockPointsModel);
+        m_blockPrizeModel = new MemoryTableModel(&e->cdsPremiacaoMatrizes, this);
+        m_blockPrizeModel->setColumns(m_prizeModel->columns());
+        auto *blockPrizeProxy = new StyledProxy(
+            [](const QModelIndex &i, int role, bool &handled) -> QVariant {
+                if (role == Qt::DisplayRole && (i.column() == 1 || i.column() == 2)
+                    && i.siblingAtColumn(0).data().toString() == QLatin1String("TOTAL")) {
+                    handled = true;
+                    return QString();
+                }
+                return {};
+            },
+            this);
+        blockPrizeProxy->setSourceModel(m_blockPrizeModel);
+        dbgPremiacaoMatrizes->setModel(blockPrizeProxy);
         connect(m_bets, &BetListModel::selectionChanged, dbgApostas->viewport(), qOverload<>(&QWidget::update));
     }
 
@@ -1000,6 +1071,47 @@ void CheckWorkbench::setupPointsGrid()
         break;
     }
     m_pointsModel->setColumns(cols);
+}
+
+void CheckWorkbench::setupBlockPointsGrid()
+{
+    const int d = m_game->drawnPerContest;
+    QList<MemoryTableModel::Column> cols{{QStringLiteral("nr"), QStringLiteral("Matriz"), {}}};
+    auto pts = [](int k) { return QStringLiteral("pts%1").arg(k); };
+    auto ac = [](int k) { return QStringLiteral("%1 AC").arg(k); };
+    switch (m_game->code) {
+    case GameCode::Lotofacil:
+        for (int k = d; k >= 0; --k)
+            cols.append({pts(k), ac(k), {}});
+        break;
+    case GameCode::Lotomania:
+        cols.append({pts(0), ac(0), {}});
+        for (int k = d; k >= 1; --k)
+            cols.append({pts(k), ac(k), {}});
+        break;
+    default:
+        for (int k = 0; k <= d; ++k)
+            cols.append({pts(k), k < 2 ? QStringLiteral("%1 Ponto").arg(k) : QStringLiteral("%1 Pontos").arg(k), {}});
+        break;
+    }
+    m_blockPointsModel->setColumns(cols);
+}
+
+// The block bets: "Aposta", then one narrow centred column per number.
+void CheckWorkbench::SetupBlockGrid()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !m_blockBetModel)
+        return;
+    const MemoryTable &t = e->cdsApostasMatrizes;
+    QList<MemoryTableModel::Column> cols{{QStringLiteral("nr"), QStringLiteral("Aposta"), Qt::AlignRight | Qt::AlignVCenter}};
+    const int fields = t.isOpen() ? t.fieldCount() : 1;
+    for (int f = 1; f < fields; ++f)
+        cols.append({t.fields().at(f).name, QStringLiteral("D") + twoDigits(f), Qt::AlignCenter});
+    m_blockBetModel->setColumns(cols);
+    dbgMatrizes->setColumnWidth(0, 40);
+    for (int c = 1; c < fields; ++c)
+        dbgMatrizes->setColumnWidth(c, 28);
 }
 
 QString CheckWorkbench::betCountText() const
@@ -1592,9 +1704,11 @@ void CheckWorkbench::btnFiltrarApostasClick()
 
 // The final extension decides the form; a name without one is a text file. Written
 // whole or not at all.
-bool CheckWorkbench::saveLinesAs(const QStringList &lines, const QString &overwriteQuestion)
+bool CheckWorkbench::saveLinesAs(const QStringList &lines, const QString &overwriteQuestion, const QString &title,
+                                 const QString &filter)
 {
-    QString name = Dialogs::saveFileName(QStringLiteral("Salvando Apostas"), ProgramFolder::path(), kSaveFilter);
+    QString name = Dialogs::saveFileName(title, ProgramFolder::path(), filter.isEmpty() ? kSaveFilter : filter, QString(),
+                                         Dialogs::Overwrite::CallerAsks);
     if (name.isEmpty())
         return false;
     if (QFileInfo(name).suffix().isEmpty())
@@ -1886,10 +2000,66 @@ void CheckWorkbench::LoadBlockBets()
             Dialogs::errorBox(err.message());
         }
     }
+    SetupBlockGrid();
     const int k = m_blockLines.isEmpty() ? 0 : int(m_blockLines.first().split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
     lboxNumApostasMatrizes->clear();
     lboxNumApostasMatrizes->addItem(QString::number(m_blockLines.size()) + QStringLiteral(" apostas de"));
     lboxNumApostasMatrizes->addItem(QString::number(k) + QStringLiteral(" dezenas cada"));
+    dbgMatrizes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void CheckWorkbench::btnAbrirJogosMatrizesClick()
+{
+    QString name;
+    if (!askBetFileName(name))
+        return;
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly)) {
+        Dialogs::errorBox(QStringLiteral("Não foi possível abrir o arquivo %1: %2")
+                              .arg(QDir::toNativeSeparators(name), f.errorString()));
+        return;
+    }
+    const HourglassScope hourglass;
+    BetFileLines reading = readBetFileLines(f.readAll(), TCriptografia::IsScrambledFileName(name), *m_game);
+    f.close();
+    // An empty file empties the blocks without a word; a line that is no bet changes nothing.
+    if (!reading.ok() && !reading.empty) {
+        Dialogs::messageDlg(reading.error, Dialogs::DlgType::Warning, Dialogs::Ok);
+        return;
+    }
+    QStringList lines;
+    lines.reserve(reading.lines.count());
+    for (qsizetype i = 0; i < reading.lines.count(); ++i)
+        lines << reading.lines.text(i);
+    LoadBlockBets(lines);
+}
+
+void CheckWorkbench::btnSalvarApostaaMatrizesClick()
+{
+    if (m_blockLines.isEmpty()) {
+        Dialogs::messageDlg(QStringLiteral("Nenhuma aposta para salvar em arquivo"), Dialogs::DlgType::Warning, Dialogs::Ok);
+        return;
+    }
+    saveLinesAs(m_blockLines, QStringLiteral(" já existe. Deseja sobrepor ?"), QStringLiteral("Salvando Apostas"),
+                kTextFilter);
+}
+
+void CheckWorkbench::btnSalvarListaMatrizesClick()
+{
+    QStringList unions;
+    for (int i = 0; i < lboxMatrizes->count(); ++i)
+        unions << lboxMatrizes->item(i)->text();
+    if (unions.isEmpty()) {
+        Dialogs::messageDlg(QStringLiteral("Nenhuma matriz para salvar em arquivo"), Dialogs::DlgType::Warning, Dialogs::Ok);
+        return;
+    }
+    saveLinesAs(unions, QStringLiteral(" já existe. Deseja sobrepor ?"), QStringLiteral("Salvando Matrizes"), kTextFilter);
+}
+
+void CheckWorkbench::btnZerarAcumulado2Click()
+{
+    if (GameCheckEngine *e = engine())
+        e->ZeroAccum(e->cdsPremiacaoMatrizes);
 }
 
 void CheckWorkbench::btnEnviarSimplesParaMatrizesClick()

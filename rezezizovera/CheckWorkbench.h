@@ -112,6 +112,10 @@ public:
     void LoadBlockBets();
     QStringList blockLines() const { return m_blockLines; }
     void btnEnviarSimplesParaMatrizesClick();
+    void btnAbrirJogosMatrizesClick();
+    void btnSalvarApostaaMatrizesClick();
+    void btnSalvarListaMatrizesClick();
+    void btnZerarAcumulado2Click();
     void btnTestarPorMatrizClick();
     void btnDeixarExcluirApostasMatrizesClick();
     void btnAddPedrasApostaMatrizClick();
@@ -184,7 +188,10 @@ private:
     QString numberText(int n) const;
     void updateFilterButtons();
     void applyFilter();
-    bool saveLinesAs(const QStringList &lines, const QString &overwriteQuestion);
+    bool saveLinesAs(const QStringList &lines, const QString &overwriteQuestion,
+                     const QString &title = QStringLiteral("Salvando Apostas"), const QString &filter = QString());
+    void SetupBlockGrid();
+    void setupBlockPointsGrid();
     void rebuildTable();
 
     const GameInfo *m_game;
@@ -203,6 +210,9 @@ private:
     QAbstractProxyModel *m_betProxy = nullptr;
     QAbstractProxyModel *m_pointsProxy = nullptr;
     QAbstractProxyModel *m_prizeProxy = nullptr;
+    MemoryTableModel *m_blockBetModel = nullptr;
+    MemoryTableModel *m_blockPointsModel = nullptr;
+    MemoryTableModel *m_blockPrizeModel = nullptr;
 
     QTabWidget *PageControl1;
     QTabWidget *PageControl2;
@@ -264,6 +274,9 @@ private:
     QRadioButton *radioDeixarApostasMatriz;
     QRadioButton *radioExcluirApostasMatriz;
     QPushButton *btnTestarPorMatriz;
+    QTableView *dbgMatrizes;
+    QTableView *dbgPontosMatriz;
+    QTableView *dbgPremiacaoMatrizes;
     void handBackToSimple(const QStringList &source);
     QMenu *ppmnuMostrarAposta;
     QPushButton *btnFiltrarApostas;

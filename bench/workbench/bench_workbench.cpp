@@ -3,7 +3,9 @@
 // bets (every bet of 15 numbers) and 1,000,000 Lotomania bets of 50 numbers. Each
 // prints its peak memory; beside them the same input goes through a table with one
 // text field per number filled and checked row by row (the form the engine had), and
-// the ratio is printed.
+// the ratio is printed. At 100,000 Lotofácil bets: marking and deleting half of them,
+// and the blocks tab (test, keeping 5 of every 10, widening by 2), beside the literal
+// forms where there is one.
 // Run offscreen: QT_QPA_PLATFORM=offscreen bench/bench_workbench
 // (BENCH_LITERAL_FULL=1 runs the row-by-row form at 3,268,760 too: tens of seconds, GBs.)
 #include "BetListModel.h"
@@ -15,6 +17,7 @@
 #include "TCriptografia.h"
 #include "TFMostrarMarcadas.h"
 #include "TFRezezizovera.h"
+#include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QApplication>
@@ -426,6 +429,96 @@ void BM_DeleteMarked(benchmark::State &state)
     state.counters["ratio"] = seconds > 0 ? literal / seconds : 0;
 }
 
+// --- Blocks (100,000 Lotofácil bets sent to the blocks tab, 10 bets a block).
+
+struct BlockSetup : MarkSetup {
+    explicit BlockSetup(int bets) : MarkSetup(bets)
+    {
+        w->btnEnviarSimplesParaMatrizesClick();
+        w->findChild<QSpinBox *>(QStringLiteral("spinApostasPorMatriz"))->setValue(10);
+    }
+    void keep(int c)
+    {
+        w->findChild<QRadioButton *>(QStringLiteral("radioDeixarApostasMatriz"))->setChecked(true);
+        w->findChild<QSpinBox *>(QStringLiteral("spinDeixarExcluirApostasMatrizes"))->setValue(c);
+        w->btnDeixarExcluirApostasMatrizesClick();
+    }
+    void widen(int k)
+    {
+        w->findChild<QSpinBox *>(QStringLiteral("spinAddPedrasApostaMatriz"))->setValue(k);
+        w->btnAddPedrasApostaMatrizClick();
+    }
+};
+
+void BM_BlockTest(benchmark::State &state)
+{
+    BlockSetup s(int(state.range(0)));
+    for (auto _ : state) {
+        s.w->btnTestarPorMatrizClick();
+        QCoreApplication::processEvents();
+    }
+    state.counters["blocks"] = double(s.w->findChild<QListWidget *>(QStringLiteral("lboxMatrizes"))->count());
+}
+
+void BM_BlockKeep(benchmark::State &state)
+{
+    BlockSetup s(int(state.range(0)));
+    const QStringList all = s.w->blockLines();
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.w->LoadBlockBets(all);
+        s.w->findChild<QSpinBox *>(QStringLiteral("spinApostasPorMatriz"))->setValue(10);
+        Random::setSeed(5);
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        s.keep(5);   // the thinning, the reload and the retest
+        QCoreApplication::processEvents();
+        seconds = t.nsecsElapsed() / 1e9;
+    }
+    // The literal form: each block's drawn positions deleted from the list one at a time.
+    Random::setSeed(5);
+    QStringList list = all;
+    QElapsedTimer t;
+    t.start();
+    const int p = 10, d = 5;
+    const int blocks = int(list.size()) / p;
+    for (int b = 0; b < blocks; ++b) {
+        QList<int> left;
+        for (int i = 0; i < p; ++i)
+            left << i;
+        QList<int> chosen;
+        for (int n = 0; n < d; ++n)
+            chosen << left.takeAt(Random::below(int(left.size())));
+        std::sort(chosen.begin(), chosen.end(), std::greater<int>());
+        const int start = b * (p - d);   // the earlier blocks already lost d lines each
+        for (int pos : chosen)
+            list.removeAt(start + pos);
+    }
+    const double literal = t.nsecsElapsed() / 1e9;
+    state.counters["left"] = double(s.w->blockLines().size());
+    state.counters["literal_list_only_ms"] = literal * 1000;
+    state.counters["ratio"] = seconds > 0 ? literal / seconds : 0;
+    if (list != s.w->blockLines())
+        state.SkipWithError("the literal thinning kept other lines");
+}
+
+void BM_BlockWiden(benchmark::State &state)
+{
+    BlockSetup s(int(state.range(0)));
+    const QStringList all = s.w->blockLines();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.w->LoadBlockBets(all);
+        s.w->btnTestarPorMatrizClick();
+        state.ResumeTiming();
+        s.widen(2);   // the widening, the reload and the retest
+        QCoreApplication::processEvents();
+    }
+    state.counters["numbers"] = double(s.w->blockLines().value(0).split(QLatin1Char(' ')).size());
+}
+
 constexpr int LF = int(GameCode::Lotofacil);
 constexpr int LM = int(GameCode::Lotomania);
 
@@ -446,6 +539,9 @@ BENCHMARK(BM_LiteralCheck)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterati
 BENCHMARK(BM_OpenFile)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Mark)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DeleteMarked)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BlockTest)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BlockKeep)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BlockWiden)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

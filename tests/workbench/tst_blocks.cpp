@@ -1,13 +1,16 @@
 // The blocks tab: cutting the bet list into blocks, testing them, keeping or deleting
 // bets of every block, widening bets from their block's numbers and handing back.
 #include "BetListModel.h"
+#include "MemoryTableModel.h"
 #include "Random.h"
 #include "WorkbenchFixture.h"
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QSet>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 
 class BlocksTest : public QObject {
     Q_OBJECT
@@ -169,6 +172,212 @@ private slots:
         press(w, "btnApostasMatzParaConfSimples");
         QCOMPARE(w->betLines(), w->blockLines());
         QCOMPARE(control<QTabWidget>(w, "PageControl1")->currentIndex(), 0);
+    }
+
+    void wideningChecksEveryBlock()
+    {
+        // The first block has numbers to spare; the second's bets are alike, so none
+        // of them can take one more number: nothing changes anywhere.
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        const QStringList four{"01 02 03 04 05 06", "01 02 03 04 05 07", "20 21 22 23 24 25", "20 21 22 23 24 25"};
+        w->LoadFromText(four.join("\r\n"));
+        press(w, "btnEnviarSimplesParaMatrizes");
+        control<QSpinBox>(w, "spinApostasPorMatriz")->setValue(2);
+        press(w, "btnTestarPorMatriz");
+        widen(w, 1);
+        QCOMPARE(lastMessage(), QStringLiteral("Nr. de dezenas disponíveis em cada aposta \ré menor que nr. de dezenas "
+                                               "solicitado."));
+        QCOMPARE(w->blockLines(), four);
+    }
+
+    void gridsAndPrizes()
+    {
+        CheckWorkbench *w = sent(3);
+        QCOMPARE(headerTitles(w, "dbgMatrizes"), (QStringList{"Aposta", "D01", "D02", "D03", "D04", "D05", "D06"}));
+        auto *grid = control<QTableView>(w, "dbgMatrizes");
+        QCOMPARE(grid->model()->rowCount(), 10);
+        QCOMPARE(grid->columnWidth(0), 40);
+        QCOMPARE(grid->columnWidth(3), 28);
+        QCOMPARE(grid->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(control<QTableView>(w, "dbgPremiacaoMatrizes")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(headerTitles(w, "dbgPontosMatriz"),
+                 (QStringList{"Matriz", "0 Ponto", "1 Ponto", "2 Pontos", "3 Pontos", "4 Pontos", "5 Pontos", "6 Pontos"}));
+
+        // Every test adds its gains while "Acumular" is ticked; "Zerar Acumulado" zeroes them.
+        control<QCheckBox>(w, "chkAcumular2")->setChecked(true);
+        control<QSpinBox>(w, "spinCondicao2")->setValue(6);
+        GameCheckEngine *e = f->engine(GameCode::MegaSena);
+        const MemoryTable &prizes = e->cdsPremiacaoMatrizes;
+        const int total = prizes.recordCount() - 1;
+        auto accumulated = [&] { return prizes.rowAt(total).real(QStringLiteral("acumul")); };
+        auto gain = [&] { return prizes.rowAt(total).real(QStringLiteral("ganho")); };
+        double sum = 0;
+        for (int i = 0; i < 3; ++i) {
+            press(w, "btnTestarPorMatriz");
+            sum += gain();
+        }
+        QVERIFY(sum > 0);   // blocks of one bet and a whole draw of its union pay the top tier
+        QCOMPARE(accumulated(), sum);
+        QCOMPARE(control<QTableView>(w, "dbgPontosMatriz")->model()->rowCount(), 5);   // four blocks and "Total"
+        // The prize grid leaves "Quant." and "Rateio (CEF)" blank on TOTAL.
+        QAbstractItemModel *shown = control<QTableView>(w, "dbgPremiacaoMatrizes")->model();
+        QCOMPARE(shown->index(total, 1).data().toString(), QString());
+        press(w, "btnZerarAcumulado2");
+        QCOMPARE(accumulated(), 0.0);
+        // Reloading the blocks clears their prizes and points.
+        keepOrDelete(w, "radioDeixarApostasMatriz", 3);
+        QCOMPARE(e->cdsPontosMatriz.recordCount(), 5);   // retested
+        w->LoadBlockBets();
+        QCOMPARE(gain(), 0.0);
+        QCOMPARE(e->cdsPontosMatriz.recordCount(), 0);
+    }
+
+    void pointTitles_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("quina") << int(GameCode::Quina)
+                               << QStringList{"Matriz", "0 Ponto", "1 Ponto", "2 Pontos", "3 Pontos", "4 Pontos", "5 Pontos"};
+        QStringList lf{"Matriz"};
+        for (int k = 15; k >= 0; --k)
+            lf << QStringLiteral("%1 AC").arg(k);
+        QTest::newRow("lotofacil") << int(GameCode::Lotofacil) << lf;
+        QStringList lm{"Matriz", "0 AC"};
+        for (int k = 20; k >= 1; --k)
+            lm << QStringLiteral("%1 AC").arg(k);
+        QTest::newRow("lotomania") << int(GameCode::Lotomania) << lm;
+    }
+    void pointTitles()
+    {
+        QFETCH(int, game);
+        QFETCH(QStringList, titles);
+        QCOMPARE(headerTitles(f->open(GameCode(game)), "dbgPontosMatriz"), titles);
+    }
+
+    void tabOnlyByItsButton_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("bet");
+        QTest::newRow("dupla sena") << int(GameCode::DuplaSena) << QStringLiteral("01 02 03 04 05 06");
+        QTest::newRow("quina") << int(GameCode::Quina) << QStringLiteral("01 02 03 04 05");
+    }
+    void tabOnlyByItsButton()
+    {
+        QFETCH(int, game);
+        QFETCH(QString, bet);
+        CheckWorkbench *w = f->open(GameCode(game));
+        w->LoadFromText(bet);
+        auto *tabs = control<QTabWidget>(w, "PageControl1");
+        QWidget *blocks = control<QWidget>(w, "tabMatrizes");
+        const int at = tabs->indexOf(blocks);
+        QVERIFY(!tabs->isTabVisible(at));   // no header to click
+        press(w, "btnEnviarSimplesParaMatrizes");
+        QCOMPARE(tabs->currentWidget(), blocks);
+        QCOMPARE(w->blockLines(), QStringList{bet});
+        tabs->setCurrentIndex(1);   // another tab leaves it
+        QCOMPARE(tabs->currentIndex(), 1);
+        QVERIFY(!tabs->isTabVisible(at));
+        press(w, "btnEnviarSimplesParaMatrizes");
+        press(w, "btnApostasMatzParaConfSimples");   // so do its own buttons
+        QCOMPARE(tabs->currentIndex(), 0);
+
+        // The other games show the tab's header.
+        CheckWorkbench *ms = f->open(GameCode::MegaSena);
+        auto *msTabs = control<QTabWidget>(ms, "PageControl1");
+        QVERIFY(msTabs->isTabVisible(msTabs->indexOf(control<QWidget>(ms, "tabMatrizes"))));
+    }
+
+    void openFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");   // the block list afterwards
+        QTest::addColumn<QString>("message");      // "" when none
+        const QStringList before{"40 41 42 43 44 45"};
+        const QString a = "01 02 03 04 05 06", b = "07 08 09 10 11 12";
+        const QByteArray scrambled
+            = (TCriptografia::EncodeLine(a) + "\r\n" + TCriptografia::EncodeLine(b) + "\r\n").toLatin1();
+        QTest::newRow("plain, blank lines") << "a.txt" << QByteArray("\r\n01 02 03 04 05 06\r\n\r\n07 08 09 10 11 12\n")
+                                            << QStringList{a, b} << QString();
+        QTest::newRow("scrambled") << "a.DAT" << scrambled << QStringList{a, b} << QString();
+        QTest::newRow("empty file") << "e.txt" << QByteArray("\r\n\r\n") << QStringList() << QString();
+        QTest::newRow("no bet") << "n.txt" << QByteArray("01 02 03 04 05 06\r\n01 02 xx\r\n") << before
+                                << QStringLiteral("A linha 2 do arquivo");
+        QTest::newRow("bad pairs") << "h.dat" << QByteArray("ZZQQ\r\n") << before
+                                   << QStringLiteral("O arquivo não é um arquivo criptografado de apostas");
+    }
+    void openFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, message);
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        w->LoadBlockBets({"40 41 42 43 44 45"});
+        f->dialogs.clear();
+        f->dialogs.answerText(f->file(name, bytes));
+        press(w, "btnAbrirJogosMatrizes");
+        QCOMPARE(w->blockLines(), lines);
+        if (message.isEmpty()) {
+            QCOMPARE(f->dialogs.shown().size(), 1);   // the open dialog only
+            QCOMPARE(listTexts(w, "lboxNumApostasMatrizes").first(), QStringLiteral("%1 apostas de").arg(lines.size()));
+        } else {
+            QVERIFY(lastMessage().startsWith(message));
+        }
+        // Cancelled: nothing changes.
+        f->dialogs.answerText(QString(), false);
+        press(w, "btnAbrirJogosMatrizes");
+        QCOMPARE(w->blockLines(), lines);
+    }
+
+    void saving()
+    {
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        f->dialogs.clear();
+        press(w, "btnSalvarApostaaMatrizes");
+        QCOMPARE(lastMessage(), QStringLiteral("Nenhuma aposta para salvar em arquivo"));
+        press(w, "btnSalvarListaMatrizes");
+        QCOMPARE(lastMessage(), QStringLiteral("Nenhuma matriz para salvar em arquivo"));
+
+        w->LoadBlockBets({"01 02 03 04 05 06", "01 02 03 04 05 07"});
+        control<QSpinBox>(w, "spinApostasPorMatriz")->setValue(2);
+        press(w, "btnTestarPorMatriz");
+        const QString dir = f->fixture.folder().path();
+        f->dialogs.clear();
+        f->dialogs.answerText(dir + "/blocos");   // no extension: a text file
+        press(w, "btnSalvarApostaaMatrizes");
+        QCOMPARE(f->dialogs.shown().first().caption, QStringLiteral("Salvando Apostas"));
+        QCOMPARE(f->fixture.folder().readFile("blocos.txt"), QByteArray("01 02 03 04 05 06\r\n01 02 03 04 05 07\r\n"));
+        f->dialogs.answerText(dir + "/uniao.txt");
+        press(w, "btnSalvarListaMatrizes");
+        QCOMPARE(f->dialogs.shown().last().caption, QStringLiteral("Salvando Matrizes"));
+        QCOMPARE(f->fixture.folder().readFile("uniao.txt"), QByteArray("01 02 03 04 05 06 07\r\n"));
+
+        // An existing file: "No" leaves it, "Yes" replaces it.
+        f->dialogs.answerText(dir + "/uniao.txt");
+        f->dialogs.answer(Dialogs::No);
+        press(w, "btnSalvarApostaaMatrizes");
+        QCOMPARE(lastMessage(), QStringLiteral("O arquivo: ") + dir + QStringLiteral("/uniao.txt já existe. Deseja sobrepor ?"));
+        QCOMPARE(f->fixture.folder().readFile("uniao.txt"), QByteArray("01 02 03 04 05 06 07\r\n"));
+        f->dialogs.answerText(dir + "/uniao.txt");
+        f->dialogs.answer(Dialogs::Yes);
+        press(w, "btnSalvarApostaaMatrizes");
+        QCOMPARE(f->fixture.folder().readFile("uniao.txt"), QByteArray("01 02 03 04 05 06\r\n01 02 03 04 05 07\r\n"));
+
+        // A scrambled name reads back as the bets.
+        f->dialogs.answerText(dir + "/blocos.dat");
+        press(w, "btnSalvarApostaaMatrizes");
+        const BetFileReading back
+            = readBetFile(f->fixture.folder().readFile("blocos.dat"), true, *findGame(int(GameCode::MegaSena)));
+        QCOMPARE(back.lines, w->blockLines());
+
+        // A place that cannot be written: the error names the file.
+        f->dialogs.answerText(dir + "/blocos.txt/dentro.txt");
+        press(w, "btnSalvarListaMatrizes");
+        QCOMPARE(f->dialogs.shown().last().kind, Dialogs::Kind::Error);
+        QVERIFY(lastMessage().contains(QStringLiteral("dentro.txt")));
+        QCOMPARE(f->fixture.folder().readFile("blocos.txt"), QByteArray("01 02 03 04 05 06\r\n01 02 03 04 05 07\r\n"));
     }
 
     void emptyList()
