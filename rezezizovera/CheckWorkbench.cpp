@@ -616,6 +616,9 @@ QWidget *CheckWorkbench::buildBlocksTab()
     chkAcumular2 = named(new QCheckBox(QStringLiteral("Acumular")), "chkAcumular2");
     lboxTestesGerados = named(new QListWidget, "lboxTestesGerados");
     lboxMatrizes = named(new QListWidget, "lboxMatrizes");
+    // One line per block: thousands of them lay out without measuring each.
+    lboxTestesGerados->setUniformItemSizes(true);
+    lboxMatrizes->setUniformItemSizes(true);
     lboxNumApostasMatrizes = named(new QListWidget, "lboxNumApostasMatrizes");
     lboxNumApostasMatrizes->setMaximumHeight(44);
     lblNumMatrizes = label("lblNumMatrizes");
@@ -2093,8 +2096,8 @@ void CheckWorkbench::btnTestarPorMatrizClick()
     lboxTestesGerados->clear();
     const int width = int(QString::number(draws.size()).size());
     for (int i = 0; i < draws.size(); ++i)
-        lboxTestesGerados->addItem(QString::number(i + 1).rightJustified(width, QLatin1Char(' ')) + QStringLiteral(" - ")
-                                   + draws[i]);
+        draws[i] = QString::number(i + 1).rightJustified(width, QLatin1Char(' ')) + QStringLiteral(" - ") + draws[i];
+    lboxTestesGerados->addItems(draws);
 }
 
 void CheckWorkbench::btnDeixarExcluirApostasMatrizesClick()
@@ -2156,14 +2159,31 @@ void CheckWorkbench::btnAddPedrasApostaMatrizClick()
                             Dialogs::Ok);
         return;
     }
+    // The numbers of every union, and for a bet the positions of its union's numbers
+    // it lacks (a set of 100 slots per bet, no text copies).
+    std::vector<QStringList> unionNumbers(static_cast<size_t>(unions.size()));
+    std::vector<std::vector<int>> unionValues(static_cast<size_t>(unions.size()));
+    for (qsizetype b = 0; b < unions.size(); ++b) {
+        unionNumbers[size_t(b)] = unions[b].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString &n : unionNumbers[size_t(b)])
+            unionValues[size_t(b)].push_back(n.toInt());
+    }
+    std::vector<int> pool;
+    auto freeOf = [&](int i) {
+        std::array<bool, 100> own{};
+        for (QStringView n : QStringView(m_blockLines[i]).tokenize(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (const int v = n.toInt(); v >= 0 && v < 100)
+                own[size_t(v)] = true;
+        pool.clear();
+        const std::vector<int> &values = unionValues[size_t(i / p)];
+        for (size_t j = 0; j < values.size(); ++j)
+            if (values[j] < 0 || values[j] >= 100 || !own[size_t(values[j])])
+                pool.push_back(int(j));
+    };
     // Every bet is checked before any changes.
-    std::vector<QStringList> free(static_cast<size_t>(m_blockLines.size()));
     for (int i = 0; i < m_blockLines.size(); ++i) {
-        const QStringList own = m_blockLines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (const QString &n : unions[i / p].split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            if (!own.contains(n))
-                free[size_t(i)] << n;
-        if (free[size_t(i)].size() < k) {
+        freeOf(i);
+        if (int(pool.size()) < k) {
             Dialogs::messageDlg(QStringLiteral("Nr. de dezenas disponíveis em cada aposta \ré menor que nr. de dezenas "
                                                "solicitado."),
                                 Dialogs::DlgType::Warning, Dialogs::Ok);
@@ -2171,11 +2191,15 @@ void CheckWorkbench::btnAddPedrasApostaMatrizClick()
         }
     }
     for (int i = 0; i < m_blockLines.size(); ++i) {
-        QStringList &pool = free[size_t(i)];
-        QString line = m_blockLines[i].trimmed();
+        freeOf(i);
+        const QStringList &numbers = unionNumbers[size_t(i / p)];
+        QString line = LineText::trimmed(m_blockLines[i]);
+        line.reserve(line.size() + 3 * k);
         for (int n = 0; n < k; ++n) {
             const int at = Random::below(int(pool.size()));
-            line += QLatin1Char(' ') + pool.takeAt(at);
+            line += QLatin1Char(' ');
+            line += numbers[pool[size_t(at)]];
+            pool.erase(pool.begin() + at);
         }
         m_blockLines[i] = line;
     }

@@ -115,23 +115,38 @@ bool TFMostrarMarcadas::isHighlighted(int row, int column) const
     if (field < 2)
         return false;
     const QString v = m_table->rowAt(row).string(field);
-    return !v.isEmpty() && drawnSet(m_draw).contains(v);
+    return !v.isEmpty() && m_drawn.contains(v);
 }
 
 void TFMostrarMarcadas::ShowMarkedBets(const QString &drawText, MemoryTable &table)
 {
     m_draw = drawText;
+    m_drawn = drawnSet(drawText);
     bind(&table);
-    const QSet<QString> drawn = drawnSet(drawText);
+    const QSet<QString> &drawn = m_drawn;
     const int fields = table.fieldCount();
     const int rows = table.recordCount();
     if (rows > 0) {
+        // The bet rows: every row but a last "TOTAL" (whose old counts are no numbers).
+        const int bets = table.rowAt(rows - 1).string(0) == TotalRow ? rows - 1 : rows;
+        std::vector<quint32> ids(static_cast<size_t>(bets));
+        for (int r = 0; r < bets; ++r)
+            ids[size_t(r)] = table.rowAt(r).id();
         std::vector<int> counts(size_t(fields), 0);
-        for (int r = 0; r < rows; ++r) {
-            const Row row = table.rowAt(r);
-            for (int f = 2; f < fields; ++f)
-                if (drawn.contains(row.string(f)))
-                    ++counts[size_t(f)];
+        for (int f = 2; f < fields; ++f) {
+            const MemoryTable::TextCodes codes = table.textCodes(f);
+            if (codes.coded) {
+                // Each distinct value is looked up once; the rows are counted by code.
+                std::vector<char> hit(static_cast<size_t>(codes.texts.size()), 0);
+                for (qsizetype c = 1; c < codes.texts.size(); ++c)
+                    hit[size_t(c)] = drawn.contains(codes.texts[c]);
+                for (quint32 id : ids)
+                    counts[size_t(f)] += hit[codes.codes[id]];
+            } else {
+                for (quint32 id : ids)
+                    if (drawn.contains(Row(&table, id).string(f)))
+                        ++counts[size_t(f)];
+            }
         }
         table.last();
         if (table.string(0) == TotalRow) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -33,6 +34,7 @@ private:
     void bind(MemoryTable *table);
 
     QString m_draw;
+    QSet<QString> m_drawn;   // m_draw's numbers
     MemoryTable *m_table = nullptr;
     MemoryTableModel *m_model = nullptr;
     QAbstractProxyModel *m_proxy = nullptr;

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -101,8 +102,50 @@ int TFuncoes::CountHitsLines(const QString &a, const QString &b)
     return countCommon(na, nb);
 }
 
+namespace {
+// The union when every line is two-digit numbers one blank apart: a set of 100 slots
+// in place of a sorted text list (digit pairs sort as text the way they sort as
+// numbers). False, and nothing changed, for any other line.
+bool unionOfPlainLines(const QStringList &lines, int &maxCount, QString &out)
+{
+    std::array<bool, 100> seen{};
+    int most = maxCount;
+    for (const QString &line : lines) {
+        qsizetype b = 0, e = line.size();
+        while (b < e && line.at(b).unicode() <= ' ')
+            ++b;
+        while (e > b && line.at(e - 1).unicode() <= ' ')
+            --e;
+        if ((e - b) % 3 != 2)
+            return false;
+        const QChar *c = line.constData();
+        for (qsizetype k = b; k < e; k += 3) {
+            const char16_t d1 = c[k].unicode(), d2 = c[k + 1].unicode();
+            if (d1 < '0' || d1 > '9' || d2 < '0' || d2 > '9' || (k + 2 < e && c[k + 2].unicode() != ' '))
+                return false;
+            seen[size_t((d1 - '0') * 10 + (d2 - '0'))] = true;
+        }
+        most = std::max(most, int((e - b) / 3));
+    }
+    maxCount = most;
+    out.clear();
+    for (int n = 0; n < 100; ++n)
+        if (seen[size_t(n)]) {
+            if (!out.isEmpty())
+                out += QLatin1Char(' ');
+            out += QLatin1Char(char('0' + n / 10));
+            out += QLatin1Char(char('0' + n % 10));
+        }
+    return true;
+}
+} // namespace
+
 QString TFuncoes::UnionOfNumbers(const QStringList &lines, int &maxCount)
 {
+    if (QString plain; !lines.isEmpty() && unionOfPlainLines(lines, maxCount, plain)) {
+        ++maxCount;
+        return plain;
+    }
     QStringList numbers;
     for (const QString &line : lines) {
         const QString t = LineText::normalized(line);

@@ -37,9 +37,25 @@ struct Setup {
     std::unique_ptr<GameCheckEngine> lotomania;
 };
 
-Setup &setup()
+Setup &setupStorage()
 {
     static Setup s;
+    return s;
+}
+
+// The engines and the fixture go before the application does (the database
+// connections need it).
+void releaseSetup()
+{
+    Setup &s = setupStorage();
+    s.lotofacil.reset();
+    s.lotomania.reset();
+    s.fixture.reset();
+}
+
+Setup &setup()
+{
+    Setup &s = setupStorage();
     if (!s.fixture) {
         ScriptedDialogs::installNew();
         s.fixture = std::make_unique<EngineFixture>();
@@ -552,5 +568,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    releaseSetup();
     return 0;
 }

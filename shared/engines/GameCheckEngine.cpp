@@ -598,9 +598,27 @@ void GameCheckEngine::MarkBets(const std::vector<int> &recNos)
             throw CheckEngineError(QStringLiteral("A linha de totais não é uma aposta."));
     }
     const int fields = cdsAposta.fieldCount();
+    // Number fields keep few values: each value's bytes are made once and copied by
+    // code, not read back as a string per cell.
+    std::vector<MemoryTable::TextCodes> codes(static_cast<size_t>(fields));
+    std::vector<std::vector<QByteArray>> bytes(static_cast<size_t>(fields));
+    for (int f = 2; f < fields; ++f) {
+        codes[size_t(f)] = cdsAposta.textCodes(f);
+        bool latin1 = codes[size_t(f)].coded;
+        for (const QString &t : codes[size_t(f)].texts) {
+            latin1 = latin1 && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() < 0x80; });
+            bytes[size_t(f)].push_back(t.toLatin1());
+        }
+        codes[size_t(f)].coded = latin1;
+    }
     cdsMarcadas.appendRows(qsizetype(recNos.size()), [&](qsizetype i, RowFill &row) {
         const Row src = cdsAposta.rowAt(recNos[size_t(i)] - 1);
         for (int f = 0; f < fields; ++f) {
+            if (f >= 2 && codes[size_t(f)].coded) {
+                if (const quint8 code = codes[size_t(f)].codes[src.id()])
+                    row.setText(f, QLatin1StringView(bytes[size_t(f)][code]));
+                continue;
+            }
             if (src.isNull(f))
                 continue;
             if (f == 1)

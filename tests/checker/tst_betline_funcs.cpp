@@ -129,6 +129,8 @@ private Q_SLOTS:
         QTest::newRow("no lines") << QStringList{} << "" << 1;
         QTest::newRow("pad and double blanks") << QStringList{" 05 01", "01  07 ", "07"} << "01 05 07" << 2;
         QTest::newRow("lotomania") << QStringList{"99 00", "50"} << "00 50 99" << 2;
+        // One line that is not two-digit numbers sends the whole list the positional way.
+        QTest::newRow("plain then odd") << QStringList{"01 02", "3 04"} << "01 02 3  4" << 2;
     }
     void unionOfNumbers()
     {
