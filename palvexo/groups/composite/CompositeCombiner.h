@@ -198,6 +198,8 @@ public:
     void addPresetPage(const Groups::PresetPage &page);
     void PresetRadioClick(const Groups::PresetPage &page, const Groups::PresetRow &row);   // the set-up
     void RunPreset(const Groups::PresetPage &page, const Groups::PresetRow &row);
+    // A stage list outside a run (set-ups, anchors): bound as the runs are.
+    void RunPresetStages(const Groups::PresetPage &page, const std::vector<Groups::PresetStage> &stages);
     bool isRunningPreset() const;
     // Stages of the window that have no control of their own.
     void PickMatrix(int index);          // the list's error for an index it lacks

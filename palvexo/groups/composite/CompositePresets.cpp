@@ -571,7 +571,9 @@ void CompositeCombiner::PresetRadioClick(const Groups::PresetPage &page, const G
             names().widget(utf8(page.repeatSpin))->show();
         }
     };
-    if (s.shape == Groups::PresetSetUp::Shape::A) {
+    if (s.shape == Groups::PresetSetUp::Shape::Stages) {
+        RunPresetStages(page, s.stages);
+    } else if (s.shape == Groups::PresetSetUp::Shape::A) {
         for (const Groups::PresetRow &other : page.rows)
             if (&other != &row)
                 names().widget(utf8(other.button))->hide();
@@ -588,8 +590,9 @@ void CompositeCombiner::PresetRadioClick(const Groups::PresetPage &page, const G
     }
     // Shape B: the pad prepared; the count dialog's switch waits for the run.
     CompositePresetHost host(this, page);
-    host.clearPad();
-    if (names().control<QAbstractButton>(utf8(row.radio))->isChecked()) {
+    if (s.shape == Groups::PresetSetUp::Shape::B)
+        host.clearPad();
+    if (s.shape == Groups::PresetSetUp::Shape::B && names().control<QAbstractButton>(utf8(row.radio))->isChecked()) {
         rdoSortearDezenas->setChecked(true);
         Controls::SpinEdit *spins[] = {spinFixas, spinNrPedras, spinNrGrupos, spinDezenasPorJogo};
         for (int i = 0; i < 4; ++i)
@@ -667,6 +670,13 @@ void CompositeCombiner::RunPreset(const Groups::PresetPage &page, const Groups::
     } end{this, &filter};
     CompositePresetHost host(this, page);
     Groups::RunPreset(page, row, host);
+}
+
+void CompositeCombiner::RunPresetStages(const Groups::PresetPage &page, const std::vector<Groups::PresetStage> &stages)
+{
+    ensurePresets();
+    CompositePresetHost host(this, page);
+    Groups::RunPresetStages(stages, host);
 }
 
 QStringList CompositeCombiner::lintPresets()

@@ -92,7 +92,7 @@ bool RunPreset(const PresetPage &page, const PresetRow &row, PresetHost &host)
         return false;
     }
     // A shape-B set-up armed the count dialog's switch: it goes on only now.
-    if (row.setUp.shape == PresetSetUp::Shape::B)
+    if (row.setUp.shape == PresetSetUp::Shape::B || row.setUp.armsUnattended)
         host.unattendedSwitch(true);
     Runner runner{host, {}};
     if (!row.busyAfterPrologue)
@@ -108,6 +108,12 @@ bool RunPreset(const PresetPage &page, const PresetRow &row, PresetHost &host)
     runner.loopIndexes.clear();
     runner.run(row.epilogue);
     return true;
+}
+
+void RunPresetStages(const std::vector<PresetStage> &stages, PresetHost &host)
+{
+    Runner runner{host, {}};
+    runner.run(stages);
 }
 
 QStringList PresetNames(const PresetPage &page, const PresetRow &row)
@@ -138,7 +144,7 @@ QStringList LintPresetPage(const PresetPage &page, PresetHost &host)
         const QString where = QString::fromUtf8(row.radio);
         for (const QString &n : PresetNames(page, row))
             check(where, n);
-        for (const std::vector<PresetStage> *list : {&row.prologue, &row.body, &row.epilogue})
+        for (const std::vector<PresetStage> *list : {&row.prologue, &row.body, &row.epilogue, &row.setUp.stages})
             for (const PresetStage &s : *list)
                 for (const QString &n : host.namesOf(s))
                     check(where, n);

@@ -87,9 +87,10 @@ struct PresetStage {
     std::vector<int> numbers;     // MarkPool
 };
 
-// What a radio's click does: shape A (show its run button) or shape B (prepare the pad).
+// What a radio's click does: shape A (show its run button), shape B (prepare the pad), or
+// a member's own stage list.
 struct PresetSetUp {
-    enum class Shape { A, B };
+    enum class Shape { A, B, Stages };
     Shape shape = Shape::A;
     bool hidesConfig = false;   // A: HideConfig too
     // B:
@@ -101,6 +102,11 @@ struct PresetSetUp {
     int countValue = 0;
     const char *countLabel = nullptr;   // gets the number of games the spins make
     bool marksCurrent = false;     // its run button flat, the page's others raised
+    // Stages: run in order when the radio is clicked (outside a run: no busy, no restore).
+    std::vector<PresetStage> stages;
+    // The count dialog's switch goes on when the row's run starts, not at the click, so a
+    // build by hand in between still asks.
+    bool armsUnattended = false;
 
     static PresetSetUp shapeA(bool hidesConfig = false)
     {
@@ -182,6 +188,8 @@ public:
 // run (the guard, a stage that throws) the host is restored; a throw then goes on up.
 // Returns false when the guard stopped it.
 bool RunPreset(const PresetPage &page, const PresetRow &row, PresetHost &host);
+// A stage list on its own (a radio's set-up), loops included.
+void RunPresetStages(const std::vector<PresetStage> &stages, PresetHost &host);
 
 // Every name the row's stages, controls and set-up use.
 QStringList PresetNames(const PresetPage &page, const PresetRow &row);

@@ -6,6 +6,7 @@
 #include "Database.h"
 #include "CompositeMarking.h"
 #include "DialogService.h"
+#include "MegaSenaPresets.h"
 #include "NumberPad.h"
 #include "Random.h"
 #include "RowSet.h"
@@ -458,6 +459,7 @@ TFTrevanorcomposto_msena::TFTrevanorcomposto_msena(QWidget *owner)
     buildLinePages();
     loadContests();
     onBuildCompleted = [this] { ResetFilterControls(); };
+    MegaSenaPresets::install(this);
     watchHoverControls();
     resize(953, 578);
 }

@@ -1,0 +1,31 @@
+#pragma once
+#include "PresetRunner.h"
+
+#include <QStringList>
+
+class TFTrevanorcomposto_msena;
+
+// The preset tabs of the Mega-Sena composite combiner as data on the one runner: rows,
+// set-ups and anchors name the window's controls and operations; no code per preset.
+namespace MegaSenaPresets {
+
+// "Retirar Pedras" (TabSheet1) and "Palvex das combinações" (TabSheet5).
+const Groups::PresetPage &retirarPedras();
+const Groups::PresetPage &palvex();
+
+// A size radio of "Palvex das combinações": the count spin's maximum, then its value.
+struct CountSpin {
+    const char *radio;
+    int value;
+    int maximum;   // 0: left as it is
+};
+const std::vector<CountSpin> &palvexCounts();
+
+// The pages built on the window, the operations the rows name bound, the extra controls
+// placed; called once by the window's constructor.
+void install(TFTrevanorcomposto_msena *window);
+
+// Every name of every Mega-Sena preset row that the window does not have.
+QStringList lint(TFTrevanorcomposto_msena *window);
+
+} // namespace MegaSenaPresets
