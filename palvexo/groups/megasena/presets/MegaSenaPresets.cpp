@@ -1,6 +1,7 @@
 // The Mega-Sena preset tabs: the step vocabulary of the tab tables bound to the window's
 // controls, and the rows of "Retirar Pedras" and "Palvex das combinações" as data.
 #include "MegaSenaPresets.h"
+#include "MegaSenaTokens.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "DialogService.h"
@@ -9,6 +10,7 @@
 #include "TFTrevanorcomposto_msena.h"
 
 #include <QLabel>
+#include <QSet>
 #include <QTabWidget>
 
 namespace MegaSenaPresets {
@@ -21,63 +23,14 @@ using Groups::PresetStage;
 using Groups::PresetValue;
 using Stages = std::vector<PresetStage>;
 
+using namespace Tokens;
+
 namespace {
 
 QString utf8(const char *s)
 {
     return QString::fromUtf8(s);
 }
-
-// ------------------------------------------------------------------ the tokens
-
-Stages operator+(Stages a, const Stages &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-PresetStage Uon() { return beginUnattended(); }          // U+
-PresetStage uOn() { return unattendedOn(); }             // u+
-PresetStage uOff() { return unattendedOff(); }           // u-
-PresetStage Uoff() { return endUnattended(); }           // U-(lb), U-(lb,chk), U-(lb,chk,spin)
-PresetStage sorteio() { return setChecked("rdoSortearDezenas", true); }
-PresetStage fixasShown() { return show("rdoEscolherFixas"); }   // +Fixas
-PresetStage todas() { return press("btnMarcarTodas"); }
-PresetStage nenhuma() { return press("btnDesmarcarTodas"); }
-PresetStage sortear() { return press("btnSortearGrupos"); }
-PresetStage fpgd(PresetValue f, PresetValue p, PresetValue g, PresetValue d) { return setSpins(f, p, g, d); }
-PresetStage d1() { return setSpins(keep, keep, keep, 1); }
-
-PresetStage montar(int box)
-{
-    static const char *const names[] = {nullptr,           "btnMontarJogos1", "btnMontarJogos2", "btnMontarJogos3",
-                                        "btnMontarJogos4", "btnMontarJogos5", "btnMontarJogos6", "btnMontarJogos7",
-                                        "btnMontarJogos8", "btnMontarJogos9", "btnMontarJogos10"};
-    return press(names[box]);
-}
-
-// "Trabalhar c/ matrizes" of boxes 1 to 4.
-PresetStage matrizes(int box)
-{
-    static const char *const names[] = {nullptr, "SpeedButton10", "SpeedButton12", "SpeedButton28", "SpeedButton15"};
-    return press(names[box]);
-}
-
-PresetStage conf(int box)
-{
-    static const char *const names[] = {nullptr, "btnConferencia", "btnConferencia2"};
-    return press(names[box]);
-}
-
-PresetStage keepOn(const char *box) { return setChecked(box, true); }
-PresetStage keepOff(const char *box) { return setChecked(box, false); }
-PresetStage limparTodos() { return press("SpeedButton2"); }
-PresetStage criarMais() { return press("SpeedButton3"); }
-PresetStage gerarMatrizes() { return press("SpeedButton30"); }
-PresetStage matricesCleared() { return press("MatricesCleared"); }
-PresetStage selCleared() { return press("SelCleared"); }
-PresetStage hideBusy() { return endBusy(); }
-PresetStage click(const char *name) { return press(name); }
 
 // The configuration group, hidden or shown.
 const char *const configuration[] = {"spinFixas", "spinNrPedras", "spinNrGrupos", "spinDezenasPorJogo",
@@ -164,7 +117,7 @@ PresetPage makeRetirarPedras()
     p.rows.push_back(retirarRow("rb_eliminar54", "Eliminar 54 pedras", {213, 38}, "spb_elimina54", "54",
                                 "Você deve marcar o campo,Eliminar 54 pedras primeiro", {},
                                 {Uon(), sorteio(), todas(), fpgd(0, 1, 54, 54), todas(), sortear(), fixasShown(),
-                                 press("TabSheet2Active"), montar(1), uOff(), keepOn("concatenar1")},
+                                 fifteenStonesPage(), montar(1), uOff(), keepOn("concatenar1")},
                                 {click("spb_espelho"), setChecked(retirarAnchor, true),
                                  press("Tfrm_espelho_lotomania.SpeedButton10"),
                                  press("Tfrm_espelho_lotomania.SpeedButton11"), press("Tfrm_espelho_lotomania.spb_msena"),
@@ -361,22 +314,38 @@ void placeMatrixTools(TFTrevanorcomposto_msena *w)
         flag->setObjectName(QStringLiteral("CheckBox2_matrizes"));
 }
 
+// The dialogs of one run: a plain refusal already shown in the run is not shown again, and
+// "Formar Jogos" refused by the list limit ends the run.
+struct RunEnded {};
+class RunDialogs : public Dialogs::Service {
+public:
+    std::unique_ptr<Dialogs::Service> inner;
+    QSet<QString> seen;
+    Dialogs::Answer show(const Dialogs::Shown &d, Dialogs::Icon icon, const QString &defaultText) override
+    {
+        using K = Dialogs::Kind;
+        const bool plain = (d.kind == K::Message || d.kind == K::MessageBox || d.kind == K::Error) && d.buttons.size() <= 1;
+        if (plain) {
+            const QString key = d.caption + QLatin1Char('\n') + d.text;
+            if (seen.contains(key))
+                return {};
+            seen.insert(key);
+        }
+        const Dialogs::Answer a = inner->show(d, icon, defaultText);
+        if (plain && d.text.startsWith(QStringLiteral("A lista de jogos ficaria grande demais")))
+            throw RunEnded{};
+        return a;
+    }
+};
+
 // Buttons beside their radios, at the tab's places.
 void placeRows(TFTrevanorcomposto_msena *w, const PresetPage &page, int buttonWidth, int buttonHeight,
                const std::vector<Groups::PresetPosition> &buttonsAt)
 {
     for (size_t i = 0; i < page.rows.size(); ++i) {
         const PresetRow &r = page.rows[i];
-        auto *b = w->names().control<Controls::SpeedButton>(utf8(r.button));
-        // A stage that fails ends the run (the window is restored by then): one error box.
-        Controls::Handler run = b->onClick;
-        b->onClick = [run](QObject *sender) {
-            try {
-                run(sender);
-            } catch (const std::exception &e) {
-                Dialogs::errorBox(QString::fromUtf8(e.what()));
-            }
-        };
+        bindRunButton(w, r.button);
+        QWidget *b = w->names().widget(utf8(r.button));
         b->setGeometry(buttonsAt[i].left, buttonsAt[i].top, buttonWidth, buttonHeight);
         b->show();
         QWidget *radio = w->names().widget(utf8(r.radio));
@@ -395,6 +364,35 @@ void addPageWithAnchor(TFTrevanorcomposto_msena *w, const PresetPage &page, Stag
 }
 
 } // namespace
+
+void bindRunButton(TFTrevanorcomposto_msena *w, const char *button)
+{
+    auto *b = w->names().control<Controls::SpeedButton>(utf8(button));
+    Controls::Handler run = b->onClick;
+    b->onClick = [w, run](QObject *sender) {
+        if (w->isRunningPreset() || w->isBuilding())
+            return;
+        QString error;
+        {
+            auto *dialogs = new RunDialogs;
+            dialogs->inner = Dialogs::exchange(std::unique_ptr<Dialogs::Service>(dialogs));
+            struct Back {
+                RunDialogs *d;
+                ~Back() { Dialogs::exchange(std::move(d->inner)); }
+            } back{dialogs};
+            try {
+                run(sender);
+            } catch (const RunEnded &) {
+                // Shown already; the window was restored on the way out.
+            } catch (const std::exception &e) {
+                // A stage that fails ends the run (restored by then): one error box.
+                error = QString::fromUtf8(e.what());
+            }
+        }
+        if (!error.isEmpty())
+            Dialogs::errorBox(error);
+    };
+}
 
 const PresetPage &retirarPedras()
 {

@@ -25,6 +25,10 @@ const std::vector<CountSpin> &palvexCounts();
 // placed; called once by the window's constructor.
 void install(TFTrevanorcomposto_msena *window);
 
+// A run button of a Mega-Sena row: a refusal shown once per run, "Formar Jogos" refused by
+// the list limit ends the run, a failing stage reported in one error box.
+void bindRunButton(TFTrevanorcomposto_msena *window, const char *button);
+
 // Every name of every Mega-Sena preset row that the window does not have.
 QStringList lint(TFTrevanorcomposto_msena *window);
 
