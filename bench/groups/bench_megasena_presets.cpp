@@ -1,0 +1,77 @@
+// Mega-Sena preset runs, by hand: "Palvex das combinações" "20 pedras" (38,760 games built,
+// 75 kept and sent) and "Retirar Pedras" "70 jogos" with the repeat spin at 10. Beside each,
+// the run as the original paces it: every build waits for the count dialog's 1000 ms timer.
+#include "../../tests/groups/GroupsFixture.h"
+#include "BetListModel.h"
+#include "TFTrevanorcomposto_msena.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+GroupsFixture *fixture = nullptr;
+
+// Presses the radio, sets the spin, runs the macro; seconds, builds and games sent.
+void presetRun(benchmark::State &state, const char *radio, const char *spin, int value, const char *button)
+{
+    for (auto _ : state) {
+        auto *w = OpenToolWindow<TFTrevanorcomposto_msena>();
+        GroupsFixture::settle();
+        int builds = 0;
+        const std::function<void()> reset = w->onBuildCompleted;
+        w->onBuildCompleted = [&builds, reset] {
+            ++builds;
+            if (reset)
+                reset();
+        };
+        w->names().press(QLatin1String(radio));
+        if (spin)
+            w->names().setValue(QLatin1String(spin), value);
+        fixture->sender->sent.clear();
+        QElapsedTimer t;
+        t.start();
+        w->names().press(QLatin1String(button));
+        const double seconds = t.nsecsElapsed() / 1e9;
+        int games = 0;
+        for (const auto &s : fixture->sender->sent)
+            games += int(s.text.count('\n'));
+        // Each build of the original waits for the dialog's timer: up to one second, half on average.
+        const double paced = seconds + builds * 0.5;
+        state.counters["seconds"] = seconds;
+        state.counters["builds"] = builds;
+        state.counters["gamesSent"] = games;
+        state.counters["pacedSeconds"] = paced;
+        state.counters["ratio"] = paced / seconds;
+        CloseAllToolWindows();
+        GroupsFixture::settle();
+    }
+}
+
+void palvexTwenty(benchmark::State &state)
+{
+    presetRun(state, "rbt_20", nullptr, 0, "SpeedButton151");
+}
+
+void retirarSeventyTimesTen(benchmark::State &state)
+{
+    presetRun(state, "rb_eliminar48", "SpinEdit1", 10, "spb_elimina48");
+}
+
+} // namespace
+
+BENCHMARK(palvexTwenty)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(retirarSeventyTimesTen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    GroupsFixture f;
+    fixture = &f;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
