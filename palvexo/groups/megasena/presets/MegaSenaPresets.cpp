@@ -503,6 +503,8 @@ void install(TFTrevanorcomposto_msena *w)
         }
         page->setMinimumSize(page->minimumSize().expandedTo(QSize(880, 125)));
     }
+
+    installCompletar(w);
 }
 
 QStringList lint(TFTrevanorcomposto_msena *w)

@@ -12,6 +12,9 @@ namespace MegaSenaPresets {
 // "Retirar Pedras" (TabSheet1) and "Palvex das combinações" (TabSheet5).
 const Groups::PresetPage &retirarPedras();
 const Groups::PresetPage &palvex();
+// "Completar e ganhar" (TabSheet19): the partial-games rows and "60 Jogo".
+const Groups::PresetPage &completarEGanhar();
+void installCompletar(TFTrevanorcomposto_msena *window);
 
 // A size radio of "Palvex das combinações": the count spin's maximum, then its value.
 struct CountSpin {
