@@ -16,7 +16,8 @@ private slots:
     void everyNameResolves()
     {
         auto *w = openMegaSena();
-        QCOMPARE(MegaSenaPresets::lint(w), QStringList());
+        const QStringList missing = MegaSenaPresets::lint(w);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('|'))));
         // The pages are the window's own tabs, not new ones.
         for (const char *page : {"TabSheet1", "TabSheet5"})
             QCOMPARE(w->PageControl2->indexOf(w->names().widget(QLatin1String(page))) >= 0, true);

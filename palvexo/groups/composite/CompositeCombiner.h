@@ -213,6 +213,7 @@ public:
     const Groups::MatrixCopyButton *matrixCopyFor(int box) const;
     // Every name of every registered page that no view has ("row: name").
     QStringList lintPresets();
+    QStringList lintPresetPage(const Groups::PresetPage &page);   // a page run without its widgets
     QLabel *rximage = nullptr;
 
     // The hover text a control carries ("" for none) and the control whose tip it sets.

@@ -679,6 +679,13 @@ void CompositeCombiner::RunPresetStages(const Groups::PresetPage &page, const st
     Groups::RunPresetStages(stages, host);
 }
 
+QStringList CompositeCombiner::lintPresetPage(const Groups::PresetPage &page)
+{
+    ensurePresets();
+    CompositePresetHost host(this, page);
+    return Groups::LintPresetPage(page, host);
+}
+
 QStringList CompositeCombiner::lintPresets()
 {
     QStringList out;

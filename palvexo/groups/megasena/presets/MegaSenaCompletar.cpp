@@ -1,6 +1,7 @@
 // "Completar e ganhar" (TabSheet19) of the Mega-Sena composite combiner: twenty rows of a
 // radio, a partial-games button and two completion buttons, as data on the one runner.
 #include "MegaSenaPresets.h"
+#include "BetListModel.h"
 #include "MegaSenaTokens.h"
 #include "TFTrevanorcomposto_msena.h"
 
@@ -135,7 +136,74 @@ Stages anchorStages()
             hide("Label96"),            hide("SpinEdit10"),               hide("SpinEdit11")};
 }
 
+// RunCompletion(row radio, variant) as one row template. A, B: crossing (A empties box 1);
+// C: crossing, S = 4, pages visible; D: pairing.
+enum class Variant { A, B, C, D };
+
+PresetRow completionRow(const CompletarRow &r, Variant v, const char *button)
+{
+    PresetRow row{r.radio, r.caption, {0, 0}, {}, button, "", ""};
+    row.setUp.armsUnattended = true;   // the row radio's u+
+    row.busy = v == Variant::C ? PresetRow::Busy::PictureOnly : PresetRow::Busy::WorkArea;
+    row.busyAfterPrologue = true;
+    row.prologue = {press("SpinEdit11FromBox1"), keepOn("concatenar_total")};
+    const PresetValue s = v == Variant::C ? PresetValue(4) : PresetValue::ofSpin("SpinEdit12");
+    row.body = {loop(PresetValue::ofSpin("SpinEdit11")), Uon(), sorteio(), fixasShown(), keepOn("concatenar2"),
+                fpgd(0, s, 1, s), matriz(0), click("btn_espelho"), sortear(), montar(2)};
+    if (v == Variant::D)
+        row.body.push_back(setChecked("rb2", true));
+    row.body = row.body + Stages{limpar(4), criarMais(), loopEnd()};
+    // The pairing joins with "Unir 2" whether or not a repetition ran.
+    if (v == Variant::D)
+        row.epilogue = {setChecked("rb2", true), click("UnirJogos1")};
+    row.epilogue.push_back(formar());
+    if (v == Variant::A || v == Variant::D)
+        row.epilogue.push_back(limpar(1));
+    row.epilogue = row.epilogue + Stages{limpar(2), hideBusy(), Uoff(), keepOff("concatenar1"), ancora(anchor), selCleared()};
+    return row;
+}
+
+Variant firstVariant(const CompletarRow &r)
+{
+    if (r.column == 1)
+        return Variant::A;
+    return QByteArray(r.radio) == "rbt_2_7" ? Variant::C : Variant::B;
+}
+
+// The runs of the forty buttons: one page without a repeat spin, the rows loop themselves.
+struct Completions {
+    PresetPage page;
+    std::vector<std::pair<const char *, size_t>> buttons;   // button -> row
+};
+
+const Completions &completions()
+{
+    static const Completions c = [] {
+        Completions out;
+        out.page = PresetPage{"TabSheet19", anchor, "Ãncora", {5, -1}, nullptr, nullptr, 0, nullptr, nullptr,
+                              nullptr, nullptr, {}};
+        for (const CompletarRow &r : rows) {
+            out.page.rows.push_back(completionRow(r, firstVariant(r), r.first));
+            out.page.rows.push_back(completionRow(r, Variant::D, r.second));
+        }
+        return out;
+    }();
+    return c;
+}
+
 } // namespace
+
+const PresetPage &completionPage()
+{
+    return completions().page;
+}
+
+void RunCompletion(TFTrevanorcomposto_msena *w, const Groups::PresetRow &row)
+{
+    // The row's radio first: its set-up runs when it was not selected; no refusal follows.
+    w->names().setChecked(utf8(row.radio), true);
+    w->RunPreset(completionPage(), row);
+}
 
 const PresetPage &completarEGanhar()
 {
@@ -165,6 +233,13 @@ void installCompletar(TFTrevanorcomposto_msena *w)
             auto *b = new Controls::SpeedButton(name == r.first ? QStringLiteral("1") : QStringLiteral("2"), page);
             b->setObjectName(utf8(name));
             b->setGeometry(name == r.first ? c.first : c.second, r.top, 18, QByteArray(name) == "SpeedButton199" ? 18 : 17);
+            const PresetPage &runs = completionPage();
+            for (const PresetRow &row : runs.rows)
+                if (QByteArray(row.button) == name) {
+                    const PresetRow *self = &row;
+                    b->onClick = [w, self] { RunCompletion(w, *self); };
+                }
+            bindRunButton(w, name);
         }
     }
     // The completion hints.
@@ -200,6 +275,10 @@ void installCompletar(TFTrevanorcomposto_msena *w)
     size->setToolTip(utf8("Coloque de quantos numeros quer criar os jogos\nse já tem 1 número, e quer criar de 6 então "
                           "coloque\n5, se tem 2 números e quer criar de 6 coloque 4 se\nquer criar de 4 então coloque 2. "
                           "etc"));
+    w->names().addOperation(QStringLiteral("SpinEdit11FromBox1"),
+                            [w, count] { count->setValue(w->box(1).count()); });
+    if (!w->names().has(QStringLiteral("UnirJogos1")))
+        w->names().addOperation(QStringLiteral("UnirJogos1"), [w] { w->JoinBoxLines(); });
     auto *help = new Controls::SpeedButton(QStringLiteral("Ajuda"), page);
     help->setObjectName(QStringLiteral("SpeedButton197"));
     help->setGeometry(801, 4, 49, 22);

@@ -279,6 +279,8 @@ void bindOperations(TFTrevanorcomposto_msena *w)
                     l->clear();
     });
     add("TabSheet2Active", [w] { Controls::setActivePage(w->PageControl2, w->TabSheet2); });
+    // "Formar Jogos" into the total box.
+    add("SpeedButton5", [w] { w->FormGames(); });
     // "jogos cx1 x cx2": box 1 sorted, all of it to the end of box 2.
     add("SpeedButton189", [w] { w->MoveBox(1, 2); });
     // "Gerar com Matrizes": every matrix line into box 2, appended, without the count question.
@@ -509,7 +511,7 @@ void install(TFTrevanorcomposto_msena *w)
 
 QStringList lint(TFTrevanorcomposto_msena *w)
 {
-    return w->lintPresets();
+    return w->lintPresets() + w->lintPresetPage(completionPage());
 }
 
 } // namespace MegaSenaPresets

@@ -15,6 +15,10 @@ const Groups::PresetPage &palvex();
 // "Completar e ganhar" (TabSheet19): the partial-games rows and "60 Jogo".
 const Groups::PresetPage &completarEGanhar();
 void installCompletar(TFTrevanorcomposto_msena *window);
+// The forty completion buttons' runs (one row each; no repeat spin: the rows loop SpinEdit11).
+const Groups::PresetPage &completionPage();
+// The row's radio selected (its set-up runs when it was not), then the run.
+void RunCompletion(TFTrevanorcomposto_msena *window, const Groups::PresetRow &row);
 
 // A size radio of "Palvex das combinações": the count spin's maximum, then its value.
 struct CountSpin {
