@@ -218,11 +218,15 @@ void installCompletar(TFTrevanorcomposto_msena *w)
     w->names().addOperation(utf8(self->reset), [w, self] { w->RunPresetStages(*self, anchorList); });
     w->addPresetPage(*self);
     QWidget *page = w->names().widget(utf8(self->page));
+    // Top 0, not -1: the anchor stays inside its page.
+    w->names().widget(utf8(anchor))->move(5, 0);
     for (const CompletarRow &r : rows) {
         const Columns &c = columns[r.column];
         QWidget *radio = w->names().widget(utf8(r.radio));
         const bool last = QByteArray(r.radio) == "rbt_1_6";
-        radio->setGeometry(last ? 3 : c.radio, r.top, QByteArray(r.radio) == "rbt_2_7" ? 65 : c.radioWidth, 17);
+        const int width = QByteArray(r.radio) == "rbt_2_7" ? 65 : c.radioWidth;
+        // At least what the caption needs in the layouts' font.
+        radio->setGeometry(last ? 3 : c.radio, r.top, qMax(width, radio->sizeHint().width()), 17);
         bindRunButton(w, r.button);
         QWidget *button = w->names().widget(utf8(r.button));
         button->setGeometry(QByteArray(r.button) == "SpeedButton177" ? 76 : c.button, r.top, 55, 17);
