@@ -1,6 +1,7 @@
 // Mega-Sena preset runs, by hand: "Palvex das combinações" "20 pedras" (38,760 games built,
-// 75 kept and sent) and "Retirar Pedras" "70 jogos" with the repeat spin at 10. Beside each,
-// the run as the original paces it: every build waits for the count dialog's 1000 ms timer.
+// 75 kept and sent), "Retirar Pedras" "70 jogos" with the repeat spin at 10, and "60 Jogo"
+// followed by its "1". Beside each, the run as the original paces it: every build waits for
+// the count dialog's 1000 ms timer.
 #include "../../tests/groups/GroupsFixture.h"
 #include "BetListModel.h"
 #include "TFTrevanorcomposto_msena.h"
@@ -59,8 +60,39 @@ void retirarSeventyTimesTen(benchmark::State &state)
     presetRun(state, "rb_eliminar48", "SpinEdit1", 10, "spb_elimina48");
 }
 
+// "60 Jogo", then its "1": 60 repetitions of one completion each, 3,600 lines formed.
+void sixtyGamesCompleted(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto *w = OpenToolWindow<TFTrevanorcomposto_msena>();
+        GroupsFixture::settle();
+        int builds = 0;
+        const std::function<void()> reset = w->onBuildCompleted;
+        w->onBuildCompleted = [&builds, reset] {
+            ++builds;
+            if (reset)
+                reset();
+        };
+        QElapsedTimer t;
+        t.start();
+        w->names().press(QStringLiteral("rbt_2_7"));
+        w->names().press(QStringLiteral("SpeedButton198"));
+        w->names().press(QStringLiteral("SpeedButton199"));
+        const double seconds = t.nsecsElapsed() / 1e9;
+        const double paced = seconds + builds * 0.5;
+        state.counters["seconds"] = seconds;
+        state.counters["builds"] = builds;
+        state.counters["totalLines"] = w->box(11).count();
+        state.counters["pacedSeconds"] = paced;
+        state.counters["ratio"] = paced / seconds;
+        CloseAllToolWindows();
+        GroupsFixture::settle();
+    }
+}
+
 } // namespace
 
+BENCHMARK(sixtyGamesCompleted)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(palvexTwenty)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(retirarSeventyTimesTen)->Unit(benchmark::kMillisecond)->Iterations(3);
 
