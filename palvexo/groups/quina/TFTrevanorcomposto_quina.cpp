@@ -1,6 +1,8 @@
 #include "TFTrevanorcomposto_quina.h"
 #include "BetListModel.h"
 #include "BetListView.h"
+#include "CompositeMatrices.h"
+#include "GameFilterPanel.h"
 #include "Database.h"
 #include "DialogService.h"
 #include "NumberPad.h"
@@ -18,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -78,7 +81,7 @@ CompositeConfig makeQuinaConfig()
             {"ListBoxJogos10", "lbNumJogos10", nullptr, nullptr, false, false, false, "SpeedButton33",
              "Conferência10", "btn_limpar10", "btnSalvarJogos10", save, "btn_abrirjogos10", fromFiles, false, nullptr,
              nullptr},
-            {"ListBoxJogos11", "lbNumJogos11", nullptr, nullptr, false, false, false, "btnConferenciatotal",
+            {"ListBoxJogos11", "lbNumJogos11", "concatenar_total1", "Não apagar jogos acima", false, false, false, "btnConferenciatotal",
              "conferencia 11", "btn_limpar_total", "btnSalvarJogos_total", "Salvar em Arquivo", nullptr, nullptr,
              false, nullptr, nullptr},
         },
@@ -113,6 +116,8 @@ CompositeConfig makeQuinaConfig()
     c.completerButtons = {{"SpeedButton4", "Completar jogos", 1, nullptr},
                           {"SpeedButton8", "Completar jogos", 2, nullptr},
                           {"SpeedButton6", "Completar jogos", 11, nullptr}};
+    c.formGamesButton = "SpeedButton5";
+    c.formLastSource = 10;
     c.fillModes = {{true, false, false, "btn_desmarcartodas2"},
                    {false, true, true, nullptr},
                    {true, true, false, "btnMarcarRestantes"}};
@@ -183,6 +188,12 @@ TFTrevanorcomposto_quina::TFTrevanorcomposto_quina(QWidget *owner)
     ajuda->setToolTip(utf8("Clique aqui, e passe o mouse em cima  componentes para ver uma descrição"));
     buildPadAids();
     buildBoxPage();
+    buildFilters();
+    // "Formar Jogos" with box 1 empty does nothing at all (the total box is kept).
+    names().control<Controls::SpeedButton>(QStringLiteral("SpeedButton5"))->onClick = [this] {
+        if (!box(1).isEmpty())
+            FormGames();
+    };
     fillContests();
     onBuildCompleted = [this] { ResetRemovalFilters(); };
     watchHoverControls();
@@ -341,6 +352,88 @@ void TFTrevanorcomposto_quina::buildBoxPage()
     add("SpeedButton7", QStringLiteral("Trabalhar com matrizes"), [this] { SpeedButton7Click(); })
         ->setToolTip(QStringLiteral("Caixa 1"));
     add("SpeedButton3", QStringLiteral("Criar mais jogos"), [this] { SpeedButton3Click(); });
+
+    // The join modes: one group, none chosen; box 1's pop-up menu runs the chosen one.
+    auto *joins = new QWidget(TabJogos);
+    joins->setObjectName(QStringLiteral("pnlUnir"));
+    auto *jl = new QHBoxLayout(joins);
+    jl->setContentsMargins(0, 0, 0, 0);
+    const char *joinNames[] = {"rb2", "rb3", "rb4", "rb5", "rb6"};
+    const char *captions[] = {"Unir 2", "Unir 3", "Unir 4", "Unir 5", "Jogar para a caixa 1"};
+    for (int i = 0; i < 5; ++i) {
+        auto *r = new Controls::RadioButton(utf8(captions[i]), joins);
+        r->setObjectName(QLatin1String(joinNames[i]));
+        jl->addWidget(r);
+        joinModes[size_t(i)] = r;
+    }
+    jl->addStretch();
+    if (auto *top = qobject_cast<QBoxLayout *>(TabJogos->layout()))
+        top->insertWidget(0, joins);
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    UnirJogos1 = PopupMenu1->addAction(QStringLiteral("Unir Jogos"));
+    UnirJogos1->setObjectName(QStringLiteral("UnirJogos1"));
+    connect(UnirJogos1, &QAction::triggered, this, [this] { UnirJogos1Click(); });
+    BetListView *first = boxView(1);
+    first->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(first, &QWidget::customContextMenuRequested, this,
+            [this, first](const QPoint &at) { PopupMenu1->popup(first->viewport()->mapToGlobal(at)); });
+    names().addOperation(QStringLiteral("UnirJogos1Click"), [this] { UnirJogos1Click(); });
+}
+
+// The filters work on box 4.
+void TFTrevanorcomposto_quina::buildFilters()
+{
+    auto *fl = new QVBoxLayout(TabFiltros);
+    filters = new GameFilterPanel(boxView(4), TabFiltros);
+    filters->setObjectName(QStringLiteral("pnlFiltros"));
+    fl->addWidget(filters);
+    fl->addStretch();
+    filters->onListChanged = [this] { GameCountText(4); };
+    filters->removeWithoutSide = true;
+    for (Controls::SpinEdit *s : {filters->spinAbaixode, filters->spinAcimade, filters->spinEntreMaior})
+        s->setMaxValue(99);
+    for (Controls::SpinEdit *s : {filters->spinRetirarAleatorio, filters->spinRetirarPares, filters->spinRetirarImpares,
+                                  filters->spinRetirarAbaixo, filters->spinRetirarAcima,
+                                  filters->spinDeixarJogosComPares, filters->spinDeixarJogosComImpares,
+                                  filters->spinRetirarJogosComPares, filters->spinRetirarJogosComImpares,
+                                  filters->spinRetirarParesEntre, filters->spinRetirarImparesEntre,
+                                  filters->spinEntreMenor})
+        s->setMaxValue(100);
+}
+
+void TFTrevanorcomposto_quina::UnirJogos1Click()
+{
+    if (isBuilding())
+        return;
+    int chosen = -1;
+    for (int i = 0; i < 5; ++i)
+        if (joinModes[size_t(i)]->isChecked()) {
+            chosen = i;
+            break;
+        }
+    if (chosen < 0)
+        return;
+    if (chosen == 4) {
+        if (Groups::CopyOverFirstBox(box(1), box(11)))
+            GameCountText(1);
+        return;
+    }
+    const int k = chosen + 2;
+    std::vector<BetListModel *> boxes;
+    for (int b = 1; b <= k; ++b)
+        boxes.push_back(&box(b));
+    QString refusal;
+    switch (Groups::JoinBoxes(boxes, &refusal)) {
+    case Groups::JoinResult::Joined:
+        GameCountText(1);
+        break;
+    case Groups::JoinResult::Refused:
+        Dialogs::messageBox(refusal, QString::fromUtf8("A T E N Ç Ã O"));
+        break;
+    case Groups::JoinResult::Empty:
+        break;
+    }
 }
 
 // The contest numbers of the list; a chosen one is read by its number.
@@ -451,13 +544,7 @@ void TFTrevanorcomposto_quina::SpeedButton3Click()
 
 void TFTrevanorcomposto_quina::ResetRemovalFilters()
 {
-    // The filter page's controls may not exist (yet): only those present are reset.
-    for (const char *name : {"chkRetirarPares", "chkRetirarImpares", "chkRetirarAleatorio"})
-        if (names().has(QLatin1String(name)))
-            names().control<Controls::CheckBox>(QLatin1String(name))->setChecked(false);
-    for (const char *name : {"spinRetirarAbaixo", "spinRetirarAcima", "spinAbaixode", "spinAcimade"})
-        if (names().has(QLatin1String(name)))
-            names().control<Controls::SpinEdit>(QLatin1String(name))->setMinValue(0);
+    filters->UntickKinds();
 }
 
 static const ToolWindowClass<TFTrevanorcomposto_quina> registerTFTrevanorcomposto_quina;

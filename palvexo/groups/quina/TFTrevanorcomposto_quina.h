@@ -4,7 +4,10 @@
 #include <array>
 #include <vector>
 
+class GameFilterPanel;
+class QAction;
 class QLabel;
+class QMenu;
 
 namespace Groups {
 // The Quina member of the composite group combiner.
@@ -50,6 +53,14 @@ public:
 
     // --- boxes
     void SpeedButton3Click();   // "Criar mais jogos"
+    // "Unir Jogos" of box 1's menu by the chosen join mode rb2 … rb6.
+    void UnirJogos1Click();
+    std::array<Controls::RadioButton *, 5> joinModes{};
+    QMenu *PopupMenu1;
+    QAction *UnirJogos1;
+
+    // "Filtros": the game filters over box 4.
+    GameFilterPanel *filters;
 
     // After a completed build: the filter's kind boxes unticked, its bounds' minimum 0.
     void ResetRemovalFilters();
@@ -58,5 +69,6 @@ private:
     void buildPages();
     void buildPadAids();
     void buildBoxPage();
+    void buildFilters();
     void fillContests();
 };
