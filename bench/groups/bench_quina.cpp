@@ -5,6 +5,7 @@
 // cap refusals of Quina's G = 40, D = 10 and Dupla Sena's G = 50, D = 6.
 #include "BetListModel.h"
 #include "CompositeBoxes.h"
+#include "GameFilterPanel.h"
 #include "GroupsFixture.h"
 #include "NumberPad.h"
 #include "TFTrevanorcomposto_dsena.h"
@@ -120,8 +121,93 @@ void capRefusalDuplaSena(benchmark::State &state)
     state.counters["boxLines"] = double(w->box(5).count());
 }
 
+// "Formar Jogos": three boxes of 100 lines of five numbers (1,000,000 lines) through the
+// window, beside the literal way (one list line at a time, the label refreshed after every
+// run of box K).
+void formGames(benchmark::State &state)
+{
+    for (auto _ : state) {
+        CloseAllToolWindows();
+        GroupsFixture::settle();
+        auto *w = OpenToolWindow<TFTrevanorcomposto_quina>();
+        GroupsFixture::settle();
+        for (int b = 1; b <= 3; ++b)
+            for (int i = 0; i < 100; ++i)
+                w->box(b).add(QStringLiteral("%1 %2 %3 %4 %5").arg(b).arg(i % 80 + 1).arg(b + 10).arg(b + 20).arg(b + 30));
+        QElapsedTimer t;
+        t.start();
+        w->names().press(QStringLiteral("SpeedButton5"));
+        const double ours = t.elapsed() / 1000.0;
+        state.counters["lines"] = double(w->box(11).count());
+        state.counters["seconds"] = ours;
+        t.restart();
+        BetListModel &total = w->box(11);
+        total.clear();
+        for (int a = 0; a < w->box(1).count(); ++a)
+            for (int b = 0; b < w->box(2).count(); ++b) {
+                for (int c = 0; c < w->box(3).count(); ++c)
+                    total.add(w->box(1).text(a) + QLatin1Char(' ') + w->box(2).text(b) + QLatin1Char(' ')
+                              + w->box(3).text(c));
+                w->GameCountText(11);
+            }
+        const double literal = t.elapsed() / 1000.0;
+        state.counters["literalSeconds"] = literal;
+        state.counters["ratio"] = literal / ours;
+    }
+}
+
+// Ten boxes of ten lines (10^10 lines) refused before anything is made.
+void formGamesRefusal(benchmark::State &state)
+{
+    CloseAllToolWindows();
+    GroupsFixture::settle();
+    auto *w = OpenToolWindow<TFTrevanorcomposto_quina>();
+    GroupsFixture::settle();
+    for (int b = 1; b <= 10; ++b)
+        for (int i = 0; i < 10; ++i)
+            w->box(b).add(QString::number(i + 1));
+    for (auto _ : state) {
+        w->names().press(QStringLiteral("SpeedButton5"));
+        fixture->dialogs->clear();
+    }
+    state.counters["totalLines"] = double(w->box(11).count());
+}
+
+// Two random numbers out of each of 200,000 games of box 4.
+void removeTwo(benchmark::State &state)
+{
+    CloseAllToolWindows();
+    GroupsFixture::settle();
+    auto *w = OpenToolWindow<TFTrevanorcomposto_quina>();
+    GroupsFixture::settle();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w->box(4).clear();
+        {
+            BetListModel::Batch batch(w->box(4));
+            for (int i = 0; i < 200000; ++i)
+                w->box(4).add(QStringLiteral("%1 %2 %3 %4 %5")
+                                  .arg(i % 16 + 1, 2, 10, QLatin1Char('0'))
+                                  .arg(i % 16 + 17)
+                                  .arg(i % 16 + 33)
+                                  .arg(i % 16 + 49)
+                                  .arg(i % 16 + 65));
+        }
+        GameFilterPanel *p = w->filters;
+        p->chkRetirarAleatorio->setChecked(false);
+        p->chkRetirarAleatorio->setChecked(true);
+        p->spinRetirarAleatorio->setValue(2);
+        state.ResumeTiming();
+        p->btnFiltrar->Click();
+    }
+    state.counters["numbersLeft"] = double(w->box(4).text(0).split(QLatin1Char(' ')).size());
+}
+
 } // namespace
 
+BENCHMARK(formGames)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(formGamesRefusal)->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK(removeTwo)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(montarJogos5DuplaSena)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(capRefusalDuplaSena)->Unit(benchmark::kMicrosecond)->Iterations(20);
 BENCHMARK(montarJogos2)->Arg(25)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);

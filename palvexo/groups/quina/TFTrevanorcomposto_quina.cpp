@@ -194,6 +194,7 @@ TFTrevanorcomposto_quina::TFTrevanorcomposto_quina(QWidget *owner)
         if (!box(1).isEmpty())
             FormGames();
     };
+    buildPresets();
     fillContests();
     onBuildCompleted = [this] { ResetRemovalFilters(); };
     watchHoverControls();
@@ -499,7 +500,7 @@ void TFTrevanorcomposto_quina::MatrixListFrom(int number)
 {
     if (isBuilding())
         return;
-    CheckBox2->setChecked(number == 2);
+    CheckBox2->setChecked(number == 2 || number == 4);
     if (number == 2 && keepBox(3))
         keepBox(3)->setChecked(true);
     PageControl1->setCurrentWidget(TabConfigs);

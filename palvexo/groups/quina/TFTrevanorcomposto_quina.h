@@ -15,6 +15,9 @@ const CompositeConfig &quinaConfig();
 std::vector<CompositeHelpRow> quinaHelpRows();
 // The numbers of quadra q (1 … 20) of the 8 × 10 pad: a, a + 1, a + 10, a + 11.
 std::array<int, 4> quinaQuadra(int q);
+// The rows of "Semi Prontos" and "Ganhar Sempre".
+const PresetPage &quinaSemiProntos();
+const PresetPage &quinaGanharSempre();
 } // namespace Groups
 
 // The composite group combiner of Quina: the generic window with this game's configuration,
@@ -50,6 +53,16 @@ public:
     void SpeedButton7Click() { MatrixListFrom(1); }
     void SpeedButton1Click() { MatrixListFrom(2); }
     void Listbox_matrizesClick();
+    // "Trabalhar com matrizes" of box 4: the list from box 4, built into box 3 afterwards.
+    void SpeedButton16Click();
+    // "Trabalhar Matrizes": every line of the list as the pool, drawn and built unasked
+    // into box 2 (box 3 while CheckBox2 is ticked).
+    void btnmatrizClick();
+    Controls::SpeedButton *SpeedButton16;
+    Controls::SpeedButton *btnmatriz;
+
+    // --- presets: an anchor frees the pad, hides its repeat spin and shows the counts.
+    void AnchorClick(const QString &label, const QString &spin);
 
     // --- boxes
     void SpeedButton3Click();   // "Criar mais jogos"
@@ -70,5 +83,6 @@ private:
     void buildPadAids();
     void buildBoxPage();
     void buildFilters();
+    void buildPresets();
     void fillContests();
 };
