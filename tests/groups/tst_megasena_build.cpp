@@ -149,8 +149,7 @@ private slots:
         sizes(w, 0, 1, 20, 10);
         click(w, range(1, 20));
         auto stopAt = [w](int at) { duringBuild(w, [w] { w->btnCancelarMontagem->click(); }, at); };
-        auto *filter = new Controls::CheckBox(w->TabFiltros);
-        filter->setObjectName(QStringLiteral("chkRetirarImpares"));
+        auto *filter = w->names().control<Controls::CheckBox>(QStringLiteral("chkRetirarImpares"));
         filter->setChecked(true);
         // Box 1 keeps what it listed.
         stopAt(99);

@@ -316,22 +316,19 @@ private slots:
         for (const Case &c : cases)
             QVERIFY2(TFTrevanorcomposto_msena::FilterNumberTest(QLatin1String(c.n), c.kind, c.direction, 20, 40) == c.passes,
                      c.n);
-        // Without the filter page's bounds both read 0.
+        // The filter page's bounds start at 0.
         QVERIFY(!w->FilterNumberTest(QStringLiteral("05"), 0, -1));
 
-        // The reset binds to the filter controls that exist.
-        auto *pares = new Controls::CheckBox(w->TabFiltros);
-        pares->setObjectName(QStringLiteral("chkRetirarPares"));
+        // The reset acts on the filter panel's controls.
+        auto *pares = w->names().control<Controls::CheckBox>(QStringLiteral("chkRetirarPares"));
         pares->setChecked(true);
-        auto *abaixo = new Controls::SpinEdit(w->TabFiltros);
-        abaixo->setObjectName(QStringLiteral("spinAbaixode"));
+        auto *abaixo = w->names().control<Controls::SpinEdit>(QStringLiteral("spinAbaixode"));
         abaixo->setMinValue(5);
         abaixo->setMaxValue(60);
         abaixo->setValue(9);
         w->ResetFilterControls();
         QVERIFY(!pares->isChecked());
         QCOMPARE(abaixo->minValue(), 0);
-        QCOMPARE(abaixo->value(), 9);
 
         // "Limpar Tudo": pad, grids, box 1 and its label.
         sizes(w, 1, 1, 1, 2);

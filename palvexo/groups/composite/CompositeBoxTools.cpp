@@ -62,7 +62,8 @@ void CompositeCombiner::addBoxTools(int number, QWidget *page, QVBoxLayout *cell
     for (const Groups::CompositeCompleterButton &c : m_config->completerButtons) {
         if (c.box != number)
             continue;
-        auto *b = button(c.button, utf8(c.caption), [this, number] { HandToCompleter(number); });
+        const bool append = c.appendWhileKept;
+        auto *b = button(c.button, utf8(c.caption), [this, number, append] { HandToCompleter(number, append); });
         if (c.tip)
             b->setToolTip(utf8(c.tip));
         row->addWidget(b);
@@ -149,7 +150,7 @@ void CompositeCombiner::MirrorBox(int number)
     b.setLines(Groups::MirrorLines(b.lines(), pool.toLatin1().split(' ')));
 }
 
-void CompositeCombiner::HandToCompleter(int number)
+void CompositeCombiner::HandToCompleter(int number, bool appendWhileKept)
 {
     if (m_building)
         return;
@@ -162,7 +163,7 @@ void CompositeCombiner::HandToCompleter(int number)
         return;
     if (QWidget *frame = ToolWindows::frameOf(c))
         frame->move(0, 0);
-    c->ReceiveLines(box(number).lines());
+    c->ReceiveLines(box(number).lines(), appendWhileKept && c->keepsListOnLoad());
 }
 
 void CompositeCombiner::SpeedButton157Click()
@@ -208,7 +209,8 @@ void CompositeCombiner::FormGames()
     const int total = m_config->totalBox;
     if (m_building || total < 1)
         return;
-    BoxNumberPool(1);
+    if (m_config->formGamesPoolFirst)
+        BoxNumberPool(1);
     std::vector<const CompactLines *> sources;
     for (int i = 1; i < total && i <= m_config->formLastSource; ++i)
         sources.push_back(&box(i).lines());

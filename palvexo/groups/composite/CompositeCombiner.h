@@ -134,7 +134,7 @@ public:
     // "Ver Matriz": the distinct numbers of the box on its pool labels; the pool text.
     QString BoxNumberPool(int box);
     void MirrorBox(int box);          // "Espelhar Jogos"
-    void HandToCompleter(int box);    // "Excluir Dezenas" (box 1), "Completar jogos" (box 9)
+    void HandToCompleter(int box, bool appendWhileKept = false);   // "Excluir Dezenas" (box 1), "Completar jogos" (box 9)
     void SpeedButton157Click();       // "Retira nºs repetidos" of box 1
     void SpeedButton86Click();        // "Salvar Matriz Interno"
     void SpeedButton9Click();         // "CRIAR MAIS JOGOS"

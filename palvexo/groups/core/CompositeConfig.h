@@ -87,6 +87,7 @@ struct CompositeCompleterButton {
     const char *caption;
     int box;
     const char *tip;              // nullptr: none
+    bool appendWhileKept = false; // the lines go after the completer's own while its keep box is ticked
 };
 
 // "Trab/ com Matrizes": a box's lines to the matrix list, one run button shown at its place.
@@ -142,6 +143,8 @@ struct CompositeConfig {
     std::vector<CompositeFillMode> fillModes = {};
     int maxPerGame = 0;          // D's maximum after the set-up (0: N)
     bool poolDraw = false;       // "Sortear" is the simple combiners' draw (G and pool-size checks only)
+    // "Formar Jogos": box 1's pool labels rewritten first or not.
+    bool formGamesPoolFirst = true;
 
     const CompositeBoxTools *toolsOf(int number) const
     {

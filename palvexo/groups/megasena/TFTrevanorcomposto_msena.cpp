@@ -296,6 +296,11 @@ CompositeConfig makeMegaSenaConfig()
     c.poolTitleText = "Todas as Pedras Utilizadas na Matriz Abaixo (";
     c.rewritesKeepMarks = true;
     withMegaSenaLinePages(c);
+    c.formGamesButton = "SpeedButton5";
+    c.formLastSource = 10;
+    c.formGamesPoolFirst = false;
+    c.completerButtons = {{"SpeedButton11", "Completar jogos", 11, nullptr, true}};
+    c.mirrorButton = "spb_espelho";
     return c;
 }
 
@@ -457,6 +462,7 @@ TFTrevanorcomposto_msena::TFTrevanorcomposto_msena(QWidget *owner)
     buildHelp();
     buildBoxTools();
     buildLinePages();
+    buildFormingTools();
     loadContests();
     onBuildCompleted = [this] { ResetFilterControls(); };
     MegaSenaPresets::install(this);

@@ -8,6 +8,7 @@ class LineCombinerPanel;
 #include <QMap>
 #include <array>
 
+class GameFilterPanel;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -123,6 +124,13 @@ public:
     void SpeedButton62Click() { ConcatenateBox(1); }
     void SpeedButton63Click() { ConcatenateBox(2); }
 
+    // --- forming and joining, filters, hand-offs (MegaSenaForming.cpp)
+    std::array<Controls::RadioButton *, 6> joinRadios{};   // rb2 … rb7
+    GameFilterPanel *filters = nullptr;                     // over box 4
+    void UnirJogos1Click();       // "Unir k" or the total box over box 1
+    void SpeedButton222Click();   // "Jogar para caixa 1"
+    bool spb_espelhoClick();      // box 1 to the mirror tool; true when it was loaded
+
 protected:
     void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -132,6 +140,7 @@ private:
     void buildPadTools();
     void buildHelp();
     void buildBoxTools();
+    void buildFormingTools();
     void loadContests();
     void applySwitch(Controls::CheckBox *box, const std::vector<const char *> &shown,
                      const std::vector<const char *> &hiddenOnly);

@@ -489,6 +489,16 @@ void CompleterWindow::ReceiveLines(const CompactLines &in)
     InformaNumJogos();
 }
 
+void CompleterWindow::ReceiveLines(const CompactLines &in, bool append)
+{
+    if (!append) {
+        ReceiveLines(in);
+        return;
+    }
+    lines().appendLines(in);
+    InformaNumJogos();
+}
+
 void CompleterWindow::ReceiveLines(const QStringList &in)
 {
     CompactLines all;

@@ -32,6 +32,8 @@ public:
     // Hand-in: the list replaced by the lines as they are (the caller opened the window).
     Q_INVOKABLE void ReceiveLines(const CompactLines &lines);
     Q_INVOKABLE void ReceiveLines(const QStringList &lines);
+    // With append the lines go after those the list holds.
+    void ReceiveLines(const CompactLines &lines, bool append);
     // Lines for the pick list (the mirror and the file button fill it this way).
     void FillPickList(const CompactLines &lines);
 

@@ -1,0 +1,140 @@
+// Forming and joining the game boxes of the Mega-Sena composite combiner, the filter panel
+// over box 4 and the hand-offs of the Jogos page. The work itself is the core's.
+#include "BetListModel.h"
+#include "BetListView.h"
+#include "BuildEngine.h"
+#include "CompositeMatrices.h"
+#include "DialogService.h"
+#include "GameFilterPanel.h"
+#include "TFTrevanorcomposto_msena.h"
+
+#include <QBoxLayout>
+#include <QMenu>
+
+namespace {
+
+QString utf8(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+} // namespace
+
+void TFTrevanorcomposto_msena::buildFormingTools()
+{
+    auto button = [this](const char *name, const QString &caption, Controls::Handler h) {
+        auto *b = new Controls::SpeedButton(caption, TabJogos);
+        b->setObjectName(QLatin1String(name));
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setMinimumWidth(qMax(24, b->fontMetrics().horizontalAdvance(caption) + 16));
+        b->setMinimumHeight(24);
+        b->setAutoRaise(true);
+        b->onClick = std::move(h);
+        return b;
+    };
+
+    // "Unir 2" … "Unir 6" and "Jogar para a caixa 1": none ticked at start, no handlers.
+    auto *joins = new QWidget(TabJogos);
+    joins->setObjectName(QStringLiteral("pnlUnir"));
+    auto *jl = new QHBoxLayout(joins);
+    jl->setContentsMargins(0, 0, 0, 0);
+    const char *captions[] = {"Unir 2", "Unir 3", "Unir 4", "Unir 5", "Unir 6", "Jogar para a caixa 1"};
+    for (int i = 0; i < 6; ++i) {
+        auto *r = new Controls::RadioButton(utf8(captions[i]), joins);
+        r->setObjectName(QStringLiteral("rb%1").arg(i + 2));
+        jl->addWidget(r);
+        joinRadios[size_t(i)] = r;
+    }
+    jl->addWidget(button("SpeedButton189", QStringLiteral("jogos cx1 x cx2"), [this] { MoveBox(1, 2); }));
+    jl->addWidget(button("SpeedButton222", QStringLiteral("Jogar para caixa 1"), [this] { SpeedButton222Click(); }));
+    for (const char *name : {"SpeedButton4", "SpeedButton6"}) {
+        auto *b = button(name, name[11] == '4' ? QStringLiteral("Completar jogos cx1") : QStringLiteral("Completar jogos cx2"),
+                         [] {});
+        b->hide();
+        jl->addWidget(b);
+    }
+    jl->addStretch();
+    if (auto *top = qobject_cast<QBoxLayout *>(TabJogos->layout()))
+        top->insertWidget(0, joins);
+
+    // Box 1's menu: its one item.
+    auto *popup = new QMenu(this);
+    popup->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction *join = popup->addAction(QStringLiteral("Unir Jogos"));
+    join->setObjectName(QStringLiteral("UnirJogos1"));
+    connect(join, &QAction::triggered, this, [this] { UnirJogos1Click(); });
+    BetListView *first = boxView(1);
+    first->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(first, &QWidget::customContextMenuRequested, this,
+            [first, popup](const QPoint &at) { popup->popup(first->viewport()->mapToGlobal(at)); });
+    names().addOperation(QStringLiteral("UnirJogos1Click"), [this] { UnirJogos1Click(); });
+
+    // The mirror hand-off stands hidden; the presets press it.
+    if (spb_espelho) {
+        spb_espelho->hide();
+        spb_espelho->onClick = [this] { spb_espelhoClick(); };
+    }
+
+    // The filters over box 4, on their own page; nothing switches pages after a filter.
+    QLayout *fl = TabFiltros->layout();
+    if (!fl)
+        fl = new QVBoxLayout(TabFiltros);
+    filters = new GameFilterPanel(boxView(4), TabFiltros);
+    filters->setObjectName(QStringLiteral("pnlFiltros"));
+    fl->addWidget(filters);
+    if (auto *v = qobject_cast<QBoxLayout *>(fl))
+        v->addStretch();
+    filters->onListChanged = [this] { GameCountText(4); };
+    filters->removeWithoutSide = true;
+    for (Controls::CheckBox *b : {filters->chkDeixarJogosComPares, filters->chkDeixarJogosComImpares,
+                                  filters->chkRetirarJogosComPares, filters->chkRetirarJogosComImpares})
+        b->setText(QStringLiteral("Somente"));
+}
+
+void TFTrevanorcomposto_msena::UnirJogos1Click()
+{
+    if (isBuilding())
+        return;
+    int chosen = -1;
+    for (int i = 0; i < 6; ++i)
+        if (joinRadios[size_t(i)]->isChecked()) {
+            chosen = i;
+            break;
+        }
+    if (chosen < 0)
+        return;
+    if (chosen == 5) {
+        // The total box's lines over box 1's, the total box kept.
+        if (Groups::CopyOverFirstBox(box(1), box(11)))
+            GameCountText(1);
+        return;
+    }
+    const int k = chosen + 2;
+    std::vector<BetListModel *> boxes;
+    for (int b = 1; b <= k; ++b)
+        boxes.push_back(&box(b));
+    QString refusal;
+    switch (Groups::JoinBoxes(boxes, &refusal)) {
+    case Groups::JoinResult::Joined:
+        GameCountText(1);
+        break;
+    case Groups::JoinResult::Refused:
+        Dialogs::messageBox(refusal, Groups::AttentionCaption());
+        break;
+    case Groups::JoinResult::Empty:
+        break;
+    }
+}
+
+void TFTrevanorcomposto_msena::SpeedButton222Click()
+{
+    if (isBuilding())
+        return;
+    names().press(QStringLiteral("btn_limpar"));
+    MoveBox(11, 1);
+}
+
+bool TFTrevanorcomposto_msena::spb_espelhoClick()
+{
+    return MirrorHandOff(1);
+}
