@@ -275,6 +275,8 @@ CompositeConfig makeMegaSenaConfig()
              "lbnumjogos12", true},
             {"btnmontarjogos13", "Montar Jogos 13", 0, nullptr, Q::Ask, false, true, nullptr, "ListBoxjogos13",
              "lbnumjogos13", true},
+            {"SpeedButton14", "Matriz para Espelho", 0, nullptr, Q::AskUnlessSkipped, false, false, nullptr, nullptr,
+             nullptr, false, 2},
         },
         nullptr,
         "VideoCompostoMegasena",
@@ -463,6 +465,7 @@ TFTrevanorcomposto_msena::TFTrevanorcomposto_msena(QWidget *owner)
     buildBoxTools();
     buildLinePages();
     buildFormingTools();
+    buildMatrixTools();
     loadContests();
     onBuildCompleted = [this] { ResetFilterControls(); };
     MegaSenaPresets::install(this);

@@ -4,6 +4,7 @@
 class BetListModel;
 class CompositeLinePage;
 class LineCombinerPanel;
+class BetListView;
 
 #include <QMap>
 #include <array>
@@ -131,6 +132,18 @@ public:
     void SpeedButton222Click();   // "Jogar para caixa 1"
     bool spb_espelhoClick();      // box 1 to the mirror tool; true when it was loaded
 
+    // --- the matrices list (MegaSenaMatrices.cpp)
+    BetListView *Listbox_matrizes = nullptr;
+    QLabel *itemselecionado2 = nullptr;
+    Controls::SpeedButton *SpeedButton30 = nullptr;   // "Gerar com Matrizes"
+    Controls::SpeedButton *SpeedButton27 = nullptr;   // "Gerar Matrizes2"
+    BetListModel &matrixList() const;
+    // "Trabalhar c/ matrizes": the lines become the matrix list (number: the source box).
+    void WorkWithMatrices(const BetListModel &source, int number);
+    void Listbox_matrizesClick();
+    // Each matrix picked, drawn and built into box 2 or 3, after the box's lines.
+    void MatrixPass(int target);
+
 protected:
     void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -141,6 +154,7 @@ private:
     void buildHelp();
     void buildBoxTools();
     void buildFormingTools();
+    void buildMatrixTools();
     void loadContests();
     void applySwitch(Controls::CheckBox *box, const std::vector<const char *> &shown,
                      const std::vector<const char *> &hiddenOnly);
