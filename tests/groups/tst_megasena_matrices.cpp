@@ -3,18 +3,50 @@
 // "Matriz para Espelho".
 #include "CompositeTestSupport.h"
 #include "LineFiles.h"
+#include "RowPickDialog.h"
 #include "TFTrevanorcomposto_msena.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
+
+namespace {
+// Runs `inside` while the modal quadra dialog is up; closes it by the close box if still up.
+void whileShown(RowPickDialog *d, std::function<void()> inside)
+{
+    QTimer::singleShot(0, d, [d, inside] {
+        inside();
+        if (d->isVisible())
+            d->reject();
+    });
+}
+
+QList<int> pooled(TFTrevanorcomposto_msena *w, const std::vector<int> &among)
+{
+    QList<int> out;
+    for (int n : among)
+        if (w->pad().state(n) == int(Groups::CombinerPad::Pool))
+            out << n;
+    return out;
+}
+
+int pooledCount(TFTrevanorcomposto_msena *w)
+{
+    int c = 0;
+    for (int n = 1; n <= 60; ++n)
+        c += w->pad().state(n) == int(Groups::CombinerPad::Pool);
+    return c;
+}
+} // namespace
 
 using namespace CompositeSteps;
 
 class MegaSenaMatricesTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
+    std::unique_ptr<Tfrm_pedra_linha_megasena> quadras;
 
     TFTrevanorcomposto_msena *open()
     {
@@ -31,8 +63,18 @@ class MegaSenaMatricesTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { f = std::make_unique<GroupsFixture>(); }
-    void cleanupTestCase() { f.reset(); }
+    void initTestCase()
+    {
+        f = std::make_unique<GroupsFixture>();
+        quadras = std::make_unique<Tfrm_pedra_linha_megasena>();
+        frm_pedra_linha_megasena = quadras.get();
+    }
+    void cleanupTestCase()
+    {
+        frm_pedra_linha_megasena = nullptr;
+        quadras.reset();
+        f.reset();
+    }
     void cleanup()
     {
         CloseAllToolWindows();
@@ -123,6 +165,53 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray());
         file.close();
         QVERIFY(w->box(2).isEmpty());
+    }
+
+    void quadraTools()
+    {
+        // Quadra q: a, a + 1, a + 10, a + 11.
+        QCOMPARE(TFTrevanorcomposto_msena::QuadraNumbers(1), (std::vector<int>{1, 2, 11, 12}));
+        QCOMPARE(TFTrevanorcomposto_msena::QuadraNumbers(5), (std::vector<int>{9, 10, 19, 20}));
+        QCOMPARE(TFTrevanorcomposto_msena::QuadraNumbers(6), (std::vector<int>{21, 22, 31, 32}));
+        QCOMPARE(TFTrevanorcomposto_msena::QuadraNumbers(15), (std::vector<int>{49, 50, 59, 60}));
+
+        auto *w = open();
+        w->rdoSortearDezenas->setChecked(true);
+        Tfrm_pedra_linha_megasena *d = quadras.get();
+        // " Nº por quadra ": each ticked quadra its own count; an unticked one nothing.
+        whileShown(d, [d] {
+            QVERIFY(d->perRow->isVisible() && !d->equal->isVisible());
+            QVERIFY(d->rowSpin(15)->isVisible());
+            d->rowBox(1)->setChecked(true);
+            d->rowBox(15)->setChecked(true);
+            d->rowSpin(1)->setValue(2);
+            d->rowSpin(15)->setValue(4);
+            d->rowSpin(7)->setValue(3);   // not ticked
+            d->perRow->Click();
+        });
+        w->names().press(QStringLiteral("SpeedButton7"));
+        QCOMPARE(pooled(w, {1, 2, 11, 12}).size(), 2);
+        QCOMPARE(pooled(w, {49, 50, 59, 60}).size(), 4);
+        QCOMPARE(pooledCount(w), 6);
+
+        // " Nº iguais p/ quadra": the common count for every ticked quadra, the pad cleared first.
+        whileShown(d, [d] {
+            QVERIFY(!d->perRow->isVisible() && d->equal->isVisible());
+            QVERIFY(!d->rowSpin(2)->isVisible());
+            for (int q = 1; q <= 15; ++q)
+                d->rowBox(q)->setChecked(q == 2 || q == 6);
+            d->rowSpin(1)->setValue(3);
+            d->equal->Click();
+        });
+        w->names().press(QStringLiteral("SpeedButton8"));
+        QCOMPARE(pooled(w, {3, 4, 13, 14}).size(), 3);
+        QCOMPARE(pooled(w, {21, 22, 31, 32}).size(), 3);
+        QCOMPARE(pooledCount(w), 6);
+
+        // Closed by its close box: the pad cleared, nothing marked.
+        whileShown(d, [] {});
+        w->names().press(QStringLiteral("SpeedButton8"));
+        QCOMPARE(pooledCount(w), 0);
     }
 };
 

@@ -2,7 +2,10 @@
 // picking a line, and the matrix pass of "Gerar com Matrizes" / "Gerar Matrizes2".
 #include "BetListModel.h"
 #include "BetListView.h"
+#include "CompositeMarking.h"
 #include "CompositeMatrices.h"
+#include "Random.h"
+#include "RowPickDialog.h"
 #include "DialogService.h"
 #include "TFTrevanorcomposto_msena.h"
 
@@ -106,6 +109,10 @@ void TFTrevanorcomposto_msena::buildMatrixTools()
         const int row = grid->rowCount();
         grid->addWidget(SpeedButton30, row, 0);
         grid->addWidget(SpeedButton27, row, 1);
+        grid->addWidget(button("SpeedButton7", QString::fromUtf8(" Nº por quadra "), panel,
+                               [this] { PickQuadraNumbers(true); }), row + 1, 0);
+        grid->addWidget(button("SpeedButton8", QString::fromUtf8(" Nº iguais p/ quadra"), panel,
+                               [this] { PickQuadraNumbers(false); }), row + 1, 1);
     }
 
     // "Trabalhar c/ matrizes" of boxes 1 … 4, and the caption-less two of the hidden page.
@@ -201,8 +208,40 @@ void TFTrevanorcomposto_msena::MatrixPass(int target)
         Listbox_matrizesClick();
         btnSortearGruposClick();
         SkipCountQuestion = true;
+        BuildCancelled = false;   // a refused build leaves it as it was
         names().press(builder);
         if (BuildCancelled)   // "Parar" ends the whole pass
             break;
+    }
+}
+
+// ------------------------------------------------------------------ quadra tools
+
+std::vector<int> TFTrevanorcomposto_msena::QuadraNumbers(int q)
+{
+    // Quadras run five to a band of two pad rows: a, a + 1, a + 10, a + 11.
+    const int a = 20 * ((q - 1) / 5) + 2 * ((q - 1) % 5) + 1;
+    return {a, a + 1, a + 10, a + 11};
+}
+
+void TFTrevanorcomposto_msena::PickQuadraNumbers(bool perQuadra)
+{
+    if (isBuilding() || !frm_pedra_linha_megasena)
+        return;
+    RowPickDialog *d = frm_pedra_linha_megasena;
+    d->perRow->setVisible(perQuadra);
+    d->equal->setVisible(!perQuadra);
+    for (int r = 2; r <= 15; ++r)
+        if (Controls::SpinEdit *s = d->rowSpin(r))
+            s->setVisible(perQuadra);
+    btnDesmarcarTodasClick();
+    // Closed by its close box, the dialog answered nothing: its counts may be an earlier answer's.
+    if (d->exec() != QDialog::Accepted)
+        return;
+    Random::OneReseedScope once;
+    for (int q = 1; q <= 15; ++q) {
+        const int k = d->RowCount(q) <= 0 ? 0 : d->PickMode() == 1 ? d->CommonCount() : d->RowCount(q);
+        for (int n : Groups::PickDistinct(QuadraNumbers(q), k))
+            SetNumberState(n, Groups::CombinerPad::Pool);
     }
 }

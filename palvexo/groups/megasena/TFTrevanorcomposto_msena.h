@@ -143,6 +143,9 @@ public:
     void Listbox_matrizesClick();
     // Each matrix picked, drawn and built into box 2 or 3, after the box's lines.
     void MatrixPass(int target);
+    // " Nº por quadra " (true) and " Nº iguais p/ quadra": the quadra dialog, then its counts pooled.
+    void PickQuadraNumbers(bool perQuadra);
+    static std::vector<int> QuadraNumbers(int quadra);   // 1 … 15
 
 protected:
     void showEvent(QShowEvent *e) override;
