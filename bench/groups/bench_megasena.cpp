@@ -2,10 +2,13 @@
 // (3,838,380 lines) beside the literal way; ">>" of 100,000 marked lines into a box of
 // 100,000 beside the IndexOf-and-delete way; SortGameLines on 100,000 lines; "Marcar
 // linhas" + "Excluir não/marcados" on 38,760 lines beside repeated walks; opening a
-// 100,000-line file.
+// 100,000-line file; "Unir 6" over six boxes of 100,000 lines; "Formar Jogos" of three
+// boxes of 100 lines and the refusal of 10^8.
 #include "BetListModel.h"
 #include "BuildEngine.h"
 #include "CompositeBoxes.h"
+#include "CompositeMatrices.h"
+#include "FormGames.h"
 #include "TFTrevanorcomposto_msena.h"
 #include "Random.h"
 #include "TGrupoLoterico.h"
@@ -195,8 +198,62 @@ void openFile(benchmark::State &state)
     }
 }
 
+// "Unir 6" over six boxes of 100,000 lines (the core's join).
+void joinSix(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::unique_ptr<BetListModel>> boxes;
+        std::vector<BetListModel *> raw;
+        for (int b = 0; b < 6; ++b) {
+            boxes.push_back(std::make_unique<BetListModel>());
+            BetListModel::Batch batch(*boxes.back());
+            for (int i = 0; i < 100000; ++i)
+                boxes.back()->add(line6(i + b));
+            raw.push_back(boxes.back().get());
+        }
+        state.ResumeTiming();
+        QString refusal;
+        benchmark::DoNotOptimize(Groups::JoinBoxes(raw, &refusal));
+        benchmark::DoNotOptimize(raw[0]->count());
+    }
+}
+
+// "Formar Jogos" of three boxes of 100 lines (1,000,000 lines), and the plan that refuses 10^8.
+void formGames(benchmark::State &state)
+{
+    std::vector<CompactLines> boxes(3);
+    for (int b = 0; b < 3; ++b)
+        for (int i = 0; i < 100; ++i)
+            boxes[size_t(b)].append(QStringView(line6(i * 3 + b)));
+    std::vector<const CompactLines *> sources{&boxes[0], &boxes[1], &boxes[2]};
+    for (auto _ : state) {
+        CompactLines out;
+        Groups::FormGames(sources, out);
+        benchmark::DoNotOptimize(out.count());
+    }
+}
+
+void formGamesRefusal(benchmark::State &state)
+{
+    std::vector<CompactLines> boxes(8);
+    for (int b = 0; b < 8; ++b)
+        for (int i = 0; i < 10; ++i)
+            boxes[size_t(b)].append(QStringView(line6(i + b)));
+    std::vector<const CompactLines *> sources;
+    for (const CompactLines &b : boxes)
+        sources.push_back(&b);
+    for (auto _ : state) {
+        const Groups::FormGamesPlan plan = Groups::PlanFormGames(sources);
+        benchmark::DoNotOptimize(plan.lines > Groups::ListLimit::MaxLines);
+    }
+}
+
 } // namespace
 
+BENCHMARK(joinSix)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(formGames)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(formGamesRefusal)->Unit(benchmark::kMicrosecond);
 BENCHMARK(montarJogos2)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(moveToNextBox)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(sortGameLines)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -167,6 +167,33 @@ private slots:
         QVERIFY(w->box(2).isEmpty());
     }
 
+    void sorteioMatriz()
+    {
+        auto *w = open();
+        QVERIFY(w->btnSorteioMatriz->isHidden() && w->btnMatriz->isHidden());
+        w->names().press(QStringLiteral("rbMatrizes"));
+        QVERIFY(!w->btnSorteioMatriz->isHidden() && w->btnMatriz->isHidden());
+
+        // Two matrices, each built into box 2 after its lines, sorted, unasked.
+        sizes(w, 0, 3, 2, 6);
+        w->matrixList().add(QStringLiteral("12 11 10 09 08 07"));
+        w->matrixList().add(QStringLiteral("30 29 28 27 26 25"));
+        fill(w->box(2), {"old"});
+        w->names().press(QStringLiteral("btnSorteioMatriz"));
+        QVERIFY(f->dialogs->texts().isEmpty());
+        QCOMPARE(lines(w->box(2)),
+                 (QStringList{"old", "07 08 09 10 11 12", "25 26 27 28 29 30"}));
+        QVERIFY(w->rbMatrizesMs->isChecked());
+        QVERIFY(!w->SkipCountQuestion);
+
+        // A matrix short of numbers: the refusal, and the radio ticked again.
+        w->matrixList().add(QStringLiteral("01 02"));
+        w->box(2).clear();
+        w->names().press(QStringLiteral("btnSorteioMatriz"));
+        QVERIFY(!f->dialogs->texts().isEmpty());
+        QVERIFY(w->rbMatrizesMs->isChecked());
+    }
+
     void quadraTools()
     {
         // Quadra q: a, a + 1, a + 10, a + 11.

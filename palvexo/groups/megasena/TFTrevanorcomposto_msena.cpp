@@ -466,6 +466,7 @@ TFTrevanorcomposto_msena::TFTrevanorcomposto_msena(QWidget *owner)
     buildLinePages();
     buildFormingTools();
     buildMatrixTools();
+    buildMatrixDraw();
     loadContests();
     onBuildCompleted = [this] { ResetFilterControls(); };
     MegaSenaPresets::install(this);

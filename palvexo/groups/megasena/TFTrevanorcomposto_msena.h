@@ -147,6 +147,19 @@ public:
     void PickQuadraNumbers(bool perQuadra);
     static std::vector<int> QuadraNumbers(int quadra);   // 1 … 15
 
+    // --- "Trabalhar com Sorteio Matrizes" (MegaSenaMatrixDraw.cpp)
+    Controls::RadioButton *rbMatrizesMs = nullptr;    // "rbMatrizes"
+    Controls::RadioButton *RadioButton12 = nullptr;   // "Não"
+    Controls::RadioButton *rbmatrizes1 = nullptr;     // hidden, the reverse rule
+    Controls::SpeedButton *btnSorteioMatriz = nullptr;
+    Controls::SpeedButton *btnMatriz = nullptr;
+    void rbMatrizesMsClick();
+    void rbmatrizes1Click();
+    void btnMatrizClick();           // "matrizes": the last matrix
+    void btnSorteioMatrizMsClick();  // "Sorteio Matriz": every matrix
+    // The pad's draw built into box 2 after its lines, sorted, unasked; false when stopped.
+    bool BuildGamesFromMatrixMs();
+
 protected:
     void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -158,6 +171,7 @@ private:
     void buildBoxTools();
     void buildFormingTools();
     void buildMatrixTools();
+    void buildMatrixDraw();
     void loadContests();
     void applySwitch(Controls::CheckBox *box, const std::vector<const char *> &shown,
                      const std::vector<const char *> &hiddenOnly);
