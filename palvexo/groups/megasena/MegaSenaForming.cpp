@@ -33,18 +33,12 @@ void TFTrevanorcomposto_msena::buildFormingTools()
         return b;
     };
 
-    // "Unir 2" … "Unir 6" and "Jogar para a caixa 1": none ticked at start, no handlers.
+    // The moves and the hidden completer buttons in one row; the join radios and box 1's
+    // menu come with the matrix tools.
     auto *joins = new QWidget(TabJogos);
-    joins->setObjectName(QStringLiteral("pnlUnir"));
+    joins->setObjectName(QStringLiteral("pnlMoves"));
     auto *jl = new QHBoxLayout(joins);
     jl->setContentsMargins(0, 0, 0, 0);
-    const char *captions[] = {"Unir 2", "Unir 3", "Unir 4", "Unir 5", "Unir 6", "Jogar para a caixa 1"};
-    for (int i = 0; i < 6; ++i) {
-        auto *r = new Controls::RadioButton(utf8(captions[i]), joins);
-        r->setObjectName(QStringLiteral("rb%1").arg(i + 2));
-        jl->addWidget(r);
-        joinRadios[size_t(i)] = r;
-    }
     jl->addWidget(button("SpeedButton189", QStringLiteral("jogos cx1 x cx2"), [this] { MoveBox(1, 2); }));
     jl->addWidget(button("SpeedButton222", QStringLiteral("Jogar para caixa 1"), [this] { SpeedButton222Click(); }));
     for (const char *name : {"SpeedButton4", "SpeedButton6"}) {
@@ -56,24 +50,6 @@ void TFTrevanorcomposto_msena::buildFormingTools()
     jl->addStretch();
     if (auto *top = qobject_cast<QBoxLayout *>(TabJogos->layout()))
         top->insertWidget(0, joins);
-
-    // Box 1's menu: its one item.
-    auto *popup = new QMenu(this);
-    popup->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction *join = popup->addAction(QStringLiteral("Unir Jogos"));
-    join->setObjectName(QStringLiteral("UnirJogos1"));
-    connect(join, &QAction::triggered, this, [this] { UnirJogos1Click(); });
-    BetListView *first = boxView(1);
-    first->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(first, &QWidget::customContextMenuRequested, this,
-            [first, popup](const QPoint &at) { popup->popup(first->viewport()->mapToGlobal(at)); });
-    names().addOperation(QStringLiteral("UnirJogos1Click"), [this] { UnirJogos1Click(); });
-
-    // The mirror hand-off stands hidden; the presets press it.
-    if (spb_espelho) {
-        spb_espelho->hide();
-        spb_espelho->onClick = [this] { spb_espelhoClick(); };
-    }
 
     // The filters over box 4, on their own page; nothing switches pages after a filter.
     QLayout *fl = TabFiltros->layout();

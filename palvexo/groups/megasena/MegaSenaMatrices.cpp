@@ -176,6 +176,10 @@ void TFTrevanorcomposto_msena::WorkWithMatrices(const BetListModel &source, int 
 
 void TFTrevanorcomposto_msena::Listbox_matrizesClick()
 {
+    if (!Listbox_matrizes) {   // the shared matrix tools stand in
+        CompositeCombiner::Listbox_matrizesClick();
+        return;
+    }
     for (int n = 1; n <= 100; ++n)
         SetNumberState(n, Groups::CombinerPad::Free);
     const int i = matrixList().itemIndex();

@@ -302,7 +302,6 @@ CompositeConfig makeMegaSenaConfig()
     c.formLastSource = 10;
     c.formGamesPoolFirst = false;
     c.completerButtons = {{"SpeedButton11", "Completar jogos", 11, nullptr, true}};
-    c.mirrorButton = "spb_espelho";
     return c;
 }
 
@@ -465,8 +464,6 @@ TFTrevanorcomposto_msena::TFTrevanorcomposto_msena(QWidget *owner)
     buildBoxTools();
     buildLinePages();
     buildFormingTools();
-    buildMatrixTools();
-    buildMatrixDraw();
     loadContests();
     onBuildCompleted = [this] { ResetFilterControls(); };
     MegaSenaPresets::install(this);
