@@ -229,17 +229,7 @@ void CompositeCombiner::FormGames()
     LongLoop loop(this);
     if (!loop.isRunning())
         return;
-    m_building = true;
-    qApp->installEventFilter(this);   // the player's input to this window is held back
-    struct Done {
-        CompositeCombiner *w;
-        ~Done()
-        {
-            qApp->removeEventFilter(w);
-            w->m_building = false;
-            w->gboxProgress->hide();
-        }
-    } done{this};
+    const BuildScope building(this);
     const bool showing = plan.lines > FormProgressFrom;
     if (showing) {
         gboxProgress->setTitle(QStringLiteral("Montando ") + Groups::thousands(plan.lines) + QStringLiteral(" jogos: "));

@@ -1070,17 +1070,7 @@ void CompositeCombiner::RunBuilder(const Groups::CompositeBuilder &builder, BetL
     LongLoop loop(this);
     if (!loop.isRunning())
         return;
-    m_building = true;
-    qApp->installEventFilter(this);   // the player's input to this window is held back
-    struct Done {
-        CompositeCombiner *w;
-        ~Done()
-        {
-            qApp->removeEventFilter(w);
-            w->m_building = false;
-            w->gboxProgress->hide();
-        }
-    } done{this};
+    const BuildScope building(this);
     gboxProgress->setTitle(QStringLiteral("Montando ") + Groups::thousands(count) + QStringLiteral(" jogos: "));
     gboxProgress->show();
     if (!keeping)
@@ -1389,4 +1379,17 @@ void CompositeCombiner::spb_espelhoClick()
     if (auto *w = OpenMirrorFor(m_config->game, box(1).lines(), this))
         if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
             sub->move(0, 0);
+}
+
+CompositeCombiner::BuildScope::BuildScope(CompositeCombiner *window) : w(window)
+{
+    w->m_building = true;
+    qApp->installEventFilter(w);   // the player's input to this window is held back
+}
+
+CompositeCombiner::BuildScope::~BuildScope()
+{
+    qApp->removeEventFilter(w);
+    w->m_building = false;
+    w->gboxProgress->hide();
 }

@@ -346,6 +346,15 @@ private:
     qint64 presetGameCount(const Groups::PresetSetUp &setUp) const;
     bool m_shownOnce = false;
     bool m_building = false;
+    // A build under way: the player's input to this window is held back and the
+    // progress box hidden again however the build ends.
+    struct BuildScope {
+        explicit BuildScope(CompositeCombiner *window);
+        ~BuildScope();
+        BuildScope(const BuildScope &) = delete;
+        BuildScope &operator=(const BuildScope &) = delete;
+        CompositeCombiner *w;
+    };
     QHash<QObject *, QString> m_hoverNames;
     QHash<int, std::pair<QLabel *, QLabel *>> m_poolLabels;   // box -> title, text
     QVBoxLayout *m_middle = nullptr;      // the middle column of the Configurações page

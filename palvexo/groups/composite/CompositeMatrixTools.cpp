@@ -370,20 +370,12 @@ bool CompositeCombiner::BuildGamesFromMatrix()
     LongLoop loop(this);
     if (!loop.isRunning())
         return true;
-    m_building = true;
-    qApp->installEventFilter(this);
+    const BuildScope building(this);
     BetListView *view = boxView(number);
-    struct Done {
-        CompositeCombiner *w;
+    struct ShowAgain {
         BetListView *view;
-        ~Done()
-        {
-            qApp->removeEventFilter(w);
-            w->m_building = false;
-            w->gboxProgress->hide();
-            view->show();
-        }
-    } done{this, view};
+        ~ShowAgain() { view->show(); }
+    } showAgain{view};
     PageControl1->setCurrentWidget(TabJogos);
     gboxProgress->setTitle(QStringLiteral("Montando ") + Groups::thousands(count) + QStringLiteral(" jogos: "));
     gboxProgress->show();
