@@ -192,6 +192,9 @@ public:
     bool BuildGamesFromMatrix();
     void JoinBoxLines();
     void UnirArquivos1Click() { JoinBoxLines(); }
+    // "Unir k": boxes 1 … k joined line by line into box 1; k = 0 lays the total box's
+    // lines over box 1's. Nothing while a build runs.
+    void JoinIntoFirstBox(int k, int totalBox);
     void SpeedButton62Click();
 
     // --- preset pages and the one runner (CompositePresets.cpp)

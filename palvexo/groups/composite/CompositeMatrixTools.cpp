@@ -406,22 +406,24 @@ bool CompositeCombiner::BuildGamesFromMatrix()
 
 void CompositeCombiner::JoinBoxLines()
 {
-    if (!m_matrices || m_building)
+    if (!m_matrices)
         return;
-    int chosen = -1;
     for (int i = 0; i < 5; ++i)
         if (m_matrices->join[size_t(i)]->isChecked()) {
-            chosen = i;
-            break;
+            JoinIntoFirstBox(i == 4 ? 0 : i + 2, 9);
+            return;
         }
-    if (chosen < 0)
+}
+
+void CompositeCombiner::JoinIntoFirstBox(int k, int totalBox)
+{
+    if (m_building)
         return;
-    if (chosen == 4) {
-        if (boxCount() >= 9 && Groups::CopyOverFirstBox(box(1), box(9)))
+    if (k == 0) {
+        if (totalBox <= boxCount() && Groups::CopyOverFirstBox(box(1), box(totalBox)))
             GameCountText(1);
         return;
     }
-    const int k = chosen + 2;
     if (k > boxCount())
         return;
     std::vector<BetListModel *> boxes;

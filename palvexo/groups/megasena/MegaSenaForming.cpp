@@ -67,41 +67,6 @@ void TFTrevanorcomposto_msena::buildFormingTools()
         b->setText(QStringLiteral("Somente"));
 }
 
-void TFTrevanorcomposto_msena::UnirJogos1Click()
-{
-    if (isBuilding())
-        return;
-    int chosen = -1;
-    for (int i = 0; i < 6; ++i)
-        if (joinRadios[size_t(i)]->isChecked()) {
-            chosen = i;
-            break;
-        }
-    if (chosen < 0)
-        return;
-    if (chosen == 5) {
-        // The total box's lines over box 1's, the total box kept.
-        if (Groups::CopyOverFirstBox(box(1), box(11)))
-            GameCountText(1);
-        return;
-    }
-    const int k = chosen + 2;
-    std::vector<BetListModel *> boxes;
-    for (int b = 1; b <= k; ++b)
-        boxes.push_back(&box(b));
-    QString refusal;
-    switch (Groups::JoinBoxes(boxes, &refusal)) {
-    case Groups::JoinResult::Joined:
-        GameCountText(1);
-        break;
-    case Groups::JoinResult::Refused:
-        Dialogs::messageBox(refusal, Groups::AttentionCaption());
-        break;
-    case Groups::JoinResult::Empty:
-        break;
-    }
-}
-
 void TFTrevanorcomposto_msena::SpeedButton222Click()
 {
     if (isBuilding())

@@ -126,9 +126,7 @@ public:
     void SpeedButton63Click() { ConcatenateBox(2); }
 
     // --- forming and joining, filters, hand-offs (MegaSenaForming.cpp)
-    std::array<Controls::RadioButton *, 6> joinRadios{};   // rb2 … rb7
     GameFilterPanel *filters = nullptr;                     // over box 4
-    void UnirJogos1Click();       // "Unir k" or the total box over box 1
     void SpeedButton222Click();   // "Jogar para caixa 1"
     bool spb_espelhoClick();      // box 1 to the mirror tool; true when it was loaded
 

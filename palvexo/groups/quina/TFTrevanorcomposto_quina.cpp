@@ -405,36 +405,12 @@ void TFTrevanorcomposto_quina::buildFilters()
 
 void TFTrevanorcomposto_quina::UnirJogos1Click()
 {
-    if (isBuilding())
-        return;
-    int chosen = -1;
+    // The last radio lays the total box over box 1, the total box kept.
     for (int i = 0; i < 5; ++i)
         if (joinModes[size_t(i)]->isChecked()) {
-            chosen = i;
-            break;
+            JoinIntoFirstBox(i == 4 ? 0 : i + 2, 11);
+            return;
         }
-    if (chosen < 0)
-        return;
-    if (chosen == 4) {
-        if (Groups::CopyOverFirstBox(box(1), box(11)))
-            GameCountText(1);
-        return;
-    }
-    const int k = chosen + 2;
-    std::vector<BetListModel *> boxes;
-    for (int b = 1; b <= k; ++b)
-        boxes.push_back(&box(b));
-    QString refusal;
-    switch (Groups::JoinBoxes(boxes, &refusal)) {
-    case Groups::JoinResult::Joined:
-        GameCountText(1);
-        break;
-    case Groups::JoinResult::Refused:
-        Dialogs::messageBox(refusal, QString::fromUtf8("A T E N Ç Ã O"));
-        break;
-    case Groups::JoinResult::Empty:
-        break;
-    }
 }
 
 // The contest numbers of the list; a chosen one is read by its number.
