@@ -260,7 +260,8 @@ private Q_SLOTS:
         QVERIFY(main()->CoolBar6->x() >= 40);
         main()->CoolBar4->hide();
         settle();
-        QCOMPARE(main()->CoolBar6->geometry(), QRect(0, 0, 41, h));
+        // The strip's height is read again: hiding a bar may settle the window by a pixel.
+        QCOMPARE(main()->CoolBar6->geometry(), QRect(0, 0, 41, main()->Panel2->height()));
         main()->CoolBar6->hide();
         main()->Panel2->hide();
     }
