@@ -3,11 +3,13 @@
 #include "CompositeBoxes.h"
 #include "CompositeTestSupport.h"
 #include "InfoWindows.h"
+#include "ProgramFolder.h"
 #include "Services.h"
 #include "Tfrm_tutoriais.h"
 
 #include <QPointer>
 
+#include <QFile>
 #include <QLabel>
 #include <QtTest>
 
@@ -296,6 +298,39 @@ private slots:
         fill(w.box(3), {"03"});
         w.names().press(QStringLiteral("forma"));
         QCOMPARE(lines(w.box(11)), QStringList{"03"});
+        w.close();
+    }
+
+    // The box tools' texts and flags: the pool button's caption, the pool title, the pool
+    // saved with its line end, and a mirror within its own box's numbers.
+    void madeUpBoxToolTexts()
+    {
+        Groups::CompositeConfig config = madeUp();
+        config.boxTools = {{1, "espelha1", 1, "ver1", "titulo1", "Titulo", "texto1", "Quantas Dezenas"},
+                           {2, "espelha2", 2, "ver2", "titulo2", "Titulo", "texto2"}};
+        config.poolTitleText = "Todas as Pedras Utilizadas na Matriz Abaixo (";
+        config.savePoolButton = "salvaPool";
+        config.savePoolEndsLine = true;
+        CompositeCombiner w(config, nullptr);
+        w.show();
+        GroupsFixture::settle();
+        f->dialogs->clear();
+        QCOMPARE(w.names().control<Controls::SpeedButton>(QStringLiteral("ver1"))->text(), QStringLiteral("Quantas Dezenas"));
+        QCOMPARE(w.names().control<Controls::SpeedButton>(QStringLiteral("ver2"))->text(), QStringLiteral("Ver Matriz"));
+        fill(w.box(1), {"03 01", "01"});
+        w.names().press(QStringLiteral("ver1"));
+        QCOMPARE(w.poolTitleLabel(1)->text(), QStringLiteral("Todas as Pedras Utilizadas na Matriz Abaixo (2)"));
+        w.names().press(QStringLiteral("salvaPool"));
+        QFile saved(ProgramFolder::file(QStringLiteral("matrizlot.txt")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("01 03\r\n"));
+        saved.close();
+        saved.remove();
+        fill(w.box(2), {"05 06", "06"});
+        w.names().press(QStringLiteral("espelha2"));
+        QCOMPARE(lines(w.box(2)), (QStringList{"", "05"}));
+        QCOMPARE(w.poolTextLabel(2)->text(), QStringLiteral("05 06"));
+        QCOMPARE(w.poolTextLabel(1)->text(), QStringLiteral("01 03"));
         w.close();
     }
 };

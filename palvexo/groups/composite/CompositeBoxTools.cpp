@@ -57,7 +57,8 @@ void CompositeCombiner::addBoxTools(int number, QWidget *page, QVBoxLayout *cell
         if (t->mirror)
             row->addWidget(button(t->mirror, QStringLiteral("Espelhar Jogos"), [this, number] { MirrorBox(number); }));
         if (t->viewPool)
-            row->addWidget(button(t->viewPool, QStringLiteral("Ver Matriz"), [this, number] { BoxNumberPool(number); }));
+            row->addWidget(button(t->viewPool, t->viewPoolCaption ? utf8(t->viewPoolCaption) : QStringLiteral("Ver Matriz"),
+                                  [this, number] { BoxNumberPool(number); }));
     }
     for (const Groups::CompositeCompleterButton &c : m_config->completerButtons) {
         if (c.box != number)
@@ -183,7 +184,9 @@ void CompositeCombiner::SpeedButton86Click()
     if (m_building)
         return;
     const QLabel *text = poolTextLabel(1);
-    const QByteArray bytes = text ? text->text().toLatin1() : QByteArray();
+    QByteArray bytes = text ? text->text().toLatin1() : QByteArray();
+    if (m_config->savePoolEndsLine)
+        bytes += "\r\n";
     const QString path = ProgramFolder::file(QStringLiteral("matrizlot.txt"));
     QSaveFile f(path);
     if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())

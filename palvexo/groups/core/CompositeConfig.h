@@ -79,6 +79,7 @@ struct CompositeBoxTools {
     const char *poolTitle;        // the pool title label; nullptr: the box shows no pool
     const char *poolTitleCaption; // its caption at design
     const char *poolText;         // the pool text label
+    const char *viewPoolCaption = nullptr;   // the pool button's caption; nullptr: "Ver Matriz"
 };
 
 // A button that hands one box to the game completer.
@@ -133,6 +134,7 @@ struct CompositeConfig {
     // Further buttons of the Jogos page; nullptr: none.
     const char *repeatsButton = nullptr;    // "Retira nºs repetidos" on box 1
     const char *savePoolButton = nullptr;   // "Salvar Matriz Interno": box 1's pool text to matrizlot.txt
+    bool savePoolEndsLine = false;          // that text followed by CR LF
     const char *moreGamesButton = nullptr;  // "CRIAR MAIS JOGOS": the Configurações page shown
     const char *reliefBox = nullptr;        // "Botões em Auto Relevo"
     const char *formGamesButton = nullptr;  // "Formar Jogos" into the total box

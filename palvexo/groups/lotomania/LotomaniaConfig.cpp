@@ -82,6 +82,20 @@ const CompositeConfig &lotomaniaConfig()
         c.padHelpLast = 0;   // the pad carries no hover text here
         c.clearAllCaption = "Limpar Todos";
         c.clearAllLabels = {"lbltodaspedras1", "lbltodaspedras2", "lbltodaspedras3"};
+        // Used numbers and mirrors of boxes 1-3 (each mirror within its own box's numbers),
+        // box 1's list saved as one line with its CR LF.
+        {
+            const char *title = "Todas as Pedras Utilizadas na Matriz Abaixo";
+            const char *quantas = "Quantas Dezenas Usadas na Matriz Abaixo";
+            c.boxTools = {
+                {1, "SpeedButton140", 1, "SpeedButton131", "lblTitTodasPedras1", title, "lbltodaspedras1", quantas},
+                {2, "SpeedButton141", 2, "BitBtn1", "lblTitTodasPedras2", title, "lbltodaspedras2", quantas},
+                {3, "SpeedButton142", 3, nullptr, "lblTitTodasPedras3", title, "lbltodaspedras3"},
+            };
+        }
+        c.poolTitleText = "Todas as Pedras Utilizadas na Matriz Abaixo (";
+        c.savePoolButton = "SpeedButton153";
+        c.savePoolEndsLine = true;
         c.groupsCheckedWithFixed = true;
         c.clearPadEmptiesBox1 = true;
         c.clearButtonEmptiesMatrices = true;

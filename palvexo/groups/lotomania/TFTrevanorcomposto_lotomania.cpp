@@ -51,6 +51,9 @@ TFTrevanorcomposto_lotomania::TFTrevanorcomposto_lotomania(QWidget *owner)
     buildPages();
     buildMemberControls();
     buildPadAids();
+    buildFilters();
+    buildLineTools();
+    buildWorkList();
     loadContests();   // the contests' list of the pad aids
     watchHoverControls();
     onBuildCompleted = [this] { ResetRemovalFilters(); };
@@ -88,8 +91,7 @@ void TFTrevanorcomposto_lotomania::buildMemberControls()
     btnLimpar->setMinimumWidth(btnLimpar->fontMetrics().horizontalAdvance(btnLimpar->text()) + 16);
     spb_videos->setToolTip(QString());
     // Tools of the generic window this game does not have.
-    for (const char *name : {"btnOrdenar", "btnEmbaralhar", "SpeedButton66"})
-        names().widget(QLatin1String(name))->hide();
+    names().widget(QStringLiteral("SpeedButton66"))->hide();
     names().widget(QStringLiteral("SpeedButton9"))->hide();   // "Montar Jogos 10": pressed by the presets
 
     // Count labels read their box numbers at design; box 1's is blanked on showing.

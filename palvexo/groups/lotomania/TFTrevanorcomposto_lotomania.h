@@ -3,6 +3,8 @@
 
 #include <array>
 
+class GameFilterPanel;
+
 namespace Groups {
 // The Lotomania member of the composite group combiner.
 const CompositeConfig &lotomaniaConfig();
@@ -51,6 +53,26 @@ public:
     void AbrirJgsInternoClick();
     // After every completed build: the removal filters of "Filtros" back to their start.
     void ResetRemovalFilters();
+
+    // --- "Filtros" over box 3, the line tools of boxes 1-3 and the hidden work list
+    // (LotomaniaBoxTools.cpp)
+    GameFilterPanel *filters = nullptr;
+    std::array<Controls::SpinEdit *, 3> lineSpins{};   // SpinEdit39, SpinEdit42, SpinEdit43
+    void MarkBoxLines(int box);                        // "Marcar linhas"
+    void KeepMarkedLines(int box);                     // "Excluir n/m"
+    void SpeedButton134Click();                        // marked lines 1 -> 2
+    void SpeedButton148Click();                        // marked lines 2 -> 1
+    void SpeedButton167Click();                        // marked lines 2 -> 3
+    void SpeedButton168Click();                        // marked lines 3 -> 2
+    void SpeedButton222Click();                        // box 11 -> box 1 emptied first
+    // The work list: a list without a view, its two spins and three buttons, all hidden.
+    BetListModel *ListBox_garantias = nullptr;         // owned by the window
+    Controls::SpinEdit *spinedit44 = nullptr;          // lines kept
+    Controls::SpinEdit *spinedit45 = nullptr;          // lines dropped
+    void SpeedButton171Click();                        // "Buscar J/internos"
+    void SpeedButton172Click();                        // "Salvar J/internos"
+    void BitBtn2Click();                               // keep a, drop b
+
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
@@ -58,6 +80,9 @@ private:
     void buildPages();
     void buildMemberControls();
     void buildPadAids();
+    void buildFilters();
+    void buildLineTools();
+    void buildWorkList();
 
     bool m_restantesShown = false;
 };
