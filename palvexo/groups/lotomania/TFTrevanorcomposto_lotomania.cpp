@@ -54,6 +54,7 @@ TFTrevanorcomposto_lotomania::TFTrevanorcomposto_lotomania(QWidget *owner)
     buildFilters();
     buildLineTools();
     buildWorkList();
+    buildPresets();
     loadContests();   // the contests' list of the pad aids
     watchHoverControls();
     onBuildCompleted = [this] { ResetRemovalFilters(); };

@@ -73,6 +73,12 @@ public:
     void SpeedButton172Click();                        // "Salvar J/internos"
     void BitBtn2Click();                               // keep a, drop b
 
+
+    // --- preset pages (presets/LotomaniaPresets.cpp)
+    Controls::SpinEdit *SpinEdit18 = nullptr;          // games kept by "40 Jogos"
+    BetListModel &matrixList();                        // Listbox_matrizes' lines
+    void LoadMirrorFile();                             // mespelho.txt into the matrix list, when present
+
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
@@ -83,6 +89,8 @@ private:
     void buildFilters();
     void buildLineTools();
     void buildWorkList();
+    void buildPresets();
+    void addEliminandoPage();
 
     bool m_restantesShown = false;
 };

@@ -1,0 +1,9 @@
+#pragma once
+#include "PresetRunner.h"
+
+// The preset pages of the Lotomania composite combiner, as data for the one runner.
+namespace LotomaniaPresets {
+
+const Groups::PresetPage &eliminandoPage();   // "Eliminando Dezenas"
+
+} // namespace LotomaniaPresets

@@ -1,0 +1,196 @@
+// The Lotomania preset page "Eliminando Dezenas": the guards (pad cleared first), what the
+// rows send at repeat 1, 2 and 0, the state a run leaves (anchor, configuration shown, the
+// count dialog asking again) and the set-ups.
+#include "LotomaniaTestSupport.h"
+#include "ProgramFolder.h"
+#include "TFGerarNumJogos.h"
+
+#include <QFile>
+
+#include <QSet>
+#include <QtTest>
+
+using namespace CompositeSteps;
+using namespace LotomaniaSteps;
+
+namespace {
+
+QList<QStringList> sentGames(const Handoff::RecordingSender::Sent &s)
+{
+    QList<QStringList> out;
+    for (const QString &line : QString::fromLatin1(s.text).split(QRegularExpression(QStringLiteral("[\r\n]+")),
+                                                                 Qt::SkipEmptyParts))
+        out << line.split(u' ', Qt::SkipEmptyParts);
+    return out;
+}
+
+bool allFree(TFTrevanorcomposto_lotomania *w)
+{
+    for (int n = 1; n <= 100; ++n)
+        if (w->pad().state(n) != nsFree)
+            return false;
+    return true;
+}
+
+} // namespace
+
+class LotomaniaPresetsEliminandoTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<GroupsFixture> f;
+
+    TFTrevanorcomposto_lotomania *openClean()
+    {
+        auto *w = open(*f);
+        f->dialogs->clear();
+        f->sender->sent.clear();
+        return w;
+    }
+
+private slots:
+    void initTestCase() { f = std::make_unique<GroupsFixture>(); }
+    void cleanupTestCase() { f.reset(); }
+    void cleanup()
+    {
+        CloseAllToolWindows();
+        GroupsFixture::settle();
+        f->dialogs->clear();
+        f->sender->sent.clear();
+        if (FGerarNumJogos)
+            FGerarNumJogos->EndUnattendedRun();
+    }
+
+    void guards_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");   // empty: silent, the pad kept
+        QTest::newRow("5 Jogos") << "spb_elimina20_1" << "Você deve primeiro marcar o campo,Eliminar20_1 pedras ";
+        QTest::newRow("40 Jogos") << "spb_elimina30_1" << "Você deve primeiro marcar o campo,Eliminar30_1 pedras ";
+        QTest::newRow("10 Jogos") << "SpeedButton23" << "Você deve primeiro marcar o campo,Eliminar 60 pedras ";
+        QTest::newRow("4 Jogos") << "SpeedButton82" << "Você deve primeiro marcar o campo,eliminar 25 pedras";
+        QTest::newRow("40 Jogos (35)") << "SpeedButton78" << "Você deve primeiro marcar o campo,Eliminar35 pedras ";
+        QTest::newRow("sua escolha") << "SpeedButton119" << "";
+    }
+    void guards()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+        auto *w = openClean();
+        w->names().setChecked(QStringLiteral("rdoSortearDezenas"), true);
+        click(w, {5, 17, 100});
+        w->names().press(button);
+        QCOMPARE(f->dialogs->texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(allFree(w), !message.isEmpty());
+        QVERIFY(f->sender->sent.isEmpty());
+        QVERIFY(!w->PageControl1->isHidden());
+    }
+
+    // Each row: its radio, the repeat, then the games sent (count and size).
+    void sends_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("repeat");
+        QTest::addColumn<int>("games");
+        QTest::addColumn<int>("size");
+        QTest::newRow("5 Jogos") << "rb_eliminar20_1" << "spb_elimina20_1" << 1 << 5 << 80;
+        QTest::newRow("5 Jogos twice") << "rb_eliminar20_1" << "spb_elimina20_1" << 2 << 10 << 80;
+        QTest::newRow("4 Jogos") << "rb_eliminar25" << "SpeedButton82" << 1 << 4 << 75;
+        QTest::newRow("10 Jogos") << "rb_60" << "SpeedButton23" << 1 << 10 << 40;
+    }
+    void sends()
+    {
+        QFETCH(QString, radio);
+        QFETCH(QString, button);
+        QFETCH(int, repeat);
+        QFETCH(int, games);
+        QFETCH(int, size);
+        auto *w = openClean();
+        w->names().setChecked(radio, true);
+        w->names().setValue(QStringLiteral("SpinEdit1"), repeat);
+        w->names().press(button);
+        QCOMPARE(f->dialogs->texts(), QStringList{});
+        QCOMPARE(f->sender->sent.size(), 1);
+        QCOMPARE(f->sender->sent.first().gameCode, quint32(GameCode::Lotomania));
+        const QList<QStringList> sent = sentGames(f->sender->sent.first());
+        QCOMPARE(sent.size(), games);
+        for (const QStringList &g : sent) {
+            QCOMPARE(g.size(), size);
+            QCOMPARE(QSet<QString>(g.begin(), g.end()).size(), size);
+        }
+        // What the run leaves: the anchor, the configuration shown, every box empty, the
+        // count dialog asking again, the work area back.
+        QVERIFY(w->names().control<QAbstractButton>(QStringLiteral("RadioButton1"))->isChecked());
+        QVERIFY(!w->names().control<QAbstractButton>(radio)->isChecked());
+        QVERIFY(!w->spinNrGrupos->isHidden());
+        QVERIFY(!w->PageControl1->isHidden());
+        QVERIFY(!FGerarNumJogos->RadioButton1->isChecked());
+        for (int b : {1, 2, 3, 4, 11})
+            QCOMPARE(w->box(b).count(), 0);
+        QVERIFY(allFree(w));
+    }
+
+    // Repeat 0: no build; the empty box's send says so; the closing still runs.
+    void repeatZero()
+    {
+        auto *w = openClean();
+        w->names().setChecked(QStringLiteral("rb_eliminar20_1"), true);
+        w->names().setValue(QStringLiteral("SpinEdit1"), 0);
+        w->names().press(QStringLiteral("spb_elimina20_1"));
+        QCOMPARE(f->dialogs->texts(), QStringList{"Carregue um arquivo para poder enviar"});
+        QVERIFY(f->sender->sent.isEmpty());
+        QVERIFY(w->names().control<QAbstractButton>(QStringLiteral("RadioButton1"))->isChecked());
+        QCOMPARE(w->spinDezenasPorJogo->value(), 2);
+        QVERIFY(!w->PageControl1->isHidden());
+    }
+
+    // The set-ups: what each radio shows and sets; mespelho.txt into the matrix list.
+    void setUps()
+    {
+        auto *w = openClean();
+        auto *label = w->names().widget(QStringLiteral("Label30"));
+        auto *repeat = w->names().widget(QStringLiteral("SpinEdit1"));
+        QVERIFY(label->isHidden() && repeat->isHidden());
+        w->names().setChecked(QStringLiteral("rb_eliminar25"), true);
+        QVERIFY(!label->isHidden() && !repeat->isHidden());
+        QVERIFY(w->spinFixas->isHidden());
+        QCOMPARE(w->SpinEdit18->value(), 4);
+        // The anchor shows the configuration again.
+        w->names().setChecked(QStringLiteral("RadioButton1"), true);
+        QVERIFY(!w->spinFixas->isHidden());
+
+        QFile file(ProgramFolder::file(QStringLiteral("mespelho.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("01 02\r\n03 04\r\n");
+        file.close();
+        w->names().setChecked(QStringLiteral("rb_eliminar35"), true);
+        QCOMPARE(lines(w->matrixList()), (QStringList{"01 02", "03 04"}));
+        QVERIFY(!w->SpinEdit18->isHidden());
+        QCOMPARE(w->SpinEdit18->value(), 40);
+        file.remove();
+        w->matrixList().clear();
+        w->names().setChecked(QStringLiteral("rb_eliminar30_1"), true);   // no file: the list kept empty
+        QCOMPARE(w->matrixList().count(), 0);
+
+        // "sua escolha": pool mode, the pad free, its spins shown.
+        w->names().setChecked(QStringLiteral("rdoMontagemManual"), true);
+        w->names().setChecked(QStringLiteral("rb_eliminar40"), true);
+        QVERIFY(w->rdoSortearDezenas->isChecked());
+        QVERIFY(allFree(w));
+        QCOMPARE(w->SpinEdit18->value(), 1);
+        QCOMPARE(w->names().control<Controls::SpinEdit>(QStringLiteral("SpinEdit1"))->value(), 1);
+    }
+
+    void lint()
+    {
+        auto *w = openClean();
+        QStringList missing = w->lintPresets();
+        // The join radios come with "Unir Arquivos"; until the window has it, "sua escolha"
+        // cannot join.
+        if (!w->names().has(QStringLiteral("UnirArquivos1")))
+            missing.removeAll(QStringLiteral("rb_eliminar40: rb4"));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    }
+};
+
+QTEST_MAIN(LotomaniaPresetsEliminandoTest)
+#include "tst_lotomania_presets_eliminando.moc"
