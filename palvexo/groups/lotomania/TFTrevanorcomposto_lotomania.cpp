@@ -10,6 +10,7 @@
 #include "ToolWindows.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -463,6 +464,17 @@ QWidget *TFTrevanorcomposto_lotomania::page(const QString &name) const
 
 bool TFTrevanorcomposto_lotomania::eventFilter(QObject *watched, QEvent *e)
 {
+    // "obs": its message once per entry of the pointer, not at every move.
+    if (watched->objectName() == QLatin1String("SpeedButton151")) {
+        // A modal box makes the button lose the pointer too: only a real exit arms it again.
+        auto *obs = static_cast<QWidget *>(watched);
+        if (e->type() == QEvent::Leave && !obs->rect().contains(obs->mapFromGlobal(QCursor::pos())))
+            m_obsArmed = true;
+        else if (e->type() == QEvent::MouseMove && m_obsArmed) {
+            m_obsArmed = false;
+            Dialogs::showMessage(obsText());
+        }
+    }
     // Enter released in the count presses "OK" while it is enabled.
     if (watched == spinQteSortear && e->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent *>(e)->key();

@@ -76,6 +76,9 @@ public:
 
     // --- preset pages (presets/LotomaniaPresets.cpp)
     Controls::SpinEdit *SpinEdit18 = nullptr;          // games kept by "40 Jogos"
+    Controls::SpinEdit *SpinEdit34 = nullptr;          // final games kept by "Palvex da LOTOMANIA"
+    QLabel *Label93 = nullptr;
+    static QString obsText();                          // "obs" of "Palvex da LOTOMANIA"
     BetListModel &matrixList();                        // Listbox_matrizes' lines
     void LoadMirrorFile();                             // mespelho.txt into the matrix list, when present
 
@@ -91,6 +94,9 @@ private:
     void buildWorkList();
     void buildPresets();
     void addEliminandoPage();
+    void addPalvexPage();
+    int layRowButtons(const Groups::PresetPage &page);
+    bool m_obsArmed = true;                            // "obs": its message once per pointer entry
 
     bool m_restantesShown = false;
 };

@@ -5,5 +5,6 @@
 namespace LotomaniaPresets {
 
 const Groups::PresetPage &eliminandoPage();   // "Eliminando Dezenas"
+const Groups::PresetPage &palvexPage();       // "Palvex da LOTOMANIA"
 
 } // namespace LotomaniaPresets
