@@ -3,6 +3,7 @@
 #include "TFTrevanorcomposto_msena.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QtTest>
 
 using namespace CompositeSteps;
@@ -92,6 +93,86 @@ private slots:
                                                "é de 10.000.000 jogos e 400 MB de texto.")});
         QCOMPARE(f->dialogs->shown().first().caption, QString::fromUtf8("A T E N Ç Ã O"));
         QCOMPARE(lines(w->box(11)), QStringList{"a1 b1 c1 d1 e1 f1 g1 h1 i1 j1"});
+    }
+
+    void joinBoxes()
+    {
+        struct Case {
+            const char *name;
+            const char *radio;   // nullptr: none ticked
+            QList<int> sizes;    // boxes 1 … k; the total box last when radio is rb7
+            QStringList first;   // box 1 afterwards
+            bool refused;
+        };
+        const Case cases[] = {
+            {"Unir 2 5/2", "rb2", {5, 2}, {"a1 b1", "a2 b2", "a3 b1", "a4 b2", "a5 b1"}, false},
+            {"Unir 2 2/5", "rb2", {2, 5}, {"a1 b1", "a2 b2"}, false},
+            {"Unir 3 4/3/2", "rb3", {4, 3, 2}, {"a1 b1 c1", "a2 b2 c2", "a3 b1 c1", "a4 b2 c2"}, false},
+            {"Unir 3 4/2/3 refused", "rb3", {4, 2, 3}, {"a1", "a2", "a3", "a4"}, true},
+            {"Unir 6 box 6 empty", "rb6", {1, 1, 1, 1, 1, 0}, {"a1"}, false},
+            {"nothing ticked", nullptr, {2, 2}, {"a1", "a2"}, false},
+        };
+        const char *prefixes[] = {"a", "b", "c", "d", "e", "f"};
+        for (const Case &c : cases) {
+            auto *w = open();
+            for (int b = 0; b < c.sizes.size(); ++b)
+                fill(w->box(b + 1), numbered(prefixes[b], c.sizes[b]));
+            if (c.radio)
+                w->names().press(QLatin1String(c.radio));
+            w->names().press(QStringLiteral("UnirJogos1"));
+            QVERIFY2(lines(w->box(1)) == c.first, c.name);
+            if (c.refused) {
+                QCOMPARE(f->dialogs->texts(),
+                         QStringList{QStringLiteral("A caixa 2 tem menos jogos que a caixa 3. Nenhuma linha foi unida.")});
+                QCOMPARE(f->dialogs->shown().first().caption, QString::fromUtf8("A T E N Ç Ã O"));
+                QCOMPARE(w->box(2).count(), 2);
+            } else {
+                QVERIFY2(f->dialogs->texts().isEmpty(), c.name);
+                if (c.radio && c.sizes.last() > 0)
+                    for (int b = 2; b <= c.sizes.size(); ++b)
+                        QVERIFY2(w->box(b).isEmpty(), c.name);
+            }
+            if (c.radio)   // the radio stays ticked
+                QVERIFY(w->names().control<Controls::RadioButton>(QLatin1String(c.radio))->isChecked());
+            CloseAllToolWindows();
+            GroupsFixture::settle();
+            f->dialogs->clear();
+        }
+        // At start none of the radios is ticked.
+        auto *w = open();
+        for (const char *r : {"rb2", "rb3", "rb4", "rb5", "rb6", "rb7"})
+            QVERIFY(!w->names().control<Controls::RadioButton>(QLatin1String(r))->isChecked());
+        QCOMPARE(w->names().widget(QStringLiteral("rb7"))->property("text").toString(),
+                 QStringLiteral("Jogar para a caixa 1"));
+        QVERIFY(!w->names().widget(QStringLiteral("rb7"))->isHidden());
+        // "Unir Jogos" is the only item of box 1's menu.
+        auto *menu = w->findChild<QMenu *>(QStringLiteral("PopupMenu1"));
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().first()->objectName(), QStringLiteral("UnirJogos1"));
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("Unir Jogos"));
+    }
+
+    void totalBoxOverFirst()
+    {
+        struct Case {
+            int first, total;
+            QStringList expected;
+        };
+        const Case cases[] = {{3, 5, {"t1", "t2", "t3", "t4", "t5"}},
+                              {5, 3, {"t1", "t2", "t3", "a4", "a5"}},
+                              {2, 0, {"a1", "a2"}}};
+        for (const Case &c : cases) {
+            auto *w = open();
+            fill(w->box(1), numbered("a", c.first));
+            fill(w->box(11), numbered("t", c.total));
+            w->names().press(QStringLiteral("rb7"));
+            w->names().press(QStringLiteral("UnirJogos1"));
+            QCOMPARE(lines(w->box(1)), c.expected);
+            QCOMPARE(w->box(11).count(), c.total);   // the total box kept
+            CloseAllToolWindows();
+            GroupsFixture::settle();
+        }
     }
 
     void moves()

@@ -6,6 +6,7 @@
 #include "RowPickDialog.h"
 #include "TFTrevanorcomposto_msena.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QTabWidget>
@@ -96,11 +97,11 @@ private slots:
         w->PageControl1->setCurrentWidget(w->TabJogos);
         w->names().press(QStringLiteral("SpeedButton10"));
         QCOMPARE(w->PageControl1->currentWidget(), w->TabConfigs);
-        QCOMPARE(lines(w->matrixList()), matrices());
+        QCOMPARE(lines(w->matrices()), matrices());
         QVERIFY(!w->Listbox_matrizes->isHidden() && !w->numeros->isHidden() && !w->itemselecionado2->isHidden());
         QVERIFY(!w->SpeedButton30->isHidden() && w->SpeedButton27->isHidden());
 
-        w->matrixList().setItemIndex(1);
+        w->matrices().setItemIndex(1);
         w->SkipCountQuestion = true;
         w->names().press(QStringLiteral("Listbox_matrizesClick"));
         QCOMPARE(w->itemselecionado2->text(), QString::fromUtf8("O Jogo Selecionado é o de número:  2"));
@@ -110,12 +111,12 @@ private slots:
         QVERIFY(w->SkipCountQuestion);   // a pick leaves it alone
 
         // Items that are no number of 1 … 60 are left out.
-        w->matrixList().setLines(CompactLines());
-        w->matrixList().add(QStringLiteral("ab 99 07"));
-        w->matrixList().setItemIndex(0);
+        w->matrices().setLines(CompactLines());
+        w->matrices().add(QStringLiteral("ab 99 07"));
+        w->matrices().setItemIndex(0);
         w->Listbox_matrizesClick();
         QCOMPARE(w->pad().state(7), int(Groups::CombinerPad::Pool));
-        w->matrixList().setItemIndex(-1);
+        w->matrices().setItemIndex(-1);
         w->Listbox_matrizesClick();
         QCOMPARE(w->numeros->text(), QStringLiteral("Nenhum item selecionado."));
     }
@@ -176,22 +177,25 @@ private slots:
 
         // Two matrices, each built into box 2 after its lines, sorted, unasked.
         sizes(w, 0, 3, 2, 6);
-        w->matrixList().add(QStringLiteral("12 11 10 09 08 07"));
-        w->matrixList().add(QStringLiteral("30 29 28 27 26 25"));
+        w->matrices().add(QStringLiteral("12 11 10 09 08 07"));
+        w->matrices().add(QStringLiteral("30 29 28 27 26 25"));
         fill(w->box(2), {"old"});
+        w->names().control<QCheckBox>(QStringLiteral("chkRetirarPares"))->setChecked(true);
         w->names().press(QStringLiteral("btnSorteioMatriz"));
         QVERIFY(f->dialogs->texts().isEmpty());
+        // A finished build resets the filter page.
+        QVERIFY(!w->names().control<QCheckBox>(QStringLiteral("chkRetirarPares"))->isChecked());
         QCOMPARE(lines(w->box(2)),
                  (QStringList{"old", "07 08 09 10 11 12", "25 26 27 28 29 30"}));
-        QVERIFY(w->rbMatrizesMs->isChecked());
+        QVERIFY(w->rbMatrizes->isChecked());
         QVERIFY(!w->SkipCountQuestion);
 
         // A matrix short of numbers: the refusal, and the radio ticked again.
-        w->matrixList().add(QStringLiteral("01 02"));
+        w->matrices().add(QStringLiteral("01 02"));
         w->box(2).clear();
         w->names().press(QStringLiteral("btnSorteioMatriz"));
         QVERIFY(!f->dialogs->texts().isEmpty());
-        QVERIFY(w->rbMatrizesMs->isChecked());
+        QVERIFY(w->rbMatrizes->isChecked());
     }
 
     void quadraTools()

@@ -179,11 +179,15 @@ public:
 
     // --- matrices and box joining (CompositeMatrixTools.cpp); a member adds them with its
     // copy buttons. Their controls are reached by name: "Listbox_matrizes", "rbMatrizes",
-    // "btnSorteioMatriz", "CheckBox2", "cb_matriz2", "rb2" … "rb6", "itemselecionado2".
+    // "btnSorteioMatriz", "cb_matriz2", "rb2" … "rb6", "itemselecionado2", and the flag
+    // the configuration names (matrixFlagName).
     void addMatrixTools(const std::vector<Groups::MatrixCopyButton> &copies);
     bool hasMatrixTools() const { return m_matrices != nullptr; }
     BetListModel &matrices() const;
     void MatrixCopyClick(const Groups::MatrixCopyButton &button);   // "Trabalhar matrizes"
+    // The source's lines become the matrix list (Configurações shown, pad freed); an empty
+    // source shows the message and leaves the list: false.
+    bool LoadMatrixList(const BetListModel &source, const QString &emptyMessage);
     void Listbox_matrizesClick();
     void Listbox_matrizesMouseMove();
     void rbMatrizesClick();

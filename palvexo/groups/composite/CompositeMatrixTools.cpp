@@ -26,7 +26,7 @@ struct CompositeCombiner::MatrixTools {
     Controls::SpeedButton *draw = nullptr;   // btnSorteioMatriz
     Controls::CheckBox *checkBox2 = nullptr;
     Controls::CheckBox *matrix2 = nullptr;   // cb_matriz2
-    std::array<Controls::RadioButton *, 5> join{};   // rb2 … rb6
+    std::vector<Controls::RadioButton *> join;   // rb2 …, the total box's last
     std::vector<Groups::MatrixCopyButton> copies;
     QMenu *popup = nullptr;
 };
@@ -184,9 +184,11 @@ void CompositeCombiner::addMatrixTools(const std::vector<Groups::MatrixCopyButto
     m.draw->hide();
 
     // The flags nobody sees.
-    m.checkBox2 = new Controls::CheckBox(QStringLiteral("CheckBox2"), TabJogos);
-    m.checkBox2->setObjectName(QStringLiteral("CheckBox2"));
-    m.checkBox2->hide();
+    if (const char *flag = m_config->matrixFlagName) {
+        m.checkBox2 = new Controls::CheckBox(QLatin1String(flag), TabJogos);
+        m.checkBox2->setObjectName(QLatin1String(flag));
+        m.checkBox2->hide();
+    }
     m.matrix2 = new Controls::CheckBox(QStringLiteral("cb_matriz2"), TabJogos);
     m.matrix2->setObjectName(QStringLiteral("cb_matriz2"));
     m.matrix2->hide();
@@ -207,28 +209,29 @@ void CompositeCombiner::addMatrixTools(const std::vector<Groups::MatrixCopyButto
             addBeforeStretch(row, b);
     }
 
-    // The join radios: one group; "Jogar para a caixa 1" lies under box 9.
+    // The join radios: one group, the total box's last.
     auto *joins = new QWidget(TabJogos);
     joins->setObjectName(QStringLiteral("pnlUnir"));
     auto *jl = new QHBoxLayout(joins);
     jl->setContentsMargins(0, 0, 0, 0);
-    const char *joinNames[] = {"rb2", "rb3", "rb4", "rb5", "rb6"};
-    const char *captions[] = {"Unir 2", "Unir 3", "Unir 4", "Unir 5", "Jogar para a caixa 1"};
-    for (int i = 0; i < 5; ++i) {
-        auto *r = new Controls::RadioButton(utf8(captions[i]), joins);
-        r->setObjectName(QLatin1String(joinNames[i]));
+    const int upTo = m_config->matrixJoinUpTo;
+    for (int k = 2; k <= upTo + 1; ++k) {
+        auto *r = new Controls::RadioButton(k <= upTo ? QStringLiteral("Unir %1").arg(k)
+                                                      : QStringLiteral("Jogar para a caixa 1"),
+                                            joins);
+        r->setObjectName(QStringLiteral("rb%1").arg(k));
         jl->addWidget(r);
-        m.join[size_t(i)] = r;
+        m.join.push_back(r);
     }
-    m.join[4]->hide();
+    m.join.back()->setVisible(m_config->matrixJoinTotalShown);
     if (auto *top = qobject_cast<QBoxLayout *>(TabJogos->layout()))
         top->insertWidget(0, joins);
 
     // Box 1's context menu.
     m.popup = new QMenu(this);
     m.popup->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction *join = m.popup->addAction(QStringLiteral("Unir Arquivos"));
-    join->setObjectName(QStringLiteral("UnirArquivos1"));
+    QAction *join = m.popup->addAction(utf8(m_config->matrixJoinCaption));
+    join->setObjectName(QLatin1String(m_config->matrixJoinItem));
     connect(join, &QAction::triggered, this, [this] { UnirArquivos1Click(); });
     BetListView *first = boxView(1);
     first->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -236,6 +239,7 @@ void CompositeCombiner::addMatrixTools(const std::vector<Groups::MatrixCopyButto
             [this, first](const QPoint &at) { m_matrices->popup->popup(first->viewport()->mapToGlobal(at)); });
 
     names().addOperation(QStringLiteral("UnirArquivos1Click"), [this] { UnirArquivos1Click(); });
+    names().addOperation(QLatin1String(m_config->matrixJoinItem), [this] { JoinBoxLines(); });
     names().addOperation(QStringLiteral("SpeedButton62Click"), [this] { SpeedButton62Click(); });
     names().addOperation(QStringLiteral("Listbox_matrizesClick"), [this] { Listbox_matrizesClick(); });
     names().addOperation(QStringLiteral("BuildGamesFromMatrix"), [this] { BuildGamesFromMatrix(); });
@@ -250,11 +254,19 @@ void CompositeCombiner::MatrixCopyClick(const Groups::MatrixCopyButton &c)
     const Groups::CompositeBox &third = m_config->box(3);
     if (third.keep && names().has(QLatin1String(third.keep)))
         setTick(names().control<Controls::CheckBox>(QLatin1String(third.keep)), c.keepThird);
+    if (LoadMatrixList(box(c.box), utf8(c.emptyMessage)))
+        setTick(m.matrix2, c.matrixTarget);
+}
+
+bool CompositeCombiner::LoadMatrixList(const BetListModel &source, const QString &emptyMessage)
+{
+    if (!m_matrices || m_building)
+        return false;
+    MatrixTools &m = *m_matrices;
     PageControl1->setCurrentWidget(TabConfigs);
-    const BetListModel &source = box(c.box);
     if (source.isEmpty()) {
-        Dialogs::showMessage(utf8(c.emptyMessage));
-        return;
+        Dialogs::showMessage(emptyMessage);
+        return false;
     }
     for (int n = 1; n <= m_pad.NumberCount(); ++n)
         SetNumberState(n, Groups::CombinerPad::Free);
@@ -265,7 +277,7 @@ void CompositeCombiner::MatrixCopyClick(const Groups::MatrixCopyButton &c)
     CompactLines copy = source.lines();
     copy.clearMarks();
     matrices().setLines(std::move(copy));
-    setTick(m.matrix2, c.matrixTarget);
+    return true;
 }
 
 void CompositeCombiner::Listbox_matrizesClick()
@@ -273,7 +285,8 @@ void CompositeCombiner::Listbox_matrizesClick()
     if (!m_matrices)
         return;
     MatrixTools &m = *m_matrices;
-    SkipCountQuestion = false;
+    if (m_config->matrixPickLowersSkip)
+        SkipCountQuestion = false;
     for (int n = 1; n <= m_pad.NumberCount(); ++n)
         SetNumberState(n, Groups::CombinerPad::Free);
     const int i = matrices().itemIndex();
@@ -400,6 +413,8 @@ bool CompositeCombiner::BuildGamesFromMatrix()
     if (cancelled)
         for (int r = target.count() - 1; r >= before; --r)
             target.remove(r);
+    else if (onBuildCompleted)
+        onBuildCompleted();
     GameCountText(number);
     return !cancelled;
 }
@@ -408,9 +423,10 @@ void CompositeCombiner::JoinBoxLines()
 {
     if (!m_matrices)
         return;
-    for (int i = 0; i < 5; ++i)
-        if (m_matrices->join[size_t(i)]->isChecked()) {
-            JoinIntoFirstBox(i == 4 ? 0 : i + 2, 9);
+    const size_t last = m_matrices->join.size() - 1;
+    for (size_t i = 0; i <= last; ++i)
+        if (m_matrices->join[i]->isChecked()) {
+            JoinIntoFirstBox(i == last ? 0 : int(i) + 2, m_config->matrixJoinTotalBox);
             return;
         }
 }

@@ -178,6 +178,18 @@ struct CompositeConfig {
     // "Formar Jogos": the last box it may join, and the box copied whole when box 1 is empty.
     int formLastSource = 8;
     int formCopiesWhenNone = 2;
+    // The matrix tools' hidden flag (MatrixPass into box 3); nullptr: not built, for a member
+    // whose own control carries that name.
+    const char *matrixFlagName = "CheckBox2";
+    // The join radios: rb2 … rb<matrixJoinUpTo> "Unir k", then one more laying the total box
+    // matrixJoinTotalBox over box 1 ("Jogar para a caixa 1"), shown or not; box 1's menu item.
+    int matrixJoinUpTo = 5;
+    int matrixJoinTotalBox = 9;
+    bool matrixJoinTotalShown = false;
+    const char *matrixJoinItem = "UnirArquivos1";
+    const char *matrixJoinCaption = "Unir Arquivos";
+    // Picking a matrix line lowers SkipCountQuestion.
+    bool matrixPickLowersSkip = true;
 
     const CompositeBox &box(int number) const { return boxes[size_t(number - 1)]; }
 };

@@ -1,19 +1,15 @@
-// The matrices list of the Mega-Sena composite combiner: the copy buttons of the boxes,
-// picking a line, and the matrix pass of "Gerar com Matrizes" / "Gerar Matrizes2".
+// The matrices of the Mega-Sena composite combiner: the shared list with this game's copy
+// buttons, the matrix pass of "Gerar com Matrizes" / "Gerar Matrizes2", the quadra tools.
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "CompositeMarking.h"
 #include "CompositeMatrices.h"
 #include "Random.h"
 #include "RowPickDialog.h"
-#include "DialogService.h"
 #include "TFTrevanorcomposto_msena.h"
 
-#include <QBoxLayout>
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
-#include <QTabWidget>
 
 namespace {
 
@@ -22,29 +18,24 @@ QString utf8(const char *s)
     return QString::fromUtf8(s);
 }
 
-// The list's help tip while "Ajuda" is ticked.
-class MatrixHelp : public QObject {
-public:
-    MatrixHelp(TFTrevanorcomposto_msena *w, BetListView *list) : QObject(list), m_w(w), m_list(list) {}
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove)
-            m_list->setToolTip(m_w->ajuda->isChecked()
-                                   ? utf8("Neste local ficarão os números enviados     \r\n"
-                                          " através do botão Montar jogos 1 que está na aba Configurações. ")
-                                   : QString());
-        return false;
-    }
-
-private:
-    TFTrevanorcomposto_msena *m_w;
-    BetListView *m_list;
-};
+const char *const emptyBox = "Você tem que gerar algum ou alguns jogos para abrir a conferência";
 
 } // namespace
 
 void TFTrevanorcomposto_msena::buildMatrixTools()
 {
+    // The shared list, pick, joins and build from a matrix line, with this game's copy buttons.
+    using T = Groups::MatrixCopyButton::Tick;
+    addMatrixTools({
+        {"SpeedButton10", "Trabalhar c/ matrizes", 1, T::Unchanged, T::Unchanged, T::Unchanged, emptyBox},
+        {"SpeedButton12", "Trabalhar c/ matrizes", 2, T::Unchanged, T::Unchanged, T::Unchanged, emptyBox},
+        {"SpeedButton28", "Trabalhar c/ matrizes", 3, T::Unchanged, T::Unchanged, T::Unchanged, emptyBox},
+        {"SpeedButton15", "Trabalhar c/ matrizes", 4, T::Unchanged, T::Unchanged, T::Unchanged, emptyBox},
+    });
+    Listbox_matrizes = names().control<BetListView>(QStringLiteral("Listbox_matrizes"));
+    Listbox_matrizes->betList()->setSelectionMode(BetListModel::SelectionMode::Single);
+    itemselecionado2 = qobject_cast<QLabel *>(names().widget(QStringLiteral("itemselecionado2")));
+
     auto button = [](const char *name, const QString &caption, QWidget *parent, Controls::Handler h) {
         auto *b = new Controls::SpeedButton(caption, parent);
         b->setObjectName(QLatin1String(name));
@@ -55,43 +46,6 @@ void TFTrevanorcomposto_msena::buildMatrixTools()
         b->onClick = std::move(h);
         return b;
     };
-
-    // The list with its two labels, beside the preset pages; hidden until a box is copied.
-    auto *column = new QWidget(TabConfigs);
-    column->setObjectName(QStringLiteral("pnlMatrizes"));
-    auto *cl = new QVBoxLayout(column);
-    cl->setContentsMargins(0, 0, 0, 0);
-    itemselecionado2 = new QLabel(column);
-    itemselecionado2->setObjectName(QStringLiteral("itemselecionado2"));
-    itemselecionado2->setWordWrap(true);
-    itemselecionado2->hide();
-    cl->addWidget(itemselecionado2);
-    Listbox_matrizes = new BetListView(column);
-    Listbox_matrizes->setObjectName(QStringLiteral("Listbox_matrizes"));
-    Listbox_matrizes->betList()->setSelectionMode(BetListModel::SelectionMode::Single);
-    Listbox_matrizes->setCursor(Qt::PointingHandCursor);
-    Listbox_matrizes->setAlternatingRowColors(true);
-    QPalette pal = Listbox_matrizes->palette();
-    pal.setColor(QPalette::Base, QColor(0xC0, 0xDC, 0xC0));
-    pal.setColor(QPalette::AlternateBase, pal.color(QPalette::Button));
-    Listbox_matrizes->setPalette(pal);
-    Listbox_matrizes->setFixedWidth(170);
-    Listbox_matrizes->hide();
-    cl->addWidget(Listbox_matrizes, 1);
-    Listbox_matrizes->setMouseTracking(true);
-    Listbox_matrizes->viewport()->setMouseTracking(true);
-    Listbox_matrizes->viewport()->installEventFilter(new MatrixHelp(this, Listbox_matrizes));
-    connect(Listbox_matrizes, &QAbstractItemView::clicked, this, [this] { Listbox_matrizesClick(); });
-    if (!numeros) {
-        numeros = new QLabel(QStringLiteral("numeros"), column);
-        numeros->setObjectName(QStringLiteral("numeros"));
-        numeros->hide();
-    }
-    cl->addWidget(numeros);
-    if (auto *columns = qobject_cast<QBoxLayout *>(TabConfigs->layout()))
-        columns->insertWidget(qMax(0, columns->indexOf(PageControl2)), column);
-    else
-        column->move(0, 0);
 
     // The two run buttons with the builders.
     SpeedButton30 = button("SpeedButton30", QStringLiteral("Gerar com Matrizes"), TabConfigs, [this] { MatrixPass(2); });
@@ -115,83 +69,34 @@ void TFTrevanorcomposto_msena::buildMatrixTools()
                                [this] { PickQuadraNumbers(false); }), row + 1, 1);
     }
 
-    // "Trabalhar c/ matrizes" of boxes 1 … 4, and the caption-less two of the hidden page.
-    auto *row = new QWidget(TabJogos);
-    row->setObjectName(QStringLiteral("pnlTrabalhar"));
-    auto *rl = new QHBoxLayout(row);
-    rl->setContentsMargins(0, 0, 0, 0);
-    const struct {
-        const char *name;
-        int box;
-    } copies[] = {{"SpeedButton10", 1}, {"SpeedButton12", 2}, {"SpeedButton28", 3}, {"SpeedButton15", 4}};
-    for (const auto &c : copies) {
-        const int number = c.box;
-        rl->addWidget(button(c.name, QStringLiteral("Trabalhar c/ matrizes"), row,
-                             [this, number] { WorkWithMatrices(box(number), number); }));
+    // The copy buttons of boxes 1 and 2 choose the run button first.
+    for (int number : {1, 2}) {
+        const Groups::MatrixCopyButton *copy = matrixCopyFor(number);
+        names().control<Controls::SpeedButton>(QLatin1String(copy->button))->onClick = [this, number] {
+            WorkWithMatrices(number);
+        };
     }
-    rl->addStretch();
-    if (auto *top = qobject_cast<QBoxLayout *>(TabJogos->layout()))
-        top->insertWidget(1, row);
+    // The caption-less two of the hidden page.
     for (int extra : {12, 13}) {
-        auto *b = button(extra == 12 ? "SpeedButton97" : "SpeedButton39", QString(), TabSheet11,
-                         [this, extra] { WorkWithMatrices(extraList(extra), extra); });
-        b->setMinimumWidth(24);
+        auto *b = button(extra == 12 ? "SpeedButton97" : "SpeedButton39", QString(), TabSheet11, [this, extra] {
+            if (!isBuilding())
+                LoadMatrixList(extraList(extra), utf8(emptyBox));
+        });
         if (QLayout *l = TabSheet11->layout())
             l->addWidget(b);
     }
-    names().addOperation(QStringLiteral("Listbox_matrizesClick"), [this] { Listbox_matrizesClick(); });
     names().addOperation(QStringLiteral("MatrixPass"), [this] { MatrixPass(SpeedButton27->isVisible() ? 3 : 2); });
 }
 
-BetListModel &TFTrevanorcomposto_msena::matrixList() const
-{
-    return *Listbox_matrizes->betList();
-}
-
-void TFTrevanorcomposto_msena::WorkWithMatrices(const BetListModel &source, int number)
+void TFTrevanorcomposto_msena::WorkWithMatrices(int number)
 {
     if (isBuilding())
         return;
-    // Boxes 1 and 2 choose the run button; the other one steps aside.
-    if (number == 1 || number == 2) {
-        Controls::SpeedButton *shown = number == 1 ? SpeedButton30 : SpeedButton27;
-        Controls::SpeedButton *other = number == 1 ? SpeedButton27 : SpeedButton30;
-        shown->show();
-        other->hide();
-    }
-    PageControl1->setCurrentWidget(TabConfigs);
-    if (source.isEmpty()) {
-        Dialogs::showMessage(utf8("Você tem que gerar algum ou alguns jogos para abrir a conferência"));
-        return;
-    }
-    for (int n = 1; n <= 60; ++n)
-        SetNumberState(n, Groups::CombinerPad::Free);
-    Listbox_matrizes->show();
-    numeros->show();
-    itemselecionado2->show();
-    CompactLines copy = source.lines();
-    copy.clearMarks();
-    matrixList().setLines(std::move(copy));
-}
-
-void TFTrevanorcomposto_msena::Listbox_matrizesClick()
-{
-    if (!Listbox_matrizes) {   // the shared matrix tools stand in
-        CompositeCombiner::Listbox_matrizesClick();
-        return;
-    }
-    for (int n = 1; n <= 100; ++n)
-        SetNumberState(n, Groups::CombinerPad::Free);
-    const int i = matrixList().itemIndex();
-    itemselecionado2->setText(utf8("O Jogo Selecionado é o de número:  ") + QString::number(i + 1));
-    if (i < 0 || i >= matrixList().count()) {
-        numeros->setText(QStringLiteral("Nenhum item selecionado."));
-        return;
-    }
-    const QString line = matrixList().text(i);
-    numeros->setText(utf8("O item selecionado é: ") + line);
-    for (int v : Groups::MatrixLineNumbers(line, 60))
-        SetNumberState(v, Groups::CombinerPad::Pool);
+    Controls::SpeedButton *shown = number == 1 ? SpeedButton30 : SpeedButton27;
+    Controls::SpeedButton *other = number == 1 ? SpeedButton27 : SpeedButton30;
+    shown->show();
+    other->hide();
+    MatrixCopyClick(*matrixCopyFor(number));
 }
 
 void TFTrevanorcomposto_msena::MatrixPass(int target)
@@ -207,8 +112,8 @@ void TFTrevanorcomposto_msena::MatrixPass(int target)
         bool &flag;
         ~Lower() { flag = false; }
     } lower{SkipCountQuestion};
-    for (int line = 0; line < matrixList().count(); ++line) {
-        matrixList().setItemIndex(line);
+    for (int line = 0; line < matrices().count(); ++line) {
+        matrices().setItemIndex(line);
         Listbox_matrizesClick();
         btnSortearGruposClick();
         SkipCountQuestion = true;

@@ -302,6 +302,13 @@ CompositeConfig makeMegaSenaConfig()
     c.formLastSource = 10;
     c.formGamesPoolFirst = false;
     c.completerButtons = {{"SpeedButton11", "Completar jogos", 11, nullptr, true}};
+    c.matrixFlagName = nullptr;   // "CheckBox2" is this window's page switch
+    c.matrixJoinUpTo = 6;
+    c.matrixJoinTotalBox = 11;
+    c.matrixJoinTotalShown = true;
+    c.matrixJoinItem = "UnirJogos1";
+    c.matrixJoinCaption = "Unir Jogos";
+    c.matrixPickLowersSkip = false;
     return c;
 }
 
@@ -464,6 +471,8 @@ TFTrevanorcomposto_msena::TFTrevanorcomposto_msena(QWidget *owner)
     buildBoxTools();
     buildLinePages();
     buildFormingTools();
+    buildMatrixTools();
+    buildMatrixDraw();
     loadContests();
     onBuildCompleted = [this] { ResetFilterControls(); };
     MegaSenaPresets::install(this);

@@ -130,15 +130,13 @@ public:
     void SpeedButton222Click();   // "Jogar para caixa 1"
     bool spb_espelhoClick();      // box 1 to the mirror tool; true when it was loaded
 
-    // --- the matrices list (MegaSenaMatrices.cpp)
+    // --- the matrices (MegaSenaMatrices.cpp): the shared list with this game's buttons
     BetListView *Listbox_matrizes = nullptr;
     QLabel *itemselecionado2 = nullptr;
     Controls::SpeedButton *SpeedButton30 = nullptr;   // "Gerar com Matrizes"
     Controls::SpeedButton *SpeedButton27 = nullptr;   // "Gerar Matrizes2"
-    BetListModel &matrixList() const;
-    // "Trabalhar c/ matrizes": the lines become the matrix list (number: the source box).
-    void WorkWithMatrices(const BetListModel &source, int number);
-    void Listbox_matrizesClick();
+    // "Trabalhar c/ matrizes" of box 1 or 2: its run button shown, the other hidden, then the copy.
+    void WorkWithMatrices(int box);
     // Each matrix picked, drawn and built into box 2 or 3, after the box's lines.
     void MatrixPass(int target);
     // " Nº por quadra " (true) and " Nº iguais p/ quadra": the quadra dialog, then its counts pooled.
@@ -146,17 +144,12 @@ public:
     static std::vector<int> QuadraNumbers(int quadra);   // 1 … 15
 
     // --- "Trabalhar com Sorteio Matrizes" (MegaSenaMatrixDraw.cpp)
-    Controls::RadioButton *rbMatrizesMs = nullptr;    // "rbMatrizes"
     Controls::RadioButton *RadioButton12 = nullptr;   // "Não"
     Controls::RadioButton *rbmatrizes1 = nullptr;     // hidden, the reverse rule
     Controls::SpeedButton *btnSorteioMatriz = nullptr;
     Controls::SpeedButton *btnMatriz = nullptr;
-    void rbMatrizesMsClick();
     void rbmatrizes1Click();
     void btnMatrizClick();           // "matrizes": the last matrix
-    void btnSorteioMatrizMsClick();  // "Sorteio Matriz": every matrix
-    // The pad's draw built into box 2 after its lines, sorted, unasked; false when stopped.
-    bool BuildGamesFromMatrixMs();
 
 protected:
     void showEvent(QShowEvent *e) override;

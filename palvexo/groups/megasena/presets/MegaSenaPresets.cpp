@@ -283,37 +283,6 @@ void bindOperations(TFTrevanorcomposto_msena *w)
     add("SpeedButton5", [w] { w->FormGames(); });
     // "jogos cx1 x cx2": box 1 sorted, all of it to the end of box 2.
     add("SpeedButton189", [w] { w->MoveBox(1, 2); });
-    // "Gerar com Matrizes": every matrix line into box 2, appended, without the count question.
-    add("SpeedButton30", [w] {
-        w->names().setChecked(QStringLiteral("concatenar2"), true);
-        if (!w->hasMatrixTools())
-            return;
-        for (int j = 0; j < w->matrices().count(); ++j) {
-            w->matrices().setItemIndex(j);
-            w->Listbox_matrizesClick();
-            w->btnSortearGruposClick();
-            w->SkipCountQuestion = true;
-            w->names().press(QStringLiteral("btnMontarJogos2"));
-        }
-        w->SkipCountQuestion = false;
-    });
-}
-
-void placeMatrixTools(TFTrevanorcomposto_msena *w)
-{
-    if (w->hasMatrixTools())
-        return;
-    using T = Groups::MatrixCopyButton::Tick;
-    const char *empty = "Você tem que gerar algum ou alguns jogos para abrir a conferência";
-    w->addMatrixTools({
-        {"SpeedButton10", "Trabalhar c/ matrizes", 1, T::Unchanged, T::Unchanged, T::Unchanged, empty},
-        {"SpeedButton12", "Trabalhar c/ matrizes", 2, T::Unchanged, T::Unchanged, T::Unchanged, empty},
-        {"SpeedButton28", "Trabalhar c/ matrizes", 3, T::Unchanged, T::Unchanged, T::Unchanged, empty},
-        {"SpeedButton15", "Trabalhar c/ matrizes", 4, T::Unchanged, T::Unchanged, T::Unchanged, empty},
-    });
-    // The matrix tools' own hidden flag shares its name with this window's page switch.
-    if (auto *flag = w->TabJogos->findChild<QWidget *>(QStringLiteral("CheckBox2")))
-        flag->setObjectName(QStringLiteral("CheckBox2_matrizes"));
 }
 
 // The dialogs of one run: a plain refusal already shown in the run is not shown again, and
@@ -416,7 +385,6 @@ const std::vector<CountSpin> &palvexCounts()
 
 void install(TFTrevanorcomposto_msena *w)
 {
-    placeMatrixTools(w);
     bindOperations(w);
     if (!w->names().has(QStringLiteral("spb_espelho"))) {
         // "Espelho Jogos cx1": box 1 to the mirror tool; hidden, run by the presets.
