@@ -95,6 +95,8 @@ private:
     void buildPresets();
     void addEliminandoPage();
     void addPalvexPage();
+    void addSuperenalotoPage();
+    void addMatricesPage();
     int layRowButtons(const Groups::PresetPage &page);
     bool m_obsArmed = true;                            // "obs": its message once per pointer entry
 

@@ -261,6 +261,8 @@ void TFTrevanorcomposto_lotomania::buildPresets()
 
     addEliminandoPage();
     addPalvexPage();
+    addSuperenalotoPage();
+    addMatricesPage();
 }
 
 BetListModel &TFTrevanorcomposto_lotomania::matrixList()

@@ -6,5 +6,7 @@ namespace LotomaniaPresets {
 
 const Groups::PresetPage &eliminandoPage();   // "Eliminando Dezenas"
 const Groups::PresetPage &palvexPage();       // "Palvex da LOTOMANIA"
+const Groups::PresetPage &superenalotoPage(); // "Esta aba é para superenaloto da itália"
+const Groups::PresetPage &matricesPage();     // "Criar Matrizes"
 
 } // namespace LotomaniaPresets
