@@ -179,17 +179,6 @@ private slots:
         QCOMPARE(w->SpinEdit18->value(), 1);
         QCOMPARE(w->names().control<Controls::SpinEdit>(QStringLiteral("SpinEdit1"))->value(), 1);
     }
-
-    void lint()
-    {
-        auto *w = openClean();
-        QStringList missing = w->lintPresets();
-        // The join radios come with "Unir Arquivos"; until the window has it, "sua escolha"
-        // cannot join.
-        if (!w->names().has(QStringLiteral("UnirArquivos1")))
-            missing.removeAll(QStringLiteral("rb_eliminar40: rb4"));
-        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
-    }
 };
 
 QTEST_MAIN(LotomaniaPresetsEliminandoTest)

@@ -81,6 +81,8 @@ public:
     static QString obsText();                          // "obs" of "Palvex da LOTOMANIA"
     BetListModel &matrixList();                        // Listbox_matrizes' lines
     void LoadMirrorFile();                             // mespelho.txt into the matrix list, when present
+    // A row run from its button: a stage that fails ends the run (restored) with one error box.
+    void RunPresetGuarded(const Groups::PresetPage &page, const Groups::PresetRow &row);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -97,6 +99,7 @@ private:
     void addPalvexPage();
     void addSuperenalotoPage();
     void addMatricesPage();
+    void addCompletarPage();
     int layRowButtons(const Groups::PresetPage &page);
     bool m_obsArmed = true;                            // "obs": its message once per pointer entry
 

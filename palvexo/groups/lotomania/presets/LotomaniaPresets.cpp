@@ -263,6 +263,19 @@ void TFTrevanorcomposto_lotomania::buildPresets()
     addPalvexPage();
     addSuperenalotoPage();
     addMatricesPage();
+    addCompletarPage();
+}
+
+void TFTrevanorcomposto_lotomania::RunPresetGuarded(const Groups::PresetPage &p, const Groups::PresetRow &row)
+{
+    QString error;
+    try {
+        RunPreset(p, row);
+    } catch (const std::exception &e) {
+        error = QString::fromUtf8(e.what());
+    }
+    if (!error.isEmpty())
+        Dialogs::errorBox(error);
 }
 
 BetListModel &TFTrevanorcomposto_lotomania::matrixList()
@@ -299,6 +312,7 @@ int TFTrevanorcomposto_lotomania::layRowButtons(const Groups::PresetPage &p)
         widest = qMax(widest, width);
         button->setGeometry(right + 16, radio->y() - 2, width, 24);
         button->show();
+        static_cast<Controls::SpeedButton *>(button)->onClick = [this, &p, &r] { RunPresetGuarded(p, r); };
     }
     return right + 16 + widest + 24;
 }
