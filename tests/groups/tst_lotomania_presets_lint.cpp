@@ -20,12 +20,11 @@ private slots:
     {
         auto *w = open(*f);
         QStringList missing = w->lintPresets() + w->lintPresetPage(LotomaniaPresets::completionsPage());
-        // The join radios and "Unir Arquivos" come with the joining of boxes; until the window
-        // has them, the rows that join cannot.
-        if (!w->names().has(QStringLiteral("UnirArquivos1")))
+        // The join radios come with the joining of boxes; until the window has them, the rows
+        // that join cannot.
+        if (!w->names().has(QStringLiteral("rb2")))
             missing.removeIf([](const QString &m) {
-                return m.endsWith(QLatin1String(": rb4")) || m.endsWith(QLatin1String(": rb2"))
-                    || m.endsWith(QLatin1String(": UnirArquivos1"));
+                return m.endsWith(QLatin1String(": rb4")) || m.endsWith(QLatin1String(": rb2"));
             });
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
     }

@@ -125,7 +125,7 @@ Groups::PresetRow completion(const CompletarRow &r, bool concatenate)
     body = body + Stages{ShowConfig(), Clear(4)};
     Stages epilogue;
     if (concatenate)
-        epilogue.push_back(press("UnirArquivos1"));
+        epilogue.push_back(Join(2));   // "Unir Arquivos" with "Unir 2"
     epilogue = epilogue + Stages{FormGames(), Clear(1), Clear(2)} + closing();
     return {r.radio,
             r.caption,
