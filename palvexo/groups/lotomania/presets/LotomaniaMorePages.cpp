@@ -138,6 +138,8 @@ void TFTrevanorcomposto_lotomania::addSuperenalotoPage()
                               "Não é especifica para  lotomania apesar de poder utilizar \r\n"
                               "para lotomania, porém não tem sentido.",
                               8, 80);
+    // Room for the skin's font, applied after the window is built.
+    about->resize(about->width() * 6 / 5 + 12, about->height() + 8);
     names().addOperation(QStringLiteral("SuperenalotoTexts"), [this] {
         names().control<QLabel>(QStringLiteral("Label110"))->setText(QStringLiteral("7"));
         names().control<QLabel>(QStringLiteral("Label111"))->setText(QStringLiteral("7"));

@@ -366,6 +366,7 @@ void TFTrevanorcomposto_lotomania::addPalvexPage()
                     "Coloque   quantas jogos quer que o palvex\r\nfaça para você, o que está vendo na caixa 1\r\n"
                     "é o mínimo necessário para prêmios",
                     left, 8);
+    Label93->resize(Label93->width() * 6 / 5 + 12, Label93->height() + 8);   // room for the skin's font
     Label93->hide();
     SpinEdit34 = new Controls::SpinEdit(tab);
     SpinEdit34->setObjectName(QStringLiteral("SpinEdit34"));
