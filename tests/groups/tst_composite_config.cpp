@@ -1,6 +1,7 @@
 // The generic window from a made-up configuration: another N, pad, box table, colours and
 // policies, with no code of its own.
 #include "CompositeBoxes.h"
+#include "CompositeMatrices.h"
 #include "CompositeTestSupport.h"
 #include "InfoWindows.h"
 #include "ProgramFolder.h"
@@ -203,6 +204,52 @@ private slots:
         GroupsFixture::settle();
         QVERIFY(w.isNull());
         Services::install(std::unique_ptr<Services::Browser>());
+    }
+
+    // The matrix tools' flag under another name, "Jogar para a caixa 1" from another box, the
+    // boxes "Unir k" empties recounted, and the member's reset after a build from a matrix line.
+    void madeUpMatrixHooks()
+    {
+        QCOMPARE(Groups::MatrixLineNumbers(QStringLiteral("00 05 ab 0"), 100), (std::vector<int>{100, 5, 100}));
+        QCOMPARE(Groups::MatrixLineNumbers(QStringLiteral("00 05"), 50), std::vector<int>{5});
+        for (bool member : {false, true}) {
+            Groups::CompositeConfig config = madeUp();
+            if (member) {
+                config.matrixFlagName = "bandeira";
+                config.matrixJoinTotalBox = 11;
+                config.joinRelabelsEmptied = true;
+            }
+            CompositeCombiner w(config, nullptr);
+            w.addMatrixTools({});
+            w.show();
+            GroupsFixture::settle();
+            f->dialogs->clear();
+            QCOMPARE(w.names().has(QStringLiteral("bandeira")), member);
+            QCOMPARE(w.names().has(QStringLiteral("CheckBox2")), !member);
+
+            fill(w.box(1), {"a", "b"});
+            fill(w.box(2), {"x"});
+            w.boxLabel(2)->setText(QStringLiteral("stale"));
+            w.names().setChecked(QStringLiteral("rb2"), true);
+            w.UnirArquivos1Click();
+            QCOMPARE(lines(w.box(1)), (QStringList{"a x", "b x"}));
+            QCOMPARE(w.boxLabel(2)->text(), member ? QStringLiteral("Nenhum jogo") : QStringLiteral("stale"));
+
+            fill(w.box(9), {"nine"});
+            fill(w.box(11), {"eleven"});
+            w.names().setChecked(QStringLiteral("rb6"), true);
+            w.UnirArquivos1Click();
+            QCOMPARE(lines(w.box(1)).first(), member ? QStringLiteral("eleven") : QStringLiteral("nine"));
+
+            int resets = 0;
+            w.onBuildCompleted = [&resets] { ++resets; };
+            sizes(&w, 0, 1, 2, 2);
+            click(&w, {1, 2});
+            QVERIFY(w.BuildGamesFromMatrix());
+            QCOMPARE(lines(w.box(2)), QStringList{"01 02"});
+            QCOMPARE(resets, 1);
+            w.close();
+        }
     }
 
     // Boxes without widgets, clear-all labels, group checks with fixed numbers, the matrix

@@ -449,6 +449,9 @@ void CompositeCombiner::JoinIntoFirstBox(int k, int totalBox)
     switch (Groups::JoinBoxes(boxes, &refusal)) {
     case Groups::JoinResult::Joined:
         GameCountText(1);
+        if (m_config->joinRelabelsEmptied)
+            for (int b = 2; b <= k; ++b)
+                GameCountText(b);
         break;
     case Groups::JoinResult::Refused:
         Dialogs::messageBox(refusal, attention());

@@ -190,6 +190,8 @@ struct CompositeConfig {
     const char *matrixJoinCaption = "Unir Arquivos";
     // Picking a matrix line lowers SkipCountQuestion.
     bool matrixPickLowersSkip = true;
+    // "Unir k" also recounts the boxes it empties.
+    bool joinRelabelsEmptied = false;
 
     const CompositeBox &box(int number) const { return boxes[size_t(number - 1)]; }
 };

@@ -12,7 +12,9 @@ std::vector<int> MatrixLineNumbers(const QString &line, int count)
     const QStringList items = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString &item : items) {
         bool ok = false;
-        const int v = item.toInt(&ok);
+        int v = item.toInt(&ok);
+        if (ok && v == 0 && count == 100)
+            v = 100;   // "00" on a pad of a hundred
         if (ok && v >= 1 && v <= count)
             out.push_back(v);
     }

@@ -21,7 +21,7 @@ struct MatrixCopyButton {
 };
 
 // The numbers of a matrix line: items cut at blanks; an item that is no whole number or
-// lies outside 1 … count is left out.
+// lies outside 1 … count is left out; on a pad of 100, 0 ("00") stands for 100.
 std::vector<int> MatrixLineNumbers(const QString &line, int count);
 
 // "Unir k" (boxes[0] is box 1, boxes[k - 1] box k): line i of box 1 gets " " + line j of
