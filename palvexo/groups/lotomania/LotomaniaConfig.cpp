@@ -107,6 +107,10 @@ const CompositeConfig &lotomaniaConfig()
             {"SpeedButton25", "Trab/ com Matrizes", 4, "g5", 839, 405, 101, 26},
         };
         c.matrixRunButtons = {"SpeedButton30", "SpeedButton32", "SpeedButton36", "g5"};
+        c.matrixFlagName = "CheckBox2_matrizes";   // "CheckBox2" is "Igual A  50 Clique Aqui" here
+        c.matrixJoinTotalBox = 11;
+        c.matrixJoinTotalShown = true;
+        c.joinRelabelsEmptied = true;
         c.helpRows = {
         {"spb_videos", nullptr, "Assista os vídeos explicativos sobre  \r\no funcionamento dos grupos compostos . "},
         {"btnSortearGrupos", nullptr, "Clique aqui, para sorter os números  \r\nescolhidos anteriormente . "},

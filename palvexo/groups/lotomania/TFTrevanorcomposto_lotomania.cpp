@@ -52,6 +52,7 @@ TFTrevanorcomposto_lotomania::TFTrevanorcomposto_lotomania(QWidget *owner)
     buildPages();
     buildMemberControls();
     buildPadAids();
+    buildMatrixRuns();
     buildFilters();
     buildLineTools();
     buildWorkList();
@@ -147,23 +148,6 @@ void TFTrevanorcomposto_lotomania::buildMemberControls()
     contest->addWidget(ComboBox5);
     contest->addWidget(edt_resultado, 1);
 
-    // The matrix list and its labels, hidden until a box is handed to it.
-    Listbox_matrizes = new BetListView(TabConfigs);
-    Listbox_matrizes->setObjectName(QStringLiteral("Listbox_matrizes"));
-    Listbox_matrizes->betList()->setSelectionMode(BetListModel::SelectionMode::Single);
-    Listbox_matrizes->setMinimumHeight(90);
-    Listbox_matrizes->hide();
-    if (!numeros) {
-        numeros = new QLabel(TabConfigs);
-        numeros->setObjectName(QStringLiteral("numeros"));
-    }
-    numeros->hide();
-    itemselecionado2 = new QLabel(TabConfigs);
-    itemselecionado2->setObjectName(QStringLiteral("itemselecionado2"));
-    itemselecionado2->hide();
-    cb_matriz2 = new Controls::CheckBox(QStringLiteral("Matriz 2"), TabConfigs);
-    cb_matriz2->setObjectName(QStringLiteral("cb_matriz2"));
-    cb_matriz2->hide();
     btnAbrirJgsInterno = new Controls::SpeedButton(QStringLiteral("Abrir Jgs Interno"), TabConfigs);
     btnAbrirJgsInterno->setObjectName(QStringLiteral("SpeedButton191"));
     btnAbrirJgsInterno->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -173,9 +157,6 @@ void TFTrevanorcomposto_lotomania::buildMemberControls()
             const int at = column->count() - 1;   // before the stretch
             column->insertLayout(at, contest);
             column->insertWidget(at + 1, btnAbrirJgsInterno, 0, Qt::AlignLeft);
-            column->insertWidget(at + 2, itemselecionado2);
-            column->insertWidget(at + 3, numeros);
-            column->insertWidget(at + 4, Listbox_matrizes);
         }
     }
 

@@ -22,9 +22,10 @@ public:
 
     QWidget *TabFiltros;
     QWidget *TabSheet1;
-    BetListView *Listbox_matrizes;
-    QLabel *itemselecionado2;
-    Controls::CheckBox *cb_matriz2;
+    // The shared matrix tools' list, label and target flag.
+    BetListView *Listbox_matrizes = nullptr;
+    QLabel *itemselecionado2 = nullptr;
+    Controls::CheckBox *cb_matriz2 = nullptr;
     Controls::SpeedButton *SpeedButton14;    // "Criar Mais Jogos"
     Controls::SpeedButton *btnAbrirJgsInterno;   // SpeedButton191 "Abrir Jgs Interno"
 
@@ -48,6 +49,18 @@ public:
     static QList<int> columnNumbers(int c);
     static QList<int> rowNumbers(int r);
     static QList<int> quadrantNumbers(int q);
+
+    // --- matrix runs and quadra picks (LotomaniaMatrices.cpp)
+    Controls::RadioButton *rbnao = nullptr;            // "Não ": no action
+    Controls::SpeedButton *SpeedButton20 = nullptr;    // quadra picks, a count per quadra
+    // "Gerar com Matrizes" of row 0 … 3 (SpeedButton30, SpeedButton32, SpeedButton36, g5):
+    // every line of the matrix list in turn to the pool, dealt and built into the row's box.
+    void MatrixRun(int row);
+    void SpeedButton20Click() { PickByQuadras(true); }
+    void SpeedButton19Click() { PickByQuadras(false); }   // the same count for every quadra
+    void PickByQuadras(bool perQuadra);
+    // Quadra q (1 … 25): a, a + 1, a + 10, a + 11.
+    static std::array<int, 4> quadraNumbers(int q);
 
     void SpeedButton14Click();
     void AbrirJgsInternoClick();
@@ -91,6 +104,7 @@ private:
     void buildPages();
     void buildMemberControls();
     void buildPadAids();
+    void buildMatrixRuns();
     void buildFilters();
     void buildLineTools();
     void buildWorkList();

@@ -1,0 +1,145 @@
+// The Lotomania member on the shared matrix tools: the runs of "Gerar com Matrizes" over the
+// matrix list, "Trabalhar com Sorteio Matrizes" and its partner, the join radios, and the
+// quadra picks of the "Quadrantes" page.
+#include "TFTrevanorcomposto_lotomania.h"
+#include "BetListModel.h"
+#include "BetListView.h"
+#include "CompositeMarking.h"
+#include "LongLoop.h"
+#include "Random.h"
+#include "RowPickDialog.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+
+namespace {
+
+// A run button, the keep box it ticks and the build it presses for every line.
+struct MatrixRunRow {
+    const char *button;
+    const char *keep;
+    const char *build;
+};
+
+const MatrixRunRow matrixRuns[] = {
+    {"SpeedButton30", "concatenar3", "btnMontarJogos2"},
+    {"SpeedButton32", "concatenar4x", "btnMontarJogos3"},
+    {"SpeedButton36", "concatenar5x", "btnMontarJogos4"},
+    {"g5", "concatenar6x", "btnMontarJogos5"},
+};
+
+} // namespace
+
+void TFTrevanorcomposto_lotomania::buildMatrixRuns()
+{
+    addMatrixTools({});   // the boxes hand their lines on through "Trab/ com Matrizes"
+    Controls::Named &n = names();
+    Listbox_matrizes = qobject_cast<BetListView *>(n.widget(QStringLiteral("Listbox_matrizes")));
+    Listbox_matrizes->betList()->setSelectionMode(BetListModel::SelectionMode::Single);
+    itemselecionado2 = qobject_cast<QLabel *>(n.widget(QStringLiteral("itemselecionado2")));
+    cb_matriz2 = n.control<Controls::CheckBox>(QStringLiteral("cb_matriz2"));
+    cb_matriz2->setText(QStringLiteral("Matriz 2"));
+
+    // "Trabalhar com Sorteio Matrizes" and "Não " side by side.
+    rbMatrizes->setText(QStringLiteral("Trabalhar com Sorteio Matrizes"));
+    rbnao = new Controls::RadioButton(QString::fromUtf8("Não "), rbMatrizes->parentWidget());
+    rbnao->setObjectName(QStringLiteral("rbnao"));
+    if (QWidget *holder = rbMatrizes->parentWidget())
+        for (auto *box : holder->findChildren<QBoxLayout *>()) {
+            const int at = box->indexOf(rbMatrizes);
+            if (at >= 0) {
+                box->insertWidget(at + 1, rbnao);
+                break;
+            }
+        }
+
+    for (int row = 0; row < int(std::size(matrixRuns)); ++row)
+        n.control<Controls::SpeedButton>(QLatin1String(matrixRuns[row].button))->onClick = [this, row] {
+            MatrixRun(row);
+        };
+
+    // The quadra picks on "Quadrantes", under the quadrant buttons.
+    if (auto *grid = qobject_cast<QGridLayout *>(TabSheet1->layout())) {
+        const struct {
+            const char *name, *caption;
+            bool perQuadra;
+        } picks[] = {{"SpeedButton20", "Escolher números por quadra da Lotomania", true},
+                     {"SpeedButton19", "Escolher números iguais por quadra da Lotomania", false}};
+        int r = grid->rowCount();
+        for (const auto &p : picks) {
+            auto *b = new Controls::SpeedButton(QString::fromUtf8(p.caption), TabSheet1);
+            b->setObjectName(QLatin1String(p.name));
+            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
+            const bool perQuadra = p.perQuadra;
+            b->onClick = [this, perQuadra] { PickByQuadras(perQuadra); };
+            grid->addWidget(b, r++, 0, 1, 2);
+            (perQuadra ? SpeedButton20 : SpeedButton19) = b;
+        }
+        grid->setRowStretch(3, 0);
+        grid->setRowStretch(r, 1);
+    }
+}
+
+void TFTrevanorcomposto_lotomania::MatrixRun(int row)
+{
+    if (isBuilding() || row < 0 || row >= int(std::size(matrixRuns)))
+        return;
+    const MatrixRunRow &run = matrixRuns[row];
+    names().setChecked(QLatin1String(run.keep), true);
+    LongLoop loop(this);
+    if (!loop.isRunning())
+        return;
+    // The count question is skipped inside the run only.
+    struct Restore {
+        bool &flag;
+        bool was;
+        ~Restore() { flag = was; }
+    } restore{SkipCountQuestion, SkipCountQuestion};
+    BetListModel &list = matrices();
+    const int lines = list.count();
+    for (int i = 0; i < lines && i < list.count(); ++i) {
+        list.setItemIndex(i);
+        Listbox_matrizesClick();
+        btnSortearGruposClick();
+        SkipCountQuestion = true;
+        BuildCancelled = false;
+        names().press(QLatin1String(run.build));
+        // "Parar" ends the whole run; the lines built before stay.
+        if (BuildCancelled || loop.closeRequested())
+            break;
+    }
+}
+
+std::array<int, 4> TFTrevanorcomposto_lotomania::quadraNumbers(int q)
+{
+    const int a = 20 * ((q - 1) / 5) + 2 * ((q - 1) % 5) + 1;
+    return {a, a + 1, a + 10, a + 11};
+}
+
+void TFTrevanorcomposto_lotomania::PickByQuadras(bool perQuadra)
+{
+    if (isBuilding() || !frm_pedra_linha_lotomania)
+        return;
+    RowPickDialog *d = frm_pedra_linha_lotomania;
+    d->perRow->setVisible(perQuadra);
+    d->equal->setVisible(!perQuadra);
+    for (int q = 2; q <= 25; ++q)
+        if (Controls::SpinEdit *s = d->rowSpin(q))
+            s->setVisible(perQuadra);
+    btnDesmarcarTodasClick();
+    // Closed by its close box, the dialog answered nothing (its counts may be an earlier answer's).
+    if (d->exec() != QDialog::Accepted)
+        return;
+    // Distinct places from an urn, one reseed for the click.
+    Random::OneReseedScope once;
+    for (int q = 1; q <= 25; ++q) {
+        const int chosen = d->RowCount(q);
+        const int k = qBound(0, perQuadra ? chosen : (chosen > 0 ? d->CommonCount() : 0), 4);
+        if (k == 0)
+            continue;
+        const std::array<int, 4> quadra = quadraNumbers(q);
+        for (int number : Groups::PickDistinct(std::vector<int>(quadra.begin(), quadra.end()), k))
+            SetNumberState(number, Groups::CombinerPad::Pool);
+    }
+}
