@@ -5,6 +5,7 @@
 #include "LotomaniaTestSupport.h"
 #include "TFGerarNumJogos.h"
 
+#include <QSet>
 #include <QtTest>
 
 using namespace CompositeSteps;
@@ -112,6 +113,89 @@ private slots:
         QVERIFY(!FGerarNumJogos->RadioButton1->isChecked());
         QVERIFY(!FGerarNumJogos->chkGerarQteJogos->isHidden());
         QVERIFY(!w->isRunningPreset());
+    }
+
+    // N-Jogo: S partial games of the base's numbers at the end of box 2, box 1 empty, the base
+    // in box 4 and the matrix list's first line.
+    void partialGames_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("games");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("base");
+        QTest::newRow("5 Jogo") << "rbt_45" << "SpeedButton202" << 5 << 45 << 50;
+        QTest::newRow("15 Jogo gives 10") << "rbt_30_2" << "SpeedButton208" << 10 << 30 << 80;
+    }
+    void partialGames()
+    {
+        QFETCH(QString, radio);
+        QFETCH(QString, button);
+        QFETCH(int, games);
+        QFETCH(int, size);
+        QFETCH(int, base);
+        auto *w = openClean();
+        if (!w->hasMatrixTools())
+            QSKIP("the window has no shared matrix list yet");
+        w->names().setChecked(radio, true);
+        w->names().press(button);
+        QCOMPARE(f->dialogs->texts(), QStringList{});
+        QCOMPARE(w->box(1).count(), 0);
+        QCOMPARE(w->box(4).count(), 1);
+        const QStringList baseGame = w->box(4).text(0).split(u' ', Qt::SkipEmptyParts);
+        QCOMPARE(baseGame.size(), base);
+        QCOMPARE(w->box(2).count(), games);
+        for (int i = 0; i < games; ++i) {
+            const QStringList g = w->box(2).text(i).split(u' ', Qt::SkipEmptyParts);
+            QCOMPARE(QSet<QString>(g.begin(), g.end()).size(), size);
+            for (const QString &n : g)
+                QVERIFY(baseGame.contains(n));
+        }
+        QCOMPARE(w->names().control<Controls::SpinEdit>(QStringLiteral("SpinEdit39"))->value(), games);
+        QVERIFY(w->names().control<QAbstractButton>(QStringLiteral("RadioButton15"))->isChecked());
+        QVERIFY(!w->PageControl1->isHidden());
+    }
+
+    // "1" crosses every partial game with every completion, "2" pairs them; completions of C
+    // numbers from outside the base.
+    void completions_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("formed");
+        QTest::newRow("1: S x S") << "SpeedButton185" << 25;
+        QTest::newRow("2: S") << "SpeedButton265" << 5;
+    }
+    void completions()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, formed);
+        auto *w = openClean();
+        if (!w->hasMatrixTools() || !w->names().has(QStringLiteral("rb2")))
+            QSKIP("the window has no shared matrix list or join radios yet");
+        w->names().setChecked(QStringLiteral("rbt_45"), true);
+        w->names().press(QStringLiteral("SpeedButton202"));
+        const QStringList baseGame = w->box(4).text(0).split(u' ', Qt::SkipEmptyParts);
+        // The partial games back in box 1, boxes 2 and 3 empty.
+        w->box(2).selectAll();
+        w->names().press(QStringLiteral("SpeedButton148"));
+        QCOMPARE(w->box(1).count(), 5);
+        QCOMPARE(w->box(2).count(), 0);
+        w->names().setValue(QStringLiteral("SpinEdit21"), 5);
+        w->names().press(button);
+        QCOMPARE(f->dialogs->texts(), QStringList{});
+        QCOMPARE(w->box(11).count(), formed);
+        for (int i = 0; i < formed; ++i) {
+            const QStringList g = w->box(11).text(i).split(u' ', Qt::SkipEmptyParts);
+            QCOMPARE(QSet<QString>(g.begin(), g.end()).size(), 50);
+            int outside = 0;
+            for (const QString &n : g)
+                outside += baseGame.contains(n) ? 0 : 1;
+            QCOMPARE(outside, 5);
+        }
+        for (int b : {1, 2, 4})
+            QCOMPARE(w->box(b).count(), 0);
+        QVERIFY(!w->PageControl1->isHidden());
+        QVERIFY(!FGerarNumJogos->RadioButton1->isChecked());
     }
 };
 

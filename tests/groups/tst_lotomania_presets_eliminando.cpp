@@ -179,6 +179,78 @@ private slots:
         QCOMPARE(w->SpinEdit18->value(), 1);
         QCOMPARE(w->names().control<Controls::SpinEdit>(QStringLiteral("SpinEdit1"))->value(), 1);
     }
+
+    // The rows that step down through the matrix list: 40 games of 70 (two levels), and
+    // S of the 560 games of 65 (three levels) with S at 40, above the lines, and 0.
+    void matrixLevels_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("keep");   // SpinEdit18 after the set-up; -1: as set
+        QTest::addColumn<int>("games");
+        QTest::addColumn<int>("size");
+        QTest::newRow("40 of 70") << "rb_eliminar30_1" << "spb_elimina30_1" << -1 << 40 << 70;
+        QTest::newRow("40 of 65") << "rb_eliminar35" << "SpeedButton78" << -1 << 40 << 65;
+        QTest::newRow("all 560 of 65") << "rb_eliminar35" << "SpeedButton78" << 1000 << 560 << 65;
+        QTest::newRow("none of 65") << "rb_eliminar35" << "SpeedButton78" << 0 << 0 << 65;
+    }
+    void matrixLevels()
+    {
+        QFETCH(QString, radio);
+        QFETCH(QString, button);
+        QFETCH(int, keep);
+        QFETCH(int, games);
+        QFETCH(int, size);
+        auto *w = openClean();
+        if (!w->hasMatrixTools())
+            QSKIP("the window has no shared matrix list yet");
+        w->names().setChecked(radio, true);
+        if (keep >= 0)
+            w->SpinEdit18->setValue(keep);
+        w->names().press(button);
+        if (games == 0) {
+            QCOMPARE(f->dialogs->texts(), QStringList{"Carregue um arquivo para poder enviar"});
+            QVERIFY(f->sender->sent.isEmpty());
+            return;
+        }
+        QCOMPARE(f->dialogs->texts(), QStringList{});
+        QCOMPARE(f->sender->sent.size(), 1);
+        const QList<QStringList> sent = sentGames(f->sender->sent.first());
+        QCOMPARE(sent.size(), games);
+        for (const QStringList &g : sent)
+            QCOMPARE(QSet<QString>(g.begin(), g.end()).size(), size);
+        QVERIFY(!w->SkipCountQuestion);   // lowered when each matrix run ended
+        QVERIFY(!FGerarNumJogos->RadioButton1->isChecked());
+    }
+
+    // "sua escolha": four quadrant passes joined into 56 games of 60 distinct numbers, 15 of
+    // each quadrant, left in box 11 (kept); nothing is sent and the radio stays checked.
+    void suaEscolha()
+    {
+        auto *w = openClean();
+        if (!w->hasMatrixTools())
+            QSKIP("the window has no join radios yet");
+        fill(w->box(11), {"01 02"});
+        w->names().setChecked(QStringLiteral("rb_eliminar40"), true);
+        w->names().press(QStringLiteral("SpeedButton119"));
+        QCOMPARE(f->dialogs->texts(), QStringList{});
+        QVERIFY(f->sender->sent.isEmpty());
+        QCOMPARE(w->box(11).count(), 57);
+        QCOMPARE(w->box(11).text(0), QStringLiteral("01 02"));
+        for (int i = 1; i < 57; ++i) {
+            QList<int> numbers;
+            for (const QString &t : w->box(11).text(i).split(u' ', Qt::SkipEmptyParts))
+                numbers << (t == QLatin1String("00") ? 100 : t.toInt());
+            QCOMPARE(QSet<int>(numbers.begin(), numbers.end()).size(), 60);
+            for (int q = 1; q <= 4; ++q) {
+                const QList<int> quadrant = TFTrevanorcomposto_lotomania::quadrantNumbers(q);
+                QCOMPARE(std::count_if(numbers.begin(), numbers.end(), [&](int n) { return quadrant.contains(n); }), 15);
+            }
+        }
+        QVERIFY(w->names().control<QAbstractButton>(QStringLiteral("rb_eliminar40"))->isChecked());
+        QVERIFY(!w->PageControl1->isHidden());
+        QVERIFY(!w->isBusyPictureRunning());
+    }
 };
 
 QTEST_MAIN(LotomaniaPresetsEliminandoTest)

@@ -6,6 +6,7 @@
 #include "TFGerarNumJogos.h"
 
 #include <QFile>
+#include <QSet>
 #include <QtTest>
 
 using namespace CompositeSteps;
@@ -137,6 +138,68 @@ private slots:
             w->names().press(QLatin1String(button));
         QCOMPARE(f->dialogs->texts(), QStringList{});
         QVERIFY(f->sender->sent.isEmpty());
+    }
+
+    // Five matrices of 20 from a base of 100: in the list and in matrizlot.txt, then sent.
+    void createMatrices()
+    {
+        auto *w = openClean();
+        if (!w->hasMatrixTools())
+            QSKIP("the window has no shared matrix list yet");
+        w->names().setChecked(QStringLiteral("rbt_matriz_1"), true);
+        w->names().setValue(QStringLiteral("SpinEdit51"), 20);
+        w->names().setValue(QStringLiteral("SpinEdit52"), 5);
+        w->names().press(QStringLiteral("SpeedButton190"));
+        QCOMPARE(f->dialogs->texts(), QStringList{});
+        QCOMPARE(w->matrixList().count(), 5);
+        for (int i = 0; i < 5; ++i) {
+            const QStringList g = w->matrixList().text(i).split(u' ', Qt::SkipEmptyParts);
+            QCOMPARE(QSet<QString>(g.begin(), g.end()).size(), 20);
+        }
+        QFile saved(matrizlot());
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), w->matrixList().wholeText());
+        QCOMPARE(f->sender->sent.size(), 1);
+    }
+
+    // Superenaloto at its defaults: 7 games of 6, 42 distinct numbers of 1 … 90, in text
+    // order; three repetitions send 21.
+    void superenaloto_data()
+    {
+        QTest::addColumn<int>("repeat");
+        QTest::addColumn<int>("games");
+        QTest::newRow("once") << 1 << 7;
+        QTest::newRow("three times") << 3 << 21;
+    }
+    void superenaloto()
+    {
+        QFETCH(int, repeat);
+        QFETCH(int, games);
+        auto *w = openClean();
+        if (!w->hasMatrixTools())
+            QSKIP("the window has no shared matrix list yet");
+        w->names().setChecked(QStringLiteral("rbt_3"), true);
+        w->names().setValue(QStringLiteral("SpinEdit48"), repeat);
+        w->names().press(QStringLiteral("SpeedButton178"));
+        QCOMPARE(f->dialogs->texts(), QStringList{});
+        QCOMPARE(f->sender->sent.size(), 1);
+        const QStringList sent = QString::fromLatin1(f->sender->sent.first().text).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(sent.size(), games);
+        QStringList sorted = sent;
+        sorted.sort();
+        QCOMPARE(sent, sorted);
+        QSet<QString> all;
+        for (const QString &line : sent) {
+            const QStringList g = line.split(u' ', Qt::SkipEmptyParts);
+            QCOMPARE(g.size(), 6);
+            for (const QString &n : g) {
+                QVERIFY(n != QLatin1String("00") && n.toInt() >= 1 && n.toInt() <= 90);
+                all.insert(n);
+            }
+        }
+        if (repeat == 1)
+            QCOMPARE(all.size(), 42);
+        QVERIFY(w->names().control<QAbstractButton>(QStringLiteral("rbt_3"))->isChecked());
     }
 };
 

@@ -4,7 +4,9 @@
 #include "KeepAndDropRows.h"
 #include "LotomaniaPresets.h"
 #include "LotomaniaTestSupport.h"
+#include "TFGerarNumJogos.h"
 
+#include <QSet>
 #include <QtTest>
 #include <algorithm>
 #include <map>
@@ -259,6 +261,46 @@ private slots:
         QCoreApplication::sendEvent(obs, &leave);
         move();
         QCOMPARE(f->dialogs->texts().size(), 2);
+    }
+
+    // Whole runs on the window: S games of 50 sent; after a random-keep row box 10 keeps the
+    // closing build's 11 games and the other boxes are empty.
+    void runs_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("games");
+        QTest::addColumn<int>("boxTen");
+        QTest::newRow("3 Jogos") << "rbt_60" << "SpeedButton158" << 3 << 11;
+        QTest::newRow("5") << "rbt_65" << "SpeedButton160" << 5 << 11;
+        QTest::newRow("25 jogos") << "rbt_75" << "SpeedButton152" << 25 << 0;
+    }
+    void runs()
+    {
+        QFETCH(QString, radio);
+        QFETCH(QString, button);
+        QFETCH(int, games);
+        QFETCH(int, boxTen);
+        auto *w = openClean();
+        if (!w->hasMatrixTools())
+            QSKIP("the window has no shared matrix list yet");
+        w->names().setChecked(radio, true);
+        w->names().press(button);
+        QCOMPARE(f->dialogs->texts(), QStringList{});
+        QCOMPARE(f->sender->sent.size(), 1);
+        const QStringList sent = QString::fromLatin1(f->sender->sent.first().text).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(sent.size(), games);
+        for (const QString &line : sent) {
+            const QStringList g = line.split(u' ', Qt::SkipEmptyParts);
+            QCOMPARE(QSet<QString>(g.begin(), g.end()).size(), 50);
+        }
+        QCOMPARE(w->box(10).count(), boxTen);
+        for (int b : {1, 2, 3, 4, 11})
+            QCOMPARE(w->box(b).count(), 0);
+        QVERIFY(w->names().control<QAbstractButton>(QStringLiteral("RadioButton14"))->isChecked());
+        QVERIFY(!w->PageControl1->isHidden());
+        QVERIFY(!FGerarNumJogos->RadioButton1->isChecked());
+        QVERIFY(!w->SkipCountQuestion);
     }
 };
 
