@@ -207,6 +207,20 @@ void setStateColours(QWidget *w, const QColor &background, const QColor &text)
     const QColor oldBg = w->property(kBackground).value<QColor>();
     const QColor oldText = w->property(kText).value<QColor>();
     QPalette p = w->palette();
+    // Already so (pads repaint their numbers by the hundred): nothing to set again.
+    if (oldBg == background && oldText == text && !w->styleSheet().isEmpty()) {
+        bool same = true;
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            if (background.isValid())
+                same = same && p.color(group, QPalette::Base) == background
+                    && p.color(group, QPalette::Button) == background && p.color(group, QPalette::Window) == background;
+            if (text.isValid())
+                same = same && p.color(group, QPalette::Text) == text && p.color(group, QPalette::ButtonText) == text
+                    && p.color(group, QPalette::WindowText) == text;
+        }
+        if (same)
+            return;
+    }
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         if (background.isValid()) {
             p.setColor(group, QPalette::Base, background);

@@ -4,6 +4,7 @@
 #include "BetListView.h"
 #include "CompositeMarking.h"
 #include "CompositeMatrices.h"
+#include "LongLoop.h"
 #include "Random.h"
 #include "RowPickDialog.h"
 #include "TFTrevanorcomposto_msena.h"
@@ -103,6 +104,10 @@ void TFTrevanorcomposto_msena::MatrixPass(int target)
 {
     if (isBuilding())
         return;
+    // One long loop for the whole pass: the builds inside share its pace of repaints.
+    LongLoop loop(this);
+    if (!loop.isRunning())
+        return;
     // Every matrix's games after the box's own: the keep box ticked first, and it stays so.
     const char *keep = target == 2 ? "concatenar2" : "concatenar4";
     names().control<Controls::CheckBox>(QLatin1String(keep))->setChecked(true);
@@ -119,7 +124,7 @@ void TFTrevanorcomposto_msena::MatrixPass(int target)
         SkipCountQuestion = true;
         BuildCancelled = false;   // a refused build leaves it as it was
         names().press(builder);
-        if (BuildCancelled)   // "Parar" ends the whole pass
+        if (BuildCancelled || loop.closeRequested())   // "Parar" ends the whole pass
             break;
     }
 }
