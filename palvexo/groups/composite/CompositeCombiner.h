@@ -212,7 +212,9 @@ public:
     void PickMatrix(int index);          // the list's error for an index it lacks
     bool MirrorHandOff(int box);         // the mirror hand-off of a box; true when it opened the tool
     void MirrorAndSend(int box);         // the hand-off, then the tool mirrors and sends, lists cleared
-    void KeepRandomLines(int box, int n);   // n random lines of the box stay, in order
+    // n random lines of the box marked ("Marcar linhas"), then "Excluir n/m"
+    void KeepRandomLines(int box, int n);
+    void DeleteUnmarkedLines(int box);   // "Excluir n/m": the marked lines stay, unmarked
     void EndBusy();                      // work area shown, picture stopped and parked
     bool isBusyPictureRunning() const;
     void showConfigControls(bool on);    // the counters and grids with their labels

@@ -9,6 +9,7 @@
 #include "LongLoop.h"
 #include "Random.h"
 #include "CompactLines.h"
+#include "CompositeBoxes.h"
 #include "TFGerarNumJogos.h"
 #include "TFrm_texto.h"
 #include "Tfrm_espelho_lotomania.h"
@@ -753,22 +754,34 @@ void CompositeCombiner::MirrorAndSend(int number)
 
 void CompositeCombiner::KeepRandomLines(int number, int n)
 {
-    BetListModel &b = box(number);
-    const int count = b.count();
-    if (n >= count)
+    // "Marcar linhas" on the box (box 1 reads its count from SpinEdit16), then "Excluir n/m".
+    if (number == 1 && SpinEdit16) {
+        SpinEdit16->setValue(n);
+        SpeedButton132Click();
+    } else {
+        BetListModel &b = box(number);
+        Groups::MarkRandomLines(b, n);
+        if (numeros)
+            numeros->setText(QString::number(b.selectedCount()) + QStringLiteral(" linha(s) selecionada(s)"));
+    }
+    DeleteUnmarkedLines(number);
+}
+
+void CompositeCombiner::DeleteUnmarkedLines(int number)
+{
+    if (m_building)
         return;
-    // A partial draw of n indexes, kept in the box's order.
-    std::vector<int> order(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        order[size_t(i)] = i;
-    const int keep = qMax(0, n);
-    for (int i = 0; i < keep; ++i)
-        std::swap(order[size_t(i)], order[size_t(i + Random::below(count - i))]);
-    order.resize(size_t(keep));
-    std::sort(order.begin(), order.end());
-    CompactLines kept;
-    for (int i : order)
-        kept.append(b.bytes(i));
-    b.setLines(std::move(kept));
+    BetListModel &b = box(number);
+    if (!b.isEmpty()) {
+        // The marked lines stay in their order, unmarked; one pass whatever the box's size.
+        CompactLines kept;
+        for (int r = 0; r < b.count(); ++r)
+            if (b.isSelected(r))
+                kept.append(b.bytes(r));
+        b.setLines(std::move(kept));
+        b.clearSelection();
+        if (!b.isEmpty())
+            b.setItemIndex(0);
+    }
     GameCountText(number);
 }

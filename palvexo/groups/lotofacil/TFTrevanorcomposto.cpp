@@ -1,5 +1,6 @@
 #include "TFTrevanorcomposto.h"
 #include "LotofacilPresets.h"
+#include "LotofacilReadyPages.h"
 #include "ToolWindows.h"
 
 namespace {
@@ -25,6 +26,7 @@ TFTrevanorcomposto::TFTrevanorcomposto(QWidget *owner)
 {
     addMatrixTools(lotofacilMatrixCopies());
     presets = Groups::installLotofacilPresets(this);
+    readyPages = Groups::installLotofacilReadyPages(this, presets);
 }
 
 static const ToolWindowClass<TFTrevanorcomposto> registerTFTrevanorcomposto;

@@ -3,6 +3,7 @@
 
 namespace Groups {
 class LotofacilPresets;
+class LotofacilReadyPages;
 }
 
 // The composite group combiner of Lotofácil, the reference member.
@@ -13,4 +14,6 @@ public:
 
     // The preset pages "Completar e Ganhar", "Tirar e Ganhar", "Completar e Ganhar 2".
     Groups::LotofacilPresets *presets = nullptr;
+    // "Semi Prontos", "Palvex das Combinações" and the handlers beside them.
+    Groups::LotofacilReadyPages *readyPages = nullptr;
 };

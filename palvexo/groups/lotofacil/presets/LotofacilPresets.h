@@ -81,12 +81,14 @@ public:
     // Tooltips of the pages.
     static QString tipOf(const char *control);
 
+    // A run of this window: a refusal shown once per run, a list-limit refusal ends it.
+    void runGuarded(const PresetPage &page, const PresetRow &row);
+
 private:
     void buildPages();
     void buildShortcuts();
     void buildRunRows();
     void buildCompletionRows();
-    void runGuarded(const PresetPage &page, const PresetRow &row);
     void buildMatrixPage();
     void buildHoverHelp();
     bool eventFilter(QObject *watched, QEvent *e) override;

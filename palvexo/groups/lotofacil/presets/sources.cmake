@@ -4,5 +4,7 @@ target_sources(palvexo_groups_composite_core PRIVATE
   ${_presets}/LotofacilPresetRows.cpp ${_presets}/LotofacilPresetRows.h
   ${_presets}/LotofacilPresets.cpp ${_presets}/LotofacilPresets.h
   ${_presets}/LotofacilCompletions.cpp
-  ${_presets}/LotofacilMatrixPage.cpp)
+  ${_presets}/LotofacilMatrixPage.cpp
+  ${_presets}/LotofacilReadyRows.cpp
+  ${_presets}/LotofacilReadyPages.cpp ${_presets}/LotofacilReadyPages.h)
 target_include_directories(palvexo_groups_composite_core PUBLIC ${_presets})
