@@ -586,9 +586,6 @@ void LotofacilPresets::runGuarded(const PresetPage &page, const PresetRow &row)
     } catch (const LimitEndsRun &) {
         // Shown already; the runner has restored the window.
     } catch (const RunStageFailed &) {
-    } catch (const std::exception &e) {
-        // A stage that failed ends the run (restored by then): one error box.
-        Dialogs::errorBox(QString::fromUtf8(e.what()));
     }
 }
 
