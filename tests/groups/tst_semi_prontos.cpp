@@ -10,6 +10,7 @@
 #include "Tfrm_espelho_lotomania.h"
 
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QSet>
 #include <QtTest>
 
@@ -316,11 +317,27 @@ private slots:
     void eliminar9bClose()
     {
         auto *w = open();
+        auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+        QVERIFY(sub);
+        sub->move(40, 30);
         w->names().press(QStringLiteral("rb_eliminar9b"));
         w->names().press(QStringLiteral("spb_elimina9_2"));
         QCOMPARE(sentGames(*f->sender).size(), 40);
         QCOMPARE(w->spinDezenasPorJogo->value(), 1);
+        QCOMPARE(sub->pos(), QPoint(0, 0));   // raised through the side panel's button
         checkRestored(w);
+    }
+
+    // The repeat count is read once, when the passes start.
+    void repeatReadOnce()
+    {
+        auto *w = open();
+        w->names().press(QStringLiteral("rb_eliminar5"));
+        w->names().setValue(QStringLiteral("SpinEdit1"), 2);
+        duringBuild(w, [w] { w->names().setValue(QStringLiteral("SpinEdit1"), 5); });
+        w->names().press(QStringLiteral("spb_elimina5"));
+        QCOMPARE(sentGames(*f->sender).size(), 10);
+        QCOMPARE(w->names().control<Controls::SpinEdit>(QStringLiteral("SpinEdit1"))->value(), 5);
     }
 
     // The video of the first selected radio (7 and 7-2 share one); none selected: nothing.
