@@ -256,9 +256,11 @@ private slots:
             QVERIFY(shown(w, QStringLiteral("SpinEdit1")) && shown(w, QStringLiteral("Label30")));
             // Only "Eliminar 4 pedras" hides the configuration; the pad is never touched.
             QCOMPARE(w->spinFixas->isHidden(), i == 0);
+            QCOMPARE(w->names().widget(QStringLiteral("Label5"))->isHidden(), i == 0);
+            QCOMPARE(w->names().widget(QStringLiteral("sbxGrupos"))->isHidden(), i == 0);
             QCOMPARE(w->pad().MarkedNumberCount(), 0);
             w->names().press(QStringLiteral("RadioButton2"));
-            QVERIFY(!w->spinFixas->isHidden());
+            QVERIFY(!w->spinFixas->isHidden() && !w->names().widget(QStringLiteral("Label5"))->isHidden());
         }
         w->names().press(QStringLiteral("rb_eliminar8b"));
         w->names().press(QStringLiteral("rb_eliminar8c"));

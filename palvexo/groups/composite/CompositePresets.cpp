@@ -476,7 +476,7 @@ void CompositeCombiner::showConfigControls(bool on)
     QWidget *shown[] = {spinFixas, spinNrPedras, spinNrGrupos, spinDezenasPorJogo};
     for (QWidget *c : shown)
         c->setVisible(on);
-    for (const char *n : {"sbxFixas", "sbxGrupos", "lblFixas", "lblGrupos"})
+    for (const char *n : {"sbxFixas", "sbxGrupos", "Label4", "Label5", "lblFixas", "lblGrupos"})
         if (auto *c = findChild<QWidget *>(QLatin1String(n)))
             c->setVisible(on);
 }
