@@ -475,11 +475,13 @@ void install(TFTrevanorcomposto_msena *w)
     }
 
     installCompletar(w);
+    installFifteenEighteen(w);
+    installStones(w);
 }
 
 QStringList lint(TFTrevanorcomposto_msena *w)
 {
-    return w->lintPresets() + w->lintPresetPage(completionPage());
+    return w->lintPresets() + w->lintPresetPage(completionPage()) + w->lintPresetPage(thirtySixJoined());
 }
 
 } // namespace MegaSenaPresets

@@ -20,6 +20,19 @@ const Groups::PresetPage &completionPage();
 // The row's radio selected (its set-up runs when it was not), then the run.
 void RunCompletion(TFTrevanorcomposto_msena *window, const Groups::PresetRow &row);
 
+// "20 Pedras", "24 pedras", "30 pedras", "36 pedras" (TabSheet6, 7, 8, 10).
+const Groups::PresetPage &twentyStones();
+const Groups::PresetPage &twentyFourStones();
+const Groups::PresetPage &thirtyStones();
+const Groups::PresetPage &thirtySixStones();
+// The "36 pedras" row whose radio is another row's (rb_36_2): a page of its own, not built.
+const Groups::PresetPage &thirtySixJoined();
+void installStones(TFTrevanorcomposto_msena *window);
+// "15 Pedras" and "18 Pedras" (TabSheet2, TabSheet3).
+const Groups::PresetPage &fifteenStones();
+const Groups::PresetPage &eighteenStones();
+void installFifteenEighteen(TFTrevanorcomposto_msena *window);
+
 // A size radio of "Palvex das combinações": the count spin's maximum, then its value.
 struct CountSpin {
     const char *radio;

@@ -30,15 +30,23 @@ inline PresetStage d1() { return setSpins(keep, keep, keep, 1); }
 
 inline PresetStage montar(int box)
 {
+    // The hidden boxes 12 and 13 and the two "Concatenar " lists.
+    if (box >= 12 && box <= 15) {
+        static const char *const hidden[] = {"btnmontarjogos12", "btnmontarjogos13", "btnmontarjogos14",
+                                             "btnmontarjogos15"};
+        return press(hidden[box - 12]);
+    }
     static const char *const names[] = {nullptr,           "btnMontarJogos1", "btnMontarJogos2", "btnMontarJogos3",
                                         "btnMontarJogos4", "btnMontarJogos5", "btnMontarJogos6", "btnMontarJogos7",
                                         "btnMontarJogos8", "btnMontarJogos9", "btnMontarJogos10"};
     return press(names[box]);
 }
 
-// "Trabalhar c/ matrizes" of boxes 1 to 4.
+// "Trabalhar c/ matrizes" of boxes 1 to 4, 12 and 13.
 inline PresetStage matrizes(int box)
 {
+    if (box == 12 || box == 13)
+        return press(box == 12 ? "SpeedButton97" : "SpeedButton39");
     static const char *const names[] = {nullptr, "SpeedButton10", "SpeedButton12", "SpeedButton28", "SpeedButton15"};
     return press(names[box]);
 }
@@ -77,5 +85,29 @@ inline PresetStage matricesCleared() { return press("MatricesCleared"); }
 inline PresetStage selCleared() { return press("SelCleared"); }
 inline PresetStage hideBusy() { return endBusy(); }
 inline PresetStage click(const char *name) { return press(name); }
+
+// The configuration group, hidden or shown.
+inline Stages configuration(bool shown)
+{
+    Stages out;
+    for (const char *n : {"spinFixas", "spinNrPedras", "spinNrGrupos", "spinDezenasPorJogo", "gridGrupos",
+                          "gridFixas", "Label5", "Label4"})
+        out.push_back(shown ? show(n) : hide(n));
+    return out;
+}
+
+// "Unir k": its join radio checked, then "Unir Jogos" of box 1's menu.
+inline Stages unir(int k)
+{
+    static const char *const radios[] = {nullptr, nullptr, "rb2", "rb3", "rb4", "rb5", "rb6", "rb7"};
+    return {setChecked(radios[k], true), press("UnirJogos1")};
+}
+
+// "Gerar 250": the count dialog's "Gerar" ticked, its switch on, its quantity 250.
+inline Stages gerar250()
+{
+    return {setChecked("TFGerarNumJogos.chkGerarQteJogos", true), uOn(),
+            setSpin("TFGerarNumJogos.spinGerarQteJogos", 250)};
+}
 
 } // namespace MegaSenaPresets::Tokens
