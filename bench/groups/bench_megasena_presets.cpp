@@ -1,6 +1,7 @@
 // Mega-Sena preset runs, by hand: "Palvex das combinações" "20 pedras" (38,760 games built,
 // 75 kept and sent), "Retirar Pedras" "70 jogos" with the repeat spin at 10, and "60 Jogo"
-// followed by its "1". Beside each, the run as the original paces it: every build waits for
+// followed by its "1"; "364 Jogos" and "126 Jogos" ten times, the six stages of "36 pedras" five
+// times. Beside each, the run as the original paces it: every build waits for
 // the count dialog's 1000 ms timer.
 #include "../../tests/groups/GroupsFixture.h"
 #include "BetListModel.h"
@@ -90,8 +91,76 @@ void sixtyGamesCompleted(benchmark::State &state)
     }
 }
 
+// The hidden tabs: the runs at ten (five) repetitions, and the waits the original's pace
+// adds (a build that asks the count dialog waits for its timer; the matrix passes do not ask).
+void stonesRun(benchmark::State &state, const char *radio, const char *spin, int value, const char *button,
+               int resultBox)
+{
+    for (auto _ : state) {
+        auto *w = OpenToolWindow<TFTrevanorcomposto_msena>();
+        GroupsFixture::settle();
+        int builds = 0, waits = 0, largest = 0;
+        const std::function<void()> reset = w->onBuildCompleted;
+        w->onBuildCompleted = [&, w, reset] {
+            ++builds;
+            if (!w->SkipCountQuestion)
+                ++waits;
+            if (resultBox)
+                largest = qMax(largest, w->box(resultBox).count());
+            if (reset)
+                reset();
+        };
+        w->names().press(QLatin1String(radio));
+        w->names().setValue(QLatin1String(spin), value);
+        fixture->sender->sent.clear();
+        QElapsedTimer t;
+        t.start();
+        w->names().press(QLatin1String(button));
+        const double seconds = t.nsecsElapsed() / 1e9;
+        int games = 0;
+        for (const auto &s : fixture->sender->sent)
+            games += int(s.text.count('\n'));
+        const double paced = seconds + waits * 0.5;
+        state.counters["seconds"] = seconds;
+        state.counters["builds"] = builds;
+        state.counters["waits"] = waits;
+        state.counters["gamesSent"] = games;
+        if (resultBox)
+            state.counters["largestBox"] = largest;
+        state.counters["pacedSeconds"] = paced;
+        state.counters["ratio"] = paced / seconds;
+        CloseAllToolWindows();
+        GroupsFixture::settle();
+    }
+}
+
+// "364 Jogos" ten times: 3,640 games sent.
+void threeSixtyFourTimesTen(benchmark::State &state)
+{
+    stonesRun(state, "rb_18_2", "SpinEdit3", 10, "SpeedButton19", 0);
+}
+// "126 Jogos" ten times: 1,260 games sent.
+void oneTwentySixTimesTen(benchmark::State &state)
+{
+    stonesRun(state, "rb_18_1", "SpinEdit3", 10, "SpeedButton18", 0);
+}
+// "126 Jogos" once: 22 builds that wait in the original.
+void oneTwentySixOnce(benchmark::State &state)
+{
+    stonesRun(state, "rb_18_1", "SpinEdit3", 1, "SpeedButton18", 0);
+}
+// "60 jogos" of "36 pedras" (six stages of one-number games) five times: 210 lines in box 1.
+void sixStagesTimesFive(benchmark::State &state)
+{
+    stonesRun(state, "rb_36_1", "SpinEdit9", 5, "SpeedButton37", 1);
+}
+
 } // namespace
 
+BENCHMARK(threeSixtyFourTimesTen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(oneTwentySixTimesTen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(oneTwentySixOnce)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(sixStagesTimesFive)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(sixtyGamesCompleted)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(palvexTwenty)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(retirarSeventyTimesTen)->Unit(benchmark::kMillisecond)->Iterations(3);
