@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace CompositeSteps;
@@ -188,6 +189,32 @@ private slots:
         QCOMPARE(w.spinNrGrupos->value(), 0);
         QCOMPARE(w.spinDezenasPorJogo->value(), 1);
         QVERIFY(w.sttContaPedras->text().isEmpty());
+        w.close();
+    }
+
+    // The contest picker's draws chosen by radios: none ticked reads nothing; a draw as
+    // drawn stays unsorted.
+    void madeUpContestDraws()
+    {
+        f->draw(GameCode::Quina, 7, {47, 5, 80, 12, 33});
+        Groups::CompositeConfig config = madeUp();
+        config.contestDraws = {{"rbSorteio", 1, false}};
+        CompositeCombiner w(config, nullptr);
+        w.edt_resultado = new QLineEdit(&w);
+        auto *radio = new Controls::RadioButton(&w);
+        radio->setObjectName(QStringLiteral("rbSorteio"));
+        w.show();
+        GroupsFixture::settle();
+        w.edt_resultado->setText(QStringLiteral("10 "));
+        click(&w, {20});
+        w.ComboBox5Choose(QStringLiteral("7"));
+        QCOMPARE(w.edt_resultado->text(), QStringLiteral("10 "));   // not read: the old text pooled
+        QCOMPARE(w.pad().MarkedNumberCount(), 1);
+        QCOMPARE(w.padButtons()->numberColor(10), Groups::CombinerPad::toQColor(0x808080));
+        radio->setChecked(true);
+        w.ComboBox5Choose(QStringLiteral("7"));
+        QCOMPARE(w.edt_resultado->text(), QStringLiteral("47 05 80 12 33 "));
+        QCOMPARE(w.pad().MarkedNumberCount(), 4);   // 80 is off this pad
         w.close();
     }
 

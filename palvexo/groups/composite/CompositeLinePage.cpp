@@ -43,6 +43,8 @@ CompositeLinePage::CompositeLinePage(CompositeCombiner &host, const Groups::Line
     , m_setup(setup)
 {
     setObjectName(QStringLiteral("linePage"));
+    const Groups::LinePageNames &n = m_setup.names;
+    const bool full = n.fullTools;
     auto *outer = new QHBoxLayout(this);
     auto spin = [this](const char *name, int min, int max, int value) {
         auto *s = new Controls::SpinEdit(this);
@@ -72,8 +74,14 @@ CompositeLinePage::CompositeLinePage(CompositeCombiner &host, const Groups::Line
     listboxconcatenar->setMinimumWidth(160);
     left->addWidget(listboxconcatenar, 1);
     lbnumjogos14 = label("lbnumjogos14", QString());
-    Label66 = label("Label66", QString());
     left->addWidget(lbnumjogos14);
+    if (!full) {
+        left->addWidget(button("SpeedButton48", utf8(n.clearLeftCaption), [this] { SpeedButton48Click(); }));
+        if (n.sort)
+            left->addWidget(button(n.sort, QStringLiteral("ordenar"), [this] { SortLeftClick(); }));
+    }
+    if (full) {
+    Label66 = label("Label66", QString());
     left->addWidget(Label66);
     auto *marks = new QGridLayout;
     left->addLayout(marks);
@@ -88,7 +96,7 @@ CompositeLinePage::CompositeLinePage(CompositeCombiner &host, const Groups::Line
                             [this] { spbExcluiJogosMarcadosClick(); });
     deleting->setToolTip(QStringLiteral("Exclui jogos selecionados da lista"));
     marks->addWidget(deleting, 2, 0, 1, 3);
-    left->addWidget(button("SpeedButton48", QStringLiteral("<<< Limpar"), [this] { SpeedButton48Click(); }));
+    left->addWidget(button("SpeedButton48", utf8(n.clearLeftCaption), [this] { SpeedButton48Click(); }));
     left->addWidget(button("SpeedButton90", utf8("<<<< Conferência"), [this] { SpeedButton90Click(); }));
 
     // Between the lists: the arrows.
@@ -105,20 +113,21 @@ CompositeLinePage::CompositeLinePage(CompositeCombiner &host, const Groups::Line
     fromBox->setToolTip(QStringLiteral("Clique aqui para mandar os números escolhidos para o outro componente"));
     arrows->addWidget(fromBox);
     arrows->addStretch();
+    }
 
     // Middle: the tools.
     auto *middle = new QVBoxLayout;
     outer->addLayout(middle);
-    constexpr int Big = INT_MAX;
-    spinnumlinhas = spin("spinnumlinhas", 2, Big, 2);
-    spinIniciar = spin("spinIniciar", 1, Big, 1);
-    spinLinhasPorGrupo = spin("spinLinhasPorGrupo", 1, Big, 1);
+    spinnumlinhas = spin(n.lines, n.linesMin, n.linesMax, n.linesValue);
+    spinIniciar = spin("spinIniciar", 1, n.startMax, 1);
+    spinLinhasPorGrupo = spin("spinLinhasPorGrupo", 1, n.strideMax, 1);
     spinRetirar = spin("spinRetirar", 1, 9999, 1);
     auto *counts = new QGridLayout;
     middle->addLayout(counts);
-    counts->addWidget(new QLabel(QStringLiteral("Combinar"), this), 0, 0);
+    counts->addWidget(new QLabel(utf8(n.linesCaption), this), 0, 0);
     counts->addWidget(spinnumlinhas, 0, 1);
-    counts->addWidget(new QLabel(QStringLiteral("Linhas"), this), 0, 2);
+    if (n.linesAfter)
+        counts->addWidget(new QLabel(utf8(n.linesAfter), this), 0, 2);
     counts->addWidget(new QLabel(QStringLiteral("Iniciar na linha"), this), 1, 0);
     counts->addWidget(spinIniciar, 1, 1);
     counts->addWidget(new QLabel(QStringLiteral("Formar grupos de:"), this), 2, 0);
@@ -126,14 +135,16 @@ CompositeLinePage::CompositeLinePage(CompositeCombiner &host, const Groups::Line
     auto *joins = new QGridLayout;
     middle->addLayout(joins);
     joins->addWidget(button("SpeedButton42", QStringLiteral("Combinar linhas"), [this] { SpeedButton42Click(); }), 0, 0);
-    joins->addWidget(button("btnconcatenar", QStringLiteral("concatenar linhas."), [this] { btnconcatenarClick(); }), 0, 1);
+    joins->addWidget(button(n.concatenate, QStringLiteral("concatenar linhas."), [this] { btnconcatenarClick(); }), 0, 1);
     joins->addWidget(button("SpeedButton44", QStringLiteral("retirar numeros repetidos das linhas"),
                             [this] { SpeedButton44Click(); }),
                      1, 0, 1, 2);
+    if (full) {
     joins->addWidget(button("btn_Linha_coluna", QStringLiteral("Linha para coluna"), [this] { btn_Linha_colunaClick(); }),
                      2, 0);
     joins->addWidget(button("SpeedButton122", QStringLiteral("inverter linhas"), [this] { SpeedButton122Click(); }), 2, 1);
     joins->addWidget(button("SpeedButton123", QStringLiteral("Misturar dezenas"), [this] { SpeedButton123Click(); }), 3, 0);
+    }
     auto *shortRow = new QHBoxLayout;
     middle->addLayout(shortRow);
     shortRow->addWidget(new QLabel(QStringLiteral("Retirar linhas com menos de"), this));
@@ -141,6 +152,7 @@ CompositeLinePage::CompositeLinePage(CompositeCombiner &host, const Groups::Line
     shortRow->addWidget(new QLabel(utf8("número(s)"), this));
     shortRow->addWidget(button("btnRetirar", QStringLiteral("Retirar"), [this] { btnRetirarClick(); }));
 
+    if (full) {
     GroupBox10 = new QGroupBox(QStringLiteral("Deixar/Excluir linhas"), this);
     GroupBox10->setObjectName(QStringLiteral("GroupBox10"));
     auto *g10 = new QGridLayout(GroupBox10);
@@ -201,15 +213,16 @@ CompositeLinePage::CompositeLinePage(CompositeCombiner &host, const Groups::Line
     for (Controls::RadioButton *r : {radioDividirLinhas, radioSelecionarPedras, radioNaoDividirNaoSelecionar})
         r->onClick = [this] { radioDivisaoClick(); };
     middle->addWidget(GroupBox6);
+    }
 
     auto *targets = new QGridLayout;
     middle->addLayout(targets);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < (full ? 6 : 5); ++i) {
         cx[size_t(i)] = new Controls::RadioButton(QStringLiteral("Caixa %1").arg(i + 1), this);
         cx[size_t(i)]->setObjectName(QStringLiteral("cx%1").arg(i + 1));
         targets->addWidget(cx[size_t(i)], i / 3, i % 3);
     }
-    targets->addWidget(button("SpeedButton61", QStringLiteral("Enviar para  caixas em jogo"),
+    targets->addWidget(button(n.toBoxes, QStringLiteral("Enviar para  caixas em jogo"),
                               [this] { SpeedButton61Click(); }),
                        2, 0, 1, 3);
 
@@ -224,9 +237,13 @@ CompositeLinePage::CompositeLinePage(CompositeCombiner &host, const Groups::Line
         return b;
     };
     fileButton("Button1", "Abrir Jogos do Arquivo", [this] { Button1Click(); }, 0, 0);
-    fileButton("SpeedButton86", "Abrir J/internos", [this] { SpeedButton86Click(); }, 0, 1);
+    if (n.internalOpen)
+        fileButton(n.internalOpen, n.internalOpenCaption, [this] { SpeedButton86Click(); }, 0, 1);
     fileButton("SpeedButton53", "Salvar em Arquivo <<<", [this] { SpeedButton53Click(); }, 1, 0);
     fileButton("SpeedButton49", "Salvar em Arquivo >>>", [this] { SpeedButton49Click(); }, 1, 1);
+    if (n.internalSave)
+        fileButton(n.internalSave, n.internalSaveCaption, [this] { InternalSaveClick(); }, 2, 1);
+    if (full) {
     fileButton("SpeedButton88", "salvar arquivo1", [this] { SpeedButton88Click(); }, 2, 0);
     fileButton("SpeedButton89", "salvar arquivo2", [this] { SpeedButton89Click(); }, 2, 1);
     fileButton("SpeedButton87", "Ler arquivo do combina", [this] { SpeedButton87Click(); }, 3, 0);
@@ -239,6 +256,7 @@ CompositeLinePage::CompositeLinePage(CompositeCombiner &host, const Groups::Line
     Controls::SpeedButton *combiner = fileButton("SpeedButton82", "", [this] { SpeedButton82Click(); }, 6, 0);
     combiner->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     combiner->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
     middle->addWidget(panelbotoes);
     middle->addStretch();
 
@@ -254,8 +272,8 @@ CompositeLinePage::CompositeLinePage(CompositeCombiner &host, const Groups::Line
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     ListBox2->setMinimumWidth(160);
     right->addWidget(ListBox2, 1);
-    right->addWidget(button("SpeedButton47", QStringLiteral("Limpar >>>"), [this] { SpeedButton47Click(); }));
-    right->addWidget(button("SpeedButton45", utf8("Conferência >>>"), [this] { SpeedButton45Click(); }));
+    right->addWidget(button("SpeedButton47", utf8(n.clearRightCaption), [this] { SpeedButton47Click(); }));
+    right->addWidget(button(n.send, utf8(n.sendCaption), [this] { SpeedButton45Click(); }));
 }
 
 Controls::SpeedButton *CompositeLinePage::button(const char *name, const QString &caption, std::function<void()> handler)
@@ -288,8 +306,9 @@ void CompositeLinePage::showEvent(QShowEvent *e)
 
 void CompositeLinePage::TabconcatenarShow()
 {
-    for (Controls::SpinEdit *s : {spinnumlinhas, spinIniciar, spinLinhasPorGrupo})
-        s->setMaxValue(INT_MAX);
+    spinnumlinhas->setMaxValue(m_setup.names.linesMax);
+    spinIniciar->setMaxValue(m_setup.names.startMax);
+    spinLinhasPorGrupo->setMaxValue(m_setup.names.strideMax);
 }
 
 void CompositeLinePage::LineListCountText()
@@ -352,8 +371,16 @@ void CompositeLinePage::SpeedButton42Click()
     // Every k of the left lines in order, each cleaned of repeated numbers; the right list
     // is replaced whatever its keep box says.
     const int k = spinnumlinhas->value();
+    if (k < 1) {   // nothing to take
+        lblConta->setText(utf8("0 combinações"));
+        return;
+    }
     runIntoRight([&](LineCombining::Existing, const LineCombining::KeepGoing &kg) {
-        LineCombining::Outcome out = LineCombining::combine(left().lines(), k, 1, 1, {}, kg);
+        LineCombining::Outcome out;
+        if (k == 1)
+            out.lines = left().lines();
+        else
+            out = LineCombining::combine(left().lines(), k, 1, 1, {}, kg);
         if (out.stop == LineCombining::Stop::None)
             out.lines = LineCombining::withoutRepeats(out.lines);
         return out;
@@ -363,8 +390,17 @@ void CompositeLinePage::SpeedButton42Click()
 void CompositeLinePage::btnconcatenarClick()
 {
     const int k = spinnumlinhas->value(), g = spinLinhasPorGrupo->value(), s = spinIniciar->value();
+    if (k < 1) {   // a run of no lines would never end
+        lblConta->setText(utf8("0 concatenações"));
+        return;
+    }
     runIntoRight([&](LineCombining::Existing e, const LineCombining::KeepGoing &kg) {
-        return LineCombining::concatenate(left().lines(), k, g, s, e, kg);
+        if (k > 1)
+            return LineCombining::concatenate(left().lines(), k, g, s, e, kg);
+        LineCombining::Outcome out;   // runs of one line: the lines from the start on
+        for (qsizetype i = qsizetype(s) - 1; i >= 0 && i < left().count(); ++i)
+            out.lines.append(left().lines().line(i));
+        return out;
     }, concatenar9->isChecked(), utf8(" concatenações"));
 }
 
@@ -375,8 +411,10 @@ void CompositeLinePage::SpeedButton44Click()
 
 void CompositeLinePage::btnRetirarClick()
 {
-    right().setLines(LineCombining::withoutShortLines(right().lines(), spinRetirar->value()));
-    lblConta->setText(QString::number(right().count()) + utf8(" Combinações que Restaram"));
+    // Numbers counted as whole pieces: a line with double blanks is no longer than it counts.
+    right().setLines(Groups::WithoutShortLines(right().lines(), spinRetirar->value()));
+    if (m_setup.names.remainingText)
+        lblConta->setText(QString::number(right().count()) + utf8(m_setup.names.remainingText));
 }
 
 void CompositeLinePage::btnEscluirProximasClick()
@@ -460,7 +498,7 @@ void CompositeLinePage::SpeedButton61Click()
             chosen = i + 1;
     if (chosen == 0)
         return;
-    if (chosen == 6) {
+    if (chosen == 6 && cx[5]) {
         left().setLines(right().lines());
         return;
     }
@@ -473,7 +511,7 @@ void CompositeLinePage::SpeedButton61Click()
 
 void CompositeLinePage::SpeedButton45Click()
 {
-    SendBetLines(right().wholeText(), m_host.config().game, SendMode::StartFirst);
+    SendBetLines(right().wholeText(), m_host.config().game, m_setup.names.sendMode);
 }
 
 void CompositeLinePage::SpeedButton90Click()
@@ -539,8 +577,49 @@ void CompositeLinePage::Button1Click()
     const QString name = Dialogs::openFileName(QStringLiteral("Abrir"), QStringLiteral("."), QString());
     if (name.isEmpty())
         return;
-    if (loadLeft(name))
-        LineListCountText();
+    if (!m_setup.names.openSortsPieces) {
+        if (loadLeft(name))
+            LineListCountText();
+        return;
+    }
+    // Read whole first: a failed read leaves the list as it was.
+    CompactLines read;
+    QString error;
+    if (!LineFiles::readLines(name, read, &error)) {
+        Dialogs::errorBox(error);
+        return;
+    }
+    // Each line's pieces sorted as text without repeats; a byte-order mark is no piece.
+    CompactLines sorted;
+    sorted.reserve(read.count(), qsizetype(read.wholeTextSize()) + read.count());
+    for (qsizetype i = 0; i < read.count(); ++i) {
+        QByteArrayView line = read.line(i);
+        if (i == 0 && line.startsWith("\xEF\xBB\xBF"))
+            line = line.sliced(3);
+        sorted.append(QByteArrayView(LineFiles::sortedLine(line)));
+    }
+    const bool keep = concatenar8->isChecked();
+    const qint64 lines = (keep ? left().count() : 0) + sorted.count();
+    const qint64 bytes = (keep ? qint64(left().lines().wholeTextSize()) : 0) + qint64(sorted.wholeTextSize());
+    if (lines > Groups::ListLimit::MaxLines || bytes > Groups::ListLimit::MaxBytes) {
+        Dialogs::messageBox(Groups::ListLimit::tooLargeText(lines), Attention);
+        return;
+    }
+    if (keep)
+        left().appendLines(sorted);
+    else
+        left().setLines(std::move(sorted));
+    LineListCountText();
+}
+
+void CompositeLinePage::SortLeftClick()
+{
+    left().setSorted(true);   // kept sorted: later lines take their place
+}
+
+void CompositeLinePage::InternalSaveClick()
+{
+    save(left(), ProgramFolder::file(QStringLiteral("matrizlot.txt")));
 }
 
 void CompositeLinePage::SpeedButton49Click()

@@ -2,9 +2,11 @@
 #include "CompactLines.h"
 #include "Controls.h"
 #include "LineCombining.h"
+#include "BetSender.h"
 
 #include <QWidget>
 #include <array>
+#include <climits>
 #include <functional>
 
 class BetListModel;
@@ -15,10 +17,43 @@ class QLabel;
 
 namespace Groups {
 
+// The names, captions and ranges of a member's line page; the defaults are Mega-Sena's.
+struct LinePageNames {
+    const char *lines = "spinnumlinhas";        // k, lines per result line
+    const char *linesCaption = "Combinar";
+    const char *linesAfter = "Linhas";          // the label after the spin; nullptr: none
+    int linesMin = 2, linesMax = INT_MAX, linesValue = 2;
+    int startMax = INT_MAX, strideMax = INT_MAX;   // "Iniciar na linha", "Formar grupos de:"
+    const char *concatenate = "btnconcatenar";
+    const char *send = "SpeedButton45";         // the right list to the checking program
+    const char *sendCaption = "Conferência >>>";
+    SendMode sendMode = SendMode::StartFirst;
+    const char *clearLeftCaption = "<<< Limpar";
+    const char *clearRightCaption = "Limpar >>>";
+    const char *toBoxes = "SpeedButton61";      // "Enviar para  caixas em jogo"
+    // "ordenar": the left list sorted from then on; nullptr: none.
+    const char *sort = nullptr;
+    // The left list to and from matrizlot.txt; nullptr: none.
+    const char *internalSave = nullptr;
+    const char *internalSaveCaption = nullptr;
+    const char *internalOpen = "SpeedButton86";
+    const char *internalOpenCaption = "Abrir J/internos";
+    // "Retirar"'s count text after the count; nullptr: lblConta left as it was.
+    const char *remainingText = " Combinações que Restaram";
+    // "Abrir Jogos do Arquivo": each line's pieces sorted as text without repeats, a blank after
+    // each, appended while concatenar8 is ticked; else the lines as read, the list replaced.
+    bool openSortsPieces = false;
+    // The marking, keep/drop, division and move tools, "Linha para coluna", "inverter linhas",
+    // "Misturar dezenas", the left list's send, the sixth target radio and the exchange with the
+    // line combiner.
+    bool fullTools = true;
+};
+
 // What a member's line page "Combinar e Concatenar Linhas" takes from its window.
 struct LinePageSetup {
     int targetBoxes = 5;   // "Caixa 1" … "Caixa n" send to those boxes; the next radio to the left list
     int moveBox = 2;       // the box whose lines the arrow under it takes
+    LinePageNames names = {};
 };
 
 } // namespace Groups
@@ -70,18 +105,24 @@ public:
     void radioDivisaoClick();
     void btnExecDivisaoClick();
     void TabconcatenarShow();
+    void SortLeftClick();             // "ordenar"
+    void InternalSaveClick();         // the left list to matrizlot.txt
 
-    BetListView *listboxconcatenar;
-    BetListView *ListBox2;
-    Controls::CheckBox *concatenar8, *concatenar9, *chkComplemento;
-    QLabel *lbnumjogos14, *lblConta, *Label66;
-    Controls::SpinEdit *spinnumlinhas, *spinIniciar, *spinLinhasPorGrupo, *spinRetirar, *SpinEdit24,
-        *spinDeixarExclLinhasVezes, *spinDividirLinhas, *spinSelecionarQtePedras, *spinInicioSelecaoPedras;
+    // Controls of the full tools are nullptr on a page without them.
+    BetListView *listboxconcatenar = nullptr;
+    BetListView *ListBox2 = nullptr;
+    Controls::CheckBox *concatenar8 = nullptr, *concatenar9 = nullptr, *chkComplemento = nullptr;
+    QLabel *lbnumjogos14 = nullptr, *lblConta = nullptr, *Label66 = nullptr;
+    Controls::SpinEdit *spinnumlinhas = nullptr, *spinIniciar = nullptr, *spinLinhasPorGrupo = nullptr,
+                       *spinRetirar = nullptr, *SpinEdit24 = nullptr, *spinDeixarExclLinhasVezes = nullptr,
+                       *spinDividirLinhas = nullptr, *spinSelecionarQtePedras = nullptr,
+                       *spinInicioSelecaoPedras = nullptr;
     std::array<Controls::SpinEdit *, 4> spinDeixarLinha{}, spinExclLinha{};
     std::array<Controls::RadioButton *, 6> cx{};
-    Controls::RadioButton *radioDividirLinhas, *radioSelecionarPedras, *radioNaoDividirNaoSelecionar;
-    QGroupBox *GroupBox10, *GroupBox6;
-    QWidget *panelbotoes;
+    Controls::RadioButton *radioDividirLinhas = nullptr, *radioSelecionarPedras = nullptr,
+                          *radioNaoDividirNaoSelecionar = nullptr;
+    QGroupBox *GroupBox10 = nullptr, *GroupBox6 = nullptr;
+    QWidget *panelbotoes = nullptr;
 
 protected:
     void showEvent(QShowEvent *e) override;

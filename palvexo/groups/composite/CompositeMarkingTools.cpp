@@ -16,6 +16,7 @@
 #include "TFAnteriores.h"
 
 #include <QComboBox>
+#include <QRadioButton>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -320,6 +321,19 @@ void CompositeCombiner::spb_anterioresClick()
 
 bool CompositeCombiner::ComboBox5Click(const QString &contestText)
 {
+    int draw = 1;
+    bool sorted = true;
+    if (!m_config->contestDraws.empty()) {
+        const Groups::CompositeContestDraw *chosen = nullptr;
+        for (const Groups::CompositeContestDraw &d : m_config->contestDraws)
+            if (m_names->has(QLatin1String(d.radio))
+                && m_names->control<QRadioButton>(QLatin1String(d.radio))->isChecked())
+                chosen = &d;
+        if (!chosen)
+            return true;   // no draw chosen: nothing read, the selection only frees the pad
+        draw = chosen->draw;
+        sorted = chosen->sorted;
+    }
     edt_resultado->clear();
     const auto notFound = [&contestText] {
         Dialogs::showMessage(utf8("O concurso ") + contestText + utf8(" não foi encontrado no banco de dados"));
@@ -339,7 +353,7 @@ bool CompositeCombiner::ComboBox5Click(const QString &contestText)
         row.open();
         if (row.isEmpty())
             return notFound();
-        for (const QString &column : g.numberColumns(1)) {
+        for (const QString &column : g.numberColumns(draw)) {
             const QVariant v = row.value(column);
             bool isNumber = false;
             const int n = v.toInt(&isNumber);
@@ -351,8 +365,9 @@ bool CompositeCombiner::ComboBox5Click(const QString &contestText)
         Dialogs::errorBox(QString::fromUtf8(e.what()));
         return false;
     }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    if (sorted)
+        std::stable_sort(items.begin(), items.end(),
+                         [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     QString text;
     for (const QString &i : std::as_const(items))
         text += i + QLatin1Char(' ');

@@ -102,6 +102,13 @@ struct CompositeMatrixSend {
     const char *untick = nullptr; // check box unticked after the copy
 };
 
+// One draw of a contest the contest picker reads, and the radio that chooses it.
+struct CompositeContestDraw {
+    const char *radio;           // "rb_primeiro"
+    int draw;                    // 1-based draw of the contest
+    bool sorted;                 // numbers in ascending order, else as drawn
+};
+
 struct CompositeConfig {
     const char *windowClass;     // "TFTrevanorcomposto"
     const char *createdCaption;  // before the game set-up
@@ -192,6 +199,10 @@ struct CompositeConfig {
     bool matrixPickLowersSkip = true;
     // "Unir k" also recounts the boxes it empties.
     bool joinRelabelsEmptied = false;
+
+    // The contest picker reads the draw whose radio is ticked, none ticked: nothing; empty:
+    // the first draw, sorted, always.
+    std::vector<CompositeContestDraw> contestDraws{};
 
     const CompositeBox &box(int number) const { return boxes[size_t(number - 1)]; }
 };

@@ -103,4 +103,23 @@ CompactLines ReversedLines(const CompactLines &lines)
     return out;
 }
 
+CompactLines WithoutShortLines(const CompactLines &lines, int n)
+{
+    CompactLines out;
+    for (qsizetype i = 0; i < lines.count(); ++i) {
+        const QByteArrayView line = lines.line(i);
+        qint64 pieces = 0;
+        bool inPiece = false;
+        for (char c : line) {
+            const bool blank = isBlank(c);
+            if (!blank && !inPiece)
+                ++pieces;
+            inPiece = !blank;
+        }
+        if (pieces >= n)
+            out.append(line);
+    }
+    return out;
+}
+
 } // namespace Groups

@@ -25,6 +25,9 @@ CompactLines KeepAndDelete(const CompactLines &lines, const KeepDeletePattern &p
 // order, one blank apart. Numbers are whitespace-separated pieces.
 CompactLines LinesToColumns(const CompactLines &lines);
 
+// "Retirar": the lines holding at least n numbers (whitespace-separated pieces).
+CompactLines WithoutShortLines(const CompactLines &lines, int n);
+
 // The lines in reverse order.
 CompactLines ReversedLines(const CompactLines &lines);
 

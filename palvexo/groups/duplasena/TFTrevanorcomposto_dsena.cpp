@@ -61,7 +61,7 @@ CompositeConfig makeDuplaSenaConfig()
             {"ListBoxJogos10", "lbNumJogos10", nullptr, nullptr, false, false, false, "btnConferencia10",
              "Conferência10", "btn_limpar10", "btnSalvarJogos10", save, "btn_abrirjogos10", fromFiles, false, nullptr,
              nullptr},
-            {"ListBoxJogos11", "lbNumJogos11", nullptr, nullptr, false, false, false, "btnConferencia11",
+            {"ListBoxJogos11", "lbNumJogos11", "concatenar_total", "Não apagar jogos desta caixa acima", false, false, false, "btnConferencia11",
              "conferencia 11", "btn_limpar_total", "btnSalvarJogos_total", "Salvar em Arquivo", nullptr, nullptr,
              false, nullptr, nullptr},
         },
@@ -91,6 +91,16 @@ CompositeConfig makeDuplaSenaConfig()
     c.fillModes = {{true, false, false, nullptr}, {true, true, true, nullptr}};
     c.poolDraw = true;
     c.maxPerGame = 48;
+    c.clearAllButton = "SpeedButton22";
+    c.mirrorButton = "spb_espelho";
+    c.completerButtons = {{"spb_completarjogos", "Completar Jogos", 1, nullptr},
+                          {"spb_completarjogos2", "Completar Jogos", 2, nullptr},
+                          {"spb_completarjogos3", "Completar Jogos", 11, nullptr}};
+    c.formGamesButton = "SpeedButton10";
+    c.formGamesPoolFirst = false;
+    c.formLastSource = 10;
+    c.formCopiesWhenNone = 2;
+    c.contestDraws = {{"rb_primeiro", 1, true}, {"rb_segundo", 2, false}};
     return c;
 }
 
@@ -160,9 +170,7 @@ TFTrevanorcomposto_dsena::TFTrevanorcomposto_dsena(QWidget *owner)
     spb_videos->setToolTip(QString());
     spb_videos->hide();
     ajuda->setToolTip(utf8("Clique aqui, e passe o mouse em cima  componentes para ver uma descrição"));
-    // The Jogos page's other buttons belong to the game's tools.
-    SpeedButton32->hide();
-    SpeedButton66->hide();
+    SpeedButton66->hide();   // not part of this game's page
     for (int k = 1; k <= boxCount(); ++k)
         boxLabel(k)->clear();
 
@@ -186,6 +194,8 @@ TFTrevanorcomposto_dsena::TFTrevanorcomposto_dsena(QWidget *owner)
     onBuildCompleted = [this] { filters->UntickKinds(); };
 
     buildPadAids();
+    buildTools();
+    buildBoxTools();
     watchHoverControls();
     resize(986, 573);
 }

@@ -1,6 +1,7 @@
 #include "TFTrevanorcomposto_quina.h"
 #include "BetListModel.h"
 #include "BetListView.h"
+#include "CombinerLineTools.h"
 #include "CompositeMatrices.h"
 #include "GameFilterPanel.h"
 #include "Database.h"
@@ -98,6 +99,9 @@ CompositeConfig makeQuinaConfig()
             {"btnMontarJogos9", "Montar Jogos9", 9, nullptr, Q::Ask, false, true},
             {"btnMontarJogos10", "Montar Jogos10", 10, nullptr, Q::Ask, false, true},
             {"SpeedButton10", "Matriz para Espelho", 0, "concatenar3", Q::AskUnlessSkipped, false, false},
+            // Into the line page's left list, the page shown.
+            {"btnmontarjogos14", "Combinar e Concatenar ", 0, "concatenar8", Q::Ask, false, true, "combinar",
+             "listboxconcatenar", "lbnumjogos14"},
         },
         "spb_espelho",
         "",
@@ -106,7 +110,7 @@ CompositeConfig makeQuinaConfig()
     for (CompositeBox &b : c.boxes)
         b.countEnding = ending;
     c.boxes[10].recountOnFocus = true;
-    c.builders.back().labelBox = 2;
+    c.builders[10].labelBox = 2;
     c.mainBar = "CoolBar6";
     c.padLast = 100;
     c.clearAllButton = "SpeedButton2";
@@ -204,7 +208,7 @@ TFTrevanorcomposto_quina::TFTrevanorcomposto_quina(QWidget *owner)
 void TFTrevanorcomposto_quina::buildPages()
 {
     TabFiltros = addPage(PageControl1, "TabFiltros", "Filtros");
-    combinar = addPage(PageControl1, "combinar", "Combinar e Concatenar", false);
+    combinar = addPage(PageControl1, "combinar", "Combinar e Concatenar");
     // The generic preset pages belong to Lotofácil: this game has its own.
     while (PageControl2->count() > 0) {
         QWidget *w = PageControl2->widget(0);
@@ -367,9 +371,14 @@ void TFTrevanorcomposto_quina::buildBoxPage()
         jl->addWidget(r);
         joinModes[size_t(i)] = r;
     }
-    jl->addStretch();
     if (auto *top = qobject_cast<QBoxLayout *>(TabJogos->layout()))
         top->insertWidget(0, joins);
+    linePage = Groups::addCombinerLineTools(*this, combinar, Groups::quinaLineTools(), row ? row : jl, jl, joins);
+    jl->addStretch();
+    onListBuilt = [this](const Groups::CompositeBuilder &b) {
+        if (QByteArrayView(b.list) == "listboxconcatenar")
+            linePage->LineListCountText();
+    };
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     UnirJogos1 = PopupMenu1->addAction(QStringLiteral("Unir Jogos"));

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+class CompositeLinePage;
 class GameFilterPanel;
 class QAction;
 class QLabel;
@@ -32,6 +33,7 @@ public:
 
     QWidget *TabFiltros;
     QWidget *combinar;
+    CompositeLinePage *linePage = nullptr;   // on "combinar"
     QWidget *TabSheet1;
     QWidget *TabSheet2;
     QWidget *TabSheet3;
