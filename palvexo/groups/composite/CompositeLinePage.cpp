@@ -494,7 +494,7 @@ void CompositeLinePage::SpeedButton61Click()
 {
     int chosen = 0;
     for (int i = 0; i < 6; ++i)
-        if (cx[size_t(i)]->isChecked())
+        if (cx[size_t(i)] && cx[size_t(i)]->isChecked())
             chosen = i + 1;
     if (chosen == 0)
         return;
