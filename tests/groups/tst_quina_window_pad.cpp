@@ -93,7 +93,9 @@ private slots:
         QCOMPARE(w->btnLimpar->text(), QStringLiteral("Limpar Tudo"));
         QCOMPARE(w->rdoSortearDezenas->text(), QStringLiteral("Escolher dezenas para sorteio"));
 
-        QCOMPARE(shownTabs(w->PageControl1), QString::fromUtf8("Configurações|Jogos|Filtros").split(u'|'));
+        // The line page is shown: its build button fills its left list.
+        QCOMPARE(shownTabs(w->PageControl1),
+                 QString::fromUtf8("Configurações|Jogos|Filtros|Combinar e Concatenar").split(u'|'));
         QVERIFY(w->page(QStringLiteral("combinar")));
         QCOMPARE(shownTabs(w->PageControl2), QStringList({"Semi Prontos", "Ganhar Sempre", "TabSheet3"}));
         QCOMPARE(w->PageControl1->currentWidget(), w->TabConfigs);
