@@ -521,7 +521,8 @@ private slots:
             if (fd < 0)
                 return 3;
             if (::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) != request.size())
-                return 4;
+                // The receiver may have closed on us before the request went out: not served either.
+                return errno == EPIPE || errno == ECONNRESET ? 0 : 4;
             pollfd p{fd, POLLIN, 0};
             if (::poll(&p, 1, 3000) != 1)
                 return 5;   // left hanging
