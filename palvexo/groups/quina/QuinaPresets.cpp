@@ -109,6 +109,7 @@ PresetPage makeSemiProntos()
                            {beginUnattended(), poolMode(), setSpins(0, 5, 8, 10), markAll(), draw(), build(1),
                             keepBox(1, true), unattendedOff()},
                            semiEnd(1)),
+                quina210Row(),
             }};
 }
 
@@ -200,6 +201,9 @@ void TFTrevanorcomposto_quina::buildPresets()
         spin->setMaxValue(INT_MAX);
         spin->setValue(1);
     }
+    // The 210-game row stays hidden: nothing shows it.
+    names().widget(QStringLiteral("rb_eliminar75"))->hide();
+    names().widget(QStringLiteral("spb_eliminar75"))->hide();
     PageControl2->setCurrentWidget(TabSheet3);
 }
 

@@ -199,6 +199,8 @@ TFTrevanorcomposto_quina::TFTrevanorcomposto_quina(QWidget *owner)
             FormGames();
     };
     buildPresets();
+    buildExtras();
+    buildTabSheet3();
     fillContests();
     onBuildCompleted = [this] { ResetRemovalFilters(); };
     watchHoverControls();

@@ -19,6 +19,10 @@ std::array<int, 4> quinaQuadra(int q);
 // The rows of "Semi Prontos" and "Ganhar Sempre".
 const PresetPage &quinaSemiProntos();
 const PresetPage &quinaGanharSempre();
+// "TabSheet3": nine rows cutting X random numbers down to a few five-number games.
+const PresetPage &quinaTabSheet3();
+// The hidden 210-game row of "Semi Prontos".
+PresetRow quina210Row();
 } // namespace Groups
 
 // The composite group combiner of Quina: the generic window with this game's configuration,
@@ -74,6 +78,12 @@ public:
     QMenu *PopupMenu1;
     QAction *UnirJogos1;
 
+    // --- extras of the Jogos page and the "Semi Prontos" tab
+    void SpeedButton15Click() { MirrorHandOff(2); }   // "Espelhar Jogos" of box 2
+    void SpeedButton134Click();   // box 1 keeps only its selected games, in order
+    void spb_videoClick();        // the tutorial page of "Semi Prontos"
+    Controls::SpeedButton *spb_video = nullptr;
+
     // "Filtros": the game filters over box 4.
     GameFilterPanel *filters;
 
@@ -86,5 +96,7 @@ private:
     void buildBoxPage();
     void buildFilters();
     void buildPresets();
+    void buildExtras();
+    void buildTabSheet3();
     void fillContests();
 };
