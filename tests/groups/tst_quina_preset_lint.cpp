@@ -41,7 +41,8 @@ private slots:
         for (const char *n : {"SpinEdit1", "SpinEdit3", "Label30", "Label27"})
             QVERIFY2(w->names().widget(QLatin1String(n))->isHidden(), n);
         QCOMPARE(w->names().control<Controls::SpinEdit>(QStringLiteral("SpinEdit3"))->value(), 1);
-        QCOMPARE(Groups::quinaSemiProntos().rows.size(), size_t(4));
+        QCOMPARE(Groups::quinaSemiProntos().rows.size(), size_t(5));   // the hidden 210-game row last
+        QCOMPARE(Groups::quinaTabSheet3().rows.size(), size_t(9));
         QCOMPARE(Groups::quinaGanharSempre().rows.size(), size_t(3));
         QCOMPARE(QString::fromUtf8(Groups::quinaSemiProntos().rows[0].buttonCaption), QStringLiteral("6 Jogos"));
         QCOMPARE(w->PageControl2->currentWidget(), w->TabSheet3);
