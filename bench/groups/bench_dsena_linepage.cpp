@@ -2,10 +2,14 @@
 // (161,700 lines) and of 50 lines by 4 (230,300 lines), each beside the literal way (the whole
 // subset table first, repeats removed by text search, the lines added one at a time);
 // "concatenar linhas." over 100,000 lines with L 2; "Abrir Jogos do Arquivo" of 100,000 lines.
+// Also the Quina "20 pedras" run of TabSheet3 (15,504 games built, 35 kept) and, beside it,
+// keeping 35 of 15,504 lines by walking the box from the top for every pick.
 #include "BetListModel.h"
 #include "CompositeLinePage.h"
 #include "GroupsFixture.h"
+#include "Random.h"
 #include "TFTrevanorcomposto_dsena.h"
+#include "TFTrevanorcomposto_quina.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -130,6 +134,41 @@ void openFile(benchmark::State &state)
     state.counters["lines"] = count;
 }
 BENCHMARK(openFile)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void quinaTwentyRun(benchmark::State &state)
+{
+    CloseAllToolWindows();
+    GroupsFixture::settle();
+    auto *w = OpenToolWindow<TFTrevanorcomposto_quina>();
+    GroupsFixture::settle();
+    double ours = 0, walk = 0;
+    for (auto _ : state) {
+        fixture->sender->sent.clear();
+        w->names().press(QStringLiteral("rbt_20"));
+        ours = seconds([&] { w->names().press(QStringLiteral("SpeedButton140")); });
+        // The walk per pick over a box of 15,504 lines.
+        BetListModel box;
+        box.setSelectionMode(BetListModel::SelectionMode::Multi);
+        for (int i = 0; i < 15504; ++i)
+            box.add(QString::number(i));
+        walk = seconds([&] {
+            int unselected = box.count();
+            for (int k = 0; k < 35; ++k) {
+                int r = Random::below(unselected);
+                for (int i = 0; i < box.count(); ++i)
+                    if (!box.isSelected(i) && r-- == 0) {
+                        box.setSelected(i, true);
+                        break;
+                    }
+                --unselected;
+            }
+        });
+    }
+    state.counters["sent"] = fixture->sender->sent.size();
+    state.counters["run_s"] = ours;
+    state.counters["walk_35_s"] = walk;
+}
+BENCHMARK(quinaTwentyRun)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
