@@ -196,6 +196,7 @@ TFTrevanorcomposto_dsena::TFTrevanorcomposto_dsena(QWidget *owner)
     buildPadAids();
     buildTools();
     buildBoxTools();
+    buildPresets();
     watchHoverControls();
     resize(986, 573);
 }

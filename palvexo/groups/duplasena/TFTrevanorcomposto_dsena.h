@@ -15,6 +15,8 @@ const CompositeConfig &duplaSenaConfig();
 std::vector<CompositeHelpRow> duplaSenaHelpRows();
 // The pad numbers of quadra q (1 … 13) at positions 1 … 4; quadra 13 is 49, 50, 49, 50.
 std::array<int, 4> duplaSenaQuadra(int q);
+// "Retirar Pedras": the strategies the page shows.
+const PresetPage &duplaSenaRetirarPedras();
 } // namespace Groups
 
 // The composite group combiner of Dupla Sena: the generic window with this game's
@@ -67,4 +69,5 @@ private:
     void buildTools();
     void buildBoxTools();
     void fillContests();
+    void buildPresets();
 };

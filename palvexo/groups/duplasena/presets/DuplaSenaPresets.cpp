@@ -1,0 +1,102 @@
+// The Dupla Sena combiner's "Retirar Pedras" strategies that the page shows, as rows of the one
+// preset runner: five random groups of ten numbers built into box 2 and sent.
+#include "TFTrevanorcomposto_dsena.h"
+#include "BetListModel.h"
+#include "BetListView.h"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <climits>
+
+namespace Groups {
+
+namespace {
+
+using namespace Stages;
+using Busy = PresetRow::Busy;
+
+PresetRow retirar(const char *radio, const char *radioCaption, int top, const char *button, const char *guard,
+                  int perGame, int passes, bool moreGames)
+{
+    PresetSetUp s;
+    s.shape = PresetSetUp::Shape::Stages;
+    s.stages = {show("Label30"), show("SpinEdit1"), hideConfig(), hide("spb_video")};
+    std::vector<PresetStage> body;
+    if (passes > 1)
+        body.push_back(loop(passes));
+    for (const PresetStage &st : {beginUnattended(), poolMode(), setSpins(0, 10, 5, perGame), markAll(), draw(),
+                                  build(2), unattendedOff(), keepBox(2, true)})
+        body.push_back(st);
+    if (passes > 1)
+        body.push_back(loopEnd());
+    std::vector<PresetStage> finish{sendBox(2), setChecked("RadioButton2", true), setSpins(keep, keep, keep, 1),
+                                    clearAllBoxes()};
+    if (moreGames) {
+        finish.push_back(press("SpeedButton23"));
+        finish.push_back(press("ClearMatrices"));
+    }
+    for (const PresetStage &st : {keepBox(2, false), endBusy(), endUnattended()})
+        finish.push_back(st);
+    return {radio, radioCaption, {8, top}, s, button, "10 jogos", "", true, guard, Busy::WorkArea, false, {},
+            std::move(body), std::move(finish)};
+}
+
+PresetPage makeRetirarPedras()
+{
+    return {"TabSheet1", "RadioButton2", "Âncora", {8, 8}, "RadioButton2Click", "SpinEdit1", 1, "Label30",
+            "Coloque ao lado quantas vezes quer\r\n repetir a combinação escolhida", nullptr, nullptr,
+            {
+                retirar("rb_eliminar20", "Eliminar 20 pedras", 32, "spb_elimina20",
+                        "Você deve marcar o campo,Eliminar20 pedras primeiro", 30, 1, true),
+                retirar("rb_eliminar30", "Eliminar 30 pedras", 56, "spb_elimina30",
+                        "Você deve marcar o campo,Eliminar30 pedras primeiro", 20, 1, false),
+                retirar("rb_eliminar40", "Eliminar 40 pedras", 80, "spb_elimina40",
+                        "Você deve marcar o campo,Eliminar40 pedras primeiro", 10, 2, false),
+            }};
+}
+
+} // namespace
+
+const PresetPage &duplaSenaRetirarPedras()
+{
+    static const PresetPage page = makeRetirarPedras();
+    return page;
+}
+
+} // namespace Groups
+
+void TFTrevanorcomposto_dsena::buildPresets()
+{
+    names().addOperation(QStringLiteral("RadioButton2Click"), [this] {
+        ResetPad();
+        for (const char *n : {"Label30", "SpinEdit1", "spb_video"})
+            names().widget(QLatin1String(n))->hide();
+        showConfigControls(true);
+        numeros->clear();
+        itemselecionado2->clear();
+    });
+    names().addOperation(QStringLiteral("ClearMatrices"), [this] { Listbox_matrizes->betList()->clear(); });
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheet1"));
+    PageControl2->addTab(page, QStringLiteral("Retirar Pedras"));
+    const Groups::PresetPage &p = Groups::duplaSenaRetirarPedras();
+    auto *video = new Controls::SpeedButton(page);
+    video->setObjectName(QStringLiteral("spb_video"));
+    video->setToolTip(QString::fromUtf8("Veja o Vídeo sobre esta combinação"));
+    video->setGeometry(508, 32, 40, 40);
+    video->hide();
+    addPresetPage(p);
+    auto *spin = names().control<Controls::SpinEdit>(QStringLiteral("SpinEdit1"));
+    spin->setMinValue(INT_MIN);
+    spin->setMaxValue(INT_MAX);
+    spin->setValue(1);
+    // The shown strategies keep their run buttons beside their radios.
+    for (const Groups::PresetRow &row : p.rows) {
+        QWidget *radio = names().widget(QLatin1String(row.radio));
+        QWidget *b = names().widget(QLatin1String(row.button));
+        b->setGeometry(160, radio->y() - 2, 80, 22);
+        b->show();
+    }
+    PageControl2->show();
+    PageControl2->setCurrentWidget(page);
+}
