@@ -97,6 +97,47 @@ private slots:
         QVERIFY(!w->spinNrGrupos->isHidden());
     }
 
+    // Kept as the page has them: "40 jogos" sends 50; "200 jogos" builds box 2 from the matrix
+    // list as it stands (empty: nothing to send) and leaves keep 1 ticked.
+    void hiddenRows()
+    {
+        auto *w = open();
+        QVERIFY(w->names().widget(QStringLiteral("rb_eliminar44"))->isHidden());
+        QVERIFY(w->names().widget(QStringLiteral("spb_elimina48"))->isHidden());
+        w->names().press(QStringLiteral("rb_eliminar44"));
+        QVERIFY(w->names().widget(QStringLiteral("spb_video"))->isHidden());
+        w->names().press(QStringLiteral("spb_elimina45"));
+        QCOMPARE(f->sender->sent.size(), 1);
+        const QList<QStringList> fifty = sentGames(f->sender->sent.first());
+        QCOMPARE(fifty.size(), 50);
+        QCOMPARE(fifty.first().size(), 10);
+        QVERIFY(!w->keepBox(1)->isChecked());
+
+        f->sender->sent.clear();
+        w->names().press(QStringLiteral("rb_eliminar48"));
+        QCOMPARE(w->names().widget(QStringLiteral("spb_video"))->geometry(), QRect(508, 32, 40, 40));
+        QVERIFY(!w->names().widget(QStringLiteral("spb_video"))->isHidden());
+        w->names().press(QStringLiteral("spb_elimina48"));
+        QCOMPARE(f->dialogs->texts(), QStringList{QStringLiteral("Carregue um arquivo para poder enviar")});
+        QVERIFY(f->sender->sent.isEmpty());
+        QVERIFY(w->keepBox(1)->isChecked());
+        QVERIFY(w->box(11).isEmpty());
+
+        // With a loaded list: each of its lines drawn as 4 groups of 3 and built into box 2.
+        f->dialogs->clear();
+        fill(w->box(1), {"01 02 03 04 05 06 07 08 09 10 11 12 13 14 15"});
+        w->names().press(QStringLiteral("SpeedButton1"));
+        w->box(1).clear();
+        w->names().press(QStringLiteral("rb_eliminar48"));
+        w->names().press(QStringLiteral("spb_elimina48"));
+        QCOMPARE(f->sender->sent.size(), 1);
+        const QList<QStringList> sent = sentGames(f->sender->sent.first());
+        QCOMPARE(sent.size(), 5);   // C(5, 4) of the line's groups of three
+        QCOMPARE(sent.first().size(), 12);
+        for (const QString &n : sent.first())
+            QVERIFY(n.toInt() >= 1 && n.toInt() <= 15);
+    }
+
     void guardsAndNoRound()
     {
         auto *w = open();

@@ -1,5 +1,6 @@
-// The Dupla Sena combiner's "Retirar Pedras" strategies that the page shows, as rows of the one
-// preset runner: five random groups of ten numbers built into box 2 and sent.
+// The Dupla Sena combiner's "Retirar Pedras" strategies, as rows of the one preset runner: the
+// three the page shows (five random groups of ten numbers built into box 2 and sent) and two
+// hidden ones (ten builds into box 1; forty builds formed into the total box).
 #include "TFTrevanorcomposto_dsena.h"
 #include "BetListModel.h"
 #include "BetListView.h"
@@ -41,6 +42,27 @@ PresetRow retirar(const char *radio, const char *radioCaption, int top, const ch
             std::move(body), std::move(finish)};
 }
 
+// The hidden rows: ten or forty builds into box 1 per round.
+PresetRow hiddenRow(const char *radio, const char *radioCaption, int top, const char *button, const char *caption,
+                    const char *guard, bool video, Busy busy, std::vector<PresetStage> body,
+                    std::vector<PresetStage> tail)
+{
+    PresetSetUp s;
+    s.shape = PresetSetUp::Shape::Stages;
+    s.stages = {show("Label30"), show("SpinEdit1"), hideConfig()};
+    if (video) {
+        s.stages.push_back(move("spb_video", 508, 32, 40, 40));
+        s.stages.push_back(show("spb_video"));
+    } else {
+        s.stages.push_back(hide("spb_video"));
+    }
+    std::vector<PresetStage> finish = std::move(tail);
+    for (const PresetStage &st : {endBusy(), endUnattended()})
+        finish.push_back(st);
+    return {radio, radioCaption, {8, top}, s, button, caption, "", true, guard, busy, false, {}, std::move(body),
+            std::move(finish)};
+}
+
 PresetPage makeRetirarPedras()
 {
     return {"TabSheet1", "RadioButton2", "Âncora", {8, 8}, "RadioButton2Click", "SpinEdit1", 1, "Label30",
@@ -52,6 +74,19 @@ PresetPage makeRetirarPedras()
                         "Você deve marcar o campo,Eliminar30 pedras primeiro", 20, 1, false),
                 retirar("rb_eliminar40", "Eliminar 40 pedras", 80, "spb_elimina40",
                         "Você deve marcar o campo,Eliminar40 pedras primeiro", 10, 2, false),
+                hiddenRow("rb_eliminar44", "Eliminar 44 pedras", 104, "spb_elimina45", "40 jogos",
+                          "Você deve marcar o campo,Eliminar45 pedras primeiro", false, Busy::PictureOnly,
+                          {loop(10), beginUnattended(), poolMode(), markAll(), setSpins(0, 10, 5, 10), draw(),
+                           build(1), unattendedOff(), keepBox(1, true), loopEnd()},
+                          {sendBox(1), setChecked("RadioButton2", true), setSpins(keep, keep, keep, 1),
+                           clearAllBoxes(), keepBox(1, false), keepBox(2, false)}),
+                hiddenRow("rb_eliminar48", "Eliminar 48 pedras", 128, "spb_elimina48", "200 jogos",
+                          "Você deve marcar o campo,Eliminar48 pedras primeiro", true, Busy::WorkArea,
+                          {loop(40), beginUnattended(), poolMode(), markAll(), setSpins(0, 3, 5, 15), draw(),
+                           build(1), unattendedOff(), keepBox(1, true), formGames(), unmarkAll(), loopEnd(),
+                           setSpins(0, 3, 5, 12), press("SpeedButton30")},
+                          {sendBox(2), setChecked("RadioButton2", true), setSpins(keep, keep, keep, 1),
+                           clearAllBoxes(), keepBox(2, false)}),
             }};
 }
 
@@ -91,11 +126,14 @@ void TFTrevanorcomposto_dsena::buildPresets()
     spin->setMaxValue(INT_MAX);
     spin->setValue(1);
     // The shown strategies keep their run buttons beside their radios.
-    for (const Groups::PresetRow &row : p.rows) {
+    // The shown strategies keep their run buttons beside their radios; the others stay hidden.
+    for (size_t i = 0; i < p.rows.size(); ++i) {
+        const Groups::PresetRow &row = p.rows[i];
         QWidget *radio = names().widget(QLatin1String(row.radio));
         QWidget *b = names().widget(QLatin1String(row.button));
         b->setGeometry(160, radio->y() - 2, 80, 22);
-        b->show();
+        b->setVisible(i < 3);
+        radio->setVisible(i < 3);
     }
     PageControl2->show();
     PageControl2->setCurrentWidget(page);
