@@ -477,11 +477,15 @@ void install(TFTrevanorcomposto_msena *w)
     installCompletar(w);
     installFifteenEighteen(w);
     installStones(w);
+    installDiamante(w);
+    installConcatenar(w);
+    installCompletar2Right(w);
 }
 
 QStringList lint(TFTrevanorcomposto_msena *w)
 {
-    return w->lintPresets() + w->lintPresetPage(completionPage()) + w->lintPresetPage(thirtySixJoined());
+    return w->lintPresets() + w->lintPresetPage(completionPage()) + w->lintPresetPage(thirtySixJoined())
+         + w->lintPresetPage(groupsThatPayFirst()) + w->lintPresetPage(completar2Right());
 }
 
 } // namespace MegaSenaPresets

@@ -33,6 +33,22 @@ const Groups::PresetPage &fifteenStones();
 const Groups::PresetPage &eighteenStones();
 void installFifteenEighteen(TFTrevanorcomposto_msena *window);
 
+// "Pedras Diamante", "40 dez", "Grupos que dão prêmios sempre." and "varios" (TabSheet9, 18, 12, 13).
+const Groups::PresetPage &diamante();
+const Groups::PresetPage &fortyNumbers();
+const Groups::PresetPage &groupsThatPay();
+// The first row of "Grupos que dão prêmios sempre.": the repeat spin of "Retirar Pedras".
+const Groups::PresetPage &groupsThatPayFirst();
+const Groups::PresetPage &varios();
+void installDiamante(TFTrevanorcomposto_msena *window);
+// "concatenar2" (TabSheet15) and "concatenar meu" (TabSheet14).
+const Groups::PresetPage &concatenar2();
+const Groups::PresetPage &concatenarMeu();
+void installConcatenar(TFTrevanorcomposto_msena *window);
+// The right-hand column of "Completar e ganhar-2": its rows, placed by hand on TabSheet20.
+const Groups::PresetPage &completar2Right();
+void installCompletar2Right(TFTrevanorcomposto_msena *window);
+
 // A size radio of "Palvex das combinações": the count spin's maximum, then its value.
 struct CountSpin {
     const char *radio;
