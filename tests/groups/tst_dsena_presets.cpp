@@ -138,6 +138,32 @@ private slots:
             QVERIFY(n.toInt() >= 1 && n.toInt() <= 15);
     }
 
+    void twentyFourNumbers()
+    {
+        auto *w = open();
+        const int tab = w->PageControl2->indexOf(w->names().widget(QStringLiteral("TabSheet3")));
+        QVERIFY(!w->PageControl2->isTabVisible(tab));
+        w->names().press(QStringLiteral("spb_24"));   // its radio not checked: nothing, silently
+        QVERIFY(f->dialogs->shown().isEmpty() && f->sender->sent.isEmpty());
+        w->names().press(QStringLiteral("rb_24"));
+        QCOMPARE(w->pad().MarkedNumberCount(), 50);
+        QVERIFY(!w->names().widget(QStringLiteral("SpinEdit3"))->isHidden());
+        w->names().setValue(QStringLiteral("SpinEdit3"), 2);
+        w->names().press(QStringLiteral("spb_24"));
+        QVERIFY2(f->dialogs->shown().isEmpty(), qPrintable(f->dialogs->texts().join(u'|')));
+        QCOMPARE(f->sender->sent.size(), 1);
+        const QList<QStringList> sent = sentGames(f->sender->sent.first());
+        QCOMPARE(sent.size(), 160);
+        for (const QStringList &g : sent)
+            QCOMPARE(QSet<QString>(g.begin(), g.end()).size(), 6);
+        QVERIFY(w->names().control<QRadioButton>(QStringLiteral("RadioButton4"))->isChecked());
+        for (int b = 1; b <= 11; ++b)
+            QVERIFY(w->box(b).isEmpty());
+        QVERIFY(w->Listbox_matrizes->betList()->isEmpty());
+        QVERIFY(!FGerarNumJogos->RadioButton1->isChecked());
+        QCOMPARE(w->spinDezenasPorJogo->value(), 1);
+    }
+
     void guardsAndNoRound()
     {
         auto *w = open();

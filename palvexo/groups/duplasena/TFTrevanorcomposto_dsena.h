@@ -17,6 +17,8 @@ std::vector<CompositeHelpRow> duplaSenaHelpRows();
 std::array<int, 4> duplaSenaQuadra(int q);
 // "Retirar Pedras": the strategies the page shows.
 const PresetPage &duplaSenaRetirarPedras();
+// The hidden "TabSheet3": the 24-number strategy.
+const PresetPage &duplaSenaTwentyFour();
 } // namespace Groups
 
 // The composite group combiner of Dupla Sena: the generic window with this game's

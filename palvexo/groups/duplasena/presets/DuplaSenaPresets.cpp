@@ -90,7 +90,43 @@ PresetPage makeRetirarPedras()
             }};
 }
 
+// The hidden "TabSheet3": 24 numbers, four groups of six, cut down to games of six.
+PresetPage makeTwentyFour()
+{
+    PresetSetUp s;
+    s.shape = PresetSetUp::Shape::Stages;
+    s.armsUnattended = true;
+    s.stages = {clearPad(), poolMode(), setSpins(0, 6, 4, 24), markAll(), hideConfig(), show("Label26"),
+                show("SpinEdit3")};
+    PresetRow row{"rb_24",
+                  "24 pedras",
+                  {8, 32},
+                  s,
+                  "spb_24",
+                  "24",
+                  "Acertando 6  dentro das 24 jogadas, terá lucro",
+                  false,
+                  nullptr,
+                  Busy::PictureOnly,
+                  false,
+                  {draw(), build(4), press("SpeedButton15")},
+                  {beginUnattended(), poolMode(), setSpins(0, 6, 4, 18), press("SelectFirstMatrix"), draw(), build(1),
+                   keepBox(1, true)},
+                  {press("SpeedButton1"), beginUnattended(), poolMode(), setSpins(0, 6, 3, 12), press("SpeedButton30"),
+                   beginUnattended(), poolMode(), setSpins(0, 2, 6, 6), press("SpeedButton27"), sendBox(3),
+                   keepBox(1, false), keepBox(2, false), keepBox(3, false), endBusy(), endUnattended(),
+                   press("ClearMatrices"), press("SpeedButton23"), clearAllBoxes(), setChecked("RadioButton4", true)}};
+    return {"TabSheet3", "RadioButton4", "Ãncora", {8, 8}, "RadioButton4Click", "SpinEdit3", 1, "Label26",
+            "Coloque ao lado quantas vezes quer repetir a combinação escolhida", nullptr, nullptr, {row}};
+}
+
 } // namespace
+
+const PresetPage &duplaSenaTwentyFour()
+{
+    static const PresetPage page = makeTwentyFour();
+    return page;
+}
 
 const PresetPage &duplaSenaRetirarPedras()
 {
@@ -110,7 +146,24 @@ void TFTrevanorcomposto_dsena::buildPresets()
         numeros->clear();
         itemselecionado2->clear();
     });
-    names().addOperation(QStringLiteral("ClearMatrices"), [this] { Listbox_matrizes->betList()->clear(); });
+    names().addOperation(QStringLiteral("ClearMatrices"), [this] {
+        Listbox_matrizes->betList()->clear();
+        numeros->clear();
+        itemselecionado2->clear();
+    });
+    // The first line of the matrix list as the pool; none there: nothing chosen, the run goes on.
+    names().addOperation(QStringLiteral("SelectFirstMatrix"), [this] {
+        BetListModel &list = *Listbox_matrizes->betList();
+        list.setItemIndex(list.isEmpty() ? -1 : 0);
+        Listbox_matrizesClick();
+    });
+    names().addOperation(QStringLiteral("RadioButton4Click"), [this] {
+        ResetPad();
+        showConfigControls(true);
+        spinDezenasPorJogo->setValue(1);
+        for (const char *n : {"Label26", "SpinEdit3"})
+            names().widget(QLatin1String(n))->hide();
+    });
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet1"));
     PageControl2->addTab(page, QStringLiteral("Retirar Pedras"));
@@ -135,6 +188,18 @@ void TFTrevanorcomposto_dsena::buildPresets()
         b->setVisible(i < 3);
         radio->setVisible(i < 3);
     }
+    // The 24-number page: its tab not shown.
+    auto *page3 = new QWidget;
+    page3->setObjectName(QStringLiteral("TabSheet3"));
+    const int tab3 = PageControl2->addTab(page3, QStringLiteral("TabSheet3"));
+    PageControl2->setTabVisible(tab3, false);
+    addPresetPage(Groups::duplaSenaTwentyFour());
+    auto *spin3 = names().control<Controls::SpinEdit>(QStringLiteral("SpinEdit3"));
+    spin3->setMinValue(INT_MIN);
+    spin3->setMaxValue(INT_MAX);
+    spin3->setValue(1);
+    names().widget(QStringLiteral("spb_24"))->setGeometry(160, 30, 80, 22);
+    names().widget(QStringLiteral("spb_24"))->show();
     PageControl2->show();
     PageControl2->setCurrentWidget(page);
 }
