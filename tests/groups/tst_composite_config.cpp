@@ -2,6 +2,7 @@
 // policies, with no code of its own.
 #include "CompositeBoxes.h"
 #include "CompositeMatrices.h"
+#include "RowPickDialog.h"
 #include "CompositeTestSupport.h"
 #include "InfoWindows.h"
 #include "ProgramFolder.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QtTest>
 
 using namespace CompositeSteps;
@@ -277,6 +279,55 @@ private slots:
             QCOMPARE(resets, 1);
             w.close();
         }
+    }
+
+    // The pass over the matrix list and the quadra picks, on a made-up member.
+    void madeUpMatrixPassAndQuadras()
+    {
+        Groups::CompositeConfig config = madeUp();
+        config.boxes[2].keep = "guarda3";
+        config.boxes[2].keepCaption = "Guarda 3";
+        config.builders = {{"monta3", "Monta 3", 3, "guarda3", Groups::CompositeBuilder::Question::AskUnlessSkipped,
+                            false, true}};
+        CompositeCombiner w(config, nullptr);
+        w.addMatrixTools({});
+        w.show();
+        GroupsFixture::settle();
+        f->dialogs->clear();
+        w.rdoSortearDezenas->setChecked(true);
+        sizes(&w, 0, 1, 2, 2);
+        for (const char *line : {"01 02", "07", "03 04"})
+            w.matrices().add(QString::fromLatin1(line));
+        fill(w.box(3), {"old"});
+        w.RunMatrixPass(QStringLiteral("guarda3"), QStringLiteral("monta3"));
+        QVERIFY(w.keepBox(3)->isChecked());
+        // The short line's refusals, no count question, the other lines after the box's own.
+        QVERIFY(!f->dialogs->texts().isEmpty());
+        QStringList built = lines(w.box(3));
+        for (QString &l : built) {   // "Sortear" deals the line in a random order
+            QStringList numbers = l.split(u' ');
+            numbers.sort();
+            l = numbers.join(u' ');
+        }
+        QCOMPARE(built, (QStringList{"old", "01 02", "03 04"}));
+        QVERIFY(!w.SkipCountQuestion);
+
+        Tfrm_pedra_linha_quina dialog;
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            dialog.rowBox(2)->setChecked(true);
+            dialog.rowSpin(1)->setValue(2);
+            dialog.equal->Click();
+        });
+        w.PickQuadras(&dialog, false, {{1, 2, 3}, {11, 12, 13, 14}});
+        QVERIFY(!dialog.perRow->isVisibleTo(&dialog) && !dialog.rowSpin(2)->isVisibleTo(&dialog));
+        int pooled = 0;
+        for (int n = 1; n <= 50; ++n)
+            if (w.pad().state(n) == int(Groups::CombinerPad::Pool)) {
+                QVERIFY(n >= 11 && n <= 14);
+                ++pooled;
+            }
+        QCOMPARE(pooled, 2);
+        w.close();
     }
 
     // Boxes without widgets, clear-all labels, group checks with fixed numbers, the matrix

@@ -24,6 +24,7 @@ class QVBoxLayout;
 class CellGrid;
 class GroupOccurrenceWindow;
 class NumberPad;
+class RowPickDialog;
 class QGroupBox;
 class QComboBox;
 class QLineEdit;
@@ -194,6 +195,13 @@ public:
     void btnSorteioMatrizClick();
     // Into box 3 with cb_matriz2 ticked, else box 2; false when "Parar" stopped it.
     bool BuildGamesFromMatrix();
+    // A run over the matrix list (CompositeMatrixPass.cpp): the keep box ticked; for every line
+    // counted at the start, the line picked, "Sortear", the count question skipped, the build
+    // pressed. "Parar" ends the run; the question is back as it was when the run ends.
+    void RunMatrixPass(const QString &keep, const QString &build);
+    // The pool by quadras: the dialog's per-quadra or equal-count mode shown, "Desmarcar Todas",
+    // the dialog; each quadra with a count gets that many (or the common count) distinct places.
+    void PickQuadras(RowPickDialog *dialog, bool perQuadra, const std::vector<std::vector<int>> &quadras);
     void JoinBoxLines();
     void UnirArquivos1Click() { JoinBoxLines(); }
     // "Unir k": boxes 1 … k joined line by line into box 1; k = 0 lays the total box's

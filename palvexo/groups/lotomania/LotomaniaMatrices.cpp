@@ -4,9 +4,6 @@
 #include "TFTrevanorcomposto_lotomania.h"
 #include "BetListModel.h"
 #include "BetListView.h"
-#include "CompositeMarking.h"
-#include "LongLoop.h"
-#include "Random.h"
 #include "RowPickDialog.h"
 
 #include <QBoxLayout>
@@ -83,32 +80,8 @@ void TFTrevanorcomposto_lotomania::buildMatrixRuns()
 
 void TFTrevanorcomposto_lotomania::MatrixRun(int row)
 {
-    if (isBuilding() || row < 0 || row >= int(std::size(matrixRuns)))
-        return;
-    const MatrixRunRow &run = matrixRuns[row];
-    names().setChecked(QLatin1String(run.keep), true);
-    LongLoop loop(this);
-    if (!loop.isRunning())
-        return;
-    // The count question is skipped inside the run only.
-    struct Restore {
-        bool &flag;
-        bool was;
-        ~Restore() { flag = was; }
-    } restore{SkipCountQuestion, SkipCountQuestion};
-    BetListModel &list = matrices();
-    const int lines = list.count();
-    for (int i = 0; i < lines && i < list.count(); ++i) {
-        list.setItemIndex(i);
-        Listbox_matrizesClick();
-        btnSortearGruposClick();
-        SkipCountQuestion = true;
-        BuildCancelled = false;
-        names().press(QLatin1String(run.build));
-        // "Parar" ends the whole run; the lines built before stay.
-        if (BuildCancelled || loop.closeRequested())
-            break;
-    }
+    if (row >= 0 && row < int(std::size(matrixRuns)))
+        RunMatrixPass(QLatin1String(matrixRuns[row].keep), QLatin1String(matrixRuns[row].build));
 }
 
 std::array<int, 4> TFTrevanorcomposto_lotomania::quadraNumbers(int q)
@@ -119,27 +92,13 @@ std::array<int, 4> TFTrevanorcomposto_lotomania::quadraNumbers(int q)
 
 void TFTrevanorcomposto_lotomania::PickByQuadras(bool perQuadra)
 {
-    if (isBuilding() || !frm_pedra_linha_lotomania)
-        return;
-    RowPickDialog *d = frm_pedra_linha_lotomania;
-    d->perRow->setVisible(perQuadra);
-    d->equal->setVisible(!perQuadra);
-    for (int q = 2; q <= 25; ++q)
-        if (Controls::SpinEdit *s = d->rowSpin(q))
-            s->setVisible(perQuadra);
-    btnDesmarcarTodasClick();
-    // Closed by its close box, the dialog answered nothing (its counts may be an earlier answer's).
-    if (d->exec() != QDialog::Accepted)
-        return;
-    // Distinct places from an urn, one reseed for the click.
-    Random::OneReseedScope once;
-    for (int q = 1; q <= 25; ++q) {
-        const int chosen = d->RowCount(q);
-        const int k = qBound(0, perQuadra ? chosen : (chosen > 0 ? d->CommonCount() : 0), 4);
-        if (k == 0)
-            continue;
-        const std::array<int, 4> quadra = quadraNumbers(q);
-        for (int number : Groups::PickDistinct(std::vector<int>(quadra.begin(), quadra.end()), k))
-            SetNumberState(number, Groups::CombinerPad::Pool);
-    }
+    static const std::vector<std::vector<int>> quadras = [] {
+        std::vector<std::vector<int>> t;
+        for (int q = 1; q <= 25; ++q) {
+            const std::array<int, 4> a = quadraNumbers(q);
+            t.emplace_back(a.begin(), a.end());
+        }
+        return t;
+    }();
+    PickQuadras(frm_pedra_linha_lotomania, perQuadra, quadras);
 }
