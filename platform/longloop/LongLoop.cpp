@@ -150,12 +150,15 @@ LongLoop::~LongLoop()
 
 bool LongLoop::pump()
 {
-    if (!m_run)
-        return false;
-    if (m_run->clock.isValid() && m_run->clock.elapsed() < m_run->interval)
+    if (!isDue())
         return false;
     pumpNow();
     return true;
+}
+
+bool LongLoop::isDue() const
+{
+    return m_run && (!m_run->clock.isValid() || m_run->clock.elapsed() >= m_run->interval);
 }
 
 void LongLoop::pumpNow()

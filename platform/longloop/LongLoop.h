@@ -48,6 +48,9 @@ public:
     // first call always does); true when it did.
     bool pump();
     void pumpNow();
+    // Whether pump() would handle events now (work that shows progress can hold its
+    // painting until then).
+    bool isDue() const;
 
     bool escapeDown() const;      // Esc held, as of the last handling of events
     bool escapePressed() const;   // Esc pressed since the run began or clearEscape()

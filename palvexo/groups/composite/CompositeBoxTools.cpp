@@ -243,10 +243,8 @@ void CompositeCombiner::FormGames()
     BuildCancelled = false;
     CompactLines formed;
     const bool finished = Groups::FormGames(sources, formed, [&](qint64 n) {
-        if (showing) {
-            ProgressBar1->setValue(int(n));
-            loop.pump();
-        }
+        if (showing)
+            stepProgress(loop, n);
         return !BuildCancelled && !loop.closeRequested();
     }, m_config->formCopiesWhenNone);
     if (!finished)

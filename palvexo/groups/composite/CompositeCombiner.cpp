@@ -148,8 +148,19 @@ CompositeCombiner::CompositeCombiner(const Groups::CompositeConfig &config, QWid
     m_pad.setColours(config.colours);
     m_pad.isPoolMode = [this] { return isPoolMode(); };
     m_pad.onNumberShown = [this](int n, const QColor &c) {
-        if (m_padButtons)
+        if (!m_padButtons)
+            return;
+        if (!isRunningPreset() || n < 1 || n > 100) {
             m_padButtons->setNumberColor(n, c);
+            return;
+        }
+        // A run moves the numbers many times a pass; a button's colour is slow to change.
+        m_padColours[size_t(n)] = c;
+        m_padColourDue[size_t(n)] = true;
+        if (!m_padColoursPosted) {
+            m_padColoursPosted = true;
+            QMetaObject::invokeMethod(this, [this] { showPadColours(); }, Qt::QueuedConnection);
+        }
     };
     m_pad.onCountText = [this](const QString &t) { sttContaPedras->setText(t); };
     m_pad.onEnterPlaced = [this](int n) {
@@ -1096,10 +1107,8 @@ void CompositeCombiner::RunBuilder(const Groups::CompositeBuilder &builder, BetL
                     target.add(line);
             },
             [&](qint64 n) {
-                if ((n & 0x3F) == 0 || n == count) {
-                    ProgressBar1->setValue(int(n));
-                    loop.pump();
-                }
+                if ((n & 0x3F) == 0 || n == count)
+                    stepProgress(loop, n);
                 // A preset run finishes before the window closes.
                 return !BuildCancelled && (!loop.closeRequested() || isRunningPreset());
             });
@@ -1385,6 +1394,9 @@ CompositeCombiner::BuildScope::BuildScope(CompositeCombiner *window) : w(window)
 {
     w->m_building = true;
     qApp->installEventFilter(w);   // the player's input to this window is held back
+    // A progress bar repaints itself at once on every new value; a run of many short
+    // builds would spend its time painting.
+    w->ProgressBar1->setUpdatesEnabled(false);
 }
 
 CompositeCombiner::BuildScope::~BuildScope()
@@ -1392,4 +1404,25 @@ CompositeCombiner::BuildScope::~BuildScope()
     qApp->removeEventFilter(w);
     w->m_building = false;
     w->gboxProgress->hide();
+    w->ProgressBar1->setUpdatesEnabled(true);
+}
+
+void CompositeCombiner::showPadColours()
+{
+    m_padColoursPosted = false;
+    for (size_t n = 1; n < m_padColourDue.size(); ++n)
+        if (m_padColourDue[n]) {
+            m_padColourDue[n] = false;
+            m_padButtons->setNumberColor(int(n), m_padColours[n]);
+        }
+}
+
+void CompositeCombiner::stepProgress(LongLoop &loop, qint64 n)
+{
+    ProgressBar1->setValue(int(n));
+    if (!loop.isDue())
+        return;
+    ProgressBar1->setUpdatesEnabled(true);
+    loop.pumpNow();
+    ProgressBar1->setUpdatesEnabled(false);
 }

@@ -23,6 +23,7 @@ class QBoxLayout;
 class QVBoxLayout;
 class CellGrid;
 class GroupOccurrenceWindow;
+class LongLoop;
 class NumberPad;
 class RowPickDialog;
 class QGroupBox;
@@ -372,6 +373,14 @@ private:
         BuildScope &operator=(const BuildScope &) = delete;
         CompositeCombiner *w;
     };
+    // A build's step: the bar takes the value, and is painted when the loop handles events.
+    void stepProgress(LongLoop &loop, qint64 n);
+    // The pad's colours during a preset run: the last colour of each number is put on its
+    // button when the run handles events and when it ends, not at every change.
+    void showPadColours();
+    std::array<QColor, 101> m_padColours{};
+    std::array<bool, 101> m_padColourDue{};
+    bool m_padColoursPosted = false;
     QHash<QObject *, QString> m_hoverNames;
     QHash<int, std::pair<QLabel *, QLabel *>> m_poolLabels;   // box -> title, text
     QVBoxLayout *m_middle = nullptr;      // the middle column of the Configurações page

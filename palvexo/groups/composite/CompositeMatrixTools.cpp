@@ -402,10 +402,8 @@ bool CompositeCombiner::BuildGamesFromMatrix()
         engine.build(
             count, [&target](QByteArrayView line) { target.add(line); },
             [&](qint64 n) {
-                if ((n & 0x3F) == 0 || n == count) {
-                    ProgressBar1->setValue(int(n));
-                    loop.pump();
-                }
+                if ((n & 0x3F) == 0 || n == count)
+                    stepProgress(loop, n);
                 return !BuildCancelled;
             });
     }

@@ -667,6 +667,7 @@ void CompositeCombiner::RunPreset(const Groups::PresetPage &page, const Groups::
         {
             --w->m_presets->running;
             qApp->removeEventFilter(filter);
+            w->showPadColours();
         }
     } end{this, &filter};
     CompositePresetHost host(this, page);
