@@ -197,7 +197,7 @@ void CompositeCombiner::SpeedButton86Click()
 
 void CompositeCombiner::SpeedButton9Click()
 {
-    PageControl1->setCurrentWidget(TabConfigs);
+    setMainPage(TabConfigs);
 }
 
 void CompositeCombiner::cb_autorelevoClick()

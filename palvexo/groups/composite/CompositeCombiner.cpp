@@ -157,10 +157,7 @@ CompositeCombiner::CompositeCombiner(const Groups::CompositeConfig &config, QWid
         // A run moves the numbers many times a pass; a button's colour is slow to change.
         m_padColours[size_t(n)] = c;
         m_padColourDue[size_t(n)] = true;
-        if (!m_padColoursPosted) {
-            m_padColoursPosted = true;
-            QMetaObject::invokeMethod(this, [this] { showPadColours(); }, Qt::QueuedConnection);
-        }
+        postDeferredView();
     };
     m_pad.onCountText = [this](const QString &t) { sttContaPedras->setText(t); };
     m_pad.onEnterPlaced = [this](int n) {
@@ -282,13 +279,11 @@ void CompositeCombiner::buildControls()
             w->installEventFilter(this);
     installEventFilter(this);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
-        // Leaving "Configurações" blanks the matrix list's labels.
-        if (m_config->leavingConfigsClearsMatrixLabels && PageControl1->currentWidget() != TabConfigs
-            && m_lastPage == TabConfigs)
-            for (const char *name : {"numeros", "itemselecionado2"})
-                if (m_names->has(QLatin1String(name)))
-                    m_names->control<QLabel>(QLatin1String(name))->clear();
-        m_lastPage = PageControl1->currentWidget();
+        // A page a run chose earlier was left when the run chose it.
+        if (m_showingPage)
+            m_lastPage = PageControl1->currentWidget();
+        else
+            leavingPage(m_lastPage, PageControl1->currentWidget());
     });
     m_lastPage = PageControl1->currentWidget();
 }
@@ -1051,11 +1046,11 @@ void CompositeCombiner::RunBuilder(const Groups::CompositeBuilder &builder, BetL
     engine.sortLines = builder.sortedLines;
     if (builder.showsPage) {
         QWidget *page = builder.page ? m_names->widget(QLatin1String(builder.page)) : TabJogos;
-        Controls::showPage(PageControl1, page);   // a page whose tab is hidden is not shown
+        setMainPage(page, true);   // a page whose tab is hidden is not shown
     }
     const qint64 available = engine.prepare(grids, perGame);
     if (available <= 0) {
-        PageControl1->setCurrentWidget(TabConfigs);
+        setMainPage(TabConfigs);
         Dialogs::messageBox(utf8("Não é possível montar quantidade de jogos com as configurações indicadas."),
                             attention());
         recountSecond();
@@ -1403,13 +1398,70 @@ CompositeCombiner::BuildScope::~BuildScope()
 {
     qApp->removeEventFilter(w);
     w->m_building = false;
-    w->gboxProgress->hide();
+    // A preset run's builds follow one another: the box goes when the run ends.
+    if (!w->isRunningPreset())
+        w->gboxProgress->hide();
     w->ProgressBar1->setUpdatesEnabled(true);
+}
+
+void CompositeCombiner::postDeferredView()
+{
+    if (m_deferredPosted)
+        return;
+    m_deferredPosted = true;
+    QMetaObject::invokeMethod(this, [this] { showDeferredView(); }, Qt::QueuedConnection);
+}
+
+void CompositeCombiner::showDeferredView()
+{
+    m_deferredPosted = false;
+    showPadColours();
+    // The tab already shows the page the run chose; the page follows it now.
+    QWidget *page = PageControl1->widget(PageControl1->currentIndex());
+    if (!page || page == PageControl1->currentWidget())
+        return;
+    const int index = PageControl1->currentIndex();
+    {
+        const QSignalBlocker quiet(PageControl1->tabBar());
+        PageControl1->tabBar()->setCurrentIndex(PageControl1->indexOf(PageControl1->currentWidget()));
+    }
+    m_showingPage = true;
+    PageControl1->setCurrentIndex(index);
+    m_showingPage = false;
+}
+
+void CompositeCombiner::setMainPage(QWidget *page, bool onlyShownTab)
+{
+    const int index = PageControl1->indexOf(page);
+    if (index < 0 || (onlyShownTab && !PageControl1->isTabVisible(index)))
+        return;
+    if (!isRunningPreset()) {
+        PageControl1->setCurrentIndex(index);
+        return;
+    }
+    QWidget *from = PageControl1->widget(PageControl1->currentIndex());
+    if (from == page)
+        return;
+    {
+        const QSignalBlocker quiet(PageControl1->tabBar());
+        PageControl1->tabBar()->setCurrentIndex(index);
+    }
+    leavingPage(from, page);
+    postDeferredView();
+}
+
+void CompositeCombiner::leavingPage(QWidget *from, QWidget *to)
+{
+    // Leaving "Configurações" blanks the matrix list's labels.
+    if (m_config->leavingConfigsClearsMatrixLabels && to != TabConfigs && from == TabConfigs)
+        for (const char *name : {"numeros", "itemselecionado2"})
+            if (m_names->has(QLatin1String(name)))
+                m_names->control<QLabel>(QLatin1String(name))->clear();
+    m_lastPage = to;
 }
 
 void CompositeCombiner::showPadColours()
 {
-    m_padColoursPosted = false;
     for (size_t n = 1; n < m_padColourDue.size(); ++n)
         if (m_padColourDue[n]) {
             m_padColourDue[n] = false;

@@ -244,6 +244,10 @@ public:
     QScrollArea *scrollBox;
     QWidget *client;
     QTabWidget *PageControl1;
+    // Selects a page of PageControl1 (onlyShownTab: not while its tab is hidden). During a
+    // preset run the tab moves at once and the page follows when the run handles events or
+    // ends: a run switches pages at every pass and showing a page is slow.
+    void setMainPage(QWidget *page, bool onlyShownTab = false);
     QWidget *TabConfigs;
     QWidget *TabJogos;
     QTabWidget *PageControl2;
@@ -380,7 +384,12 @@ private:
     void showPadColours();
     std::array<QColor, 101> m_padColours{};
     std::array<bool, 101> m_padColourDue{};
-    bool m_padColoursPosted = false;
+    // What a preset run put off (pad colours, the page of PageControl1), shown now.
+    void showDeferredView();
+    void postDeferredView();
+    bool m_deferredPosted = false;
+    bool m_showingPage = false;
+    void leavingPage(QWidget *from, QWidget *to);
     QHash<QObject *, QString> m_hoverNames;
     QHash<int, std::pair<QLabel *, QLabel *>> m_poolLabels;   // box -> title, text
     QVBoxLayout *m_middle = nullptr;      // the middle column of the Configurações page

@@ -24,7 +24,7 @@ void CompositeCombiner::SendBoxToMatrices(int row)
         run->setVisible(true);
         run->raise();
     }
-    PageControl1->setCurrentWidget(TabConfigs);
+    setMainPage(TabConfigs);
     BetListModel &source = box(send.box);
     if (source.isEmpty()) {
         Dialogs::showMessage(QString::fromUtf8("Você tem que gerar algum ou alguns jogos para abrir a conferência"));

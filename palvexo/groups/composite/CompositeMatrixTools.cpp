@@ -263,7 +263,7 @@ bool CompositeCombiner::LoadMatrixList(const BetListModel &source, const QString
     if (!m_matrices || m_building)
         return false;
     MatrixTools &m = *m_matrices;
-    PageControl1->setCurrentWidget(TabConfigs);
+    setMainPage(TabConfigs);
     if (source.isEmpty()) {
         Dialogs::showMessage(emptyMessage);
         return false;
@@ -370,7 +370,7 @@ bool CompositeCombiner::BuildGamesFromMatrix()
     Groups::BuildEngine engine;   // lines sorted, "00" last
     const qint64 count = engine.prepare(grids, perGame);
     if (count <= 0) {
-        PageControl1->setCurrentWidget(TabConfigs);
+        setMainPage(TabConfigs);
         Dialogs::messageBox(utf8("Não é possível montar quantidade de jogos com as configurações indicadas."),
                             attention());
         return true;
@@ -389,7 +389,7 @@ bool CompositeCombiner::BuildGamesFromMatrix()
         BetListView *view;
         ~ShowAgain() { view->show(); }
     } showAgain{view};
-    PageControl1->setCurrentWidget(TabJogos);
+    setMainPage(TabJogos);
     gboxProgress->setTitle(QStringLiteral("Montando ") + Groups::thousands(count) + QStringLiteral(" jogos: "));
     gboxProgress->show();
     ProgressBar1->setRange(0, int(qMin<qint64>(count, INT_MAX)));

@@ -244,7 +244,7 @@ public:
             w.showConfigControls(false);
             break;
         case K::ShowConfig:
-            w.PageControl1->setCurrentWidget(w.TabConfigs);
+            w.setMainPage(w.TabConfigs);
             break;
         case K::BeginBusy:
             beginBusy(Groups::PresetRow::Busy::WorkArea);
@@ -652,7 +652,11 @@ void CompositeCombiner::RunPreset(const Groups::PresetPage &page, const Groups::
 {
     if (m_building || isRunningPreset())
         return;
-    LongLoop loop(this);
+    // Events are handled ten times a second: enough for the picture, the progress and
+    // "Parar", and a run of many short passes does not spend its time painting.
+    LongLoop::Options pace;
+    pace.pumpIntervalMs = 100;
+    LongLoop loop(this, pace);
     if (!loop.isRunning())
         return;
     ensurePresets();   // a member may run rows of its own without a registered page
@@ -667,7 +671,8 @@ void CompositeCombiner::RunPreset(const Groups::PresetPage &page, const Groups::
         {
             --w->m_presets->running;
             qApp->removeEventFilter(filter);
-            w->showPadColours();
+            w->gboxProgress->hide();
+            w->showDeferredView();
         }
     } end{this, &filter};
     CompositePresetHost host(this, page);

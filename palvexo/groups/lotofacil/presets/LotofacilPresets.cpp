@@ -165,7 +165,7 @@ LotofacilPresets::LotofacilPresets(CompositeCombiner *window) : QObject(window),
     m_w->names().addOperation(QStringLiteral("JoinAsChecked"), [this] { m_w->JoinBoxLines(); });
     m_w->names().addOperation(QStringLiteral("ShowJogos"), [this] {
         m_w->TabJogos->setVisible(true);
-        m_w->PageControl1->setCurrentWidget(m_w->TabJogos);
+        m_w->setMainPage(m_w->TabJogos);
     });
 }
 
