@@ -189,7 +189,7 @@ BENCHMARK(analysis570)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(concatenation570)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(twentyThree10)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(twenty100)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(yourChoice)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(yourChoice)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(playToBoxOne)->Arg(1000000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(partWalk)->Unit(benchmark::kMillisecond)->Iterations(1);
 

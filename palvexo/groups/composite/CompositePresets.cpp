@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QGroupBox>
 #include <QMdiSubWindow>
 #include <QMovie>
 #include <QScrollArea>
