@@ -340,6 +340,55 @@ private slots:
         QVERIFY(!f->counts->RadioButton1->isChecked());
     }
 
+    // A run's page changes and pad colours are shown at its end as the stages left them,
+    // also when a stage selects a page directly after the run chose another.
+    void pagesAndPadAtTheEnd_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("startOnJogos");
+        QTest::addColumn<bool>("endsOnJogos");
+        QTest::newRow("the chosen page") << "spbConfig" << true << false;
+        QTest::newRow("chosen, then the shown page selected") << "spbConfigJogos" << true << true;
+        QTest::newRow("selected, then another chosen") << "spbJogosConfig" << false << false;
+    }
+    void pagesAndPadAtTheEnd()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, startOnJogos);
+        QFETCH(bool, endsOnJogos);
+        auto *w = open();
+        Groups::PresetPage p{"tabPaginas", "rbPaginas", "Base", {4, 4}, nullptr, nullptr, 0, nullptr, nullptr, nullptr,
+                             nullptr, {}};
+        const auto marks = std::vector<Groups::PresetStage>{poolMode(), markPool({3, 5})};
+        auto add = [&p, &marks](const char *radio, const char *run, std::vector<Groups::PresetStage> body) {
+            body.insert(body.begin(), marks.begin(), marks.end());
+            PresetRow r = row(radio, run, std::move(body));
+            r.radioAt = {4, 30 + 22 * int(p.rows.size())};
+            p.rows.push_back(r);
+        };
+        add("rbConfig", "spbConfig", {showConfig()});
+        add("rbConfigJogos", "spbConfigJogos", {showConfig(), press("toJogos")});
+        add("rbJogosConfig", "spbJogosConfig", {press("toJogos"), showConfig()});
+        w->addPresetPage(p);
+        QWidget *seen = nullptr;
+        w->names().addOperation(QStringLiteral("toJogos"), [w, &seen] {
+            w->PageControl1->setCurrentWidget(w->TabJogos);
+            seen = w->PageControl1->currentWidget();
+        });
+        w->names().press(button.replace(QLatin1String("spb"), QLatin1String("rb")));
+        w->PageControl1->setCurrentWidget(startOnJogos ? w->TabJogos : w->TabConfigs);
+        w->names().press(button.replace(QLatin1String("rb"), QLatin1String("spb")));
+        QCOMPARE(seen ? seen : w->TabJogos, w->TabJogos);   // a direct selection shows at once
+        QWidget *expected = endsOnJogos ? w->TabJogos : w->TabConfigs;
+        QCOMPARE(w->PageControl1->currentWidget(), expected);
+        QCOMPARE(w->PageControl1->currentIndex(), w->PageControl1->indexOf(expected));
+        QVERIFY(!expected->isHidden());
+        for (int n = 1; n <= 25; ++n)
+            QCOMPARE(w->padButtons()->numberColor(n), w->pad().colourOf(w->pad().state(n)));
+        QCOMPARE(w->pad().state(3), nsPool);
+        QVERIFY(w->gboxProgress->isHidden());
+    }
+
     void lint()
     {
         auto *w = openWithPage();

@@ -1085,7 +1085,9 @@ void CompositeCombiner::RunBuilder(const Groups::CompositeBuilder &builder, BetL
     ProgressBar1->setValue(0);
     BuildCancelled = false;
     BetListView *view = listView ? listView : builder.box > 0 && !temporary ? boxView(builder.box) : nullptr;
-    if (view)
+    // A list shown again lays out all its lines: a preset run's builds leave a list that
+    // stays on its page shown.
+    if (view && !(builder.showsPage && isRunningPreset()))
         view->hide();
     const int before = target.count();
     // A box in sorted mode takes the build's lines merged in once, not each at its place.

@@ -395,7 +395,8 @@ bool CompositeCombiner::BuildGamesFromMatrix()
     ProgressBar1->setRange(0, int(qMin<qint64>(count, INT_MAX)));
     ProgressBar1->setValue(0);
     BuildCancelled = false;
-    view->hide();
+    if (!isRunningPreset())   // shown again at the end: a shown list lays out all its lines
+        view->hide();
     const int before = target.count();
     {
         BetListModel::Batch batch(target);
