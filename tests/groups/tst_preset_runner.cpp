@@ -5,6 +5,7 @@
 #include "CompositeTestSupport.h"
 #include "TFGerarNumJogos.h"
 
+#include <QGroupBox>
 #include <QtTest>
 
 using namespace CompositeSteps;
