@@ -206,13 +206,6 @@ void setStateColours(QWidget *w, const QColor &background, const QColor &text)
         return;
     const QColor oldBg = w->property(kBackground).value<QColor>();
     const QColor oldText = w->property(kText).value<QColor>();
-    if (oldBg == background && oldText == text && !w->styleSheet().isEmpty()) {
-        // Already shown (a pad may set the same colour again many times a second).
-        const QPalette &now = w->palette();
-        if ((!background.isValid() || now.color(QPalette::Button) == background)
-            && (!text.isValid() || now.color(QPalette::ButtonText) == text))
-            return;
-    }
     QPalette p = w->palette();
     // Already so (pads repaint their numbers by the hundred): nothing to set again.
     if (oldBg == background && oldText == text && !w->styleSheet().isEmpty()) {
