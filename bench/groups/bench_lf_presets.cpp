@@ -62,6 +62,35 @@ void completeSeventeen(benchmark::State &state, const char *button)
         state.ResumeTiming();
     }
 }
+// SpeedButton299 of "11 Dez/4": one completion of 4 numbers off each of 10,000 matrix lines.
+void completeMatrixLines(benchmark::State &state)
+{
+    fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *w = CompositeSteps::open();
+        w->names().press(QStringLiteral("rbt_11_4"));
+        Random::setSeed(3);
+        for (int m = 0; m < int(state.range(0)); ++m) {
+            QList<int> pool;
+            for (int n = 1; n <= 25; ++n)
+                pool << n;
+            QStringList line;
+            for (int k = 0; k < 11; ++k)
+                line << QString::number(pool.takeAt(Random::below(int(pool.size())))).rightJustified(2, QLatin1Char('0'));
+            w->matrices().add(line.join(QLatin1Char(' ')));
+        }
+        w->names().setValue(QStringLiteral("SpinEdit8"), 4);
+        state.ResumeTiming();
+        w->names().press(QStringLiteral("SpeedButton299"));
+        state.PauseTiming();
+        state.counters["box2"] = w->box(2).count();
+        CloseAllToolWindows();
+        GroupsFixture::settle();
+        state.ResumeTiming();
+    }
+}
+
 void analysis570(benchmark::State &s) { completeSeventeen(s, "SpeedButton257"); }
 void concatenation570(benchmark::State &s) { completeSeventeen(s, "SpeedButton262"); }
 
@@ -187,6 +216,7 @@ BENCHMARK(collecting7of17)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(singleDraw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(analysis570)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(concatenation570)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(completeMatrixLines)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(twentyThree10)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(twenty100)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(yourChoice)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
