@@ -1313,17 +1313,22 @@ void CompositeCombiner::MarkLines(int number, Controls::SpinEdit *spin)
 
 void CompositeCombiner::SpeedButton154Click()
 {
+    DeleteMarkedLines(3);
+}
+
+void CompositeCombiner::DeleteMarkedLines(int number)
+{
     if (m_building)
         return;
     if (Dialogs::messageBox(QStringLiteral("Os jogos selecionados serão apagados, deseja continuar?"),
                             QStringLiteral("Confirmação"), Dialogs::Yes | Dialogs::No, Dialogs::Icon::Question)
         != Dialogs::Yes)
         return;
-    BetListModel &b = box(3);
+    BetListModel &b = box(number);
     b.removeSelected();
     if (!b.isEmpty())
         b.setItemIndex(0);
-    GameCountText(3);
+    GameCountText(number);
 }
 
 void CompositeCombiner::SpeedButton32Click()

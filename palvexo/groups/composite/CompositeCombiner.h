@@ -123,6 +123,8 @@ public:
     void SpeedButton153Click() { MarkLines(3, SpinEdit10); }
     void SpeedButton132Click() { MarkLines(1, SpinEdit16); }
     void SpeedButton154Click();                          // "Excluir Marcados" of box 3       // "Abrir jogos ": a player's file, read whole before the box changes
+    // "Excluir Marcados": asked first; the marked lines deleted, the focus on the first line.
+    void DeleteMarkedLines(int box);
     void SpeedButton32Click();   // "Limpar todos"
     void SpeedButton66Click();   // box 2 -> box 1, sorted once
     void SpeedButton33Click();   // "Matriz para Espelho"

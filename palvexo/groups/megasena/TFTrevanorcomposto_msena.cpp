@@ -473,6 +473,7 @@ TFTrevanorcomposto_msena::TFTrevanorcomposto_msena(QWidget *owner)
     buildFormingTools();
     buildMatrixTools();
     buildMatrixDraw();
+    buildLineTools();
     loadContests();
     onBuildCompleted = [this] { ResetFilterControls(); };
     MegaSenaPresets::install(this);

@@ -143,6 +143,16 @@ public:
     void PickQuadraNumbers(bool perQuadra);
     static std::vector<int> QuadraNumbers(int quadra);   // 1 … 15
 
+    // --- whole-line tools of the boxes (MegaSenaLineTools.cpp)
+    Controls::SpeedButton *SpeedButton276 = nullptr;   // "Excluir Marcados" of box 1
+    Controls::SpeedButton *SpeedButton279 = nullptr;   // "Marcar linhas" of box 2
+    Controls::SpinEdit *SpinEdit42 = nullptr;
+    Controls::SpeedButton *SpeedButton24 = nullptr;    // "Abrir Jgs Interno"
+    void SpeedButton276Click();
+    void SpeedButton279Click();
+    // matrizlot.txt into the matrix list; a failure leaves the list (inside a run: the run ends).
+    void SpeedButton24Click();
+
     // --- "Trabalhar com Sorteio Matrizes" (MegaSenaMatrixDraw.cpp)
     Controls::RadioButton *RadioButton12 = nullptr;   // "Não"
     Controls::RadioButton *rbmatrizes1 = nullptr;     // hidden, the reverse rule
@@ -163,6 +173,7 @@ private:
     void buildFormingTools();
     void buildMatrixTools();
     void buildMatrixDraw();
+    void buildLineTools();
     void loadContests();
     void applySwitch(Controls::CheckBox *box, const std::vector<const char *> &shown,
                      const std::vector<const char *> &hiddenOnly);

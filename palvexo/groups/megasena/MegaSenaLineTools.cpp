@@ -1,0 +1,95 @@
+// Whole-line tools of the Mega-Sena composite combiner's boxes: "Excluir Marcados" on box 1,
+// "Marcar linhas" on box 2, and "Abrir Jgs Interno" (matrizlot.txt into the matrix list).
+#include "BetListModel.h"
+#include "BetListView.h"
+#include "CompactLines.h"
+#include "DialogService.h"
+#include "ProgramFolder.h"
+#include "TFTrevanorcomposto_msena.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace {
+
+Controls::SpeedButton *lineButton(const char *name, const QString &caption, QWidget *parent, Controls::Handler h)
+{
+    auto *b = new Controls::SpeedButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(caption) + 16);
+    b->setMinimumHeight(24);
+    b->setAutoRaise(true);
+    b->onClick = std::move(h);
+    return b;
+}
+
+} // namespace
+
+void TFTrevanorcomposto_msena::buildLineTools()
+{
+    // Under box 1 and box 2 of "Jogos".
+    SpeedButton276 = lineButton("SpeedButton276", QStringLiteral("Excluir Marcados"), TabJogos,
+                                [this] { SpeedButton276Click(); });
+    SpinEdit42 = new Controls::SpinEdit(TabJogos);
+    SpinEdit42->setObjectName(QStringLiteral("SpinEdit42"));
+    SpinEdit42->setMinimumWidth(60);
+    SpinEdit42->setValue(0);
+    SpeedButton279 = lineButton("SpeedButton279", QStringLiteral("Marcar linhas"), TabJogos,
+                                [this] { SpeedButton279Click(); });
+    SpeedButton279->setToolTip(QStringLiteral("Filtrar seus jogos, para dimunir os valores de apostas"));
+    auto place = [](QWidget *under, std::initializer_list<QWidget *> widgets) {
+        QWidget *view = under;
+        QBoxLayout *cell = nullptr;
+        for (QLayout *l : view->parentWidget()->findChildren<QLayout *>())
+            if (auto *b = qobject_cast<QBoxLayout *>(l); b && b->indexOf(view) >= 0)
+                cell = b;
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        for (QWidget *w : widgets)
+            row->addWidget(w);
+        row->addStretch();
+        if (cell)
+            cell->insertLayout(cell->indexOf(view) + 1, row);
+    };
+    place(boxView(1), {SpeedButton276});
+    place(boxView(2), {SpinEdit42, SpeedButton279});
+
+    // With the matrix list's run buttons on "Configurações".
+    SpeedButton24 = lineButton("SpeedButton24", QStringLiteral("Abrir Jgs Interno"), TabConfigs,
+                               [this] { SpeedButton24Click(); });
+    if (auto *column = Listbox_matrizes->parentWidget())
+        if (auto *cl = qobject_cast<QBoxLayout *>(column->layout()))
+            cl->addWidget(SpeedButton24);
+    names().addOperation(QStringLiteral("MatricesFromFile"), [this] { SpeedButton24Click(); });
+}
+
+void TFTrevanorcomposto_msena::SpeedButton276Click()
+{
+    DeleteMarkedLines(1);
+}
+
+void TFTrevanorcomposto_msena::SpeedButton279Click()
+{
+    if (isBuilding())
+        return;
+    MarkLines(2, SpinEdit42);
+    numeros->show();
+}
+
+void TFTrevanorcomposto_msena::SpeedButton24Click()
+{
+    if (isBuilding())
+        return;
+    CompactLines read;   // the whole file first: a failure leaves the list as it was
+    try {
+        read.loadFile(ProgramFolder::file(QStringLiteral("matrizlot.txt")));
+    } catch (const LinesFileError &e) {
+        if (isRunningPreset())
+            throw;   // the run ends, restored, and reports it once
+        Dialogs::errorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    matrices().setLines(std::move(read));
+    GameCountText(1);
+}
