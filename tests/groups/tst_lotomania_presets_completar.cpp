@@ -135,8 +135,6 @@ private slots:
         QFETCH(int, size);
         QFETCH(int, base);
         auto *w = openClean();
-        if (!w->hasMatrixTools())
-            QSKIP("the window has no shared matrix list yet");
         w->names().setChecked(radio, true);
         w->names().press(button);
         QCOMPARE(f->dialogs->texts(), QStringList{});
@@ -170,8 +168,6 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, formed);
         auto *w = openClean();
-        if (!w->hasMatrixTools() || !w->names().has(QStringLiteral("rb2")))
-            QSKIP("the window has no shared matrix list or join radios yet");
         w->names().setChecked(QStringLiteral("rbt_45"), true);
         w->names().press(QStringLiteral("SpeedButton202"));
         const QStringList baseGame = w->box(4).text(0).split(u' ', Qt::SkipEmptyParts);

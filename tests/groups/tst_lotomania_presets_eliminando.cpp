@@ -96,6 +96,7 @@ private slots:
         QTest::newRow("5 Jogos twice") << "rb_eliminar20_1" << "spb_elimina20_1" << 2 << 10 << 80;
         QTest::newRow("4 Jogos") << "rb_eliminar25" << "SpeedButton82" << 1 << 4 << 75;
         QTest::newRow("10 Jogos") << "rb_60" << "SpeedButton23" << 1 << 10 << 40;
+        QTest::newRow("10 Jogos three times") << "rb_60" << "SpeedButton23" << 3 << 30 << 40;
     }
     void sends()
     {
@@ -202,8 +203,6 @@ private slots:
         QFETCH(int, games);
         QFETCH(int, size);
         auto *w = openClean();
-        if (!w->hasMatrixTools())
-            QSKIP("the window has no shared matrix list yet");
         w->names().setChecked(radio, true);
         if (keep >= 0)
             w->SpinEdit18->setValue(keep);
@@ -228,8 +227,6 @@ private slots:
     void suaEscolha()
     {
         auto *w = openClean();
-        if (!w->hasMatrixTools())
-            QSKIP("the window has no join radios yet");
         fill(w->box(11), {"01 02"});
         w->names().setChecked(QStringLiteral("rb_eliminar40"), true);
         w->names().press(QStringLiteral("SpeedButton119"));

@@ -144,8 +144,6 @@ private slots:
     void createMatrices()
     {
         auto *w = openClean();
-        if (!w->hasMatrixTools())
-            QSKIP("the window has no shared matrix list yet");
         w->names().setChecked(QStringLiteral("rbt_matriz_1"), true);
         w->names().setValue(QStringLiteral("SpinEdit51"), 20);
         w->names().setValue(QStringLiteral("SpinEdit52"), 5);
@@ -176,8 +174,6 @@ private slots:
         QFETCH(int, repeat);
         QFETCH(int, games);
         auto *w = openClean();
-        if (!w->hasMatrixTools())
-            QSKIP("the window has no shared matrix list yet");
         w->names().setChecked(QStringLiteral("rbt_3"), true);
         w->names().setValue(QStringLiteral("SpinEdit48"), repeat);
         w->names().press(QStringLiteral("SpeedButton178"));
@@ -200,6 +196,23 @@ private slots:
         if (repeat == 1)
             QCOMPARE(all.size(), 42);
         QVERIFY(w->names().control<QAbstractButton>(QStringLiteral("rbt_3"))->isChecked());
+    }
+
+    // Matrices larger than their base: every repetition's draw refuses; box 1 as it was is
+    // saved and sent.
+    void matrixLargerThanBase()
+    {
+        auto *w = openClean();
+        w->names().setChecked(QStringLiteral("rbt_matriz_1"), true);
+        w->names().setValue(QStringLiteral("SpinEdit53"), 10);
+        w->names().setValue(QStringLiteral("SpinEdit51"), 20);
+        w->names().setValue(QStringLiteral("SpinEdit52"), 2);
+        fill(w->box(1), {"07 08"});
+        w->names().press(QStringLiteral("SpeedButton190"));
+        QCOMPARE(f->dialogs->texts().count(QStringLiteral("Nr de pedras insuficientes.")), 2);
+        QCOMPARE(f->sender->sent.size(), 1);
+        QCOMPARE(f->sender->sent.first().text, QByteArray("07 08\r\n"));
+        QVERIFY(!w->isBusyPictureRunning());
     }
 };
 

@@ -282,8 +282,6 @@ private slots:
         QFETCH(int, games);
         QFETCH(int, boxTen);
         auto *w = openClean();
-        if (!w->hasMatrixTools())
-            QSKIP("the window has no shared matrix list yet");
         w->names().setChecked(radio, true);
         w->names().press(button);
         QCOMPARE(f->dialogs->texts(), QStringList{});
@@ -301,6 +299,31 @@ private slots:
         QVERIFY(!w->PageControl1->isHidden());
         QVERIFY(!FGerarNumJogos->RadioButton1->isChecked());
         QVERIFY(!w->SkipCountQuestion);
+    }
+
+    // S = 0: nothing to send, said once; pad numbers freed between the radio and the button:
+    // no base game, so the first Select has no line and the run ends restored with one error.
+    void badInput()
+    {
+        auto *w = openClean();
+        w->names().setChecked(QStringLiteral("rbt_60"), true);
+        w->SpinEdit34->setValue(0);
+        w->names().press(QStringLiteral("SpeedButton158"));
+        QVERIFY(f->dialogs->texts().contains(QStringLiteral("Carregue um arquivo para poder enviar")));
+        QVERIFY(f->sender->sent.isEmpty());
+        QVERIFY(!w->PageControl1->isHidden());
+
+        f->dialogs->clear();
+        w->names().setChecked(QStringLiteral("rbt_65"), true);
+        for (int n = 1; n <= 100; n += 2)
+            w->SetNumberState(n, Groups::CombinerPad::Free);
+        w->names().press(QStringLiteral("SpeedButton160"));
+        const QList<Dialogs::Shown> shown = f->dialogs->shown();
+        QCOMPARE(std::count_if(shown.begin(), shown.end(), [](const Dialogs::Shown &d) { return d.kind == Dialogs::Kind::Error; }), 1);
+        QVERIFY(f->sender->sent.isEmpty());
+        QVERIFY(!w->PageControl1->isHidden());
+        QVERIFY(!w->isBusyPictureRunning());
+        QVERIFY(!FGerarNumJogos->RadioButton1->isChecked());
     }
 };
 
