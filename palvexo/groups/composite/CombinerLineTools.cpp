@@ -1,4 +1,5 @@
 #include "CombinerLineTools.h"
+#include "TextCommand.h"
 #include "BetListModel.h"
 #include "CompactLines.h"
 #include "CompositeCombiner.h"
@@ -58,18 +59,6 @@ CombinerLineTools makeQuina()
     return t;
 }
 
-Controls::SpeedButton *command(const char *name, const QString &caption, QWidget *parent, Controls::Handler h)
-{
-    auto *b = new Controls::SpeedButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(caption) + 16);
-    b->setMinimumHeight(24);
-    b->setAutoRaise(true);
-    b->onClick = std::move(h);
-    return b;
-}
-
 } // namespace
 
 const CombinerLineTools &duplaSenaLineTools()
@@ -94,9 +83,9 @@ CompositeLinePage *addCombinerLineTools(CompositeCombiner &w, QWidget *tab, cons
 
     QWidget *jogos = w.TabJogos;
     CompositeCombiner *host = &w;
-    row->addWidget(command("SpeedButton135", QStringLiteral("conferencia n"), jogos, [host] { host->SendBox(1); }));
+    row->addWidget(Groups::TextCommand("SpeedButton135", QStringLiteral("conferencia n"), jogos, [host] { host->SendBox(1); }));
     // Box 1 := matrizlot.txt as it stands; its count label is left as it was.
-    row->addWidget(command(tools.openInternal, QStringLiteral("Abrir J/internos"), jogos, [host] {
+    row->addWidget(Groups::TextCommand(tools.openInternal, QStringLiteral("Abrir J/internos"), jogos, [host] {
         if (host->isBuilding())
             return;
         CompactLines read;

@@ -2,6 +2,7 @@
 // matrices and their generate runs, the quadra pickers, "Unir Jogos", "Criar mais jogos"
 // and the line tools.
 #include "TFTrevanorcomposto_dsena.h"
+#include "TextCommand.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "CombinerLineTools.h"
@@ -79,18 +80,6 @@ const MatrixLoader Loaders[4] = {
     {"SpeedButton15", 4, {G{G::Hidden, 8, 179}, G{G::Hidden, 111, 179}, G{G::Hidden, 8, 227}, G{G::Shown, 111, 179}}},
 };
 
-Controls::SpeedButton *makeButton(const char *name, const QString &caption, QWidget *parent, Controls::Handler h)
-{
-    auto *b = new Controls::SpeedButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(caption) + 16);
-    b->setMinimumHeight(24);
-    b->setAutoRaise(true);
-    b->onClick = std::move(h);
-    return b;
-}
-
 } // namespace
 
 void TFTrevanorcomposto_dsena::buildTools()
@@ -154,7 +143,7 @@ void TFTrevanorcomposto_dsena::buildTools()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedSize(240, 260);
     auto place = [this](const char *name, const char *caption, int left, int top, Controls::Handler h) {
-        Controls::SpeedButton *b = makeButton(name, utf8(caption), Panel1, std::move(h));
+        Controls::SpeedButton *b = Groups::TextCommand(name, utf8(caption), Panel1, std::move(h));
         b->resize(b->minimumWidth(), 25);
         b->move(left, top);
         return b;
@@ -179,7 +168,7 @@ void TFTrevanorcomposto_dsena::buildBoxTools()
     auto *row = qobject_cast<QBoxLayout *>(SpeedButton32->parentWidget()->layout()->itemAt(0)->layout());
     int at = 1;
     auto add = [this, row, &at](const char *name, const QString &caption, Controls::Handler h) {
-        Controls::SpeedButton *b = makeButton(name, caption, TabJogos, std::move(h));
+        Controls::SpeedButton *b = Groups::TextCommand(name, caption, TabJogos, std::move(h));
         if (row)
             row->insertWidget(at++, b);
         return b;

@@ -1,6 +1,7 @@
 // Whole-line tools of the Mega-Sena composite combiner's boxes: "Excluir Marcados" on box 1,
 // "Marcar linhas" on box 2, and "Abrir Jgs Interno" (matrizlot.txt into the matrix list).
 #include "BetListModel.h"
+#include "TextCommand.h"
 #include "BetListView.h"
 #include "CompactLines.h"
 #include "DialogService.h"
@@ -12,30 +13,18 @@
 
 namespace {
 
-Controls::SpeedButton *lineButton(const char *name, const QString &caption, QWidget *parent, Controls::Handler h)
-{
-    auto *b = new Controls::SpeedButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(caption) + 16);
-    b->setMinimumHeight(24);
-    b->setAutoRaise(true);
-    b->onClick = std::move(h);
-    return b;
-}
-
 } // namespace
 
 void TFTrevanorcomposto_msena::buildLineTools()
 {
     // Under box 1 and box 2 of "Jogos".
-    SpeedButton276 = lineButton("SpeedButton276", QStringLiteral("Excluir Marcados"), TabJogos,
+    SpeedButton276 = Groups::TextCommand("SpeedButton276", QStringLiteral("Excluir Marcados"), TabJogos,
                                 [this] { SpeedButton276Click(); });
     SpinEdit42 = new Controls::SpinEdit(TabJogos);
     SpinEdit42->setObjectName(QStringLiteral("SpinEdit42"));
     SpinEdit42->setMinimumWidth(60);
     SpinEdit42->setValue(0);
-    SpeedButton279 = lineButton("SpeedButton279", QStringLiteral("Marcar linhas"), TabJogos,
+    SpeedButton279 = Groups::TextCommand("SpeedButton279", QStringLiteral("Marcar linhas"), TabJogos,
                                 [this] { SpeedButton279Click(); });
     SpeedButton279->setToolTip(QStringLiteral("Filtrar seus jogos, para dimunir os valores de apostas"));
     auto place = [](QWidget *under, std::initializer_list<QWidget *> widgets) {
@@ -56,7 +45,7 @@ void TFTrevanorcomposto_msena::buildLineTools()
     place(boxView(2), {SpinEdit42, SpeedButton279});
 
     // With the matrix list's run buttons on "Configurações".
-    SpeedButton24 = lineButton("SpeedButton24", QStringLiteral("Abrir Jgs Interno"), TabConfigs,
+    SpeedButton24 = Groups::TextCommand("SpeedButton24", QStringLiteral("Abrir Jgs Interno"), TabConfigs,
                                [this] { SpeedButton24Click(); });
     if (auto *column = Listbox_matrizes->parentWidget())
         if (auto *cl = qobject_cast<QBoxLayout *>(column->layout()))

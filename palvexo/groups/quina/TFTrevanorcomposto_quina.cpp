@@ -1,4 +1,5 @@
 #include "TFTrevanorcomposto_quina.h"
+#include "TextCommand.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "CombinerLineTools.h"
@@ -234,16 +235,7 @@ QWidget *TFTrevanorcomposto_quina::page(const QString &name) const
 
 void TFTrevanorcomposto_quina::buildPadAids()
 {
-    auto button = [](const char *name, const QString &caption, QWidget *parent, Controls::Handler h) {
-        auto *b = new Controls::SpeedButton(caption, parent);
-        b->setObjectName(QLatin1String(name));
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(caption) + 16);
-        b->setMinimumHeight(24);
-        b->setAutoRaise(true);
-        b->onClick = std::move(h);
-        return b;
-    };
+    auto button = &Groups::TextCommand;
 
     // Beside the pad: the manual mode's "Desmarcar Todas", the fixed draw's "Marcar Restantes",
     // the contest aid and the matrix list.
