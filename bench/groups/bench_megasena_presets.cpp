@@ -1,10 +1,12 @@
 // Mega-Sena preset runs, by hand: "Palvex das combinações" "20 pedras" (38,760 games built,
 // 75 kept and sent), "Retirar Pedras" "70 jogos" with the repeat spin at 10, and "60 Jogo"
 // followed by its "1"; "364 Jogos" and "126 Jogos" ten times, the six stages of "36 pedras" five
+// times; "1 Jogo" (27,405 games built, 349 kept) and "concatenar2"'s "10 pedras" ten and one
 // times. Beside each, the run as the original paces it: every build waits for
 // the count dialog's 1000 ms timer.
 #include "../../tests/groups/GroupsFixture.h"
 #include "BetListModel.h"
+#include "BetListView.h"
 #include "TFTrevanorcomposto_msena.h"
 
 #include <QApplication>
@@ -93,8 +95,9 @@ void sixtyGamesCompleted(benchmark::State &state)
 
 // The hidden tabs: the runs at ten (five) repetitions, and the waits the original's pace
 // adds (a build that asks the count dialog waits for its timer; the matrix passes do not ask).
+// resultList: a bet list whose count at the end is reported; waitSeconds: what one wait costs.
 void stonesRun(benchmark::State &state, const char *radio, const char *spin, int value, const char *button,
-               int resultBox)
+               int resultBox, const char *resultList = nullptr, double waitSeconds = 0.5)
 {
     for (auto _ : state) {
         auto *w = OpenToolWindow<TFTrevanorcomposto_msena>();
@@ -111,7 +114,8 @@ void stonesRun(benchmark::State &state, const char *radio, const char *spin, int
                 reset();
         };
         w->names().press(QLatin1String(radio));
-        w->names().setValue(QLatin1String(spin), value);
+        if (spin)
+            w->names().setValue(QLatin1String(spin), value);
         fixture->sender->sent.clear();
         QElapsedTimer t;
         t.start();
@@ -120,13 +124,18 @@ void stonesRun(benchmark::State &state, const char *radio, const char *spin, int
         int games = 0;
         for (const auto &s : fixture->sender->sent)
             games += int(s.text.count('\n'));
-        const double paced = seconds + waits * 0.5;
+        const double paced = seconds + waits * waitSeconds;
         state.counters["seconds"] = seconds;
         state.counters["builds"] = builds;
         state.counters["waits"] = waits;
         state.counters["gamesSent"] = games;
-        if (resultBox)
+        if (resultBox) {
             state.counters["largestBox"] = largest;
+            state.counters["boxAtEnd"] = w->box(resultBox).count();
+        }
+        if (resultList)
+            state.counters["listCount"] =
+                w->names().control<BetListView>(QLatin1String(resultList))->betList()->count();
         state.counters["pacedSeconds"] = paced;
         state.counters["ratio"] = paced / seconds;
         CloseAllToolWindows();
@@ -155,12 +164,31 @@ void sixStagesTimesFive(benchmark::State &state)
     stonesRun(state, "rb_36_1", "SpinEdit9", 5, "SpeedButton37", 1);
 }
 
+// "1 Jogo" of "Completar e ganhar-2": the 27,405 games of 4 over 30 numbers built, 349 kept in box 1.
+void oneGameOfThirty(benchmark::State &state)
+{
+    stonesRun(state, "rbt_4", nullptr, 0, "SpeedButton169", 1);
+}
+// "10 pedras" of "concatenar2" ten times: 110 passes into ListBox2.
+void concatenarTenTimesTen(benchmark::State &state)
+{
+    stonesRun(state, "rb_conc_1ms", "SpinEdit32", 10, "SpeedButton65", 0, "ListBox2");
+}
+// The same once, paced the original's way: each build waits the whole second of the dialog's timer.
+void concatenarTenOnce(benchmark::State &state)
+{
+    stonesRun(state, "rb_conc_1ms", "SpinEdit32", 1, "SpeedButton65", 0, "ListBox2", 1.0);
+}
+
 } // namespace
 
 BENCHMARK(threeSixtyFourTimesTen)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(oneTwentySixTimesTen)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(oneTwentySixOnce)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(sixStagesTimesFive)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(oneGameOfThirty)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(concatenarTenTimesTen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(concatenarTenOnce)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(sixtyGamesCompleted)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(palvexTwenty)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(retirarSeventyTimesTen)->Unit(benchmark::kMillisecond)->Iterations(3);
