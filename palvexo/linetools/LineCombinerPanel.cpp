@@ -281,23 +281,31 @@ void LineCombinerPanel::btnSalvarClick()
     LineFiles::askAndSave(results().lines(), FileFilter, ProgramFolder::path());
 }
 
-void LineCombinerPanel::radioClick()
+void ShowDivisionChoice(bool none, bool select, bool divide, Controls::SpinEdit *lines, Controls::SpinEdit *count,
+                        Controls::SpinEdit *start)
 {
-    if (radioNaoDividirNaoSelecionar->isChecked()) {
-        for (Controls::SpinEdit *s : {spinDividirLinhas, spinSelecionarQtePedras, spinInicioSelecaoPedras}) {
+    if (none) {
+        for (Controls::SpinEdit *s : {lines, count, start}) {
             s->setEnabled(false);
             s->setValue(0);
         }
-    } else if (radioSelecionarPedras->isChecked()) {
-        spinDividirLinhas->setEnabled(false);
-        spinDividirLinhas->setValue(0);
-        spinSelecionarQtePedras->setEnabled(true);
-        spinInicioSelecaoPedras->setEnabled(true);
-    } else if (radioDividirLinhas->isChecked()) {
-        spinDividirLinhas->setEnabled(true);
-        for (Controls::SpinEdit *s : {spinSelecionarQtePedras, spinInicioSelecaoPedras}) {
+    } else if (select) {
+        lines->setEnabled(false);
+        lines->setValue(0);
+        count->setEnabled(true);
+        start->setEnabled(true);
+    } else if (divide) {
+        lines->setEnabled(true);
+        for (Controls::SpinEdit *s : {count, start}) {
             s->setEnabled(false);
             s->setValue(0);
         }
     }
+}
+
+void LineCombinerPanel::radioClick()
+{
+    ShowDivisionChoice(radioNaoDividirNaoSelecionar->isChecked(), radioSelecionarPedras->isChecked(),
+                       radioDividirLinhas->isChecked(), spinDividirLinhas, spinSelecionarQtePedras,
+                       spinInicioSelecaoPedras);
 }

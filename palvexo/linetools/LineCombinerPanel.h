@@ -47,6 +47,10 @@ struct LineCombinerNames {
     bool selectShown = true;     // the "Selecionar" radio
 };
 
+// The division radios' spins: the chosen way's spins enabled, the others off and at 0.
+void ShowDivisionChoice(bool none, bool select, bool divide, Controls::SpinEdit *lines, Controls::SpinEdit *count,
+                        Controls::SpinEdit *start);
+
 // The line combiner's body: new lines out of whole lines of the source list (combined,
 // concatenated, divided into random parts or cut), cleaned, sorted and saved from the
 // result list. Hosted by the line combiner window and by the composite combiners' second

@@ -6,6 +6,7 @@
 #include "CompositeBoxes.h"
 #include "CompositeCombiner.h"
 #include "DialogService.h"
+#include "LineCombinerPanel.h"
 #include "LineFiles.h"
 #include "LinePageLines.h"
 #include "LongLoop.h"
@@ -680,23 +681,9 @@ void CompositeLinePage::SpeedButton82Click()
 
 void CompositeLinePage::radioDivisaoClick()
 {
-    if (radioNaoDividirNaoSelecionar->isChecked()) {
-        for (Controls::SpinEdit *s : {spinDividirLinhas, spinSelecionarQtePedras, spinInicioSelecaoPedras}) {
-            s->setEnabled(false);
-            s->setValue(0);
-        }
-    } else if (radioSelecionarPedras->isChecked()) {
-        spinDividirLinhas->setEnabled(false);
-        spinDividirLinhas->setValue(0);
-        spinSelecionarQtePedras->setEnabled(true);
-        spinInicioSelecaoPedras->setEnabled(true);
-    } else if (radioDividirLinhas->isChecked()) {
-        spinDividirLinhas->setEnabled(true);
-        for (Controls::SpinEdit *s : {spinSelecionarQtePedras, spinInicioSelecaoPedras}) {
-            s->setEnabled(false);
-            s->setValue(0);
-        }
-    }
+    ShowDivisionChoice(radioNaoDividirNaoSelecionar->isChecked(), radioSelecionarPedras->isChecked(),
+                       radioDividirLinhas->isChecked(), spinDividirLinhas, spinSelecionarQtePedras,
+                       spinInicioSelecaoPedras);
 }
 
 void CompositeLinePage::btnExecDivisaoClick()

@@ -1,6 +1,7 @@
 // The composite combiner's bulk marking tools, pad layouts, pad help and the small pad
 // and box tools; built only for a member whose configuration carries marking tables.
 #include "CompositeCombiner.h"
+#include "DataModuleConnection.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "CellGrid.h"
@@ -54,14 +55,6 @@ RowPickDialog *rowPickDialog(const char *className)
     if (is("Tfrm_pedra_linha_lotomania"))
         return frm_pedra_linha_lotomania;
     return nullptr;
-}
-
-QSqlDatabase dataModuleConnection()
-{
-    if (!DM)
-        throw Db::Error(utf8("O módulo de dados não está disponível"));
-    DM->openConnection();
-    return DM->ADOConnection1();
 }
 
 // Enter on a typed contest runs the choice (the list's own activation is not used then).
@@ -286,7 +279,7 @@ void CompositeCombiner::loadContests()
     ComboBox5->clear();
     const GameInfo &g = gameInfo(m_config->game);
     try {
-        RowSet table(QStringLiteral("ADOTable1"), [] { return dataModuleConnection(); },
+        RowSet table(QStringLiteral("ADOTable1"), [] { return Groups::DataModuleConnection(); },
                      QStringLiteral("SELECT * FROM ") + g.drawTableName() + QStringLiteral(" ORDER BY ")
                          + g.contestColumnName() + QLatin1Char(' '));
         table.open();
@@ -346,7 +339,7 @@ bool CompositeCombiner::ComboBox5Click(const QString &contestText)
     const GameInfo &g = gameInfo(m_config->game);
     QStringList items;
     try {
-        RowSet row(QStringLiteral("ADOTable1"), [] { return dataModuleConnection(); },
+        RowSet row(QStringLiteral("ADOTable1"), [] { return Groups::DataModuleConnection(); },
                    QStringLiteral("SELECT * FROM ") + g.drawTableName() + QStringLiteral(" WHERE ")
                        + g.contestColumnName() + QStringLiteral(" = :contest"));
         row.setParam(QStringLiteral("contest"), contest);
@@ -596,4 +589,12 @@ void CompositeCombiner::RadioButton16Click()
             Controls::Detached quiet(r->onClick);
             r->setChecked(false);
         }
+}
+
+QSqlDatabase Groups::DataModuleConnection()
+{
+    if (!DM)
+        throw Db::Error(QString::fromUtf8("O módulo de dados não está disponível"));
+    DM->openConnection();
+    return DM->ADOConnection1();
 }

@@ -2,6 +2,7 @@
 // matrices and their generate runs, the quadra pickers, "Unir Jogos", "Criar mais jogos"
 // and the line tools.
 #include "TFTrevanorcomposto_dsena.h"
+#include "DataModuleConnection.h"
 #include "TextCommand.h"
 #include "BetListModel.h"
 #include "BetListView.h"
@@ -46,14 +47,6 @@ namespace {
 QString utf8(const char *s)
 {
     return QString::fromUtf8(s);
-}
-
-QSqlDatabase dataModuleConnection()
-{
-    if (!DM)
-        throw Db::Error(QString::fromUtf8("O módulo de dados não está disponível"));
-    DM->openConnection();
-    return DM->ADOConnection1();
 }
 
 const QString EmptyBox = QString::fromUtf8("Você tem que gerar algum ou alguns jogos para abrir a conferência");
@@ -222,7 +215,7 @@ void TFTrevanorcomposto_dsena::fillContests()
 {
     ComboBox5->clear();
     try {
-        RowSet table(QStringLiteral("ADOTable1"), [] { return dataModuleConnection(); },
+        RowSet table(QStringLiteral("ADOTable1"), [] { return Groups::DataModuleConnection(); },
                      QStringLiteral("SELECT * FROM DUPLASENA ORDER BY Concurso "));
         table.open();
         const int key = table.fieldIndex(QStringLiteral("CONCURSO"));

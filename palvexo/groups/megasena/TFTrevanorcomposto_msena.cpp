@@ -1,4 +1,5 @@
 #include "TFTrevanorcomposto_msena.h"
+#include "DataModuleConnection.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "BuildEngine.h"
@@ -484,13 +485,6 @@ TFTrevanorcomposto_msena::TFTrevanorcomposto_msena(QWidget *owner)
 namespace {
 const QString Attention = QString::fromUtf8("A T E N Ç Ã O");
 
-QSqlDatabase dataModuleConnection()
-{
-    if (!DM)
-        throw Db::Error(QString::fromUtf8("O módulo de dados não está disponível"));
-    DM->openConnection();
-    return DM->ADOConnection1();
-}
 } // namespace
 
 void TFTrevanorcomposto_msena::buildPadTools()
@@ -591,7 +585,7 @@ void TFTrevanorcomposto_msena::loadContests()
 {
     ComboBox5->clear();
     try {
-        RowSet table(QStringLiteral("ADOTable1"), [] { return dataModuleConnection(); },
+        RowSet table(QStringLiteral("ADOTable1"), [] { return Groups::DataModuleConnection(); },
                      QStringLiteral("SELECT * FROM MEGASENA ORDER BY Concurso "));
         table.open();
         const QStringList fields = table.fieldNames();

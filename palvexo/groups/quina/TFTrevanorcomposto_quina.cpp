@@ -1,4 +1,5 @@
 #include "TFTrevanorcomposto_quina.h"
+#include "DataModuleConnection.h"
 #include "TextCommand.h"
 #include "BetListModel.h"
 #include "BetListView.h"
@@ -150,14 +151,6 @@ namespace {
 QString utf8(const char *s)
 {
     return QString::fromUtf8(s);
-}
-
-QSqlDatabase dataModuleConnection()
-{
-    if (!DM)
-        throw Db::Error(QString::fromUtf8("O módulo de dados não está disponível"));
-    DM->openConnection();
-    return DM->ADOConnection1();
 }
 
 QWidget *addPage(QTabWidget *tabs, const char *name, const char *caption, bool tabShown = true)
@@ -421,7 +414,7 @@ void TFTrevanorcomposto_quina::fillContests()
 {
     ComboBox5->clear();
     try {
-        RowSet table(QStringLiteral("ADOTable1"), [] { return dataModuleConnection(); },
+        RowSet table(QStringLiteral("ADOTable1"), [] { return Groups::DataModuleConnection(); },
                      QStringLiteral("SELECT * FROM QUINA_L ORDER BY RESULTADO "));
         table.open();
         const int key = table.fieldIndex(QStringLiteral("RESULTADO"));
