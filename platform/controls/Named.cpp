@@ -95,6 +95,15 @@ void Named::uncheckQuietly(const QString &name)
     }
 }
 
+void Named::checkQuietly(const QString &name)
+{
+    auto *r = qobject_cast<RadioButton *>(widget(name));
+    if (!r)
+        fail(name, "não pode ser marcado sem evento");
+    Detached keep(r->onClick);
+    r->setChecked(true);
+}
+
 void Named::setValue(const QString &name, int value)
 {
     control<SpinEdit>(name)->setValue(value);

@@ -48,6 +48,8 @@ public:
     void setChecked(const QString &name, bool on);
     // Unchecked with its click handler detached meanwhile.
     void uncheckQuietly(const QString &name);
+    // Radio checked and its siblings unticked, no handler of any of them run.
+    void checkQuietly(const QString &name);
     // Spin edit (its change handler runs when the text changes).
     void setValue(const QString &name, int value);
 

@@ -67,6 +67,30 @@ private Q_SLOTS:
         QVERIFY(c->onClick);   // the quiet uncheck put the handler back
     }
 
+    void checkQuietlyRunsNoHandler()
+    {
+        QWidget w;
+        auto *a = new RadioButton(QStringLiteral("A"), &w);
+        a->setObjectName(QStringLiteral("rdoA"));
+        auto *b = new RadioButton(QStringLiteral("B"), &w);
+        b->setObjectName(QStringLiteral("rdoB"));
+        auto *c = new CheckBox(QStringLiteral("C"), &w);
+        c->setObjectName(QStringLiteral("chkC"));
+        QStringList seen;
+        a->onClick = [&] { seen << QStringLiteral("a"); };
+        b->onClick = [&] { seen << QStringLiteral("b"); };
+        Named names(&w);
+        names.press(QStringLiteral("rdoA"));
+        names.checkQuietly(QStringLiteral("rdoB"));
+        QVERIFY(b->isChecked());
+        QVERIFY(!a->isChecked());   // the sibling unticked, its handler silent too
+        QCOMPARE(seen, QStringList{QStringLiteral("a")});
+        QVERIFY(b->onClick);        // handler back for the player's clicks
+        names.press(QStringLiteral("rdoA"));
+        QCOMPARE(seen, (QStringList{"a", "a"}));
+        QVERIFY_THROWS_EXCEPTION(NamedError, names.checkQuietly(QStringLiteral("chkC")));
+    }
+
     void unknownDoubledAndLaterNames()
     {
         QWidget w;

@@ -357,6 +357,7 @@ public:
         case K::Press:
         case K::SetChecked:
         case K::UncheckQuietly:
+        case K::CheckQuietly:
         case K::SetSpin:
         case K::Show:
         case K::Hide:
@@ -394,6 +395,9 @@ private:
             break;
         case K::UncheckQuietly:
             named->uncheckQuietly(t.name);
+            break;
+        case K::CheckQuietly:
+            named->checkQuietly(t.name);
             break;
         case K::SetSpin:
             named->setValue(t.name, v[0]);

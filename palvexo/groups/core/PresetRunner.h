@@ -75,6 +75,7 @@ struct PresetStage {
         Press,            // a button's handler, a radio checked, a check box flipped, an operation run
         SetChecked,       // radio or check box to values[0] (its handler only on a change)
         UncheckQuietly,   // unticked, no handler
+        CheckQuietly,     // radio checked, siblings unticked, no handler
         SetSpin,          // the spin takes values[0]
         Show, Hide,
         Move,             // Left, Top, Width, Height (Keep: as it is)
@@ -260,6 +261,7 @@ inline PresetStage matrixToMirrorFile() { return op(K::MatrixToMirrorFile); }
 inline PresetStage press(const char *name) { return named(K::Press, name); }
 inline PresetStage setChecked(const char *name, bool on) { return named(K::SetChecked, name, on ? 1 : 0); }
 inline PresetStage uncheckQuietly(const char *name) { return named(K::UncheckQuietly, name); }
+inline PresetStage checkQuietly(const char *name) { return named(K::CheckQuietly, name); }
 inline PresetStage setSpin(const char *name, PresetValue v) { return named(K::SetSpin, name, v); }
 inline PresetStage show(const char *name) { return named(K::Show, name); }
 inline PresetStage hide(const char *name) { return named(K::Hide, name); }

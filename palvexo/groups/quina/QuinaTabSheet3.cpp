@@ -72,8 +72,9 @@ PresetRow sheet3Row(const Sheet3Row &r, int top)
             {press("SpeedButton16"), press("SelectFirstMatrix"), beginUnattended(), poolMode(),
              setSpins(0, 1, r.x, 5), draw(), build(1), setSpin("SpinEdit16", PresetValue::ofSpin("SpinEdit35")),
              press("SpeedButton132"), press("SpeedButton134")},
+            // The save radio chosen without its save: a run never writes matrizlot.txt.
             {sendBox(1), clearAllBoxes(), endBusy(), endUnattended(), keepBox(1, false), keepBox(3, false),
-             press("SelectRadioButton17Quietly"), press("ClearMatrices")}};
+             checkQuietly("RadioButton17"), press("ClearMatrices")}};
 }
 
 PresetPage makeTabSheet3()
@@ -147,12 +148,6 @@ void TFTrevanorcomposto_quina::buildTabSheet3()
         BetListModel &list = *Listbox_matrizes->betList();
         list.setItemIndex(list.isEmpty() ? -1 : 0);
         Listbox_matrizesClick();
-    });
-    // The save radio selected without its save: a run never writes matrizlot.txt.
-    names().addOperation(QStringLiteral("SelectRadioButton17Quietly"), [this] {
-        auto *r = names().control<Controls::RadioButton>(QStringLiteral("RadioButton17"));
-        Controls::Detached quiet(r->onClick);
-        r->setChecked(true);
     });
 
     const Groups::PresetPage &p = Groups::quinaTabSheet3();
