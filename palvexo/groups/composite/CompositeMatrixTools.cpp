@@ -269,7 +269,8 @@ bool CompositeCombiner::LoadMatrixList(const BetListModel &source, const QString
         return false;
     }
     for (int n = 1; n <= m_pad.NumberCount(); ++n)
-        SetNumberState(n, Groups::CombinerPad::Free);
+        m_pad.SetNumberState(n, Groups::CombinerPad::Free);
+    syncGrids();
     m.list->show();
     if (numeros)
         numeros->show();
@@ -287,11 +288,13 @@ void CompositeCombiner::Listbox_matrizesClick()
     MatrixTools &m = *m_matrices;
     if (m_config->matrixPickLowersSkip)
         SkipCountQuestion = false;
+    // The grids are refreshed once per pick, not per number: a matrix pass picks every line.
     for (int n = 1; n <= m_pad.NumberCount(); ++n)
-        SetNumberState(n, Groups::CombinerPad::Free);
+        m_pad.SetNumberState(n, Groups::CombinerPad::Free);
     const int i = matrices().itemIndex();
     m.selected->setText(utf8("O Jogo Selecionado é o de número:  ") + QString::number(i + 1));
     if (i < 0 || i >= matrices().count()) {
+        syncGrids();
         if (numeros)
             numeros->setText(QStringLiteral("Nenhum item selecionado."));
         return;
@@ -300,7 +303,8 @@ void CompositeCombiner::Listbox_matrizesClick()
     if (numeros)
         numeros->setText(utf8("O item selecionado é: ") + line);
     for (int v : Groups::MatrixLineNumbers(line, m_pad.NumberCount()))
-        SetNumberState(v, Groups::CombinerPad::Pool);
+        m_pad.SetNumberState(v, Groups::CombinerPad::Pool);
+    syncGrids();
 }
 
 void CompositeCombiner::Listbox_matrizesMouseMove()
@@ -334,7 +338,8 @@ void CompositeCombiner::btnSorteioMatrizClick()
     for (int line = 0; line < matrices().count(); ++line) {
         const std::vector<int> items = Groups::MatrixLineNumbers(matrices().text(line), n);
         for (int k = 1; k <= n; ++k)
-            SetNumberState(k, Groups::CombinerPad::Free);
+            m_pad.SetNumberState(k, Groups::CombinerPad::Free);
+        syncGrids();
         std::array<int, 101> marks = MatrixMarks;
         for (int v : items) {
             SetNumberState(v, Groups::CombinerPad::Toggle);
