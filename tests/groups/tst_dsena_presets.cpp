@@ -1,5 +1,6 @@
 // The Dupla Sena "Retirar Pedras" strategies that the page shows: what each run sends, its
 // guard, its repeat spin and the window it leaves.
+#include "CompleterWindow.h"
 #include "CompositeTestSupport.h"
 #include "TFGerarNumJogos.h"
 #include "TFTrevanorcomposto_dsena.h"
@@ -18,6 +19,26 @@ QList<QStringList> sentGames(const Handoff::RecordingSender::Sent &s)
                                                                  Qt::SkipEmptyParts))
         out << line.split(u' ', Qt::SkipEmptyParts);
     return out;
+}
+
+int countIn(const QStringList &game, const QStringList &numbers)
+{
+    int n = 0;
+    for (const QString &x : game)
+        n += numbers.contains(x);
+    return n;
+}
+
+// Two disjoint lines of fourteen numbers as the matrix list (through box 1, emptied after).
+const QStringList LineA{"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14"};
+const QStringList LineB{"21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31", "32", "33", "34"};
+
+void loadTwoLines(TFTrevanorcomposto_dsena *w)
+{
+    fill(w->box(1), {LineA.join(u' '), LineB.join(u' ')});
+    w->names().press(QStringLiteral("SpeedButton1"));
+    w->box(1).clear();
+    QCOMPARE(w->Listbox_matrizes->betList()->count(), 2);
 }
 
 } // namespace
@@ -136,6 +157,85 @@ private slots:
         QCOMPARE(sent.first().size(), 12);
         for (const QString &n : sent.first())
             QVERIFY(n.toInt() >= 1 && n.toInt() <= 15);
+    }
+
+    // "70 jogos": a fresh window has no matrix lines, so every draw and build refuses and the
+    // completer, open with a list of its own, is left alone; with two lines each half of the
+    // round joins 35 games of six from line 0 with 35 from line 1 into the kept total box, and
+    // the completer makes the 70 lines of twelve fifteen and sends them.
+    void seventyGames()
+    {
+        auto *w = open();
+        CompleterWindow *c = OpenCompleter(GameCode::DuplaSena, w);
+        c->ReceiveLines(QStringList{QStringLiteral("01 02 03")});
+        const int size = c->tickedSize();
+        QVERIFY(size != 15);
+        f->dialogs->clear();
+        w->names().press(QStringLiteral("rb_eliminar45_2"));
+        QCOMPARE(w->names().widget(QStringLiteral("spb_video"))->geometry(), QRect(508, 32, 40, 40));
+        w->names().press(QStringLiteral("spb_elimina45_2"));
+        const QStringList shown = f->dialogs->texts();
+        QVERIFY2(shown.contains(QStringLiteral("Nr de pedras insuficientes.")), qPrintable(shown.join(u'|')));
+        QVERIFY(shown.contains(QString::fromUtf8("Você tem que gerar algum ou alguns jogos para abrir a conferência")));
+        QVERIFY(f->sender->sent.isEmpty());
+        QCOMPARE(lines(c->lines()), QStringList{QStringLiteral("01 02 03")});
+        QCOMPARE(c->tickedSize(), size);
+
+        f->dialogs->clear();
+        loadTwoLines(w);
+        w->names().press(QStringLiteral("rb_eliminar45_2"));
+        w->names().press(QStringLiteral("spb_elimina45_2"));
+        QCOMPARE(f->sender->sent.size(), 1);
+        QCOMPARE(f->sender->sent.first().gameCode, quint32(GameCode::DuplaSena));
+        const QList<QStringList> sent = sentGames(f->sender->sent.first());
+        QCOMPARE(sent.size(), 70);
+        for (const QStringList &g : sent) {
+            QCOMPARE(QSet<QString>(g.begin(), g.end()).size(), 15);
+            QVERIFY2(countIn(g, LineA) >= 6 && countIn(g, LineB) >= 6, qPrintable(g.join(u' ')));
+        }
+        QCOMPARE(c->lines().count(), 70);
+        QCOMPARE(c->tickedSize(), 15);
+        // The window put back; the total box emptied and no longer kept.
+        QVERIFY(w->box(11).isEmpty());
+        QVERIFY(!w->keepBox(11)->isChecked());
+        QVERIFY(w->names().control<QRadioButton>(QStringLiteral("RadioButton2"))->isChecked());
+        QCOMPARE(w->spinDezenasPorJogo->value(), 1);
+        QVERIFY(!FGerarNumJogos->RadioButton1->isChecked());
+        QVERIFY(!w->PageControl1->isHidden());
+    }
+
+    // A stage that raises ends the run there: nothing after it runs, the window and the count
+    // dialog are put back, the error reaches the caller once, and the next run works.
+    void aStageThrows()
+    {
+        auto *w = open();
+        loadTwoLines(w);
+        int raised = 0;
+        w->names().addOperation(QStringLiteral("SelectSecondMatrix"), [&raised] {
+            ++raised;
+            throw Controls::NamedError("falha de teste");
+        });
+        w->names().press(QStringLiteral("rb_eliminar45_2"));
+        int caught = 0;
+        try {
+            w->names().press(QStringLiteral("spb_elimina45_2"));
+        } catch (const Controls::NamedError &e) {
+            caught += QString::fromUtf8(e.what()) == QStringLiteral("falha de teste");
+        }
+        QCOMPARE(raised, 1);
+        QCOMPARE(caught, 1);
+        QVERIFY(f->sender->sent.isEmpty());
+        QCOMPARE(w->box(1).count(), 35);   // the build before the failing stage, nothing after it
+        QVERIFY(w->box(11).isEmpty());
+        QVERIFY(!w->isRunningPreset());
+        QVERIFY(!w->PageControl1->isHidden());
+        QVERIFY(!w->isBusyPictureRunning());
+        QCOMPARE(w->rximage->x(), 920);
+        QVERIFY(!FGerarNumJogos->RadioButton1->isChecked());
+        QVERIFY(!FGerarNumJogos->lbQteJogosAGerar->isHidden());
+        w->names().press(QStringLiteral("rb_eliminar20"));
+        w->names().press(QStringLiteral("spb_elimina20"));
+        QCOMPARE(f->sender->sent.size(), 1);
     }
 
     void twentyFourNumbers()

@@ -19,6 +19,8 @@ std::array<int, 4> duplaSenaQuadra(int q);
 const PresetPage &duplaSenaRetirarPedras();
 // The hidden "TabSheet3": the 24-number strategy.
 const PresetPage &duplaSenaTwentyFour();
+// The completer's controls the "70 jogos" finish ticks, checks, and presses twice, in order.
+const std::array<const char *, 4> &duplaSenaCompleterSteps();
 } // namespace Groups
 
 // The composite group combiner of Dupla Sena: the generic window with this game's

@@ -1,9 +1,12 @@
 // The Dupla Sena combiner's "Retirar Pedras" strategies, as rows of the one preset runner: the
-// three the page shows (five random groups of ten numbers built into box 2 and sent) and two
-// hidden ones (ten builds into box 1; forty builds formed into the total box).
+// three the page shows (five random groups of ten numbers built into box 2 and sent) and three
+// hidden ones (ten builds into box 1; forty builds formed into the total box; two matrix lines
+// joined, formed and completed to fifteen numbers).
 #include "TFTrevanorcomposto_dsena.h"
 #include "BetListModel.h"
 #include "BetListView.h"
+#include "CompleterWindow.h"
+#include "ToolWindows.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -63,6 +66,38 @@ PresetRow hiddenRow(const char *radio, const char *radioCaption, int top, const 
             std::move(finish)};
 }
 
+// One half of the "70 jogos" round: a pool of 25 (even or odd numbers) asked for 30, so the
+// draw and box 4's build refuse; then lines 0 and 1 of the matrix list, seven pairs each, built
+// into boxes 1 and 2, joined line by line, formed into the kept total box.
+void seventyHalf(std::vector<PresetStage> &out, const char *parity, bool loadsMatrices, bool moreGamesAfterSecond)
+{
+    const std::vector<PresetStage> pool =
+        loadsMatrices ? std::vector<PresetStage>{poolMode(), unmarkAll(), beginUnattended()}
+                      : std::vector<PresetStage>{beginUnattended(), poolMode(), unmarkAll()};
+    out.insert(out.end(), pool.begin(), pool.end());
+    for (const PresetStage &st : {setSpins(0, 15, 2, 15), press(parity), draw(), build(4), unattendedOff()})
+        out.push_back(st);
+    if (loadsMatrices)
+        out.push_back(press("SpeedButton15"));
+    for (const PresetStage &st : {beginUnattended(), setSpins(0, 2, 7, 6), press("SelectFirstMatrix"), draw(), build(1),
+                                  press("SpeedButton23"), beginUnattended(), setSpins(0, 2, 7, 6),
+                                  press("SelectSecondMatrix"), draw(), build(2)})
+        out.push_back(st);
+    if (moreGamesAfterSecond)
+        out.push_back(press("SpeedButton23"));
+    for (const PresetStage &st : {setChecked("rb2", true), press("JuntarClick"), clearBox(2), formGames(),
+                                  keepBox(11, true), clearBox(4), clearBox(1), unattendedOff()})
+        out.push_back(st);
+}
+
+std::vector<PresetStage> seventyRound()
+{
+    std::vector<PresetStage> round;
+    seventyHalf(round, "btnMarcarPares", false, true);
+    seventyHalf(round, "btnMarcarImpares", true, false);
+    return round;
+}
+
 PresetPage makeRetirarPedras()
 {
     return {"TabSheet1", "RadioButton2", "Âncora", {8, 8}, "RadioButton2Click", "SpinEdit1", 1, "Label30",
@@ -87,6 +122,11 @@ PresetPage makeRetirarPedras()
                            setSpins(0, 3, 5, 12), press("SpeedButton30")},
                           {sendBox(2), setChecked("RadioButton2", true), setSpins(keep, keep, keep, 1),
                            clearAllBoxes(), keepBox(2, false)}),
+                hiddenRow("rb_eliminar45_2", "Eliminar 45 pedras-2", 152, "spb_elimina45_2", "70 jogos",
+                          "Você deve marcar o campo,Eliminar45_2 pedras primeiro", true, Busy::WorkArea,
+                          seventyRound(),
+                          {setChecked("RadioButton2", true), setSpins(keep, keep, keep, 1), press("Complete"),
+                           clearBox(11)}),
             }};
 }
 
@@ -115,12 +155,18 @@ PresetPage makeTwentyFour()
                   {press("SpeedButton1"), beginUnattended(), poolMode(), setSpins(0, 6, 3, 12), press("SpeedButton30"),
                    beginUnattended(), poolMode(), setSpins(0, 2, 6, 6), press("SpeedButton27"), sendBox(3),
                    keepBox(1, false), keepBox(2, false), keepBox(3, false), endBusy(), endUnattended(),
-                   press("ClearMatrices"), press("SpeedButton23"), clearAllBoxes(), setChecked("RadioButton4", true)}};
+                   setChecked("RadioButton3", true), press("ClearMatrices"), press("SpeedButton23"), clearAllBoxes(), setChecked("RadioButton4", true)}};
     return {"TabSheet3", "RadioButton4", "Ãncora", {8, 8}, "RadioButton4Click", "SpinEdit3", 1, "Label26",
             "Coloque ao lado quantas vezes quer repetir a combinação escolhida", nullptr, nullptr, {row}};
 }
 
 } // namespace
+
+const std::array<const char *, 4> &duplaSenaCompleterSteps()
+{
+    static const std::array<const char *, 4> steps{"chk15", "RdbTodos", "SpeedButton5", "SpeedButton3"};
+    return steps;
+}
 
 const PresetPage &duplaSenaTwentyFour()
 {
@@ -151,11 +197,30 @@ void TFTrevanorcomposto_dsena::buildPresets()
         numeros->clear();
         itemselecionado2->clear();
     });
-    // The first line of the matrix list as the pool; none there: nothing chosen, the run goes on.
-    names().addOperation(QStringLiteral("SelectFirstMatrix"), [this] {
+    // A line of the matrix list as the pool; none there: nothing chosen, the run goes on.
+    auto selectLine = [this](int line) {
         BetListModel &list = *Listbox_matrizes->betList();
-        list.setItemIndex(list.isEmpty() ? -1 : 0);
+        list.setItemIndex(line < list.count() ? line : -1);
         Listbox_matrizesClick();
+    };
+    names().addOperation(QStringLiteral("SelectFirstMatrix"), [selectLine] { selectLine(0); });
+    names().addOperation(QStringLiteral("SelectSecondMatrix"), [selectLine] { selectLine(1); });
+    // The total box to the completer; its options and buttons only when the hand-off filled it
+    // (an empty box leaves an open completer's own list alone).
+    names().addOperation(QStringLiteral("Complete"), [this] {
+        const bool handing = !isBuilding() && !box(11).isEmpty();
+        names().press(QStringLiteral("spb_completarjogos3"));
+        keepBox(11)->setChecked(false);
+        auto *completer = qobject_cast<CompleterWindow *>(
+            ToolWindows::reference(QString::fromLatin1(Tfrm_combinacao_duplasena::staticMetaObject.className())));
+        if (!handing || !completer || completer->lines().count() != box(11).count())
+            return;
+        Controls::Named view(completer);
+        const auto &steps = Groups::duplaSenaCompleterSteps();
+        view.setChecked(QLatin1String(steps[0]), true);
+        view.setChecked(QLatin1String(steps[1]), true);
+        view.press(QLatin1String(steps[2]));
+        view.press(QLatin1String(steps[3]));
     });
     names().addOperation(QStringLiteral("RadioButton4Click"), [this] {
         ResetPad();
@@ -178,7 +243,6 @@ void TFTrevanorcomposto_dsena::buildPresets()
     spin->setMinValue(INT_MIN);
     spin->setMaxValue(INT_MAX);
     spin->setValue(1);
-    // The shown strategies keep their run buttons beside their radios.
     // The shown strategies keep their run buttons beside their radios; the others stay hidden.
     for (size_t i = 0; i < p.rows.size(); ++i) {
         const Groups::PresetRow &row = p.rows[i];
@@ -188,6 +252,38 @@ void TFTrevanorcomposto_dsena::buildPresets()
         b->setVisible(i < 3);
         radio->setVisible(i < 3);
     }
+    // "Jogar com 15 pedras": a page not shown whose controls have no action.
+    auto *page2 = new QWidget;
+    page2->setObjectName(QStringLiteral("TabSheet2"));
+    const int tab2 = PageControl2->addTab(page2, QStringLiteral("Jogar com 15 pedras"));
+    PageControl2->setTabVisible(tab2, false);
+    auto *anchor2 = new Controls::RadioButton(QString::fromUtf8("Ãncora"), page2);
+    anchor2->setObjectName(QStringLiteral("RadioButton3"));
+    anchor2->move(8, 8);
+    anchor2->adjustSize();
+    anchor2->setChecked(true);
+    auto *rb15 = new Controls::RadioButton(QStringLiteral("15 pedras"), page2);
+    rb15->setObjectName(QStringLiteral("rb_15"));
+    rb15->move(8, 32);
+    rb15->adjustSize();
+    auto *spb15 = new Controls::SpeedButton(QStringLiteral("200 jogos"), page2);
+    spb15->setObjectName(QStringLiteral("spb_15"));
+    spb15->setToolTip(QString::fromUtf8("Acertando 6  dentro das 15 jogadas, terá lucro"));
+    spb15->setGeometry(160, 30, 80, 22);
+    auto *label31 = new QLabel(QString::fromUtf8("Coloque ao lado quantas vezes quer\r\n repetir a combinação escolhida"),
+                               page2);
+    label31->setObjectName(QStringLiteral("Label31"));
+    label31->adjustSize();
+    label31->move(Groups::PresetPlaces::ButtonLeft - 40, 80);
+    label31->hide();
+    auto *spin2 = new Controls::SpinEdit(page2);
+    spin2->setObjectName(QStringLiteral("SpinEdit2"));
+    spin2->setMinValue(INT_MIN);
+    spin2->setMaxValue(INT_MAX);
+    spin2->setValue(1);
+    spin2->setGeometry(Groups::PresetPlaces::ButtonLeft, 84 + label31->height(), 60, spin2->sizeHint().height());
+    spin2->hide();
+
     // The 24-number page: its tab not shown.
     auto *page3 = new QWidget;
     page3->setObjectName(QStringLiteral("TabSheet3"));
