@@ -176,6 +176,7 @@ private slots:
         w->names().press(QStringLiteral("spb_elimina45_2"));
         const QStringList shown = f->dialogs->texts();
         QVERIFY2(shown.contains(QStringLiteral("Nr de pedras insuficientes.")), qPrintable(shown.join(u'|')));
+        QVERIFY(shown.contains(QStringLiteral("Faltando informar dezena(s) em um ou mais grupos.")));
         QVERIFY(shown.contains(QString::fromUtf8("Você tem que gerar algum ou alguns jogos para abrir a conferência")));
         QVERIFY(f->sender->sent.isEmpty());
         QCOMPARE(lines(c->lines()), QStringList{QStringLiteral("01 02 03")});
