@@ -14,6 +14,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGroupBox>
+#include <QProgressBar>
+#include <QTabBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -327,6 +330,53 @@ private slots:
                 ++pooled;
             }
         QCOMPARE(pooled, 2);
+        w.close();
+    }
+
+    // However a pass over the matrix list ends, the window then shows what the pass left:
+    // the pad's colours, the Jogos page, the built box's list, no progress box.
+    void matrixPassWindowAtTheEnd_data()
+    {
+        QTest::addColumn<QStringList>("matrixLines");
+        QTest::addColumn<int>("stopAtLine");   // -1: not stopped
+        QTest::addColumn<int>("games");
+        QTest::newRow("finished") << QStringList{"01 02", "03 04", "05 06"} << -1 << 3;
+        QTest::newRow("stopped") << QStringList{"01 02", "03 04", "05 06"} << 1 << 1;
+        QTest::newRow("last line refused") << QStringList{"01 02", "07"} << -1 << 1;
+    }
+    void matrixPassWindowAtTheEnd()
+    {
+        QFETCH(QStringList, matrixLines);
+        QFETCH(int, stopAtLine);
+        QFETCH(int, games);
+        Groups::CompositeConfig config = madeUp();
+        config.boxes[2].keep = "guarda3";
+        config.boxes[2].keepCaption = "Guarda 3";
+        config.builders = {{"monta3", "Monta 3", 3, "guarda3", Groups::CompositeBuilder::Question::AskUnlessSkipped,
+                            false, true}};
+        CompositeCombiner w(config, nullptr);
+        w.addMatrixTools({});
+        w.show();
+        GroupsFixture::settle();
+        f->dialogs->clear();
+        w.rdoSortearDezenas->setChecked(true);
+        sizes(&w, 0, 1, 2, 2);
+        for (const QString &l : matrixLines)
+            w.matrices().add(l);
+        w.PageControl1->setCurrentWidget(w.TabConfigs);
+        connect(w.ProgressBar1, &QProgressBar::valueChanged, &w, [&w, stopAtLine](int v) {
+            if (v > 0 && w.matrices().itemIndex() == stopAtLine)
+                w.btnCancelarMontagemClick();
+        });
+        w.RunMatrixPass(QStringLiteral("guarda3"), QStringLiteral("monta3"));
+        QCOMPARE(w.box(3).count(), games);
+        for (int n = 1; n <= 50; ++n)
+            QCOMPARE(w.padButtons()->numberColor(n), w.pad().colourOf(w.pad().state(n)));
+        QVERIFY(w.pad().MarkedNumberCount() > 0);
+        QCOMPARE(w.PageControl1->currentWidget(), w.TabJogos);
+        QCOMPARE(w.PageControl1->tabBar()->currentIndex(), w.PageControl1->indexOf(w.TabJogos));
+        QVERIFY(!w.boxView(3)->isHidden());
+        QVERIFY(w.gboxProgress->isHidden());
         w.close();
     }
 

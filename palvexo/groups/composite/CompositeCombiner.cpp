@@ -32,6 +32,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <optional>
+#include <utility>
 #include <algorithm>
 
 namespace {
@@ -150,7 +151,7 @@ CompositeCombiner::CompositeCombiner(const Groups::CompositeConfig &config, QWid
     m_pad.onNumberShown = [this](int n, const QColor &c) {
         if (!m_padButtons)
             return;
-        if (!isRunningPreset() || n < 1 || n > 100) {
+        if (!isViewDeferred() || n < 1 || n > 100) {
             m_padButtons->setNumberColor(n, c);
             return;
         }
@@ -1087,8 +1088,15 @@ void CompositeCombiner::RunBuilder(const Groups::CompositeBuilder &builder, BetL
     BetListView *view = listView ? listView : builder.box > 0 && !temporary ? boxView(builder.box) : nullptr;
     // A list shown again lays out all its lines: a preset run's builds leave a list that
     // stays on its page shown.
-    if (view && !(builder.showsPage && isRunningPreset()))
+    // A pass of builds hides it once and shows it when the pass ends.
+    const bool held = view && builder.showsPage && !isRunningPreset() && m_viewDeferred > 0;
+    if (held) {
+        if (!m_heldHidden.contains(view))
+            m_heldHidden.append(view);
         view->hide();
+    } else if (view && !(builder.showsPage && isRunningPreset())) {
+        view->hide();
+    }
     const int before = target.count();
     // A box in sorted mode takes the build's lines merged in once, not each at its place.
     const bool sorted = target.isSorted();
@@ -1118,7 +1126,7 @@ void CompositeCombiner::RunBuilder(const Groups::CompositeBuilder &builder, BetL
     }
     if (sorted && aside.count() > 0)
         target.appendLines(aside);
-    if (view && (builder.showsPage || BuildCancelled))
+    if (view && (builder.showsPage || BuildCancelled) && !(held && !BuildCancelled))
         view->show();
     if (!BuildCancelled && onBuildCompleted)
         onBuildCompleted();
@@ -1405,10 +1413,35 @@ CompositeCombiner::BuildScope::~BuildScope()
 {
     qApp->removeEventFilter(w);
     w->m_building = false;
-    // A preset run's builds follow one another: the box goes when the run ends.
-    if (!w->isRunningPreset())
+    // A run's builds follow one another: the box goes when the run ends.
+    if (!w->isViewDeferred())
         w->gboxProgress->hide();
     w->ProgressBar1->setUpdatesEnabled(true);
+}
+
+CompositeCombiner::ViewDeferral::ViewDeferral(CompositeCombiner *window) : w(window)
+{
+    ++w->m_viewDeferred;
+}
+
+CompositeCombiner::ViewDeferral::~ViewDeferral()
+{
+    if (--w->m_viewDeferred > 0)
+        return;
+    const QList<QPointer<QWidget>> held = std::exchange(w->m_heldHidden, {});
+    for (const QPointer<QWidget> &view : held)
+        if (view)
+            view->show();
+    // Inside a preset run the run's own end shows the rest.
+    if (w->isRunningPreset())
+        return;
+    w->gboxProgress->hide();
+    w->showDeferredView();
+}
+
+bool CompositeCombiner::isViewDeferred() const
+{
+    return m_viewDeferred > 0 || isRunningPreset();
 }
 
 void CompositeCombiner::postDeferredView()
@@ -1442,7 +1475,7 @@ void CompositeCombiner::setMainPage(QWidget *page, bool onlyShownTab)
     const int index = PageControl1->indexOf(page);
     if (index < 0 || (onlyShownTab && !PageControl1->isTabVisible(index)))
         return;
-    if (!isRunningPreset()) {
+    if (!isViewDeferred()) {
         PageControl1->setCurrentIndex(index);
         return;
     }

@@ -313,6 +313,17 @@ public:
     Controls::RadioButton *RadioButton16 = nullptr;
 
 protected:
+    // A pass of many builds (the matrix runs): while one lives, the window work of each build
+    // waits as in a preset run (pad colours and the page follow when the loop handles events,
+    // the progress box stays up, a list a build hides stays hidden) and all of it is shown when
+    // the pass ends, however it ends.
+    struct ViewDeferral {
+        explicit ViewDeferral(CompositeCombiner *window);
+        ~ViewDeferral();
+        ViewDeferral(const ViewDeferral &) = delete;
+        ViewDeferral &operator=(const ViewDeferral &) = delete;
+        CompositeCombiner *w;
+    };
     // ComboBox5 filled with the contests of the game's draw table.
     void loadContests();
     // The line page of a member that has one takes what "Concatenar" hands on.
@@ -389,6 +400,10 @@ private:
     // What a preset run put off (pad colours, the page of PageControl1), shown now.
     void showDeferredView();
     void postDeferredView();
+    // A preset run or a pass of builds is going on: the window work above is put off.
+    bool isViewDeferred() const;
+    int m_viewDeferred = 0;
+    QList<QPointer<QWidget>> m_heldHidden;   // lists hidden by a build of a pass, shown at its end
     bool m_deferredPosted = false;
     bool m_showingPage = false;
     void leavingPage(QWidget *from, QWidget *to);

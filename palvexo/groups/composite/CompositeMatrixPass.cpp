@@ -18,6 +18,8 @@ void CompositeCombiner::RunMatrixPass(const QString &keep, const QString &build)
         bool was;
         ~Restore() { flag = was; }
     } restore{SkipCountQuestion, SkipCountQuestion};
+    // Each line's pick, draw and build would recolour the pad and redo the window's work.
+    const ViewDeferral deferral(this);
     BetListModel &list = matrices();
     const int lines = list.count();
     for (int i = 0; i < lines && i < list.count(); ++i) {

@@ -117,6 +117,8 @@ void TFTrevanorcomposto_msena::MatrixPass(int target)
         bool &flag;
         ~Lower() { flag = false; }
     } lower{SkipCountQuestion};
+    // Each matrix's pick, draw and build would recolour the pad and redo the window's work.
+    const ViewDeferral deferral(this);
     for (int line = 0; line < matrices().count(); ++line) {
         matrices().setItemIndex(line);
         Listbox_matrizesClick();
