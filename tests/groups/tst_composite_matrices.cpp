@@ -2,6 +2,7 @@
 // "Trabalhar" and "Sorteio Matriz", and the build from a matrix line.
 #include "CompositeTestSupport.h"
 
+#include <QGroupBox>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -26,6 +27,17 @@ Controls::CheckBox *check(CompositeCombiner *w, const char *name)
 QString text(CompositeCombiner *w, const char *label)
 {
     return w->names().control<QLabel>(QLatin1String(label))->text();
+}
+
+// After "Sorteio Matriz" the window shows what the run left: the pad's colours, the Jogos
+// page with box 2's list, no progress box.
+void windowShowsTheRunsEnd(CompositeCombiner *w)
+{
+    for (int n = 1; n <= 25; ++n)
+        QCOMPARE(w->padButtons()->numberColor(n), w->pad().colourOf(w->pad().state(n)));
+    QCOMPARE(w->PageControl1->currentWidget(), w->TabJogos);
+    QVERIFY(!w->boxView(2)->isHidden());
+    QVERIFY(w->gboxProgress->isHidden());
 }
 
 } // namespace
@@ -173,6 +185,7 @@ private slots:
         w->names().press(QStringLiteral("btnSorteioMatriz"));
         // Each line with the recorded numbers: 2 fixed and two groups of 2, one game of 6.
         QCOMPARE(lines(w->box(2)), (QStringList{"01 02 03 04 20 21", "05 06 07 08 20 21"}));
+        windowShowsTheRunsEnd(w);
         QVERIFY(w->isFixedFirstMode());
         QVERIFY(w->rbMatrizes->isChecked());
         for (int n = 1; n <= 25; ++n)
@@ -205,6 +218,7 @@ private slots:
         w->names().press(QStringLiteral("btnSorteioMatriz"));
         // The first line's games stay; the stopped line's are dropped and the third never runs.
         QCOMPARE(w->box(2).count(), 924);
+        windowShowsTheRunsEnd(w);
         QVERIFY(lines(w->box(2)).contains(QStringLiteral("01 02 03 04 05 06")));
         QVERIFY(w->rbMatrizes->isChecked());
         QVERIFY(!w->isBuilding());

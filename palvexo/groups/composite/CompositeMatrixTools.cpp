@@ -334,6 +334,8 @@ void CompositeCombiner::btnSorteioMatrizClick()
     MatrixTools &m = *m_matrices;
     rdoEscolherFixas->setChecked(true);
     names().uncheckQuietly(QStringLiteral("rbMatrizes"));
+    // Each line's marks, draw and build would recolour the pad and redo the window's work.
+    const ViewDeferral deferral(this);
     const int n = m_pad.NumberCount();
     for (int line = 0; line < matrices().count(); ++line) {
         const std::vector<int> items = Groups::MatrixLineNumbers(matrices().text(line), n);
@@ -390,10 +392,19 @@ bool CompositeCombiner::BuildGamesFromMatrix()
         return true;
     const BuildScope building(this);
     BetListView *view = boxView(number);
+    // Within a pass of builds the list stays hidden until the pass ends.
+    const bool held = !isRunningPreset() && m_viewDeferred > 0;
+    if (held && !m_heldHidden.contains(view))
+        m_heldHidden.append(view);
     struct ShowAgain {
         BetListView *view;
-        ~ShowAgain() { view->show(); }
-    } showAgain{view};
+        bool held;
+        ~ShowAgain()
+        {
+            if (!held)
+                view->show();
+        }
+    } showAgain{view, held};
     setMainPage(TabJogos);
     gboxProgress->setTitle(QStringLiteral("Montando ") + Groups::thousands(count) + QStringLiteral(" jogos: "));
     gboxProgress->show();
