@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 namespace {
 
@@ -145,8 +146,10 @@ void matrixRun(benchmark::State &state)
         w->matrices().setLines(std::move(copy));
         QElapsedTimer t;
         t.start();
+        const std::clock_t cpu = std::clock();
         w->names().press(QStringLiteral("SpeedButton30"));
         const double ours = t.nsecsElapsed() / 1e9;
+        state.counters["cpuSeconds"] = double(std::clock() - cpu) / CLOCKS_PER_SEC;
         state.counters["games"] = double(w->box(2).count());
         state.counters["messages"] = double(fixture->dialogs->texts().size());
         CloseAllToolWindows();

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 namespace {
 
@@ -42,8 +43,10 @@ void matrixPass(benchmark::State &state)
         fixture->dialogs->clear();
         QElapsedTimer t;
         t.start();
+        const std::clock_t cpu = std::clock();
         w->names().press(QStringLiteral("SpeedButton30"));
         const double seconds = t.nsecsElapsed() / 1e9;
+        state.counters["cpuSeconds"] = double(std::clock() - cpu) / CLOCKS_PER_SEC;
         state.counters["games"] = w->box(2).count();
         state.counters["questions"] = fixture->dialogs->texts().size();
         state.counters["seconds"] = seconds;
