@@ -2,8 +2,9 @@
 // 75 kept and sent), "Retirar Pedras" "70 jogos" with the repeat spin at 10, and "60 Jogo"
 // followed by its "1"; "364 Jogos" and "126 Jogos" ten times, the six stages of "36 pedras" five
 // times; "1 Jogo" (27,405 games built, 349 kept) and "concatenar2"'s "10 pedras" ten and one
-// times. Beside each, the run as the original paces it: every build waits for
-// the count dialog's 1000 ms timer.
+// times; "Varias Matrizes" "20 pedras" over 10 matrices and over 3 paced, and "Completar e
+// ganhar-2" row 4's cross completion over 1,100 partial games. Beside each, the run as the
+// original paces it: every build waits for the count dialog's 1000 ms timer.
 #include "../../tests/groups/GroupsFixture.h"
 #include "BetListModel.h"
 #include "BetListView.h"
@@ -180,7 +181,97 @@ void concatenarTenOnce(benchmark::State &state)
     stonesRun(state, "rb_conc_1ms", "SpinEdit32", 1, "SpeedButton65", 0, "ListBox2", 1.0);
 }
 
+// Matrices of 30 numbers (the first `lines` of a fixed list) in the matrix list.
+void matricesOfThirty(TFTrevanorcomposto_msena *w, int lines)
+{
+    w->box(4).clear();
+    for (int l = 0; l < lines; ++l) {
+        QStringList numbers;
+        for (int k = 0; k < 30; ++k)
+            numbers << QStringLiteral("%1").arg((l * 7 + k * 2) % 60 + 1, 2, 10, QLatin1Char('0'));
+        numbers.removeDuplicates();
+        w->box(4).add(numbers.join(QLatin1Char(' ')));
+    }
+    w->names().press(QStringLiteral("SpeedButton15"));
+}
+
+// "20 pedras" of "Varias Matrizes": every matrix line builds all 38,760 games of 6 over 20 of
+// its numbers, 10 kept. Paced: a second of the count dialog per build, and the events the
+// original handles after every game (their cost measured here).
+void variasTwenty(benchmark::State &state)
+{
+    const int lines = int(state.range(0));
+    for (auto _ : state) {
+        auto *w = OpenToolWindow<TFTrevanorcomposto_msena>();
+        GroupsFixture::settle();
+        int builds = 0;
+        const std::function<void()> reset = w->onBuildCompleted;
+        w->onBuildCompleted = [&builds, reset] {
+            ++builds;
+            if (reset)
+                reset();
+        };
+        matricesOfThirty(w, lines);
+        w->names().press(QStringLiteral("rbtv_20_1"));
+        w->names().setValue(QStringLiteral("SpinEdit13"), 10);
+        QElapsedTimer t;
+        t.start();
+        w->names().press(QStringLiteral("SpeedButton287"));
+        const double seconds = t.nsecsElapsed() / 1e9;
+        QElapsedTimer e;
+        e.start();
+        for (int i = 0; i < 38760; ++i)
+            QCoreApplication::processEvents();
+        const double eventsPerBuild = e.nsecsElapsed() / 1e9;
+        const double paced = seconds + builds * (1.0 + eventsPerBuild);
+        state.counters["seconds"] = seconds;
+        state.counters["builds"] = builds;
+        state.counters["gamesBuilt"] = builds * 38760.0;
+        state.counters["box2"] = w->box(2).count();
+        state.counters["secondsPerLine"] = seconds / lines;
+        state.counters["pacedPerLine"] = paced / lines;
+        state.counters["ratio"] = paced / seconds;
+        CloseAllToolWindows();
+        GroupsFixture::settle();
+    }
+}
+
+// Row 4 ("4 dez/44") made 100 times (1,100 partial games), then its cross completion timed:
+// 1,100 completions drawn and built, 1,210,000 lines formed in the total box.
+void crossCompletionOf1100(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto *w = OpenToolWindow<TFTrevanorcomposto_msena>();
+        GroupsFixture::settle();
+        w->names().press(QStringLiteral("rbt_4_4"));
+        w->names().setValue(QStringLiteral("SpinEdit40"), 100);
+        w->names().press(QStringLiteral("SpeedButton216"));
+        w->names().setValue(QStringLiteral("SpinEdit39"), 2);
+        int builds = 0;
+        const std::function<void()> reset = w->onBuildCompleted;
+        w->onBuildCompleted = [&builds, reset] {
+            ++builds;
+            if (reset)
+                reset();
+        };
+        QElapsedTimer t;
+        t.start();
+        w->names().press(QStringLiteral("SpeedButton224"));
+        const double seconds = t.nsecsElapsed() / 1e9;
+        state.counters["seconds"] = seconds;
+        state.counters["partialGames"] = w->box(1).count();
+        state.counters["builds"] = builds;
+        state.counters["totalLines"] = w->box(11).count();
+        state.counters["pacedSeconds"] = seconds + builds * 1.0;
+        CloseAllToolWindows();
+        GroupsFixture::settle();
+    }
+}
+
 } // namespace
+
+BENCHMARK(variasTwenty)->Arg(10)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(crossCompletionOf1100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK(threeSixtyFourTimesTen)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(oneTwentySixTimesTen)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -19,7 +19,7 @@ private slots:
         const QStringList missing = MegaSenaPresets::lint(w);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('|'))));
         // The pages are the window's own tabs, not new ones.
-        for (const char *page : {"TabSheet1", "TabSheet5"})
+        for (const char *page : {"TabSheet1", "TabSheet5", "TabSheet20", "TabSheet21"})
             QCOMPARE(w->PageControl2->indexOf(w->names().widget(QLatin1String(page))) >= 0, true);
         QCOMPARE(w->PageControl2->count(), 18);
     }

@@ -78,6 +78,26 @@ Groups::PresetPage testPage()
     shapeB.busyAfterPrologue = true;
     shapeB.prologue = {press("probe")};
     p.rows.push_back(shapeB);
+    // Checks its own radio first: the radio's set-up runs, then the guard passes.
+    PresetSetUp counted;
+    counted.shape = PresetSetUp::Shape::Stages;
+    counted.stages = {press("probeSetUp")};
+    PresetRow selects = row("rbSeleciona", "spbSeleciona", {press("probe")}, {}, counted);
+    selects.radioAt = {8, 162};
+    selects.selectFirst = "rbSeleciona";
+    p.rows.push_back(selects);
+    // As many passes as box 1 has lines, counted when the stage runs.
+    PresetRow perBoxLine = row("rbCaixa", "spbCaixa",
+                               {setSpin("SpinRepete", PresetValue::ofBoxLines(1)), loop(PresetValue::ofSpin("SpinRepete")),
+                                press("probeTwice"), loopEnd()});
+    perBoxLine.radioAt = {8, 184};
+    p.rows.push_back(perBoxLine);
+    // Outer passes over an inner pass per matrix line, the list growing between them.
+    PresetRow nested = row("rbAninhado", "spbAninhado",
+                           {loop(2), loopPerMatrixLine(), pickMatrix(PresetValue::loopIndex()), press("probeLine"),
+                            loopEnd(), press("growList"), loopEnd()});
+    nested.radioAt = {8, 206};
+    p.rows.push_back(nested);
     return p;
 }
 
@@ -99,6 +119,7 @@ class PresetRunnerTest : public QObject {
     QList<QList<int>> linePools;
     int twice = 0;
     int resets = 0;
+    int setUps = 0;
     QList<int> poolAfter;
 
     TFTrevanorcomposto *openWithPage()
@@ -125,6 +146,8 @@ class PresetRunnerTest : public QObject {
             linePools << pool;
         });
         w->names().addOperation(QStringLiteral("probeTwice"), [this] { ++twice; });
+        w->names().addOperation(QStringLiteral("probeSetUp"), [this] { ++setUps; });
+        w->names().addOperation(QStringLiteral("growList"), [w] { w->matrices().add(QStringLiteral("09 10")); });
         w->names().addOperation(QStringLiteral("probePool"), [this, w] {
             poolAfter.clear();
             for (int n = 1; n <= 25; ++n)
@@ -156,6 +179,7 @@ private slots:
         linePools.clear();
         twice = 0;
         resets = 0;
+        setUps = 0;
     }
     void cleanup()
     {
@@ -272,6 +296,50 @@ private slots:
         w->names().press(QStringLiteral("spbLinhas"));
         QCOMPARE(linePools, (QList<QList<int>>{{1, 2}, {3, 4}, {5}, {1, 2}, {3, 4}, {5}}));
         QCOMPARE(twice, 4);
+        checkRestored(w);
+    }
+
+    void selectFirstRunsTheSetUpOnce()
+    {
+        auto *w = openWithPage();
+        w->names().press(QStringLiteral("spbSeleciona"));
+        QVERIFY(w->names().control<QAbstractButton>(QStringLiteral("rbSeleciona"))->isChecked());
+        QCOMPARE(setUps, 1);
+        QCOMPARE(probes.size(), 1);
+        // Already checked: the set-up does not run again, the run does.
+        w->names().press(QStringLiteral("spbSeleciona"));
+        QCOMPARE(setUps, 1);
+        QCOMPARE(probes.size(), 2);
+        checkRestored(w);
+    }
+
+    void boxLineCountAsOperand_data()
+    {
+        QTest::addColumn<QStringList>("box");
+        QTest::newRow("empty") << QStringList{};
+        QTest::newRow("three") << QStringList{"01 02", "03 04", "05 06"};
+    }
+    void boxLineCountAsOperand()
+    {
+        QFETCH(QStringList, box);
+        auto *w = openWithPage();
+        fill(w->box(1), box);
+        w->names().press(QStringLiteral("rbCaixa"));
+        w->names().press(QStringLiteral("spbCaixa"));
+        QCOMPARE(twice, int(box.size()));
+        QCOMPARE(w->names().control<Controls::SpinEdit>(QStringLiteral("SpinRepete"))->value(), int(box.size()));
+    }
+
+    void nestedLoopsReadTheLineCountEachPass()
+    {
+        auto *w = openWithPage();
+        fill(w->box(1), {"01 02", "03"});
+        w->names().press(QStringLiteral("SpeedButton27"));
+        w->names().press(QStringLiteral("rbAninhado"));
+        w->names().press(QStringLiteral("spbAninhado"));
+        // Pass 1 over two lines, pass 2 over three, j from 0 in each.
+        QCOMPARE(linePools, (QList<QList<int>>{{1, 2}, {3}, {1, 2}, {3}, {9, 10}}));
+        QCOMPARE(w->matrices().count(), 4);
         checkRestored(w);
     }
 

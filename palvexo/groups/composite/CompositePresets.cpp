@@ -144,6 +144,7 @@ public:
         return v ? v->control<Controls::SpinEdit>(t.name)->value() : 0;
     }
     int matrixLineCount() override { return m_w->hasMatrixTools() ? m_w->matrices().count() : 0; }
+    int boxLineCount(int box) override { return m_w->box(checkedBox(box)).count(); }
     void beginBusy(Groups::PresetRow::Busy mode) override
     {
         if (mode == Groups::PresetRow::Busy::None)

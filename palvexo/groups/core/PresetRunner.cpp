@@ -30,6 +30,8 @@ struct Runner {
             return loopIndexes.empty() ? 0 : loopIndexes.back();
         case PresetValue::Kind::Keep:
             return INT_MIN;
+        case PresetValue::Kind::BoxLines:
+            return host.boxLineCount(v.value);
         }
         return 0;
     }
@@ -86,6 +88,10 @@ bool RunPreset(const PresetPage &page, const PresetRow &row, PresetHost &host)
     } restore{host};
     if (row.clearPadFirst)
         host.clearPad();
+    if (row.selectFirst) {
+        const int on[4] = {1, 0, 0, 0};
+        host.perform(Stages::setChecked(row.selectFirst, true), on);
+    }
     if (!host.isChecked(row.radio)) {
         if (row.guardMessage)
             host.guardMessage(QString::fromUtf8(row.guardMessage));
@@ -120,6 +126,8 @@ QStringList PresetNames(const PresetPage &page, const PresetRow &row)
 {
     QStringList out{QString::fromUtf8(row.radio), QString::fromUtf8(row.button)};
     Q_UNUSED(page);
+    if (row.selectFirst)
+        out << QString::fromUtf8(row.selectFirst);
     if (row.setUp.countSpin)
         out << QString::fromUtf8(row.setUp.countSpin);
     if (row.setUp.countLabel)

@@ -31,9 +31,9 @@
 namespace Groups {
 
 // A stage operand: a literal, a spin's current value, the index of the innermost loop's
-// pass, or "leave this spin alone".
+// pass, "leave this spin alone", or the line count of a game box when the stage runs.
 struct PresetValue {
-    enum class Kind { Literal, Spin, LoopIndex, Keep };
+    enum class Kind { Literal, Spin, LoopIndex, Keep, BoxLines };
     Kind kind = Kind::Literal;
     int value = 0;
     const char *spin = nullptr;
@@ -56,6 +56,13 @@ struct PresetValue {
     {
         PresetValue p;
         p.kind = Kind::Keep;
+        return p;
+    }
+    static PresetValue ofBoxLines(int box)
+    {
+        PresetValue p;
+        p.kind = Kind::BoxLines;
+        p.value = box;
         return p;
     }
 };
@@ -138,6 +145,8 @@ struct PresetRow {
     std::vector<PresetStage> prologue;
     std::vector<PresetStage> body;
     std::vector<PresetStage> epilogue;
+    // A radio the run checks before its guard (its set-up runs when it was not checked).
+    const char *selectFirst = nullptr;
 };
 
 // One preset page: its rows and the four shared controls.
@@ -171,6 +180,11 @@ public:
     virtual void guardMessage(const QString &text) = 0;
     virtual int spinValue(const char *name) = 0;
     virtual int matrixLineCount() = 0;
+    virtual int boxLineCount(int box)
+    {
+        (void)box;
+        return 0;
+    }
     virtual void beginBusy(PresetRow::Busy mode) = 0;
     virtual void unattendedSwitch(bool on) = 0;
     // One stage that is no loop marker; operands already read.
@@ -183,7 +197,7 @@ public:
     virtual QStringList namesOf(const PresetStage &stage);
 };
 
-// Steps 1–6 of a run: ClearPad first where the row says, the guard, busy before or after
+// Steps 1–6 of a run: ClearPad first where the row says, the radio it selects first, the guard, busy before or after
 // the prologue, the body repeated by the page's spin (read once; 0 or less: no pass), the
 // epilogue. The count dialog's switch is on from the start of the run. Whatever ends the
 // run (the guard, a stage that throws) the host is restored; a throw then goes on up.

@@ -6,7 +6,10 @@
 #include "TFTrevanorcomposto_msena.h"
 
 #include <QLabel>
+#include <QToolButton>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace MegaSenaPresets::Kit {
 
@@ -40,7 +43,8 @@ inline PresetRow macro(const char *radio, const char *caption, PresetPosition at
                        Stages repetition, Stages after)
 {
     PresetRow r{radio,  caption, at,   std::move(setUp), button,          buttonCaption,         hint,
-                false,  nullptr, busy, true,             std::move(seed), std::move(repetition), std::move(after)};
+                false,  nullptr, busy, true,             std::move(seed), std::move(repetition), std::move(after),
+                nullptr};
     return r;
 }
 
@@ -98,6 +102,30 @@ inline void addExtraButton(TFTrevanorcomposto_msena *w, const PresetPage &extra,
     const PresetPage *page = &extra;
     const PresetRow *self = &row;
     b->onClick = [w, page, self] { w->RunPreset(*page, *self); };
+}
+
+// The name of the operation that draws `button` flat and the rest of its tab's set raised.
+inline const char *flatOperation(const char *button)
+{
+    static std::map<std::string, std::string> names;
+    auto [it, added] = names.try_emplace(button, std::string("Flat") + button);
+    return it->second.c_str();
+}
+
+// One "Flat b" operation per button of a highlight set; a name not on the window is skipped
+// (the lint reports it).
+inline void addFlatOperations(TFTrevanorcomposto_msena *w, std::vector<const char *> set)
+{
+    for (const char *b : set) {
+        if (w->names().has(utf8(flatOperation(b))))
+            continue;
+        w->names().addOperation(utf8(flatOperation(b)), [w, b, set] {
+            for (const char *other : set)
+                if (w->names().has(utf8(other)))
+                    if (auto *t = qobject_cast<QToolButton *>(w->names().widget(utf8(other))))
+                        t->setAutoRaise(qstrcmp(other, b) == 0);
+        });
+    }
 }
 
 } // namespace MegaSenaPresets::Kit

@@ -480,12 +480,31 @@ void install(TFTrevanorcomposto_msena *w)
     installDiamante(w);
     installConcatenar(w);
     installCompletar2Right(w);
+    installCompletar2(w);
+    installVarias(w);
 }
+
+namespace {
+// The buttons of the highlight sets that "Flat b" draws.
+QStringList highlightLint(TFTrevanorcomposto_msena *w)
+{
+    QStringList missing;
+    for (const auto &[page, set] : {std::pair{"TabSheet20", completar2HighlightSet()}, std::pair{"TabSheet21", variasHighlightSet()}})
+        for (const char *b : set) {
+            if (!w->names().has(utf8(b)))
+                missing << utf8(page) + QStringLiteral(": ") + utf8(b);
+            if (!w->names().has(QStringLiteral("Flat") + utf8(b)))
+                missing << utf8(page) + QStringLiteral(": Flat") + utf8(b);
+        }
+    return missing;
+}
+} // namespace
 
 QStringList lint(TFTrevanorcomposto_msena *w)
 {
     return w->lintPresets() + w->lintPresetPage(completionPage()) + w->lintPresetPage(thirtySixJoined())
-         + w->lintPresetPage(groupsThatPayFirst()) + w->lintPresetPage(completar2Right());
+         + w->lintPresetPage(groupsThatPayFirst()) + w->lintPresetPage(completar2Right())
+         + w->lintPresetPage(completar2Completions()) + highlightLint(w);
 }
 
 } // namespace MegaSenaPresets

@@ -49,6 +49,17 @@ void installConcatenar(TFTrevanorcomposto_msena *window);
 const Groups::PresetPage &completar2Right();
 void installCompletar2Right(TFTrevanorcomposto_msena *window);
 
+// "Completar e ganhar-2"'s ten rows (TabSheet20) and their twenty completion runs (the
+// row's radio checked first); the tab's highlight set.
+const Groups::PresetPage &completar2();
+const Groups::PresetPage &completar2Completions();
+std::vector<const char *> completar2HighlightSet();
+void installCompletar2(TFTrevanorcomposto_msena *w);
+// "Varias Matrizes" (TabSheet21): the matrix rows, "Matrizes" with "Sua Escolha"; its highlight set.
+const Groups::PresetPage &variasMatrizes();
+std::vector<const char *> variasHighlightSet();
+void installVarias(TFTrevanorcomposto_msena *w);
+
 // A size radio of "Palvex das combinações": the count spin's maximum, then its value.
 struct CountSpin {
     const char *radio;
