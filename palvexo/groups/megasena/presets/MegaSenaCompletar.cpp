@@ -260,7 +260,8 @@ void installCompletar(TFTrevanorcomposto_msena *w)
             b->setToolTip(second == 234 || (second >= 263 && second <= 275) ? h3 : h2);
     }
     auto *label = qobject_cast<QLabel *>(w->names().widget(QStringLiteral("Label97")));
-    label->setGeometry(864, 72, 191, 56);
+    // Shown by the radios of this tab and of "Completar e ganhar-2": its caption whole.
+    label->setGeometry(864, 72, qMax(191, label->sizeHint().width()), qMax(56, label->sizeHint().height()));
     label->hide();
     QWidget *repeat = w->names().widget(QStringLiteral("SpinEdit10"));
     repeat->setGeometry(797, 29, 64, 23);

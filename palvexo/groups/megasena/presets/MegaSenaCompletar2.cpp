@@ -4,6 +4,7 @@
 #include "MegaSenaPageKit.h"
 #include "BetListModel.h"
 
+#include <QStyle>
 #include <QTabWidget>
 
 namespace MegaSenaPresets {
@@ -283,8 +284,10 @@ void installCompletar2(TFTrevanorcomposto_msena *w)
         radio->setVisible(!r.hidden);
         int at = left + 138;
         for (const char *name : {r.cross, r.paired}) {
+            // No caption: an arrow, so the button can be seen and found.
             auto *b = new Controls::SpeedButton(page);
             b->setObjectName(utf8(name));
+            b->setIcon(page->style()->standardIcon(QStyle::SP_ArrowRight));
             b->setToolTip(utf8(completionHint));
             b->setGeometry(at, top, 18, 17);
             b->setVisible(!r.hidden);

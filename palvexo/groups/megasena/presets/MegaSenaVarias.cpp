@@ -3,7 +3,6 @@
 // "3 Jogos" sending what box 2 holds, and "Matrizes" with "Sua Escolha" making random matrices.
 #include "MegaSenaPageKit.h"
 
-#include <QPalette>
 #include <deque>
 #include <string>
 
@@ -242,9 +241,7 @@ void installVarias(TFTrevanorcomposto_msena *w)
 
     // "Matrizes" (blue) with its two spins and "Sua Escolha".
     QWidget *matrices = place(w, "rbt_matriz_1", 560, 18, 80, 17);
-    QPalette blue = matrices->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    matrices->setPalette(blue);
+    matrices->setStyleSheet(QStringLiteral("QRadioButton { color: #0000FF; }"));
     addSpin(page, "SpinEdit4", 0, 560, 40, "coloque de quanto quer \nque o Palvex crie sua \nMatriz. Ex. 18 ou 20 etc");
     addSpin(page, "SpinEdit38", 0, 630, 40, "Coloque aqui quantas Matrizes \nquer que o Palvex faça para \nvocê");
     placeButton(w, "SpeedButton23", 560, 70, 90, 22);
