@@ -5,6 +5,7 @@
 #include "ProgramFolder.h"
 #include "ToolWindows.h"
 
+#include <QDir>
 #include <QFile>
 #include <QToolButton>
 
@@ -99,6 +100,31 @@ private slots:
         QVERIFY(!w->keepBox(1)->isChecked());
         givenBack(w);
 
+    }
+
+    // No matrix asked: an empty file and list, the empty send refused. A file that cannot be
+    // written: the run ends there, restored, with one error box naming it; nothing sent.
+    void suaEscolhaErrors()
+    {
+        auto *w = openMegaSena();
+        makeMatrices(w, 18, 0);
+        QVERIFY(w->matrices().isEmpty());
+        QCOMPARE(f->dialogs->texts(), QStringList{"Carregue um arquivo para poder enviar"});
+        QVERIFY(f->sender->sent.isEmpty());
+        givenBack(w);
+        f->dialogs->clear();
+
+        QVERIFY(QFile::remove(ProgramFolder::file(QStringLiteral("matrizlot.txt"))));
+        QVERIFY(QDir().mkpath(ProgramFolder::file(QStringLiteral("matrizlot.txt"))));
+        w->names().press(QStringLiteral("RadioButton4"));   // "Matrizes" chosen afresh below
+        makeMatrices(w, 18, 2);
+        QDir(ProgramFolder::file(QStringLiteral("matrizlot.txt"))).removeRecursively();
+        QVERIFY2(f->dialogs->shown().size() == 1, qPrintable(f->dialogs->texts().join(QLatin1Char('|'))));
+        QCOMPARE(f->dialogs->shown().first().kind, Dialogs::Kind::Error);
+        QVERIFY(f->dialogs->texts().first().contains(QStringLiteral("matrizlot.txt")));
+        QVERIFY(f->sender->sent.isEmpty());
+        QCOMPARE(w->box(1).count(), 2);   // the epilogue stopped before "Limpar todos"
+        givenBack(w);
     }
 
     // With 5 matrices of 18: "8 pedras", n = 3 gives 15 games, 3 per matrix within 8 of its

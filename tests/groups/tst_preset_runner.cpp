@@ -403,6 +403,12 @@ private slots:
         QCOMPARE(f->sender->sent.first().text.trimmed().split('\n').size(), 20);
         checkRestored(w);
 
+        // Run again without choosing the radio again: the switch is on for that run too.
+        w->names().press(QStringLiteral("spbFormaB"));
+        QCOMPARE(probes.size(), 4);
+        QVERIFY(probes[2].answersAlone);
+        checkRestored(w);
+
         // Selected again and never run: the dialog keeps asking.
         w->names().press(QStringLiteral("rbAncora"));
         w->names().press(QStringLiteral("rbFormaB"));

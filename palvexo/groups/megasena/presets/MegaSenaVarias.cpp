@@ -2,6 +2,10 @@
 // matrix line of the list drawn into G numbers, their games of 6 built, n kept, moved to box 2),
 // "3 Jogos" sending what box 2 holds, and "Matrizes" with "Sua Escolha" making random matrices.
 #include "MegaSenaPageKit.h"
+#include "BetListModel.h"
+#include "CompactLines.h"
+#include "DialogService.h"
+#include "ProgramFolder.h"
 
 #include <deque>
 #include <string>
@@ -245,6 +249,19 @@ void installVarias(TFTrevanorcomposto_msena *w)
     addSpin(page, "SpinEdit4", 0, 560, 40, "coloque de quanto quer \nque o Palvex crie sua \nMatriz. Ex. 18 ou 20 etc");
     addSpin(page, "SpinEdit38", 0, 630, 40, "Coloque aqui quantas Matrizes \nquer que o Palvex faça para \nvocê");
     placeButton(w, "SpeedButton23", 560, 70, 90, 22);
+    // "Salvar J/internos" of box 1: inside a run a file that cannot be written ends the run
+    // (restored, reported once) instead of letting "Abrir Jgs Interno" read a stale file.
+    w->names().control<Controls::SpeedButton>(QStringLiteral("SpeedButton143"))->onClick = [w] {
+        if (w->isBuilding())
+            return;
+        try {
+            w->box(1).saveToFile(ProgramFolder::file(QStringLiteral("matrizlot.txt")));
+        } catch (const LinesFileError &e) {
+            if (w->isRunningPreset())
+                throw;
+            Dialogs::errorBox(QString::fromUtf8(e.what()));
+        }
+    };
 
     addSpin(page, "SpinEdit13", 1, 720, 16, "Coloque quando jogos quer fazer\nde cada matriz ");
     addSpin(page, "SpinEdit37", 1, 720, 70, "Coloque aqui, quantos jogos quer fazer");
