@@ -42,11 +42,33 @@ Groups::CompositeConfig madeUp()
     return c;
 }
 
+// Box 3 kept by "guarda3", built by "monta3", which asks unless skipped.
+Groups::CompositeConfig matrixPassConfig()
+{
+    Groups::CompositeConfig config = madeUp();
+    config.boxes[2].keep = "guarda3";
+    config.boxes[2].keepCaption = "Guarda 3";
+    config.builders = {{"monta3", "Monta 3", 3, "guarda3", Groups::CompositeBuilder::Question::AskUnlessSkipped,
+                        false, true}};
+    return config;
+}
+
 } // namespace
 
 class CompositeConfigTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
+
+    // Shown with the matrix tools and the sizes a pass over short lines needs.
+    void openForMatrixPass(CompositeCombiner &w)
+    {
+        w.addMatrixTools({});
+        w.show();
+        GroupsFixture::settle();
+        f->dialogs->clear();
+        w.rdoSortearDezenas->setChecked(true);
+        sizes(&w, 0, 1, 2, 2);
+    }
 
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
@@ -287,18 +309,9 @@ private slots:
     // The pass over the matrix list and the quadra picks, on a made-up member.
     void madeUpMatrixPassAndQuadras()
     {
-        Groups::CompositeConfig config = madeUp();
-        config.boxes[2].keep = "guarda3";
-        config.boxes[2].keepCaption = "Guarda 3";
-        config.builders = {{"monta3", "Monta 3", 3, "guarda3", Groups::CompositeBuilder::Question::AskUnlessSkipped,
-                            false, true}};
+        const Groups::CompositeConfig config = matrixPassConfig();   // the window keeps a reference
         CompositeCombiner w(config, nullptr);
-        w.addMatrixTools({});
-        w.show();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        w.rdoSortearDezenas->setChecked(true);
-        sizes(&w, 0, 1, 2, 2);
+        openForMatrixPass(w);
         for (const char *line : {"01 02", "07", "03 04"})
             w.matrices().add(QString::fromLatin1(line));
         fill(w.box(3), {"old"});
@@ -349,18 +362,9 @@ private slots:
         QFETCH(QStringList, matrixLines);
         QFETCH(int, stopAtLine);
         QFETCH(int, games);
-        Groups::CompositeConfig config = madeUp();
-        config.boxes[2].keep = "guarda3";
-        config.boxes[2].keepCaption = "Guarda 3";
-        config.builders = {{"monta3", "Monta 3", 3, "guarda3", Groups::CompositeBuilder::Question::AskUnlessSkipped,
-                            false, true}};
+        const Groups::CompositeConfig config = matrixPassConfig();   // the window keeps a reference
         CompositeCombiner w(config, nullptr);
-        w.addMatrixTools({});
-        w.show();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        w.rdoSortearDezenas->setChecked(true);
-        sizes(&w, 0, 1, 2, 2);
+        openForMatrixPass(w);
         for (const QString &l : matrixLines)
             w.matrices().add(l);
         w.PageControl1->setCurrentWidget(w.TabConfigs);
