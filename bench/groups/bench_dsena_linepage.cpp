@@ -6,7 +6,7 @@
 // keeping 35 of 15,504 lines by walking the box from the top for every pick.
 #include "BetListModel.h"
 #include "CompositeLinePage.h"
-#include "GroupsFixture.h"
+#include "GroupsBenchMain.h"
 #include "Random.h"
 #include "TFTrevanorcomposto_dsena.h"
 #include "TFTrevanorcomposto_quina.h"
@@ -174,15 +174,5 @@ BENCHMARK(quinaTwentyRun)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    {
-        GroupsFixture f;
-        fixture = &f;
-        benchmark::RunSpecifiedBenchmarks();
-        fixture = nullptr;
-    }
-    benchmark::Shutdown();
-    return 0;
+    return runGroupsBenchmarks(argc, argv, fixture);
 }

@@ -3,7 +3,7 @@
 // matrix list as it stands, empty on a fresh window) beside 3 of its builds the dialog's way
 // (RadioButton1 checked, the count dialog shown and closed by its 1-second timer).
 #include "BetListModel.h"
-#include "GroupsFixture.h"
+#include "GroupsBenchMain.h"
 #include "TFTrevanorcomposto_dsena.h"
 
 #include <QApplication>
@@ -74,15 +74,5 @@ BENCHMARK(elimina48Round)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    {
-        GroupsFixture f;
-        fixture = &f;
-        benchmark::RunSpecifiedBenchmarks();
-        fixture = nullptr;
-    }
-    benchmark::Shutdown();
-    return 0;
+    return runGroupsBenchmarks(argc, argv, fixture);
 }

@@ -3,7 +3,7 @@
 // refusal of a 10⁹ product; "Gerar com Matrizes" over 2,000 lines of 20 numbers with F = 0,
 // P = 5, G = 4, D = 10 (12,000 games) in the window, beside the plain way (a full combination
 // table per line, events handled after every game).
-#include "../../tests/groups/GroupsFixture.h"
+#include "GroupsBenchMain.h"
 #include "BetListModel.h"
 #include "BuildEngine.h"
 #include "CompositeBoxes.h"
@@ -172,12 +172,5 @@ BENCHMARK(matrixRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    GroupsFixture f;
-    fixture = &f;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGroupsBenchmarks(argc, argv, fixture);
 }

@@ -1,7 +1,7 @@
 // Mega-Sena matrices, by hand: "Gerar com Matrizes" over 1,000 matrices of 12 numbers with
 // F 0, P 3, G 4, D 6 (six games a matrix, 6,000 games, no count question), and the same pass
 // as the original paces it (each build waits for the count dialog's 1000 ms timer).
-#include "../../tests/groups/GroupsFixture.h"
+#include "GroupsBenchMain.h"
 #include "BetListModel.h"
 #include "TFTrevanorcomposto_msena.h"
 
@@ -62,12 +62,5 @@ BENCHMARK(matrixPass)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    GroupsFixture f;
-    fixture = &f;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGroupsBenchmarks(argc, argv, fixture);
 }

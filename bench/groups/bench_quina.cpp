@@ -6,7 +6,7 @@
 #include "BetListModel.h"
 #include "CompositeBoxes.h"
 #include "GameFilterPanel.h"
-#include "GroupsFixture.h"
+#include "GroupsBenchMain.h"
 #include "NumberPad.h"
 #include "TFTrevanorcomposto_dsena.h"
 #include "TFTrevanorcomposto_quina.h"
@@ -215,15 +215,5 @@ BENCHMARK(capRefusal)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    {
-        GroupsFixture f;
-        fixture = &f;
-        benchmark::RunSpecifiedBenchmarks();
-        fixture = nullptr;
-    }
-    benchmark::Shutdown();
-    return 0;
+    return runGroupsBenchmarks(argc, argv, fixture);
 }

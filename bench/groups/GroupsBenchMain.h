@@ -1,0 +1,22 @@
+#pragma once
+// The main of the benchmarks that drive combiner windows: offscreen, one fixture (database,
+// dialogs, sender) for the whole run, reached by the benchmarks through `fixture`.
+#include "../../tests/groups/GroupsFixture.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+inline int runGroupsBenchmarks(int argc, char **argv, GroupsFixture *&fixture)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    {
+        GroupsFixture f;
+        fixture = &f;
+        benchmark::RunSpecifiedBenchmarks();
+        fixture = nullptr;
+    }
+    benchmark::Shutdown();
+    return 0;
+}
