@@ -5,7 +5,7 @@
 // times; "Varias Matrizes" "20 pedras" over 10 matrices and over 3 paced, and "Completar e
 // ganhar-2" row 4's cross completion over 1,100 partial games. Beside each, the run as the
 // original paces it: every build waits for the count dialog's 1000 ms timer.
-#include "../../tests/groups/GroupsFixture.h"
+#include "GroupsBenchMain.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "TFTrevanorcomposto_msena.h"
@@ -286,12 +286,5 @@ BENCHMARK(retirarSeventyTimesTen)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    GroupsFixture f;
-    fixture = &f;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGroupsBenchmarks(argc, argv, fixture);
 }
