@@ -126,16 +126,6 @@ PresetPage makeCompletar()
     return p;
 }
 
-// Shape C; Label96 is the label of "Palvex das combinações".
-Stages anchorStages()
-{
-    return {show("spinFixas"),          setSpin("spinFixas", 0),          show("spinNrPedras"),
-            setSpin("spinNrPedras", 0), show("spinNrGrupos"),             setSpin("spinNrGrupos", 0),
-            show("spinDezenasPorJogo"), setSpin("spinDezenasPorJogo", 1), show("gridGrupos"),
-            show("gridFixas"),          show("Label5"),                   show("Label4"),
-            hide("Label96"),            hide("SpinEdit10"),               hide("SpinEdit11")};
-}
-
 // RunCompletion(row radio, variant) as one row template. A, B: crossing (A empties box 1);
 // C: crossing, S = 4, pages visible; D: pairing.
 enum class Variant { A, B, C, D };
@@ -213,7 +203,7 @@ const PresetPage &completarEGanhar()
 
 void installCompletar(TFTrevanorcomposto_msena *w)
 {
-    static const Stages anchorList = anchorStages();
+    static const Stages anchorList = anchorC({"Label96", "SpinEdit10", "SpinEdit11"});
     const PresetPage *self = &completarEGanhar();
     w->names().addOperation(utf8(self->reset), [w, self] { w->RunPresetStages(*self, anchorList); });
     w->addPresetPage(*self);

@@ -231,16 +231,6 @@ PresetPage makeCompletar2Completions()
     return p;
 }
 
-// The anchor: the configuration shown with 0/0/0/1, Label96 and the tab's two count spins hidden.
-Stages completar2AnchorStages()
-{
-    return {show("spinFixas"),          setSpin("spinFixas", 0),          show("spinNrPedras"),
-            setSpin("spinNrPedras", 0), show("spinNrGrupos"),             setSpin("spinNrGrupos", 0),
-            show("spinDezenasPorJogo"), setSpin("spinDezenasPorJogo", 1), show("gridGrupos"),
-            show("gridFixas"),          show("Label5"),                   show("Label4"),
-            hide("Label96"),            hide("SpinEdit40"),               hide("SpinEdit41")};
-}
-
 } // namespace
 
 const PresetPage &completar2()
@@ -262,7 +252,7 @@ std::vector<const char *> completar2HighlightSet()
 
 void installCompletar2(TFTrevanorcomposto_msena *w)
 {
-    addPage(w, completar2(), completar2AnchorStages());
+    addPage(w, completar2(), anchorC({"Label96", "SpinEdit40", "SpinEdit41"}));
     QWidget *page = w->names().widget(QStringLiteral("TabSheet20"));
     // Without a handler; hidden, so the highlight set is whole.
     for (const char *inert : {"SpeedButton220", "SpeedButton243"})

@@ -35,19 +35,6 @@ PresetSetUp prepareWithoutPad(int f, int p, int g, int d, Stages shows)
     return s;
 }
 
-// Shape C with "Desmarcar Todas" last.
-Stages anchorC(std::initializer_list<const char *> hidden)
-{
-    Stages out = {show("spinFixas"),          setSpin("spinFixas", 0),          show("spinNrPedras"),
-                  setSpin("spinNrPedras", 0), show("spinNrGrupos"),             setSpin("spinNrGrupos", 0),
-                  show("spinDezenasPorJogo"), setSpin("spinDezenasPorJogo", 1), show("gridGrupos"),
-                  show("gridFixas"),          show("Label5"),                   show("Label4")};
-    for (const char *n : hidden)
-        out.push_back(hide(n));
-    out.push_back(nenhuma());
-    return out;
-}
-
 // ------------------------------------------------------------------ Pedras Diamante
 
 Stages sendAndBack(const char *anchor)
@@ -359,7 +346,7 @@ void installDiamante(TFTrevanorcomposto_msena *w)
 {
     addPage(w, diamante(), anchorB({"Label29", "SpinEdit8", "spb_videos6"}));
     placeDiamante(w);
-    addPage(w, fortyNumbers(), anchorC({"Label87", "SpinEdit26"}));
+    addPage(w, fortyNumbers(), anchorC({"Label87", "SpinEdit26"}) + Stages{nenhuma()});
     placeForty(w);
     addPage(w, groupsThatPay(), groupsAnchor());
     placeGroups(w, groupsThatPayFirst());

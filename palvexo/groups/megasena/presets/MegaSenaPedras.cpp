@@ -77,16 +77,6 @@ PresetPage makeTwenty()
     return p;
 }
 
-// Shape C, "Desmarcar Todas" last.
-Stages twentyAnchor()
-{
-    return {show("spinFixas"),          setSpin("spinFixas", 0),          show("spinNrPedras"),
-            setSpin("spinNrPedras", 0), show("spinNrGrupos"),             setSpin("spinNrGrupos", 0),
-            show("spinDezenasPorJogo"), setSpin("spinDezenasPorJogo", 1), show("gridGrupos"),
-            show("gridFixas"),          show("Label5"),                   show("Label4"),
-            hide("Label28"),            hide("SpinEdit5"),                nenhuma()};
-}
-
 // ------------------------------------------------------------------ 24 pedras
 
 // The shared anchor of "24 pedras" and "30 pedras": it hides the repeat controls of "30 pedras".
@@ -496,7 +486,7 @@ void installStones(TFTrevanorcomposto_msena *w)
     bindSecondMatrixPass(w);
     bindJoins(w);
     bindMirrorSteps(w);
-    addPage(w, twentyStones(), twentyAnchor());
+    addPage(w, twentyStones(), anchorC({"Label28", "SpinEdit5"}) + Stages{nenhuma()});
     placeTwenty(w);
     addPage(w, twentyFourStones(), sharedAnchor());
     placeTwentyFour(w);

@@ -239,15 +239,6 @@ PresetPage makePalvex()
     return p;
 }
 
-// Shape C: each spin shown, then set; the grids and labels shown; the tab's spins hidden.
-Stages palvexAnchorStages()
-{
-    return {show("spinFixas"),     setSpin("spinFixas", 0),          show("spinNrPedras"), setSpin("spinNrPedras", 0),
-            show("spinNrGrupos"),  setSpin("spinNrGrupos", 0),       show("spinDezenasPorJogo"),
-            setSpin("spinDezenasPorJogo", 1), show("gridGrupos"),   show("gridFixas"),   show("Label5"),
-            show("Label4"),        hide("Label96"),                 hide("SpinEdit35"),  hide("SpinEdit36")};
-}
-
 std::vector<CountSpin> makeCounts()
 {
     std::vector<CountSpin> out;
@@ -430,7 +421,7 @@ void install(TFTrevanorcomposto_msena *w)
     }
 
     // "Palvex das combinações".
-    addPageWithAnchor(w, palvex(), palvexAnchorStages());
+    addPageWithAnchor(w, palvex(), anchorC({"Label96", "SpinEdit35", "SpinEdit36"}));
     {
         const PresetPage &p = palvex();
         std::vector<Groups::PresetPosition> at;

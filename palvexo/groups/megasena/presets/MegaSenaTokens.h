@@ -96,6 +96,19 @@ inline Stages configuration(bool shown)
     return out;
 }
 
+// Anchor C: each configuration spin shown, then set to 0, 0, 0, 1; the grids and their
+// labels shown; then the tab's own controls hidden.
+inline Stages anchorC(std::initializer_list<const char *> hidden)
+{
+    Stages out = {show("spinFixas"),          setSpin("spinFixas", 0),          show("spinNrPedras"),
+                  setSpin("spinNrPedras", 0), show("spinNrGrupos"),             setSpin("spinNrGrupos", 0),
+                  show("spinDezenasPorJogo"), setSpin("spinDezenasPorJogo", 1), show("gridGrupos"),
+                  show("gridFixas"),          show("Label5"),                   show("Label4")};
+    for (const char *n : hidden)
+        out.push_back(hide(n));
+    return out;
+}
+
 // "Unir k": its join radio checked, then "Unir Jogos" of box 1's menu.
 inline Stages unir(int k)
 {

@@ -163,16 +163,6 @@ PresetPage makeVarias()
     return p;
 }
 
-// As "Completar e ganhar-2"'s anchor, hiding this tab's two spins.
-Stages anchorStages()
-{
-    return {show("spinFixas"),          setSpin("spinFixas", 0),          show("spinNrPedras"),
-            setSpin("spinNrPedras", 0), show("spinNrGrupos"),             setSpin("spinNrGrupos", 0),
-            show("spinDezenasPorJogo"), setSpin("spinDezenasPorJogo", 1), show("gridGrupos"),
-            show("gridFixas"),          show("Label5"),                   show("Label4"),
-            hide("Label96"),            hide("SpinEdit13"),               hide("SpinEdit37")};
-}
-
 Controls::SpinEdit *addSpin(QWidget *page, const char *name, int value, int left, int top, const char *hint)
 {
     auto *spin = new Controls::SpinEdit(page);
@@ -206,7 +196,7 @@ std::vector<const char *> variasHighlightSet()
 
 void installVarias(TFTrevanorcomposto_msena *w)
 {
-    addPage(w, variasMatrizes(), anchorStages());
+    addPage(w, variasMatrizes(), anchorC({"Label96", "SpinEdit13", "SpinEdit37"}));
     QWidget *page = w->names().widget(QStringLiteral("TabSheet21"));
     // Without a handler: "6 dez/1" and the "3 Jogos" beside it.
     auto *six = new Controls::RadioButton(QStringLiteral("6 dez/1"), page);
