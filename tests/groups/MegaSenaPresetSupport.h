@@ -1,5 +1,6 @@
 // Steps and checks shared by the Mega-Sena preset tests.
 #pragma once
+#include "BetListModel.h"
 #include "CompositeTestSupport.h"
 #include "TFGerarNumJogos.h"
 #include "TFTrevanorcomposto_msena.h"
@@ -43,8 +44,32 @@ inline bool distinctWithin(const QList<int> &game, int low, int high)
     return true;
 }
 
-// What every run leaves: work area back, picture parked, the dialog asking with its controls.
-inline void checkAfterRun(TFTrevanorcomposto_msena *w, bool configurationsPage = true)
+// Lines of a list as their numbers.
+inline QList<QList<int>> numbersOf(const BetListModel &m)
+{
+    QList<QList<int>> out;
+    for (int i = 0; i < m.count(); ++i) {
+        QList<int> g;
+        for (const QString &p : m.text(i).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            g << p.toInt();
+        out << g;
+    }
+    return out;
+}
+
+inline bool checked(TFTrevanorcomposto_msena *w, const char *name)
+{
+    return w->names().control<QAbstractButton>(QLatin1String(name))->isChecked();
+}
+
+inline bool shown(TFTrevanorcomposto_msena *w, const char *name)
+{
+    return !w->names().widget(QLatin1String(name))->isHidden();
+}
+
+// What every run leaves, whatever the tab: the picture gone and parked, the work area shown,
+// the count dialog asking again with its controls, no run going on.
+inline void checkRunEnded(TFTrevanorcomposto_msena *w)
 {
     QVERIFY(!w->PageControl1->isHidden());
     QVERIFY(w->rximage->isHidden());
@@ -55,11 +80,17 @@ inline void checkAfterRun(TFTrevanorcomposto_msena *w, bool configurationsPage =
     QVERIFY(!FGerarNumJogos->chkGerarQteJogos->isHidden());
     QVERIFY(!FGerarNumJogos->spinGerarQteJogos->isHidden());
     QVERIFY(FGerarNumJogos->Label1->isHidden());
+    QVERIFY(!w->isRunningPreset());
+}
+
+// What every run of a visible tab leaves: as above, on the configuration page, every box empty.
+inline void checkAfterRun(TFTrevanorcomposto_msena *w, bool configurationsPage = true)
+{
+    checkRunEnded(w);
     if (configurationsPage)
         QCOMPARE(w->PageControl1->currentWidget(), w->TabConfigs);
     for (int b = 1; b <= w->boxCount(); ++b)
         QVERIFY2(w->box(b).isEmpty(), qPrintable(QStringLiteral("box %1").arg(b)));
-    QVERIFY(!w->isRunningPreset());
 }
 
 } // namespace MegaSenaPresetSteps

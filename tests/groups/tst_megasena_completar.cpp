@@ -14,17 +14,6 @@ class MegaSenaCompletarTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
 
-    static QList<QList<int>> boxGames(const BetListModel &box)
-    {
-        QByteArray text;
-        for (int i = 0; i < box.count(); ++i)
-            text += box.text(i).toLatin1() + "\n";
-        return ::MegaSenaPresetSteps::games(text);
-    }
-    static bool shown(TFTrevanorcomposto_msena *w, const char *name)
-    {
-        return !w->names().widget(QLatin1String(name))->isHidden();
-    }
     void run(TFTrevanorcomposto_msena *w, const char *radio, const char *button, int r = 1)
     {
         w->names().press(QLatin1String(radio));
@@ -117,7 +106,7 @@ private slots:
         auto *w = openMegaSena();
         run(w, radio.toLatin1().constData(), button.toLatin1().constData());
         QVERIFY2(f->dialogs->shown().isEmpty(), qPrintable(f->dialogs->texts().join(QLatin1Char('|'))));
-        const QList<QList<int>> games = boxGames(w->box(1));
+        const QList<QList<int>> games = numbersOf(w->box(1));
         QCOMPARE(games.size(), count);
         QSet<int> all;
         int total = 0;
@@ -131,7 +120,7 @@ private slots:
         QCOMPARE(all.size(), spread);
         if (disjoint)
             QCOMPARE(total, spread);
-        const QList<QList<int>> four = boxGames(w->box(4));
+        const QList<QList<int>> four = numbersOf(w->box(4));
         QCOMPARE(four.size(), 1);
         QCOMPARE(QSet<int>(four[0].begin(), four[0].end()), all);
         for (int n : all)
@@ -146,7 +135,7 @@ private slots:
     {
         auto *w = openMegaSena();
         run(w, "rbt_2_2", "SpeedButton179", 2);
-        QList<QList<int>> pairs = boxGames(w->box(1));
+        QList<QList<int>> pairs = numbersOf(w->box(1));
         QCOMPARE(pairs.size(), 6);
         QSet<int> numbers;
         for (const QList<int> &p : pairs)
@@ -190,7 +179,7 @@ private slots:
                                                  : QStringList{QStringLiteral("Nr de pedras insuficientes."),
                                                                QStringLiteral("Faltando informar dezena(s) em um ou mais grupos.")};
         QCOMPARE(f->dialogs->texts(), refusals);
-        const QList<QList<int>> pairs = boxGames(w->box(1));
+        const QList<QList<int>> pairs = numbersOf(w->box(1));
         QCOMPARE(pairs.size(), 60);
         QMap<int, int> in;
         QSet<QList<int>> distinct;
@@ -205,7 +194,7 @@ private slots:
         for (int c : in)
             QCOMPARE(c, 3);
         QVERIFY(w->box(2).isEmpty());
-        const QList<QList<int>> four = boxGames(w->box(4));
+        const QList<QList<int>> four = numbersOf(w->box(4));
         QCOMPARE(four.size(), 1);
         QCOMPARE(QSet<int>(four[0].begin(), four[0].end()), QSet<int>(in.keyBegin(), in.keyEnd()));
         QCOMPARE(w->matrices().count(), 1);
@@ -224,7 +213,7 @@ private slots:
         auto *w = openMegaSena();
         run(w, "rbt_1_1", "SpeedButton172", 0);
         QVERIFY(w->box(1).isEmpty());
-        QCOMPARE(boxGames(w->box(4)).value(0).size(), 60);
+        QCOMPARE(numbersOf(w->box(4)).value(0).size(), 60);
         QVERIFY(!shown(w, "SpinEdit10"));
         QCOMPARE(w->spinDezenasPorJogo->value(), 1);
     }

@@ -13,33 +13,7 @@ class MegaSenaCompletar2Test : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
 
-    static QList<QList<int>> boxGames(const BetListModel &box)
-    {
-        QByteArray text;
-        for (int i = 0; i < box.count(); ++i)
-            text += box.text(i).toLatin1() + "\n";
-        return ::MegaSenaPresetSteps::games(text);
-    }
-    static bool shown(TFTrevanorcomposto_msena *w, const char *name)
-    {
-        return !w->names().widget(QLatin1String(name))->isHidden();
-    }
-    static bool checked(TFTrevanorcomposto_msena *w, const char *name)
-    {
-        return w->names().control<QAbstractButton>(QLatin1String(name))->isChecked();
-    }
     static QSet<int> numbers(const QList<int> &g) { return QSet<int>(g.begin(), g.end()); }
-    // The work area, picture and count dialog given back (the boxes are the run's).
-    static void given(TFTrevanorcomposto_msena *w)
-    {
-        QVERIFY(!w->PageControl1->isHidden());
-        QVERIFY(w->rximage->isHidden());
-        QCOMPARE(w->rximage->x(), 920);
-        QVERIFY(!FGerarNumJogos->RadioButton1->isChecked());
-        QVERIFY(!FGerarNumJogos->lbQteJogosAGerar->isHidden());
-        QVERIFY(!FGerarNumJogos->spinGerarQteJogos->isHidden());
-        QVERIFY(!w->isRunningPreset());
-    }
     // Row 1 ("4 dez/32", "8 Jogo") made `passes` times.
     void partials(TFTrevanorcomposto_msena *w, int passes)
     {
@@ -135,7 +109,7 @@ private slots:
         w->names().press(QStringLiteral("SpeedButton245"));
         QVERIFY(f->dialogs->shown().isEmpty());
         QVERIFY(w->box(1).isEmpty() && w->box(4).isEmpty());
-        given(w);
+        checkRunEnded(w);
     }
 
     // Three passes of row 1: 24 partial games, each block of 8 one partition of the same 32.
@@ -144,9 +118,9 @@ private slots:
         auto *w = openMegaSena();
         partials(w, 3);
         QVERIFY2(f->dialogs->shown().isEmpty(), qPrintable(f->dialogs->texts().join(QLatin1Char('|'))));
-        const QList<QList<int>> games = boxGames(w->box(1));
+        const QList<QList<int>> games = numbersOf(w->box(1));
         QCOMPARE(games.size(), 24);
-        const QList<QList<int>> four = boxGames(w->box(4));
+        const QList<QList<int>> four = numbersOf(w->box(4));
         QCOMPARE(four.size(), 1);
         const QSet<int> cover = numbers(four[0]);
         QCOMPARE(cover.size(), 32);
@@ -164,11 +138,11 @@ private slots:
             QCOMPARE(seen, cover);
         }
         QCOMPARE(w->matrices().count(), 1);
-        QCOMPARE(numbers(boxGames(w->matrices())[0]), cover);
+        QCOMPARE(numbers(numbersOf(w->matrices())[0]), cover);
         QVERIFY(checked(w, "RadioButton19") && !checked(w, "rbt_4_1"));
         QVERIFY(!w->keepBox(1)->isChecked());
         QVERIFY(w->names().control<QLabel>(QStringLiteral("numeros"))->text().isEmpty());
-        given(w);
+        checkRunEnded(w);
     }
 
     // Nothing repeated: box 4 gets its line of 60, box 1 nothing, the window given back.
@@ -177,9 +151,9 @@ private slots:
         auto *w = openMegaSena();
         partials(w, 0);
         QVERIFY(w->box(1).isEmpty());
-        QCOMPARE(boxGames(w->box(4)).value(0).size(), 60);
+        QCOMPARE(numbersOf(w->box(4)).value(0).size(), 60);
         QVERIFY(checked(w, "RadioButton19"));
-        given(w);
+        checkRunEnded(w);
     }
 
     // Box 4 kept: its oldest line is the matrix the partial games come from.
@@ -192,7 +166,7 @@ private slots:
         fill(w->box(4), {forty.join(QLatin1Char(' '))});
         w->keepBox(4)->setChecked(true);
         partials(w, 1);
-        const QList<QList<int>> games = boxGames(w->box(1));
+        const QList<QList<int>> games = numbersOf(w->box(1));
         QCOMPARE(games.size(), 8);
         for (const QList<int> &g : games)
             QVERIFY(distinctWithin(g, 1, 40));
@@ -217,8 +191,8 @@ private slots:
         const bool paired = button == QLatin1String("SpeedButton241");
         auto *w = openMegaSena();
         partials(w, 3);
-        const QList<QList<int>> partialGames = boxGames(w->box(1));
-        const QSet<int> cover = numbers(boxGames(w->box(4))[0]);
+        const QList<QList<int>> partialGames = numbersOf(w->box(1));
+        const QSet<int> cover = numbers(numbersOf(w->box(4))[0]);
         fill(w->box(3), box3);
         w->names().setValue(QStringLiteral("SpinEdit39"), 2);
         w->names().press(button);
@@ -226,7 +200,7 @@ private slots:
         QVERIFY2(f->dialogs->shown().isEmpty(), qPrintable(f->dialogs->texts().join(QLatin1Char('|'))));
         QVERIFY(checked(w, "rbt_4_1"));   // selected first, and it stays
         QCOMPARE(w->names().control<Controls::SpinEdit>(QStringLiteral("SpinEdit41"))->value(), 24);
-        const QList<QList<int>> lines = boxGames(w->box(w->boxCount()));
+        const QList<QList<int>> lines = numbersOf(w->box(w->boxCount()));
         QCOMPARE(lines.size(), total);
         for (int i = 0; i < lines.size(); ++i) {
             const QList<int> &l = lines[i];
@@ -243,7 +217,7 @@ private slots:
         QVERIFY(w->names().control<QAbstractButton>(QStringLiteral("concatenar_total"))->isChecked());
         QVERIFY(checked(w, "RadioButton18"));
         QVERIFY(w->PageControl1->isTabVisible(w->PageControl1->indexOf(w->TabJogos)));
-        given(w);
+        checkRunEnded(w);
     }
 
     // Errors of a completion: empty matrix list (the run ends at Select 0), empty box 1 (no
@@ -256,7 +230,7 @@ private slots:
         QCOMPARE(f->dialogs->texts(), QStringList{"List index out of bounds (0)"});
         QCOMPARE(f->dialogs->shown().first().kind, Dialogs::Kind::Error);
         QVERIFY(w->box(w->boxCount()).isEmpty());
-        given(w);
+        checkRunEnded(w);
         f->dialogs->clear();
 
         w->ClearBox(1);
@@ -264,13 +238,13 @@ private slots:
         QVERIFY(f->dialogs->shown().isEmpty());
         QVERIFY(w->box(w->boxCount()).isEmpty());
         QVERIFY(checked(w, "RadioButton18"));
-        given(w);
+        checkRunEnded(w);
 
         partials(w, 2);
         w->names().setValue(QStringLiteral("SpinEdit39"), 29);   // 60 - 32 = 28 numbers outside
         w->names().press(QStringLiteral("SpeedButton227"));
         QCOMPARE(f->dialogs->texts().count(QString::fromUtf8("Nr de pedras insuficientes.")), 1);
-        given(w);
+        checkRunEnded(w);
     }
 };
 

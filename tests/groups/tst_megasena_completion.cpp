@@ -14,13 +14,6 @@ class MegaSenaCompletionTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
 
-    static QList<QList<int>> boxGames(const BetListModel &box)
-    {
-        QByteArray text;
-        for (int i = 0; i < box.count(); ++i)
-            text += box.text(i).toLatin1() + "\n";
-        return ::MegaSenaPresetSteps::games(text);
-    }
     static void press(TFTrevanorcomposto_msena *w, const char *name)
     {
         w->names().press(QLatin1String(name));
@@ -68,12 +61,12 @@ private slots:
         QFETCH(bool, boxOneKept);
         auto *w = openMegaSena();
         partial(w, "rbt_1_1", "SpeedButton172");
-        const QList<QList<int>> partials = boxGames(w->box(1));
+        const QList<QList<int>> partials = numbersOf(w->box(1));
         const QSet<int> used = lineZero(w);
         w->names().setValue(QStringLiteral("SpinEdit12"), 5);
         press(w, button.toLatin1().constData());
         QVERIFY2(f->dialogs->shown().isEmpty(), qPrintable(f->dialogs->texts().join(QLatin1Char('|'))));
-        const QList<QList<int>> total = boxGames(w->box(11));
+        const QList<QList<int>> total = numbersOf(w->box(11));
         QCOMPARE(total.size(), lines);
         for (int i = 0; i < total.size(); ++i) {
             const QList<int> &g = total[i];
@@ -105,7 +98,7 @@ private slots:
         press(w, "SpeedButton191");
         QCOMPARE(w->box(1).count(), 3);
         QCOMPARE(w->box(11).count(), 9);
-        QCOMPARE(boxGames(w->box(11)).value(0).size(), 6);   // 2 + S 4
+        QCOMPARE(numbersOf(w->box(11)).value(0).size(), 6);   // 2 + S 4
         press(w, "SpeedButton269");
         QCOMPARE(w->box(11).count(), 12);
         QVERIFY(w->box(1).isEmpty());
@@ -120,12 +113,12 @@ private slots:
         w->names().setValue(QStringLiteral("SpinEdit12"), 6);
         press(w, "SpeedButton199");
         QCOMPARE(w->box(11).count(), 3600);
-        QCOMPARE(boxGames(w->box(11)).value(3599).size(), 6);
+        QCOMPARE(numbersOf(w->box(11)).value(3599).size(), 6);
         QCOMPARE(w->box(1).count(), 60);   // kept
         w->box(11).clear();
         press(w, "SpeedButton275");
         QCOMPARE(w->box(11).count(), 60);
-        QCOMPARE(boxGames(w->box(11)).value(0).size(), 8);
+        QCOMPARE(numbersOf(w->box(11)).value(0).size(), 8);
         QVERIFY(w->box(1).isEmpty());
     }
 
@@ -138,7 +131,7 @@ private slots:
         QCOMPARE(f->dialogs->texts(), (QStringList{QStringLiteral("Nr de pedras insuficientes."),
                                                    QStringLiteral("Faltando informar dezena(s) em um ou mais grupos.")}));
         QCOMPARE(w->box(11).count(), 19);
-        QCOMPARE(boxGames(w->box(11)).value(0).size(), 3);
+        QCOMPARE(numbersOf(w->box(11)).value(0).size(), 3);
     }
 
     // Box 1 empty: no repetition; a pairing run with another join radio left ticked joins with

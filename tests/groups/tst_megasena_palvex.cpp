@@ -17,10 +17,6 @@ class MegaSenaPalvexTest : public QObject {
     {
         return w->names().control<Controls::SpinEdit>(QLatin1String(name));
     }
-    static bool shown(TFTrevanorcomposto_msena *w, const char *name)
-    {
-        return !w->names().widget(QLatin1String(name))->isHidden();
-    }
 
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }

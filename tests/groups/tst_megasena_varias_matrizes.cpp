@@ -16,17 +16,6 @@ class MegaSenaVariasMatrizesTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
 
-    static QList<QList<int>> boxGames(const BetListModel &box)
-    {
-        QByteArray text;
-        for (int i = 0; i < box.count(); ++i)
-            text += box.text(i).toLatin1() + "\n";
-        return ::MegaSenaPresetSteps::games(text);
-    }
-    static bool checked(TFTrevanorcomposto_msena *w, const char *name)
-    {
-        return w->names().control<QAbstractButton>(QLatin1String(name))->isChecked();
-    }
     static Controls::SpinEdit *spin(TFTrevanorcomposto_msena *w, const char *name)
     {
         return w->names().control<Controls::SpinEdit>(QLatin1String(name));
@@ -34,17 +23,6 @@ class MegaSenaVariasMatrizesTest : public QObject {
     static QString label(TFTrevanorcomposto_msena *w, const char *name)
     {
         return w->names().control<QLabel>(QLatin1String(name))->text();
-    }
-    static void givenBack(TFTrevanorcomposto_msena *w)
-    {
-        QVERIFY(!w->PageControl1->isHidden());
-        QVERIFY(w->rximage->isHidden());
-        QCOMPARE(w->rximage->x(), 920);
-        QVERIFY(!w->isBusyPictureRunning());
-        QVERIFY(!FGerarNumJogos->RadioButton1->isChecked());
-        QVERIFY(!FGerarNumJogos->lbQteJogosAGerar->isHidden());
-        QVERIFY(!FGerarNumJogos->chkGerarQteJogos->isHidden());
-        QVERIFY(!w->isRunningPreset());
     }
     // "Matrizes", the size and the count, "Sua Escolha".
     void makeMatrices(TFTrevanorcomposto_msena *w, int size, int count)
@@ -81,7 +59,7 @@ private slots:
         auto *w = openMegaSena();
         makeMatrices(w, 18, 5);
         QVERIFY2(f->dialogs->shown().isEmpty(), qPrintable(f->dialogs->texts().join(QLatin1Char('|'))));
-        const QList<QList<int>> listed = boxGames(w->matrices());
+        const QList<QList<int>> listed = numbersOf(w->matrices());
         QCOMPARE(listed.size(), 5);
         for (const QList<int> &m : listed) {
             QCOMPARE(m.size(), 18);
@@ -98,7 +76,7 @@ private slots:
         QCOMPARE(w->pad().MarkedNumberCount(), 0);
         QVERIFY(checked(w, "RadioButton1"));
         QVERIFY(!w->keepBox(1)->isChecked());
-        givenBack(w);
+        checkRunEnded(w);
 
     }
 
@@ -111,7 +89,7 @@ private slots:
         QVERIFY(w->matrices().isEmpty());
         QCOMPARE(f->dialogs->texts(), QStringList{"Carregue um arquivo para poder enviar"});
         QVERIFY(f->sender->sent.isEmpty());
-        givenBack(w);
+        checkRunEnded(w);
         f->dialogs->clear();
 
         QVERIFY(QFile::remove(ProgramFolder::file(QStringLiteral("matrizlot.txt"))));
@@ -124,7 +102,7 @@ private slots:
         QVERIFY(f->dialogs->texts().first().contains(QStringLiteral("matrizlot.txt")));
         QVERIFY(f->sender->sent.isEmpty());
         QCOMPARE(w->box(1).count(), 2);   // the epilogue stopped before "Limpar todos"
-        givenBack(w);
+        checkRunEnded(w);
     }
 
     // With 5 matrices of 18: "8 pedras", n = 3 gives 15 games, 3 per matrix within 8 of its
@@ -142,7 +120,7 @@ private slots:
         QFETCH(int, perMatrix);
         auto *w = openMegaSena();
         makeMatrices(w, 18, 5);
-        const QList<QList<int>> matrices = boxGames(w->matrices());
+        const QList<QList<int>> matrices = numbersOf(w->matrices());
         f->sender->sent.clear();
         fill(w->box(2), {"01 02 03 04 05 06"});
         w->keepBox(2)->setChecked(true);
@@ -155,7 +133,7 @@ private slots:
         w->names().press(QStringLiteral("SpeedButton277"));
         GroupsFixture::settle();
         QVERIFY2(f->dialogs->shown().isEmpty(), qPrintable(f->dialogs->texts().join(QLatin1Char('|'))));
-        const QList<QList<int>> got = boxGames(w->box(2));
+        const QList<QList<int>> got = numbersOf(w->box(2));
         QCOMPARE(got.size(), 1 + 5 * perMatrix);
         QCOMPARE(got[0], (QList<int>{1, 2, 3, 4, 5, 6}));
         for (int m = 0; m < 5; ++m) {
@@ -179,13 +157,13 @@ private slots:
         QVERIFY(w->box(1).isEmpty());
         QVERIFY(w->keepBox(2)->isChecked());
         QVERIFY(f->sender->sent.isEmpty());
-        givenBack(w);
+        checkRunEnded(w);
         // The radio stays checked: pressed again at once, as many games more.
         QVERIFY(checked(w, "rbtv_8_1"));
         w->names().press(QStringLiteral("SpeedButton277"));
         GroupsFixture::settle();
         QCOMPARE(w->box(2).count(), 1 + 10 * perMatrix);
-        givenBack(w);
+        checkRunEnded(w);
     }
 
     // Lines shorter than G, or of pieces that are no numbers: refused once, the others built.
@@ -196,11 +174,11 @@ private slots:
         w->names().press(QStringLiteral("SpeedButton15"));
         matrixRun(w, "rbtv_9_1", "SpeedButton281", 2);
         QCOMPARE(f->dialogs->texts().count(QString::fromUtf8("Nr de pedras insuficientes.")), 1);
-        const QList<QList<int>> got = boxGames(w->box(2));
+        const QList<QList<int>> got = numbersOf(w->box(2));
         QCOMPARE(got.size(), 2);
         for (const QList<int> &g : got)
             QVERIFY(distinctWithin(g, 21, 29));
-        givenBack(w);
+        checkRunEnded(w);
     }
 
     // "3 Jogos": box 2's earlier games sent with the new ones, then emptied; the anchor back.
@@ -218,7 +196,7 @@ private slots:
         QVERIFY(checked(w, "RadioButton4") && !checked(w, "rbtv_7_1"));
         QVERIFY(!w->keepBox(2)->isChecked());
         QVERIFY(w->names().widget(QStringLiteral("SpinEdit13"))->isHidden());
-        givenBack(w);
+        checkRunEnded(w);
 
         // An empty list: no pass, the send of an empty box refused.
         w->matrices().clear();
@@ -226,7 +204,7 @@ private slots:
         matrixRun(w, "rbtv_7_1", "SpeedButton20", 1);
         QVERIFY(f->sender->sent.isEmpty());
         QCOMPARE(f->dialogs->texts(), QStringList{"Carregue um arquivo para poder enviar"});
-        givenBack(w);
+        checkRunEnded(w);
     }
 
     // A matrix row with an empty list changes nothing and says nothing; the inert controls.
@@ -237,7 +215,7 @@ private slots:
         matrixRun(w, "rbtv_20_1", "SpeedButton287", 1);
         QCOMPARE(w->box(2).count(), 1);
         QVERIFY(f->dialogs->shown().isEmpty());
-        givenBack(w);
+        checkRunEnded(w);
 
         fill(w->box(4), {"01 02 03 04 05 06 07"});
         w->names().press(QStringLiteral("SpeedButton15"));
