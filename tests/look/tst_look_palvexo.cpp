@@ -287,6 +287,42 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
     }
 
+    // Pages a switch of the window shows (hidden until the player turns it on), walked
+    // with the switch on: the switches, then the window as the player sees it.
+    void switchedOn_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QStringList>("switches");
+        QTest::newRow("Mega-Sena composite, both tab switches")
+            << QStringLiteral("TFTrevanorcomposto_msena") << QStringList{"CheckBox23", "CheckBox2"};
+        for (const char *completer : {"Tfrm_combinacao_lotofacil", "Tfrm_combinacao_duplasena",
+                                      "Tfrm_combinacao_megasena", "Tfrm_combinacao_lotomania",
+                                      "Tfrm_combinacao_quina"})
+            for (const char *radio : {"rdb_quais", "Rdb_entre", "Rdb_Q_todas", "Rdb_Q_Impares", "Rdb_Q_Pares"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(completer), QLatin1String(radio))))
+                    << QString::fromLatin1(completer) << QStringList{QString::fromLatin1(radio)};
+    }
+    void switchedOn()
+    {
+        QFETCH(QString, className);
+        QFETCH(QStringList, switches);
+        QWidget *w = OpenToolWindow(className, main());
+        QVERIFY2(w, qPrintable(className + QStringLiteral(" did not open")));
+        for (const QString &name : switches) {
+            auto *b = w->findChild<QAbstractButton *>(name);
+            QVERIFY2(b, qPrintable(className + QStringLiteral(" has no ") + name));
+            if (!b->isChecked())
+                b->click();
+            QVERIFY(b->isChecked());
+        }
+        settle();
+        const QString shown = className + QLatin1Char('+') + switches.join(QLatin1Char('+'));
+        const QStringList faults = unexcepted(className, LookCheck::faults(ToolWindows::frameOf(w), shown));
+        CloseAllToolWindows();
+        settle();
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+
     void startupWindow_data()
     {
         QTest::addColumn<QString>("className");
