@@ -2,20 +2,17 @@
 // matrices and their generate runs, the quadra pickers, "Unir Jogos", "Criar mais jogos"
 // and the line tools.
 #include "TFTrevanorcomposto_dsena.h"
-#include "DataModuleConnection.h"
 #include "TextCommand.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "CombinerLineTools.h"
 #include "BuildEngine.h"
 #include "CompositeMatrices.h"
-#include "Database.h"
 #include "DialogService.h"
 #include "JoinPairwise.h"
 #include "LongLoop.h"
 #include "Random.h"
 #include "RowPickDialog.h"
-#include "RowSet.h"
 #include "TDM.h"
 #include "TSorteio.h"
 
@@ -151,7 +148,7 @@ void TFTrevanorcomposto_dsena::buildTools()
     tl->addStretch();
     if (auto *pl = qobject_cast<QHBoxLayout *>(PanelContem->layout()))
         pl->insertWidget(1, tools, 0, Qt::AlignTop);
-    fillContests();
+    loadContests();
 }
 
 void TFTrevanorcomposto_dsena::buildBoxTools()
@@ -208,26 +205,6 @@ void TFTrevanorcomposto_dsena::buildBoxTools()
     connect(first, &QWidget::customContextMenuRequested, this,
             [this, first](const QPoint &at) { PopupMenu1->popup(first->viewport()->mapToGlobal(at)); });
     names().addOperation(QStringLiteral("JuntarClick"), [this] { JuntarClick(); });
-}
-
-// The contests of the table, ascending; a chosen one is read by its number.
-void TFTrevanorcomposto_dsena::fillContests()
-{
-    ComboBox5->clear();
-    try {
-        RowSet table(QStringLiteral("ADOTable1"), [] { return Groups::DataModuleConnection(); },
-                     QStringLiteral("SELECT * FROM DUPLASENA ORDER BY Concurso "));
-        table.open();
-        const int key = table.fieldIndex(QStringLiteral("CONCURSO"));
-        QStringList items;
-        items.reserve(table.recordCount());
-        for (int r = 0; r < table.recordCount(); ++r)
-            items << table.row(r).value(key).toString();
-        ComboBox5->addItems(items);
-    } catch (const Db::Error &e) {
-        Dialogs::errorBox(QString::fromUtf8(e.what()));
-    }
-    ComboBox5->setCurrentIndex(-1);
 }
 
 // ------------------------------------------------------------------ matrices

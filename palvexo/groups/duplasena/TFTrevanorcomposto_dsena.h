@@ -72,6 +72,5 @@ private:
     void buildPadAids();
     void buildTools();
     void buildBoxTools();
-    void fillContests();
     void buildPresets();
 };

@@ -1,17 +1,14 @@
 #include "TFTrevanorcomposto_quina.h"
-#include "DataModuleConnection.h"
 #include "TextCommand.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "CombinerLineTools.h"
 #include "CompositeMatrices.h"
 #include "GameFilterPanel.h"
-#include "Database.h"
 #include "DialogService.h"
 #include "NumberPad.h"
 #include "Random.h"
 #include "RowPickDialog.h"
-#include "RowSet.h"
 #include "TDM.h"
 #include "TFAnteriores.h"
 #include "TSorteio.h"
@@ -195,7 +192,7 @@ TFTrevanorcomposto_quina::TFTrevanorcomposto_quina(QWidget *owner)
     buildPresets();
     buildExtras();
     buildTabSheet3();
-    fillContests();
+    loadContests();
     onBuildCompleted = [this] { ResetRemovalFilters(); };
     watchHoverControls();
     resize(1012, 573);
@@ -407,26 +404,6 @@ void TFTrevanorcomposto_quina::UnirJogos1Click()
             JoinIntoFirstBox(i == 4 ? 0 : i + 2, 11);
             return;
         }
-}
-
-// The contest numbers of the list; a chosen one is read by its number.
-void TFTrevanorcomposto_quina::fillContests()
-{
-    ComboBox5->clear();
-    try {
-        RowSet table(QStringLiteral("ADOTable1"), [] { return Groups::DataModuleConnection(); },
-                     QStringLiteral("SELECT * FROM QUINA_L ORDER BY RESULTADO "));
-        table.open();
-        const int key = table.fieldIndex(QStringLiteral("RESULTADO"));
-        QStringList items;
-        items.reserve(table.recordCount());
-        for (int r = 0; r < table.recordCount(); ++r)
-            items << table.row(r).value(key).toString();
-        ComboBox5->addItems(items);
-    } catch (const Db::Error &e) {
-        Dialogs::errorBox(QString::fromUtf8(e.what()));
-    }
-    ComboBox5->setCurrentIndex(-1);
 }
 
 // ------------------------------------------------------------------ pad aids

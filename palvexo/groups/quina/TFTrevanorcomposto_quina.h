@@ -98,5 +98,4 @@ private:
     void buildPresets();
     void buildExtras();
     void buildTabSheet3();
-    void fillContests();
 };
