@@ -11,6 +11,7 @@
 #include "DialogService.h"
 #include "JoinPairwise.h"
 #include "LongLoop.h"
+#include "PadMatrixList.h"
 #include "Random.h"
 #include "RowPickDialog.h"
 #include "TDM.h"
@@ -45,8 +46,6 @@ QString utf8(const char *s)
 {
     return QString::fromUtf8(s);
 }
-
-const QString EmptyBox = QString::fromUtf8("Você tem que gerar algum ou alguns jogos para abrir a conferência");
 
 // What a loader does with one generate button: shown or hidden (or left), moved or not.
 struct GenerateButtonSet {
@@ -102,21 +101,10 @@ void TFTrevanorcomposto_dsena::buildTools()
         tl->addWidget(r);
     }
 
-    Listbox_matrizes = new BetListView(tools);
-    Listbox_matrizes->setObjectName(QStringLiteral("Listbox_matrizes"));
-    Listbox_matrizes->setMinimumSize(160, 120);
+    Listbox_matrizes = Groups::NewPadMatrixList(tools, [this] { Listbox_matrizesClick(); });
     Listbox_matrizes->setCursor(Qt::PointingHandCursor);
-    Listbox_matrizes->betList()->setSelectionMode(BetListModel::SelectionMode::Single);
-    // Rows on a solid background: $C0DCC0 for even rows (from 0), the button face for odd ones.
-    QPalette rows = Listbox_matrizes->palette();
-    rows.setColor(QPalette::Base, Groups::CombinerPad::toQColor(0xC0DCC0));
-    rows.setColor(QPalette::AlternateBase, rows.color(QPalette::Button));
-    Listbox_matrizes->setPalette(rows);
-    Listbox_matrizes->setAlternatingRowColors(true);
-    connect(Listbox_matrizes, &QAbstractItemView::clicked, this, [this] { Listbox_matrizesClick(); });
     Listbox_matrizes->setMouseTracking(true);
     Listbox_matrizes->viewport()->installEventFilter(this);
-    Listbox_matrizes->hide();
     tl->addWidget(Listbox_matrizes);
     numeros = new QLabel(tools);
     numeros->setObjectName(QStringLiteral("numeros"));
@@ -225,38 +213,12 @@ void TFTrevanorcomposto_dsena::MatrixListFrom(int number)
                 b->setVisible(g.show == GenerateButtonSet::Shown);
         }
     }
-    PageControl1->setCurrentWidget(TabConfigs);
-    if (box(number).isEmpty()) {
-        Dialogs::showMessage(EmptyBox);
-        return;
-    }
-    for (int n = 1; n <= pad().NumberCount(); ++n)
-        pad().SetNumberState(n, Groups::CombinerPad::Free);
-    syncGrids();
-    Listbox_matrizes->show();
-    numeros->show();
-    itemselecionado2->show();
-    Listbox_matrizes->betList()->setLines(box(number).lines());
+    Groups::ShowPadMatrixList(*this, number, Listbox_matrizes, itemselecionado2);
 }
 
 void TFTrevanorcomposto_dsena::Listbox_matrizesClick()
 {
-    for (int n = 1; n <= pad().NumberCount(); ++n)
-        pad().SetNumberState(n, Groups::CombinerPad::Free);
-    BetListModel &list = *Listbox_matrizes->betList();
-    const int index = list.itemIndex();
-    itemselecionado2->setText(utf8("O Jogo Selecionado é o de número:  ") + QString::number(index + 1));
-    if (index < 0 || index >= list.count()) {
-        numeros->setText(QStringLiteral("Nenhum item selecionado."));
-        syncGrids();
-        return;
-    }
-    const QString line = list.text(index);
-    numeros->setText(utf8("O item selecionado é: ") + line);
-    // Items that are no numbers of the pad are left out.
-    for (int n : Groups::MatrixLineNumbers(line, pad().NumberCount()))
-        SetNumberState(n, Groups::CombinerPad::Pool);
-    syncGrids();
+    Groups::PickPadMatrixLine(*this, Listbox_matrizes, itemselecionado2, pad().NumberCount());
 }
 
 void TFTrevanorcomposto_dsena::GenerateFromMatrices(int number)

@@ -7,6 +7,7 @@
 #include "GameFilterPanel.h"
 #include "DialogService.h"
 #include "NumberPad.h"
+#include "PadMatrixList.h"
 #include "Random.h"
 #include "RowPickDialog.h"
 #include "TDM.h"
@@ -252,18 +253,7 @@ void TFTrevanorcomposto_quina::buildPadAids()
     edt_resultado->setObjectName(QStringLiteral("edt_resultado"));
     edt_resultado->setReadOnly(true);
     tl->addWidget(edt_resultado);
-    Listbox_matrizes = new BetListView(tools);
-    Listbox_matrizes->setObjectName(QStringLiteral("Listbox_matrizes"));
-    Listbox_matrizes->setMinimumSize(160, 120);
-    Listbox_matrizes->betList()->setSelectionMode(BetListModel::SelectionMode::Single);
-    // Rows on a solid background: $C0DCC0 for even rows (from 0), the button face for odd ones.
-    QPalette rows = Listbox_matrizes->palette();
-    rows.setColor(QPalette::Base, Groups::CombinerPad::toQColor(0xC0DCC0));
-    rows.setColor(QPalette::AlternateBase, rows.color(QPalette::Button));
-    Listbox_matrizes->setPalette(rows);
-    Listbox_matrizes->setAlternatingRowColors(true);
-    connect(Listbox_matrizes, &QAbstractItemView::clicked, this, [this] { Listbox_matrizesClick(); });
-    Listbox_matrizes->hide();
+    Listbox_matrizes = Groups::NewPadMatrixList(tools, [this] { Listbox_matrizesClick(); });
     tl->addWidget(Listbox_matrizes);
     itemselecionado2 = new QLabel(tools);
     itemselecionado2->setObjectName(QStringLiteral("itemselecionado2"));
@@ -452,37 +442,12 @@ void TFTrevanorcomposto_quina::MatrixListFrom(int number)
     CheckBox2->setChecked(number == 2 || number == 4);
     if (number == 2 && keepBox(3))
         keepBox(3)->setChecked(true);
-    PageControl1->setCurrentWidget(TabConfigs);
-    if (box(number).isEmpty()) {
-        Dialogs::showMessage(utf8("Você tem que gerar algum ou alguns jogos para abrir a conferência"));
-        return;
-    }
-    for (int n = 1; n <= pad().NumberCount(); ++n)
-        pad().SetNumberState(n, Groups::CombinerPad::Free);
-    syncGrids();
-    Listbox_matrizes->show();
-    numeros->show();
-    itemselecionado2->show();
-    Listbox_matrizes->betList()->setLines(box(number).lines());
+    Groups::ShowPadMatrixList(*this, number, Listbox_matrizes, itemselecionado2);
 }
 
 void TFTrevanorcomposto_quina::Listbox_matrizesClick()
 {
-    for (int n = 1; n <= 100; ++n)
-        pad().SetNumberState(n, Groups::CombinerPad::Free);
-    BetListModel &list = *Listbox_matrizes->betList();
-    const int index = list.itemIndex();
-    itemselecionado2->setText(utf8("O Jogo Selecionado é o de número:  ") + QString::number(index + 1));
-    if (index < 0) {
-        numeros->setText(QStringLiteral("Nenhum item selecionado."));
-        syncGrids();
-        return;
-    }
-    const QString line = list.text(index);
-    numeros->setText(utf8("O item selecionado é: ") + line);
-    for (const QString &piece : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        SetNumberState(piece.toInt(), Groups::CombinerPad::Pool);
-    syncGrids();
+    Groups::PickPadMatrixLine(*this, Listbox_matrizes, itemselecionado2, 100);
 }
 
 // ------------------------------------------------------------------ boxes and the rest
