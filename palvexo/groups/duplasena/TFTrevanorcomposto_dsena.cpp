@@ -2,12 +2,12 @@
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "GameFilterPanel.h"
+#include "MemberPadParts.h"
 #include "NumberPad.h"
 #include "ToolWindows.h"
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -225,14 +225,7 @@ void TFTrevanorcomposto_dsena::buildPadAids()
     }
 
     // The help picture on the pad panel.
-    Image3 = new QLabel(PanelContem);
-    Image3->setObjectName(QStringLiteral("Image3"));
-    Image3->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(16, 16));
-    Image3->setFixedSize(16, 16);
-    Image3->move(0, 0);
-    Image3->setMouseTracking(true);
-    Image3->hide();
-    Image3->installEventFilter(this);   // the window's filter shows its message once per entry
+    Image3 = Groups::AddPadHelpPicture(*this);
 }
 
 static const ToolWindowClass<TFTrevanorcomposto_dsena> registerTFTrevanorcomposto_dsena;

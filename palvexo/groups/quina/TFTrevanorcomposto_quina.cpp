@@ -6,6 +6,7 @@
 #include "CompositeMatrices.h"
 #include "GameFilterPanel.h"
 #include "DialogService.h"
+#include "MemberPadParts.h"
 #include "NumberPad.h"
 #include "PadMatrixList.h"
 #include "Random.h"
@@ -22,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
-#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -293,14 +293,7 @@ void TFTrevanorcomposto_quina::buildPadAids()
     CheckBox2->hide();
 
     // The help picture on the pad panel.
-    Image3 = new QLabel(PanelContem);
-    Image3->setObjectName(QStringLiteral("Image3"));
-    Image3->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(16, 16));
-    Image3->setFixedSize(16, 16);
-    Image3->move(0, 0);
-    Image3->setMouseTracking(true);
-    Image3->hide();
-    Image3->installEventFilter(this);   // the window's filter shows its message once per entry
+    Image3 = Groups::AddPadHelpPicture(*this);
 }
 
 void TFTrevanorcomposto_quina::buildBoxPage()
