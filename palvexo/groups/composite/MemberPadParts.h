@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+
 class CompositeCombiner;
+class QAction;
 class QLabel;
+class QMenu;
 
 namespace Groups {
 
@@ -10,5 +14,9 @@ namespace Groups {
 // "Image3": the hidden help picture at the pad panel's corner; the window's filter shows
 // its message once per entry.
 QLabel *AddPadHelpPicture(CompositeCombiner &w);
+
+// "PopupMenu1" on box 1 with its one item "Unir Jogos" named itemName; the item and the
+// operation itemName + "Click" run join. *item receives the item.
+QMenu *AddBoxOneJoinMenu(CompositeCombiner &w, const char *itemName, std::function<void()> join, QAction **item);
 
 } // namespace Groups

@@ -11,6 +11,7 @@
 #include "DialogService.h"
 #include "JoinPairwise.h"
 #include "LongLoop.h"
+#include "MemberPadParts.h"
 #include "PadMatrixList.h"
 #include "Random.h"
 #include "RowPickDialog.h"
@@ -183,16 +184,7 @@ void TFTrevanorcomposto_dsena::buildBoxTools()
     linePage = Groups::addCombinerLineTools(*this, TabSheet4, Groups::duplaSenaLineTools(), row ? row : jl, jl, joins);
     jl->addStretch();
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Juntar = PopupMenu1->addAction(QStringLiteral("Unir Jogos"));
-    Juntar->setObjectName(QStringLiteral("Juntar"));
-    connect(Juntar, &QAction::triggered, this, [this] { JuntarClick(); });
-    BetListView *first = boxView(1);
-    first->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(first, &QWidget::customContextMenuRequested, this,
-            [this, first](const QPoint &at) { PopupMenu1->popup(first->viewport()->mapToGlobal(at)); });
-    names().addOperation(QStringLiteral("JuntarClick"), [this] { JuntarClick(); });
+    PopupMenu1 = Groups::AddBoxOneJoinMenu(*this, "Juntar", [this] { JuntarClick(); }, &Juntar);
 }
 
 // ------------------------------------------------------------------ matrices

@@ -346,16 +346,7 @@ void TFTrevanorcomposto_quina::buildBoxPage()
         if (QByteArrayView(b.list) == "listboxconcatenar")
             linePage->LineListCountText();
     };
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    UnirJogos1 = PopupMenu1->addAction(QStringLiteral("Unir Jogos"));
-    UnirJogos1->setObjectName(QStringLiteral("UnirJogos1"));
-    connect(UnirJogos1, &QAction::triggered, this, [this] { UnirJogos1Click(); });
-    BetListView *first = boxView(1);
-    first->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(first, &QWidget::customContextMenuRequested, this,
-            [this, first](const QPoint &at) { PopupMenu1->popup(first->viewport()->mapToGlobal(at)); });
-    names().addOperation(QStringLiteral("UnirJogos1Click"), [this] { UnirJogos1Click(); });
+    PopupMenu1 = Groups::AddBoxOneJoinMenu(*this, "UnirJogos1", [this] { UnirJogos1Click(); }, &UnirJogos1);
 }
 
 // The filters work on box 4.
