@@ -5,6 +5,7 @@
 #include "BetSender.h"
 #include "BuildEngine.h"
 #include "CellGrid.h"
+#include "CombinerWindowKit.h"
 #include "CompositeBoxes.h"
 #include "DialogService.h"
 #include "GroupOccurrenceWindow.h"
@@ -777,21 +778,23 @@ void CompositeCombiner::rdoSelecionaLoteriaClick()
 
 // ------------------------------------------------------------------ pad and counters
 
+namespace {
+
+Groups::PadCounters countersOf(CompositeCombiner &w)
+{
+    return {w.pad(), w.gridFixas, w.gridGrupos, w.spinFixas, w.spinNrPedras, w.spinNrGrupos, w.spinDezenasPorJogo};
+}
+
+} // namespace
+
 void CompositeCombiner::syncGrids()
 {
-    const Groups::GroupGrids &g = m_pad.grids();
-    gridFixas->setDimensions(1, g.fixedCount());
-    gridFixas->setGridLines(g.fixedCount() > 0);
-    gridGrupos->setDimensions(g.groupCount(), g.groupSize());
-    gridGrupos->setGridLines(g.groupCount() > 0);
-    gridFixas->update();
-    gridGrupos->update();
+    countersOf(*this).syncGrids();
 }
 
 void CompositeCombiner::setSpinQuietly(Controls::SpinEdit *spin, int value)
 {
-    Controls::Detached keep(spin->onChange);
-    spin->setValue(value);
+    Groups::SetSpinQuietly(spin, value);
 }
 
 void CompositeCombiner::btnPedraClick(QObject *sender)
@@ -812,11 +815,7 @@ void CompositeCombiner::SetNumberState(int n, int mode)
 
 void CompositeCombiner::ClearNumberPad()
 {
-    m_pad.ClearAll();
-    setSpinQuietly(spinFixas, 0);
-    setSpinQuietly(spinNrPedras, 0);
-    setSpinQuietly(spinNrGrupos, 0);
-    syncGrids();
+    countersOf(*this).clearPad();
     if (m_config->clearPadEmptiesBox1)
         box(1).clear();
     sttContaPedras->clear();

@@ -2,6 +2,7 @@
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "CellGrid.h"
+#include "CombinerWindowKit.h"
 #include "Database.h"
 #include "DialogService.h"
 #include "NumberPad.h"
@@ -666,21 +667,23 @@ void SimpleGroupCombiner::rdoSelecionaLoteriaClick()
 
 // ------------------------------------------------------------------ pad and counters
 
+namespace {
+
+Groups::PadCounters countersOf(SimpleGroupCombiner &w)
+{
+    return {w.pad(), w.gridFixas, w.gridGrupos, w.spinFixas, w.spinNrPedras, w.spinNrGrupos, w.spinDezenasPorJogo};
+}
+
+} // namespace
+
 void SimpleGroupCombiner::syncGrids()
 {
-    const Groups::GroupGrids &g = m_pad.grids();
-    gridFixas->setDimensions(1, g.fixedCount());
-    gridFixas->setGridLines(g.fixedCount() > 0);
-    gridGrupos->setDimensions(g.groupCount(), g.groupSize());
-    gridGrupos->setGridLines(g.groupCount() > 0);
-    gridFixas->update();
-    gridGrupos->update();
+    countersOf(*this).syncGrids();
 }
 
 void SimpleGroupCombiner::setSpinQuietly(Controls::SpinEdit *spin, int value)
 {
-    Controls::Detached keep(spin->onChange);
-    spin->setValue(value);
+    Groups::SetSpinQuietly(spin, value);
 }
 
 void SimpleGroupCombiner::btnPedraClick(QObject *sender)
@@ -730,11 +733,7 @@ void SimpleGroupCombiner::rdoMontagemManualClick()
 
 void SimpleGroupCombiner::ClearAll()
 {
-    m_pad.ClearAll();
-    setSpinQuietly(spinFixas, 0);
-    setSpinQuietly(spinNrPedras, 0);
-    setSpinQuietly(spinNrGrupos, 0);
-    syncGrids();
+    countersOf(*this).clearPad();
     ListBoxJogos->betList()->clear();
     sttContaPedras->clear();
     lbNumJogos->clear();

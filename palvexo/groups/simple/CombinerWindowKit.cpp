@@ -1,0 +1,32 @@
+#include "CombinerWindowKit.h"
+#include "CellGrid.h"
+
+namespace Groups {
+
+void SetSpinQuietly(Controls::SpinEdit *spin, int value)
+{
+    Controls::Detached keep(spin->onChange);
+    spin->setValue(value);
+}
+
+void PadCounters::syncGrids() const
+{
+    const GroupGrids &g = pad.grids();
+    gridFixas->setDimensions(1, g.fixedCount());
+    gridFixas->setGridLines(g.fixedCount() > 0);
+    gridGrupos->setDimensions(g.groupCount(), g.groupSize());
+    gridGrupos->setGridLines(g.groupCount() > 0);
+    gridFixas->update();
+    gridGrupos->update();
+}
+
+void PadCounters::clearPad() const
+{
+    pad.ClearAll();
+    SetSpinQuietly(spinFixas, 0);
+    SetSpinQuietly(spinNrPedras, 0);
+    SetSpinQuietly(spinNrGrupos, 0);
+    syncGrids();
+}
+
+} // namespace Groups

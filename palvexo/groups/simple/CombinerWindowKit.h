@@ -1,0 +1,30 @@
+#pragma once
+#include "CombinerPad.h"
+#include "Controls.h"
+
+class CellGrid;
+
+// Window pieces the simple and the composite group combiners share: both lay out the same
+// pad, grids and counters and answer them alike.
+namespace Groups {
+
+// The spin takes the value without running its change handler.
+void SetSpinQuietly(Controls::SpinEdit *spin, int value);
+
+// The pad's model with the window's two grids and four counters, looked at together.
+struct PadCounters {
+    CombinerPad &pad;
+    CellGrid *gridFixas;
+    CellGrid *gridGrupos;
+    Controls::SpinEdit *spinFixas;
+    Controls::SpinEdit *spinNrPedras;
+    Controls::SpinEdit *spinNrGrupos;
+    Controls::SpinEdit *spinDezenasPorJogo;
+
+    // The grids sized to the model and repainted.
+    void syncGrids() const;
+    // Pad emptied, the fixed and group counters back to 0 (their handlers not run), grids shown.
+    void clearPad() const;
+};
+
+} // namespace Groups
