@@ -834,24 +834,17 @@ void CompositeCombiner::btnLimparClick()
 
 void CompositeCombiner::spinFixasChange()
 {
-    m_pad.changeFixedCount(spinFixas->value());
-    syncGrids();
+    countersOf(*this).fixedCountChanged();
 }
 
 void CompositeCombiner::spinNrPedrasChange()
 {
-    Controls::Detached self(spinNrPedras->onChange);
-    const int g = m_pad.changeGroupSize(spinNrPedras->value());
-    setSpinQuietly(spinNrGrupos, g);
-    syncGrids();
+    countersOf(*this).groupSizeChanged();
 }
 
 void CompositeCombiner::spinNrGruposChange()
 {
-    Controls::Detached self(spinNrGrupos->onChange);
-    const int p = m_pad.changeGroupCount(spinNrGrupos->value());
-    setSpinQuietly(spinNrPedras, p);
-    syncGrids();
+    countersOf(*this).groupCountChanged(false);
 }
 
 void CompositeCombiner::spinFixasExit(QObject *sender)

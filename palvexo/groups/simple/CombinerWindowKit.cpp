@@ -29,4 +29,28 @@ void PadCounters::clearPad() const
     syncGrids();
 }
 
+void PadCounters::fixedCountChanged() const
+{
+    pad.changeFixedCount(spinFixas->value());
+    syncGrids();
+}
+
+void PadCounters::groupSizeChanged() const
+{
+    Controls::Detached self(spinNrPedras->onChange);
+    const int g = pad.changeGroupSize(spinNrPedras->value());
+    SetSpinQuietly(spinNrGrupos, g);
+    syncGrids();
+}
+
+void PadCounters::groupCountChanged(bool holdPerGame) const
+{
+    Controls::Detached self(spinNrGrupos->onChange);
+    Controls::Handler untouched;
+    Controls::Detached perGame(holdPerGame ? spinDezenasPorJogo->onChange : untouched);
+    const int p = pad.changeGroupCount(spinNrGrupos->value());
+    SetSpinQuietly(spinNrPedras, p);
+    syncGrids();
+}
+
 } // namespace Groups

@@ -25,6 +25,11 @@ struct PadCounters {
     void syncGrids() const;
     // Pad emptied, the fixed and group counters back to 0 (their handlers not run), grids shown.
     void clearPad() const;
+    // The counters' change handlers: the model follows and writes back what it settled on.
+    void fixedCountChanged() const;
+    void groupSizeChanged() const;
+    // holdPerGame: the per-game counter's handler is held too while the group size is written.
+    void groupCountChanged(bool holdPerGame) const;
 };
 
 } // namespace Groups

@@ -694,25 +694,18 @@ void SimpleGroupCombiner::btnPedraClick(QObject *sender)
 
 void SimpleGroupCombiner::spinFixasChange()
 {
-    m_pad.changeFixedCount(spinFixas->value());
-    syncGrids();
+    countersOf(*this).fixedCountChanged();
 }
 
 void SimpleGroupCombiner::spinNrPedrasChange()
 {
-    Controls::Detached self(spinNrPedras->onChange);
-    const int g = m_pad.changeGroupSize(spinNrPedras->value());
-    setSpinQuietly(spinNrGrupos, g);
-    syncGrids();
+    countersOf(*this).groupSizeChanged();
 }
 
 void SimpleGroupCombiner::spinNrGruposChange()
 {
-    Controls::Detached self(spinNrGrupos->onChange);
-    Controls::Detached perGame(spinDezenasPorJogo->onChange);
-    const int p = m_pad.changeGroupCount(spinNrGrupos->value());
-    setSpinQuietly(spinNrPedras, p);
-    syncGrids();
+    // The per-game counter runs this handler too: held while the group size is written.
+    countersOf(*this).groupCountChanged(true);
 }
 
 void SimpleGroupCombiner::spinFixasExit(QObject *sender)
