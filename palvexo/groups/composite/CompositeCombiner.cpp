@@ -1153,12 +1153,7 @@ void CompositeCombiner::MirrorWholePad()
 {
     if (m_building)
         return;
-    m_pad.grids().clearCells();
-    spinFixas->setValue(0);
-    spinNrPedras->setValue(0);
-    spinNrGrupos->setValue(0);
-    spinDezenasPorJogo->setValue(0);   // held at its minimum
-    m_pad.setCountText(QString());
+    countersOf(*this).clearForMirror();   // the per-game counter held at its minimum
     // Free -> group (in no cell), group or pool -> free, fixed kept: over every number.
     Groups::MirrorParity(m_pad, Groups::Parity::Even);
     Groups::MirrorParity(m_pad, Groups::Parity::Odd);

@@ -53,4 +53,14 @@ void PadCounters::groupCountChanged(bool holdPerGame) const
     syncGrids();
 }
 
+void PadCounters::clearForMirror() const
+{
+    pad.grids().clearCells();
+    spinFixas->setValue(0);
+    spinNrPedras->setValue(0);
+    spinNrGrupos->setValue(0);
+    spinDezenasPorJogo->setValue(0);
+    pad.setCountText(QString());
+}
+
 } // namespace Groups

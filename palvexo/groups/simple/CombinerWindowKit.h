@@ -30,6 +30,9 @@ struct PadCounters {
     void groupSizeChanged() const;
     // holdPerGame: the per-game counter's handler is held too while the group size is written.
     void groupCountChanged(bool holdPerGame) const;
+    // Before a whole-pad mirror: the grids' cells, the four counters (their handlers run) and
+    // the count text emptied.
+    void clearForMirror() const;
 };
 
 } // namespace Groups

@@ -801,12 +801,7 @@ void SimpleGroupCombiner::spb_anterioresClick()
 
 void SimpleGroupCombiner::spb_espelhoClick()
 {
-    m_pad.grids().clearCells();
-    spinFixas->setValue(0);
-    spinNrPedras->setValue(0);
-    spinNrGrupos->setValue(0);
-    spinDezenasPorJogo->setValue(0);
-    m_pad.setCountText(QString());
+    countersOf(*this).clearForMirror();
     m_pad.mirrorFlip();
     syncGrids();
 }
