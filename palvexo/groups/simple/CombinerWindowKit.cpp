@@ -1,5 +1,6 @@
 #include "CombinerWindowKit.h"
 #include "CellGrid.h"
+#include "GroupOccurrenceWindow.h"
 
 namespace Groups {
 
@@ -61,6 +62,30 @@ void PadCounters::clearForMirror() const
     spinNrGrupos->setValue(0);
     spinDezenasPorJogo->setValue(0);
     pad.setCountText(QString());
+}
+
+void ShowPadStatistics(GroupOccurrenceWindow *w, const CombinerPad &pad, bool poolMode, const QString &item)
+{
+    w->ClearGroups();
+    const GroupGrids &g = pad.grids();
+    if (poolMode && g.fixedCell(0).isEmpty() && g.groupCell(0, 0).isEmpty()) {
+        QString text;
+        for (int n = 1; n <= pad.NumberCount(); ++n)
+            if (pad.state(n) == nsPool)
+                text += numberCaption(n) + QLatin1Char(' ');
+        if (!text.isEmpty())
+            w->ShowGroupStatistics(item, text);
+        return;
+    }
+    const bool fixed = !g.fixedCell(0).isEmpty();
+    const bool groups = !g.groupCell(0, 0).isEmpty();
+    if (fixed)
+        w->AddGroup(g.fixedRow());
+    if (groups)
+        for (int r = 0; r < g.groupCount(); ++r)
+            w->AddGroup(g.groupRow(r));
+    if (fixed || groups)
+        w->ShowGroupStatistics(item, QString());
 }
 
 } // namespace Groups

@@ -3,6 +3,7 @@
 #include "Controls.h"
 
 class CellGrid;
+class GroupOccurrenceWindow;
 
 // Window pieces the simple and the composite group combiners share: both lay out the same
 // pad, grids and counters and answer them alike.
@@ -34,5 +35,9 @@ struct PadCounters {
     // the count text emptied.
     void clearForMirror() const;
 };
+
+// "Estatística": the groups of the grids (fixed row first) go to the window; in pool mode with
+// empty grids, the pool's numbers do instead.
+void ShowPadStatistics(GroupOccurrenceWindow *w, const CombinerPad &pad, bool poolMode, const QString &item);
 
 } // namespace Groups

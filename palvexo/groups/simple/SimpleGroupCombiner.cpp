@@ -958,27 +958,7 @@ void SimpleGroupCombiner::btnEstatisticaClick()
     GroupOccurrenceWindow *w = statisticsWindow();
     if (!w)
         return;
-    w->ClearGroups();
-    const Groups::GroupGrids &g = m_pad.grids();
-    const QString item = gameItem();
-    if (isPoolMode() && g.fixedCell(0).isEmpty() && g.groupCell(0, 0).isEmpty()) {
-        QString text;
-        for (int n = 1; n <= m_pad.NumberCount(); ++n)
-            if (m_pad.state(n) == nsPool)
-                text += Groups::numberCaption(n) + QLatin1Char(' ');
-        if (!text.isEmpty())
-            w->ShowGroupStatistics(item, text);
-        return;
-    }
-    const bool fixed = !g.fixedCell(0).isEmpty();
-    const bool groups = !g.groupCell(0, 0).isEmpty();
-    if (fixed)
-        w->AddGroup(g.fixedRow());
-    if (groups)
-        for (int r = 0; r < g.groupCount(); ++r)
-            w->AddGroup(g.groupRow(r));
-    if (fixed || groups)
-        w->ShowGroupStatistics(item, QString());
+    Groups::ShowPadStatistics(w, m_pad, isPoolMode(), gameItem());
 }
 
 QByteArray SimpleGroupCombiner::openedLine(QByteArrayView line)
