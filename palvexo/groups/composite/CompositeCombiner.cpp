@@ -138,6 +138,12 @@ int padNumberOf(const QString &name)
     return ok ? (n == 0 ? 100 : n) : 0;
 }
 
+Groups::PadCounters countersOf(CompositeCombiner &w)
+{
+    return {w.pad(), w.padButtons(), w.gridFixas, w.gridGrupos,
+            w.spinFixas, w.spinNrPedras, w.spinNrGrupos, w.spinDezenasPorJogo};
+}
+
 } // namespace
 
 CompositeCombiner::CompositeCombiner(const Groups::CompositeConfig &config, QWidget *owner)
@@ -736,18 +742,10 @@ void CompositeCombiner::FormShow()
     if (tabsemiprontos)
         PageControl2->setCurrentWidget(tabsemiprontos);
     ShowMainControls({QLatin1String(m_config->mainBar), QLatin1String(m_config->sidePanelButton)});
-    for (int n : m_padButtons->numbers()) {
-        m_pad.entry(n).State = nsFree;
-        m_padButtons->setNumberColor(n, m_pad.colourOf(nsFree));
-    }
+    countersOf(*this).freeEveryNumber();
     boxLabel(1)->clear();
     rdoLoteriaItem->setChecked(true);   // runs the game set-up
-    QFont f = gridFixas->font();
-    f.setBold(true);
-    gridFixas->setFont(f);
-    gridGrupos->setFont(f);
-    gridGrupos->setTextColour(Groups::CombinerPad::toQColor(0x008000));
-    gridFixas->setTextColour(Groups::CombinerPad::toQColor(0x0000FF));
+    countersOf(*this).boldGrids(Groups::CombinerPad::toQColor(0x0000FF), Groups::CombinerPad::toQColor(0x008000));
     PageControl1->setCurrentWidget(TabConfigs);
 }
 
@@ -777,15 +775,6 @@ void CompositeCombiner::rdoSelecionaLoteriaClick()
 }
 
 // ------------------------------------------------------------------ pad and counters
-
-namespace {
-
-Groups::PadCounters countersOf(CompositeCombiner &w)
-{
-    return {w.pad(), w.gridFixas, w.gridGrupos, w.spinFixas, w.spinNrPedras, w.spinNrGrupos, w.spinDezenasPorJogo};
-}
-
-} // namespace
 
 void CompositeCombiner::syncGrids()
 {

@@ -1,6 +1,7 @@
 #include "CombinerWindowKit.h"
 #include "CellGrid.h"
 #include "GroupOccurrenceWindow.h"
+#include "NumberPad.h"
 
 namespace Groups {
 
@@ -62,6 +63,24 @@ void PadCounters::clearForMirror() const
     spinNrGrupos->setValue(0);
     spinDezenasPorJogo->setValue(0);
     pad.setCountText(QString());
+}
+
+void PadCounters::freeEveryNumber() const
+{
+    for (int n : padButtons->numbers()) {
+        pad.entry(n).State = nsFree;
+        padButtons->setNumberColor(n, pad.colourOf(nsFree));
+    }
+}
+
+void PadCounters::boldGrids(const QColor &fixedColour, const QColor &groupColour) const
+{
+    QFont f = gridFixas->font();
+    f.setBold(true);
+    gridFixas->setFont(f);
+    gridGrupos->setFont(f);
+    gridGrupos->setTextColour(groupColour);
+    gridFixas->setTextColour(fixedColour);
 }
 
 void ShowPadStatistics(GroupOccurrenceWindow *w, const CombinerPad &pad, bool poolMode, const QString &item)

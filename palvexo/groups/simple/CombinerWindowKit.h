@@ -3,6 +3,8 @@
 #include "Controls.h"
 
 class CellGrid;
+class NumberPad;
+class QColor;
 class GroupOccurrenceWindow;
 
 // Window pieces the simple and the composite group combiners share: both lay out the same
@@ -15,6 +17,7 @@ void SetSpinQuietly(Controls::SpinEdit *spin, int value);
 // The pad's model with the window's two grids and four counters, looked at together.
 struct PadCounters {
     CombinerPad &pad;
+    NumberPad *padButtons;
     CellGrid *gridFixas;
     CellGrid *gridGrupos;
     Controls::SpinEdit *spinFixas;
@@ -34,6 +37,10 @@ struct PadCounters {
     // Before a whole-pad mirror: the grids' cells, the four counters (their handlers run) and
     // the count text emptied.
     void clearForMirror() const;
+    // On the first showing: every number free, its button in the free colour.
+    void freeEveryNumber() const;
+    // The grids' text bold, in the given colours.
+    void boldGrids(const QColor &fixedColour, const QColor &groupColour) const;
 };
 
 // "Estatística": the groups of the grids (fixed row first) go to the window; in pool mode with

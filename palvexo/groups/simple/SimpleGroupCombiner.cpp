@@ -127,6 +127,12 @@ const QHash<QString, QString> &referenceHelp()
     return texts;
 }
 
+Groups::PadCounters countersOf(SimpleGroupCombiner &w)
+{
+    return {w.pad(), w.padButtons(), w.gridFixas, w.gridGrupos,
+            w.spinFixas, w.spinNrPedras, w.spinNrGrupos, w.spinDezenasPorJogo};
+}
+
 } // namespace
 
 const SimpleCombinerMember &simpleCombinerMember(GameCode game)
@@ -617,24 +623,11 @@ void SimpleGroupCombiner::FormShow()
     }
 
     // Every pad button gets its entry, free and black.
-    for (Controls::SpeedButton *b : findChildren<Controls::SpeedButton *>()) {
-        if (!b->objectName().startsWith(QLatin1String("btnPedra"), Qt::CaseInsensitive))
-            continue;
-        const int n = NumberPad::numberOf(b);
-        if (n < 1 || n > 100)
-            continue;
-        m_pad.entry(n).State = nsFree;
-        m_padButtons->setNumberColor(n, m_pad.colourOf(nsFree));
-    }
+    countersOf(*this).freeEveryNumber();
     lbNumJogos->clear();
     rdoLoteriaItem->setChecked(true);   // runs the game set-up
 
-    QFont f = gridFixas->font();
-    f.setBold(true);
-    gridFixas->setFont(f);
-    gridGrupos->setFont(f);
-    gridGrupos->setTextColour(m_pad.colourOf(nsInGroup));
-    gridFixas->setTextColour(m_pad.colourOf(nsFixed));
+    countersOf(*this).boldGrids(m_pad.colourOf(nsFixed), m_pad.colourOf(nsInGroup));
     PageControl1->setCurrentWidget(TabConfigs);
     if (m_member->openingPerGame > 0)
         spinDezenasPorJogo->setValue(m_member->openingPerGame);
@@ -666,15 +659,6 @@ void SimpleGroupCombiner::rdoSelecionaLoteriaClick()
 }
 
 // ------------------------------------------------------------------ pad and counters
-
-namespace {
-
-Groups::PadCounters countersOf(SimpleGroupCombiner &w)
-{
-    return {w.pad(), w.gridFixas, w.gridGrupos, w.spinFixas, w.spinNrPedras, w.spinNrGrupos, w.spinDezenasPorJogo};
-}
-
-} // namespace
 
 void SimpleGroupCombiner::syncGrids()
 {
