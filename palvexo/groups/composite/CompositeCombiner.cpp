@@ -757,19 +757,9 @@ void CompositeCombiner::FormClose()
 void CompositeCombiner::rdoSelecionaLoteriaClick()
 {
     ClearNumberPad();
-    const QString item = gameItem();
-    if (item.compare(QLatin1String(m_config->item), Qt::CaseInsensitive) == 0) {
-        spinDezenasPorJogo->setMinValue(m_config->minPerGame);
-        spinDezenasPorJogo->setMaxValue(m_config->maxPerGame > 0 ? m_config->maxPerGame : m_config->numberCount);
-        m_pad.setNumberCount(m_config->numberCount);
-    }
-    spinDezenasPorJogo->setValue(spinDezenasPorJogo->minValue());
-    setWindowTitle(QStringLiteral("Combina Grupos de Loterias - ") + item);
-    spinFixas->setMaxValue(spinDezenasPorJogo->maxValue());
-    spinNrPedras->setMaxValue(m_pad.NumberCount());
-    spinNrGrupos->setMaxValue(m_pad.NumberCount());
-    for (int n : m_padButtons->numbers())
-        m_padButtons->setNumberShown(n, n <= m_pad.NumberCount());
+    countersOf(*this).setUpGame(this, gameItem(), m_config->item, m_config->minPerGame,
+                                m_config->maxPerGame > 0 ? m_config->maxPerGame : m_config->numberCount,
+                                m_config->numberCount);
     pnlCtrlNrs->setEnabled(true);
     PageControl1->setEnabled(true);
 }

@@ -3,6 +3,8 @@
 #include "GroupOccurrenceWindow.h"
 #include "NumberPad.h"
 
+#include <QWidget>
+
 namespace Groups {
 
 void SetSpinQuietly(Controls::SpinEdit *spin, int value)
@@ -71,6 +73,23 @@ void PadCounters::freeEveryNumber() const
         pad.entry(n).State = nsFree;
         padButtons->setNumberColor(n, pad.colourOf(nsFree));
     }
+}
+
+void PadCounters::setUpGame(QWidget *window, const QString &item, const char *ownItem, int minPerGame,
+                            int maxPerGame, int numberCount) const
+{
+    if (item.compare(QLatin1String(ownItem), Qt::CaseInsensitive) == 0) {
+        spinDezenasPorJogo->setMinValue(minPerGame);
+        spinDezenasPorJogo->setMaxValue(maxPerGame);
+        pad.setNumberCount(numberCount);
+    }
+    spinDezenasPorJogo->setValue(spinDezenasPorJogo->minValue());
+    window->setWindowTitle(QStringLiteral("Combina Grupos de Loterias - ") + item);
+    spinFixas->setMaxValue(spinDezenasPorJogo->maxValue());
+    spinNrPedras->setMaxValue(pad.NumberCount());
+    spinNrGrupos->setMaxValue(pad.NumberCount());
+    for (int n : padButtons->numbers())
+        padButtons->setNumberShown(n, n <= pad.NumberCount());
 }
 
 void PadCounters::boldGrids(const QColor &fixedColour, const QColor &groupColour) const

@@ -5,6 +5,7 @@
 class CellGrid;
 class NumberPad;
 class QColor;
+class QWidget;
 class GroupOccurrenceWindow;
 
 // Window pieces the simple and the composite group combiners share: both lay out the same
@@ -39,6 +40,11 @@ struct PadCounters {
     void clearForMirror() const;
     // On the first showing: every number free, its button in the free colour.
     void freeEveryNumber() const;
+    // The game radio's set-up once the pad is cleared: the window's own game (ownItem) sets the
+    // per-game bounds and the pad's size; then the counters' bounds, the pad's buttons past the
+    // game hidden and the window's title.
+    void setUpGame(QWidget *window, const QString &item, const char *ownItem, int minPerGame, int maxPerGame,
+                   int numberCount) const;
     // The grids' text bold, in the given colours.
     void boldGrids(const QColor &fixedColour, const QColor &groupColour) const;
 };

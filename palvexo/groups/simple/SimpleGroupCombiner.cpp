@@ -641,19 +641,7 @@ void SimpleGroupCombiner::FormClose()
 void SimpleGroupCombiner::rdoSelecionaLoteriaClick()
 {
     ClearAll();
-    const QString item = gameItem();
-    if (item.compare(QLatin1String(m_member->item), Qt::CaseInsensitive) == 0) {
-        spinDezenasPorJogo->setMinValue(2);
-        spinDezenasPorJogo->setMaxValue(m_member->maxPerGame);
-        m_pad.setNumberCount(m_member->numberCount);
-    }
-    spinDezenasPorJogo->setValue(spinDezenasPorJogo->minValue());
-    setWindowTitle(QStringLiteral("Combina Grupos de Loterias - ") + item);
-    spinFixas->setMaxValue(spinDezenasPorJogo->maxValue());
-    spinNrPedras->setMaxValue(m_pad.NumberCount());
-    spinNrGrupos->setMaxValue(m_pad.NumberCount());
-    for (int n = 1; n <= 100; ++n)
-        m_padButtons->setNumberShown(n, n <= m_pad.NumberCount());
+    countersOf(*this).setUpGame(this, gameItem(), m_member->item, 2, m_member->maxPerGame, m_member->numberCount);
     pnlCtrlNrs->setEnabled(true);
     PageControl1->setEnabled(true);
 }
