@@ -338,28 +338,9 @@ QWidget *CompositeCombiner::buildConfigPage()
     sttContaPedras->setFrameShape(QFrame::StyledPanel);
     left->addWidget(sttContaPedras);
 
-    auto *lblFixas = new QLabel(QStringLiteral("Dezenas fixas:"), page);
-    lblFixas->setObjectName(QStringLiteral("Label4"));
-    left->addWidget(lblFixas);
-    gridFixas = new CellGrid;
-    gridFixas->setObjectName(QStringLiteral("gridFixas"));
-    gridFixas->cellText = [this](int, int c) { return m_pad.grids().fixedCell(c); };
-    auto *fixedArea = new QScrollArea(page);
-    fixedArea->setObjectName(QStringLiteral("sbxFixas"));
-    fixedArea->setWidget(gridFixas);
-    fixedArea->setFixedSize(330, 46);
-    left->addWidget(fixedArea);
-    auto *lblGrupos = new QLabel(QStringLiteral("Grupos de dezenas"), page);
-    lblGrupos->setObjectName(QStringLiteral("Label5"));
-    left->addWidget(lblGrupos);
-    gridGrupos = new CellGrid;
-    gridGrupos->setObjectName(QStringLiteral("gridGrupos"));
-    gridGrupos->cellText = [this](int r, int c) { return m_pad.grids().groupCell(r, c); };
-    auto *groupArea = new QScrollArea(page);
-    groupArea->setObjectName(QStringLiteral("sbxGrupos"));
-    groupArea->setWidget(gridGrupos);
-    groupArea->setFixedSize(330, 150);
-    left->addWidget(groupArea);
+    const Groups::PadGridBoxes grids = Groups::AddPadGrids(page, left, m_pad, "Label4", "Label5");
+    gridFixas = grids.gridFixas;
+    gridGrupos = grids.gridGrupos;
     left->addStretch();
 
     // Middle: game, filling mode, counters, marking and building.

@@ -3,6 +3,9 @@
 #include "GroupOccurrenceWindow.h"
 #include "NumberPad.h"
 
+#include <QBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
 #include <QWidget>
 
 namespace Groups {
@@ -100,6 +103,36 @@ void PadCounters::boldGrids(const QColor &fixedColour, const QColor &groupColour
     gridGrupos->setFont(f);
     gridGrupos->setTextColour(groupColour);
     gridFixas->setTextColour(fixedColour);
+}
+
+PadGridBoxes AddPadGrids(QWidget *page, QBoxLayout *column, const CombinerPad &pad, const char *fixedLabelName,
+                         const char *groupLabelName)
+{
+    PadGridBoxes out;
+    auto *lblFixas = new QLabel(QStringLiteral("Dezenas fixas:"), page);
+    lblFixas->setObjectName(QLatin1String(fixedLabelName));
+    column->addWidget(lblFixas);
+    out.gridFixas = new CellGrid;
+    out.gridFixas->setObjectName(QStringLiteral("gridFixas"));
+    out.gridFixas->cellText = [&pad](int, int c) { return pad.grids().fixedCell(c); };
+    auto *fixedArea = new QScrollArea(page);
+    fixedArea->setObjectName(QStringLiteral("sbxFixas"));
+    fixedArea->setWidget(out.gridFixas);
+    fixedArea->setFixedSize(330, 46);
+    column->addWidget(fixedArea);
+
+    auto *lblGrupos = new QLabel(QStringLiteral("Grupos de dezenas"), page);
+    lblGrupos->setObjectName(QLatin1String(groupLabelName));
+    column->addWidget(lblGrupos);
+    out.gridGrupos = new CellGrid;
+    out.gridGrupos->setObjectName(QStringLiteral("gridGrupos"));
+    out.gridGrupos->cellText = [&pad](int r, int c) { return pad.grids().groupCell(r, c); };
+    auto *groupArea = new QScrollArea(page);
+    groupArea->setObjectName(QStringLiteral("sbxGrupos"));
+    groupArea->setWidget(out.gridGrupos);
+    groupArea->setFixedSize(330, 150);
+    column->addWidget(groupArea);
+    return out;
 }
 
 void ShowPadStatistics(GroupOccurrenceWindow *w, const CombinerPad &pad, bool poolMode, const QString &item)

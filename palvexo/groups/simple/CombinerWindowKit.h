@@ -4,6 +4,7 @@
 
 class CellGrid;
 class NumberPad;
+class QBoxLayout;
 class QColor;
 class QWidget;
 class GroupOccurrenceWindow;
@@ -48,6 +49,15 @@ struct PadCounters {
     // The grids' text bold, in the given colours.
     void boldGrids(const QColor &fixedColour, const QColor &groupColour) const;
 };
+
+// The fixed row's grid and the groups' grid, each under its caption in a fixed-size scroll box,
+// added to the column; they show the pad's grids.
+struct PadGridBoxes {
+    CellGrid *gridFixas;
+    CellGrid *gridGrupos;
+};
+PadGridBoxes AddPadGrids(QWidget *page, QBoxLayout *column, const CombinerPad &pad, const char *fixedLabelName,
+                         const char *groupLabelName);
 
 // "Estatística": the groups of the grids (fixed row first) go to the window; in pool mode with
 // empty grids, the pool's numbers do instead.

@@ -270,31 +270,11 @@ QWidget *SimpleGroupCombiner::buildConfigPage()
     }
     padRow->addStretch();
 
-    auto *lblFixas = new QLabel(QStringLiteral("Dezenas fixas:"), page);
-    lblFixas->setObjectName(QStringLiteral("lblFixas"));
-    left->addWidget(lblFixas);
-    gridFixas = new CellGrid;
-    gridFixas->setObjectName(QStringLiteral("gridFixas"));
+    const Groups::PadGridBoxes grids = Groups::AddPadGrids(page, left, m_pad, "lblFixas", "lblGrupos");
+    gridFixas = grids.gridFixas;
+    gridGrupos = grids.gridGrupos;
     gridFixas->setTextColour(m_pad.colourOf(nsFixed));
-    gridFixas->cellText = [this](int, int c) { return m_pad.grids().fixedCell(c); };
-    auto *fixedArea = new QScrollArea(page);
-    fixedArea->setObjectName(QStringLiteral("sbxFixas"));
-    fixedArea->setWidget(gridFixas);
-    fixedArea->setFixedSize(330, 46);
-    left->addWidget(fixedArea);
-
-    auto *lblGrupos = new QLabel(QStringLiteral("Grupos de dezenas"), page);
-    lblGrupos->setObjectName(QStringLiteral("lblGrupos"));
-    left->addWidget(lblGrupos);
-    gridGrupos = new CellGrid;
-    gridGrupos->setObjectName(QStringLiteral("gridGrupos"));
     gridGrupos->setTextColour(m_pad.colourOf(nsInGroup));
-    gridGrupos->cellText = [this](int r, int c) { return m_pad.grids().groupCell(r, c); };
-    auto *groupArea = new QScrollArea(page);
-    groupArea->setObjectName(QStringLiteral("sbxGrupos"));
-    groupArea->setWidget(gridGrupos);
-    groupArea->setFixedSize(330, 150);
-    left->addWidget(groupArea);
     left->addStretch();
 
     // Right: game, filling mode, counters, count text and commands.
