@@ -435,10 +435,7 @@ QWidget *CompositeCombiner::buildConfigPage()
     mark("btnMarcarImpares", "Marcar Impares", 1, 1, &CompositeCombiner::btnMarcarImparesClick);
     mark("btnMarcarAcima", "Marcar acima de ", 2, 0, &CompositeCombiner::btnMarcarAcimaClick);
     mark("btnMarcarAbaixo", "Marcar abaixo de", 2, 1, &CompositeCombiner::btnMarcarAbaixoClick);
-    QSizePolicy keep = pnlAuxSorteio->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    pnlAuxSorteio->setSizePolicy(keep);
-    pnlAuxSorteio->hide();
+    Groups::HideKeepingRoom(pnlAuxSorteio);
     middle->addWidget(pnlAuxSorteio);
 
     auto *commands = new QGridLayout;
@@ -527,19 +524,12 @@ QWidget *CompositeCombiner::buildGamesPage()
         numeros->setObjectName(QStringLiteral("numeros"));
         top->addWidget(numeros);
     }
-    gboxProgress = new QGroupBox(QStringLiteral("Montando jogos:"), page);
-    gboxProgress->setObjectName(QStringLiteral("gboxProgress"));
-    auto *gp = new QHBoxLayout(gboxProgress);
-    ProgressBar1 = new QProgressBar(gboxProgress);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    gp->addWidget(ProgressBar1, 1);
-    btnCancelarMontagem = command(QStringLiteral("btnCancelarMontagem"), QStringLiteral("Parar"), gboxProgress,
-                                  [this] { btnCancelarMontagemClick(); });
-    gp->addWidget(btnCancelarMontagem);
-    QSizePolicy keep = gboxProgress->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    gboxProgress->setSizePolicy(keep);
-    gboxProgress->hide();
+    const Groups::ProgressBox progress = Groups::NewProgressBox(page, [this](QWidget *box) {
+        return btnCancelarMontagem = command(QStringLiteral("btnCancelarMontagem"), QStringLiteral("Parar"), box,
+                                             [this] { btnCancelarMontagemClick(); });
+    });
+    gboxProgress = progress.box;
+    ProgressBar1 = progress.bar;
     top->addWidget(gboxProgress, 1);
 
     auto *grid = new QGridLayout;

@@ -4,6 +4,8 @@
 #include "NumberPad.h"
 
 #include <QBoxLayout>
+#include <QGroupBox>
+#include <QProgressBar>
 #include <QLabel>
 #include <QScrollArea>
 #include <QWidget>
@@ -132,6 +134,28 @@ PadGridBoxes AddPadGrids(QWidget *page, QBoxLayout *column, const CombinerPad &p
     groupArea->setWidget(out.gridGrupos);
     groupArea->setFixedSize(330, 150);
     column->addWidget(groupArea);
+    return out;
+}
+
+void HideKeepingRoom(QWidget *w)
+{
+    QSizePolicy keep = w->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(keep);
+    w->hide();
+}
+
+ProgressBox NewProgressBox(QWidget *page, const std::function<QWidget *(QWidget *box)> &stopButton)
+{
+    ProgressBox out;
+    out.box = new QGroupBox(QStringLiteral("Montando jogos:"), page);
+    out.box->setObjectName(QStringLiteral("gboxProgress"));
+    auto *row = new QHBoxLayout(out.box);
+    out.bar = new QProgressBar(out.box);
+    out.bar->setObjectName(QStringLiteral("ProgressBar1"));
+    row->addWidget(out.bar, 1);
+    row->addWidget(stopButton(out.box));
+    HideKeepingRoom(out.box);
     return out;
 }
 

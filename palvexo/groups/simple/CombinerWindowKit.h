@@ -2,10 +2,14 @@
 #include "CombinerPad.h"
 #include "Controls.h"
 
+#include <functional>
+
 class CellGrid;
 class NumberPad;
 class QBoxLayout;
 class QColor;
+class QGroupBox;
+class QProgressBar;
 class QWidget;
 class GroupOccurrenceWindow;
 
@@ -58,6 +62,17 @@ struct PadGridBoxes {
 };
 PadGridBoxes AddPadGrids(QWidget *page, QBoxLayout *column, const CombinerPad &pad, const char *fixedLabelName,
                          const char *groupLabelName);
+
+// Hidden, its room in the layout kept.
+void HideKeepingRoom(QWidget *w);
+
+// "Montando jogos:": the build's progress bar and its stop button (made by stopButton inside
+// the box), hidden until a build runs.
+struct ProgressBox {
+    QGroupBox *box;
+    QProgressBar *bar;
+};
+ProgressBox NewProgressBox(QWidget *page, const std::function<QWidget *(QWidget *box)> &stopButton);
 
 // "Estatística": the groups of the grids (fixed row first) go to the window; in pool mode with
 // empty grids, the pool's numbers do instead.

@@ -411,10 +411,7 @@ QWidget *SimpleGroupCombiner::buildConfigPage()
                                  pnlAuxSorteio, &SimpleGroupCombiner::spb_anterioresClick);
         al->addWidget(spb_anteriores, 3, 0, 1, 2);
     }
-    QSizePolicy keep = pnlAuxSorteio->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    pnlAuxSorteio->setSizePolicy(keep);
-    pnlAuxSorteio->hide();
+    Groups::HideKeepingRoom(pnlAuxSorteio);
     bl->addWidget(pnlAuxSorteio);
     right->addWidget(pnlBottom);
     right->addStretch();
@@ -471,19 +468,12 @@ QWidget *SimpleGroupCombiner::buildGamesPage()
     }
     commands->addStretch();
 
-    gboxProgress = new QGroupBox(QStringLiteral("Montando jogos:"), page);
-    gboxProgress->setObjectName(QStringLiteral("gboxProgress"));
-    auto *pl = new QHBoxLayout(gboxProgress);
-    ProgressBar1 = new QProgressBar(gboxProgress);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    pl->addWidget(ProgressBar1, 1);
-    btnCancelarMontagem = command(QStringLiteral("btnCancelarMontagem"), QStringLiteral("Parar"), gboxProgress,
-                                  &SimpleGroupCombiner::btnCancelarMontagemClick);
-    pl->addWidget(btnCancelarMontagem);
-    QSizePolicy keep = gboxProgress->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    gboxProgress->setSizePolicy(keep);
-    gboxProgress->hide();
+    const Groups::ProgressBox progress = Groups::NewProgressBox(page, [this](QWidget *box) {
+        return btnCancelarMontagem = command(QStringLiteral("btnCancelarMontagem"), QStringLiteral("Parar"), box,
+                                             &SimpleGroupCombiner::btnCancelarMontagemClick);
+    });
+    gboxProgress = progress.box;
+    ProgressBar1 = progress.bar;
     l->addWidget(gboxProgress);
 
     ListBoxJogos = new BetListView(page);
