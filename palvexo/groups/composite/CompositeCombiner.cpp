@@ -629,11 +629,7 @@ void CompositeCombiner::watchHover(QWidget *w)
 
 bool CompositeCombiner::event(QEvent *e)
 {
-    if (e->type() == QEvent::ParentChange) {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    }
+    Groups::KeepDialogBorder(this, e);
     return QWidget::event(e);
 }
 

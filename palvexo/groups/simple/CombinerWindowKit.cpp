@@ -4,7 +4,9 @@
 #include "NumberPad.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QGroupBox>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QLabel>
 #include <QScrollArea>
@@ -135,6 +137,15 @@ PadGridBoxes AddPadGrids(QWidget *page, QBoxLayout *column, const CombinerPad &p
     groupArea->setFixedSize(330, 150);
     column->addWidget(groupArea);
     return out;
+}
+
+void KeepDialogBorder(QWidget *window, QEvent *e)
+{
+    if (e->type() != QEvent::ParentChange)
+        return;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
 void HideKeepingRoom(QWidget *w)

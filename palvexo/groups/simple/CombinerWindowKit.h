@@ -7,6 +7,7 @@
 class CellGrid;
 class NumberPad;
 class QBoxLayout;
+class QEvent;
 class QColor;
 class QGroupBox;
 class QProgressBar;
@@ -62,6 +63,10 @@ struct PadGridBoxes {
 };
 PadGridBoxes AddPadGrids(QWidget *page, QBoxLayout *column, const CombinerPad &pad, const char *fixedLabelName,
                          const char *groupLabelName);
+
+// On entering the workspace the window's frame gets a dialog border: system menu and
+// minimise, no resizing.
+void KeepDialogBorder(QWidget *window, QEvent *e);
 
 // Hidden, its room in the layout kept.
 void HideKeepingRoom(QWidget *w);

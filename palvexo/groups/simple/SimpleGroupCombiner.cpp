@@ -527,12 +527,7 @@ void SimpleGroupCombiner::watchHover(QWidget *w)
 
 bool SimpleGroupCombiner::event(QEvent *e)
 {
-    if (e->type() == QEvent::ParentChange) {
-        // A dialog border: system menu and minimise, no resizing.
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    }
+    Groups::KeepDialogBorder(this, e);
     return QWidget::event(e);
 }
 
