@@ -395,26 +395,14 @@ QWidget *CompositeCombiner::buildConfigPage()
     pnlCtrlNrs->setObjectName(QStringLiteral("pnlCtrlNrs"));
     auto *sl = new QGridLayout(pnlCtrlNrs);
     sl->setContentsMargins(0, 0, 0, 0);
-    auto spin = [this, sl](const char *name, const char *labelName, const char *label, int row, int max) {
-        auto *l = new QLabel(utf8(label), pnlCtrlNrs);
-        l->setObjectName(QLatin1String(labelName));
-        auto *s = new Controls::SpinEdit(pnlCtrlNrs);
-        s->setObjectName(QLatin1String(name));
-        s->setMinValue(0);
-        s->setMaxValue(max);
-        s->setValue(0);
-        s->setMinimumWidth(60);
-        s->onExit = [this](QObject *sender) { spinFixasExit(sender); };
-        sl->addWidget(l, row, 0);
-        sl->addWidget(s, row, 1);
-        return s;
-    };
     const int design = m_config->designFixedMax;
-    spinFixas = spin("spinFixas", "lblFixasCount", "Número de dezenas fixas:", 0, design);
-    spinNrPedras = spin("spinNrPedras", "lblPedrasCount", "Número de dezenas por grupo:", 1, design);
-    spinNrGrupos = spin("spinNrGrupos", "lblGruposCount", "Número de grupos:", 2, m_config->numberCount);
-    spinDezenasPorJogo = spin("spinDezenasPorJogo", "lblDezenasCount", "Número de dezenas por jogo:", 3,
-                              m_config->numberCount);
+    const Groups::CounterSpins spins =
+        Groups::AddCounterSpins(pnlCtrlNrs, sl, {design, design, m_config->numberCount, m_config->numberCount}, true,
+                                [this](QObject *sender) { spinFixasExit(sender); });
+    spinFixas = spins.spinFixas;
+    spinNrPedras = spins.spinNrPedras;
+    spinNrGrupos = spins.spinNrGrupos;
+    spinDezenasPorJogo = spins.spinDezenasPorJogo;
     spinFixas->onChange = [this] { spinFixasChange(); };
     spinNrPedras->onChange = [this] { spinNrPedrasChange(); };
     spinNrGrupos->onChange = [this] { spinNrGruposChange(); };

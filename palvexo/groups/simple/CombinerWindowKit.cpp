@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QMdiSubWindow>
 #include <QProgressBar>
@@ -136,6 +137,34 @@ PadGridBoxes AddPadGrids(QWidget *page, QBoxLayout *column, const CombinerPad &p
     groupArea->setWidget(out.gridGrupos);
     groupArea->setFixedSize(330, 150);
     column->addWidget(groupArea);
+    return out;
+}
+
+CounterSpins AddCounterSpins(QWidget *panel, QGridLayout *grid, const CounterMaxima &max, bool typed,
+                             const Controls::Handler &onExit)
+{
+    auto spin = [&](const char *name, const char *labelName, const char *label, int row, int maxValue) {
+        auto *l = new QLabel(QString::fromUtf8(label), panel);
+        l->setObjectName(QLatin1String(labelName));
+        auto *s = new Controls::SpinEdit(panel);
+        s->setObjectName(QLatin1String(name));
+        if (!typed)
+            s->setEditorEnabled(false);
+        s->setMinValue(0);
+        s->setMaxValue(maxValue);
+        s->setValue(0);
+        s->setMinimumWidth(60);
+        s->onExit = onExit;
+        grid->addWidget(l, row, 0);
+        grid->addWidget(s, row, 1);
+        return s;
+    };
+    CounterSpins out;
+    out.spinFixas = spin("spinFixas", "lblFixasCount", "Número de dezenas fixas:", 0, max.fixed);
+    out.spinNrPedras = spin("spinNrPedras", "lblPedrasCount", "Número de dezenas por grupo:", 1, max.groupSize);
+    out.spinNrGrupos = spin("spinNrGrupos", "lblGruposCount", "Número de grupos:", 2, max.groups);
+    out.spinDezenasPorJogo =
+        spin("spinDezenasPorJogo", "lblDezenasCount", "Número de dezenas por jogo:", 3, max.perGame);
     return out;
 }
 

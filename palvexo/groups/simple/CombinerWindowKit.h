@@ -9,6 +9,7 @@ class NumberPad;
 class QBoxLayout;
 class QEvent;
 class QColor;
+class QGridLayout;
 class QGroupBox;
 class QProgressBar;
 class QWidget;
@@ -63,6 +64,20 @@ struct PadGridBoxes {
 };
 PadGridBoxes AddPadGrids(QWidget *page, QBoxLayout *column, const CombinerPad &pad, const char *fixedLabelName,
                          const char *groupLabelName);
+
+// The four counters under their captions, one a row of the panel's grid, each from 0 to its
+// maximum at 0. typed: the counter's text can be typed in (else only its arrows change it).
+struct CounterSpins {
+    Controls::SpinEdit *spinFixas;
+    Controls::SpinEdit *spinNrPedras;
+    Controls::SpinEdit *spinNrGrupos;
+    Controls::SpinEdit *spinDezenasPorJogo;
+};
+struct CounterMaxima {
+    int fixed, groupSize, groups, perGame;
+};
+CounterSpins AddCounterSpins(QWidget *panel, QGridLayout *grid, const CounterMaxima &max, bool typed,
+                             const Controls::Handler &onExit);
 
 // On entering the workspace the window's frame gets a dialog border: system menu and
 // minimise, no resizing.

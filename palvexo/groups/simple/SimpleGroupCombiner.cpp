@@ -330,25 +330,12 @@ QWidget *SimpleGroupCombiner::buildConfigPage()
     pnlCtrlNrs->setObjectName(QStringLiteral("pnlCtrlNrs"));
     auto *cl = new QGridLayout(pnlCtrlNrs);
     cl->setContentsMargins(0, 0, 0, 0);
-    auto spin = [this, cl](const char *name, const char *labelName, const char *label, int row) {
-        auto *l = new QLabel(utf8(label), pnlCtrlNrs);
-        l->setObjectName(QLatin1String(labelName));
-        auto *s = new Controls::SpinEdit(pnlCtrlNrs);
-        s->setObjectName(QLatin1String(name));
-        s->setEditorEnabled(false);
-        s->setMinValue(0);
-        s->setMaxValue(0);
-        s->setValue(0);
-        s->setMinimumWidth(60);
-        s->onExit = [this](QObject *sender) { spinFixasExit(sender); };
-        cl->addWidget(l, row, 0);
-        cl->addWidget(s, row, 1);
-        return s;
-    };
-    spinFixas = spin("spinFixas", "lblFixasCount", "Número de dezenas fixas:", 0);
-    spinNrPedras = spin("spinNrPedras", "lblPedrasCount", "Número de dezenas por grupo:", 1);
-    spinNrGrupos = spin("spinNrGrupos", "lblGruposCount", "Número de grupos:", 2);
-    spinDezenasPorJogo = spin("spinDezenasPorJogo", "lblDezenasCount", "Número de dezenas por jogo:", 3);
+    const Groups::CounterSpins spins = Groups::AddCounterSpins(
+        pnlCtrlNrs, cl, {0, 0, 0, 0}, false, [this](QObject *sender) { spinFixasExit(sender); });
+    spinFixas = spins.spinFixas;
+    spinNrPedras = spins.spinNrPedras;
+    spinNrGrupos = spins.spinNrGrupos;
+    spinDezenasPorJogo = spins.spinDezenasPorJogo;
     // Bounds before the handlers, so the first values run nothing.
     spinNrPedras->setMaxValue(m_member->numberCount);
     spinNrGrupos->setMaxValue(m_member->numberCount);
