@@ -245,12 +245,7 @@ QString CompositeCombiner::attention() const
 Controls::SpeedButton *CompositeCombiner::command(const QString &name, const QString &caption, QWidget *parent,
                                                   Controls::Handler handler)
 {
-    auto *b = new Controls::SpeedButton(caption, parent);
-    b->setObjectName(name);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setMinimumWidth(qMax(60, b->fontMetrics().horizontalAdvance(caption) + 16));
-    b->setMinimumHeight(24);
-    b->setAutoRaise(true);
+    auto *b = Groups::NewCommandButton(name, caption, parent, 60);
     b->onClick = std::move(handler);
     return b;
 }

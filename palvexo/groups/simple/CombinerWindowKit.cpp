@@ -199,6 +199,17 @@ ProgressBox NewProgressBox(QWidget *page, const std::function<QWidget *(QWidget 
     return out;
 }
 
+Controls::SpeedButton *NewCommandButton(const QString &name, const QString &caption, QWidget *parent, int minWidth)
+{
+    auto *b = new Controls::SpeedButton(caption, parent);
+    b->setObjectName(name);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setMinimumWidth(qMax(minWidth, b->fontMetrics().horizontalAdvance(caption) + 16));
+    b->setMinimumHeight(24);
+    b->setAutoRaise(true);
+    return b;
+}
+
 void ShowPadStatistics(GroupOccurrenceWindow *w, const CombinerPad &pad, bool poolMode, const QString &item)
 {
     w->ClearGroups();

@@ -94,6 +94,9 @@ struct ProgressBox {
 };
 ProgressBox NewProgressBox(QWidget *page, const std::function<QWidget *(QWidget *box)> &stopButton);
 
+// A command button: its caption in text only, at least minWidth wide, flat until the relief is on.
+Controls::SpeedButton *NewCommandButton(const QString &name, const QString &caption, QWidget *parent, int minWidth);
+
 // "Estatística": the groups of the grids (fixed row first) go to the window; in pool mode with
 // empty grids, the pool's numbers do instead.
 void ShowPadStatistics(GroupOccurrenceWindow *w, const CombinerPad &pad, bool poolMode, const QString &item);

@@ -201,12 +201,7 @@ QString SimpleGroupCombiner::helpText(const QString &controlName) const
 Controls::SpeedButton *SimpleGroupCombiner::command(const QString &name, const QString &caption, QWidget *parent,
                                                     void (SimpleGroupCombiner::*handler)())
 {
-    auto *b = new Controls::SpeedButton(caption, parent);
-    b->setObjectName(name);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setMinimumWidth(qMax(72, b->fontMetrics().horizontalAdvance(caption) + 16));
-    b->setMinimumHeight(24);
-    b->setAutoRaise(true);
+    auto *b = Groups::NewCommandButton(name, caption, parent, 72);
     if (handler)
         b->onClick = [this, handler] { (this->*handler)(); };
     return b;
