@@ -1135,18 +1135,7 @@ void CompositeCombiner::SaveBox(int number)
     if (m_building)
         return;
     // No overwrite question; the file is replaced whole or not at all.
-    QString name = Dialogs::saveFileName(QStringLiteral("Salvar"), QStringLiteral("."),
-                                         QStringLiteral("txt (*.txt);;apo (*.apo)"), QString(),
-                                         Dialogs::Overwrite::CallerAsks);
-    if (name.isEmpty())
-        return;
-    if (QFileInfo(name).suffix().isEmpty())
-        name += QStringLiteral(".txt");   // the dialog's default suffix
-    try {
-        box(number).saveToFile(name);
-    } catch (const LinesFileError &e) {
-        Dialogs::errorBox(QString::fromUtf8(e.what()));
-    }
+    Groups::SaveListAs(box(number), QStringLiteral("Salvar"), Dialogs::Overwrite::CallerAsks);
 }
 
 void CompositeCombiner::OpenBox(int number)

@@ -1,10 +1,12 @@
 #include "CombinerWindowKit.h"
+#include "BetListModel.h"
 #include "CellGrid.h"
 #include "GroupOccurrenceWindow.h"
 #include "NumberPad.h"
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QMdiSubWindow>
@@ -208,6 +210,21 @@ Controls::SpeedButton *NewCommandButton(const QString &name, const QString &capt
     b->setMinimumHeight(24);
     b->setAutoRaise(true);
     return b;
+}
+
+void SaveListAs(const BetListModel &list, const QString &caption, Dialogs::Overwrite overwrite)
+{
+    QString name = Dialogs::saveFileName(caption, QStringLiteral("."), QStringLiteral("txt (*.txt);;apo (*.apo)"),
+                                         QString(), overwrite);
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".txt");   // the dialog's default suffix
+    try {
+        list.saveToFile(name);
+    } catch (const LinesFileError &e) {
+        Dialogs::errorBox(QString::fromUtf8(e.what()));
+    }
 }
 
 void ShowPadStatistics(GroupOccurrenceWindow *w, const CombinerPad &pad, bool poolMode, const QString &item)

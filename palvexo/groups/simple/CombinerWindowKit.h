@@ -1,9 +1,11 @@
 #pragma once
 #include "CombinerPad.h"
 #include "Controls.h"
+#include "DialogService.h"
 
 #include <functional>
 
+class BetListModel;
 class CellGrid;
 class NumberPad;
 class QBoxLayout;
@@ -96,6 +98,10 @@ ProgressBox NewProgressBox(QWidget *page, const std::function<QWidget *(QWidget 
 
 // A command button: its caption in text only, at least minWidth wide, flat until the relief is on.
 Controls::SpeedButton *NewCommandButton(const QString &name, const QString &caption, QWidget *parent, int minWidth);
+
+// "Salvar": asks for a file and writes the list there (".txt" added to a name without a
+// suffix); a failed write is reported.
+void SaveListAs(const BetListModel &list, const QString &caption, Dialogs::Overwrite overwrite);
 
 // "Estatística": the groups of the grids (fixed row first) go to the window; in pool mode with
 // empty grids, the pool's numbers do instead.

@@ -957,17 +957,7 @@ void SimpleGroupCombiner::saveList(BetListView *view)
 {
     if (m_building)
         return;
-    QString name = Dialogs::saveFileName(QStringLiteral("Salvar em arquivo"), QStringLiteral("."),
-                                         QStringLiteral("txt (*.txt);;apo (*.apo)"));
-    if (name.isEmpty())
-        return;
-    if (QFileInfo(name).suffix().isEmpty())
-        name += QStringLiteral(".txt");
-    try {
-        view->betList()->saveToFile(name);
-    } catch (const LinesFileError &e) {
-        Dialogs::errorBox(QString::fromUtf8(e.what()));
-    }
+    Groups::SaveListAs(*view->betList(), QStringLiteral("Salvar em arquivo"), Dialogs::Overwrite::DialogAsks);
 }
 
 void SimpleGroupCombiner::saveGamesClick()
