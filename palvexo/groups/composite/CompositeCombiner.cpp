@@ -1152,19 +1152,10 @@ void CompositeCombiner::OpenBox(int number)
         Dialogs::errorBox(error);
         return;
     }
-    BetListModel &target = box(number);
     Controls::CheckBox *keep = keepBox(number);
     const bool appends = c.openKeepsOrder && keep && keep->isChecked();
-    const qint64 lines = (appends ? target.count() : 0) + read.count();
-    const qint64 bytes = (appends ? qint64(target.lines().wholeTextSize()) : 0) + qint64(read.wholeTextSize());
-    if (lines > Groups::ListLimit::MaxLines || bytes > Groups::ListLimit::MaxBytes) {
-        Dialogs::messageBox(Groups::ListLimit::tooLargeText(lines), attention());
+    if (!Groups::TakeOpenedLines(box(number), std::move(read), appends))
         return;
-    }
-    if (appends)
-        target.appendLines(read);
-    else
-        target.setLines(std::move(read));
     GameCountText(number);
 }
 

@@ -1,5 +1,6 @@
 #include "CombinerWindowKit.h"
 #include "BetListModel.h"
+#include "BuildEngine.h"
 #include "CellGrid.h"
 #include "GroupOccurrenceWindow.h"
 #include "NumberPad.h"
@@ -225,6 +226,21 @@ void SaveListAs(const BetListModel &list, const QString &caption, Dialogs::Overw
     } catch (const LinesFileError &e) {
         Dialogs::errorBox(QString::fromUtf8(e.what()));
     }
+}
+
+bool TakeOpenedLines(BetListModel &list, CompactLines &&lines, bool appends)
+{
+    const qint64 count = (appends ? list.count() : 0) + lines.count();
+    const qint64 bytes = (appends ? qint64(list.lines().wholeTextSize()) : 0) + qint64(lines.wholeTextSize());
+    if (count > ListLimit::MaxLines || bytes > ListLimit::MaxBytes) {
+        Dialogs::messageBox(ListLimit::tooLargeText(count), AttentionCaption());
+        return false;
+    }
+    if (appends)
+        list.appendLines(lines);
+    else
+        list.setLines(std::move(lines));
+    return true;
 }
 
 void ShowPadStatistics(GroupOccurrenceWindow *w, const CombinerPad &pad, bool poolMode, const QString &item)

@@ -7,6 +7,7 @@
 
 class BetListModel;
 class CellGrid;
+class CompactLines;
 class NumberPad;
 class QBoxLayout;
 class QEvent;
@@ -102,6 +103,10 @@ Controls::SpeedButton *NewCommandButton(const QString &name, const QString &capt
 // "Salvar": asks for a file and writes the list there (".txt" added to a name without a
 // suffix); a failed write is reported.
 void SaveListAs(const BetListModel &list, const QString &caption, Dialogs::Overwrite overwrite);
+
+// The lines of an opened file into the list, appended or in its place; refused with a message,
+// the list unchanged, when the list would pass its limits.
+bool TakeOpenedLines(BetListModel &list, CompactLines &&lines, bool appends);
 
 // "Estatística": the groups of the grids (fixed row first) go to the window; in pool mode with
 // empty grids, the pool's numbers do instead.

@@ -938,18 +938,8 @@ void SimpleGroupCombiner::openGamesClick()
             ++end;
         start = end + 1;
     }
-    BetListModel &list = *ListBoxJogos->betList();
-    const qint64 keptLines = m_member->appends ? list.count() : 0;
-    const qint64 keptBytes = m_member->appends ? qint64(list.lines().wholeTextSize()) : 0;
-    if (keptLines + lines.count() > Groups::ListLimit::MaxLines
-        || keptBytes + qint64(lines.wholeTextSize()) > Groups::ListLimit::MaxBytes) {
-        Dialogs::messageBox(Groups::ListLimit::tooLargeText(keptLines + lines.count()), Groups::AttentionCaption());
+    if (!Groups::TakeOpenedLines(*ListBoxJogos->betList(), std::move(lines), m_member->appends))
         return;
-    }
-    if (m_member->appends)
-        list.appendLines(lines);
-    else
-        list.setLines(std::move(lines));
     GameCountText();
 }
 
