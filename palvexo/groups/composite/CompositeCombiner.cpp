@@ -311,20 +311,12 @@ QWidget *CompositeCombiner::buildConfigPage()
     PanelContem->setObjectName(QStringLiteral("PanelContem"));
     auto *pl = new QHBoxLayout(PanelContem);
     pl->setContentsMargins(0, 0, 0, 0);
-    NumberPad::Options o;
-    o.first = 1;
-    o.last = m_config->padLast > 0 ? m_config->padLast : m_config->numberCount;
+    NumberPad::Options o =
+        Groups::PadButtonOptions(m_config->padLast > 0 ? m_config->padLast : m_config->numberCount);
     o.columns = m_config->padColumns;
-    o.namePrefix = QStringLiteral("btnPedra");
-    o.hundredName = QStringLiteral("btnPedra00");
-    o.twoDigitNames = true;
-    o.latching = false;
     if (m_config->marking)
         o.buttonSize = QSize(m_config->marking->buttonWidth, m_config->marking->buttonHeight);
-    m_padButtons = new NumberPad(o, PanelContem);
-    m_padButtons->setObjectName(QStringLiteral("pnlPad"));
-    m_padButtons->onClick = [this](QObject *b) { btnPedraClick(b); };
-    pl->addWidget(m_padButtons, 0, Qt::AlignTop);
+    m_padButtons = Groups::AddPadButtons(o, PanelContem, pl, [this](QObject *b) { btnPedraClick(b); });
     pl->addStretch();
     left->addWidget(PanelContem);
 

@@ -3,7 +3,6 @@
 #include "BuildEngine.h"
 #include "CellGrid.h"
 #include "GroupOccurrenceWindow.h"
-#include "NumberPad.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -111,6 +110,27 @@ void PadCounters::boldGrids(const QColor &fixedColour, const QColor &groupColour
     gridGrupos->setFont(f);
     gridGrupos->setTextColour(groupColour);
     gridFixas->setTextColour(fixedColour);
+}
+
+NumberPad::Options PadButtonOptions(int last)
+{
+    NumberPad::Options o;
+    o.first = 1;
+    o.last = last;
+    o.namePrefix = QStringLiteral("btnPedra");
+    o.hundredName = QStringLiteral("btnPedra00");
+    o.twoDigitNames = true;
+    o.latching = false;
+    return o;
+}
+
+NumberPad *AddPadButtons(const NumberPad::Options &o, QWidget *parent, QBoxLayout *row, Controls::Handler onClick)
+{
+    auto *pad = new NumberPad(o, parent);
+    pad->setObjectName(QStringLiteral("pnlPad"));
+    pad->onClick = std::move(onClick);
+    row->addWidget(pad, 0, Qt::AlignTop);
+    return pad;
 }
 
 PadGridBoxes AddPadGrids(QWidget *page, QBoxLayout *column, const CombinerPad &pad, const char *fixedLabelName,

@@ -2,13 +2,13 @@
 #include "CombinerPad.h"
 #include "Controls.h"
 #include "DialogService.h"
+#include "NumberPad.h"
 
 #include <functional>
 
 class BetListModel;
 class CellGrid;
 class CompactLines;
-class NumberPad;
 class QBoxLayout;
 class QEvent;
 class QColor;
@@ -58,6 +58,12 @@ struct PadCounters {
     // The grids' text bold, in the given colours.
     void boldGrids(const QColor &fixedColour, const QColor &groupColour) const;
 };
+
+// The pad's buttons 1..last named "btnPedra01" … ("btnPedra00" for 100) that never stay down:
+// a number's state shows as its colour.
+NumberPad::Options PadButtonOptions(int last);
+// The pad "pnlPad" added to the row at its top.
+NumberPad *AddPadButtons(const NumberPad::Options &o, QWidget *parent, QBoxLayout *row, Controls::Handler onClick);
 
 // The fixed row's grid and the groups' grid, each under its caption in a fixed-size scroll box,
 // added to the column; they show the pad's grids.

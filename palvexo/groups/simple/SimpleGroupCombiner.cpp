@@ -247,17 +247,8 @@ QWidget *SimpleGroupCombiner::buildConfigPage()
     columns->addLayout(left);
     auto *padRow = new QHBoxLayout;
     left->addLayout(padRow);
-    NumberPad::Options o;
-    o.first = 1;
-    o.last = 100;
-    o.namePrefix = QStringLiteral("btnPedra");
-    o.hundredName = QStringLiteral("btnPedra00");
-    o.twoDigitNames = true;
-    o.latching = false;
-    m_padButtons = new NumberPad(o, page);
-    m_padButtons->setObjectName(QStringLiteral("pnlPad"));
-    m_padButtons->onClick = [this](QObject *b) { btnPedraClick(b); };
-    padRow->addWidget(m_padButtons, 0, Qt::AlignTop);
+    m_padButtons = Groups::AddPadButtons(Groups::PadButtonOptions(100), page, padRow,
+                                         [this](QObject *b) { btnPedraClick(b); });
     if (m_member->padHelp) {
         spb_espelho = command(QStringLiteral("spb_espelho"), QStringLiteral("Espelho"), page,
                               &SimpleGroupCombiner::spb_espelhoClick);
