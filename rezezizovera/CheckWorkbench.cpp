@@ -16,6 +16,7 @@
 #include "TFFiltroApostas.h"
 #include "TFMostrarMarcadas.h"
 #include "TFuncoes.h"
+#include "WindowHelpers.h"
 #include "Random.h"
 #include "SuperConfere.h"
 #include <QCheckBox>
@@ -152,14 +153,7 @@ QString twoDigits(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// The hourglass while a long step runs; restored on every way out.
-class HourglassScope {
-public:
-    HourglassScope() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~HourglassScope() { QApplication::restoreOverrideCursor(); }
-    HourglassScope(const HourglassScope &) = delete;
-    HourglassScope &operator=(const HourglassScope &) = delete;
-};
+using WindowHelpers::HourglassScope;
 
 // Every distinct number of the lines, ascending, one blank apart (what
 // TFuncoes::UnionOfNumbers gives), read from the bytes: lines of two-digit numbers

@@ -16,6 +16,7 @@
 #include "TControlColunas.h"
 #include "TFRezezizovera.h"
 #include "TFuncoes.h"
+#include "WindowHelpers.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -106,14 +107,7 @@ void warn(const QString &text)
     Dialogs::messageDlg(text, Dialogs::DlgType::Warning, Dialogs::Ok);
 }
 
-// The hourglass while a check runs; restored on every way out.
-class HourglassScope {
-public:
-    HourglassScope() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~HourglassScope() { QApplication::restoreOverrideCursor(); }
-    HourglassScope(const HourglassScope &) = delete;
-    HourglassScope &operator=(const HourglassScope &) = delete;
-};
+using WindowHelpers::HourglassScope;
 
 QString pointsTitle(int k)
 {
