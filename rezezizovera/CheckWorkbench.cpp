@@ -279,16 +279,8 @@ QString CheckWorkbench::numberText(int n) const
 // ---------------------------------------------------------------------------- building
 
 namespace {
-template <class T>
-T *named(T *w, const char *name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-QPushButton *button(const QString &caption, const char *name)
-{
-    return named(new QPushButton(caption), name);
-}
+using WindowHelpers::button;
+using WindowHelpers::named;
 QLabel *label(const char *name, const QString &text = QString())
 {
     return named(new QLabel(text), name);

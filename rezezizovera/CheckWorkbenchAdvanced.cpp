@@ -10,6 +10,7 @@
 #include "Games.h"
 #include "MemoryTableModel.h"
 #include "SuperConfere.h"
+#include "WindowHelpers.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -24,12 +25,7 @@
 
 namespace {
 
-template <class T>
-T *named(T *w, const char *name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using WindowHelpers::named;
 
 void warn(const QString &text)
 {

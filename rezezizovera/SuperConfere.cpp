@@ -90,17 +90,8 @@ const Member *memberOf(int gameCode)
 const QString kOpenFilter = QStringLiteral("Texto (*.txt);;Criptografado (*.dat);;Todos (*)");
 const QString kEmptyFile = QStringLiteral("O arquivo está vazio");
 
-template <class T>
-T *named(T *w, const char *name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QPushButton *button(const QString &caption, const char *name)
-{
-    return named(new QPushButton(caption), name);
-}
+using WindowHelpers::button;
+using WindowHelpers::named;
 
 void warn(const QString &text)
 {

@@ -16,4 +16,17 @@ public:
     HourglassScope &operator=(const HourglassScope &) = delete;
 };
 
+// A control with its object name set, as the windows' tables and tests find it.
+template <class T>
+T *named(T *w, const char *name)
+{
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+inline QPushButton *button(const QString &caption, const char *name)
+{
+    return named(new QPushButton(caption), name);
+}
+
 } // namespace WindowHelpers
