@@ -115,6 +115,21 @@ private:
     Styler m_styler;
 };
 
+// A prize grid's view: the TOTAL row's "Quant." and "Rateio (CEF)" cells blank.
+StyledProxy *prizeProxy(QObject *parent)
+{
+    return new StyledProxy(
+        [](const QModelIndex &i, int role, bool &handled) -> QVariant {
+            if (role == Qt::DisplayRole && (i.column() == 1 || i.column() == 2)
+                && i.siblingAtColumn(0).data().toString() == QLatin1String("TOTAL")) {
+                handled = true;
+                return QString();
+            }
+            return {};
+        },
+        parent);
+}
+
 // The hit mark of a bet row drawn as a bar inset in its cell.
 class PointsBarDelegate : public QStyledItemDelegate {
 public:
@@ -775,16 +790,7 @@ void CheckWorkbench::firstShow()
         m_pointsProxy->setSourceModel(m_pointsModel);
         dbgPontos->setModel(m_pointsProxy);
 
-        m_prizeProxy = new StyledProxy(
-            [](const QModelIndex &i, int role, bool &handled) -> QVariant {
-                if (role == Qt::DisplayRole && (i.column() == 1 || i.column() == 2)
-                    && i.siblingAtColumn(0).data().toString() == QLatin1String("TOTAL")) {
-                    handled = true;
-                    return QString();
-                }
-                return {};
-            },
-            this);
+        m_prizeProxy = prizeProxy(this);
         m_prizeProxy->setSourceModel(m_prizeModel);
         dbgPremiacao->setModel(m_prizeProxy);
 
@@ -797,16 +803,7 @@ void CheckWorkbench::firstShow()
         dbgPontosMatriz->setModel(m_blockPointsModel);
         m_blockPrizeModel = new MemoryTableModel(&e->cdsPremiacaoMatrizes, this);
         m_blockPrizeModel->setColumns(m_prizeModel->columns());
-        auto *blockPrizeProxy = new StyledProxy(
-            [](const QModelIndex &i, int role, bool &handled) -> QVariant {
-                if (role == Qt::DisplayRole && (i.column() == 1 || i.column() == 2)
-                    && i.siblingAtColumn(0).data().toString() == QLatin1String("TOTAL")) {
-                    handled = true;
-                    return QString();
-                }
-                return {};
-            },
-            this);
+        auto *blockPrizeProxy = prizeProxy(this);
         blockPrizeProxy->setSourceModel(m_blockPrizeModel);
         dbgPremiacaoMatrizes->setModel(blockPrizeProxy);
         connect(m_bets, &BetListModel::selectionChanged, dbgApostas->viewport(), qOverload<>(&QWidget::update));
