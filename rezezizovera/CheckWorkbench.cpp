@@ -965,6 +965,11 @@ void CheckWorkbench::TakeBetLines(const QStringList &lines, const TControlColuna
 {
     m_mask->CopyFrom(mask);
     setBetLines(lines, chkNaoApagarJogos->isChecked());
+    showWholeList();
+}
+
+void CheckWorkbench::showWholeList()
+{
     if (GameCheckEngine *e = engine())
         e->cdsAposta.setFiltered(false);
     m_filterText.clear();
@@ -2204,13 +2209,7 @@ void CheckWorkbench::handBackToSimple(const QStringList &source)
         }
     m_mask->ClearMask();
     setBetLines(source, false);
-    if (GameCheckEngine *e = engine())
-        e->cdsAposta.setFiltered(false);
-    m_filterText.clear();
-    m_rowLines.clear();
-    pnlMarcarApostas->setEnabled(!m_bets->isEmpty());
-    btnConferirTeste->setEnabled(!m_bets->isEmpty());
-    rebuildFromList();
+    showWholeList();
     PageControl1->setCurrentIndex(0);
 }
 

@@ -174,6 +174,8 @@ private:
     bool askBetFileName(QString &fileName);
     void setBetLines(const QStringList &lines, bool append);
     void rebuildFromList();
+    // The new list shown whole: no filter, no fixed subset, the table rebuilt.
+    void showWholeList();
     void afterTableLoaded();
     void afterBetsChanged();
     void setupBetGrid();
