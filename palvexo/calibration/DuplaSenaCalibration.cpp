@@ -1,4 +1,4 @@
-#include "CalibrationTableTools.h"
+#include "SenaSlipTools.h"
 
 // The Dupla Sena playslip window's calibration (Tfrm_Preview_dplsena): two bets of five
 // rows of ten, the count row, three teimosinha cells and two quota rows.
@@ -7,13 +7,8 @@ using namespace CalibrationTables;
 
 namespace {
 
-const QStringList TeimCells = names({"Panel51a", "Panel52b", "Panel53c"});
-const QStringList TeimMarks = names({"QR2Concursos1", "QR4Concursos1", "QR8Concursos1"});
-
-QString quota(int k)
-{
-    return QStringLiteral("QR%1quant_bolao1").arg(k);
-}
+const QStringList TeimCells = senaTeimCells();
+const QStringList TeimMarks = senaTeimMarks();
 
 // Grid row g (1..10: bet (g-1)/5+1).
 PlaceGroup gridRow(int g, int offset)

@@ -1,4 +1,4 @@
-#include "CalibrationTableTools.h"
+#include "SenaSlipTools.h"
 
 // The Mega-Sena playslip window's calibration (Tfrm_Preview_msena): three bets of six
 // rows of ten, the bet-size row, three teimosinha cells and three quota rows.
@@ -7,8 +7,8 @@ using namespace CalibrationTables;
 
 namespace {
 
-const QStringList TeimCells = names({"Panel51a", "Panel52b", "Panel53c"});
-const QStringList TeimMarks = names({"QR2Concursos1", "QR4Concursos1", "QR8Concursos1"});
+const QStringList TeimCells = senaTeimCells();
+const QStringList TeimMarks = senaTeimMarks();
 
 QString sizeCell(int c)
 {
@@ -18,11 +18,6 @@ QString sizeCell(int c)
 QString sizeMark(int c)
 {
     return QStringLiteral("QR%1quant_jogos1").arg(5 + c);
-}
-
-QString quota(int k)
-{
-    return QStringLiteral("QR%1quant_bolao1").arg(k);
 }
 
 // Grid row g (1..18: bet (g-1)/6+1, its row (g-1)%6+1).
