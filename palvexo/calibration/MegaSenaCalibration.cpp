@@ -140,22 +140,10 @@ CalibrationSpec build()
                      follow(Axis::Top, {QStringLiteral("Panel141x")}, {quota(20)}, 38), QStringLiteral("Dezenas Terceira Linha"));
 
     // Column bars; bars 3 and 5 also place their teimosinha mark from its unmoved cell.
-    struct Column {
-        int min, max, start, offset;
-    };
-    const Column columns[10] = {{41, 61, 51, 2},    {64, 84, 74, 2},    {87, 107, 97, 4},   {111, 131, 121, 4},
-                                {135, 155, 145, 5}, {158, 178, 168, 4}, {183, 203, 193, 4}, {206, 219, 216, 4},
-                                {232, 252, 240, 4}, {254, 274, 261, 4}};
-    for (int c = 1; c <= 10; ++c) {
-        PlaceGroup g = column(c, columns[c - 1].offset);
-        if (c == 3)
-            g.marks << from(QStringLiteral("QR4Concursos1"), QStringLiteral("Panel52b"), 4);
-        if (c == 5)
-            g.marks << from(QStringLiteral("QR8Concursos1"), QStringLiteral("Panel53c"), 5);
-        s.bars << columnBar(QStringLiteral("SBdezenasLV%1").arg(c), columns[c - 1].min, columns[c - 1].max,
-                            columns[c - 1].start, QStringLiteral("Edit%1").arg(23 + c), QStringLiteral("Col%1").arg(c),
-                            QStringLiteral("Col%1").arg(c), g);
-    }
+    const ColumnBarRange columns[10] = {{41, 61, 51, 2},    {64, 84, 74, 2},    {87, 107, 97, 4},   {111, 131, 121, 4},
+                                        {135, 155, 145, 5}, {158, 178, 168, 4}, {183, 203, 193, 4}, {206, 219, 216, 4},
+                                        {232, 252, 240, 4}, {254, 274, 261, 4}};
+    addColumnBars(s, columns, column, QStringLiteral("Col%1"));
 
     // Name and bet-text bars, in every mode.
     const MarkLayout A4 = MarkLayout::A4;
