@@ -181,13 +181,7 @@ CalibrationSpec build()
     s.builtIn << BuiltInStep{follow(Axis::Top, quota2, quota2Marks, 80), 325};
     s.builtIn << BuiltInStep{follow(Axis::Top, TeimCells, TeimMarks, 65), 283};
     s.builtIn << BuiltInStep{follow(Axis::Top, counts, countMarks, 57), 219};
-    {
-        PlaceGroup side{Axis::Left, {}, {}};
-        side.marks << from(QStringLiteral("QR2Concursos1"), QStringLiteral("Panel51a"), 0)
-                   << from(QStringLiteral("QR4Concursos1"), QStringLiteral("Panel52b"), 4)
-                   << from(QStringLiteral("QR8Concursos1"), QStringLiteral("Panel53c"), 5);
-        s.builtIn << BuiltInStep{side, 0};
-    }
+    s.builtIn << BuiltInStep{senaTeimSide(), 0};
     return s;
 }
 

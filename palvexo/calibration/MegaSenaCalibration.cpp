@@ -217,13 +217,7 @@ CalibrationSpec build()
                     m.offset = 7;
         s.builtIn << BuiltInStep{g, builtInLefts[c - 1]};
     }
-    {
-        PlaceGroup side{Axis::Left, {}, {}};
-        side.marks << from(QStringLiteral("QR2Concursos1"), QStringLiteral("Panel51a"), 0)
-                   << from(QStringLiteral("QR4Concursos1"), QStringLiteral("Panel52b"), 4)
-                   << from(QStringLiteral("QR8Concursos1"), QStringLiteral("Panel53c"), 5);
-        s.builtIn << BuiltInStep{side, 0};
-    }
+    s.builtIn << BuiltInStep{senaTeimSide(), 0};
     return s;
 }
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 // What the Dupla Sena and Mega-Sena playslips share: the three teimosinha cells and
-// their marks, the quota marks and the column bars.
+// their marks, the quota marks, the column bars and the built-in's teimosinha step.
 namespace CalibrationTables {
 
 inline QStringList senaTeimCells()
@@ -42,6 +42,16 @@ inline void addColumnBars(CalibrationSpec &s, const ColumnBarRange (&columns)[10
                             columns[c - 1].start, QStringLiteral("Edit%1").arg(23 + c), QStringLiteral("Col%1").arg(c),
                             keyRead.arg(c), g);
     }
+}
+
+// The built-in's last step: each teimosinha mark beside its own cell.
+inline PlaceGroup senaTeimSide()
+{
+    PlaceGroup side{Axis::Left, {}, {}};
+    side.marks << from(QStringLiteral("QR2Concursos1"), QStringLiteral("Panel51a"), 0)
+               << from(QStringLiteral("QR4Concursos1"), QStringLiteral("Panel52b"), 4)
+               << from(QStringLiteral("QR8Concursos1"), QStringLiteral("Panel53c"), 5);
+    return side;
 }
 
 } // namespace CalibrationTables
