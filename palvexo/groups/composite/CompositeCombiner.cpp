@@ -6,6 +6,7 @@
 #include "BuildEngine.h"
 #include "CellGrid.h"
 #include "CombinerWindowKit.h"
+#include "CompositeCounters.h"
 #include "CompositeBoxes.h"
 #include "DialogService.h"
 #include "GroupOccurrenceWindow.h"
@@ -136,12 +137,6 @@ int padNumberOf(const QString &name)
     bool ok = false;
     const int n = QStringView(name).mid(8).toInt(&ok);
     return ok ? (n == 0 ? 100 : n) : 0;
-}
-
-Groups::PadCounters countersOf(CompositeCombiner &w)
-{
-    return {w.pad(), w.padButtons(), w.gridFixas, w.gridGrupos,
-            w.spinFixas, w.spinNrPedras, w.spinNrGrupos, w.spinDezenasPorJogo};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The composite combiner's bulk marking tools, pad layouts, pad help and the small pad
 // and box tools; built only for a member whose configuration carries marking tables.
 #include "CompositeCombiner.h"
+#include "CompositeCounters.h"
 #include "DataModuleConnection.h"
 #include "BetListModel.h"
 #include "BetListView.h"
@@ -301,15 +302,8 @@ void CompositeCombiner::spb_anterioresClick()
 {
     if (m_building)
         return;
-    for (int n = 1; n <= m_pad.NumberCount(); ++n)
-        m_pad.SetNumberState(n, Groups::CombinerPad::Free);
-    syncGrids();
-    if (!FAnteriores || !FAnteriores->ChooseFromPreviousDraws(gameItem()))
-        return;
-    for (int n = 1; n <= m_pad.NumberCount(); ++n)
-        if (FAnteriores->IsNumberMarked(n))
-            m_pad.SetNumberState(n, Groups::CombinerPad::Pool);
-    syncGrids();
+    if (countersOf(*this).markFromPreviousDraws(gameItem()))
+        syncGrids();
 }
 
 bool CompositeCombiner::ComboBox5Click(const QString &contestText)

@@ -3,6 +3,7 @@
 #include "BuildEngine.h"
 #include "CellGrid.h"
 #include "GroupOccurrenceWindow.h"
+#include "TFAnteriores.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -75,6 +76,19 @@ void PadCounters::clearForMirror() const
     spinNrGrupos->setValue(0);
     spinDezenasPorJogo->setValue(0);
     pad.setCountText(QString());
+}
+
+bool PadCounters::markFromPreviousDraws(const QString &item) const
+{
+    for (int n = 1; n <= pad.NumberCount(); ++n)
+        pad.SetNumberState(n, CombinerPad::Free);
+    syncGrids();
+    if (!FAnteriores || !FAnteriores->ChooseFromPreviousDraws(item))
+        return false;
+    for (int n = 1; n <= pad.NumberCount(); ++n)
+        if (FAnteriores->IsNumberMarked(n))
+            pad.SetNumberState(n, CombinerPad::Pool);
+    return true;
 }
 
 void PadCounters::freeEveryNumber() const

@@ -48,6 +48,9 @@ struct PadCounters {
     // Before a whole-pad mirror: the grids' cells, the four counters (their handlers run) and
     // the count text emptied.
     void clearForMirror() const;
+    // "Marcar Anteriores": every number freed, then the ones the player picks from previous
+    // draws marked for the draw; false when nothing was picked.
+    bool markFromPreviousDraws(const QString &item) const;
     // On the first showing: every number free, its button in the free colour.
     void freeEveryNumber() const;
     // The game radio's set-up once the pad is cleared: the window's own game (ownItem) sets the

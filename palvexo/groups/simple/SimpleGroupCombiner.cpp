@@ -699,14 +699,7 @@ void SimpleGroupCombiner::btnMarcarAbaixoClick()
 
 void SimpleGroupCombiner::spb_anterioresClick()
 {
-    for (int n = 1; n <= m_pad.NumberCount(); ++n)
-        m_pad.SetNumberState(n, Groups::CombinerPad::Free);
-    syncGrids();
-    if (!FAnteriores || !FAnteriores->ChooseFromPreviousDraws(gameItem()))
-        return;
-    for (int n = 1; n <= m_pad.NumberCount(); ++n)
-        if (FAnteriores->IsNumberMarked(n))
-            m_pad.SetNumberState(n, Groups::CombinerPad::Pool);
+    countersOf(*this).markFromPreviousDraws(gameItem());
 }
 
 void SimpleGroupCombiner::spb_espelhoClick()
