@@ -13,6 +13,7 @@
 #include "LongLoop.h"
 #include "MemberPadParts.h"
 #include "PadMatrixList.h"
+#include "QuadraPick.h"
 #include "Random.h"
 #include "RowPickDialog.h"
 #include "TDM.h"
@@ -35,8 +36,7 @@ std::array<int, 4> duplaSenaQuadra(int q)
         return {49, 50, 49, 50};
     if (q >= 11)
         return {41 + 4 * (q - 11), 42 + 4 * (q - 11), 43 + 4 * (q - 11), 44 + 4 * (q - 11)};
-    const int a = 20 * ((q - 1) / 5) + 2 * ((q - 1) % 5) + 1;
-    return {a, a + 1, a + 10, a + 11};
+    return TenColumnQuadra(q);
 }
 
 } // namespace Groups
@@ -268,34 +268,11 @@ void TFTrevanorcomposto_dsena::QuadraClick(bool perRow)
     RowPickDialog *d = frm_pedra_linha_duplasena;
     if (!d)
         return;
-    d->perRow->setVisible(perRow);   // spb_nuiguais
-    d->equal->setVisible(!perRow);   // spb_quadras
-    for (int q = 2; q <= 12; ++q)
-        if (Controls::SpinEdit *s = d->rowSpin(q))
-            s->setVisible(perRow);
-    btnDesmarcarTodasClick();
-    if (d->exec() != QDialog::Accepted)
-        return;
-    // One reseed for the click; a count above the quadra's four places takes them all.
-    Random::OneReseedScope once;
-    for (int q = 1; q <= 13; ++q) {
-        const int chosen = d->RowCount(q);
-        if (chosen <= 0)
-            continue;
-        int k = chosen;
-        if (!perRow) {
-            const Controls::SpinEdit *s13 = d->rowSpin(13);
-            k = q == 13 && s13 && s13->value() > 0 ? s13->value() : d->CommonCount();
-        }
-        k = qMin(k, 4);
-        if (k <= 0)
-            continue;
-        const std::array<int, 4> numbers = Groups::duplaSenaQuadra(q);
-        TSorteio urn(1, 4);
-        for (int i = 0; i < k; ++i)
-            pad().SetNumberState(numbers[size_t(urn.DrawNumber() - 1)], Groups::CombinerPad::Pool);
-    }
-    syncGrids();
+    // Quadra 13's own count, when given, stands for the common one.
+    Groups::PickQuadras(*this, *d, perRow, 12, Groups::duplaSenaQuadra, [d](int q) {
+        const Controls::SpinEdit *s13 = d->rowSpin(13);
+        return q == 13 && s13 && s13->value() > 0 ? s13->value() : d->CommonCount();
+    });
 }
 
 // ------------------------------------------------------------------ boxes

@@ -9,6 +9,7 @@
 #include "MemberPadParts.h"
 #include "NumberPad.h"
 #include "PadMatrixList.h"
+#include "QuadraPick.h"
 #include "Random.h"
 #include "RowPickDialog.h"
 #include "TDM.h"
@@ -138,8 +139,7 @@ const CompositeConfig &quinaConfig()
 
 std::array<int, 4> quinaQuadra(int q)
 {
-    const int a = 20 * ((q - 1) / 5) + 2 * ((q - 1) % 5) + 1;
-    return {a, a + 1, a + 10, a + 11};
+    return TenColumnQuadra(q);
 }
 
 } // namespace Groups
@@ -394,27 +394,8 @@ void TFTrevanorcomposto_quina::QuadraClick(bool perRow)
     RowPickDialog *d = frm_pedra_linha_quina;
     if (!d)
         return;
-    d->perRow->setVisible(perRow);
-    d->equal->setVisible(!perRow);
-    for (int q = 2; q <= d->config().rows; ++q)
-        if (Controls::SpinEdit *s = d->rowSpin(q))
-            s->setVisible(perRow);
-    btnDesmarcarTodasClick();
-    if (d->exec() != QDialog::Accepted)
-        return;
-    // One urn of the four places per quadra, reseeded once for the click.
-    Random::OneReseedScope once;
-    for (int q = 1; q <= d->config().rows; ++q) {
-        const int chosen = d->RowCount(q);
-        const int c = qBound(0, perRow ? chosen : (chosen > 0 ? d->CommonCount() : 0), 4);
-        if (c == 0)
-            continue;
-        const std::array<int, 4> numbers = Groups::quinaQuadra(q);
-        TSorteio urn(1, 4);
-        for (int i = 0; i < c; ++i)
-            pad().SetNumberState(numbers[size_t(urn.DrawNumber() - 1)], Groups::CombinerPad::Pool);
-    }
-    syncGrids();
+    Groups::PickQuadras(*this, *d, perRow, d->config().rows, Groups::quinaQuadra,
+                        [d](int) { return d->CommonCount(); });
 }
 
 // ------------------------------------------------------------------ matrices
