@@ -10,7 +10,7 @@
 #include "CompositeMatrices.h"
 #include "DialogService.h"
 #include "JoinPairwise.h"
-#include "LongLoop.h"
+#include "MatrixLineRun.h"
 #include "MemberPadParts.h"
 #include "PadMatrixList.h"
 #include "QuadraPick.h"
@@ -223,29 +223,8 @@ void TFTrevanorcomposto_dsena::GenerateFromMatrices(int number)
             builder = &b;
     if (!builder)
         return;
-    LongLoop loop(this);
-    if (!loop.isRunning())
-        return;
-    if (keepBox(number))
-        keepBox(number)->setChecked(true);
-    // The question is skipped for this run only, however it ends.
-    struct Lower {
-        TFTrevanorcomposto_dsena *w;
-        ~Lower() { w->SkipCountQuestion = false; }
-    } lower{this};
-    BetListModel &list = *Listbox_matrizes->betList();
-    const int count = list.count();
-    BuildCancelled = false;
-    for (int i = 0; i < count; ++i) {
-        list.setItemIndex(i);
-        Listbox_matrizesClick();
-        btnSortearGruposClick();
-        SkipCountQuestion = true;
-        RunBuilder(*builder);
-        if (BuildCancelled || loop.closeRequested())
-            break;   // "Parar": this line's games went, the run ends
-        loop.pump();
-    }
+    Groups::RunMatrixLines(*this, Listbox_matrizes, number, [this] { Listbox_matrizesClick(); },
+                           [this, builder] { RunBuilder(*builder); });
 }
 
 bool TFTrevanorcomposto_dsena::eventFilter(QObject *watched, QEvent *e)

@@ -4,7 +4,7 @@
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "DialogService.h"
-#include "LongLoop.h"
+#include "MatrixLineRun.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -224,28 +224,7 @@ void TFTrevanorcomposto_quina::btnmatrizClick()
 {
     if (isBuilding())
         return;
-    LongLoop loop(this);
-    if (!loop.isRunning())
-        return;
-    if (keepBox(2))
-        keepBox(2)->setChecked(true);
-    // The question is skipped for this run only.
-    struct Lower {
-        TFTrevanorcomposto_quina *w;
-        ~Lower() { w->SkipCountQuestion = false; }
-    } lower{this};
-    BetListModel &list = *Listbox_matrizes->betList();
-    const int count = list.count();
     const QString build = CheckBox2->isChecked() ? QStringLiteral("btnMontarJogos3") : QStringLiteral("btnMontarJogos2");
-    BuildCancelled = false;
-    for (int i = 0; i < count; ++i) {
-        list.setItemIndex(i);
-        Listbox_matrizesClick();
-        btnSortearGruposClick();
-        SkipCountQuestion = true;
-        names().press(build);
-        if (BuildCancelled || loop.closeRequested())
-            break;
-        loop.pump();
-    }
+    Groups::RunMatrixLines(*this, Listbox_matrizes, 2, [this] { Listbox_matrizesClick(); },
+                           [this, build] { names().press(build); });
 }
