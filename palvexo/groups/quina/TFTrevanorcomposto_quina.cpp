@@ -308,13 +308,7 @@ void TFTrevanorcomposto_quina::buildBoxPage()
     }
     auto *row = qobject_cast<QBoxLayout *>(SpeedButton32->parentWidget()->layout()->itemAt(0)->layout());
     auto add = [this, row](const char *name, const QString &caption, Controls::Handler h) {
-        auto *b = new Controls::SpeedButton(caption, TabJogos);
-        b->setObjectName(QLatin1String(name));
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(caption) + 16);
-        b->setMinimumHeight(24);
-        b->setAutoRaise(true);
-        b->onClick = std::move(h);
+        Controls::SpeedButton *b = Groups::TextCommand(name, caption, TabJogos, std::move(h));
         if (row)
             row->insertWidget(1, b);
         return b;
