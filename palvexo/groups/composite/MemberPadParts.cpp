@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStyle>
+#include <QTabWidget>
 
 namespace Groups {
 
@@ -37,6 +38,28 @@ QMenu *AddBoxOneJoinMenu(CompositeCombiner &w, const char *itemName, std::functi
     if (item)
         *item = action;
     return menu;
+}
+
+void SetUpMemberControls(CompositeCombiner &w)
+{
+    for (Controls::SpinEdit *spin : {w.spinFixas, w.spinNrPedras, w.spinNrGrupos, w.spinDezenasPorJogo})
+        spin->setEditorEnabled(false);
+    w.rdoSortearDezenas->setText(QStringLiteral("Escolher dezenas para sorteio"));
+    w.btnLimpar->setText(QStringLiteral("Limpar Tudo"));
+    w.btnLimpar->setMinimumWidth(w.btnLimpar->fontMetrics().horizontalAdvance(w.btnLimpar->text()) + 16);
+    w.btnLimpar->onClick = [&w] { w.ResetPad(); };
+    w.spb_videos->onClick = {};
+    w.spb_videos->setToolTip(QString());
+    w.ajuda->setToolTip(QString::fromUtf8("Clique aqui, e passe o mouse em cima  componentes para ver uma descrição"));
+}
+
+void DropGenericPresetPages(CompositeCombiner &w)
+{
+    while (w.PageControl2->count() > 0) {
+        QWidget *page = w.PageControl2->widget(0);
+        w.PageControl2->removeTab(0);
+        page->deleteLater();
+    }
 }
 
 } // namespace Groups

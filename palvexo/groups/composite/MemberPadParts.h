@@ -19,4 +19,12 @@ QLabel *AddPadHelpPicture(CompositeCombiner &w);
 // operation itemName + "Click" run join. *item receives the item.
 QMenu *AddBoxOneJoinMenu(CompositeCombiner &w, const char *itemName, std::function<void()> join, QAction **item);
 
+// What both members set alike on the generic window: the counts change by their arrows only,
+// "Escolher dezenas para sorteio", "Limpar Tudo" resetting the pad, spb_videos without a
+// click or tip of its own, and the help switch's hover text.
+void SetUpMemberControls(CompositeCombiner &w);
+
+// The generic preset pages go: each member has its own.
+void DropGenericPresetPages(CompositeCombiner &w);
+
 } // namespace Groups

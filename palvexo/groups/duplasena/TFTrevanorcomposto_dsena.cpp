@@ -137,16 +137,11 @@ TFTrevanorcomposto_dsena::TFTrevanorcomposto_dsena(QWidget *owner)
     TabFiltros = addPage(PageControl1, "TabFiltros", "Filtros");
     TabSheet4 = addPage(PageControl1, "TabSheet4", "combinar e concatenar");
     // The preset pages of this game come later: none of the generic ones.
-    while (PageControl2->count() > 0) {
-        QWidget *w = PageControl2->widget(0);
-        PageControl2->removeTab(0);
-        w->deleteLater();
-    }
+    Groups::DropGenericPresetPages(*this);
     tabsemiprontos = nullptr;
     PageControl2->hide();
 
-    for (Controls::SpinEdit *spin : {spinFixas, spinNrPedras, spinNrGrupos, spinDezenasPorJogo})
-        spin->setEditorEnabled(false);
+    Groups::SetUpMemberControls(*this);
     for (Controls::SpeedButton *b : padButtons()->buttons()) {
         QFont font = b->font();
         font.setBold(true);
@@ -156,20 +151,12 @@ TFTrevanorcomposto_dsena::TFTrevanorcomposto_dsena(QWidget *owner)
     QPalette grey = sttContaPedras->palette();
     grey.setColor(QPalette::WindowText, Groups::CombinerPad::toQColor(0x808080));
     sttContaPedras->setPalette(grey);
-    rdoSortearDezenas->setText(QStringLiteral("Escolher dezenas para sorteio"));
     // This game's names for the grids' labels.
     if (auto *l = findChild<QLabel *>(QStringLiteral("lblFixas")))
         l->setObjectName(QStringLiteral("Label4"));
     if (auto *l = findChild<QLabel *>(QStringLiteral("lblGrupos")))
         l->setObjectName(QStringLiteral("Label5"));
-    btnLimpar->setText(QStringLiteral("Limpar Tudo"));
-    btnLimpar->setMinimumWidth(btnLimpar->fontMetrics().horizontalAdvance(btnLimpar->text()) + 16);
-    btnLimpar->onClick = [this] { ResetPad(); };
-    // Hidden and inert.
-    spb_videos->onClick = {};
-    spb_videos->setToolTip(QString());
-    spb_videos->hide();
-    ajuda->setToolTip(utf8("Clique aqui, e passe o mouse em cima  componentes para ver uma descrição"));
+    spb_videos->hide();   // and inert
     SpeedButton66->hide();   // not part of this game's page
     for (int k = 1; k <= boxCount(); ++k)
         boxLabel(k)->clear();

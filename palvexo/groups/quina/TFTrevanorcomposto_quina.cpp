@@ -166,22 +166,12 @@ TFTrevanorcomposto_quina::TFTrevanorcomposto_quina(QWidget *owner)
     : CompositeCombiner(Groups::quinaConfig(), owner)
 {
     buildPages();
-    // The counts change by their arrows only.
-    for (Controls::SpinEdit *spin : {spinFixas, spinNrPedras, spinNrGrupos, spinDezenasPorJogo})
-        spin->setEditorEnabled(false);
+    Groups::SetUpMemberControls(*this);   // spb_videos keeps only its hover text
     for (Controls::SpeedButton *b : padButtons()->buttons()) {
         b->setFixedSize(25, 23);
         b->setCursor(Qt::PointingHandCursor);
     }
     padButtons()->setMinimumSize(padButtons()->sizeHint());
-    rdoSortearDezenas->setText(QStringLiteral("Escolher dezenas para sorteio"));
-    btnLimpar->setText(QStringLiteral("Limpar Tudo"));
-    btnLimpar->setMinimumWidth(btnLimpar->fontMetrics().horizontalAdvance(btnLimpar->text()) + 16);
-    btnLimpar->onClick = [this] { ResetPad(); };
-    // Only its hover text: no click.
-    spb_videos->onClick = {};
-    spb_videos->setToolTip(QString());
-    ajuda->setToolTip(utf8("Clique aqui, e passe o mouse em cima  componentes para ver uma descrição"));
     buildPadAids();
     buildBoxPage();
     buildFilters();
@@ -204,11 +194,7 @@ void TFTrevanorcomposto_quina::buildPages()
     TabFiltros = addPage(PageControl1, "TabFiltros", "Filtros");
     combinar = addPage(PageControl1, "combinar", "Combinar e Concatenar");
     // The generic preset pages belong to Lotofácil: this game has its own.
-    while (PageControl2->count() > 0) {
-        QWidget *w = PageControl2->widget(0);
-        PageControl2->removeTab(0);
-        w->deleteLater();
-    }
+    Groups::DropGenericPresetPages(*this);
     TabSheet1 = addPage(PageControl2, "TabSheet1", "Semi Prontos");
     TabSheet2 = addPage(PageControl2, "TabSheet2", "Ganhar Sempre");
     TabSheet3 = addPage(PageControl2, "TabSheet3", "TabSheet3");
