@@ -32,11 +32,6 @@ namespace Groups {
 
 namespace {
 
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
 CompositeConfig makeQuinaConfig()
 {
     using Q = CompositeBuilder::Question;
