@@ -18,6 +18,17 @@ namespace {
 
 GroupsFixture *fixture = nullptr;
 
+// Every completed build counted, the window's own reaction kept.
+void countBuilds(TFTrevanorcomposto_msena *w, int &builds)
+{
+    const std::function<void()> reset = w->onBuildCompleted;
+    w->onBuildCompleted = [&builds, reset] {
+        ++builds;
+        if (reset)
+            reset();
+    };
+}
+
 // Presses the radio, sets the spin, runs the macro; seconds, builds and games sent.
 void presetRun(benchmark::State &state, const char *radio, const char *spin, int value, const char *button)
 {
@@ -25,12 +36,7 @@ void presetRun(benchmark::State &state, const char *radio, const char *spin, int
         auto *w = OpenToolWindow<TFTrevanorcomposto_msena>();
         GroupsFixture::settle();
         int builds = 0;
-        const std::function<void()> reset = w->onBuildCompleted;
-        w->onBuildCompleted = [&builds, reset] {
-            ++builds;
-            if (reset)
-                reset();
-        };
+        countBuilds(w, builds);
         w->names().press(QLatin1String(radio));
         if (spin)
             w->names().setValue(QLatin1String(spin), value);
@@ -71,12 +77,7 @@ void sixtyGamesCompleted(benchmark::State &state)
         auto *w = OpenToolWindow<TFTrevanorcomposto_msena>();
         GroupsFixture::settle();
         int builds = 0;
-        const std::function<void()> reset = w->onBuildCompleted;
-        w->onBuildCompleted = [&builds, reset] {
-            ++builds;
-            if (reset)
-                reset();
-        };
+        countBuilds(w, builds);
         QElapsedTimer t;
         t.start();
         w->names().press(QStringLiteral("rbt_2_7"));
@@ -205,12 +206,7 @@ void variasTwenty(benchmark::State &state)
         auto *w = OpenToolWindow<TFTrevanorcomposto_msena>();
         GroupsFixture::settle();
         int builds = 0;
-        const std::function<void()> reset = w->onBuildCompleted;
-        w->onBuildCompleted = [&builds, reset] {
-            ++builds;
-            if (reset)
-                reset();
-        };
+        countBuilds(w, builds);
         matricesOfThirty(w, lines);
         w->names().press(QStringLiteral("rbtv_20_1"));
         w->names().setValue(QStringLiteral("SpinEdit13"), 10);
@@ -248,12 +244,7 @@ void crossCompletionOf1100(benchmark::State &state)
         w->names().press(QStringLiteral("SpeedButton216"));
         w->names().setValue(QStringLiteral("SpinEdit39"), 2);
         int builds = 0;
-        const std::function<void()> reset = w->onBuildCompleted;
-        w->onBuildCompleted = [&builds, reset] {
-            ++builds;
-            if (reset)
-                reset();
-        };
+        countBuilds(w, builds);
         QElapsedTimer t;
         t.start();
         w->names().press(QStringLiteral("SpeedButton224"));
