@@ -109,4 +109,34 @@ public:
         });
     }
     ScriptedDialogs *dialogs = nullptr;
+
+    // Between tests: every tool window closed and no unused scripted answer left.
+    void closeAll()
+    {
+        CloseAllToolWindows();
+        settle();
+        dialogs->clear();
+    }
+    // The same, and the sends recorded so far forgotten.
+    void closeAllAndSends()
+    {
+        closeAll();
+        sender->sent.clear();
+    }
+
+    // A tool window opened for a test, with no scripted answer left from before.
+    template <class W> W *openFresh()
+    {
+        W *w = OpenToolWindow<W>();
+        settle();
+        dialogs->clear();
+        return w;
+    }
+    // The same, and the sends recorded so far forgotten.
+    template <class W> W *openFreshAndSends()
+    {
+        W *w = openFresh<W>();
+        sender->sent.clear();
+        return w;
+    }
 };

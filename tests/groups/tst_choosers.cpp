@@ -41,12 +41,7 @@ private slots:
         stub(QStringLiteral("TFTrevanorcomposto_quina"));
     }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-    }
+    void cleanup() { f->closeAll(); }
 
     void captionsAndButtons_data()
     {

@@ -76,12 +76,7 @@ private slots:
         quadrasDialog.reset();
         f.reset();
     }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-    }
+    void cleanup() { f->closeAll(); }
 
     void magicRegions()
     {

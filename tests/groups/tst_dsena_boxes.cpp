@@ -20,13 +20,7 @@ class DuplaSenaBoxesTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
 
-    TFTrevanorcomposto_dsena *open()
-    {
-        auto *w = OpenToolWindow<TFTrevanorcomposto_dsena>();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        return w;
-    }
+    TFTrevanorcomposto_dsena *open() { return f->openFresh<TFTrevanorcomposto_dsena>(); }
 
 private slots:
     void initTestCase()
@@ -35,12 +29,7 @@ private slots:
         f->draw(GameCode::DuplaSena, 1, {3, 14, 25, 36, 47, 50}, {1, 2, 3, 4, 5, 6});
     }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-    }
+    void cleanup() { f->closeAll(); }
 
     void filesAndSends()
     {

@@ -13,14 +13,7 @@ class DuplaSenaPresetLintTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
 
-    TFTrevanorcomposto_dsena *open()
-    {
-        auto *w = OpenToolWindow<TFTrevanorcomposto_dsena>();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        f->sender->sent.clear();
-        return w;
-    }
+    TFTrevanorcomposto_dsena *open() { return f->openFreshAndSends<TFTrevanorcomposto_dsena>(); }
 
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }

@@ -47,24 +47,12 @@ class DuplaSenaPresetsTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
 
-    TFTrevanorcomposto_dsena *open()
-    {
-        auto *w = OpenToolWindow<TFTrevanorcomposto_dsena>();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        f->sender->sent.clear();
-        return w;
-    }
+    TFTrevanorcomposto_dsena *open() { return f->openFreshAndSends<TFTrevanorcomposto_dsena>(); }
 
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-    }
+    void cleanup() { f->closeAll(); }
 
     void eachRowSends_data()
     {

@@ -36,13 +36,7 @@ class DuplaSenaToolsTest : public QObject {
     std::unique_ptr<GroupsFixture> f;
     std::unique_ptr<Tfrm_pedra_linha_duplasena> quadras;
 
-    TFTrevanorcomposto_dsena *open()
-    {
-        auto *w = OpenToolWindow<TFTrevanorcomposto_dsena>();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        return w;
-    }
+    TFTrevanorcomposto_dsena *open() { return f->openFresh<TFTrevanorcomposto_dsena>(); }
     void answerQuadras(const QMap<int, int> &rows, bool perRow, int common = 0)
     {
         RowPickDialog *d = quadras.get();
@@ -77,12 +71,7 @@ private slots:
         quadras.reset();
         f.reset();
     }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-    }
+    void cleanup() { f->closeAll(); }
 
     void contestPicker()
     {

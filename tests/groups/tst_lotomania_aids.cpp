@@ -34,12 +34,7 @@ private slots:
         f->draw(GameCode::Lotomania, 3, {7, 8});   // after a gap
     }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-    }
+    void cleanup() { f->closeAll(); }
 
     void marking_data()
     {

@@ -27,12 +27,7 @@ class LotomaniaBuildTest : public QObject {
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-    }
+    void cleanup() { f->closeAll(); }
 
     void checksAndLines_data()
     {

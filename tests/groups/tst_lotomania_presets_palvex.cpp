@@ -137,12 +137,7 @@ class LotomaniaPresetsPalvexTest : public QObject {
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-    }
+    void cleanup() { f->closeAll(); }
 
     // Each thinning row: the lines of every level as the stages make them, the final keep
     // of S and the send.

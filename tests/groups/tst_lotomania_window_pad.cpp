@@ -49,12 +49,7 @@ private slots:
         f->draw(GameCode::Lotomania, 2, {1, 2, 3});
     }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-    }
+    void cleanup() { f->closeAll(); }
 
     void opensAsTheGameSetUpLeavesIt()
     {

@@ -111,13 +111,7 @@ private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
     void init() { Random::setSeed(110); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        f->sender->sent.clear();
-    }
+    void cleanup() { f->closeAllAndSends(); }
 
     // The size radios: pad, spins and counts as the row says; the count dialog's switch is
     // only recorded, so a build by hand in between still asks.

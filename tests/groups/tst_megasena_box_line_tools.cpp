@@ -14,13 +14,7 @@ class MegaSenaBoxLineToolsTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
 
-    TFTrevanorcomposto_msena *open()
-    {
-        auto *w = OpenToolWindow<TFTrevanorcomposto_msena>();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        return w;
-    }
+    TFTrevanorcomposto_msena *open() { return f->openFresh<TFTrevanorcomposto_msena>(); }
     static QString internalFile() { return ProgramFolder::file(QStringLiteral("matrizlot.txt")); }
     static QStringList numbered(int n)
     {

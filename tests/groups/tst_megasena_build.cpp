@@ -27,12 +27,7 @@ class MegaSenaBuildTest : public QObject {
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-    }
+    void cleanup() { f->closeAll(); }
 
     void checks_data()
     {

@@ -13,13 +13,7 @@ class MegaSenaCompletar2RightTest : public QObject {
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        f->sender->sent.clear();
-    }
+    void cleanup() { f->closeAllAndSends(); }
 
     // "1 Jogo": C(30, 4) = 27,405 games built, SpinEdit10 of them kept (all above that).
     void oneGameKeepsTheChosenCount_data()

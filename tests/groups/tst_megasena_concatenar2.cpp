@@ -21,13 +21,7 @@ class MegaSenaConcatenar2Test : public QObject {
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        f->sender->sent.clear();
-    }
+    void cleanup() { f->closeAllAndSends(); }
 
     // One repetition of each member with the line page as the window opens it.
     void members_data()

@@ -20,13 +20,7 @@ class MegaSenaConcatenarMeuTest : public QObject {
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        f->sender->sent.clear();
-    }
+    void cleanup() { f->closeAllAndSends(); }
 
     // "concatenar meu": two matrices, R 2, V 3: twelve passes, three per matrix, in list order;
     // F 0, P 1, G 10, D 1 and four lines removed leave one bet of six a pass.

@@ -15,13 +15,7 @@ class MegaSenaDiamante40Test : public QObject {
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        f->sender->sent.clear();
-    }
+    void cleanup() { f->closeAllAndSends(); }
 
     // Where the games end ("sent" or "box 1"), how many, of how many numbers; "partition":
     // together they hold each of 1 … 60 once.

@@ -16,23 +16,12 @@ class MegaSenaFiltersTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
 
-    TFTrevanorcomposto_msena *open()
-    {
-        auto *w = OpenToolWindow<TFTrevanorcomposto_msena>();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        return w;
-    }
+    TFTrevanorcomposto_msena *open() { return f->openFresh<TFTrevanorcomposto_msena>(); }
 
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-    }
+    void cleanup() { f->closeAll(); }
 
     void boundToBoxFour()
     {

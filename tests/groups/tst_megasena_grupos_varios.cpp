@@ -13,13 +13,7 @@ class MegaSenaGruposVariosTest : public QObject {
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        f->sender->sent.clear();
-    }
+    void cleanup() { f->closeAllAndSends(); }
 
     void yields_data()
     {

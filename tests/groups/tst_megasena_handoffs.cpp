@@ -14,13 +14,7 @@ class MegaSenaHandoffsTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
 
-    TFTrevanorcomposto_msena *open()
-    {
-        auto *w = OpenToolWindow<TFTrevanorcomposto_msena>();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        return w;
-    }
+    TFTrevanorcomposto_msena *open() { return f->openFresh<TFTrevanorcomposto_msena>(); }
     static QString emptyText()
     {
         return QString::fromUtf8("Você tem que gerar algum ou alguns jogos para abrir a conferência");
@@ -29,12 +23,7 @@ class MegaSenaHandoffsTest : public QObject {
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-    }
+    void cleanup() { f->closeAll(); }
 
     void completer()
     {

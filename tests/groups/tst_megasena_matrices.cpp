@@ -49,13 +49,7 @@ class MegaSenaMatricesTest : public QObject {
     std::unique_ptr<GroupsFixture> f;
     std::unique_ptr<Tfrm_pedra_linha_megasena> quadras;
 
-    TFTrevanorcomposto_msena *open()
-    {
-        auto *w = OpenToolWindow<TFTrevanorcomposto_msena>();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        return w;
-    }
+    TFTrevanorcomposto_msena *open() { return f->openFresh<TFTrevanorcomposto_msena>(); }
     static const QStringList &matrices()
     {
         static const QStringList m{"01 02 03 04 05 06 07 08 09 10 11 12", "13 14 15 16 17 18 19 20 21 22 23 24",
@@ -76,12 +70,7 @@ private slots:
         quadras.reset();
         f.reset();
     }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-    }
+    void cleanup() { f->closeAll(); }
 
     void copyAndPick()
     {

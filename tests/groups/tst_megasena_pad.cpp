@@ -46,12 +46,7 @@ private slots:
         f->draw(GameCode::MegaSena, 5, {7, 8, 9, 11, 13});
     }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-    }
+    void cleanup() { f->closeAll(); }
 
     void drawModeClicksAndMarking()
     {

@@ -17,13 +17,7 @@ class MegaSenaPedras2024Test : public QObject {
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        f->sender->sent.clear();
-    }
+    void cleanup() { f->closeAllAndSends(); }
 
     // Where the games end: "sent" (the one send) or "box k"; how many, of how many numbers.
     void yields_data()

@@ -20,13 +20,7 @@ class MegaSenaPedras3036Test : public QObject {
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        f->sender->sent.clear();
-    }
+    void cleanup() { f->closeAllAndSends(); }
 
     // Where the games end: "sent", "box k" or "concat" (the "Concatenar " list).
     void yields_data()

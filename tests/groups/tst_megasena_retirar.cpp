@@ -29,13 +29,7 @@ private slots:
         f = std::make_unique<GroupsFixture>();
     }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        f->sender->sent.clear();
-    }
+    void cleanup() { f->closeAllAndSends(); }
 
     void yields_data()
     {

@@ -32,13 +32,7 @@ class QuinaAidsTest : public QObject {
     std::unique_ptr<GroupsFixture> f;
     std::unique_ptr<Tfrm_pedra_linha_quina> quadras;
 
-    TFTrevanorcomposto_quina *open()
-    {
-        auto *w = OpenToolWindow<TFTrevanorcomposto_quina>();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        return w;
-    }
+    TFTrevanorcomposto_quina *open() { return f->openFresh<TFTrevanorcomposto_quina>(); }
     // The quadra dialog answered: per quadra counts, or the chosen quadras with a common count.
     void answerQuadras(const QMap<int, int> &rows, bool perRow, int common = 0)
     {
@@ -76,12 +70,7 @@ private slots:
         quadras.reset();
         f.reset();
     }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-    }
+    void cleanup() { f->closeAll(); }
 
     void marking()
     {

@@ -15,13 +15,7 @@ class QuinaBoxesTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
 
-    TFTrevanorcomposto_quina *open()
-    {
-        auto *w = OpenToolWindow<TFTrevanorcomposto_quina>();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        return w;
-    }
+    TFTrevanorcomposto_quina *open() { return f->openFresh<TFTrevanorcomposto_quina>(); }
     QString write(const char *name, const QByteArray &bytes)
     {
         f->folder->writeFile(QLatin1String(name), bytes);
@@ -31,12 +25,7 @@ class QuinaBoxesTest : public QObject {
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-    }
+    void cleanup() { f->closeAll(); }
 
     void tableAndCounts()
     {

@@ -13,13 +13,7 @@ class QuinaFiltersTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
 
-    TFTrevanorcomposto_quina *open()
-    {
-        auto *w = OpenToolWindow<TFTrevanorcomposto_quina>();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        return w;
-    }
+    TFTrevanorcomposto_quina *open() { return f->openFresh<TFTrevanorcomposto_quina>(); }
     static void kind(GameFilterPanel *p, Controls::CheckBox *box, Controls::SpinEdit *spin, int n)
     {
         box->setChecked(false);
@@ -30,12 +24,7 @@ class QuinaFiltersTest : public QObject {
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-    }
+    void cleanup() { f->closeAll(); }
 
     void boundToBoxFour()
     {

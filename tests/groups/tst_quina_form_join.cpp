@@ -13,13 +13,7 @@ class QuinaFormJoinTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
 
-    TFTrevanorcomposto_quina *open()
-    {
-        auto *w = OpenToolWindow<TFTrevanorcomposto_quina>();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        return w;
-    }
+    TFTrevanorcomposto_quina *open() { return f->openFresh<TFTrevanorcomposto_quina>(); }
     static void join(TFTrevanorcomposto_quina *w, int mode)
     {
         w->joinModes[size_t(mode - 2)]->setChecked(true);
@@ -29,12 +23,7 @@ class QuinaFormJoinTest : public QObject {
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-    }
+    void cleanup() { f->closeAll(); }
 
     void formGames()
     {

@@ -37,24 +37,12 @@ class QuinaTabSheet3Test : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
 
-    TFTrevanorcomposto_quina *open()
-    {
-        auto *w = OpenToolWindow<TFTrevanorcomposto_quina>();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        f->sender->sent.clear();
-        return w;
-    }
+    TFTrevanorcomposto_quina *open() { return f->openFreshAndSends<TFTrevanorcomposto_quina>(); }
 
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-    }
+    void cleanup() { f->closeAll(); }
 
     void eachRowSends_data()
     {

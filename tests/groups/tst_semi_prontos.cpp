@@ -120,13 +120,7 @@ private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
     void init() { Random::setSeed(45); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        f->sender->sent.clear();
-    }
+    void cleanup() { f->closeAllAndSends(); }
 
     // One row per preset and per repeat count: games per pass and their size, the complement
     // of a built game for the mirror rows, the numbers no built game takes.

@@ -47,12 +47,7 @@ private slots:
         Random::setClock({});
         f.reset();
     }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-    }
+    void cleanup() { f->closeAll(); }
 
     void drawsFromThePool()
     {

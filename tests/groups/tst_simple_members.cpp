@@ -39,13 +39,7 @@ private slots:
         }
     }
     void cleanupTestCase() { f.reset(); }
-    void cleanup()
-    {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        f->sender->sent.clear();
-    }
+    void cleanup() { f->closeAllAndSends(); }
 
     void members_data()
     {
