@@ -7,10 +7,29 @@
 #include "NumberPad.h"
 #include "TFTrevanorcomposto.h"
 
+#include <QColor>
 #include <QProgressBar>
+#include <QTabWidget>
 #include <QStringList>
 
 namespace CompositeSteps {
+
+// The pad's number colours.
+inline const QColor Black = Groups::CombinerPad::toQColor(0x000000);
+inline const QColor Green = Groups::CombinerPad::toQColor(0x008000);
+inline const QColor Red = Groups::CombinerPad::toQColor(0x0000FF);
+inline const QColor Blue = Groups::CombinerPad::toQColor(0xFF0000);
+inline const QColor Grey = Groups::CombinerPad::toQColor(0x808080);
+
+// The captions of the tabs shown, in order.
+inline QStringList shownTabs(QTabWidget *tabs)
+{
+    QStringList out;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->isTabVisible(i))
+            out << tabs->tabText(i);
+    return out;
+}
 
 inline TFTrevanorcomposto *open()
 {

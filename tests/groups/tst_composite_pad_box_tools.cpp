@@ -9,10 +9,6 @@
 using namespace CompositeSteps;
 
 namespace {
-const QColor Black = Groups::CombinerPad::toQColor(0x000000);
-const QColor Green = Groups::CombinerPad::toQColor(0x008000);
-const QColor Red = Groups::CombinerPad::toQColor(0x0000FF);
-
 QList<int> inState(CompositeCombiner *w, NumberState s)
 {
     QList<int> out;

@@ -10,12 +10,6 @@
 
 using namespace CompositeSteps;
 
-namespace {
-const QColor Black = Groups::CombinerPad::toQColor(0x000000);
-const QColor Green = Groups::CombinerPad::toQColor(0x008000);
-const QColor Red = Groups::CombinerPad::toQColor(0x0000FF);
-} // namespace
-
 class DuplaSenaBoxesTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;

@@ -8,11 +8,6 @@
 
 using namespace CompositeSteps;
 
-namespace {
-const QColor Black = Groups::CombinerPad::toQColor(0x000000);
-const QColor Grey = Groups::CombinerPad::toQColor(0x808080);
-} // namespace
-
 class DuplaSenaBuildTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;

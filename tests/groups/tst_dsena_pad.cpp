@@ -11,12 +11,6 @@
 
 using namespace CompositeSteps;
 
-namespace {
-const QColor Black = Groups::CombinerPad::toQColor(0x000000);
-const QColor Grey = Groups::CombinerPad::toQColor(0x808080);
-const QColor Red = Groups::CombinerPad::toQColor(0x0000FF);
-} // namespace
-
 class DuplaSenaPadTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;

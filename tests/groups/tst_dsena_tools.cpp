@@ -17,7 +17,6 @@
 using namespace CompositeSteps;
 
 namespace {
-const QColor Grey = Groups::CombinerPad::toQColor(0x808080);
 using Counts = QMap<int, int>;
 const QString EmptyBox = QString::fromUtf8("Você tem que gerar algum ou alguns jogos para abrir a conferência");
 

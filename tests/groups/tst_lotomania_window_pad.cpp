@@ -16,20 +16,6 @@ using namespace CompositeSteps;
 using namespace LotomaniaSteps;
 
 namespace {
-const QColor Black = Groups::CombinerPad::toQColor(0x000000);
-const QColor Green = Groups::CombinerPad::toQColor(0x008000);
-const QColor Red = Groups::CombinerPad::toQColor(0x0000FF);
-const QColor Blue = Groups::CombinerPad::toQColor(0xFF0000);
-
-QStringList tabs(QTabWidget *t)
-{
-    QStringList out;
-    for (int i = 0; i < t->count(); ++i)
-        if (t->isTabVisible(i))
-            out << t->tabText(i);
-    return out;
-}
-
 void hover(QWidget *w)
 {
     QEvent e(QEvent::Enter);
@@ -75,8 +61,8 @@ private slots:
         QCOMPARE(w->boxLabel(11)->text(), QString());
         QVERIFY(!f->main->CoolBar10->isHidden());
         QVERIFY(!sideButton(*f)->isHidden());
-        QCOMPARE(tabs(w->PageControl1), QString::fromUtf8("Configurações|Jogos|Filtros").split(u'|'));
-        QCOMPARE(tabs(w->PageControl2),
+        QCOMPARE(shownTabs(w->PageControl1), QString::fromUtf8("Configurações|Jogos|Filtros").split(u'|'));
+        QCOMPARE(shownTabs(w->PageControl2),
                  QString::fromUtf8("Quadrantes|Eliminando Dezenas|Palvex da LOTOMANIA|Esta aba é para superenaloto da "
                                    "itália|Criar Matrizes|Completar e Ganhar")
                      .split(u'|'));

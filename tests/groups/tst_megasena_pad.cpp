@@ -10,10 +10,6 @@
 using namespace CompositeSteps;
 
 namespace {
-const QColor Black = Groups::CombinerPad::toQColor(0x000000);
-const QColor Green = Groups::CombinerPad::toQColor(0x008000);
-const QColor Blue = Groups::CombinerPad::toQColor(0xFF0000);
-
 QList<int> inState(TFTrevanorcomposto_msena *w, NumberState s)
 {
     QList<int> out;

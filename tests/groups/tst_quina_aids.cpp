@@ -12,11 +12,6 @@
 using namespace CompositeSteps;
 
 namespace {
-const QColor Black = Groups::CombinerPad::toQColor(0x000000);
-const QColor Green = Groups::CombinerPad::toQColor(0x008000);
-const QColor Red = Groups::CombinerPad::toQColor(0x0000FF);
-const QColor Grey = Groups::CombinerPad::toQColor(0x808080);
-
 QList<int> withColour(CompositeCombiner *w, const QColor &c)
 {
     QList<int> out;

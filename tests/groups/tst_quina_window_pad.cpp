@@ -12,22 +12,6 @@
 
 using namespace CompositeSteps;
 
-namespace {
-const QColor Black = Groups::CombinerPad::toQColor(0x000000);
-const QColor Green = Groups::CombinerPad::toQColor(0x008000);
-const QColor Red = Groups::CombinerPad::toQColor(0x0000FF);
-const QColor Grey = Groups::CombinerPad::toQColor(0x808080);
-
-QStringList shownTabs(QTabWidget *tabs)
-{
-    QStringList out;
-    for (int i = 0; i < tabs->count(); ++i)
-        if (tabs->isTabVisible(i))
-            out << tabs->tabText(i);
-    return out;
-}
-} // namespace
-
 class QuinaWindowPadTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
