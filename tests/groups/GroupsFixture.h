@@ -124,11 +124,17 @@ public:
         sender->sent.clear();
     }
 
-    // A tool window opened for a test, with no scripted answer left from before.
-    template <class W> W *openFresh()
+    // A tool window opened and its start-up events run.
+    template <class W> static W *openSettled()
     {
         W *w = OpenToolWindow<W>();
         settle();
+        return w;
+    }
+    // The same, with no scripted answer left from before.
+    template <class W> W *openFresh()
+    {
+        W *w = openSettled<W>();
         dialogs->clear();
         return w;
     }

@@ -18,4 +18,19 @@ inline TFTrevanorcomposto_lotomania *open(GroupsFixture &f)
     return ToolWindowReference<TFTrevanorcomposto_lotomania>();
 }
 
+// Opened from its row with no scripted answer left from before.
+inline TFTrevanorcomposto_lotomania *openFresh(GroupsFixture &f)
+{
+    auto *w = open(f);
+    f.dialogs->clear();
+    return w;
+}
+// The same, and the sends recorded so far forgotten.
+inline TFTrevanorcomposto_lotomania *openFreshAndSends(GroupsFixture &f)
+{
+    auto *w = openFresh(f);
+    f.sender->sent.clear();
+    return w;
+}
+
 } // namespace LotomaniaSteps

@@ -12,9 +12,7 @@ namespace MegaSenaPresetSteps {
 
 inline TFTrevanorcomposto_msena *openMegaSena()
 {
-    auto *w = OpenToolWindow<TFTrevanorcomposto_msena>();
-    GroupsFixture::settle();
-    return w;
+    return GroupsFixture::openSettled<TFTrevanorcomposto_msena>();
 }
 
 // The games of one send, each as its numbers.

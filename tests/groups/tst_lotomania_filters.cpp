@@ -26,12 +26,7 @@ class LotomaniaFiltersTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
 
-    TFTrevanorcomposto_lotomania *openClean()
-    {
-        auto *w = open(*f);
-        f->dialogs->clear();
-        return w;
-    }
+    TFTrevanorcomposto_lotomania *openClean() { return openFresh(*f); }
     // A kind box ticked with its count, and the two sides.
     static void removal(TFTrevanorcomposto_lotomania *w, const char *kind, const char *count, int n, int a = 0,
                         int x = 0, int b = 0, int y = 0)

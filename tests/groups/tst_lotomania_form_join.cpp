@@ -38,12 +38,7 @@ class LotomaniaFormJoinTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
 
-    TFTrevanorcomposto_lotomania *openClean()
-    {
-        auto *w = open(*f);
-        f->dialogs->clear();
-        return w;
-    }
+    TFTrevanorcomposto_lotomania *openClean() { return openFresh(*f); }
 
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }

@@ -35,12 +35,7 @@ class LotomaniaLineToolsTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
 
-    TFTrevanorcomposto_lotomania *openClean()
-    {
-        auto *w = open(*f);
-        f->dialogs->clear();
-        return w;
-    }
+    TFTrevanorcomposto_lotomania *openClean() { return openFresh(*f); }
     static QString matrizlot() { return ProgramFolder::file(QStringLiteral("matrizlot.txt")); }
     static QLabel *label(TFTrevanorcomposto_lotomania *w, const char *name)
     {

@@ -44,12 +44,7 @@ class LotomaniaMatricesTest : public QObject {
     std::unique_ptr<GroupsFixture> f;
     std::unique_ptr<Tfrm_pedra_linha_lotomania> quadras;
 
-    TFTrevanorcomposto_lotomania *openClean()
-    {
-        auto *w = open(*f);
-        f->dialogs->clear();
-        return w;
-    }
+    TFTrevanorcomposto_lotomania *openClean() { return openFresh(*f); }
     // The quadra dialog answered: per quadra counts, or the chosen quadras with a common count;
     // an empty map closes it by its close box.
     void answerQuadras(const QMap<int, int> &rows, bool perRow, int common = 0)

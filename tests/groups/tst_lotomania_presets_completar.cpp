@@ -15,13 +15,7 @@ class LotomaniaPresetsCompletarTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
 
-    TFTrevanorcomposto_lotomania *openClean()
-    {
-        auto *w = open(*f);
-        f->dialogs->clear();
-        f->sender->sent.clear();
-        return w;
-    }
+    TFTrevanorcomposto_lotomania *openClean() { return openFreshAndSends(*f); }
 
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }

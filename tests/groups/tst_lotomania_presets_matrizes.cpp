@@ -16,13 +16,7 @@ class LotomaniaPresetsMatrizesTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
 
-    TFTrevanorcomposto_lotomania *openClean()
-    {
-        auto *w = open(*f);
-        f->dialogs->clear();
-        f->sender->sent.clear();
-        return w;
-    }
+    TFTrevanorcomposto_lotomania *openClean() { return openFreshAndSends(*f); }
     static QString matrizlot() { return ProgramFolder::file(QStringLiteral("matrizlot.txt")); }
 
 private slots:

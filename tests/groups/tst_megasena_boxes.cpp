@@ -17,12 +17,7 @@ class MegaSenaBoxesTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
 
-    TFTrevanorcomposto_msena *open()
-    {
-        auto *w = OpenToolWindow<TFTrevanorcomposto_msena>();
-        GroupsFixture::settle();
-        return w;
-    }
+    TFTrevanorcomposto_msena *open() { return GroupsFixture::openSettled<TFTrevanorcomposto_msena>(); }
     static QString internalFile() { return ProgramFolder::file(QStringLiteral("matrizlot.txt")); }
     static QByteArray readAll(const QString &path)
     {

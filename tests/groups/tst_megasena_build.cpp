@@ -17,12 +17,7 @@ class MegaSenaBuildTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
 
-    TFTrevanorcomposto_msena *open()
-    {
-        auto *w = OpenToolWindow<TFTrevanorcomposto_msena>();
-        GroupsFixture::settle();
-        return w;
-    }
+    TFTrevanorcomposto_msena *open() { return GroupsFixture::openSettled<TFTrevanorcomposto_msena>(); }
 
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }

@@ -51,12 +51,7 @@ class MegaSenaLinePageTest : public QObject {
     std::unique_ptr<GroupsFixture> f;
     Services::RecordingProcessStarter *starter = nullptr;
 
-    TFTrevanorcomposto_msena *open()
-    {
-        auto *w = OpenToolWindow<TFTrevanorcomposto_msena>();
-        GroupsFixture::settle();
-        return w;
-    }
+    TFTrevanorcomposto_msena *open() { return GroupsFixture::openSettled<TFTrevanorcomposto_msena>(); }
     static CompositeLinePage *page(TFTrevanorcomposto_msena *w) { return w->linePage; }
     static QString exchange() { return ProgramFolder::file(QStringLiteral("jogoscombinar.txt")); }
     static QByteArray readAll(const QString &path)

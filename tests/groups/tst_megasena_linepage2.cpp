@@ -16,12 +16,7 @@ class MegaSenaLinePage2Test : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
 
-    TFTrevanorcomposto_msena *open()
-    {
-        auto *w = OpenToolWindow<TFTrevanorcomposto_msena>();
-        GroupsFixture::settle();
-        return w;
-    }
+    TFTrevanorcomposto_msena *open() { return GroupsFixture::openSettled<TFTrevanorcomposto_msena>(); }
     static BetListModel &list(TFTrevanorcomposto_msena *w, const char *name)
     {
         return *w->names().control<BetListView>(QLatin1String(name))->betList();
