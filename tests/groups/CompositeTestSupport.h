@@ -9,6 +9,8 @@
 
 #include <QColor>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 #include <QStringList>
 
@@ -20,6 +22,25 @@ inline const QColor Green = Groups::CombinerPad::toQColor(0x008000);
 inline const QColor Red = Groups::CombinerPad::toQColor(0x0000FF);
 inline const QColor Blue = Groups::CombinerPad::toQColor(0xFF0000);
 inline const QColor Grey = Groups::CombinerPad::toQColor(0x808080);
+
+// The games of one send, each as its numbers' texts.
+inline QList<QStringList> sentGames(const Handoff::RecordingSender::Sent &s)
+{
+    QList<QStringList> out;
+    for (const QString &line : QString::fromLatin1(s.text).split(QRegularExpression(QStringLiteral("[\r\n]+")),
+                                                                 Qt::SkipEmptyParts))
+        out << line.split(u' ', Qt::SkipEmptyParts);
+    return out;
+}
+
+inline QSet<QString> unionOf(const QList<QStringList> &games)
+{
+    QSet<QString> out;
+    for (const QStringList &g : games)
+        for (const QString &n : g)
+            out.insert(n);
+    return out;
+}
 
 // The captions of the tabs shown, in order.
 inline QStringList shownTabs(QTabWidget *tabs)

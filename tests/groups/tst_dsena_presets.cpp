@@ -11,16 +11,6 @@
 using namespace CompositeSteps;
 
 namespace {
-
-QList<QStringList> sentGames(const Handoff::RecordingSender::Sent &s)
-{
-    QList<QStringList> out;
-    for (const QString &line : QString::fromLatin1(s.text).split(QRegularExpression(QStringLiteral("[\r\n]+")),
-                                                                 Qt::SkipEmptyParts))
-        out << line.split(u' ', Qt::SkipEmptyParts);
-    return out;
-}
-
 int countIn(const QStringList &game, const QStringList &numbers)
 {
     int n = 0;
@@ -40,7 +30,6 @@ void loadTwoLines(TFTrevanorcomposto_dsena *w)
     w->box(1).clear();
     QCOMPARE(w->Listbox_matrizes->betList()->count(), 2);
 }
-
 } // namespace
 
 class DuplaSenaPresetsTest : public QObject {

@@ -14,16 +14,6 @@ using namespace CompositeSteps;
 using namespace LotomaniaSteps;
 
 namespace {
-
-QList<QStringList> sentGames(const Handoff::RecordingSender::Sent &s)
-{
-    QList<QStringList> out;
-    for (const QString &line : QString::fromLatin1(s.text).split(QRegularExpression(QStringLiteral("[\r\n]+")),
-                                                                 Qt::SkipEmptyParts))
-        out << line.split(u' ', Qt::SkipEmptyParts);
-    return out;
-}
-
 bool allFree(TFTrevanorcomposto_lotomania *w)
 {
     for (int n = 1; n <= 100; ++n)
@@ -31,7 +21,6 @@ bool allFree(TFTrevanorcomposto_lotomania *w)
             return false;
     return true;
 }
-
 } // namespace
 
 class LotomaniaPresetsEliminandoTest : public QObject {

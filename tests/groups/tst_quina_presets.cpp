@@ -12,25 +12,6 @@
 using namespace CompositeSteps;
 
 namespace {
-
-QList<QStringList> sentGames(const Handoff::RecordingSender::Sent &s)
-{
-    QList<QStringList> out;
-    for (const QString &line : QString::fromLatin1(s.text).split(QRegularExpression(QStringLiteral("[\r\n]+")),
-                                                                 Qt::SkipEmptyParts))
-        out << line.split(u' ', Qt::SkipEmptyParts);
-    return out;
-}
-
-QSet<QString> unionOf(const QList<QStringList> &games)
-{
-    QSet<QString> out;
-    for (const QStringList &g : games)
-        for (const QString &n : g)
-            out.insert(n);
-    return out;
-}
-
 QSet<QString> commonOf(const QList<QStringList> &games)
 {
     QSet<QString> out = games.isEmpty() ? QSet<QString>{} : QSet<QString>(games[0].begin(), games[0].end());
@@ -38,7 +19,6 @@ QSet<QString> commonOf(const QList<QStringList> &games)
         out.intersect(QSet<QString>(g.begin(), g.end()));
     return out;
 }
-
 } // namespace
 
 class QuinaPresetsTest : public QObject {

@@ -11,28 +11,6 @@
 
 using namespace CompositeSteps;
 
-namespace {
-
-QList<QStringList> sentGames(const Handoff::RecordingSender::Sent &s)
-{
-    QList<QStringList> out;
-    for (const QString &line : QString::fromLatin1(s.text).split(QRegularExpression(QStringLiteral("[\r\n]+")),
-                                                                 Qt::SkipEmptyParts))
-        out << line.split(u' ', Qt::SkipEmptyParts);
-    return out;
-}
-
-QSet<QString> unionOf(const QList<QStringList> &games)
-{
-    QSet<QString> out;
-    for (const QStringList &g : games)
-        for (const QString &n : g)
-            out.insert(n);
-    return out;
-}
-
-} // namespace
-
 class QuinaTabSheet3Test : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
