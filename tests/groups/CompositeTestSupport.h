@@ -42,6 +42,16 @@ inline QSet<QString> unionOf(const QList<QStringList> &games)
     return out;
 }
 
+// The numbers 1 … last the pad holds in state s.
+inline QList<int> numbersInState(CompositeCombiner *w, NumberState s, int last)
+{
+    QList<int> out;
+    for (int n = 1; n <= last; ++n)
+        if (w->pad().state(n) == s)
+            out << n;
+    return out;
+}
+
 // The captions of the tabs shown, in order.
 inline QStringList shownTabs(QTabWidget *tabs)
 {

@@ -17,11 +17,7 @@ using namespace CompositeSteps;
 namespace {
 QList<int> inState(CompositeCombiner *w, NumberState s)
 {
-    QList<int> out;
-    for (int n = 1; n <= 25; ++n)
-        if (w->pad().state(n) == s)
-            out << n;
-    return out;
+    return numbersInState(w, s, 25);
 }
 
 // Runs `inside` while the modal row dialog is up; closes it by the close box if still up.

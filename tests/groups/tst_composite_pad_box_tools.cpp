@@ -11,11 +11,7 @@ using namespace CompositeSteps;
 namespace {
 QList<int> inState(CompositeCombiner *w, NumberState s)
 {
-    QList<int> out;
-    for (int n = 1; n <= 25; ++n)
-        if (w->pad().state(n) == s)
-            out << n;
-    return out;
+    return numbersInState(w, s, 25);
 }
 
 QList<int> steps(int first, int last, int step)

@@ -11,11 +11,7 @@ using namespace CompositeSteps;
 namespace {
 QList<int> inState(CompositeCombiner *w, NumberState s)
 {
-    QList<int> out;
-    for (int n = 1; n <= 60; ++n)
-        if (w->pad().state(n) == s)
-            out << n;
-    return out;
+    return numbersInState(w, s, 60);
 }
 
 QStringList allCells(CompositeCombiner *w)

@@ -12,11 +12,7 @@ using namespace CompositeSteps;
 namespace {
 QList<int> inState(TFTrevanorcomposto_msena *w, NumberState s)
 {
-    QList<int> out;
-    for (int n = 1; n <= 60; ++n)
-        if (w->pad().state(n) == s)
-            out << n;
-    return out;
+    return numbersInState(w, s, 60);
 }
 } // namespace
 
