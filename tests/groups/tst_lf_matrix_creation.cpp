@@ -1,6 +1,6 @@
 // The preset page "criar matrizes": the "N pedras" rows and their "1 Jogo", "Matrizes" and
 // "Sua Escolha", the anchor.
-#include "CompositeTestSupport.h"
+#include "LotofacilPresetSupport.h"
 #include "LotofacilPresets.h"
 #include "ProgramFolder.h"
 #include "Random.h"
@@ -12,43 +12,18 @@
 #include <unistd.h>
 
 using namespace CompositeSteps;
+using namespace LotofacilPresetSteps;
 
 namespace {
-
-QSet<QString> numbersOf(const QString &line)
-{
-    const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    return QSet<QString>(parts.begin(), parts.end());
-}
-
-Controls::SpinEdit *spin(CompositeCombiner *w, const char *name)
-{
-    return w->names().control<Controls::SpinEdit>(QLatin1String(name));
-}
-
-bool checked(CompositeCombiner *w, const char *name)
-{
-    return w->names().control<QAbstractButton>(QLatin1String(name))->isChecked();
-}
-
 QString matrizlot()
 {
     return ProgramFolder::file(QStringLiteral("matrizlot.txt"));
 }
-
 } // namespace
 
 class LfMatrixCreationTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
-
-    void checkRestored(CompositeCombiner *w)
-    {
-        QVERIFY(!w->PageControl1->isHidden());
-        QVERIFY(!w->isBusyPictureRunning());
-        QVERIFY(!f->counts->RadioButton1->isChecked());
-        QVERIFY(!w->isRunningPreset());
-    }
 
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
@@ -97,7 +72,7 @@ private slots:
         fill(w->matrices(), matrices);
         spin(w, "SpinEdit6")->setValue(kept);
         w->names().press(button);
-        checkRestored(w);
+        checkRestored(*f, w);
         QCOMPARE(w->box(2).count(), expected);
         for (const QString &l : lines(w->box(2)))
             QCOMPARE(numbersOf(l).size(), 15);
@@ -173,7 +148,7 @@ private slots:
         spin(w, "SpinEdit4")->setValue(18);
         spin(w, "SpinEdit5")->setValue(3);
         w->names().press(QStringLiteral("SpeedButton65"));
-        checkRestored(w);
+        checkRestored(*f, w);
         QFile file(matrizlot());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList saved = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -220,7 +195,7 @@ private slots:
         QVERIFY(f->sender->sent.isEmpty());
         QCOMPARE(w->box(1).count(), 2);
         QVERIFY(checked(w, "rbt_matriz_1"));
-        checkRestored(w);
+        checkRestored(*f, w);
     }
 };
 

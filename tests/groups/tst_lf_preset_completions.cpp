@@ -1,6 +1,6 @@
 // The completion buttons "1", "2" and "3" of the preset rows, each case started from the
 // row's "N Jogo" run.
-#include "CompositeTestSupport.h"
+#include "LotofacilPresetSupport.h"
 #include "LotofacilPresets.h"
 #include "Random.h"
 #include "TFGerarNumJogos.h"
@@ -9,26 +9,7 @@
 #include <QtTest>
 
 using namespace CompositeSteps;
-
-namespace {
-
-QSet<QString> numbersOf(const QString &line)
-{
-    const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    return QSet<QString>(parts.begin(), parts.end());
-}
-
-Controls::SpinEdit *spin(CompositeCombiner *w, const char *name)
-{
-    return w->names().control<Controls::SpinEdit>(QLatin1String(name));
-}
-
-bool checked(CompositeCombiner *w, const char *name)
-{
-    return w->names().control<QAbstractButton>(QLatin1String(name))->isChecked();
-}
-
-} // namespace
+using namespace LotofacilPresetSteps;
 
 class LfPresetCompletionsTest : public QObject {
     Q_OBJECT

@@ -1,6 +1,6 @@
 // The "N Jogo" runs of the preset rows over the window's one runner: the four forms, their
 // end state, the guard, the size check, a stage error and a close during a run.
-#include "CompositeTestSupport.h"
+#include "LotofacilPresetSupport.h"
 #include "LotofacilPresetRows.h"
 #include "LotofacilPresets.h"
 #include "Random.h"
@@ -10,33 +10,11 @@
 #include <QtTest>
 
 using namespace CompositeSteps;
-
-namespace {
-
-QSet<QString> numbersOf(const QString &line)
-{
-    const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    return QSet<QString>(parts.begin(), parts.end());
-}
-
-Controls::SpinEdit *spin(CompositeCombiner *w, const char *name)
-{
-    return w->names().control<Controls::SpinEdit>(QLatin1String(name));
-}
-
-} // namespace
+using namespace LotofacilPresetSteps;
 
 class LfPresetMacrosTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
-
-    void checkRestored(CompositeCombiner *w)
-    {
-        QVERIFY(!w->PageControl1->isHidden());
-        QVERIFY(!w->isBusyPictureRunning());
-        QVERIFY(!f->counts->RadioButton1->isChecked());
-        QVERIFY(!w->isRunningPreset());
-    }
 
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
@@ -76,7 +54,7 @@ private slots:
         w->names().press(radio);
         spin(w, "SpinEdit22")->setValue(repeats);
         w->names().press(button);
-        checkRestored(w);
+        checkRestored(*f, w);
         QCOMPARE(w->box(1).count(), kept);
         QCOMPARE(w->box(4).count(), 1);
         const QSet<QString> pool = numbersOf(w->box(4).text(0));
@@ -127,7 +105,7 @@ private slots:
         const char *rep = anchor == QLatin1String("RadioButton3") ? "SpinEdit2" : "SpinEdit22";
         spin(w, rep)->setValue(repeats);
         w->names().press(button);
-        checkRestored(w);
+        checkRestored(*f, w);
         QCOMPARE(w->box(1).count(), kept * repeats);
         QStringList got = lines(w->box(1));
         QStringList sorted = got;
@@ -149,7 +127,7 @@ private slots:
         auto *w = open();
         w->names().press(QStringLiteral("rbt_tg_1"));
         w->names().press(QStringLiteral("SpeedButton199"));
-        checkRestored(w);
+        checkRestored(*f, w);
         QCOMPARE(w->box(1).count(), 28);
         QCOMPARE(w->box(9).count(), 28);
         QVERIFY(w->box(2).isEmpty() && w->box(3).isEmpty());
@@ -168,7 +146,7 @@ private slots:
         w->names().press(QStringLiteral("rbt_11_4"));
         QCOMPARE(spin(w, "SpinEdit3")->value(), 60);
         w->names().press(QStringLiteral("SpeedButton298"));
-        checkRestored(w);
+        checkRestored(*f, w);
         QCOMPARE(w->box(1).count(), 60);
         QCOMPARE(w->matrices().count(), 60);
         for (const QString &l : lines(w->box(1)))
@@ -190,7 +168,7 @@ private slots:
         w->names().press(QStringLiteral("rbt_4_3"));
         spin(w, "SpinEdit22")->setValue(0);
         w->names().press(QStringLiteral("SpeedButton209"));
-        checkRestored(w);
+        checkRestored(*f, w);
         QCOMPARE(w->box(4).count(), 1);
         QCOMPARE(lines(w->box(1)), QStringList{"01 02"});
         QVERIFY(w->RadioButton16->isChecked());
@@ -206,7 +184,7 @@ private slots:
         QVERIFY(f->dialogs->texts().at(0).contains(QStringLiteral("100.000.000")));
         QVERIFY(w->box(4).isEmpty());
         QVERIFY(w->box(1).isEmpty());
-        checkRestored(w);
+        checkRestored(*f, w);
         // Collecting with box 2 filled joins: 10⁸ lines refused likewise.
         f->dialogs->clear();
         w->names().press(QStringLiteral("rbt_7_17"));
@@ -232,7 +210,7 @@ private slots:
         }
         QCOMPARE(error, QStringLiteral("List index out of bounds (0)"));
         QVERIFY(!f->dialogs->texts().isEmpty());   // the refusals of the empty pad, shown
-        checkRestored(w);
+        checkRestored(*f, w);
     }
 
     // A refusal met by every pass shows once per run.
@@ -245,7 +223,7 @@ private slots:
         fill(w->box(4), {"01 02 03"});
         spin(w, "SpinEdit22")->setValue(3);
         w->names().press(QStringLiteral("SpeedButton54"));
-        checkRestored(w);
+        checkRestored(*f, w);
         const QStringList texts = f->dialogs->texts();
         QCOMPARE(texts, (QStringList{"Nr de pedras insuficientes.",
                                      QString::fromUtf8("Faltando informar dezena(s) em um ou mais grupos.")}));

@@ -1,6 +1,6 @@
 // The preset rows of the Lotofácil composite combiner: the table's own consistency, the
 // row set-up on the window, the anchors of the pages.
-#include "CompositeTestSupport.h"
+#include "LotofacilPresetSupport.h"
 #include "LotofacilPresetRows.h"
 #include "CellGrid.h"
 #include "LotofacilPresets.h"
@@ -11,10 +11,10 @@
 #include <QtTest>
 
 using namespace CompositeSteps;
+using namespace LotofacilPresetSteps;
 using Groups::LfPresetRow;
 
 namespace {
-
 QList<int> pooled(CompositeCombiner *w)
 {
     QList<int> out;
@@ -29,16 +29,11 @@ bool flat(CompositeCombiner *w, const char *name)
     return w->names().control<QToolButton>(QLatin1String(name))->autoRaise();
 }
 
-Controls::SpinEdit *spin(CompositeCombiner *w, const char *name)
-{
-    return w->names().control<Controls::SpinEdit>(QLatin1String(name));
-}
 
 QString caption(CompositeCombiner *w, const char *name)
 {
     return w->names().control<QLabel>(QLatin1String(name))->text();
 }
-
 } // namespace
 
 class LfPresetRowsTest : public QObject {

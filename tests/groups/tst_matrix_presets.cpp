@@ -1,7 +1,7 @@
 // "Palvex das Combinações" of the Lotofácil composite combiner: the size radios' set-up, what
 // the runs send for R matrices and K games, the list limit, the anchor, and the line tools
 // the runs use ("Marcar linhas" then "Excluir n/m") with "copiar".
-#include "CompositeTestSupport.h"
+#include "LotofacilPresetSupport.h"
 #include "BuildEngine.h"
 #include "CellGrid.h"
 #include "CompactLines.h"
@@ -19,9 +19,9 @@
 #include <QtTest>
 
 using namespace CompositeSteps;
+using LotofacilPresetSteps::spin;
 
 namespace {
-
 using Game = QSet<int>;
 
 Game numbersOf(const QString &line)
@@ -40,10 +40,6 @@ QStringList sentLines(const Handoff::RecordingSender &sender)
     return out;
 }
 
-Controls::SpinEdit *spin(CompositeCombiner *w, const char *name)
-{
-    return w->names().control<Controls::SpinEdit>(QLatin1String(name));
-}
 
 bool shown(CompositeCombiner *w, const char *name)
 {
@@ -62,7 +58,6 @@ QStringList numbered(int count)
         out << QStringLiteral("%1 99").arg(i, 2, 10, QLatin1Char('0'));
     return out;
 }
-
 } // namespace
 
 class MatrixPresetsTest : public QObject {

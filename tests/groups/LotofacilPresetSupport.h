@@ -1,0 +1,38 @@
+// Steps shared by the tests of the Lotofácil composite combiner's preset rows and macros.
+#pragma once
+#include "CompositeTestSupport.h"
+#include "TFGerarNumJogos.h"
+
+#include <QAbstractButton>
+#include <QSet>
+#include <QtTest>
+
+namespace LotofacilPresetSteps {
+
+// The distinct numbers of one game line.
+inline QSet<QString> numbersOf(const QString &line)
+{
+    const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return QSet<QString>(parts.begin(), parts.end());
+}
+
+inline Controls::SpinEdit *spin(CompositeCombiner *w, const char *name)
+{
+    return w->names().control<Controls::SpinEdit>(QLatin1String(name));
+}
+
+inline bool checked(CompositeCombiner *w, const char *name)
+{
+    return w->names().control<QAbstractButton>(QLatin1String(name))->isChecked();
+}
+
+// After a run the window is back as the player left it.
+inline void checkRestored(GroupsFixture &f, CompositeCombiner *w)
+{
+    QVERIFY(!w->PageControl1->isHidden());
+    QVERIFY(!w->isBusyPictureRunning());
+    QVERIFY(!f.counts->RadioButton1->isChecked());
+    QVERIFY(!w->isRunningPreset());
+}
+
+} // namespace LotofacilPresetSteps
