@@ -52,6 +52,16 @@ inline QList<int> numbersInState(CompositeCombiner *w, NumberState s, int last)
     return out;
 }
 
+// The numbers 1 … last the pad paints in colour c.
+inline QList<int> numbersWithColour(CompositeCombiner *w, const QColor &c, int last)
+{
+    QList<int> out;
+    for (int n = 1; n <= last; ++n)
+        if (w->padButtons()->numberColor(n) == c)
+            out << n;
+    return out;
+}
+
 // The captions of the tabs shown, in order.
 inline QStringList shownTabs(QTabWidget *tabs)
 {

@@ -22,11 +22,7 @@ const QString EmptyBox = QString::fromUtf8("Você tem que gerar algum ou alguns 
 
 QList<int> pooled(CompositeCombiner *w)
 {
-    QList<int> out;
-    for (int n = 1; n <= 50; ++n)
-        if (w->padButtons()->numberColor(n) == Grey)
-            out << n;
-    return out;
+    return numbersWithColour(w, Grey, 50);
 }
 } // namespace
 

@@ -14,11 +14,7 @@ using namespace CompositeSteps;
 namespace {
 QList<int> withColour(CompositeCombiner *w, const QColor &c)
 {
-    QList<int> out;
-    for (int n = 1; n <= 80; ++n)
-        if (w->padButtons()->numberColor(n) == c)
-            out << n;
-    return out;
+    return numbersWithColour(w, c, 80);
 }
 } // namespace
 
