@@ -48,9 +48,7 @@ private slots:
     void cleanupTestCase() { f.reset(); }
     void cleanup()
     {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
+        f->closeAll();
         QFile::remove(ProgramFolder::file(QStringLiteral("matrizlot.txt")));
     }
 

@@ -31,10 +31,7 @@ private slots:
     void init() { Random::setSeed(54); }
     void cleanup()
     {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        f->sender->sent.clear();
+        f->closeAllAndSends();
         QFile::remove(matrizlot());
     }
 

@@ -37,9 +37,7 @@ private slots:
     void init() { Random::setSeed(53); }
     void cleanup()
     {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
+        f->closeAll();
         if (f->counts->RadioButton1->isChecked())
             f->counts->EndUnattendedRun();
     }

@@ -22,9 +22,7 @@ private slots:
     void init() { Random::setSeed(52); }
     void cleanup()
     {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
+        f->closeAll();
         if (f->counts->RadioButton1->isChecked())
             f->counts->EndUnattendedRun();
     }

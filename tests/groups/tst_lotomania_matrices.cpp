@@ -85,9 +85,7 @@ private slots:
     }
     void cleanup()
     {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
+        f->closeAll();
         Random::setClock({});
     }
 

@@ -34,10 +34,7 @@ private slots:
     void cleanupTestCase() { f.reset(); }
     void cleanup()
     {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        f->sender->sent.clear();
+        f->closeAllAndSends();
         if (FGerarNumJogos)
             FGerarNumJogos->EndUnattendedRun();
     }

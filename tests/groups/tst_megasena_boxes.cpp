@@ -35,10 +35,7 @@ private slots:
     void cleanupTestCase() { f.reset(); }
     void cleanup()
     {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        f->sender->sent.clear();
+        f->closeAllAndSends();
         f->sender->answer = Handoff::BetLinesAck;
         QFile::remove(internalFile());
     }

@@ -46,10 +46,7 @@ private slots:
     void cleanupTestCase() { f.reset(); }
     void cleanup()
     {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        f->sender->sent.clear();
+        f->closeAllAndSends();
         QFile::remove(ProgramFolder::file(QStringLiteral("matrizlot.txt")));
     }
 

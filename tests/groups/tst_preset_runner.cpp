@@ -183,10 +183,7 @@ private slots:
     }
     void cleanup()
     {
-        CloseAllToolWindows();
-        GroupsFixture::settle();
-        f->dialogs->clear();
-        f->sender->sent.clear();
+        f->closeAllAndSends();
         if (f->counts->RadioButton1->isChecked())
             f->counts->EndUnattendedRun();
     }
