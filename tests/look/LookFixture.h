@@ -1,9 +1,13 @@
 // What both look tests share: contests in the fixture database, so that viewers,
-// grids and workbenches open on data as a player has it.
+// grids and workbenches open on data as a player has it, and the handling of the faults
+// a walk finds.
 #pragma once
 #include "Games.h"
 #include "TestProgramFolder.h"
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QMap>
+#include <QStringList>
 #include <QVariantMap>
 
 namespace LookFixture {
@@ -39,6 +43,36 @@ inline void seedContests(const TestProgramFolder &folder, int count = 3)
         }
         folder.insertRows(g.drawTableName(), rows);
     }
+}
+
+// Runs the pending deletes and events, so closed windows are gone before the next one.
+inline void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+// The faults of window left once the controls excepted ("Window/control" keys) are set aside.
+inline QStringList unexcepted(const QMap<QString, QString> &exceptions, const QString &window, QStringList faults)
+{
+    faults.removeIf([&](const QString &f) {
+        for (auto it = exceptions.cbegin(); it != exceptions.cend(); ++it) {
+            const QStringList parts = it.key().split(QLatin1Char('/'));
+            if (parts.size() == 2 && parts[0] == window && f.startsWith(window)
+                && f.contains(QStringLiteral(": ") + parts[1] + QStringLiteral(" (")))
+                return true;
+        }
+        return false;
+    });
+    return faults;
+}
+
+// The faults one to a line, for a failure message.
+inline QString report(const QStringList &faults)
+{
+    return QStringLiteral("\n  ") + faults.join(QStringLiteral("\n  "));
 }
 
 } // namespace LookFixture

@@ -32,32 +32,13 @@ const QMap<QString, QString> &exceptions()
 }
 
 // The faults left once the excepted controls are set aside.
-QStringList unexcepted(const QString &window, QStringList faults)
+QStringList unexcepted(const QString &window, const QStringList &faults)
 {
-    faults.removeIf([&](const QString &f) {
-        for (auto it = exceptions().cbegin(); it != exceptions().cend(); ++it) {
-            const QStringList parts = it.key().split(QLatin1Char('/'));
-            if (parts.size() == 2 && parts[0] == window && f.startsWith(window)
-                && f.contains(QStringLiteral(": ") + parts[1] + QStringLiteral(" (")))
-                return true;
-        }
-        return false;
-    });
-    return faults;
+    return LookFixture::unexcepted(exceptions(), window, faults);
 }
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
-QString report(const QStringList &faults)
-{
-    return QStringLiteral("\n  ") + faults.join(QStringLiteral("\n  "));
-}
+using LookFixture::report;
+using LookFixture::settle;
 
 } // namespace
 
