@@ -3,6 +3,7 @@
 // engines on a database holding the whole history of every game (about 3,300
 // contests each, the top tiers of the latest contests unpaid so that they walk back);
 // and, for the range checks to come, every contest of a game read one by one.
+#include "CheckBenchData.h"
 #include "CheckEngines.h"
 #include "Random.h"
 #include "ScriptedDialogs.h"
@@ -15,21 +16,9 @@
 
 namespace {
 
-struct Database {
-    std::unique_ptr<TestProgramFolder> folder;
-    std::unique_ptr<TDM_Rezezizovera> connection;
-};
-
-QList<int> randomDraw(const GameInfo &g)
-{
-    QList<int> pool;
-    for (int n = g.firstNumber; n <= g.lastNumber; ++n)
-        pool << g.toStored(n);
-    QList<int> out;
-    for (int i = 0; i < g.drawnPerContest; ++i)
-        out << pool.takeAt(Random::below(int(pool.size())));
-    return out;
-}
+using CheckBenchData::Database;
+using CheckBenchData::randomBets;
+using CheckBenchData::randomDraw;
 
 // Every game with `contests` contests; only contest 1 paid the walked tiers.
 Database &fullHistory(int contests)
@@ -63,27 +52,6 @@ Database &fullHistory(int contests)
     db.connection = std::make_unique<TDM_Rezezizovera>();
     db.connection->DataModuleCreate();
     return db;
-}
-
-QStringList randomBets(GameCode game, int count, int size)
-{
-    const GameInfo &g = gameInfo(game);
-    QStringList out;
-    out.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        QList<int> pool;
-        for (int n = g.firstNumber; n <= g.lastNumber; ++n)
-            pool << n;
-        QList<int> bet;
-        for (int k = 0; k < size; ++k)
-            bet << pool.takeAt(Random::below(int(pool.size())));
-        std::sort(bet.begin(), bet.end());
-        QStringList t;
-        for (int n : bet)
-            t << QStringLiteral("%1").arg(n % 100, 2, 10, QLatin1Char('0'));
-        out << t.join(QLatin1Char(' '));
-    }
-    return out;
 }
 
 void createFiveEngines(benchmark::State &state)

@@ -4,6 +4,7 @@
 // read per contest for the range, per bet and contest for Super, hits counted on the
 // texts), at full size for the range and at 100 bets x 1,000 contests for Super; the
 // ratio to the engine's form is printed.
+#include "CheckBenchData.h"
 #include "CheckEngines.h"
 #include "CompactLines.h"
 #include "Random.h"
@@ -20,21 +21,9 @@
 
 namespace {
 
-struct Database {
-    std::unique_ptr<TestProgramFolder> folder;
-    std::unique_ptr<TDM_Rezezizovera> connection;
-};
-
-QList<int> randomDraw(const GameInfo &g)
-{
-    QList<int> pool;
-    for (int n = g.firstNumber; n <= g.lastNumber; ++n)
-        pool << g.toStored(n);
-    QList<int> out;
-    for (int i = 0; i < g.drawnPerContest; ++i)
-        out << pool.takeAt(Random::below(int(pool.size())));
-    return out;
-}
+using CheckBenchData::Database;
+using CheckBenchData::randomBets;
+using CheckBenchData::randomDraw;
 
 // Lotofácil with 3,300 contests, Quina with 6,600.
 Database &history()
@@ -62,27 +51,6 @@ Database &history()
     db.connection = std::make_unique<TDM_Rezezizovera>();
     db.connection->DataModuleCreate();
     return db;
-}
-
-QStringList randomBets(GameCode game, int count, int size)
-{
-    const GameInfo &g = gameInfo(game);
-    QStringList out;
-    out.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        QList<int> pool;
-        for (int n = g.firstNumber; n <= g.lastNumber; ++n)
-            pool << n;
-        QList<int> bet;
-        for (int k = 0; k < size; ++k)
-            bet << pool.takeAt(Random::below(int(pool.size())));
-        std::sort(bet.begin(), bet.end());
-        QStringList t;
-        for (int n : bet)
-            t << QStringLiteral("%1").arg(n % 100, 2, 10, QLatin1Char('0'));
-        out << t.join(QLatin1Char(' '));
-    }
-    return out;
 }
 
 CompactLines compact(const QStringList &l)
