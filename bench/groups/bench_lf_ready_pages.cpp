@@ -2,6 +2,7 @@
 // random lines of box 1 (490,314 lines) beside the walk from the top for every pick.
 #include "CompositeTestSupport.h"
 #include "CompactLines.h"
+#include "Every15Of23.h"
 #include "LotofacilReadyPages.h"
 #include "Random.h"
 
@@ -26,35 +27,7 @@ GroupsFixture &fixture()
 // Every 15-number line of 1 … 23 (C(23, 15) = 490,314 lines), as box 1 holds them.
 const CompactLines &lotofacilLines()
 {
-    static const CompactLines lines = [] {
-        CompactLines out;
-        int c[8];
-        for (int i = 0; i < 8; ++i)
-            c[i] = i + 1;
-        for (;;) {
-            QByteArray line;
-            int k = 0;
-            for (int n = 1; n <= 23; ++n) {
-                if (k < 8 && c[k] == n) {
-                    ++k;
-                    continue;
-                }
-                if (!line.isEmpty())
-                    line += ' ';
-                line += QByteArray::number(n).rightJustified(2, '0');
-            }
-            out.append(QByteArrayView(line));
-            int i = 7;
-            while (i >= 0 && c[i] == 23 - 7 + i)
-                --i;
-            if (i < 0)
-                break;
-            ++c[i];
-            for (int j = i + 1; j < 8; ++j)
-                c[j] = c[j - 1] + 1;
-        }
-        return out;
-    }();
+    static const CompactLines lines = BenchLines::every15Of23();
     return lines;
 }
 

@@ -3,6 +3,7 @@
 // characters replaced, split and joined again.
 #include "BetListModel.h"
 #include "CompactLines.h"
+#include "Every15Of23.h"
 #include "CompositeMarking.h"
 
 #include <QCoreApplication>
@@ -14,34 +15,7 @@ namespace {
 
 const CompactLines &boxLines()
 {
-    static const CompactLines lines = [] {
-        CompactLines out;
-        int c[8];
-        for (int i = 0; i < 8; ++i)
-            c[i] = i + 1;
-        for (;;) {
-            QByteArray line;
-            int k = 0;
-            for (int n = 1; n <= 23; ++n) {
-                if (k < 8 && c[k] == n) {
-                    ++k;
-                    continue;
-                }
-                line += QByteArray::number(n).rightJustified(2, '0');
-                line += ' ';
-            }
-            out.append(QByteArrayView(line));
-            int i = 7;
-            while (i >= 0 && c[i] == 23 - 7 + i)
-                --i;
-            if (i < 0)
-                break;
-            ++c[i];
-            for (int j = i + 1; j < 8; ++j)
-                c[j] = c[j - 1] + 1;
-        }
-        return out;
-    }();
+    static const CompactLines lines = BenchLines::every15Of23(BenchLines::Spacing::TrailingSpace);
     return lines;
 }
 
