@@ -29,6 +29,28 @@ void countBuilds(TFTrevanorcomposto_msena *w, int &builds)
     };
 }
 
+struct Pressed {
+    double seconds = 0;
+    int games = 0;
+};
+
+// Presses the radio, sets the spin, then times the button; the games it sent are counted.
+Pressed pressTimed(TFTrevanorcomposto_msena *w, const char *radio, const char *spin, int value, const char *button)
+{
+    w->names().press(QLatin1String(radio));
+    if (spin)
+        w->names().setValue(QLatin1String(spin), value);
+    fixture->sender->sent.clear();
+    QElapsedTimer t;
+    t.start();
+    w->names().press(QLatin1String(button));
+    Pressed out;
+    out.seconds = t.nsecsElapsed() / 1e9;
+    for (const auto &s : fixture->sender->sent)
+        out.games += int(s.text.count('\n'));
+    return out;
+}
+
 // Presses the radio, sets the spin, runs the macro; seconds, builds and games sent.
 void presetRun(benchmark::State &state, const char *radio, const char *spin, int value, const char *button)
 {
@@ -37,17 +59,7 @@ void presetRun(benchmark::State &state, const char *radio, const char *spin, int
         GroupsFixture::settle();
         int builds = 0;
         countBuilds(w, builds);
-        w->names().press(QLatin1String(radio));
-        if (spin)
-            w->names().setValue(QLatin1String(spin), value);
-        fixture->sender->sent.clear();
-        QElapsedTimer t;
-        t.start();
-        w->names().press(QLatin1String(button));
-        const double seconds = t.nsecsElapsed() / 1e9;
-        int games = 0;
-        for (const auto &s : fixture->sender->sent)
-            games += int(s.text.count('\n'));
+        const auto [seconds, games] = pressTimed(w, radio, spin, value, button);
         // Each build of the original waits for the dialog's timer: up to one second, half on average.
         const double paced = seconds + builds * 0.5;
         state.counters["seconds"] = seconds;
@@ -115,17 +127,7 @@ void stonesRun(benchmark::State &state, const char *radio, const char *spin, int
             if (reset)
                 reset();
         };
-        w->names().press(QLatin1String(radio));
-        if (spin)
-            w->names().setValue(QLatin1String(spin), value);
-        fixture->sender->sent.clear();
-        QElapsedTimer t;
-        t.start();
-        w->names().press(QLatin1String(button));
-        const double seconds = t.nsecsElapsed() / 1e9;
-        int games = 0;
-        for (const auto &s : fixture->sender->sent)
-            games += int(s.text.count('\n'));
+        const auto [seconds, games] = pressTimed(w, radio, spin, value, button);
         const double paced = seconds + waits * waitSeconds;
         state.counters["seconds"] = seconds;
         state.counters["builds"] = builds;
