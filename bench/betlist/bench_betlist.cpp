@@ -2,6 +2,7 @@
 // build it, load it from a file into a shown view, add it line by line into a shown
 // view, sort it, scroll it. Run one benchmark per process for clean peak memory:
 //   bench_betlist --benchmark_filter=LoadFileIntoView
+#include "ProcessMemory.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "CompactLines.h"
@@ -16,22 +17,11 @@
 
 namespace {
 
+using ProcessMemory::statusKb;
+
 constexpr int Numbers = 25;
 constexpr int Picked = 15;
 constexpr qsizetype AllBets = 3268760;
-
-// kB figures of /proc/self/status: VmRSS now, VmHWM the peak so far.
-double statusKb(const char *key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toDouble();
-    }
-    return 0;
-}
 
 void memoryCounters(benchmark::State &state, qsizetype listBytes)
 {

@@ -5,6 +5,8 @@
 // - the original's literal way (a text per contest, every subset, a LIKE per member)
 //   beside ours on the same input, with the ratio;
 // - the simplification of the k = 8 result.
+#include "HandoffTiming.h"
+#include "ProcessMemory.h"
 #include "Combinations.h"
 #include "FinderGames.h"
 #include "FinderSimplifier.h"
@@ -25,6 +27,8 @@
 #include <cstdio>
 
 namespace {
+
+using ProcessMemory::statusMiB;
 
 FinderDraws seeded(int n, int balls, int contests, quint32 seed)
 {
@@ -198,17 +202,6 @@ void BM_SimplifyK8(benchmark::State &state)
     state.counters["rows"] = rows;
 }
 
-double statusMiB(const char *key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &l : f.readAll().split('\n'))
-        if (l.startsWith(key))
-            return l.mid(qsizetype(strlen(key))).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-
 // Every group of 12 (C(25, 12) = 5,200,300 rows), the largest Lotofácil result.
 MemoryTable &largestResult()
 {
@@ -268,27 +261,8 @@ void BM_SendFinderText(benchmark::State &state)
         text += line;
         text += "\r\n";
     }
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("TFRezezizovera-finder"));
-    Handoff::BetLinesServer server;
-    server.setSocketPath(path);
-    qsizetype received = 0;
-    server.setBetLinesHandler([&](Handoff::BetLinesServer::Call &call) {
-        received = call.text.size();
-        call.answer = Handoff::BetLinesAck;
-    });
-    if (server.listen() != Handoff::BetLinesServer::ListenResult::Listening) {
-        state.SkipWithError("cannot listen");
+    if (!HandoffTiming::sendEveryIteration(state, text, QStringLiteral("TFRezezizovera-finder")))
         return;
-    }
-    for (auto _ : state) {
-        auto done = std::async(std::launch::async, [&] { return Handoff::SocketSender(path).sendBetLines(2, text); });
-        while (done.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        const Handoff::SendResult r = done.get();
-        if (r.answer != Handoff::BetLinesAck || received != text.size())
-            state.SkipWithError("not received whole");
-    }
     state.counters["lines"] = 3268760;
 }
 

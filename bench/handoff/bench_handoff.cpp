@@ -1,5 +1,7 @@
 // Hands every Lotofácil bet (3,268,760 lines, about 143 MiB) across the socket,
 // from a sender thread to a receiver on this thread, as the largest windows do.
+#include "HandoffTiming.h"
+#include "ProcessMemory.h"
 #include "CompactLines.h"
 #include "HandoffSender.h"
 #include "HandoffServer.h"
@@ -10,6 +12,8 @@
 #include <future>
 
 namespace {
+
+using ProcessMemory::statusMiB;
 
 QByteArray allLotofacilLines()
 {
@@ -41,42 +45,12 @@ QByteArray allLotofacilLines()
 void BM_HandOffAllLotofacilLines(benchmark::State &state)
 {
     static const QByteArray text = allLotofacilLines();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("TFRezezizovera-bench"));
-    Handoff::BetLinesServer server;
-    server.setSocketPath(path);
-    qsizetype received = 0;
-    server.setBetLinesHandler([&](Handoff::BetLinesServer::Call &call) {
-        received = call.text.size();
-        call.answer = Handoff::BetLinesAck;
-    });
-    if (server.listen() != Handoff::BetLinesServer::ListenResult::Listening) {
-        state.SkipWithError("cannot listen");
+    if (!HandoffTiming::sendEveryIteration(state, text, QStringLiteral("TFRezezizovera-bench")))
         return;
-    }
-    for (auto _ : state) {
-        auto done = std::async(std::launch::async, [&] { return Handoff::SocketSender(path).sendBetLines(2, text); });
-        while (done.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        const Handoff::SendResult r = done.get();
-        if (r.answer != Handoff::BetLinesAck || received != text.size())
-            state.SkipWithError("not received whole");
-    }
     state.SetBytesProcessed(state.iterations() * text.size());
     state.counters["lines"] = double(text.count('\n'));
 }
 BENCHMARK(BM_HandOffAllLotofacilLines)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-double statusMiB(const char *key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &l : f.readAll().split('\n'))
-        if (l.startsWith(key))
-            return l.mid(qsizetype(strlen(key))).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
 
 // The sender's side as a window does it: the list held compactly, its text made once
 // and streamed to the socket. Peak memory is measured from the list on.

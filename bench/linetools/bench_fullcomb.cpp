@@ -2,6 +2,7 @@
 // Mega-Sena near the limit, keep-N on the whole Lotofácil space, each with its peak
 // memory, and beside them the literal forms (a table row with its text per combination,
 // the list filled line by line; keep-N walking to each row it deletes).
+#include "ProcessMemory.h"
 #include "FullCombinationTables.h"
 #include "MemoryTable.h"
 #include "ProgramFolder.h"
@@ -15,24 +16,7 @@
 
 namespace {
 
-// Peak resident memory since the last reset, in MB.
-void resetPeak()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
-
-double peakMb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
+using ProcessMemory::resetPeak;
 
 struct Folder {
     QTemporaryDir dir;
@@ -67,7 +51,7 @@ void generation(benchmark::State &state, GameCode game, int selected, int size)
         benchmark::DoNotOptimize(text.size());
         state.PauseTiming();
         rows = t->TableComb.rowCount();
-        peak = std::max(peak, peakMb());
+        peak = std::max(peak, ProcessMemory::statusMiB("VmHWM:"));
         t.reset();
         QFile::remove(FullCombinationTables::combinaFile());
         state.ResumeTiming();
@@ -95,7 +79,7 @@ void BM_KeepNOfTheWholeLotofacilSpace(benchmark::State &state)
         state.ResumeTiming();
         t.keepN(QString::number(state.range(0)));
         state.PauseTiming();
-        peak = std::max(peak, peakMb());
+        peak = std::max(peak, ProcessMemory::statusMiB("VmHWM:"));
         state.ResumeTiming();
     }
     state.counters["kept"] = double(t.TableComb.rowCount());

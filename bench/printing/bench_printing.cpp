@@ -1,5 +1,6 @@
 // Printing benchmarks: page models of long Lotofácil runs, PDF output, and the same
 // runs with a painter that finds every element by its name on every band.
+#include "ProcessMemory.h"
 #include "BetListModel.h"
 #include "BetListTools.h"
 #include "PlayslipLayout.h"
@@ -221,16 +222,6 @@ void BM_FillPrintTable(benchmark::State &state)
 }
 BENCHMARK(BM_FillPrintTable)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-long peakKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    f.open(QIODevice::ReadOnly);
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
 void BM_LotofacilA4ToPdfPrinter(benchmark::State &state)
 {
     PlayslipLayout layout(LayoutId::LotofacilA4);
@@ -247,7 +238,7 @@ void BM_LotofacilA4ToPdfPrinter(benchmark::State &state)
         ReportRender::paint(printer, doc);
         state.counters["pages"] = double(doc.pages.size());
     }
-    state.counters["peak MB"] = peakKb() / 1024.0;
+    state.counters["peak MB"] = ProcessMemory::statusMiB("VmHWM:");
 }
 BENCHMARK(BM_LotofacilA4ToPdfPrinter)->Unit(benchmark::kMillisecond)->Iterations(1);
 

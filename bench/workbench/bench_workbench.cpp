@@ -8,6 +8,7 @@
 // forms where there is one.
 // Run offscreen: QT_QPA_PLATFORM=offscreen bench/bench_workbench
 // (BENCH_LITERAL_FULL=1 runs the row-by-row form at 3,268,760 too: tens of seconds, GBs.)
+#include "ProcessMemory.h"
 #include "BetListModel.h"
 #include "CheckEngines.h"
 #include "CheckWorkbench.h"
@@ -30,6 +31,9 @@
 #include <memory>
 
 namespace {
+
+using ProcessMemory::resetPeak;
+using ProcessMemory::statusMiB;
 
 struct Setup {
     std::unique_ptr<EngineFixture> fixture;
@@ -67,25 +71,7 @@ Setup &setup()
     return s;
 }
 
-// Peak resident memory since the last reset, in MiB.
-void resetPeak()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
-
-double statusMiB(const char *key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &l : f.readAll().split('\n'))
-        if (l.startsWith(key))
-            return l.mid(qsizetype(strlen(key))).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-
+// The peak since the last reset and the memory in use now, in MiB.
 void memoryCounters(benchmark::State &state)
 {
     state.counters["peak_MiB"] = statusMiB("VmHWM:");
