@@ -2,6 +2,7 @@
 // to 50 numbers, with the clock reseed before every candidate. The logic cases write
 // into the list model the window uses; the window case runs "Jogar" whole (events
 // handled while drawing, the list view attached).
+#include "OffscreenBenchMain.h"
 #include "BetListModel.h"
 #include "FixedRandomBetMaker.h"
 #include "FixedRandomMakerWindow.h"
@@ -71,10 +72,5 @@ BENCHMARK(playWindow)->ArgName("size")->Arg(50)->Arg(25)->Unit(benchmark::kMilli
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

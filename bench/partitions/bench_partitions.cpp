@@ -1,5 +1,6 @@
 // Group counting on 3,500 generated contests in the embedded database, beside the same
 // figures worked out from the draws in memory.
+#include "OffscreenBenchMain.h"
 #include "CrossCounting.h"
 #include "GroupCounting.h"
 #include "PartitionLayouts.h"
@@ -154,10 +155,5 @@ BENCHMARK(BM_DozeRunInMemory)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

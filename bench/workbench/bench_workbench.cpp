@@ -8,6 +8,7 @@
 // forms where there is one.
 // Run offscreen: QT_QPA_PLATFORM=offscreen bench/bench_workbench
 // (BENCH_LITERAL_FULL=1 runs the row-by-row form at 3,268,760 too: tens of seconds, GBs.)
+#include "OffscreenBenchMain.h"
 #include "ProcessMemory.h"
 #include "BetListModel.h"
 #include "CheckEngines.h"
@@ -549,11 +550,5 @@ BENCHMARK(BM_BlockWiden)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    releaseSetup();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv, releaseSetup);
 }
