@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <cstring>
+#include <sys/resource.h>
 
 namespace ProcessMemory {
 
@@ -21,6 +22,14 @@ inline double statusKb(const char *key)
 inline double statusMiB(const char *key)
 {
     return statusKb(key) / 1024.0;
+}
+
+// The largest resident size of the run so far, in MiB, as the kernel keeps it.
+inline double maxRssMiB()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_maxrss) / 1024.0;
 }
 
 // Starts the peak ("VmHWM:") again from the memory in use now.

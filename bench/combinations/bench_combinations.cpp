@@ -1,20 +1,13 @@
 // Building and walking the combination tables at the sizes the players use, the lazy
 // cursor, and the urn over long lists. Peak memory is reported as the process's
 // maximum resident size after each case.
+#include "ProcessMemory.h"
 #include "Combinations.h"
 #include "TGrupoLoterico.h"
 #include "TSorteio.h"
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
-
-double peakMegabytes()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_maxrss) / 1024.0;
-}
 
 template <class Table>
 void buildAndWalk(benchmark::State &state)
@@ -34,7 +27,7 @@ void buildAndWalk(benchmark::State &state)
     }
     state.counters["rows"] = double(*Combinatorics::exactCount(n, k));
     state.counters["table_MB"] = double(tableBytes) / (1024.0 * 1024.0);
-    state.counters["peak_RSS_MB"] = peakMegabytes();
+    state.counters["peak_RSS_MB"] = ProcessMemory::maxRssMiB();
 }
 
 // The way the windows read it: a new array per combination.
@@ -48,7 +41,7 @@ void BM_BuildAndWalkArrays(benchmark::State &state)
             sum += t.GetCombination(i).back();
         benchmark::DoNotOptimize(sum);
     }
-    state.counters["peak_RSS_MB"] = peakMegabytes();
+    state.counters["peak_RSS_MB"] = ProcessMemory::maxRssMiB();
 }
 
 void BM_CursorWalk(benchmark::State &state)
@@ -60,7 +53,7 @@ void BM_CursorWalk(benchmark::State &state)
             sum += c.indexes().back();
         benchmark::DoNotOptimize(sum);
     }
-    state.counters["peak_RSS_MB"] = peakMegabytes();
+    state.counters["peak_RSS_MB"] = ProcessMemory::maxRssMiB();
 }
 
 void BM_GroupBets(benchmark::State &state)
@@ -76,7 +69,7 @@ void BM_GroupBets(benchmark::State &state)
             chars += g.GetGroupCombination(i).size();
         benchmark::DoNotOptimize(chars);
     }
-    state.counters["peak_RSS_MB"] = peakMegabytes();
+    state.counters["peak_RSS_MB"] = ProcessMemory::maxRssMiB();
 }
 
 void BM_UrnVisitsList(benchmark::State &state)

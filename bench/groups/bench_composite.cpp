@@ -2,6 +2,7 @@
 // G = 25, D = 15 and D = 12) beside the literal way (the full group table, one QString line
 // at a time, events after every game); MoveSelectedLines of 100,000 selected lines into a
 // box of 10,000 beside the IndexOf-and-delete way; the cap refusal.
+#include "ProcessMemory.h"
 #include "BetListModel.h"
 #include "BuildEngine.h"
 #include "CompositeBoxes.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -22,13 +22,6 @@ Groups::GroupGrids allSingles()
     for (int n = 1; n <= 25; ++n)
         g.placeInGroup(Groups::numberCaption(n));
     return g;
-}
-
-double peakMiB()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_maxrss) / 1024.0;
 }
 
 double engineBuild(int perGame, qint64 *lines)
@@ -77,7 +70,7 @@ void montarJogos2(benchmark::State &state)
         const double ours = engineBuild(perGame, &lines);
         state.counters["lines"] = double(lines);
         state.counters["seconds"] = ours;
-        state.counters["peakMiB"] = peakMiB();
+        state.counters["peakMiB"] = ProcessMemory::maxRssMiB();
         const double literal = literalBuild(perGame);
         state.counters["literalSeconds"] = literal;
         state.counters["ratio"] = literal / ours;

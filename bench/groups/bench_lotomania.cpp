@@ -2,6 +2,7 @@
 // (1,961,256 lines of 50 numbers) with the peak memory; P = 5, G = 20, D = 50 (184,756
 // lines) beside the literal way (the full group table, one text line at a time, events after
 // every game); the cap refusal of F = 40, P = 1, G = 25, D = 50 (3,268,760 lines).
+#include "ProcessMemory.h"
 #include "BetListModel.h"
 #include "BuildEngine.h"
 #include "CompositeBoxes.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -26,13 +26,6 @@ Groups::GroupGrids grids(int fixed, int perGroup, int groups)
     for (int n = 1; n <= perGroup * groups; ++n)
         g.placeInGroup(Groups::numberCaption(n));
     return g;
-}
-
-double peakMiB()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_maxrss) / 1024.0;
 }
 
 double engineBuild(const Groups::GroupGrids &g, int perGame, qint64 *lines)
@@ -82,7 +75,7 @@ void montarJogos2Large(benchmark::State &state)
         qint64 lines = 0;
         state.counters["seconds"] = engineBuild(g, 50, &lines);
         state.counters["lines"] = double(lines);
-        state.counters["peakMiB"] = peakMiB();
+        state.counters["peakMiB"] = ProcessMemory::maxRssMiB();
     }
 }
 

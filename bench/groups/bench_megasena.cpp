@@ -4,6 +4,7 @@
 // linhas" + "Excluir não/marcados" on 38,760 lines beside repeated walks; opening a
 // 100,000-line file; "Unir 6" over six boxes of 100,000 lines; "Formar Jogos" of three
 // boxes of 100 lines and the refusal of 10^8.
+#include "ProcessMemory.h"
 #include "BetListModel.h"
 #include "BuildEngine.h"
 #include "CompositeBoxes.h"
@@ -18,16 +19,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
-
-double peakMiB()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_maxrss) / 1024.0;
-}
 
 QString line6(int i)
 {
@@ -66,7 +59,7 @@ void montarJogos2(benchmark::State &state)
         const double ours = t.nsecsElapsed() / 1e9;
         state.counters["lines"] = double(box.count());
         state.counters["seconds"] = ours;
-        state.counters["peakMiB"] = peakMiB();
+        state.counters["peakMiB"] = ProcessMemory::maxRssMiB();
         // The literal way: the whole group table, one QString line at a time, events after
         // every game.
         t.restart();

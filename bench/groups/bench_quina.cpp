@@ -3,6 +3,7 @@
 // Dupla Sena's "Montar Jogos5" with P = 1, G = 50, D = 5 (2,118,760 lines), each beside the
 // literal way (the full group table, one text line at a time, events after every game); the
 // cap refusals of Quina's G = 40, D = 10 and Dupla Sena's G = 50, D = 6.
+#include "ProcessMemory.h"
 #include "BetListModel.h"
 #include "CompositeBoxes.h"
 #include "GameFilterPanel.h"
@@ -15,16 +16,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
-
-double peakMiB()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_maxrss) / 1024.0;
-}
 
 // A fresh window with G single-number groups 1 … G and D numbers per game; boxes 2 to 4
 // built unasked.
@@ -73,7 +66,7 @@ void montarJogos2(benchmark::State &state)
         const double ours = t.elapsed() / 1000.0;
         state.counters["lines"] = double(w->box(2).count());
         state.counters["seconds"] = ours;
-        state.counters["peakMiB"] = peakMiB();
+        state.counters["peakMiB"] = ProcessMemory::maxRssMiB();
         if (groups <= 20) {
             const double literal = literalBuild(groups);
             state.counters["literalSeconds"] = literal;
@@ -103,7 +96,7 @@ void montarJogos5DuplaSena(benchmark::State &state)
         const double ours = t.elapsed() / 1000.0;
         state.counters["lines"] = double(w->box(5).count());
         state.counters["seconds"] = ours;
-        state.counters["peakMiB"] = peakMiB();
+        state.counters["peakMiB"] = ProcessMemory::maxRssMiB();
         const double literal = literalBuild(50, 5);
         state.counters["literalSeconds"] = literal;
         state.counters["ratio"] = literal / ours;

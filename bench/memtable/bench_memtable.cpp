@@ -3,24 +3,17 @@
 // are stored as tiny integers (arg 0) or as two-letter texts like the statistics
 // tables keep them (arg 1). Peak memory is the process's maximum resident size after
 // each case; it includes the 15 MB of drawn bets the cases copy from.
+#include "ProcessMemory.h"
 #include "MemoryTable.h"
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <memory>
 
 namespace {
 
 constexpr int kRows = 1000000;
 constexpr int kNumbers = 15;
-
-double peakMegabytes()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_maxrss) / 1024.0;
-}
 
 // Fifteen distinct Lotofácil numbers in ascending order, from a small LCG.
 struct Bets {
@@ -112,7 +105,7 @@ void BM_Append(benchmark::State &state)
     }
     state.counters["rows"] = kRows;
     state.counters["table_MB"] = double(bytes) / (1024.0 * 1024.0);
-    state.counters["peak_RSS_MB"] = peakMegabytes();
+    state.counters["peak_RSS_MB"] = ProcessMemory::maxRssMiB();
 }
 
 void BM_SortTwoFields(benchmark::State &state)
@@ -126,7 +119,7 @@ void BM_SortTwoFields(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["table_MB"] = double(t.storageBytes()) / (1024.0 * 1024.0);
-    state.counters["peak_RSS_MB"] = peakMegabytes();
+    state.counters["peak_RSS_MB"] = ProcessMemory::maxRssMiB();
 }
 
 void BM_FilterThird(benchmark::State &state)
@@ -146,7 +139,7 @@ void BM_FilterThird(benchmark::State &state)
     t.setIndexFieldNames(QString());
     state.counters["passing"] = passing;
     state.counters["table_MB"] = double(t.storageBytes()) / (1024.0 * 1024.0);
-    state.counters["peak_RSS_MB"] = peakMegabytes();
+    state.counters["peak_RSS_MB"] = ProcessMemory::maxRssMiB();
 }
 
 void BM_SaveAndLoad(benchmark::State &state)
@@ -161,7 +154,7 @@ void BM_SaveAndLoad(benchmark::State &state)
         benchmark::DoNotOptimize(back.recordCount());
     }
     state.counters["file_MB"] = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
-    state.counters["peak_RSS_MB"] = peakMegabytes();
+    state.counters["peak_RSS_MB"] = ProcessMemory::maxRssMiB();
 }
 
 } // namespace
