@@ -5,6 +5,7 @@
 #include "ProcessMemory.h"
 #include "BetListModel.h"
 #include "BuildEngine.h"
+#include "CompositeBuildTiming.h"
 #include "CompositeBoxes.h"
 #include "TGrupoLoterico.h"
 
@@ -27,23 +28,7 @@ Groups::GroupGrids allSingles()
 double engineBuild(int perGame, qint64 *lines)
 {
     const Groups::GroupGrids grids = allSingles();
-    QElapsedTimer t;
-    t.start();
-    Groups::BuildEngine engine;
-    engine.sortLines = false;
-    const qint64 n = engine.prepare(grids, perGame);
-    BetListModel box;
-    {
-        BetListModel::Batch batch(box);
-        engine.build(n, [&box](QByteArrayView line) { box.add(line); },
-                     [](qint64 done) {
-                         if ((done & 0x3F) == 0)
-                             QCoreApplication::processEvents();
-                         return true;
-                     });
-    }
-    *lines = box.count();
-    return t.elapsed() / 1000.0;
+    return CompositeBuildTiming::engineBuild(grids, perGame, lines);
 }
 
 double literalBuild(int perGame)

@@ -5,6 +5,7 @@
 #include "ProcessMemory.h"
 #include "BetListModel.h"
 #include "BuildEngine.h"
+#include "CompositeBuildTiming.h"
 #include "CompositeBoxes.h"
 #include "TGrupoLoterico.h"
 
@@ -28,26 +29,7 @@ Groups::GroupGrids grids(int fixed, int perGroup, int groups)
     return g;
 }
 
-double engineBuild(const Groups::GroupGrids &g, int perGame, qint64 *lines)
-{
-    QElapsedTimer t;
-    t.start();
-    Groups::BuildEngine engine;
-    engine.sortLines = false;
-    const qint64 n = engine.prepare(g, perGame);
-    BetListModel box;
-    {
-        BetListModel::Batch batch(box);
-        engine.build(n, [&box](QByteArrayView line) { box.add(line); },
-                     [](qint64 done) {
-                         if ((done & 0x3F) == 0)
-                             QCoreApplication::processEvents();
-                         return true;
-                     });
-    }
-    *lines = box.count();
-    return t.elapsed() / 1000.0;
-}
+using CompositeBuildTiming::engineBuild;
 
 double literalBuild(const Groups::GroupGrids &g, int perGame)
 {
