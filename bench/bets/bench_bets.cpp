@@ -2,7 +2,7 @@
 // to 50 numbers, with the clock reseed before every candidate. The logic cases write
 // into the list model the window uses; the window case runs "Jogar" whole (events
 // handled while drawing, the list view attached).
-#include "OffscreenBenchMain.h"
+#include "BenchMain.h"
 #include "BetListModel.h"
 #include "FixedRandomBetMaker.h"
 #include "FixedRandomMakerWindow.h"
@@ -72,5 +72,5 @@ BENCHMARK(playWindow)->ArgName("size")->Arg(50)->Arg(25)->Unit(benchmark::kMilli
 
 int main(int argc, char **argv)
 {
-    return runOffscreenBenchmarks(argc, argv);
+    return runBenchmarks<QApplication>(argc, argv);
 }

@@ -1,6 +1,6 @@
 // Random cards and bet files at the sizes a player can ask for: "Gerar Cartões" takes
 // up to a million cards in one press, and a saved list of that size opens again.
-#include "OffscreenBenchMain.h"
+#include "BenchMain.h"
 #include "BetCardGeneratorWindow.h"
 #include "BetCardLogic.h"
 #include "BetListModel.h"
@@ -70,5 +70,5 @@ BENCHMARK(openFile)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return runOffscreenBenchmarks(argc, argv);
+    return runBenchmarks<QApplication>(argc, argv);
 }

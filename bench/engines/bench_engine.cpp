@@ -3,6 +3,7 @@
 // engines on a database holding the whole history of every game (about 3,300
 // contests each, the top tiers of the latest contests unpaid so that they walk back);
 // and, for the range checks to come, every contest of a game read one by one.
+#include "BenchMain.h"
 #include "CheckBenchData.h"
 #include "CheckEngines.h"
 #include "Random.h"
@@ -134,9 +135,5 @@ BENCHMARK(blockTest)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

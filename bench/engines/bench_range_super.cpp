@@ -4,6 +4,7 @@
 // read per contest for the range, per bet and contest for Super, hits counted on the
 // texts), at full size for the range and at 100 bets x 1,000 contests for Super; the
 // ratio to the engine's form is printed.
+#include "BenchMain.h"
 #include "CheckBenchData.h"
 #include "CheckEngines.h"
 #include "CompactLines.h"
@@ -168,9 +169,5 @@ BENCHMARK(superCheckLiteral)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

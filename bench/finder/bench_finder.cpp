@@ -5,6 +5,7 @@
 // - the original's literal way (a text per contest, every subset, a LIKE per member)
 //   beside ours on the same input, with the ratio;
 // - the simplification of the k = 8 result.
+#include "BenchMain.h"
 #include "HandoffTiming.h"
 #include "ProcessMemory.h"
 #include "Combinations.h"
@@ -287,11 +288,8 @@ BENCHMARK(BM_SimplifyK8)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (!qEnvironmentVariableIsSet("FINDER_SKIP_LITERAL"))
-        literalComparison();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv, [] {
+        if (!qEnvironmentVariableIsSet("FINDER_SKIP_LITERAL"))
+            literalComparison();
+    });
 }

@@ -1,6 +1,7 @@
 // Composite combiner box tools, by hand: "Formar Jogos" of three boxes of 100 lines
 // (1,000,000 lines) and the refusal of 10^8; "Marcar linhas" on 490,314 lines beside the
 // walk from the top per pick; the pool of 490,314 lines; opening a 100,000-line file.
+#include "BenchMain.h"
 #include "BetListModel.h"
 #include "BoxPool.h"
 #include "CompactLines.h"
@@ -147,8 +148,5 @@ BENCHMARK(openFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

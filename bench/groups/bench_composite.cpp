@@ -2,6 +2,7 @@
 // G = 25, D = 15 and D = 12) beside the literal way (the full group table, one QString line
 // at a time, events after every game); MoveSelectedLines of 100,000 selected lines into a
 // box of 10,000 beside the IndexOf-and-delete way; the cap refusal.
+#include "BenchMain.h"
 #include "ProcessMemory.h"
 #include "BetListModel.h"
 #include "BuildEngine.h"
@@ -122,9 +123,5 @@ BENCHMARK(capRefusal)->Unit(benchmark::kMicrosecond)->Iterations(5);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

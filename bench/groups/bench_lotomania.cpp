@@ -2,6 +2,7 @@
 // (1,961,256 lines of 50 numbers) with the peak memory; P = 5, G = 20, D = 50 (184,756
 // lines) beside the literal way (the full group table, one text line at a time, events after
 // every game); the cap refusal of F = 40, P = 1, G = 25, D = 50 (3,268,760 lines).
+#include "BenchMain.h"
 #include "ProcessMemory.h"
 #include "BetListModel.h"
 #include "BuildEngine.h"
@@ -97,9 +98,5 @@ BENCHMARK(capRefusal)->Unit(benchmark::kMicrosecond)->Iterations(5);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -3,6 +3,7 @@
 // removing 5 numbers and keeping by parity beside the literal filter (numbers cut at fixed
 // places, a clock reseed per line, deletions one at a time); "Espelhar Jogos" of 100,000
 // games of 50 numbers.
+#include "BenchMain.h"
 #include "BetListModel.h"
 #include "BoxPool.h"
 #include "KeepAndDropRows.h"
@@ -255,9 +256,5 @@ BENCHMARK(mirrorGames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -1,6 +1,7 @@
 // "Acertar Números" by hand: every line of a box of 490,314 lines (C(23, 8) games of 15
 // numbers) rewritten in both modes, beside the way of one QString per line with the
 // characters replaced, split and joined again.
+#include "BenchMain.h"
 #include "BetListModel.h"
 #include "CompactLines.h"
 #include "Every15Of23.h"
@@ -77,8 +78,5 @@ BENCHMARK(acertarNumeros)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterat
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -1,5 +1,6 @@
 // Hands every Lotofácil bet (3,268,760 lines, about 143 MiB) across the socket,
 // from a sender thread to a receiver on this thread, as the largest windows do.
+#include "BenchMain.h"
 #include "HandoffTiming.h"
 #include "ProcessMemory.h"
 #include "CompactLines.h"
@@ -95,9 +96,5 @@ BENCHMARK(BM_SendFromCompactList)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

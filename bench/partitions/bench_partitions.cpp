@@ -1,6 +1,6 @@
 // Group counting on 3,500 generated contests in the embedded database, beside the same
 // figures worked out from the draws in memory.
-#include "OffscreenBenchMain.h"
+#include "BenchMain.h"
 #include "CrossCounting.h"
 #include "GroupCounting.h"
 #include "PartitionLayouts.h"
@@ -155,5 +155,5 @@ BENCHMARK(BM_DozeRunInMemory)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return runOffscreenBenchmarks(argc, argv);
+    return runBenchmarks<QApplication>(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The results import at the sizes of the operator's full pages: every Lotofácil
 // contest (about 3,300) and every Quina contest (about 6,600) into an empty table,
 // from the archive bytes to the commit. Each run starts from a fresh database.
+#include "BenchMain.h"
 #include "Database.h"
 #include "ProgramFolder.h"
 #include "ResultsFixtures.h"
@@ -66,9 +67,5 @@ BENCHMARK_CAPTURE(importIntoEmptyTable, Quina, GameCode::Quina)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

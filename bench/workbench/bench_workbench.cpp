@@ -8,7 +8,7 @@
 // forms where there is one.
 // Run offscreen: QT_QPA_PLATFORM=offscreen bench/bench_workbench
 // (BENCH_LITERAL_FULL=1 runs the row-by-row form at 3,268,760 too: tens of seconds, GBs.)
-#include "OffscreenBenchMain.h"
+#include "BenchMain.h"
 #include "ProcessMemory.h"
 #include "BetListModel.h"
 #include "CheckEngines.h"
@@ -550,5 +550,5 @@ BENCHMARK(BM_BlockWiden)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char **argv)
 {
-    return runOffscreenBenchmarks(argc, argv, releaseSetup);
+    return runBenchmarks<QApplication>(argc, argv, releaseSetup);
 }
