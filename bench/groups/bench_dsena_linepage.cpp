@@ -5,6 +5,7 @@
 // Also the Quina "20 pedras" run of TabSheet3 (15,504 games built, 35 kept) and, beside it,
 // keeping 35 of 15,504 lines by walking the box from the top for every pick.
 #include "BetListModel.h"
+#include "PickWalk.h"
 #include "CompositeLinePage.h"
 #include "GroupsBenchMain.h"
 #include "Random.h"
@@ -151,18 +152,7 @@ void quinaTwentyRun(benchmark::State &state)
         box.setSelectionMode(BetListModel::SelectionMode::Multi);
         for (int i = 0; i < 15504; ++i)
             box.add(QString::number(i));
-        walk = seconds([&] {
-            int unselected = box.count();
-            for (int k = 0; k < 35; ++k) {
-                int r = Random::below(unselected);
-                for (int i = 0; i < box.count(); ++i)
-                    if (!box.isSelected(i) && r-- == 0) {
-                        box.setSelected(i, true);
-                        break;
-                    }
-                --unselected;
-            }
-        });
+        walk = seconds([&] { PickWalk::markByWalking(box, 35); });
     }
     state.counters["sent"] = fixture->sender->sent.size();
     state.counters["run_s"] = ours;

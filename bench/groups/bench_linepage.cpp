@@ -3,6 +3,7 @@
 // linhas" on 1,000,000 lines; "Linha para coluna" on 100,000 lines; "Marcar linhas" of
 // 50,000 of 100,000 lines beside the walk from the top per pick.
 #include "BetListModel.h"
+#include "PickWalk.h"
 #include "CompactLines.h"
 #include "CompositeBoxes.h"
 #include "LineCombining.h"
@@ -113,18 +114,7 @@ void markLines(benchmark::State &state)
         walk.setSelectionMode(BetListModel::SelectionMode::Multi);
         walk.setLines(source);
         Random::setSeed(3);
-        literal = seconds([&] {
-            int unselected = walk.count();
-            for (int k = 0; k < 50000; ++k) {
-                int r = Random::below(unselected);
-                for (int i = 0; i < walk.count(); ++i)
-                    if (!walk.isSelected(i) && r-- == 0) {
-                        walk.setSelected(i, true);
-                        break;
-                    }
-                --unselected;
-            }
-        });
+        literal = seconds([&] { PickWalk::markByWalking(walk, 50000); });
         if (walk.selectedRows() != box.selectedRows())
             state.SkipWithError("different lines");
     }
