@@ -20,3 +20,10 @@ inline int runGroupsBenchmarks(int argc, char **argv, GroupsFixture *&fixture)
     benchmark::Shutdown();
     return 0;
 }
+
+// The same for benchmarks that need the fixture to stand but never reach it.
+inline int runGroupsBenchmarks(int argc, char **argv)
+{
+    GroupsFixture *unused = nullptr;
+    return runGroupsBenchmarks(argc, argv, unused);
+}

@@ -4,6 +4,7 @@
 // full table per build), and "40 Jogos" (SpeedButton78) of "Eliminando Dezenas".
 #include "BetListModel.h"
 #include "CompositeBoxes.h"
+#include "GroupsBenchMain.h"
 #include "GroupsFixture.h"
 #include "LotomaniaPresets.h"
 #include "TFTrevanorcomposto_lotomania.h"
@@ -124,13 +125,5 @@ BENCHMARK(fortyGames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    {
-        GroupsFixture f;
-        benchmark::RunSpecifiedBenchmarks();
-    }
-    benchmark::Shutdown();
-    return 0;
+    return runGroupsBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 // "Sorteio Matriz" over 35 lines of 15 numbers (P = 1, G = 15, D = 14: 525 games);
 // "Unir 2" of 100,000 + 100,000 lines.
 #include "BetListModel.h"
+#include "GroupsBenchMain.h"
 #include "GroupsFixture.h"
 #include "NumberPad.h"
 #include "Random.h"
@@ -136,13 +137,5 @@ BENCHMARK(unir2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    {
-        GroupsFixture f;
-        benchmark::RunSpecifiedBenchmarks();
-    }
-    benchmark::Shutdown();
-    return 0;
+    return runGroupsBenchmarks(argc, argv);
 }
