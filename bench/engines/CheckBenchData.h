@@ -14,6 +14,13 @@ namespace CheckBenchData {
 struct Database {
     std::unique_ptr<TestProgramFolder> folder;
     std::unique_ptr<TDM_Rezezizovera> connection;
+
+    // Closed while the application still stands: Qt's connection registry goes with it.
+    void release()
+    {
+        connection.reset();
+        folder.reset();
+    }
 };
 
 // One draw of game g, in stored form.

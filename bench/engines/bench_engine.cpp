@@ -21,10 +21,16 @@ using CheckBenchData::Database;
 using CheckBenchData::randomBets;
 using CheckBenchData::randomDraw;
 
+Database &store()
+{
+    static Database db;
+    return db;
+}
+
 // Every game with `contests` contests; only contest 1 paid the walked tiers.
 Database &fullHistory(int contests)
 {
-    static Database db;
+    Database &db = store();
     if (db.folder)
         return db;
     ScriptedDialogs::installNew();
@@ -135,5 +141,5 @@ BENCHMARK(blockTest)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    return runBenchmarks<QCoreApplication>(argc, argv);
+    return runBenchmarks<QCoreApplication>(argc, argv, [] { store().release(); });
 }

@@ -26,10 +26,16 @@ using CheckBenchData::Database;
 using CheckBenchData::randomBets;
 using CheckBenchData::randomDraw;
 
+Database &store()
+{
+    static Database db;
+    return db;
+}
+
 // Lotofácil with 3,300 contests, Quina with 6,600.
 Database &history()
 {
-    static Database db;
+    Database &db = store();
     if (db.folder)
         return db;
     ScriptedDialogs::installNew();
@@ -169,5 +175,5 @@ BENCHMARK(superCheckLiteral)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
-    return runBenchmarks<QCoreApplication>(argc, argv);
+    return runBenchmarks<QCoreApplication>(argc, argv, [] { store().release(); });
 }
