@@ -23,6 +23,13 @@ struct Database {
     }
 };
 
+// The program's one database, filled by its first user.
+inline Database &store()
+{
+    static Database db;
+    return db;
+}
+
 // One draw of game g, in stored form.
 inline QList<int> randomDraw(const GameInfo &g)
 {

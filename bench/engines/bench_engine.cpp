@@ -18,14 +18,9 @@
 namespace {
 
 using CheckBenchData::Database;
+using CheckBenchData::store;
 using CheckBenchData::randomBets;
 using CheckBenchData::randomDraw;
-
-Database &store()
-{
-    static Database db;
-    return db;
-}
 
 // Every game with `contests` contests; only contest 1 paid the walked tiers.
 Database &fullHistory(int contests)

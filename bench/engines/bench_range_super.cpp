@@ -23,14 +23,9 @@
 namespace {
 
 using CheckBenchData::Database;
+using CheckBenchData::store;
 using CheckBenchData::randomBets;
 using CheckBenchData::randomDraw;
-
-Database &store()
-{
-    static Database db;
-    return db;
-}
 
 // Lotofácil with 3,300 contests, Quina with 6,600.
 Database &history()
