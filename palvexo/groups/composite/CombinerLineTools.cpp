@@ -1,4 +1,5 @@
 #include "CombinerLineTools.h"
+#include "InternalGames.h"
 #include "TextCommand.h"
 #include "BetListModel.h"
 #include "CompactLines.h"
@@ -88,14 +89,8 @@ CompositeLinePage *addCombinerLineTools(CompositeCombiner &w, QWidget *tab, cons
     row->addWidget(Groups::TextCommand(tools.openInternal, QStringLiteral("Abrir J/internos"), jogos, [host] {
         if (host->isBuilding())
             return;
-        CompactLines read;
-        try {
-            read.loadFile(ProgramFolder::file(QStringLiteral("matrizlot.txt")));
-        } catch (const LinesFileError &e) {
-            Dialogs::errorBox(QString::fromUtf8(e.what()));
-            return;
-        }
-        host->box(1).setLines(std::move(read));
+        if (auto read = Groups::ReadInternalGames())
+            host->box(1).setLines(std::move(*read));
     }));
     // A radio that becomes ticked writes its box; pressing the ticked one again writes nothing.
     for (int i = 0; i < 3; ++i) {

@@ -1,4 +1,5 @@
 #include "CompositeCombiner.h"
+#include "InternalGames.h"
 #include "SimpleGroupCombiner.h"
 #include "BetListModel.h"
 #include "BetListView.h"
@@ -1150,14 +1151,8 @@ void CompositeCombiner::LoadInternal(int number)
 {
     if (m_building)
         return;
-    CompactLines read;
-    try {
-        read.loadFile(ProgramFolder::file(QStringLiteral("matrizlot.txt")));
-    } catch (const LinesFileError &e) {
-        Dialogs::errorBox(QString::fromUtf8(e.what()));
-        return;
-    }
-    box(number).setLines(std::move(read));
+    if (auto read = Groups::ReadInternalGames())
+        box(number).setLines(std::move(*read));
     GameCountText(number);
 }
 

@@ -1,4 +1,5 @@
 #include "TFTrevanorcomposto_lotomania.h"
+#include "InternalGames.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "BuildEngine.h"
@@ -413,14 +414,8 @@ void TFTrevanorcomposto_lotomania::AbrirJgsInternoClick()
 {
     if (isBuilding())
         return;
-    CompactLines read;
-    try {
-        read.loadFile(ProgramFolder::file(QStringLiteral("matrizlot.txt")));
-    } catch (const LinesFileError &e) {
-        Dialogs::errorBox(QString::fromUtf8(e.what()));
-        return;
-    }
-    Listbox_matrizes->betList()->setLines(std::move(read));
+    if (auto read = Groups::ReadInternalGames())
+        Listbox_matrizes->betList()->setLines(std::move(*read));
 }
 
 void TFTrevanorcomposto_lotomania::ResetRemovalFilters()

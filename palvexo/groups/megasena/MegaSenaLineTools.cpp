@@ -1,6 +1,7 @@
 // Whole-line tools of the Mega-Sena composite combiner's boxes: "Excluir Marcados" on box 1,
 // "Marcar linhas" on box 2, and "Abrir Jgs Interno" (matrizlot.txt into the matrix list).
 #include "BetListModel.h"
+#include "InternalGames.h"
 #include "TextCommand.h"
 #include "BetListView.h"
 #include "CompactLines.h"
@@ -70,15 +71,9 @@ void TFTrevanorcomposto_msena::SpeedButton24Click()
 {
     if (isBuilding())
         return;
-    CompactLines read;   // the whole file first: a failure leaves the list as it was
-    try {
-        read.loadFile(ProgramFolder::file(QStringLiteral("matrizlot.txt")));
-    } catch (const LinesFileError &e) {
-        if (isRunningPreset())
-            throw;   // the run ends, restored, and reports it once
-        Dialogs::errorBox(QString::fromUtf8(e.what()));
+    auto read = Groups::ReadInternalGames(isRunningPreset());
+    if (!read)
         return;
-    }
-    matrices().setLines(std::move(read));
+    matrices().setLines(std::move(*read));
     GameCountText(1);
 }

@@ -1,4 +1,5 @@
 #include "LotofacilPresets.h"
+#include "InternalGames.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "BuildEngine.h"
@@ -605,15 +606,11 @@ void LotofacilPresets::SpeedButton222Click()
 
 void LotofacilPresets::SpeedButton29Click()
 {
-    CompactLines read;
-    try {
-        read.loadFile(ProgramFolder::file(QStringLiteral("matrizlot.txt")));
-    } catch (const LinesFileError &e) {
-        Dialogs::errorBox(QString::fromUtf8(e.what()));
+    auto read = Groups::ReadInternalGames();
+    if (!read)
         return;
-    }
     BetListModel &list = m_w->matrices();
-    list.setLines(std::move(read));
+    list.setLines(std::move(*read));
     list.setItemIndex(-1);
 }
 
@@ -645,14 +642,10 @@ void LotofacilPresets::SpeedButton354Click()
 
 void LotofacilPresets::SpeedButton221Click()
 {
-    CompactLines read;
-    try {
-        read.loadFile(ProgramFolder::file(QStringLiteral("matrizlot.txt")));
-    } catch (const LinesFileError &e) {
-        Dialogs::errorBox(QString::fromUtf8(e.what()));
+    auto read = Groups::ReadInternalGames();
+    if (!read)
         return;
-    }
-    m_w->box(4).setLines(std::move(read));
+    m_w->box(4).setLines(std::move(*read));
     m_w->GameCountText(4);
 }
 
