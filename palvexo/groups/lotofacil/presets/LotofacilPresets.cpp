@@ -352,9 +352,8 @@ void LotofacilPresets::buildShortcuts()
 
 // ------------------------------------------------------------------ set-ups and anchors
 
-void LotofacilPresets::showConfig(bool on)
+void LotofacilPresets::showConfig(CompositeCombiner &w, bool on)
 {
-    CompositeCombiner &w = *m_w;
     for (QWidget *c : {static_cast<QWidget *>(w.spinFixas), static_cast<QWidget *>(w.spinNrPedras),
                        static_cast<QWidget *>(w.spinNrGrupos), static_cast<QWidget *>(w.spinDezenasPorJogo),
                        static_cast<QWidget *>(w.gridGrupos), static_cast<QWidget *>(w.gridFixas)})

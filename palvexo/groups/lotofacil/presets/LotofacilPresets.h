@@ -83,6 +83,8 @@ public:
 
     // A run of this window: a refusal shown once per run, a list-limit refusal ends it.
     void runGuarded(const PresetPage &page, const PresetRow &row);
+    // The counters, grids and their labels of the "Configurações" tab, shown or hidden.
+    static void showConfig(CompositeCombiner &w, bool on);
 
 private:
     void buildPages();
@@ -92,7 +94,7 @@ private:
     void buildMatrixPage();
     void buildHoverHelp();
     bool eventFilter(QObject *watched, QEvent *e) override;
-    void showConfig(bool on);
+    void showConfig(bool on) { showConfig(*m_w, on); }
     void blankMatrixLabels();
 
     CompositeCombiner *m_w;

@@ -83,18 +83,6 @@ LotofacilReadyPages *installLotofacilReadyPages(CompositeCombiner *window, Lotof
     return new LotofacilReadyPages(window, runs);
 }
 
-void LotofacilReadyPages::showConfig(bool on)
-{
-    CompositeCombiner &w = *m_w;
-    for (QWidget *c : {static_cast<QWidget *>(w.spinFixas), static_cast<QWidget *>(w.spinNrPedras),
-                       static_cast<QWidget *>(w.spinNrGrupos), static_cast<QWidget *>(w.spinDezenasPorJogo),
-                       static_cast<QWidget *>(w.gridGrupos), static_cast<QWidget *>(w.gridFixas)})
-        c->setVisible(on);
-    for (const char *n : {"sbxFixas", "sbxGrupos", "Label5", "Label4", "lblFixas", "lblGrupos"})
-        if (auto *c = w.TabConfigs->findChild<QWidget *>(QLatin1String(n)))
-            c->setVisible(on);
-}
-
 // ------------------------------------------------------------------ "Semi Prontos"
 
 void LotofacilReadyPages::buildSemiProntos()

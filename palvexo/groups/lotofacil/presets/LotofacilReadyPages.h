@@ -1,4 +1,5 @@
 #pragma once
+#include "LotofacilPresets.h"
 #include "PresetRunner.h"
 
 #include <QObject>
@@ -67,7 +68,7 @@ private:
     void buildSemiProntos();
     void buildPalvex();
     void buildHandlers();
-    void showConfig(bool on);
+    void showConfig(bool on) { LotofacilPresets::showConfig(*m_w, on); }
     bool eventFilter(QObject *watched, QEvent *e) override;
 
     CompositeCombiner *m_w;
