@@ -15,14 +15,6 @@ const char *const hint20 = "Acertando 6  dentro das 20 jogadas, terá lucro";
 const char *const repeatBelow = "Coloque abaixo  quantas vezes quer\n repetir a combinação escolhida";
 const char *const repeatBeside = "Coloque ao lado quantas vezes quer\n repetir a combinação escolhida";
 
-Stages shown(std::initializer_list<const char *> names)
-{
-    Stages out;
-    for (const char *n : names)
-        out.push_back(show(n));
-    return out;
-}
-
 Stages videoAt(const char *video) { return {move(video, 628, 32, 40, 40), show(video)}; }
 
 // A prepare radio that leaves the pad empty: its macros mark the numbers themselves.

@@ -21,14 +21,6 @@ const char *const hint24 = "Acertando 6  dentro das 24 jogadas, terá lucro";
 const char *const hint15 = "Acertando 6  dentro das 15 jogadas, terá lucro";
 const char *const repeatTwoLines = "Coloque ao lado quantas vezes quer\n repetir a combinação escolhida";
 
-Stages shown(std::initializer_list<const char *> names)
-{
-    Stages out;
-    for (const char *n : names)
-        out.push_back(show(n));
-    return out;
-}
-
 // ------------------------------------------------------------------ 20 Pedras
 
 Stages tabSpins()

@@ -32,24 +32,6 @@ QString utf8(const char *s)
     return QString::fromUtf8(s);
 }
 
-// The configuration group, hidden or shown.
-const char *const configuration[] = {"spinFixas", "spinNrPedras", "spinNrGrupos", "spinDezenasPorJogo",
-                                     "gridGrupos", "gridFixas",   "Label5",       "Label4"};
-Stages configurationHidden()
-{
-    Stages out;
-    for (const char *n : configuration)
-        out.push_back(hide(n));
-    return out;
-}
-Stages configurationShown()
-{
-    Stages out;
-    for (const char *n : configuration)
-        out.push_back(show(n));
-    return out;
-}
-
 // ------------------------------------------------------------------ Retirar Pedras
 
 const char *const retirarAnchor = "RadioButton2";
@@ -59,7 +41,7 @@ PresetRow retirarRow(const char *radio, const char *caption, Groups::PresetPosit
 {
     PresetRow r{radio, caption, at, {}, button, buttonCaption, ""};
     r.setUp.shape = PresetSetUp::Shape::Stages;
-    r.setUp.stages = Stages{show("Label30"), show("SpinEdit1")} + configurationHidden()
+    r.setUp.stages = Stages{show("Label30"), show("SpinEdit1")} + configuration(false)
                    + Stages{show("Label30"), show("SpinEdit1")} + video;
     r.clearPadFirst = true;
     r.guardMessage = message;
@@ -140,7 +122,7 @@ PresetPage makeRetirarPedras()
 Stages retirarAnchorStages()
 {
     return Stages{press("ResetCombiner"), hide("Label30"), hide("SpinEdit1"), show("TFGerarNumJogos.lbQteJogosAGerar")}
-         + configurationShown() + Stages{hide("spb_video"), selCleared()};
+         + configuration(true) + Stages{hide("spb_video"), selCleared()};
 }
 
 // ------------------------------------------------------------------ Palvex das combinações
@@ -212,7 +194,7 @@ PresetRow palvexRow(const PalvexSize &s)
     r.setUp.shape = PresetSetUp::Shape::Stages;
     r.setUp.armsUnattended = true;   // u+, recorded for the run
     r.setUp.stages = Stages{clearPad(), sorteio(), fpgd(0, 1, hidden ? 60 : s.n, hidden ? 60 : s.n), todas()}
-                   + configurationHidden() + Stages{show("Label96")}
+                   + configuration(false) + Stages{show("Label96")}
                    + (hidden ? Stages{hide("SpinEdit35"), setSpin("SpinEdit35", 1), show("SpinEdit36"),
                                       setSpin("SpinEdit36", 6)}
                              : Stages{show("SpinEdit35"), hide("SpinEdit36"), setSpin("SpinEdit36", 1)});

@@ -86,6 +86,15 @@ inline PresetStage selCleared() { return press("SelCleared"); }
 inline PresetStage hideBusy() { return endBusy(); }
 inline PresetStage click(const char *name) { return press(name); }
 
+// Each control shown, in order.
+inline Stages shown(std::initializer_list<const char *> names)
+{
+    Stages out;
+    for (const char *n : names)
+        out.push_back(show(n));
+    return out;
+}
+
 // The configuration group, hidden or shown.
 inline Stages configuration(bool shown)
 {
