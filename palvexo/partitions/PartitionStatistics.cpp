@@ -1,6 +1,7 @@
 #include "PartitionStatistics.h"
 #include "Controls.h"
 #include "Database.h"
+#include "DeliveredLook.h"
 #include "DialogService.h"
 #include "HoverTips.h"
 #include "OutsideAddresses.h"
@@ -37,12 +38,10 @@ const QColor White(255, 255, 255);
 const QColor Aqua(0, 255, 255);
 const QColor Red(255, 0, 0);
 
+// The drawn numbers' colours carry meaning: set so that no skin rule hides them.
 void setBoxColour(QLineEdit *e, const QColor &c)
 {
-    QPalette p = e->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(g, QPalette::Base, c);
-    e->setPalette(p);
+    Look::setStateColours(e, c, QColor(Qt::black));
 }
 
 // Restores the cursor and hides "Aguarde" on every way out of a counting run.

@@ -14,9 +14,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSet>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+#include <cmath>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -267,23 +275,35 @@ QString lineEditFault(QLineEdit *e)
     return {};
 }
 
+// The field shows any of the items whole (a pick list shows every one of them there).
 QString comboFault(QComboBox *c)
 {
-    if (c->isEditable() || c->currentText().isEmpty())
+    if (c->count() == 0 && c->currentText().isEmpty())
         return {};
     QStyleOptionComboBox opt;
     opt.initFrom(c);
     opt.rect = c->rect();
-    opt.editable = false;
+    opt.editable = c->isEditable();
     opt.frame = c->hasFrame();
     opt.currentText = c->currentText();
-    const QRect room = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    QRect room = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    if (c->isEditable() && c->lineEdit())
+        room = c->lineEdit()->geometry().adjusted(2, 0, -2, 0);
     const QFontMetrics fm(c->font());
-    int need = fm.horizontalAdvance(c->currentText());
-    if (!c->itemIcon(c->currentIndex()).isNull())
-        need += c->iconSize().width() + 4;
+    QString widest = c->currentText();
+    // The label is drawn a few pixels in from the field's edge.
+    constexpr int labelMargins = 4;
+    int need = fm.horizontalAdvance(widest) + labelMargins;
+    for (int i = 0; i < c->count() && i < 500; ++i) {
+        const int w = fm.horizontalAdvance(c->itemText(i)) + labelMargins
+            + (c->itemIcon(i).isNull() ? 0 : c->iconSize().width() + 4);
+        if (w > need) {
+            need = w;
+            widest = c->itemText(i);
+        }
+    }
     if (need > room.width())
-        return QStringLiteral("shown item \"%1\" needs %2 px, has %3").arg(c->currentText()).arg(need).arg(room.width());
+        return QStringLiteral("item \"%1\" needs %2 px, the field has %3").arg(widest).arg(need).arg(room.width());
     return {};
 }
 
@@ -388,23 +408,311 @@ QString overlapFault(QLabel *l)
     return {};
 }
 
-void checkTree(QWidget *root, const QString &windowName, const QRect &screen, QStringList &out)
+// ---------------------------------------------------------------------------------
+// Readable text: what is drawn in the text's place, with the skin on.
+
+// Text drawn at least this far from its background reads; light grey on white (the
+// faint text of a disabled control) is about 1.6, a vanished caption about 1.1.
+constexpr double ReadableContrast = 2.0;
+constexpr double ReadableDisabledContrast = 1.3;
+
+double linear(int v)
 {
+    const double s = v / 255.0;
+    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+}
+
+double luminance(QRgb c)
+{
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+
+double ratio(double a, double b)
+{
+    return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+}
+
+// Where the widget draws its text (widget coordinates), or an empty rect when it
+// shows none.
+QList<QRect> textAreas(QWidget *w)
+{
+    const auto inner = [](QRect r) { return r.adjusted(1, 1, -1, -1); };
+    if (auto *l = qobject_cast<QLabel *>(w)) {
+        if (l->text().trimmed().isEmpty() || !l->pixmap().isNull())
+            return {};
+        QRect room = l->contentsRect();
+        const int m = l->margin();
+        room.adjust(m, m, -m, -m);
+        const bool rich = l->textFormat() == Qt::RichText
+            || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+        if (rich || l->wordWrap())
+            return {room};
+        return {QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                    textSize(QFontMetrics(l->font()), l->text()).boundedTo(room.size()), room)};
+    }
+    if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+        if (b->text().trimmed().isEmpty())
+            return {};
+        if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)) {
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            opt.rect = b->rect();
+            opt.text = b->text();
+            return {b->style()->subElementRect(qobject_cast<QCheckBox *>(b) ? QStyle::SE_CheckBoxContents
+                                                                          : QStyle::SE_RadioButtonContents,
+                                               &opt, b)};
+        }
+        if (auto *t = qobject_cast<QToolButton *>(b); t && t->toolButtonStyle() == Qt::ToolButtonIconOnly
+                                                         && !t->icon().isNull())
+            return {};
+        return {inner(buttonContents(b))};
+    }
+    if (auto *g = qobject_cast<QGroupBox *>(w)) {
+        if (g->title().trimmed().isEmpty())
+            return {};
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.rect = g->rect();
+        opt.text = g->title();
+        opt.subControls = QStyle::SC_GroupBoxLabel;
+        if (g->isCheckable())
+            opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+        return {g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g)};
+    }
+    if (auto *t = qobject_cast<QTabBar *>(w)) {
+        QList<QRect> out;
+        for (int i = 0; i < t->count(); ++i)
+            if (t->isTabVisible(i) && !t->tabText(i).trimmed().isEmpty())
+                out << t->tabRect(i).adjusted(4, 3, -4, -3);
+        return out;
+    }
+    if (auto *h = qobject_cast<QHeaderView *>(w)) {
+        QAbstractItemModel *m = h->model();
+        if (!m)
+            return {};
+        const int count = h->orientation() == Qt::Horizontal ? m->columnCount(h->rootIndex()) : m->rowCount(h->rootIndex());
+        for (int i = 0; i < count && i < 50; ++i) {
+            if (h->isSectionHidden(i) || h->sectionSize(i) <= 8
+                || m->headerData(i, h->orientation(), Qt::DisplayRole).toString().trimmed().isEmpty())
+                continue;
+            const int at = h->sectionViewportPosition(i);
+            const QRect r = h->orientation() == Qt::Horizontal ? QRect(at, 0, h->sectionSize(i), h->height())
+                                                               : QRect(0, at, h->width(), h->sectionSize(i));
+            return {r.adjusted(3, 2, -3, -2)};
+        }
+        return {};
+    }
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        if (e->text().trimmed().isEmpty() || e->echoMode() != QLineEdit::Normal)
+            return {};
+        return {e->rect().adjusted(3, 3, -3, -3)};
+    }
+    if (auto *c = qobject_cast<QComboBox *>(w)) {
+        if (c->currentText().trimmed().isEmpty())
+            return {};
+        if (c->isEditable() && c->lineEdit())
+            return {c->lineEdit()->geometry().adjusted(1, 1, -1, -1)};
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.rect = c->rect();
+        opt.currentText = c->currentText();
+        return {inner(c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c))};
+    }
+    if (auto *s = qobject_cast<QAbstractSpinBox *>(w)) {
+        if (s->text().trimmed().isEmpty())
+            return {};
+        if (auto *e = s->findChild<QLineEdit *>())
+            return {e->geometry().adjusted(1, 1, -1, -1)};
+    }
+    return {};
+}
+
+// Up to three texts an item view shows: its current item and the first rows (view
+// coordinates of the viewport).
+QList<QRect> itemTextAreas(QAbstractItemView *v)
+{
+    QList<QRect> out;
+    QAbstractItemModel *m = v->model();
+    if (!m)
+        return out;
+    QList<QModelIndex> shown;
+    if (v->currentIndex().isValid())
+        shown << v->currentIndex();
+    const QModelIndex first = v->indexAt(QPoint(2, 2));
+    if (first.isValid()) {
+        shown << first;
+        const QModelIndex second = v->indexAt(QPoint(2, v->visualRect(first).bottom() + 3));
+        if (second.isValid() && second != first)
+            shown << second;
+    }
+    for (QModelIndex i : std::as_const(shown)) {
+        // The first column of the row that shows text.
+        for (int c = 0; c < m->columnCount(i.parent()) && c < 40; ++c) {
+            const QModelIndex at = i.sibling(i.row(), c);
+            const QRect r = v->visualRect(at);
+            if (r.width() > 8 && !at.data(Qt::DisplayRole).toString().trimmed().isEmpty()) {
+                out << r.adjusted(3, 2, -3, -2);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+QString contrastFault(const QImage &shot, const QRect &where, bool enabled)
+{
+    const double c = strongestContrast(shot, where);
+    if (c <= 0)
+        return {};
+    const double need = enabled ? ReadableContrast : ReadableDisabledContrast;
+    if (c < need)
+        return QStringLiteral("text hardly readable (contrast %1:1 with what is behind it, needs %2)")
+            .arg(c, 0, 'f', 2).arg(need, 0, 'f', 1);
+    return {};
+}
+
+// The text of w against what the shot shows behind it.
+QString readabilityFault(QWidget *w, QWidget *shotRoot, const QImage &shot)
+{
+    if (auto *v = qobject_cast<QAbstractItemView *>(w)) {
+        QWidget *port = v->viewport();
+        const QRect seen = port->visibleRegion().boundingRect();
+        for (const QRect &r : itemTextAreas(v)) {
+            // A text scrolled partly out of sight is judged where it shows whole.
+            const QRect part = r.intersected(seen);
+            if (part != r || part.width() < 4 || part.height() < 4)
+                continue;
+            const QString f = contrastFault(shot, QRect(port->mapTo(shotRoot, part.topLeft()), part.size()),
+                                            v->isEnabled());
+            if (!f.isEmpty())
+                return QStringLiteral("item: ") + f;
+        }
+        return {};
+    }
+    const QRect seen = w->visibleRegion().boundingRect();
+    for (const QRect &r : textAreas(w)) {
+        const QRect part = r.intersected(seen);
+        if (part != r || part.width() < 4 || part.height() < 4)
+            continue;
+        const QString f = contrastFault(shot, QRect(w->mapTo(shotRoot, part.topLeft()), part.size()), w->isEnabled());
+        if (!f.isEmpty())
+            return f;
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------
+// Internal names shown as captions.
+
+QString captionText(QWidget *w)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        return shownText(b->text()).trimmed();
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return (l->buddy() || l->text().contains(QLatin1Char('&')) ? shownText(l->text()) : l->text()).trimmed();
+    if (auto *g = qobject_cast<QGroupBox *>(w))
+        return shownText(g->title()).trimmed();
+    return {};
+}
+
+// A name as programs write them, never as a caption reads: a digit, an underscore or a
+// capital inside a word ("SBaltNumeracao", "Label49", "rb_24").
+bool looksInternal(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("[0-9_]|[a-z][A-Z]"));
+    return !text.contains(QLatin1Char(' ')) && pattern.match(text).hasMatch();
+}
+
+// A control whose name the player never sees as its own caption: a Portuguese word that
+// names a scroll bar or a list is still its internal name when a label shows it.
+bool showsNoCaption(const QObject *o)
+{
+    return !(qobject_cast<const QAbstractButton *>(o) || qobject_cast<const QLabel *>(o)
+             || qobject_cast<const QGroupBox *>(o) || o->inherits("QAction") || o->inherits("QMenu")
+             || (o->parent() && o->parent()->inherits("QStackedWidget")));
+}
+
+struct ControlName {
+    QString name;
+    bool captionless = false;
+};
+
+QString nameCaptionFault(QWidget *w, const QHash<QString, ControlName> &names)
+{
+    QStringList texts;
+    if (auto *t = qobject_cast<QTabBar *>(w)) {
+        for (int i = 0; i < t->count(); ++i)
+            if (t->isTabVisible(i))
+                texts << shownText(t->tabText(i)).trimmed();
+    } else {
+        texts << captionText(w);
+    }
+    for (const QString &text : std::as_const(texts)) {
+        if (text.isEmpty() || partGivenNameCaptions().contains(text))
+            continue;
+        const auto it = names.constFind(text.toLower());
+        if (it == names.cend() || !(looksInternal(text) || it->captionless))
+            continue;
+        return it->name == w->objectName() ? QStringLiteral("caption \"%1\" is its own internal name").arg(text)
+                                           : QStringLiteral("caption \"%1\" is the internal name of %2").arg(text, it->name);
+    }
+    return {};
+}
+
+// The names of the window's controls (lower case to the name as written).
+QHash<QString, ControlName> controlNames(QWidget *window)
+{
+    QHash<QString, ControlName> out;
+    QList<QObject *> all{window};
+    for (QObject *o : window->findChildren<QObject *>())
+        all << o;
+    for (QObject *o : std::as_const(all)) {
+        const QString n = o->objectName();
+        if (n.isEmpty() || n.startsWith(QLatin1String("qt_")))
+            continue;
+        ControlName &c = out[n.toLower()];
+        c.name = n;
+        c.captionless = c.captionless || showsNoCaption(o);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------
+
+struct Walk {
+    QWidget *window;
+    QString name;
+    QRect screen;
+    QHash<QString, ControlName> names;
+};
+
+void checkTree(QWidget *root, const Walk &walk, const QString &windowName, QStringList &out)
+{
+    const QImage shot = walk.window->grab().toImage();
+    // LOOK_SHOT=<window name> keeps the pictures the walk judged the window by.
+    if (qEnvironmentVariable("LOOK_SHOT") == walk.name)
+        shot.save(QDir::temp().filePath(QStringLiteral("look-%1-%2.png").arg(walk.name).arg(quintptr(root), 0, 16)));
     QList<QWidget *> widgets{root};
     widgets += root->findChildren<QWidget *>();
+    auto add = [&](QWidget *w, const QString &fault) {
+        if (!fault.isEmpty())
+            out << windowName + QStringLiteral(": ") + describe(w) + QStringLiteral(": ") + fault;
+    };
     for (QWidget *w : std::as_const(widgets)) {
         if (!w->isVisible() || (w != root && w->isWindow()) || isInternal(w, root))
             continue;
         QString fault = captionFault(w);
         if (auto *l = qobject_cast<QLabel *>(w); l && fault.isEmpty())
             fault = overlapFault(l);
-        if (!fault.isEmpty())
-            out << windowName + QStringLiteral(": ") + describe(w) + QStringLiteral(": ") + fault;
-        if (w->isEnabled() && isControl(w)) {
-            const QString reach = reachFault(w, screen);
-            if (!reach.isEmpty())
-                out << windowName + QStringLiteral(": ") + describe(w) + QStringLiteral(": ") + reach;
-        }
+        add(w, fault);
+        add(w, readabilityFault(w, walk.window, shot));
+        add(w, nameCaptionFault(w, walk.names));
+        if (auto *v = qobject_cast<QAbstractItemView *>(w))
+            add(w, elidedItemFault(v));
+        if (auto *c = qobject_cast<QComboBox *>(w); c && c->isEnabled())
+            add(w, comboPopupFault(c));
+        if (w->isEnabled() && isControl(w))
+            add(w, reachFault(w, walk.screen));
     }
 }
 
@@ -423,8 +731,9 @@ QList<QTabWidget *> directTabWidgets(QWidget *root)
     return out;
 }
 
-void visitTabs(QWidget *root, const QString &windowName, const QRect &screen, QStringList &out)
+void visitTabs(QWidget *root, const Walk &walk, QStringList &out)
 {
+    const QString &windowName = walk.name;
     for (QTabWidget *tw : directTabWidgets(root)) {
         if (!tw->isVisible())
             continue;
@@ -436,10 +745,10 @@ void visitTabs(QWidget *root, const QString &windowName, const QRect &screen, QS
                 const QSignalBlocker quiet(tw);
                 tw->setCurrentIndex(i);
                 settle();
-                checkTree(tw->widget(i), windowName + QStringLiteral(" [") + tw->tabText(i) + QLatin1Char(']'), screen,
+                checkTree(tw->widget(i), walk, windowName + QStringLiteral(" [") + tw->tabText(i) + QLatin1Char(']'),
                           out);
             }
-            visitTabs(tw->widget(i), windowName, screen, out);
+            visitTabs(tw->widget(i), walk, out);
         }
         const QSignalBlocker quiet(tw);
         tw->setCurrentIndex(keep);
@@ -465,6 +774,200 @@ void useScreenOfTheWalk()
                     .arg(ScreenWidth).arg(ScreenHeight).toUtf8());
     f.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file).toLocal8Bit());
+}
+
+const QMap<QString, QString> &partGivenNameCaptions()
+{
+    static const QMap<QString, QString> table{
+        {QStringLiteral("btnSortearPedras"), QStringLiteral("the random pick button of the Mega-Sena composite combiner")},
+        {QStringLiteral("Button4"), QStringLiteral("the button that ticks a line's numbers in the Lotofácil completer")},
+        {QStringLiteral("CheckBox24"), QStringLiteral("the check box of the Mega-Sena composite's page \"Quadrante\"")},
+        {QStringLiteral("concatenar2"), QStringLiteral("a preset tab of the Mega-Sena composite")},
+        {QStringLiteral("TabSheet16"), QStringLiteral("the second line page of the Mega-Sena composite")},
+        {QStringLiteral("Label49"), QStringLiteral("the used-numbers count of the line combiner's page \"Dezenas\" before its first count")},
+        {QStringLiteral("TabSheet3"), QStringLiteral("the third preset page of the Quina and Dupla Sena composite combiners")},
+        {QStringLiteral("mtconfirmation"), QStringLiteral("the caption of the question before Palvexo ends")},
+    };
+    return table;
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    return ratio(luminance(a.rgb()), luminance(b.rgb()));
+}
+
+double strongestContrast(const QImage &image, const QRect &rect)
+{
+    const QRect r = rect.intersected(image.rect());
+    if (r.isEmpty())
+        return 0;
+    const QImage part = image.copy(r).convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < part.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(part.constScanLine(y));
+        for (int x = 0; x < part.width(); ++x)
+            ++counts[line[x] & 0xffffff];
+    }
+    QRgb back = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            back = it.key();
+        }
+    const double lb = luminance(back);
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = qMax(best, ratio(lb, luminance(it.key())));
+    return best;
+}
+
+QString elidedItemFault(QAbstractItemView *v)
+{
+    QAbstractItemModel *m = v->model();
+    if (!m || v->textElideMode() == Qt::ElideNone)
+        return {};
+    QStringList out;
+    const QRect port = v->viewport()->rect();
+    QModelIndex row = v->indexAt(QPoint(2, 2));
+    for (int seen = 0; row.isValid() && seen < 40 && out.size() < 3; ++seen) {
+        const QRect rowRect = v->visualRect(row);
+        for (int c = 0; c < m->columnCount(row.parent()) && c < 60 && out.size() < 3; ++c) {
+            const QModelIndex at = row.sibling(row.row(), c);
+            const QRect r = v->visualRect(at);
+            if (r.isEmpty() || !port.intersects(r))
+                continue;
+            const QString text = at.data(Qt::DisplayRole).toString();
+            if (text.isEmpty() || text.contains(QLatin1Char('\n')))
+                continue;
+            QAbstractItemDelegate *d = v->itemDelegateForIndex(at);
+            if (!d)
+                continue;
+            int need;
+            if (qobject_cast<QStyledItemDelegate *>(d)) {
+                QStyleOptionViewItem opt;
+                opt.initFrom(v);
+                opt.font = v->font();
+                opt.decorationSize = v->iconSize().isValid() ? v->iconSize() : QSize(16, 16);
+                need = d->sizeHint(opt, at).width();
+            } else {
+                // The plain item delegate (combo lists): text between two focus margins.
+                QFont f = v->font();
+                if (const QVariant fv = at.data(Qt::FontRole); fv.canConvert<QFont>())
+                    f = fv.value<QFont>().resolve(f);
+                const int margin = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
+                need = QFontMetrics(f).horizontalAdvance(text) + 2 * margin;
+                if (at.data(Qt::DecorationRole).isValid())
+                    need += v->iconSize().width() + 2 * margin;
+                if (at.data(Qt::CheckStateRole).isValid())
+                    need += v->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, v) + 2 * margin;
+            }
+            if (need > r.width() + 1)
+                out << QStringLiteral("item \"%1\" cut: needs %2 px, has %3").arg(text.left(40)).arg(need).arg(r.width());
+        }
+        const QModelIndex next = v->indexAt(QPoint(2, rowRect.bottom() + 3));
+        if (!next.isValid() || next == row || rowRect.bottom() > port.bottom())
+            break;
+        row = next;
+    }
+    return out.join(QStringLiteral("; "));
+}
+
+QString comboPopupFault(QComboBox *c)
+{
+    if (c->count() == 0 || !c->isVisible())
+        return {};
+    c->showPopup();
+    QAbstractItemView *v = c->view();
+    QWidget *popup = v->window();
+    settle();
+    QString fault;
+    if (popup->isVisible()) {
+        fault = elidedItemFault(v);
+        const QModelIndex current = v->currentIndex().isValid() ? v->currentIndex() : v->model()->index(0, c->modelColumn());
+        const QRect r = v->visualRect(current).intersected(v->viewport()->rect()).adjusted(3, 2, -3, -2);
+        if (!c->itemText(current.row()).trimmed().isEmpty() && r.width() > 4 && r.height() > 4) {
+            const QImage shot = popup->grab().toImage();
+            const QString f = contrastFault(shot, QRect(v->viewport()->mapTo(popup, r.topLeft()), r.size()), true);
+            if (!f.isEmpty())
+                fault += (fault.isEmpty() ? QString() : QStringLiteral("; ")) + QStringLiteral("current item of its list: ") + f;
+        }
+    }
+    c->hidePopup();
+    settle();
+    if (!fault.isEmpty())
+        fault = QStringLiteral("its list: ") + fault;
+    return fault;
+}
+
+QStringList roomFaults(QWidget *frame, const QString &windowName)
+{
+    QStringList out;
+    auto *sub = qobject_cast<QMdiSubWindow *>(frame);
+    QWidget *window = sub ? sub->widget() : frame;
+    if (!window)
+        return out;
+    const QSize room = sub && sub->mdiArea() ? sub->mdiArea()->viewport()->size()
+                                             : frame->screen()->availableGeometry().size();
+    const QString who = windowName + QStringLiteral(": ");
+    // Content scrollers: scroll areas holding the window's controls (item views and
+    // text edits scroll their data, not the window).
+    auto scrollers = [frame] {
+        QList<QScrollArea *> out;
+        for (QScrollArea *sa : frame->findChildren<QScrollArea *>())
+            if (sa->isVisible() && sa->widget())
+                out << sa;
+        return out;
+    };
+    bool scrolls = false;
+    for (QScrollArea *sa : scrollers())
+        scrolls = scrolls || (sa->horizontalScrollBar()->isVisible() && sa->horizontalScrollBar()->maximum() > 0)
+            || (sa->verticalScrollBar()->isVisible() && sa->verticalScrollBar()->maximum() > 0);
+
+    const bool fixed = window->minimumSize() == window->maximumSize()
+        || (sub && sub->minimumSize() == sub->maximumSize());
+    const QSize cap = window->maximumSize().boundedTo(sub ? sub->maximumSize() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    if (cap.width() < room.width() || cap.height() < room.height())
+        out << who + QStringLiteral("%1 size %2x%3 below the frame's %4x%5")
+                         .arg(fixed ? QStringLiteral("fixed") : QStringLiteral("maximum"))
+                         .arg(cap.width()).arg(cap.height()).arg(room.width()).arg(room.height());
+    const bool opensMaximised = frame->isMaximized();
+    if (scrolls && !opensMaximised && (fixed || (sub && !(sub->windowFlags() & Qt::WindowMaximizeButtonHint))))
+        out << who + QStringLiteral("scrolls at its opening size %1x%2 and cannot be maximised")
+                         .arg(frame->width()).arg(frame->height());
+    if (fixed)
+        return out;
+
+    const QRect normal = frame->geometry();
+    if (!opensMaximised) {
+        frame->showMaximized();
+        settle();
+    }
+    for (QScrollArea *sa : scrollers()) {
+        QWidget *content = sa->widget();
+        const QSize view = sa->maximumViewportSize();
+        const QSize need = sa->widgetResizable() ? content->minimumSizeHint().expandedTo(content->minimumSize())
+                                                 : content->size();
+        const QString what = describe(sa) + QStringLiteral(": ");
+        if ((sa->horizontalScrollBar()->isVisible() && need.width() <= view.width()
+             && !(sa->verticalScrollBar()->isVisible() && need.height() > view.height()))
+            || (sa->verticalScrollBar()->isVisible() && need.height() <= view.height()
+                && !(sa->horizontalScrollBar()->isVisible() && need.width() > view.width())))
+            out << who + what + QStringLiteral("maximised, a scroll bar shows though its %1x%2 content fits %3x%4")
+                                    .arg(need.width()).arg(need.height()).arg(view.width()).arg(view.height());
+        const QSize box = content->maximumSize();
+        const QSize port = sa->viewport()->size();
+        if (sa->widgetResizable() && (box.width() < port.width() || box.height() < port.height()))
+            out << who + what + QStringLiteral("maximised, its content stays in a %1x%2 box in a %3x%4 view")
+                                    .arg(qMin(box.width(), port.width())).arg(qMin(box.height(), port.height()))
+                                    .arg(port.width()).arg(port.height());
+    }
+    if (!opensMaximised) {
+        frame->showNormal();
+        frame->setGeometry(normal);
+        settle();
+    }
+    return out;
 }
 
 QString captionFault(QWidget *c)
@@ -540,9 +1043,9 @@ QStringList faults(QWidget *window, const QString &windowName)
                 qInfo("%s at %d,%d %dx%d (global %d,%d)", qPrintable(describe(w)), w->x(), w->y(), w->width(),
                       w->height(), w->mapToGlobal(QPoint()).x(), w->mapToGlobal(QPoint()).y());
     }
-    const QRect screen = screenRect();
-    checkTree(window, windowName, screen, out);
-    visitTabs(window, windowName, screen, out);
+    const Walk walk{window, windowName, screenRect(), controlNames(window)};
+    checkTree(window, walk, windowName, out);
+    visitTabs(window, walk, out);
     out.removeDuplicates();
     return out;
 }

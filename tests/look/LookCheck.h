@@ -1,10 +1,15 @@
 // Checks what a player sees of one window at its opening size: every visible caption
 // fits its control and every enabled control can be reached on the screen.
 #pragma once
+#include <QMap>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
+class QAbstractItemView;
+class QColor;
+class QComboBox;
+class QImage;
 class QWidget;
 
 namespace LookCheck {
@@ -18,13 +23,37 @@ QRect screenRect();
 void useScreenOfTheWalk();
 
 // Faults of the window, each "window: control (class) 'text': what". Every page of
-// every tab widget is looked at (its handlers are not run).
+// every tab widget is looked at (its handlers are not run). Besides captions and reach:
+// text readable on what is drawn behind it, item views and combo lists (popups
+// included) without cut item texts and with their current item readable, and no
+// caption that is a control's internal name (unless partGivenNameCaptions() holds it).
 QStringList faults(QWidget *window, const QString &windowName);
+
+// Captions that are a control's name because the program's design gives them so, each
+// with where that caption stands.
+const QMap<QString, QString> &partGivenNameCaptions();
+
+// How a window uses the room it is given: frame is an MDI child frame (or a floating
+// window). A window whose content scrolls at its opening size can be maximised; no
+// window has a maximum size below its frame's room; maximised, no scroll bar shows
+// where the content fits and no content stays in a box smaller than its view. The
+// window is left as it opened.
+QStringList roomFaults(QWidget *frame, const QString &windowName);
+
+// WCAG contrast ratio of two colours (1 to 21).
+double contrast(const QColor &a, const QColor &b);
+// The strongest contrast in rect of image against the rect's most common colour: the
+// text drawn there against its background (1 when the rect shows one colour).
+double strongestContrast(const QImage &image, const QRect &rect);
 
 // The caption of one control, when it does not fit; empty when it fits or the control
 // has no caption to check.
 QString captionFault(QWidget *control);
 // Why an enabled control cannot be reached; empty when it can.
 QString reachFault(QWidget *control, const QRect &screen);
+// Item texts an item view cuts ("…"); empty when every shown item fits.
+QString elidedItemFault(QAbstractItemView *view);
+// The combo's list opened: item texts cut, or the current item unreadable.
+QString comboPopupFault(QComboBox *combo);
 
 } // namespace LookCheck

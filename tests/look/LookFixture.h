@@ -3,9 +3,11 @@
 // a walk finds.
 #pragma once
 #include "Games.h"
+#include "IniFile.h"
 #include "TestProgramFolder.h"
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QMap>
 #include <QStringList>
 #include <QVariantMap>
@@ -26,6 +28,26 @@ inline QList<int> drawOf(const GameInfo &g, int c, int draw = 1)
     return out;
 }
 
+// The skin of the walk: LOOK_SKIN names a delivered skin file (one ctest entry per
+// skin); without it, the program folder's default.skn.
+inline QString skinFile(const TestProgramFolder &folder)
+{
+    const QString chosen = qEnvironmentVariable("LOOK_SKIN");
+    return chosen.isEmpty() ? folder.file(QStringLiteral("default.skn")) : chosen;
+}
+
+inline QString skinName(const TestProgramFolder &folder)
+{
+    return QFileInfo(skinFile(folder)).completeBaseName();
+}
+
+// The player's choice of skin, as the appearance settings store it.
+inline void chooseSkin(const TestProgramFolder &folder)
+{
+    IniFile(folder.file(QStringLiteral("conf.ini")))
+        .writeString(QStringLiteral("CONEXAO"), QStringLiteral("initialskin"), skinFile(folder));
+}
+
 inline void seedContests(const TestProgramFolder &folder, int count = 3)
 {
     for (const GameInfo &g : GameTable) {
@@ -43,6 +65,13 @@ inline void seedContests(const TestProgramFolder &folder, int count = 3)
         }
         folder.insertRows(g.drawTableName(), rows);
     }
+}
+
+// A saved partition of each kind, so the partition windows list one.
+inline void seedPartitions(const TestProgramFolder &folder)
+{
+    for (const char *table : {"DUQUE", "TERNO", "QUADRA", "QUINA", "SENA", "OITAVO", "NONO", "DOZE"})
+        folder.insertRows(QLatin1String(table), {QVariantMap{{QStringLiteral("NOME"), QStringLiteral("Grupos A")}}});
 }
 
 // Runs the pending deletes and events, so closed windows are gone before the next one.

@@ -6,6 +6,7 @@
 #include "DialogService.h"
 #include <QToolBar>
 #include "NumberCard.h"
+#include "NumberWindows.h"
 #include "GuardedApplication.h"
 #include "LookCheck.h"
 #include "LookFixture.h"
@@ -40,6 +41,117 @@ const QMap<QString, QString> &exceptions()
 QStringList unexcepted(const QString &window, const QStringList &faults)
 {
     return LookFixture::unexcepted(exceptions(), window, faults);
+}
+
+// Windows whose size their design fixes: they neither grow nor scroll.
+const QMap<QString, QString> &fixedInSize()
+{
+    const QString simple = QStringLiteral("simple group combiner: a dialog border, system menu and minimise box only");
+    const QString chooser = QStringLiteral("group combiner chooser: a dialog border");
+    const QString slip = QStringLiteral("slip-type chooser: a small dialog of two choices");
+    const QString cards = QStringLiteral("bet card generator: a fixed dialog border");
+    static const QMap<QString, QString> table{
+        {QStringLiteral("TFTrevanor"), simple},
+        {QStringLiteral("TFrm_gerarcartoesduplasena"), cards},
+        {QStringLiteral("TFrm_gerarcartoeslotofacil"), cards},
+        {QStringLiteral("TFrm_gerarcartoeslotomania"), cards},
+        {QStringLiteral("TFrm_gerarcartoesmegasena"), cards},
+        {QStringLiteral("TFrm_gerarcartoesquina"), cards},
+        {QStringLiteral("TFTrevanor_dsena"), simple},
+        {QStringLiteral("TFTrevanor_lotomania"), simple},
+        {QStringLiteral("TFTrevanor_msena"), simple},
+        {QStringLiteral("TFTrevanor_quina"), simple},
+        {QStringLiteral("TFrm_configuracoes"), QStringLiteral("settings window: a dialog border, 855 x 474")},
+        {QStringLiteral("TfrmLotomaniaEstatisticas"), QStringLiteral("a fixed dialog border, 513 x 437")},
+        {QStringLiteral("Tfrm_escolhadegrupos"), chooser},
+        {QStringLiteral("Tfrm_escolhadegrupos_dplsena"), chooser},
+        {QStringLiteral("Tfrm_escolhadegrupos_lotomania"), chooser},
+        {QStringLiteral("Tfrm_escolhadegrupos_msena"), chooser},
+        {QStringLiteral("Tfrm_escolhadegrupos_quina"), chooser},
+        {QStringLiteral("Tfrm_escolhapreview_independencia"), slip},
+        {QStringLiteral("Tfrm_escolhapreview_quina"), slip},
+        {QStringLiteral("Tfrm_espelho_lotomania"), QStringLiteral("mirror tool: no border, 947 x 588")},
+        {QStringLiteral("Tfrm_link"), QStringLiteral("links window: a dialog border, 862 x 692")},
+    };
+    return table;
+}
+
+// TEMPORARY: windows whose room is being mended on another branch (wt/room); remove an
+// entry when its fix is merged. "Window" sets aside the window's room faults,
+// "Window/control" one control's.
+const QMap<QString, QString> &awaitingRoomFixes()
+{
+    const QString composite = QStringLiteral("composite combiner: no maximise box, scrolls both ways (wt/room)");
+    const QString finder = QStringLiteral("drawn-together finder held to its opening size (wt/room)");
+    const QString setup = QStringLiteral("print setup window fixed in size though it scrolls (wt/room)");
+    static const QMap<QString, QString> table{
+        {QStringLiteral("TFTrevanorcomposto"), composite},
+        {QStringLiteral("TFTrevanorcomposto_dsena"), composite},
+        {QStringLiteral("TFTrevanorcomposto_lotomania"), composite},
+        {QStringLiteral("TFTrevanorcomposto_msena"), composite},
+        {QStringLiteral("TFTrevanorcomposto_quina"), composite},
+        {QStringLiteral("Tfrm_diasorteios"), QStringLiteral("draw-days window held to 946 x 669 (wt/room)")},
+        {QStringLiteral("Tfrm_estatisticas"), finder},
+        {QStringLiteral("Tfrm_estatisticas_dplsena"), finder},
+        {QStringLiteral("Tfrm_estatisticas_msena"), finder},
+        {QStringLiteral("Tfrm_estatisticas_quina"), finder},
+        {QStringLiteral("Tfrm_Preview2_quina"), setup},
+        {QStringLiteral("Tfrm_Preview_2"), setup},
+        {QStringLiteral("Tfrm_Preview_dplsena"), setup},
+        {QStringLiteral("Tfrm_Preview_independencia"), setup},
+        {QStringLiteral("Tfrm_Preview_lotomania"), setup},
+        {QStringLiteral("Tfrm_Preview_msena"), setup},
+        {QStringLiteral("Tfrm_Preview_quina"), setup},
+    };
+    return table;
+}
+
+// TEMPORARY: print setup windows whose bars are labelled with their internal names
+// ("SBaltNumeracao", "ScrollBar1"); wt/room labels them by what they move. Remove each
+// window when that fix is merged.
+const QStringList &awaitingBarLabels()
+{
+    static const QStringList windows{
+        QStringLiteral("Tfrm_Preview2_quina"),     QStringLiteral("Tfrm_Preview_2"),
+        QStringLiteral("Tfrm_Preview_dplsena"),    QStringLiteral("Tfrm_Preview_independencia"),
+        QStringLiteral("Tfrm_Preview_lotomania"),  QStringLiteral("Tfrm_Preview_msena"),
+        QStringLiteral("Tfrm_Preview_quina"),
+    };
+    return windows;
+}
+
+// TEMPORARY: grids that cut dates a column sized to its contents would show whole
+// (wt/texts). Remove each entry when that fix is merged.
+const QMap<QString, QString> &awaitingGridFixes()
+{
+    const QString dates = QStringLiteral("the contest grid cuts its dates (wt/texts)");
+    static const QMap<QString, QString> table{
+        {QStringLiteral("TfrmResultadosGanhadoresLotofacil/DBGrid1"), dates},
+        {QStringLiteral("TfrmResultadosGanhadoresduplasena/DBGrid1"), dates},
+        {QStringLiteral("TfrmResultadosGanhadoresduplasena/DBGrid2"), dates},
+        {QStringLiteral("TfrmResultadosGanhadoresmegasena/DBGrid1"), dates},
+        {QStringLiteral("TfrmResultadosGanhadoresmegasena/DBGrid2"), dates},
+        {QStringLiteral("TfrmResultadosGanhadoresquina/DBGrid1"), dates},
+        {QStringLiteral("TfrmResultadosGanhadoresquina/DBGrid2"), dates},
+    };
+    return table;
+}
+
+// The walk's faults left once the exceptions and the fixes awaited elsewhere are set aside.
+QStringList walkFaultsLeft(const QString &window, const QStringList &faults)
+{
+    QStringList left = LookFixture::unexcepted(awaitingGridFixes(), window, unexcepted(window, faults));
+    if (awaitingBarLabels().contains(window))
+        left.removeIf([](const QString &f) { return f.contains(QStringLiteral("is the internal name of")); });
+    return left;
+}
+
+// The room faults left once the fixed windows and those awaiting their fix are set aside.
+QStringList roomFaultsLeft(const QString &window, QStringList faults)
+{
+    if (fixedInSize().contains(window) || awaitingRoomFixes().contains(window))
+        return {};
+    return LookFixture::unexcepted(awaitingRoomFixes(), window, faults);
 }
 
 using LookFixture::report;
@@ -85,12 +197,17 @@ private Q_SLOTS:
         m_dialogs = &ScriptedDialogs::installNew();
         m_folder = std::make_unique<TestProgramFolder>();
         LookFixture::seedContests(*m_folder);
+        LookFixture::seedPartitions(*m_folder);
+        LookFixture::chooseSkin(*m_folder);
         m_program = std::make_unique<PalvexoProgram>();
         QVERIFY(m_program->start());
         QVERIFY(main());
         main()->show();
         QVERIFY(QTest::qWaitForWindowExposed(main()));
-        QVERIFY2(!qApp->styleSheet().isEmpty(), "the delivered skin is not applied");
+        QFile skin(LookFixture::skinFile(*m_folder));
+        QVERIFY2(skin.open(QIODevice::ReadOnly), qPrintable(skin.fileName()));
+        QVERIFY2(qApp->styleSheet().startsWith(QString::fromUtf8(skin.readAll())),
+                 qPrintable(LookFixture::skinName(*m_folder) + QStringLiteral(" is not the skin applied")));
         QCOMPARE(QGuiApplication::primaryScreen()->geometry(), LookCheck::screenRect());
     }
 
@@ -213,6 +330,34 @@ private Q_SLOTS:
             QVERIFY2(checked > 0, name);
             releaseEveryToolWindow();
         }
+
+        // The per-number statistics show the latest contest on their three cards: red
+        // odd, aqua even, every other cell on the window colour.
+        for (const char *name : {"TfrmLotofacilEstatisticas", "TfrmMegaSenaEstatisticas"}) {
+            auto *w = qobject_cast<NumberStatisticsWindow *>(OpenToolWindow(QLatin1String(name), main()));
+            QVERIFY(w && w->PageControl2);
+            const QColor red(255, 0, 0), aqua(0, 255, 255);
+            int drawn = 0, parities = 0;
+            for (int page = 0; page < w->PageControl2->count(); ++page) {
+                w->PageControl2->setCurrentIndex(page);
+                settle();
+                for (QLineEdit *c : w->cardPanel(page)->findChildren<QLineEdit *>()) {
+                    const int n = c->text().toInt();
+                    const QColor shown = shownBackground(c);
+                    if (shown == red || shown == aqua) {
+                        QCOMPARE(shown, n % 2 ? red : aqua);
+                        ++drawn;
+                        parities |= n % 2 ? 1 : 2;
+                    } else {
+                        QCOMPARE(shown, QApplication::palette().color(QPalette::Base));
+                    }
+                }
+            }
+            // Each drawn number on "Geral" and on its parity's card.
+            QCOMPARE(drawn, int(2 * w->game().fields.ballFields.size()));
+            QCOMPARE(parities, 3);
+            releaseEveryToolWindow();
+        }
     }
 
     void toolbarGlyphsComeFromTheIconTheme()
@@ -264,8 +409,10 @@ private Q_SLOTS:
         QVERIFY2(w, qPrintable(className + QStringLiteral(" did not open")));
         QWidget *frame = ToolWindows::frameOf(w);
         QVERIFY(frame->isVisible());
-        const QStringList faults = unexcepted(className, LookCheck::faults(frame, className));
+        const QStringList faults = walkFaultsLeft(className, LookCheck::faults(frame, className));
+        const QStringList room = roomFaultsLeft(className, LookCheck::roomFaults(frame, className));
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+        QVERIFY2(room.isEmpty(), qPrintable(report(room)));
     }
 
     // Pages a switch of the window shows (hidden until the player turns it on), walked
@@ -298,7 +445,7 @@ private Q_SLOTS:
         }
         settle();
         const QString shown = className + QLatin1Char('+') + switches.join(QLatin1Char('+'));
-        const QStringList faults = unexcepted(className, LookCheck::faults(ToolWindows::frameOf(w), shown));
+        const QStringList faults = walkFaultsLeft(className, LookCheck::faults(ToolWindows::frameOf(w), shown));
         CloseAllToolWindows();
         settle();
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
@@ -322,7 +469,7 @@ private Q_SLOTS:
         QVERIFY(w);
         const bool wasVisible = w->isVisible();
         w->show();
-        const QStringList faults = unexcepted(className, LookCheck::faults(w->window(), className));
+        const QStringList faults = walkFaultsLeft(className, LookCheck::faults(w->window(), className));
         if (!wasVisible)
             w->hide();
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));

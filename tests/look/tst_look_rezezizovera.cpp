@@ -37,6 +37,24 @@ QStringList unexcepted(const QString &window, const QStringList &faults)
     return LookFixture::unexcepted(exceptions(), window, faults);
 }
 
+// Windows whose size their design fixes: they neither grow nor scroll.
+const QMap<QString, QString> &fixedInSize()
+{
+    static const QMap<QString, QString> table{
+        {QStringLiteral("TFFiltroApostas"),
+         QStringLiteral("a small modal dialog: its 21 tick boxes fit, nothing to grow into")},
+    };
+    return table;
+}
+
+// The colour a grid shows in the middle of the left edge of a cell, away from its text.
+QColor shownCell(QTableView *grid, const QModelIndex &at)
+{
+    const QImage img = grid->viewport()->grab().toImage();
+    const QRect r = grid->visualRect(at);
+    return img.pixelColor(r.left() + 2, r.center().y());
+}
+
 using LookFixture::report;
 using LookFixture::settle;
 
@@ -60,7 +78,7 @@ private Q_SLOTS:
         LookFixture::seedContests(*m_folder);
         // The checking program has no skin of its own; the player's desktop carries the
         // main program's, so the walk uses it too.
-        QFile skin(m_folder->file(QStringLiteral("default.skn")));
+        QFile skin(LookFixture::skinFile(*m_folder));
         QVERIFY(skin.open(QIODevice::ReadOnly));
         qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
         m_program = std::make_unique<RezezizoveraProgram>();
@@ -141,6 +159,42 @@ private Q_SLOTS:
             QCOMPARE(drawnCells(w), 0);
     }
 
+    // Drawn numbers show in their colours with the skin on: grey cells in the bet grid,
+    // silver with red (odd) or blue (even) numbers on the number panel.
+    void renderedColours()
+    {
+        main()->ReceiveBetLines(2, "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15\r\n");
+        CheckWorkbench *w = workbenchOf(2);
+        QVERIFY(w);
+        auto *contests = w->findChild<QComboBox *>(QStringLiteral("cboxConcursos"));
+        QVERIFY(contests && contests->count() > 0);
+        contests->setCurrentIndex(0);
+        w->cboxConcursosChange();
+        settle();
+        auto *bets = w->findChild<QTableView *>(QStringLiteral("dbgApostas"));
+        auto *panel = w->findChild<QTableView *>(QStringLiteral("grdPainelPedras"));
+        QVERIFY(bets && panel);
+        int grey = 0;
+        for (int c = 0; c < bets->model()->columnCount(); ++c) {
+            const QModelIndex at = bets->model()->index(0, c);
+            if (at.data(Qt::BackgroundRole).value<QColor>() == QColor(Qt::gray)) {
+                QCOMPARE(shownCell(bets, at), QColor(Qt::gray));
+                ++grey;
+            }
+        }
+        QVERIFY2(grey > 0, "no drawn number in the bet grid");
+        int silver = 0;
+        for (int r = 0; r < panel->model()->rowCount(); ++r)
+            for (int c = 0; c < panel->model()->columnCount(); ++c) {
+                const QModelIndex at = panel->model()->index(r, c);
+                if (at.data(Qt::BackgroundRole).value<QBrush>().color() != QColor(192, 192, 192))
+                    continue;
+                QCOMPARE(shownCell(panel, at), QColor(192, 192, 192));
+                ++silver;
+            }
+        QCOMPARE(silver, 15);
+    }
+
     void window_data()
     {
         QTest::addColumn<QString>("className");
@@ -162,7 +216,10 @@ private Q_SLOTS:
             if (qobject_cast<QMdiSubWindow *>(p))
                 frame = p;
         const QStringList faults = unexcepted(className, LookCheck::faults(frame, className));
+        const QStringList room = fixedInSize().contains(className) ? QStringList()
+                                                                    : LookCheck::roomFaults(frame, className);
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+        QVERIFY2(room.isEmpty(), qPrintable(report(room)));
     }
 };
 

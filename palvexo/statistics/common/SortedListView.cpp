@@ -50,8 +50,10 @@ int SortedListView::addRow(const QStringList &cells)
     const int row = topLevelItemCount() - 1;
     if (m_even.isValid() || m_odd.isValid()) {
         const QColor c = rowColour(row);
-        for (int col = 0; col < columnCount(); ++col)
+        for (int col = 0; col < columnCount(); ++col) {
             item->setBackground(col, c);
+            item->setForeground(col, QColor(Qt::black));   // the bands are light under any skin
+        }
     }
     return row;
 }
@@ -152,8 +154,10 @@ void SortedListView::band()
     for (int r = 0; r < topLevelItemCount(); ++r) {
         const QColor c = rowColour(r);
         QTreeWidgetItem *item = topLevelItem(r);
-        for (int col = 0; col < columnCount(); ++col)
+        for (int col = 0; col < columnCount(); ++col) {
             item->setBackground(col, c);
+            item->setForeground(col, QColor(Qt::black));
+        }
     }
 }
 

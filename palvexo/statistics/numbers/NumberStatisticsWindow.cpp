@@ -1,4 +1,5 @@
 #include "CellDrag.h"
+#include "DeliveredLook.h"
 #include "DialogService.h"
 #include "GuardedApplication.h"
 #include "HoverTips.h"
@@ -22,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
@@ -51,14 +53,10 @@ QColor windowColour()
     return QApplication::palette().color(QPalette::Active, QPalette::Base);
 }
 
+// The drawn numbers' colours carry meaning: set so that no skin rule hides them.
 void setCellColour(QLineEdit *c, const QColor &background)
 {
-    QPalette p = c->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(group, QPalette::Base, background);
-        p.setColor(group, QPalette::Text, Qt::black);
-    }
-    c->setPalette(p);
+    Look::setStateColours(c, background, Qt::black);
 }
 
 } // namespace
@@ -278,10 +276,20 @@ NumberStatisticsWindow::NumberStatisticsWindow(const NumberGame &game, QWidget *
     scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
     outer->addWidget(scroll);
-    if (game.fixedBorder)
+    if (game.fixedBorder) {
         setFixedSize(game.client);
-    else
+        // The fixed border holds while the content fits it (with the skin's metrics);
+        // content that scrolls there lets the window grow with its frame.
+        for (QScrollBar *bar : {scroll->horizontalScrollBar(), scroll->verticalScrollBar()})
+            connect(bar, &QScrollBar::rangeChanged, this, [this](int, int max) {
+                if (max <= 0 || maximumWidth() == QWIDGETSIZE_MAX)
+                    return;
+                setMinimumSize(0, 0);
+                setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            });
+    } else {
         resize(game.client);
+    }
     autorelevoClick();
 }
 

@@ -65,6 +65,10 @@ PairingWindow::PairingWindow(const PairingGame &game, QWidget *owner)
     for (int n = game.fields.first; n <= game.fields.last; ++n)
         ComboBox1->addItem(QString::number(n));
     ComboBox1->setCurrentIndex(-1);
+    // The size a combo reckons for its items leaves no room for the skin's frame: two
+    // digits were drawn cut beside the arrow.
+    ComboBox1->setMinimumWidth(ComboBox1->minimumSizeHint().width()
+                               + ComboBox1->fontMetrics().horizontalAdvance(QStringLiteral("00")));
     choice->addWidget(ComboBox1);
     choice->addStretch();
     v->addLayout(choice);
