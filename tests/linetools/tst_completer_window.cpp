@@ -66,8 +66,9 @@ private slots:
     }
 
     // Opened by another window (the mirror tool, the composite combiner), the Mega-Sena
-    // completer shows no side panel and no button; the others show theirs.
-    void megaSenaShowsNoSidePanel()
+    // completer shows no side panel and no button; Lotomania's shows the Lotomania toolbar
+    // (not its side panel); the others show their side panel.
+    void whatTheCompletersShow()
     {
         CompleterWindow *w = f->open(GameCode::MegaSena);
         QVERIFY(w);
@@ -76,6 +77,10 @@ private slots:
         f->open(GameCode::Quina);
         QVERIFY(f->visiblePanels().contains(GameCode::Quina));
         QVERIFY(!f->button("fsb_completarjogos_quina")->isHidden());
+        f->open(GameCode::Lotomania);
+        QVERIFY(f->visibleToolbars().contains(GameCode::Lotomania));
+        QVERIFY(!f->visiblePanels().contains(GameCode::Lotomania));
+        QVERIFY(!f->button("fsb_completarjogos_lotomania")->isHidden());
     }
 
     void countLoadingAndSaving_data() { members(); }

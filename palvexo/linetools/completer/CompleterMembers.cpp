@@ -230,7 +230,7 @@ CompleterMember lotomania()
     m.removerButton = "SpeedButton11";
     m.removerCaption = "Retirar Pedras Escolhidas Por Mim";
     m.removerRadio = "rb_lotomania";
-    m.sidePanel = "CoolBar9";
+    m.sidePanel = "CoolBar10";   // the Lotomania toolbar, not its side panel
     m.sidePanelButton = "fsb_completarjogos_lotomania";
     m.exitButton = "BitBtn1";
     m.exitCaption = "&Sair";
