@@ -92,6 +92,7 @@ struct CalibrationSpec {
     QList<PictureFollow> pictureFollows;
     QStringList loadOrder;                         // bars in the order a load sets them; empty: the bars' order
     QString preCutFileName;                        // empty: the geometry file
+    bool readsPreCut = true;                       // showing the pre-cut tab reads the margins back
     // Modes of a window that departs from the usual radios and buttons.
     bool ownButtons = false;                       // the three lists below instead of the usual buttons
     QList<QPair<QString, bool>> builtInButtons, configureButtons, savedButtons;

@@ -59,6 +59,7 @@ CalibrationSpec build()
     s.preCutSection = QStringLiteral("config_impressao_independencia");
     s.preCutTop = QStringLiteral("SpinEdit8");
     s.preCutLeft = QStringLiteral("SpinEdit9");
+    s.readsPreCut = false;   // its save button writes them; nothing here reads them back
     // No saved-geometry radio and no button that a mode shows or hides.
     s.ownButtons = true;
     s.builtInButtons = {{QStringLiteral("SpeedButton6"), true}, {QStringLiteral("SpeedButton7"), true}};

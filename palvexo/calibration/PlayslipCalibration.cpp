@@ -283,7 +283,7 @@ void PlayslipCalibration::build()
         }
     if (auto *pages = m_window.findChild<QTabWidget *>(QLatin1String(m_window.member().pageControl)))
         connect(pages, &QTabWidget::currentChanged, this, [this, pages](int i) {
-            if (pages->widget(i) && pages->widget(i)->objectName() == QLatin1String("TabSheet6"))
+            if (m_spec.readsPreCut && pages->widget(i) && pages->widget(i)->objectName() == QLatin1String("TabSheet6"))
                 LoadPrecutMargins();
             if (pages->widget(i) && !m_spec.builtInTab.isEmpty() && pages->widget(i)->objectName() == m_spec.builtInTab)
                 ApplyBuiltInGeometry();

@@ -99,23 +99,9 @@ PlayslipWindow::PlayslipWindow(PlayslipWindowId id, QWidget *owner)
     FormCreate();
 }
 
-PlayslipWindow::~PlayslipWindow()
-{
-    // Every way out: closed, freed with its owner or released by another game's print.
-    // The main window may be tearing a tree of windows down right now, so its button is
-    // hidden once that is over, unless a new window of the member is live by then.
-    if (Frm_texto) {
-        const QString button = QLatin1String(m_member.button);
-        const QString className = QLatin1String(m_member.className);
-        QMetaObject::invokeMethod(
-            Frm_texto,
-            [button, className] {
-                if (!ToolWindows::reference(className))
-                    HideMainControls({button});
-            },
-            Qt::QueuedConnection);
-    }
-}
+// Only closing hides the main window's button: a window freed with its owner (the
+// chooser) or released by another game's print leaves it shown.
+PlayslipWindow::~PlayslipWindow() = default;
 
 void PlayslipWindow::closeEvent(QCloseEvent *event)
 {

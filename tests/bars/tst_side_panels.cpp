@@ -57,6 +57,28 @@ private Q_SLOTS:
         QVERIFY(f->ref("Tfrm_Qquina"));
     }
 
+    // The special-draw print buttons open their game's normal print window.
+    void printButtonsOpenTheNormalWindow_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("opens");
+        QTest::addColumn<QString>("notOpened");
+        QTest::newRow("Independência") << "fsb_independencia" << "Tfrm_Preview_2" << "Tfrm_Preview_independencia";
+        QTest::newRow("São João") << "fsb_impressao_quina_SJ" << "Tfrm_Preview2_quina" << "Tfrm_Preview_quina";
+    }
+    void printButtonsOpenTheNormalWindow()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, opens);
+        QFETCH(QString, notOpened);
+        f->fake(opens);
+        f->fake(notOpened);
+        f->button(qPrintable(button))->Click();
+        QVERIFY(f->ref(opens));
+        QVERIFY(!f->ref(notOpened));
+        QCOMPARE(ToolWindows::frameOf(f->ref(opens))->pos(), QPoint(0, 0));
+    }
+
     void groupCombinerGuard_data()
     {
         QTest::addColumn<QString>("live");

@@ -92,9 +92,14 @@ private Q_SLOTS:
         QTest::newRow("QN links reload LF") << "spb_link_quina" << false << All << All << "" << "LF" << "";
         QTest::newRow("MS per-number: S + bar") << "spb_pedra_m" << true << "MS" << All << "" << "MS" << "TfrmMegaSenaEstatisticas";
         QTest::newRow("MS print") << "spb_preview_m" << true << "MS" << "MS" << "Tfrm_escolhapreview_quina" << "MS" << "Tfrm_Preview_msena";
-        QTest::newRow("DS print") << "spb_preview_duplsena" << true << All << "DS" << "" << "" << "Tfrm_Preview_dplsena";
+        // Every print button frees the other games' print windows first.
+        QTest::newRow("LF print") << "spb_preview" << true << "LF" << All << "Tfrm_Preview_lotomania" << ""
+                                  << "Tfrm_escolhapreview_independencia";
+        QTest::newRow("DS print") << "spb_preview_duplsena" << true << All << "DS" << "Tfrm_Preview_msena" << ""
+                                  << "Tfrm_Preview_dplsena";
         QTest::newRow("DS chooser: panel, no strip") << "spb_gerargrupos_dplsena" << false << All << "DS" << "" << "DS" << "Tfrm_escolhadegrupos_dplsena";
-        QTest::newRow("LM print") << "spb_preview_lotomania" << true << All << "LM" << "" << "" << "Tfrm_Preview_lotomania";
+        QTest::newRow("LM print") << "spb_preview_lotomania" << true << All << "LM" << "Tfrm_escolhapreview_quina" << ""
+                                  << "Tfrm_Preview_lotomania";
         QTest::newRow("LM chooser closes the connection") << "spb_geragrupos_lotomania" << false << All << "LM" << "" << "LM!" << "Tfrm_escolhadegrupos_lotomania";
         QTest::newRow("DS side strip") << "spbcoolbar_dplsena" << true << All << All << "" << "" << "";
     }

@@ -861,15 +861,22 @@ private slots:
         Services::install(std::unique_ptr<Services::Browser>());
     }
 
-    // Last: it ends the event loops of the test.
-    void duplaSenaSairEndsTheProgram()
+    // Dupla Sena's "Sair" closes its own window only, as the other makers' does: the program
+    // and the other windows go on, with no exit question.
+    void duplaSenaSairClosesItsWindow()
     {
-        FixedRandomMakerWindow *ds = open(GameCode::DuplaSena);
+        QPointer<FixedRandomMakerWindow> lf = open(GameCode::Lotofacil);
+        QPointer<FixedRandomMakerWindow> ds = open(GameCode::DuplaSena);
         QEventLoop loop;
         QTimer::singleShot(0, ds, [ds] { ds->command("spb_sair")->Click(); });
-        QTimer::singleShot(5000, &loop, [&loop] { loop.exit(7); });
-        QCOMPARE(loop.exec(), 0);
-        QVERIFY(m_dialogs->shown().isEmpty());   // no exit question
+        QTimer::singleShot(300, &loop, [&loop] { loop.exit(7); });
+        QCOMPARE(loop.exec(), 7);   // the loop ran on: nothing told the program to end
+        settle();
+        QVERIFY(ds.isNull());
+        QVERIFY(!ToolWindows::reference(QStringLiteral("TFrm_loterias_dplsena")));
+        QVERIFY(!lf.isNull() && ToolWindows::frameOf(lf)->isVisible());
+        QVERIFY(m_main->isVisible());
+        QVERIFY(m_dialogs->shown().isEmpty());
         QVERIFY(!m_main->exitConfirmed());
     }
 };

@@ -319,7 +319,7 @@ void TestIndependencia::marginsAndPicture()
     QCOMPARE(f->spin("SpinEdit4")->text(), QStringLiteral("3"));
     QCOMPARE(f->spin("SpinEdit5")->text(), QStringLiteral("15"));
 
-    // The pre-cut margins in the window's own section, read back when the tab shows.
+    // The pre-cut margins are saved in the window's own section and never read back.
     f->spin("SpinEdit8")->setValue(-5);
     f->spin("SpinEdit9")->setValue(70);
     QVERIFY(f->calibration->SavePrecutMargins());
@@ -327,9 +327,10 @@ void TestIndependencia::marginsAndPicture()
     QCOMPARE(fileText(), QByteArray("[config_impressao_independencia]\r\nTopocartaoA4=-5\r\nLeftcartaoA4=70\r\n"));
     f->reopen(PlayslipWindowId::Independencia);
     QCOMPARE(f->spin("SpinEdit8")->value(), 1);
+    QCOMPARE(f->spin("SpinEdit9")->value(), 63);
     showTab("TabSheet6");
-    QCOMPARE(f->spin("SpinEdit8")->value(), -5);
-    QCOMPARE(f->spin("SpinEdit9")->value(), 70);
+    QCOMPARE(f->spin("SpinEdit8")->value(), 1);
+    QCOMPARE(f->spin("SpinEdit9")->value(), 63);
 }
 
 void TestIndependencia::linkToPaper()

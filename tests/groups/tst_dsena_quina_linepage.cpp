@@ -72,7 +72,7 @@ private slots:
     {
         const Member m = open();
         const int index = m.w->PageControl1->indexOf(m.tab);
-        QVERIFY(m.w->PageControl1->isTabVisible(index));
+        QCOMPARE(m.w->PageControl1->isTabVisible(index), m.dsena);   // Quina's tab is hidden
         QCOMPARE(m.w->PageControl1->tabText(index),
                  m.dsena ? QStringLiteral("combinar e concatenar") : QStringLiteral("Combinar e Concatenar"));
         Controls::SpinEdit *spin = k(m);
@@ -334,7 +334,8 @@ private slots:
         QCOMPARE(cells, (QStringList{"01", "05", "19", "30", "44"}));
     }
 
-    // Quina: "Combinar e Concatenar " builds into the left list and shows the page.
+    // Quina: "Combinar e Concatenar " builds into the left list; its page's tab is hidden,
+    // so Configurações stays in front.
     void quinaBuildIntoTheLeftList()
     {
         QFETCH_GLOBAL(bool, dsena);
@@ -350,7 +351,7 @@ private slots:
         m.w->names().press(QStringLiteral("btnmontarjogos14"));
         QCOMPARE(m.p->left().count(), 6);
         QCOMPARE(m.p->lbnumjogos14->text(), QString::fromUtf8("6 jogos com 5 números"));
-        QCOMPARE(m.w->PageControl1->currentWidget(), m.tab);
+        QCOMPARE(m.w->PageControl1->currentWidget(), m.w->TabConfigs);
         // Kept, then stopped: only this build's lines go.
         m.p->concatenar8->setChecked(true);
         f->answerCount();

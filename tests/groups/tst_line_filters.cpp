@@ -37,37 +37,58 @@ private slots:
         QTest::addColumn<QStringList>("in");
         QTest::addColumn<int>("kind");   // 0 any, 1 even, 2 odd
         QTest::addColumn<QList<int>>("xaAbB");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QStringList>("out");   // empty with a message: unchanged
-        QTest::newRow("two evens below 5") << QStringList{"01 02 03 04 05"} << 1 << QList<int>{2, 2, 5, 0, 0} << ""
-                                           << QStringList{"01 03 05"};
-        QTest::newRow("the sum") << QStringList{"01 02 03 04 05"} << 1 << QList<int>{2, 0, 5, 0, 0}
-                                 << "A soma do nr. de dezenas abaixo com o nr. de dezenas acima\r\né diferente do nr. total "
-                                    "de dezenas (2)"
-                                 << QStringList{};
-        QTest::newRow("insufficient") << QStringList{"01 02 03 04 05"} << 0 << QList<int>{3, 3, 3, 0, 0}
-                                      << "Existe jogo com quantidade de dezenas insuficientes" << QStringList{};
-        QTest::newRow("second side fails: all or nothing")
-            << QStringList{"01 02 03 04 05", "01 02 03 04 06"} << 0 << QList<int>{2, 1, 3, 1, 5}
-            << "Existe jogo com quantidade de dezenas insuficientes" << QStringList{};
+        QTest::addColumn<bool>("refusalEnds");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("out");   // empty: unchanged
+        const QString sum = QString::fromUtf8("A soma do nr. de dezenas abaixo com o nr. de dezenas acima\r\né diferente do nr. "
+                                              "total de dezenas (2)");
+        const QString short_ = QStringLiteral("Existe jogo com quantidade de dezenas insuficientes");
+        const QStringList none;
+        QTest::newRow("two evens below 5") << QStringList{"01 02 03 04 05"} << 1 << QList<int>{2, 2, 5, 0, 0} << false
+                                           << none << QStringList{"01 03 05"};
+        QTest::newRow("the sum") << QStringList{"01 02 03 04 05"} << 1 << QList<int>{2, 0, 5, 0, 0} << false
+                                 << QStringList{sum} << QStringList{};
+        QTest::newRow("insufficient") << QStringList{"01 02 03 04 05"} << 0 << QList<int>{3, 3, 3, 0, 0} << false
+                                      << QStringList{short_} << QStringList{};
+        // The below side is done first; the refused above side keeps it.
+        QTest::newRow("above refused: below kept")
+            << QStringList{"01 02 03 04 05", "01 02 03 04 06"} << 0 << QList<int>{3, 2, 3, 1, 5} << false
+            << QStringList{short_} << QStringList{"03 04 05", "03 04 06"};
+        QTest::newRow("above refused: below kept, refusal ends")
+            << QStringList{"01 02 03 04 05", "01 02 03 04 06"} << 0 << QList<int>{3, 2, 3, 1, 5} << true
+            << QStringList{short_} << QStringList{"03 04 05", "03 04 06"};
+        // A refused below side: the above side still runs, unless a refusal ends the click.
+        QTest::newRow("below refused: above runs")
+            << QStringList{"01 07 08", "02 03 09"} << 0 << QList<int>{2, 1, 2, 1, 7} << false << QStringList{short_}
+            << QStringList{"01 07", "02 03"};
+        QTest::newRow("below refused: refusal ends")
+            << QStringList{"01 07 08", "02 03 09"} << 0 << QList<int>{2, 1, 2, 1, 7} << true << QStringList{short_}
+            << QStringList{};
+        QTest::newRow("both refused") << QStringList{"05 06"} << 0 << QList<int>{2, 1, 2, 1, 8} << false
+                                      << QStringList{short_, short_} << QStringList{};
         QTest::newRow("an emptied bet is deleted") << QStringList{"02 04", "01 02 04"} << 1 << QList<int>{2, 2, 10, 0, 0}
-                                                   << "" << QStringList{"01"};
-        QTest::newRow("00 above 90 is 100") << QStringList{"05 50 00"} << 0 << QList<int>{1, 0, 0, 1, 90} << ""
-                                            << QStringList{"05 50"};
-        QTest::newRow("00 is not below 10") << QStringList{"05 00"} << 1 << QList<int>{1, 1, 10, 0, 0}
-                                            << "Existe jogo com quantidade de dezenas insuficientes" << QStringList{};
+                                                   << false << none << QStringList{"01"};
+        // "00" reads as 0: even, below 10, never above 90.
+        QTest::newRow("00 is below 10") << QStringList{"00 50 60"} << 1 << QList<int>{1, 1, 10, 0, 0} << false << none
+                                        << QStringList{"50 60"};
+        QTest::newRow("00 is not above 90") << QStringList{"00 50 60"} << 0 << QList<int>{1, 0, 0, 1, 90} << false
+                                            << QStringList{short_} << QStringList{};
+        QTest::newRow("00 mixed: below kept") << QStringList{"00 50 60"} << 1 << QList<int>{2, 1, 10, 1, 90} << true
+                                              << QStringList{short_} << QStringList{"50 60"};
         QTest::newRow("double and leading blanks") << QStringList{"  01   02  03 "} << 2 << QList<int>{1, 0, 0, 1, 2}
-                                                   << "" << QStringList{"01 02"};
-        QTest::newRow("a line of letters") << QStringList{"01 02", "ab cd"} << 0 << QList<int>{1, 1, 5, 0, 0}
-                                           << "A linha 2 da lista não é uma aposta: \"ab cd\"" << QStringList{};
-        QTest::newRow("empty list") << QStringList{} << 0 << QList<int>{1, 1, 5, 0, 0} << "" << QStringList{};
+                                                   << false << none << QStringList{"01 02"};
+        QTest::newRow("a line of letters") << QStringList{"01 02", "ab cd"} << 0 << QList<int>{1, 1, 5, 0, 0} << false
+                                           << QStringList{QString::fromUtf8("A linha 2 da lista não é uma aposta: \"ab cd\"")}
+                                           << QStringList{};
+        QTest::newRow("empty list") << QStringList{} << 0 << QList<int>{1, 1, 5, 0, 0} << false << none << QStringList{};
     }
     void removeNumbers()
     {
         QFETCH(QStringList, in);
         QFETCH(int, kind);
         QFETCH(QList<int>, xaAbB);
-        QFETCH(QString, message);
+        QFETCH(bool, refusalEnds);
+        QFETCH(QStringList, messages);
         QFETCH(QStringList, out);
         LineFilters::Removal r;
         r.kind = LineFilters::Kind(kind);
@@ -76,12 +97,13 @@ private slots:
         r.belowValue = xaAbB[2];
         r.above = xaAbB[3];
         r.aboveValue = xaAbB[4];
+        r.refusalEnds = refusalEnds;
         const LineFilters::Outcome o = LineFilters::removeNumbers(list(in), r);
-        QCOMPARE(o.message, QString::fromUtf8(message.toUtf8()));
-        if (message.isEmpty()) {
+        QCOMPARE(o.messages, messages);
+        if (!out.isEmpty()) {
             QVERIFY(o.lines);
             QCOMPARE(texts(*o.lines), out);
-        } else {
+        } else if (!messages.isEmpty()) {
             QVERIFY(!o.lines);
         }
     }

@@ -1,5 +1,5 @@
-// Lotomania "Filtros" over box 3: removals with and without sides ("00" as 100), all or
-// nothing, the keep/remove/between questions, refusals that leave box 3 byte for byte, the
+// Lotomania "Filtros" over box 3: removals with and without sides ("00" as 0), a refused
+// above side that keeps the below one, the keep/remove/between questions, refusals that leave box 3 byte for byte, the
 // panel's coupling reached by name and the untick after a build.
 #include "CompositeBoxes.h"
 #include "GameFilterPanel.h"
@@ -16,7 +16,7 @@ QList<int> values(const QString &line)
 {
     QList<int> out;
     for (const QString &t : line.split(u' ', Qt::SkipEmptyParts))
-        out << (t == QLatin1String("00") ? 100 : t.toInt());
+        out << t.toInt();   // "00" is 0 for these filters
     return out;
 }
 
@@ -84,21 +84,17 @@ private slots:
         QTest::newRow("one game short below: nothing changes")
             << QStringList{"01 40 71 80", "02 11 72 88"} << QList<int>{0, 4, 2, 30, 2, 70} << insufficient
             << QList<int>{} << QList<int>{};
-        // The below side would pass: the refused above side leaves it undone too.
-        QTest::newRow("above refused: all or nothing") << QStringList{"01 02 80 90", "03 04 05 81"}
-                                                       << QList<int>{0, 4, 2, 30, 2, 70} << insufficient
-                                                       << QList<int>{} << QList<int>{};
         QTest::newRow("evens only") << QStringList{"01 02 03 04 05 06"} << QList<int>{1, 2, 0, 0, 0, 0} << QString()
                                     << QList<int>{4} << QList<int>{0};
         QTest::newRow("a game emptied goes") << QStringList{"03 05", "07 09 11"} << QList<int>{2, 2, 0, 0, 0, 0}
                                              << QString() << QList<int>{1} << QList<int>{1};
         QTest::newRow("N above a game's size") << QStringList{"01 02 03"} << QList<int>{0, 4, 0, 0, 0, 0}
                                                << insufficient << QList<int>{} << QList<int>{};
-        // "00" is 100: even, above 90, never below 10.
-        QTest::newRow("00 above 90") << QStringList{"00 03 50"} << QList<int>{1, 1, 0, 0, 1, 90} << QString()
-                                     << QList<int>{2} << QList<int>{0};
-        QTest::newRow("00 not below 10") << QStringList{"00 04 50"} << QList<int>{1, 2, 2, 10, 0, 0} << insufficient
+        // "00" is 0: even, below 10, never above 90.
+        QTest::newRow("00 not above 90") << QStringList{"00 03 50"} << QList<int>{1, 1, 0, 0, 1, 90} << insufficient
                                          << QList<int>{} << QList<int>{};
+        QTest::newRow("00 below 10") << QStringList{"00 04 50"} << QList<int>{1, 2, 2, 10, 0, 0} << QString()
+                                     << QList<int>{1} << QList<int>{0};
         QTest::newRow("joined lines with doubled blanks") << QStringList{"01  02 03 ", " 04 05"}
                                                           << QList<int>{0, 1, 0, 0, 0, 0} << QString()
                                                           << QList<int>{2, 1} << QList<int>{0, 1};
@@ -158,6 +154,43 @@ private slots:
                     QVERIFY(v % 2 == 0 || now.contains(v));
         }
         QCOMPARE(w->boxLabel(3)->text(), Groups::CompositeCountText(w->box(3), false));
+    }
+
+    // Below first, then above: a refused above side keeps the below removal (and its count
+    // label); a game short below stops the click before anything changes.
+    void aRefusedAboveKeepsTheBelow()
+    {
+        const QString insufficient = QStringLiteral("Existe jogo com quantidade de dezenas insuficientes");
+        struct Case {
+            const char *name;
+            QStringList box;
+            QList<int> setting;   // kind, N, A, X, B, Y
+            QStringList after;
+            bool refused;
+        };
+        const Case cases[] = {
+            {"00 below 10", {"00 50 60"}, {1, 1, 1, 10, 0, 0}, {"50 60"}, false},
+            {"00 above 90 refused", {"00 50 60"}, {1, 1, 0, 0, 1, 90}, {"00 50 60"}, true},
+            {"00 mixed", {"00 50 60"}, {1, 2, 1, 10, 1, 90}, {"50 60"}, true},
+            {"above short", {"01 02 80 90", "01 02 05 81"}, {0, 4, 2, 3, 2, 70}, {"80 90", "05 81"}, true},
+        };
+        const char *kinds[][2] = {{"chkRetirarAleatorio", "spinRetirarAleatorio"},
+                                  {"chkRetirarPares", "spinRetirarPares"},
+                                  {"chkRetirarImpares", "spinRetirarImpares"}};
+        for (const Case &c : cases) {
+            f->closeAll();
+            f->dialogs->clear();
+            auto *w = openClean();
+            fill(w->box(3), c.box);
+            w->boxLabel(3)->setText(QStringLiteral("antes"));
+            const QList<int> &s = c.setting;
+            removal(w, kinds[s[0]][0], kinds[s[0]][1], s[1], s[2], s[3], s[4], s[5]);
+            w->names().press(QStringLiteral("btnFiltrar"));
+            QCOMPARE(f->dialogs->texts(), c.refused ? QStringList{insufficient} : QStringList{});
+            QCOMPARE(lines(w->box(3)), c.after);
+            QCOMPARE(w->boxLabel(3)->text(), c.after == c.box ? QStringLiteral("antes")
+                                                              : Groups::CompositeCountText(w->box(3), false));
+        }
     }
 
     // Keep / remove by parity and the between filter: the questions, Yes and No, and the

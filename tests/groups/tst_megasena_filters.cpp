@@ -1,5 +1,5 @@
 // The game filters of the Mega-Sena composite combiner over box 4: binding and captions,
-// the removal without a side, the all-or-nothing split, the questions, a line that is no
+// the split that must add up, the sides run one after the other, the questions, a line that is no
 // bet, and the reset after a build.
 #include "CompositeTestSupport.h"
 #include "GameFilterPanel.h"
@@ -45,17 +45,25 @@ private slots:
         GameFilterPanel *p = w->filters;
         w->PageControl1->setCurrentWidget(w->TabFiltros);
 
-        // Without a side: two even numbers out of every game, anywhere; box 4's label follows.
-        fill(w->box(4), {"02 13 24 35 46 57", "01 02 03 04 05 06"});
+        // Without a side the split does not add up: the sum message, nothing removed.
+        fill(w->box(4), {"02 13 24 35 46 57", "04 11 22 33 44 55"});
         p->chkRetirarPares->setChecked(true);
         p->spinRetirarPares->setValue(2);
         p->btnFiltrar->Click();
+        QCOMPARE(f->dialogs->texts().size(), 1);
+        QVERIFY(f->dialogs->texts().first().endsWith(QStringLiteral("(2)")));
+        QCOMPARE(lines(w->box(4)), (QStringList{"02 13 24 35 46 57", "04 11 22 33 44 55"}));
+        // One even below 20 and one above 40; box 4's label follows.
+        f->dialogs->clear();
+        p->chkRetirarAbaixo->setChecked(true);
+        p->spinRetirarAbaixo->setValue(1);
+        p->spinAbaixode->setValue(20);
+        p->chkRetirarAcima->setChecked(true);
+        p->spinRetirarAcima->setValue(1);
+        p->spinAcimade->setValue(40);
+        p->btnFiltrar->Click();
         QCOMPARE(f->dialogs->texts(), QStringList());
-        const QStringList after = lines(w->box(4));
-        QCOMPARE(after.size(), 2);
-        QCOMPARE(after[0].split(u' ').size(), 4);
-        for (const char *odd : {"13", "35", "57"})
-            QVERIFY(after[0].contains(QLatin1String(odd)));
+        QCOMPARE(lines(w->box(4)), (QStringList{"13 24 35 57", "11 22 33 55"}));
         QCOMPARE(w->boxLabel(4)->text(), QString::fromUtf8("2 jogos com 4 números"));
         QCOMPARE(w->PageControl1->currentWidget(), w->TabFiltros);   // no page switch
 
@@ -74,21 +82,22 @@ private slots:
         p->btnFiltrar->Click();
         QVERIFY(f->dialogs->texts().first().endsWith(QStringLiteral("(3)")));
         QCOMPARE(lines(w->box(4)), QStringList{"05 10 15 25 41 45"});
-        // One side short of numbers: box 4 unchanged.
+        // The below side short of numbers: refused, and the above side that fits still runs.
         f->dialogs->clear();
         p->spinRetirarAleatorio->setValue(5);
         p->spinRetirarAbaixo->setValue(4);
         p->spinRetirarAcima->setValue(1);
         p->btnFiltrar->Click();
         QCOMPARE(f->dialogs->texts(), QStringList{"Existe jogo com quantidade de dezenas insuficientes"});
-        QCOMPARE(lines(w->box(4)), QStringList{"05 10 15 25 41 45"});
+        const QString left = lines(w->box(4)).value(0);
+        QVERIFY2(left == QLatin1String("05 10 15 25 41") || left == QLatin1String("05 10 15 25 45"), qPrintable(left));
 
         // A line that is no bet: named, nothing changed.
         f->dialogs->clear();
         fill(w->box(4), {"ab cd ef"});
-        p->chkRetirarAbaixo->setChecked(false);
         p->chkRetirarAcima->setChecked(false);
         p->spinRetirarAleatorio->setValue(1);
+        p->spinRetirarAbaixo->setValue(1);
         p->btnFiltrar->Click();
         QCOMPARE(f->dialogs->texts().size(), 1);
         QVERIFY(f->dialogs->texts().first().startsWith(QString::fromUtf8("A linha 2 da lista não é uma aposta")));

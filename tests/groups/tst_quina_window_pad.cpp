@@ -72,10 +72,10 @@ private slots:
         QCOMPARE(w->btnLimpar->text(), QStringLiteral("Limpar Tudo"));
         QCOMPARE(w->rdoSortearDezenas->text(), QStringLiteral("Escolher dezenas para sorteio"));
 
-        // The line page is shown: its build button fills its left list.
-        QCOMPARE(shownTabs(w->PageControl1),
-                 QString::fromUtf8("Configurações|Jogos|Filtros|Combinar e Concatenar").split(u'|'));
+        // The line page is there with its tab hidden; nothing shows it.
+        QCOMPARE(shownTabs(w->PageControl1), QString::fromUtf8("Configurações|Jogos|Filtros").split(u'|'));
         QVERIFY(w->page(QStringLiteral("combinar")));
+        QVERIFY(w->spb_videos->text().isEmpty());   // a button without caption
         QCOMPARE(shownTabs(w->PageControl2), QStringList({"Semi Prontos", "Ganhar Sempre", "TabSheet3"}));
         QCOMPARE(w->PageControl1->currentWidget(), w->TabConfigs);
         QCOMPARE(w->PageControl2->currentWidget(), w->TabSheet3);

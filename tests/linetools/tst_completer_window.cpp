@@ -45,22 +45,42 @@ private slots:
                                                    {int(GameCode::MegaSena), "spb_complemento_m"},
                                                    {int(GameCode::Lotomania), "spb_complemento_lotomania"},
                                                    {int(GameCode::Quina), "spb_complemento_quina"}};
+        // Mega-Sena's button is never shown by its completer, yet it opens it.
+        const char *side = m.sidePanelButton ? m.sidePanelButton : "fsb_completarjogos_sena";
         f->button(rows.value(game))->Click();
         CompleterFixture::settle();
         auto *w = qobject_cast<CompleterWindow *>(f->ref(QLatin1String(m.windowClass)));
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Gerador de Combinações"));
-        QVERIFY(!f->button(m.sidePanelButton)->isHidden());
+        QCOMPARE(f->button(side)->isHidden(), m.sidePanelButton == nullptr);
         QCOMPARE(ToolWindows::frameOf(w)->pos(), QPoint(0, 0));
         // The side-panel button opens the same window.
-        f->button(m.sidePanelButton)->Click();
+        f->button(side)->Click();
         QCOMPARE(f->ref(QLatin1String(m.windowClass)), w);
         QVERIFY(w->sizeBox(m.startSize)->isChecked());
         QCOMPARE(w->radio(m.optionRadio ? QStringLiteral("rdb_opcao") : QStringLiteral("RdbTodos"))->isChecked(), true);
         w->button(QLatin1String(m.exitButton))->Click();
         CompleterFixture::settle();
         QVERIFY(!f->ref(QLatin1String(m.windowClass)));
-        QVERIFY(f->button(m.sidePanelButton)->isHidden());
+        QVERIFY(f->button(side)->isHidden());
+    }
+
+    // Opened by another window (the mirror tool, the composite combiner), the Mega-Sena
+    // completer shows no side panel and no button; Lotomania's shows the Lotomania toolbar
+    // (not its side panel); the others show their side panel.
+    void whatTheCompletersShow()
+    {
+        CompleterWindow *w = f->open(GameCode::MegaSena);
+        QVERIFY(w);
+        QVERIFY(!f->visiblePanels().contains(GameCode::MegaSena));
+        QVERIFY(f->button("fsb_completarjogos_sena")->isHidden());
+        f->open(GameCode::Quina);
+        QVERIFY(f->visiblePanels().contains(GameCode::Quina));
+        QVERIFY(!f->button("fsb_completarjogos_quina")->isHidden());
+        f->open(GameCode::Lotomania);
+        QVERIFY(f->visibleToolbars().contains(GameCode::Lotomania));
+        QVERIFY(!f->visiblePanels().contains(GameCode::Lotomania));
+        QVERIFY(!f->button("fsb_completarjogos_lotomania")->isHidden());
     }
 
     void countLoadingAndSaving_data() { members(); }

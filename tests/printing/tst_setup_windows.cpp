@@ -277,22 +277,24 @@ void TestSetupWindows::everyWayOutFreesTheLayouts()
             qWarning("the Quina window did not open whole");
         return w;
     };
-    const auto gone = [&](const QPointer<PlayslipWindow> &w) {
+    // Closing hides the side button; a window freed without closing (released, or freed
+    // with the chooser that owns it) leaves it shown.
+    const auto gone = [&](const QPointer<PlayslipWindow> &w, bool buttonShown) {
         SetupFixture::settle();
         QVERIFY(w.isNull());
         QCOMPARE(LayoutSet::liveCount(), before);
-        QVERIFY(!f->mainControlVisible("fsb_impressao_quina"));
+        QCOMPARE(f->mainControlVisible("fsb_impressao_quina"), buttonShown);
         QVERIFY(f->mainControlVisible("CoolBar2"));   // the bar stays
     };
     QPointer<PlayslipWindow> w = openQuina();
     SetupFixture::child<SpeedButton>(w, "SpeedButton4")->Click();   // "Fechar"
-    gone(w);
+    gone(w, false);
     w = openQuina();
     ToolWindows::frameOf(w)->close();   // the close box
-    gone(w);
+    gone(w, false);
     w = openQuina();
     ReleaseOtherGameWindows({"Tfrm_Preview2_quina"});   // another game's print button
-    gone(w);
+    gone(w, true);
     // Freed with its owner.
     auto *chooser = OpenToolWindow("Tfrm_escolhapreview_quina");
     QVERIFY(chooser);
@@ -301,7 +303,7 @@ void TestSetupWindows::everyWayOutFreesTheLayouts()
     QVERIFY(w);
     QCOMPARE(LayoutSet::liveCount(), before + 1);
     SetupFixture::child<SpeedButton>(chooser, "SpeedButton3")->Click();
-    gone(w);
+    gone(w, true);
 }
 
 void TestSetupWindows::openersWithLinesReplaceTheList()

@@ -65,7 +65,7 @@ const std::array<FixedRandomGame, 5> Table{{
      {"BtnSair", "&Sair"},
      "Ajuda", nullptr, nullptr, true, true, FirstHoverTexts, nullptr, nullptr,
      nullptr, false,
-     false, true, nullptr, nullptr},
+     true, nullptr, nullptr},
 
     {GameCode::Quina, "TFrm_loterias_quina", "Combinações com números  Fixos e Aleatórios", 80, 10,
      2, 15, 7, 15,
@@ -78,7 +78,7 @@ const std::array<FixedRandomGame, 5> Table{{
      {"BtnSair", "&Sair"},
      "Ajuda", nullptr, nullptr, true, true, FirstHoverTexts, nullptr, nullptr,
      nullptr, false,
-     false, false, nullptr, nullptr},
+     false, nullptr, nullptr},
 
     {GameCode::MegaSena, "TFrm_loterias_megasena", "Combinação Fixos e Aleatórios da Mega Sena", 60, 10,
      3, 15, 6, 15,
@@ -92,7 +92,7 @@ const std::array<FixedRandomGame, 5> Table{{
      "cb_ajuda2", "Marque aqui, e passe o mouse em cima dos componentes \r\npara ver as dicas de funcionamentos",
      nullptr, true, false, MegaSenaHoverTexts, "spb_videos", "VideoFixosAleatoriosMegaSena",
      "Você tem que gerar algum ou alguns jogos para abrir a conferência", false,
-     false, false, nullptr, nullptr},
+     false, nullptr, nullptr},
 
     {GameCode::DuplaSena, "TFrm_loterias_dplsena", "Combinação Fixos e Aleatórios da Dupla Sena", 50, 10,
      3, 15, 15, 15,
@@ -105,7 +105,7 @@ const std::array<FixedRandomGame, 5> Table{{
      {"spb_sair", "Sair"},
      nullptr, nullptr, "RadioButton1", false, false, {}, nullptr, nullptr,
      nullptr, false,
-     true, true, "fsb_fixo_aleatorio", "CoolBar8"},
+     true, "fsb_fixo_aleatorio", "CoolBar8"},
 
     {GameCode::Lotomania, "Tfrm_loterias_lotomania", "Combinações de números Fixos e Aleatórios da Lotomania", 100, 10,
      3, 50, 25, 6,
@@ -118,7 +118,7 @@ const std::array<FixedRandomGame, 5> Table{{
      {"Button1", "Imprimir..."}, {"BtnSair", "Sair"},
      nullptr, nullptr, nullptr, false, false, {}, nullptr, nullptr,
      "Você tem que gerar algum ou alguns jogos para abrir a Impressão", true,
-     false, false, nullptr, nullptr},
+     false, nullptr, nullptr},
 }};
 
 } // namespace

@@ -80,7 +80,6 @@ struct FixedRandomGame {
     const char *printEmptyMessage;
     bool printSetupAtOrigin;
 
-    bool sairEndsProgram;
     bool openOrActivate;        // false: a new window at every opening
     const char *sidePanelButton;   // shown while the window is open; null: none
     const char *sidePanel;

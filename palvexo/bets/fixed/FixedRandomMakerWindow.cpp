@@ -10,8 +10,8 @@
 #include "PrintSetupHost.h"
 #include "ToolWindows.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -568,13 +568,10 @@ void FixedRandomMakerWindow::btn_imprimirClick()
 
 // ------------------------------------------------------------------ window
 
+// Every maker's "Sair" closes its own window, Dupla Sena's too: ending the whole program
+// from here would lose the unsaved lists of every other window.
 void FixedRandomMakerWindow::BtnSairClick()
 {
-    if (m_game->sairEndsProgram) {
-        // Straight out, without the main window's exit question.
-        QCoreApplication::exit(0);
-        return;
-    }
     close();
 }
 

@@ -90,8 +90,7 @@ std::optional<LineFilters::Bets> LineFilters::parse(const CompactLines &lines, Q
                         + QString::fromLatin1(l) + QLatin1Char('"');
                 return std::nullopt;
             }
-            // "00" is 100 (Lotomania's hundred), as the pads read it.
-            bets.values.push_back(v == 0 && j - i == 2 ? 100 : v);
+            bets.values.push_back(v);   // "00" reads as 0
             i = j;
         }
         bets.starts.push_back(qint64(bets.values.size()));
@@ -116,25 +115,37 @@ LineFilters::Outcome LineFilters::removeNumbers(const CompactLines &lines, const
     if (r.x <= 0)
         return out;
     if (r.x != r.below + r.above) {
-        out.message = sumText(r.x);
+        out.messages << sumText(r.x);
         return out;
     }
     QString error;
     auto parsed = parse(lines, &error);
     if (!parsed) {
-        out.message = error;
+        out.messages << error;
         return out;
     }
     Bets &bets = *parsed;
-    if (r.below > 0 && !removeSide(bets, r.kind, r.below, [&r](int v) { return v < r.belowValue; })) {
-        out.message = insufficientText();
-        return out;
+    bool changed = false;
+    if (r.below > 0) {
+        if (removeSide(bets, r.kind, r.below, [&r](int v) { return v < r.belowValue; })) {
+            changed = true;
+            out.removed += r.below;
+        } else {
+            out.messages << insufficientText();
+            if (r.refusalEnds)
+                return out;
+        }
     }
-    if (r.above > 0 && !removeSide(bets, r.kind, r.above, [&r](int v) { return v > r.aboveValue; })) {
-        out.message = insufficientText();
-        return out;
+    if (r.above > 0) {
+        if (removeSide(bets, r.kind, r.above, [&r](int v) { return v > r.aboveValue; })) {
+            changed = true;
+            out.removed += r.above;
+        } else {
+            out.messages << insufficientText();
+        }
     }
-    out.removed = r.below + r.above;
+    if (!changed)
+        return out;
     CompactLines fresh;
     fresh.reserve(lines.count(), lines.wholeTextSize());
     QByteArray line;
@@ -146,8 +157,6 @@ LineFilters::Outcome LineFilters::removeNumbers(const CompactLines &lines, const
         for (int v : b) {
             if (!line.isEmpty())
                 line += ' ';
-            if (v == 100)
-                v = 0;   // written "00"
             if (v >= 100)
                 line += QByteArray::number(v);
             else {

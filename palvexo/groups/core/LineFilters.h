@@ -2,13 +2,15 @@
 #include "CompactLines.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <span>
 #include <vector>
 
 // The game filters of the group combiners as a library over a copy of a bet list: the
 // window asks its questions and applies the result. Bets are read as whitespace-separated
-// whole numbers; "00" is 100 everywhere (even, above any B below 100).
+// whole numbers by their value: Lotomania's "00" is 0 here (even, below any positive bound,
+// never above one), unlike the pads, where it stands for 100.
 namespace Groups {
 
 class LineFilters {
@@ -36,14 +38,18 @@ public:
         int x = 0;
         int below = 0, belowValue = 0;   // a, A
         int above = 0, aboveValue = 0;   // b, B
+        // A refused below side ends the click (the above side does not run); otherwise the
+        // above side runs on its own.
+        bool refusalEnds = false;
     };
     struct Outcome {
-        QString message;                 // a refusal; the list stays as it was
-        std::optional<CompactLines> lines;   // the new list when something changed
-        qint64 removed = 0;              // numbers removed per bet, both sides
+        QStringList messages;            // refusals, in the order they were met
+        std::optional<CompactLines> lines;   // the new list when a side passed
+        qint64 removed = 0;              // numbers removed per bet by the sides that passed
     };
-    // Both sides run on a copy; the list changes only when both pass. Urns draw from the
-    // process-wide generator (the caller opens one reseed scope per click).
+    // The below side, then the above side, each on the list as the one before left it: a
+    // refused side changes nothing, and what a side before it did stays done. Urns draw from
+    // the process-wide generator (the caller opens one reseed scope per click).
     static Outcome removeNumbers(const CompactLines &lines, const Removal &r);
     static QString sumText(int x);
     static QString insufficientText();

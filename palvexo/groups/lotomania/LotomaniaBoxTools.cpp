@@ -49,6 +49,9 @@ void TFTrevanorcomposto_lotomania::buildFilters()
     fl->addStretch();
     // With no below or above count the numbers come from anywhere in the game.
     filters->removeWithoutSide = true;
+    // A game short below stops the removal before anything changes; a refused above side
+    // keeps the below removal already done.
+    filters->refusalEndsRemoval = true;
     filters->onListChanged = [this] { GameCountText(3); };
 }
 

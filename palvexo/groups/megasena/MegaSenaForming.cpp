@@ -61,7 +61,7 @@ void TFTrevanorcomposto_msena::buildFormingTools()
     if (auto *v = qobject_cast<QBoxLayout *>(fl))
         v->addStretch();
     filters->onListChanged = [this] { GameCountText(4); };
-    filters->removeWithoutSide = true;
+    // The split must always add up: a count with neither side is refused by the sum message.
     for (Controls::CheckBox *b : {filters->chkDeixarJogosComPares, filters->chkDeixarJogosComImpares,
                                   filters->chkRetirarJogosComPares, filters->chkRetirarJogosComImpares})
         b->setText(QStringLiteral("Somente"));

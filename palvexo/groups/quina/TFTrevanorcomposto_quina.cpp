@@ -162,6 +162,7 @@ TFTrevanorcomposto_quina::TFTrevanorcomposto_quina(QWidget *owner)
 {
     buildPages();
     Groups::SetUpMemberControls(*this);   // spb_videos keeps only its hover text
+    spb_videos->setText(QString());       // and no caption
     for (Controls::SpeedButton *b : padButtons()->buttons()) {
         b->setFixedSize(25, 23);
         b->setCursor(Qt::PointingHandCursor);
@@ -187,7 +188,9 @@ TFTrevanorcomposto_quina::TFTrevanorcomposto_quina(QWidget *owner)
 void TFTrevanorcomposto_quina::buildPages()
 {
     TabFiltros = addPage(PageControl1, "TabFiltros", "Filtros");
-    combinar = addPage(PageControl1, "combinar", "Combinar e Concatenar");
+    // Present but its tab hidden, and nothing shows it: "Combinar e Concatenar " of the
+    // Configurações page builds into its left list all the same.
+    combinar = addPage(PageControl1, "combinar", "Combinar e Concatenar", false);
     // The generic preset pages belong to Lotofácil: this game has its own.
     Groups::DropGenericPresetPages(*this);
     TabSheet1 = addPage(PageControl2, "TabSheet1", "Semi Prontos");

@@ -301,16 +301,17 @@ void GameFilterPanel::btnFiltrarClick()
         r.below = r.x;   // every number lies below this bound
         r.belowValue = INT_MAX;
     }
+    r.refusalEnds = refusalEndsRemoval;
     Random::OneReseedScope once;
     BetListModel &list = *m_target->betList();
     const LineFilters::Outcome out = LineFilters::removeNumbers(list.lines(), r);
-    if (!out.message.isEmpty()) {
-        Dialogs::messageBox(out.message, Groups::AttentionCaption());
-        return;
-    }
+    // A side that passed is kept even when the other one is refused.
+    if (out.lines)
+        list.setLines(*out.lines);
+    for (const QString &message : out.messages)
+        Dialogs::messageBox(message, Groups::AttentionCaption());
     if (!out.lines)
         return;
-    list.setLines(*out.lines);
     if (out.removed > 0 && onNumbersRemoved)
         onNumbersRemoved();
     if (onListChanged)

@@ -24,6 +24,8 @@ public:
     // With neither a below nor an above count, the count comes from all the numbers of a
     // game (else that split must add up to the count).
     bool removeWithoutSide = false;
+    // A refused below side ends the removal (the above side does not run).
+    bool refusalEndsRemoval = false;
 
     // A build that was not stopped unticks the three kind boxes.
     void UntickKinds();

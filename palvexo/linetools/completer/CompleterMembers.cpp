@@ -172,8 +172,10 @@ CompleterMember megasena()
     m.removerButton = "SpeedButton12";
     m.removerCaption = "Eliminar Pedras Escolhidas Por Mim";
     m.removerRadio = "rb_megasena";
-    m.sidePanel = "CoolBar5";
-    m.sidePanelButton = "fsb_completarjogos_sena";
+    // Its show and close leave the main window alone: the Mega-Sena panel and
+    // fsb_completarjogos_sena stay as they are.
+    m.sidePanel = nullptr;
+    m.sidePanelButton = nullptr;
     m.exitButton = "SpeedButton6";
     m.exitCaption = "SAIR";
     m.openInternalButton = "SpeedButton51";
@@ -228,7 +230,7 @@ CompleterMember lotomania()
     m.removerButton = "SpeedButton11";
     m.removerCaption = "Retirar Pedras Escolhidas Por Mim";
     m.removerRadio = "rb_lotomania";
-    m.sidePanel = "CoolBar9";
+    m.sidePanel = "CoolBar10";   // the Lotomania toolbar, not its side panel
     m.sidePanelButton = "fsb_completarjogos_lotomania";
     m.exitButton = "BitBtn1";
     m.exitCaption = "&Sair";

@@ -863,13 +863,15 @@ bool CompleterWindow::eventFilter(QObject *watched, QEvent *e)
 
 void CompleterWindow::showEvent(QShowEvent *e)
 {
-    ShowMainControls({QLatin1String(m_member->sidePanel), QLatin1String(m_member->sidePanelButton)});
+    if (m_member->sidePanel)
+        ShowMainControls({QLatin1String(m_member->sidePanel), QLatin1String(m_member->sidePanelButton)});
     QWidget::showEvent(e);
 }
 
 void CompleterWindow::closeEvent(QCloseEvent *e)
 {
-    HideMainControls({QLatin1String(m_member->sidePanelButton)});
+    if (m_member->sidePanelButton)
+        HideMainControls({QLatin1String(m_member->sidePanelButton)});
     QWidget::closeEvent(e);
 }
 
