@@ -143,9 +143,33 @@ quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
     return BetLinesAck;
 }
 
+namespace {
+
+bool sameBox(const DialogHold::Held &a, const DialogHold::Held &b)
+{
+    return a.icon == b.icon && a.dialog.kind == b.dialog.kind && a.dialog.caption == b.dialog.caption
+        && a.dialog.text == b.dialog.text && a.dialog.buttons == b.dialog.buttons;
+}
+
+} // namespace
+
 void TFRezezizovera::showHeldDialogs()
 {
-    DialogHold::show(std::exchange(m_held, {}));
+    // One box at a time, oldest first: lists refused while a box is up wait for it to
+    // close instead of stacking over it, and a box like one already shown or waiting
+    // is not shown again.
+    if (m_showingHeld)
+        return;
+    m_showingHeld = true;
+    struct Done {
+        bool &flag;
+        ~Done() { flag = false; }
+    } done{m_showingHeld};
+    while (!m_held.isEmpty()) {
+        const DialogHold::Held next = m_held.takeFirst();
+        DialogHold::show({next});
+        m_held.removeIf([&next](const DialogHold::Held &h) { return sameBox(h, next); });
+    }
 }
 
 void TFRezezizovera::closeAllChildren()

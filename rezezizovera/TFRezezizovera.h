@@ -39,7 +39,7 @@ public:
     // The same, taking the received bytes whole (no copy of a text of millions of lines).
     // The text is checked first: a list that is refused changes nothing on screen.
     quint32 ReceiveBetText(quint32 gameCode, QByteArray data);
-    // Shows the boxes kept back while bets were received.
+    // Shows the boxes kept back while bets were received, one at a time.
     void showHeldDialogs();
     // The sender asks for the window: restored when hidden or minimised, then raised.
     void restoreAndRaise();
@@ -71,6 +71,7 @@ private:
     QFrame *m_pnlMenu;
     Handoff::BetLinesServer *m_server = nullptr;
     QList<DialogHold::Held> m_held;
+    bool m_showingHeld = false;
 };
 
 extern TFRezezizovera *FRezezizovera;

@@ -5,9 +5,11 @@
 #include "BetListTools.h"
 #include "PlayslipLayout.h"
 #include "PrintTable.h"
+#include "ReportPreview.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QApplication>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -261,6 +263,50 @@ void BM_PreviewWidget500Pages(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PreviewWidget500Pages)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Lotofácil playslips (3 bets a page) for 10,000 and 100,000 bets, laid out page by page
+// from a frozen copy and written to PDF, then opened in the preview at the last page. The
+// peak counts from the memory in use once the bets are in their table.
+void BM_LongRunPeakMemory(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const QStringList source = lotofacilBets(count);
+    PlayslipLayout layout(LayoutId::LotofacilSlip);
+    PrintTable table(layout.spec().betsPerRecord, layout.spec().extraJogoField);
+    table.fill(count, [&source](int i) { return source.at(i); });
+    layout.setRecords(&table);
+    layout.setOptions(options());
+    QTemporaryDir dir;
+    double before = 0;
+    double pdfPeak = 0;
+    double previewPeak = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        before = ProcessMemory::statusMiB("VmRSS:");
+        ProcessMemory::resetPeak();
+        const ReportDocument doc = Report::prepareOnDemand(layout.frozenCopy(table));
+        ReportRender::writePdf(doc, dir.filePath(QStringLiteral("run.pdf")));
+        pdfPeak = ProcessMemory::statusMiB("VmHWM:");
+        pages = doc.pageCount();
+        ProcessMemory::resetPeak();
+        {
+            ReportPreview::PreviewWindow window(doc, QStringLiteral("Impressão"), QString());
+            window.resize(1300, 700);
+            window.show();
+            window.showPage(pages - 1);
+            QCoreApplication::processEvents();
+        }
+        previewPeak = ProcessMemory::statusMiB("VmHWM:");
+    }
+    state.counters["pages"] = pages;
+    state.counters["MB before"] = before;
+    state.counters["PDF peak MB"] = pdfPeak;
+    state.counters["preview peak MB"] = previewPeak;
+    state.counters["PDF MB"] = double(QFileInfo(dir.filePath(QStringLiteral("run.pdf"))).size()) / (1024.0 * 1024.0);
+    std::printf("%d bets, %d pages: in use before %.0f MB, peak writing the PDF %.0f MB, peak in the preview %.0f MB\n",
+                count, pages, before, pdfPeak, previewPeak);
+}
+BENCHMARK(BM_LongRunPeakMemory)->Arg(10000)->Arg(100000)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

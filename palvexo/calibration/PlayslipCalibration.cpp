@@ -445,6 +445,12 @@ bool PlayslipCalibration::LoadSavedGeometry()
     QList<int> values;
     for (const BarSpec *bp : order) {
         const BarSpec &b = *bp;
+        if (!file.valueExists(m_spec.section, b.keyRead)) {
+            Dialogs::showMessage(QStringLiteral("A configuração salva não pode ser usada: falta o valor de %1. Nada "
+                                                "foi alterado.")
+                                     .arg(b.keyWritten));
+            return false;
+        }
         const QString text = file.readString(m_spec.section, b.keyRead);
         const std::optional<int> v = integerOf(text);
         if (!v) {

@@ -73,6 +73,19 @@ const PrintJob *find(PlayslipWindowId window, const QString &control)
 
 namespace {
 
+// Above this many records a run is laid out page by page when shown, printed or written,
+// so what it holds does not grow with its pages; a shorter one is laid out whole.
+constexpr int WholeRunRecords = 300;
+
+// The job's pages. A long run takes a copy of the layout and of its records, so a later
+// job or calibration does not change what an open preview shows.
+ReportDocument pagesOf(PlayslipLayout &layout, const PrintTable &records)
+{
+    if (records.recordCount() <= WholeRunRecords)
+        return layout.prepare();
+    return Report::prepareOnDemand(layout.frozenCopy(records));
+}
+
 // The range of the list, or the refusal of a range that reaches past it.
 bool checkedRange(PlayslipWindow &w, int *first, int *last)
 {
@@ -145,7 +158,7 @@ bool run(PlayslipWindow &w, const PrintJob &job)
     // 8. Options, pages, and the preview or the printer.
     layout->setRecords(&table);
     layout->setOptions(w.options());
-    const ReportDocument pages = layout->prepare();
+    const ReportDocument pages = pagesOf(*layout, table);
     if (job.direct)
         return Printers::printNow(pages);
     ReportPreview::presenter().open(pages, w.windowTitle(), Printers::current());
@@ -169,10 +182,18 @@ bool runGrid(PlayslipWindow &w)
     table.clear();
     for (int i = first; i <= last; ++i)
         table.appendBet(w.Listapostas().text(i - 1));
-    // The layout lives for the job only; the preview keeps the pages.
-    GridLayout layout(GridLayout::forGame(game));
-    layout.setDataSet(&table);
-    const ReportDocument pages = layout.prepare();
+    // The layout lives for the job only; the preview keeps the pages (a long run, the
+    // layout itself and a copy of the table).
+    ReportDocument pages;
+    if (table.rowCount() <= WholeRunRecords) {
+        GridLayout layout(GridLayout::forGame(game));
+        layout.setDataSet(&table);
+        pages = layout.prepare();
+    } else {
+        auto layout = std::make_shared<GridLayout>(GridLayout::forGame(game));
+        layout->setDataSet(std::make_unique<GridTable>(table));
+        pages = Report::prepareOnDemand(std::move(layout));
+    }
     QList<ReportPreview::Extra> extras;
     if (m.id == PlayslipWindowId::Independencia)
         extras.append({QStringLiteral("Salvar como texto"), [](const ReportDocument &doc) {

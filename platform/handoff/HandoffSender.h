@@ -33,6 +33,8 @@ public:
     virtual SendResult sendBetLines(quint32 gameCode, QByteArrayView text) = 0;
     // Asks the checking program to restore its window and bring it to the front.
     virtual SendResult raiseReceiver() = 0;
+    // The largest payload (text and its NUL) it sends; a longer one is TooLarge.
+    virtual quint32 maxPayload() const { return DefaultMaxPayload; }
 };
 
 // The real sender, over the receiver's local socket.
@@ -43,6 +45,7 @@ public:
     void setTimeout(int ms) { m_timeoutMs = ms; }
     int timeout() const { return m_timeoutMs; }
     void setMaxPayload(quint32 bytes) { m_maxPayload = bytes; }
+    quint32 maxPayload() const override { return m_maxPayload; }
     QString socketPath() const { return m_path; }
 
     bool findReceiver() override;
@@ -79,6 +82,8 @@ public:
     }
     SendResult sendBetLines(quint32 gameCode, QByteArrayView text) override
     {
+        if (qint64(text.size()) + 1 > qint64(maxPayloadBytes))
+            return {SendResult::Status::TooLarge, 0};
         sent.append({gameCode, text.toByteArray()});
         return reply();
     }
@@ -87,8 +92,10 @@ public:
         ++raiseCalls;
         return reply();
     }
+    quint32 maxPayload() const override { return maxPayloadBytes; }
 
     bool receiverPresent = true;
+    quint32 maxPayloadBytes = DefaultMaxPayload;
     qint32 answer = BetLinesAck;
     int findCalls = 0;
     int raiseCalls = 0;

@@ -24,9 +24,15 @@ namespace Handoff {
 
 namespace {
 
-// Connections served at once; when all are taken, the oldest peer still sending its
-// frame gives its place to a newcomer.
+// Connections served at once. When all are taken a newcomer waits in the listen
+// backlog until a place frees, or until a peer that is not moving bytes can be dropped.
 constexpr std::size_t MaxConnections = 16;
+// A peer just taken has this long to send its first bytes before it can lose its place,
+// and one that has sent some may fall silent this long.
+constexpr qint64 GraceMs = 100;
+constexpr qint64 SilenceMs = 500;
+// How often a full server looks again whether a place has freed.
+constexpr int FullRetryMs = 20;
 // How often a waiting worker looks at its stop flag and its peer.
 constexpr int PollSliceMs = 100;
 // The payload buffer grows by at least this much, and never past the announced size.
@@ -35,6 +41,19 @@ constexpr qsizetype PayloadStep = qsizetype(16) << 20;
 constexpr qint64 PayloadGraceMs = 2000;
 
 using Clock = std::chrono::steady_clock;
+
+// What a worker has read of its frame so far, for the choice of whom to drop.
+struct Progress {
+    std::atomic<qint64> bytes{0};
+    std::atomic<qint64> frame{-1};   // the whole frame's size once its header is in
+    std::atomic<qint64> lastNs{Clock::now().time_since_epoch().count()};
+
+    void add(qint64 n)
+    {
+        bytes += n;
+        lastNs = Clock::now().time_since_epoch().count();
+    }
+};
 
 class FdCloser {
 public:
@@ -73,7 +92,8 @@ bool waitReady(int fd, short events, const QElapsedTimer &idle, int idleMs, Cloc
 }
 
 // Reads exactly n bytes before the deadline; the idle time-out restarts whenever bytes arrive.
-bool readExactly(int fd, char *dst, qsizetype n, int idleMs, Clock::time_point deadline, const std::atomic<bool> &stop)
+bool readExactly(int fd, char *dst, qsizetype n, int idleMs, Clock::time_point deadline, const std::atomic<bool> &stop,
+                 Progress &progress)
 {
     QElapsedTimer idle;
     idle.start();
@@ -85,6 +105,7 @@ bool readExactly(int fd, char *dst, qsizetype n, int idleMs, Clock::time_point d
             dst += r;
             n -= r;
             idle.restart();
+            progress.add(r);
             continue;
         }
         if (r == 0)
@@ -163,6 +184,7 @@ struct BetLinesServer::Worker {
     std::atomic<bool> finished{false};
     std::atomic<bool> reading{true};   // its frame is not in yet
     Clock::time_point since = Clock::now();
+    Progress progress;
 };
 
 BetLinesServer::BetLinesServer(QObject *parent)
@@ -248,7 +270,7 @@ BetLinesServer::ListenResult BetLinesServer::listen()
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
     // Nobody can connect before listen(): the file is closed to others first.
     if (::bind(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof addr) != 0
-        || ::chmod(pathName.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 64) != 0) {
+        || ::chmod(pathName.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, SOMAXCONN) != 0) {
         const QString why = QString::fromLocal8Bit(std::strerror(errno));
         ::close(fd);
         ::unlink(pathName.constData());
@@ -309,7 +331,8 @@ void BetLinesServer::reapWorkers(bool all)
 }
 
 // Runs on the listening thread until close(): connections are taken whatever the
-// user-interface thread is doing.
+// user-interface thread is doing. A newcomer is taken only when it has a place; until
+// then it waits in the listen backlog, where it costs nothing.
 void BetLinesServer::acceptLoop(int listenFd)
 {
     while (!m_stopAccepting.load()) {
@@ -317,34 +340,65 @@ void BetLinesServer::acceptLoop(int listenFd)
         const int r = ::poll(&p, 1, PollSliceMs);
         if (r <= 0 || !(p.revents & POLLIN))
             continue;
+        if (!makeRoom()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(FullRetryMs));
+            continue;
+        }
         const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd >= 0)
             acceptConnection(fd);
     }
 }
 
-void BetLinesServer::acceptConnection(int fd)
+// A place for one newcomer: a free one, or the place of a peer still sending its frame
+// that is not keeping pace (silent, or slower than the floor rate) once its grace is
+// over: the one with the least read, then the longest silent. A peer moving its bytes
+// and a request waiting for its answer are never dropped.
+bool BetLinesServer::makeRoom()
 {
     reapWorkers(false);
     std::lock_guard lock(m_workersMutex);
+    const Clock::time_point now = Clock::now();
+    const qint64 nowNs = now.time_since_epoch().count();
     std::size_t live = 0;
-    std::shared_ptr<Worker> oldestReading;
+    std::shared_ptr<Worker> victim;
+    qint64 victimBytes = 0;
+    qint64 victimSilentNs = 0;
     for (const auto &w : m_workers) {
         if (w->stop)
             continue;   // already giving its place up
         ++live;
-        if (w->reading && (!oldestReading || w->since < oldestReading->since))
-            oldestReading = w;
-    }
-    if (live >= MaxConnections) {
-        // A peer that has not sent its frame yet is slow or idle; a request already
-        // read and waiting for its answer is never pushed out.
-        if (!oldestReading) {
-            ::close(fd);
-            return;
+        if (!w->reading)
+            continue;
+        const qint64 ageMs = std::chrono::duration_cast<std::chrono::milliseconds>(now - w->since).count();
+        if (ageMs < GraceMs)
+            continue;
+        const qint64 bytes = w->progress.bytes;
+        const qint64 frame = w->progress.frame;
+        if (frame >= 0 && bytes >= frame)
+            continue;   // all of its frame is in
+        const qint64 silentNs = nowNs - w->progress.lastNs;
+        const bool silent = silentNs >= (bytes > 0 ? SilenceMs : GraceMs) * 1000000;
+        const bool keepsPace = m_floorRate <= 0 || bytes * 1000 >= m_floorRate * (ageMs - GraceMs);
+        if (!silent && keepsPace)
+            continue;   // moving its bytes
+        if (!victim || bytes < victimBytes || (bytes == victimBytes && silentNs > victimSilentNs)) {
+            victim = w;
+            victimBytes = bytes;
+            victimSilentNs = silentNs;
         }
-        oldestReading->stop = true;
     }
+    if (live < MaxConnections)
+        return true;
+    if (!victim)
+        return false;
+    victim->stop = true;
+    return true;
+}
+
+void BetLinesServer::acceptConnection(int fd)
+{
+    std::lock_guard lock(m_workersMutex);
     auto worker = std::make_shared<Worker>();
     const Settings settings{m_idleMs, m_keepAliveMs, m_maxPayload, std::min(m_headerMs, m_idleMs), m_floorRate};
     try {
@@ -394,7 +448,8 @@ bool BetLinesServer::serveRequest(int fd, const Settings &settings, Worker &self
     // The whole frame has a deadline: the header soon, the payload at the floor rate.
     const Clock::time_point start = Clock::now();
     char raw[HeaderSize];
-    if (!readExactly(fd, raw, HeaderSize, settings.idleMs, start + std::chrono::milliseconds(settings.headerMs), stop))
+    if (!readExactly(fd, raw, HeaderSize, settings.idleMs, start + std::chrono::milliseconds(settings.headerMs), stop,
+                     self.progress))
         return false;
     const Header h = *decodeHeader(raw, HeaderSize);
     if (h.magic != Magic)
@@ -403,6 +458,7 @@ bool BetLinesServer::serveRequest(int fd, const Settings &settings, Worker &self
     if (h.kind == quint32(Kind::BetLines)) {
         if (h.size > settings.maxPayload)
             return false;
+        self.progress.frame = qint64(HeaderSize) + qint64(h.size);
         const qint64 payloadMs = settings.floorRate > 0 ? qint64(h.size) * 1000 / settings.floorRate : 0;
         const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(payloadMs + PayloadGraceMs);
         exchange->kind = Kind::BetLines;
@@ -413,7 +469,7 @@ bool BetLinesServer::serveRequest(int fd, const Settings &settings, Worker &self
         while (got < qsizetype(h.size)) {
             const qsizetype want = qMin<qsizetype>(h.size, got + qMax(PayloadStep, got));
             payload.resize(want);
-            if (!readExactly(fd, payload.data() + got, want - got, settings.idleMs, deadline, stop))
+            if (!readExactly(fd, payload.data() + got, want - got, settings.idleMs, deadline, stop, self.progress))
                 return false;
             got = want;
         }

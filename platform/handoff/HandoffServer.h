@@ -21,9 +21,12 @@ namespace Handoff {
 // taken for a dead receiver. The answer goes back when the handler returns.
 //
 // Slow or idle peers cannot keep a sender out: a frame must arrive whole within a
-// deadline (its header within a few seconds, its payload at a floor rate); when every
-// place is taken, a newcomer takes the place of the oldest peer still sending its
-// frame. A request whose sender has gone before the handler runs is dropped.
+// deadline (its header within a few seconds, its payload at a floor rate). When every
+// place is taken a newcomer waits in the listen backlog until one frees, or until a
+// peer still sending its frame falls silent or below the floor rate: that one (the
+// least read, then the longest silent) gives its place up. A peer moving its bytes,
+// and a request waiting for its answer, keep theirs. A request whose sender has gone
+// before the handler runs is dropped.
 // The working frames say the process is alive, not that the handler progresses:
 // a handler that never returns keeps the sender waiting, as the window message
 // did, until this program ends and the connection drops.
@@ -87,6 +90,7 @@ private:
 
     ListenResult fail(const QString &message);
     void acceptLoop(int listenFd);
+    bool makeRoom();
     void acceptConnection(int fd);
     void serve(int fd, Settings settings, std::shared_ptr<Worker> self);
     bool serveRequest(int fd, const Settings &settings, Worker &self, const std::shared_ptr<Exchange> &exchange);

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QtMath>
 #include <climits>
+#include <vector>
 
 // ---- context -------------------------------------------------------------
 
@@ -114,6 +115,35 @@ QString ReportElement::printText(const PrintContext &ctx)
     if (m_onPrint)
         m_onPrint(*this, text);
     return text;
+}
+
+void ReportElement::copyFrom(const ReportElement &other)
+{
+    m_geometry = other.m_geometry;
+    m_enabled = other.m_enabled;
+    m_autoSize = other.m_autoSize;
+    m_autoStretch = other.m_autoStretch;
+    m_followsReportFont = other.m_followsReportFont;
+    m_tag = other.m_tag;
+    m_style = other.m_style;   // shared until either side changes it
+    copyContent(other);
+}
+
+void ReportLabel::copyContent(const ReportElement &other)
+{
+    m_caption = static_cast<const ReportLabel &>(other).m_caption;
+}
+
+void ReportDataField::copyContent(const ReportElement &other)
+{
+    m_field = static_cast<const ReportDataField &>(other).m_field;
+}
+
+void ReportSystemData::copyContent(const ReportElement &other)
+{
+    const auto &o = static_cast<const ReportSystemData &>(other);
+    m_value = o.m_value;
+    m_text = o.m_text;
 }
 
 ReportLabel::ReportLabel(ReportBand *band, const QString &name, const QString &caption)
@@ -287,10 +317,25 @@ const QPaintDevice *layoutDevice()
 
 } // namespace
 
-// One run of a report: places bands on pages and elements in bands.
+// Where a page of a run starts: the band that opens it (a step of the body: each
+// detail band of each row, then the summary bands; -1 before the first) and what the
+// run and the report held before that band's handler ran.
+struct RunStart {
+    int step = -1;
+    int row = -1;
+    int detailCount = 0;
+    QVariant state;
+};
+
+// One run of a report: places bands on pages and elements in bands. Whole lays every
+// page out into the document; Starts only finds where each page starts (nothing of a
+// page is kept); OnePage lays out one page again from where it starts.
 class ReportRun {
 public:
-    ReportRun(Report &report, ReportDocument &doc) : m_report(report), m_doc(doc)
+    enum class Mode { Whole, Starts, OnePage };
+
+    ReportRun(Report &report, ReportDocument &doc, Mode mode = Mode::Whole, const QDateTime &startedAt = {})
+        : m_report(report), m_doc(doc), m_mode(mode)
     {
         const QSizeF page = report.pageSizePx();
         const QMarginsF m = report.marginsMm();
@@ -301,28 +346,46 @@ public:
         for (ReportBand *b : report.bands())
             if (b->type() == BandType::PageFooter && b->isEnabled())
                 m_footerHeight += b->height();
-        m_ctx.startedAt = QDateTime::currentDateTime();
+        m_ctx.startedAt = startedAt.isValid() ? startedAt : QDateTime::currentDateTime();
         m_ctx.reportTitle = report.reportTitle();
         m_ctx.data = report.dataSet();
+        m_details = bandsOf(BandType::Detail);
+        m_summaries = bandsOf(BandType::Summary);
+        const ReportDataSource *data = m_ctx.data;
+        m_rows = data ? data->rowCount() : 1;   // without data the detail prints once
         report.m_running = &m_ctx;
     }
     ~ReportRun() { m_report.m_running = nullptr; }
 
+    const PrintContext &context() const { return m_ctx; }
+    std::vector<RunStart> takeStarts() { return std::move(m_starts); }
+
     void run()
     {
-        const ReportDataSource *data = m_ctx.data;
-        const int rows = data ? data->rowCount() : 1;   // without data the detail prints once
-        if (data && rows == 0 && !m_report.options().printIfEmpty)
+        if (m_ctx.data && m_rows == 0 && !m_report.options().printIfEmpty)
             return;
+        if (m_mode == Mode::Starts)
+            m_starts.push_back({-1, m_ctx.row, 0, m_report.runState()});
         startPage();
-        for (int r = 0; r < rows; ++r) {
-            m_ctx.row = data ? r : -1;
-            for (ReportBand *b : bandsOf(BandType::Detail))
-                placeBody(*b, true);
-        }
-        for (ReportBand *b : bandsOf(BandType::Summary))
-            placeBody(*b, false);
+        runSteps(0, false);
         finishPage(true);
+    }
+
+    // Page number `number` again, from where it starts.
+    void runPage(int number, const RunStart &from)
+    {
+        m_target = number;
+        m_ctx.pageNumber = number - 1;
+        m_ctx.row = from.row;
+        m_ctx.detailCount = from.detailCount;
+        m_report.restoreRunState(from.state);
+        if (from.step < 0) {
+            startPage();
+            runSteps(0, false);
+        } else {
+            runSteps(from.step, true);
+        }
+        finishPage(!m_stopped);
     }
 
 private:
@@ -346,20 +409,39 @@ private:
         return out;
     }
 
+    bool keepsItems() const { return m_mode != Mode::Starts; }
     ReportPage &page() { return m_doc.pages.last(); }
+
+    // The body's steps from `from` on; opening: the first of them opens a new page.
+    void runSteps(int from, bool opening)
+    {
+        const int details = int(m_details.size());
+        const int bodySteps = m_rows * details;
+        const int steps = bodySteps + int(m_summaries.size());
+        for (int step = from; step < steps && !m_stopped; ++step) {
+            const bool detail = step < bodySteps;
+            if (detail && step % details == 0)
+                m_ctx.row = m_ctx.data ? step / details : -1;
+            ReportBand &band = detail ? *m_details[step % details] : *m_summaries[step - bodySteps];
+            // A band that does not print passes the opening of the page on to the next.
+            placeBody(band, detail, step, opening && m_ctx.pageNumber < m_target);
+        }
+    }
 
     void startPage()
     {
-        ReportPage p;
-        p.number = int(m_doc.pages.size()) + 1;
-        m_doc.pages.append(p);
-        m_ctx.pageNumber = p.number;
+        ++m_ctx.pageNumber;
+        if (keepsItems()) {
+            ReportPage p;
+            p.number = m_ctx.pageNumber;
+            m_doc.pages.append(p);
+        }
         m_y = m_top;
         m_bodyUsed = false;
-        if (p.number > 1 || m_report.options().firstPageHeader)
+        if (m_ctx.pageNumber > 1 || m_report.options().firstPageHeader)
             for (ReportBand *b : bandsOf(BandType::PageHeader))
                 placeFixed(*b);
-        if (p.number == 1)
+        if (m_ctx.pageNumber == 1)
             for (ReportBand *b : bandsOf(BandType::Title))
                 placeFixed(*b);
         for (ReportBand *b : bandsOf(BandType::ColumnHeader))
@@ -393,14 +475,24 @@ private:
     }
 
     // Title-less bands of the body: a new page when it does not fit.
-    void placeBody(ReportBand &band, bool detail)
+    void placeBody(ReportBand &band, bool detail, int step, bool opensPage)
     {
+        const RunStart before{step, m_ctx.row, m_ctx.detailCount,
+                              m_mode == Mode::Starts ? m_report.runState() : QVariant()};
         if (!wantsPrint(band))
             return;
         LaidBand laid = layBand(band);
-        const bool newPage = m_bodyUsed && (band.forceNewPage() || m_y + laid.height > m_bottom - m_footerHeight + 1e-6);
+        const bool newPage = opensPage
+            || (m_bodyUsed && (band.forceNewPage() || m_y + laid.height > m_bottom - m_footerHeight + 1e-6));
         if (newPage) {
-            finishPage(false);
+            if (m_mode == Mode::OnePage && !opensPage) {
+                m_stopped = true;   // the page asked for ends here
+                return;
+            }
+            if (!opensPage)
+                finishPage(false);
+            if (m_mode == Mode::Starts)
+                m_starts.push_back(before);
             startPage();
             laid = layBand(band);   // page-dependent texts
         }
@@ -429,6 +521,9 @@ private:
             default: {
                 item.kind = PageItem::Kind::Text;
                 item.text = e->printText(m_ctx);
+                const bool measures = e->autoSize() || (e->autoStretch() && e->wordWrap());
+                if (!measures)
+                    break;
                 const QFontMetricsF fm(e->font(), layoutDevice());
                 if (e->autoSize()) {
                     item.rect.setWidth(qCeil(fm.horizontalAdvance(item.text)));
@@ -443,7 +538,8 @@ private:
                 break;
             }
             }
-            item.style = e->sharedStyle();
+            if (keepsItems())
+                item.style = e->sharedStyle();
             out.items << item;
         }
         return out;
@@ -452,6 +548,9 @@ private:
     void emitBand(ReportBand &band, const LaidBand &laid)
     {
         const QRectF rect(m_left, m_y, m_report.bandWidth(), laid.height);
+        m_y += laid.height;
+        if (!keepsItems())
+            return;
         ReportPage &p = page();
         p.bands.append({band.objectName(), band.type(), rect});
         const ItemStyle &bs = *band.m_style;
@@ -459,12 +558,18 @@ private:
             p.items.append({PageItem::Kind::Band, rect, QString(), band.m_style});
         for (const Laid &l : laid.items)
             p.items.append({l.kind, l.rect.translated(rect.topLeft()), l.text, l.style});
-        m_y += laid.height;
     }
 
     Report &m_report;
     ReportDocument &m_doc;
+    Mode m_mode;
     PrintContext m_ctx;
+    QList<ReportBand *> m_details;
+    QList<ReportBand *> m_summaries;
+    int m_rows = 0;
+    std::vector<RunStart> m_starts;
+    int m_target = 0;
+    bool m_stopped = false;
     double m_pageHeight = 0;
     double m_left = 0;
     double m_top = 0;
@@ -473,6 +578,39 @@ private:
     double m_y = 0;
     bool m_bodyUsed = false;
 };
+
+namespace {
+
+// The pages of a long run, each laid out again from where it starts when asked for.
+class PagesOnDemand : public PageSource {
+public:
+    PagesOnDemand(std::shared_ptr<Report> report, std::vector<RunStart> starts, QDateTime startedAt)
+        : m_report(std::move(report)), m_starts(std::move(starts)), m_startedAt(std::move(startedAt))
+    {
+    }
+    int pageCount() const override { return int(m_starts.size()); }
+    qint64 pagesLaidOut() const override { return m_laid; }
+    ReportPage page(int index) const override
+    {
+        if (index < 0 || index >= pageCount())
+            throw std::runtime_error("O relatório não tem essa página.");
+        ReportDocument one;
+        ReportRun run(*m_report, one, ReportRun::Mode::OnePage, m_startedAt);
+        run.runPage(index + 1, m_starts[size_t(index)]);
+        ++m_laid;
+        if (one.pages.isEmpty())
+            throw std::runtime_error("O relatório não tem essa página.");
+        return one.pages.takeFirst();
+    }
+
+private:
+    std::shared_ptr<Report> m_report;
+    std::vector<RunStart> m_starts;
+    QDateTime m_startedAt;
+    mutable qint64 m_laid = 0;
+};
+
+} // namespace
 
 // ---- the report ----------------------------------------------------------
 
@@ -568,6 +706,54 @@ void Report::setDataSet(std::unique_ptr<ReportDataSource> rows)
 {
     m_ownedData = std::move(rows);
     m_data = m_ownedData.get();
+}
+
+ReportDocument Report::prepareOnDemand(std::shared_ptr<Report> frozen)
+{
+    ReportDocument doc;
+    doc.title = frozen->m_title;
+    doc.pageSize = frozen->m_pageSize;
+    doc.orientation = frozen->m_orientation;
+    bool print = true;
+    if (frozen->m_beforePrint)
+        frozen->m_beforePrint(*frozen, print);
+    if (!print) {
+        doc.cancelled = true;
+        return doc;
+    }
+    std::vector<RunStart> starts;
+    QDateTime startedAt;
+    {
+        ReportRun run(*frozen, doc, ReportRun::Mode::Starts);
+        run.run();
+        starts = run.takeStarts();
+        startedAt = run.context().startedAt;
+    }
+    doc.source = std::make_shared<PagesOnDemand>(std::move(frozen), std::move(starts), startedAt);
+    return doc;
+}
+
+void Report::copyLayoutFrom(const Report &other)
+{
+    m_pageSize = other.m_pageSize;
+    m_orientation = other.m_orientation;
+    m_marginsMm = other.m_marginsMm;
+    m_font = other.m_font;
+    m_title = other.m_title;
+    m_previewCaption = other.m_previewCaption;
+    m_options = other.m_options;
+    for (ReportBand *b : m_bands) {
+        const ReportBand *from = other.band(b->objectName());
+        if (!from)
+            continue;
+        b->m_height = from->m_height;
+        b->m_forceNewPage = from->m_forceNewPage;
+        b->m_enabled = from->m_enabled;
+        b->m_style = from->m_style;   // shared until either side changes it
+        for (ReportElement *e : b->elements())
+            if (const ReportElement *src = from->element(e->objectName()); src && src->kind() == e->kind())
+                e->copyFrom(*src);
+    }
 }
 
 ReportDocument Report::prepare()

@@ -112,9 +112,13 @@ public:
 
     ~ReportElement() override;
 
+    // Place, look, state and text of an element of the same kind (its handlers stay its own).
+    void copyFrom(const ReportElement &other);
+
 protected:
     ReportElement(ReportBand *band, const QString &name);
     virtual QString content(const PrintContext &ctx) const;
+    virtual void copyContent(const ReportElement &other) { Q_UNUSED(other); }
     ItemStyle &style();
     const ItemStyle &look() const { return *m_style; }
 
@@ -144,6 +148,7 @@ public:
 
 protected:
     QString content(const PrintContext &) const override { return m_caption; }
+    void copyContent(const ReportElement &other) override;
 
 private:
     QString m_caption;
@@ -160,6 +165,7 @@ public:
 
 protected:
     QString content(const PrintContext &ctx) const override;
+    void copyContent(const ReportElement &other) override;
 
 private:
     QString m_field;
@@ -195,6 +201,7 @@ public:
 
 protected:
     QString content(const PrintContext &ctx) const override;
+    void copyContent(const ReportElement &other) override;
 
 private:
     Value m_value;
@@ -265,6 +272,7 @@ public:
     ReportImage *addImage(const QString &name, int left, int top, int width, int height, const QImage &picture = {});
 
 private:
+    friend class Report;
     friend class ReportElement;
     friend class ReportRun;
     ItemStyle &style();
@@ -332,6 +340,14 @@ public:
 
     // One run of the report, as pages.
     ReportDocument prepare();
+    // One run whose pages are laid out when they are asked for (ReportDocument::source),
+    // for runs too long to hold: a first pass keeps only where each page starts. The
+    // report serves the document alone from now on, so it is a copy made for it (with
+    // data of its own) that nothing changes any more; its start handler runs once, here.
+    static ReportDocument prepareOnDemand(std::shared_ptr<Report> frozen);
+    // Page settings, bands and elements (places, looks, states, texts) of another report
+    // built the same way, matched by name; handlers and data stay this report's own.
+    void copyLayoutFrom(const Report &other);
     // Runs the report and shows it in the preview window, where the player pages,
     // zooms and prints; returns when the window closes. False when the run was cancelled.
     bool preview();
@@ -339,6 +355,12 @@ public:
     bool print(QPagedPaintDevice &device);
     // Runs the report into a PDF file. Throws std::runtime_error when it cannot be written.
     bool exportPdf(const QString &fileName);
+
+protected:
+    // What the report's handlers carry from one band to the next beyond the run's own
+    // counters (a running number, say): a page laid out again starts from what it was.
+    virtual QVariant runState() const { return {}; }
+    virtual void restoreRunState(const QVariant &state) { Q_UNUSED(state); }
 
 private:
     friend class ReportBand;

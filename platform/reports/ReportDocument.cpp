@@ -58,6 +58,13 @@ QSizeF ReportDocument::pageSizePx() const
     return {LayoutUnits::fromMm(mm.width()), LayoutUnits::fromMm(mm.height())};
 }
 
+ReportPage ReportDocument::page(int index) const
+{
+    if (source)
+        return source->page(index);
+    return pages.at(index);
+}
+
 namespace ReportRender {
 
 namespace {
@@ -180,7 +187,7 @@ void paint(QPagedPaintDevice &device, const ReportDocument &doc, int fromPage, i
         printer->setFullPage(true);   // our own margins, measured from the paper's edge
     device.setPageLayout(QPageLayout(doc.pageSize, doc.orientation, QMarginsF(0, 0, 0, 0)));
 
-    const int count = int(doc.pages.size());
+    const int count = doc.pageCount();
     const int first = fromPage > 0 ? fromPage : 1;
     const int last = toPage > 0 ? qMin(toPage, count) : count;
     if (first > last)
@@ -193,7 +200,7 @@ void paint(QPagedPaintDevice &device, const ReportDocument &doc, int fromPage, i
     for (int n = first; n <= last; ++n) {
         if (n > first)
             device.newPage();
-        paintPage(painter, doc.pages.at(n - 1), scale);
+        paintPage(painter, doc.page(n - 1), scale);
     }
     painter.end();
 }
@@ -207,16 +214,16 @@ QImage pageImage(const ReportDocument &doc, int pageIndex, double dpi)
     img.setDotsPerMeterX(dotsPerMeter);
     img.setDotsPerMeterY(dotsPerMeter);
     img.fill(Qt::white);
-    if (pageIndex >= 0 && pageIndex < doc.pages.size()) {
+    if (pageIndex >= 0 && pageIndex < doc.pageCount()) {
         QPainter p(&img);
-        paintPage(p, doc.pages.at(pageIndex), scale);
+        paintPage(p, doc.page(pageIndex), scale);
     }
     return img;
 }
 
 void writePdf(const ReportDocument &doc, const QString &fileName)
 {
-    if (doc.pages.isEmpty())
+    if (doc.pageCount() == 0)
         throw std::runtime_error("O relatório não tem páginas para gravar.");
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
@@ -236,7 +243,8 @@ void writePdf(const ReportDocument &doc, const QString &fileName)
 QStringList textLines(const ReportDocument &doc)
 {
     QStringList out;
-    for (const ReportPage &page : doc.pages) {
+    for (int n = 0; n < doc.pageCount(); ++n) {
+        const ReportPage page = doc.page(n);
         for (const PlacedBand &band : page.bands) {
             QList<const PageItem *> texts;
             for (const PageItem &i : page.items)

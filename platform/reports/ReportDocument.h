@@ -81,15 +81,32 @@ struct ReportPage {
     int bandCount(BandType type) const;
 };
 
-// A report run: the pages as they will print, independent of any printer.
+// Pages laid out one at a time, when they are asked for: a long run keeps where each
+// page starts, not the page. Lays out on the thread that made it.
+class PageSource {
+public:
+    virtual ~PageSource() = default;
+    virtual int pageCount() const = 0;
+    // Page index (from 0), laid out now. Throws std::runtime_error when it cannot.
+    virtual ReportPage page(int index) const = 0;
+    // How many pages it has laid out so far.
+    virtual qint64 pagesLaidOut() const = 0;
+};
+
+// A report run: the pages as they will print, independent of any printer. The pages of
+// a short run are all in `pages`; a long one leaves `pages` empty and lays each page out
+// from `source` when it is shown, printed or written (page() serves both).
 struct ReportDocument {
     QString title;
     QPageSize pageSize = QPageSize(QPageSize::A4);
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     bool cancelled = false;        // the report's start handler refused to print
     QList<ReportPage> pages;
+    std::shared_ptr<const PageSource> source;
 
     QSizeF pageSizePx() const;     // oriented
+    int pageCount() const { return source ? source->pageCount() : int(pages.size()); }
+    ReportPage page(int index) const;
 };
 
 namespace ReportRender {
@@ -100,7 +117,7 @@ void paintPage(QPainter &painter, const ReportPage &page, double scale);
 void paint(QPagedPaintDevice &device, const ReportDocument &document, int fromPage = 0, int toPage = 0);
 // One page as a picture at the given resolution.
 QImage pageImage(const ReportDocument &document, int pageIndex, double dpi);
-// The whole run as a PDF file, replaced only when complete. Throws std::runtime_error.
+// The whole run as a PDF file, page by page, replaced only when complete. Throws std::runtime_error.
 void writePdf(const ReportDocument &document, const QString &fileName);
 // The run as text: one line per band, its texts in reading order one blank apart.
 QStringList textLines(const ReportDocument &document);

@@ -2,101 +2,205 @@
 #include "DialogService.h"
 #include <QAction>
 #include <QApplication>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <exception>
 
 namespace ReportPreview {
 
-namespace {
-
-// Most of the screen and the page as wide as the window: readable at once.
-void readable(QPrintPreviewDialog *dialog)
+PreviewWindow::PreviewWindow(const ReportDocument &document, const QString &caption, const QString &printerName,
+                             QWidget *parent)
+    : QDialog(parent), m_doc(document), m_pageCount(document.pageCount())
 {
-    if (auto *view = dialog->findChild<QPrintPreviewWidget *>())
-        view->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    setObjectName(QStringLiteral("ReportPreviewDialog"));
+    setWindowTitle(caption);
+    if (!printerName.isEmpty())
+        m_printer.setPrinterName(printerName);
+    m_printer.setFullPage(true);
+    m_printer.setPageLayout(QPageLayout(m_doc.pageSize, m_doc.orientation, QMarginsF(0, 0, 0, 0)));
+    m_printer.setDocName(m_doc.title.isEmpty() ? caption : m_doc.title);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_bar = new QToolBar(this);
+    m_bar->setObjectName(QStringLiteral("previewTools"));
+    layout->addWidget(m_bar);
+    auto action = [this](const QString &name, const QString &text, auto slot) {
+        QAction *a = m_bar->addAction(text);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    action(QStringLiteral("firstPage"), QString::fromUtf8("Primeira"), [this] { showPage(0); });
+    action(QStringLiteral("previousPage"), QStringLiteral("Anterior"), [this] { showPage(m_page - 1); });
+    m_pageSpin = new QSpinBox(m_bar);
+    m_pageSpin->setObjectName(QStringLiteral("pageNumber"));
+    m_pageSpin->setRange(m_pageCount > 0 ? 1 : 0, qMax(m_pageCount, 0));
+    m_pageSpin->setKeyboardTracking(false);
+    m_bar->addWidget(m_pageSpin);
+    m_ofPages = new QLabel(QStringLiteral(" de %1 ").arg(m_pageCount), m_bar);
+    m_bar->addWidget(m_ofPages);
+    connect(m_pageSpin, &QSpinBox::valueChanged, this, [this](int v) {
+        if (v - 1 != m_page)
+            showPage(v - 1);
+    });
+    action(QStringLiteral("nextPage"), QString::fromUtf8("Próxima"), [this] { showPage(m_page + 1); });
+    action(QStringLiteral("lastPage"), QString::fromUtf8("Última"), [this] { showPage(m_pageCount - 1); });
+    m_bar->addSeparator();
+    action(QStringLiteral("fitWidth"), QStringLiteral("Largura"), [this] {
+        m_fit = Fit::Width;
+        render();
+    });
+    action(QStringLiteral("fitPage"), QString::fromUtf8("Página inteira"), [this] {
+        m_fit = Fit::Page;
+        render();
+    });
+    action(QStringLiteral("zoomIn"), QStringLiteral("Ampliar"), [this] { setZoom(m_zoom * 1.25); });
+    action(QStringLiteral("zoomOut"), QStringLiteral("Reduzir"), [this] { setZoom(m_zoom / 1.25); });
+    m_bar->addSeparator();
+    action(QStringLiteral("print"), QStringLiteral("Imprimir"), [this] { printPages(); });
+
+    m_area = new QScrollArea(this);
+    m_area->setObjectName(QStringLiteral("previewPages"));
+    m_area->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_area->setBackgroundRole(QPalette::Dark);
+    m_view = new QLabel;
+    m_view->setObjectName(QStringLiteral("previewPage"));
+    m_area->setWidget(m_view);
+    layout->addWidget(m_area, 1);
+    resize(900, 700);
+    showPage(0);
 }
+
+void PreviewWindow::showPage(int index)
+{
+    if (m_pageCount <= 0) {
+        m_page = 0;
+        render();
+        return;
+    }
+    m_page = qBound(0, index, m_pageCount - 1);
+    {
+        const QSignalBlocker quiet(m_pageSpin);
+        m_pageSpin->setValue(m_page + 1);
+    }
+    render();
+}
+
+void PreviewWindow::setZoom(double zoom)
+{
+    m_fit = Fit::None;
+    m_zoom = qBound(0.1, zoom, 8.0);
+    render();
+}
+
+void PreviewWindow::render()
+{
+    const QSizeF paper = m_doc.pageSizePx();
+    const QSize room = m_area->viewport()->size() - QSize(24, 24);
+    if (m_fit == Fit::Width && paper.width() > 0)
+        m_zoom = qMax(0.1, room.width() / paper.width());
+    else if (m_fit == Fit::Page && paper.width() > 0 && paper.height() > 0)
+        m_zoom = qMax(0.1, qMin(room.width() / paper.width(), room.height() / paper.height()));
+    QImage image;
+    if (m_pageCount > 0) {
+        try {
+            image = ReportRender::pageImage(m_doc, m_page, LayoutUnits::PerInch * m_zoom);
+        } catch (const std::exception &e) {
+            Dialogs::errorBox(QString::fromUtf8(e.what()));
+        }
+    }
+    m_view->setPixmap(QPixmap::fromImage(image));
+    m_view->adjustSize();
+}
+
+void PreviewWindow::printPages()
+{
+    if (m_pageCount <= 0)
+        return;
+    QPrintDialog dialog(&m_printer, this);
+    dialog.setMinMax(1, m_pageCount);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    int from = 0;
+    int to = 0;
+    if (m_printer.printRange() == QPrinter::PageRange) {
+        from = m_printer.fromPage();
+        to = m_printer.toPage();
+    }
+    try {
+        ReportRender::paint(m_printer, m_doc, from, to);
+    } catch (const std::exception &e) {
+        Dialogs::errorBox(QString::fromUtf8(e.what()));
+    }
+}
+
+void PreviewWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (m_fit != Fit::None)
+        render();
+}
+
+void PreviewWindow::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_PageDown:
+        showPage(m_page + 1);
+        return;
+    case Qt::Key_PageUp:
+        showPage(m_page - 1);
+        return;
+    case Qt::Key_Home:
+        showPage(0);
+        return;
+    case Qt::Key_End:
+        showPage(m_pageCount - 1);
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+namespace {
 
 class PrintPreviewPresenter : public Presenter {
 public:
     void show(const ReportDocument &doc, const QString &caption) override
     {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setFullPage(true);
-        printer.setPageLayout(QPageLayout(doc.pageSize, doc.orientation, QMarginsF(0, 0, 0, 0)));
-        printer.setDocName(doc.title.isEmpty() ? caption : doc.title);
-
-        QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
-        dialog.setObjectName(QStringLiteral("ReportPreviewDialog"));
-        dialog.setWindowTitle(caption);
-        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&doc](QPrinter *target) {
-            int from = 0;
-            int to = 0;
-            if (target->printRange() == QPrinter::PageRange) {
-                from = target->fromPage();
-                to = target->toPage();
-            }
-            try {
-                ReportRender::paint(*target, doc, from, to);
-            } catch (const std::exception &e) {
-                Dialogs::errorBox(QString::fromUtf8(e.what()));
-            }
-        });
-        dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
-        readable(&dialog);
-        dialog.exec();
+        PreviewWindow window(doc, caption, QString(), QApplication::activeWindow());
+        window.setWindowState(window.windowState() | Qt::WindowMaximized);
+        window.exec();
     }
 
     void open(const ReportDocument &doc, const QString &caption, const QString &printerName,
               const QList<Extra> &extras) override
     {
-        // The window owns its printer and its copy of the pages, so the job that opened it
-        // can go on, or be gone, while it stays open.
-        struct Owned : QObject {
-            QPrinter printer{QPrinter::HighResolution};
-            ReportDocument pages;
-        };
-        auto *own = new Owned;
-        own->pages = doc;
-        if (!printerName.isEmpty())
-            own->printer.setPrinterName(printerName);
-        own->printer.setFullPage(true);
-        own->printer.setPageLayout(QPageLayout(doc.pageSize, doc.orientation, QMarginsF(0, 0, 0, 0)));
-        own->printer.setDocName(doc.title.isEmpty() ? caption : doc.title);
-        auto *dialog = new QPrintPreviewDialog(&own->printer, QApplication::activeWindow());
-        own->setParent(dialog);   // freed after the preview widgets that use its printer
-        dialog->setObjectName(QStringLiteral("ReportPreviewDialog"));
-        dialog->setWindowTitle(caption);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setWindowModality(Qt::NonModal);
-        QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog, [own](QPrinter *target) {
-            int from = 0;
-            int to = 0;
-            if (target->printRange() == QPrinter::PageRange) {
-                from = target->fromPage();
-                to = target->toPage();
-            }
-            try {
-                ReportRender::paint(*target, own->pages, from, to);
-            } catch (const std::exception &e) {
-                Dialogs::errorBox(QString::fromUtf8(e.what()));
-            }
-        });
-        if (auto *bar = dialog->findChild<QToolBar *>()) {
-            for (const Extra &x : extras) {
-                QAction *a = bar->addAction(x.caption);
-                a->setObjectName(x.caption);
-                const auto run = x.run;
-                QObject::connect(a, &QAction::triggered, dialog, [own, run] { run(own->pages); });
-            }
+        // The window holds its own printer and its copy of the pages (a long run shares
+        // its frozen layout), so the job that opened it can go on, or be gone, meanwhile.
+        auto *window = new PreviewWindow(doc, caption, printerName, QApplication::activeWindow());
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowModality(Qt::NonModal);
+        for (const Extra &x : extras) {
+            QAction *a = window->toolBar()->addAction(x.caption);
+            a->setObjectName(x.caption);
+            const auto run = x.run;
+            QObject::connect(a, &QAction::triggered, window, [window, run] { run(window->document()); });
         }
-        dialog->setWindowState(dialog->windowState() | Qt::WindowMaximized);
-        readable(dialog);
-        dialog->show();
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+        window->show();
     }
 };
+
+} // namespace
+
+namespace {
 
 std::unique_ptr<Presenter> &current()
 {

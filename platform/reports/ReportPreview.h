@@ -1,8 +1,15 @@
 #pragma once
 #include "ReportDocument.h"
+#include <QDialog>
 #include <QList>
+#include <QPrinter>
 #include <functional>
 #include <memory>
+
+class QLabel;
+class QScrollArea;
+class QSpinBox;
+class QToolBar;
 
 // Where a report run is shown: the print preview window (pages, zoom, printer
 // choice and print), or, in tests, a recorder that keeps what would have been shown.
@@ -29,6 +36,45 @@ public:
         Q_UNUSED(extras);
         show(document, caption);
     }
+};
+
+// The print preview window. It lays out and paints only the page it shows, so a run of
+// any length opens at once and holds one page; the player pages, zooms and prints the
+// run or a range of it, page by page.
+class PreviewWindow : public QDialog {
+    Q_OBJECT
+public:
+    PreviewWindow(const ReportDocument &document, const QString &caption, const QString &printerName,
+                  QWidget *parent = nullptr);
+
+    int pageCount() const { return m_pageCount; }
+    int currentPage() const { return m_page; }   // from 0
+    void showPage(int index);
+    QToolBar *toolBar() const { return m_bar; }
+    const ReportDocument &document() const { return m_doc; }
+    // The print dialog on the window's printer, then the pages chosen.
+    void printPages();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    enum class Fit { Width, Page, None };
+    void render();
+    void setZoom(double zoom);
+
+    ReportDocument m_doc;
+    QPrinter m_printer{QPrinter::HighResolution};
+    int m_pageCount = 0;
+    int m_page = 0;
+    Fit m_fit = Fit::Width;
+    double m_zoom = 1.0;
+    QToolBar *m_bar = nullptr;
+    QScrollArea *m_area = nullptr;
+    QLabel *m_view = nullptr;
+    QSpinBox *m_pageSpin = nullptr;
+    QLabel *m_ofPages = nullptr;
 };
 
 Presenter &presenter();

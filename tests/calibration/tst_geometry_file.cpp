@@ -81,7 +81,9 @@ void TestGeometryFile::refusedLoadsChangeNothing_data()
     QTest::newRow("abc") << QByteArray("Linha3=97") << QByteArray("Linha3=abc") << notInteger.arg("Linha3");
     QTest::newRow("1e3") << QByteArray("Col2=72") << QByteArray("Col2=1e3") << notInteger.arg("Col2");
     QTest::newRow("overflow") << QByteArray("Linha17=348") << QByteArray("Linha17=2147483648") << notInteger.arg("Linha17");
-    QTest::newRow("missing") << QByteArray("Linha18=358\r\n") << QByteArray() << notInteger.arg("Linha18");
+    const QString missing = "A configuração salva não pode ser usada: falta o valor de %1. Nada foi alterado.";
+    QTest::newRow("missing") << QByteArray("Linha18=358\r\n") << QByteArray() << missing.arg("Linha18");
+    QTest::newRow("key without its =") << QByteArray("Linha3=97") << QByteArray("Linha3") << missing.arg("Linha3");
     QTest::newRow("no section") << QByteArray("[config_primeira]") << QByteArray("[outra]")
                                 << QString("Nenhuma configuração salva foi encontrada.");
 }

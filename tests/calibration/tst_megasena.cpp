@@ -237,7 +237,7 @@ void TestMegaSena::loadRefusals()
     const int before = f->slip().top("QRDBText_1_1");
     f->check("rb_configsalva");
     QCOMPARE(f->dialogs->texts(),
-             QStringList{"A configuração salva não pode ser usada: o valor de Linha20 não é um número inteiro. Nada foi alterado."});
+             QStringList{"A configuração salva não pode ser usada: falta o valor de Linha20. Nada foi alterado."});
     QCOMPARE(f->slip().top("QRDBText_1_1"), before);
     QCOMPARE(f->echo("SBdezenasL1"), QString());
     QVERIFY(f->visible("SpeedButton8"));

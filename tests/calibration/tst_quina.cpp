@@ -322,7 +322,7 @@ void TestQuina::refusedLoadsAndPreCutMargins()
     f.check("rb_configPadrao");
     f.check("rb_configsalva");
     QCOMPARE(f.dialogs->texts().last(),
-             QStringLiteral("A configuração salva não pode ser usada: o valor de Linha18B não é um número inteiro. Nada foi alterado."));
+             QStringLiteral("A configuração salva não pode ser usada: falta o valor de Linha18B. Nada foi alterado."));
     QCOMPARE(f.slip().top("QRDBText_1_40"), 129);
 
     // Pre-cut margins: read each time the tab shows; a missing section keeps the edits.

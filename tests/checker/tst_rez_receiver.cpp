@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <unistd.h>
@@ -339,6 +340,45 @@ private Q_SLOTS:
         QVERIFY(boxes.shown[0].text.contains(QStringLiteral("linha 1"), Qt::CaseInsensitive));
         QCOMPARE(boxes.answeredWhileUp, QList<bool>{true});
         QVERIFY(!FConfereMS);
+        ScriptedDialogs::installNew();
+    }
+
+    // Lists refused while a box is up: their boxes come one at a time, oldest first,
+    // never over one another, and a box like one already shown or waiting comes once.
+    void refusedListsShowOneBoxAtATime()
+    {
+        struct Boxes : Dialogs::Service {
+            std::function<void()> whileFirstUp;
+            int depth = 0;
+            int deepest = 0;
+            QStringList texts;
+            Dialogs::Answer show(const Dialogs::Shown &dialog, Dialogs::Icon, const QString &) override
+            {
+                deepest = qMax(deepest, ++depth);
+                texts << dialog.text;
+                if (texts.size() == 1 && whileFirstUp)
+                    whileFirstUp();
+                --depth;
+                return {Dialogs::Ok, {}, true};
+            }
+        };
+        auto service = std::make_unique<Boxes>();
+        Boxes &boxes = *service;
+        Dialogs::install(std::move(service));
+        boxes.whileFirstUp = [this] {
+            for (const char *text : {"ab\r\n", "01 02 xx\r\n", "ab\r\n", "cd\r\n"}) {
+                receive(4, text);
+                QCoreApplication::processEvents();   // the box's own loop runs meanwhile
+            }
+        };
+        QCOMPARE(receive(4, "cd\r\n"), 1234u);
+        QTRY_COMPARE(boxes.texts.size(), 3);
+        QTest::qWait(50);
+        QCOMPARE(boxes.deepest, 1);
+        QCOMPARE(boxes.texts.size(), 3);
+        QVERIFY(boxes.texts[0].contains(QStringLiteral("\"cd\"")));
+        QVERIFY(boxes.texts[1].contains(QStringLiteral("\"ab\"")));
+        QVERIFY(boxes.texts[2].contains(QStringLiteral("xx")));
         ScriptedDialogs::installNew();
     }
 

@@ -4,8 +4,14 @@
 #include "CompositeTestSupport.h"
 #include "Random.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QWheelEvent>
 #include <QtTest>
 
 using namespace CompositeSteps;
@@ -143,6 +149,58 @@ private slots:
         QVERIFY(w->BuildCancelled);
         GroupsFixture::settle();
         QVERIFY(alive.isNull());
+    }
+
+    // On a 1366x768 screen a build brings its bar and "Parar" into view, the window's
+    // scroll bars still answer the player, and "Parar" pressed where it shows stops the
+    // build: every box's label then counts what the box holds, and the box built into
+    // holds the lines listed before the stop.
+    void pararWithinReachAt1366x768()
+    {
+        auto *w = open();
+        GroupsFixture::settle();
+        sizes(w, 0, 1, 25, 15);
+        click(w, range(1, 25));
+        w->PageControl1->setCurrentWidget(w->TabConfigs);
+        QScrollBar *hbar = w->scrollBox->horizontalScrollBar();
+        QScrollBar *vbar = w->scrollBox->verticalScrollBar();
+        QVERIFY(hbar->maximum() > 0 || vbar->maximum() > 0);
+        hbar->setValue(0);
+        vbar->setValue(vbar->maximum());
+        bool inView = false, barMoved = false;
+        int listed = -1;
+        duringBuild(w, [&] {
+            const QRegion hidden =
+                QRegion(w->btnCancelarMontagem->rect()).subtracted(w->btnCancelarMontagem->visibleRegion());
+            inView = hidden.isEmpty() && !w->ProgressBar1->visibleRegion().isEmpty();
+            QScrollBar *bar = vbar->maximum() > 0 ? vbar : hbar;
+            const int was = bar->value();
+            const int step = was > bar->minimum() ? 120 : -120;
+            QWheelEvent wheel(QPointF(bar->width() / 2.0, bar->height() / 2.0), bar->mapToGlobal(QPointF(2, 2)),
+                              QPoint(), QPoint(0, step), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(bar, &wheel);
+            barMoved = bar->value() != was;
+            w->scrollBox->ensureWidgetVisible(w->btnCancelarMontagem);
+            listed = w->box(1).count();
+            QTest::mouseClick(w->btnCancelarMontagem, Qt::LeftButton);
+        }, 99);
+        f->answerCount(1000);
+        w->names().press(QStringLiteral("btnMontarJogos1"));
+        QVERIFY(inView);
+        QVERIFY(barMoved);
+        QVERIFY(w->BuildCancelled);
+        QVERIFY(listed >= 100 && listed < 1000);
+        QCOMPARE(w->box(1).count(), listed);
+        QVERIFY(!w->gboxProgress->isVisible());
+        static const QRegularExpression leading(QStringLiteral("^(\\d+) jogos"));
+        for (int i = 1; i <= w->boxCount(); ++i) {
+            const QLabel *label = w->boxLabel(i);
+            if (!label || label->text().isEmpty())
+                continue;
+            const QRegularExpressionMatch m = leading.match(label->text());
+            const int shown = m.hasMatch() ? m.captured(1).toInt() : label->text().startsWith(QStringLiteral("Um ")) ? 1 : 0;
+            QCOMPARE(shown, w->box(i).count());
+        }
     }
 
     void capRefusesBeforeAnythingChanges()

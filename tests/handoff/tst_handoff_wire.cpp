@@ -9,6 +9,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QThread>
 #include <QtTest>
 #include <cerrno>
@@ -370,6 +371,102 @@ private slots:
         QCOMPARE(r.answer, Handoff::BetLinesAck);
         QVERIFY2(took < 1500, qPrintable(QString::number(took)));
         QCOMPARE(m_calls.size(), 1);
+    }
+
+    // More senders at once than places: the ones over wait in the backlog and every
+    // one is answered.
+    void twentySimultaneousSendersAreAllAnswered()
+    {
+        startServer(200, 5000);
+        m_server->setBetLinesHandler([this](BetLinesServer::Call &call) {
+            QThread::msleep(30);   // every place fills while the interface thread works
+            m_calls.append({call.gameCode, call.text});
+            call.answer = Handoff::BetLinesAck;
+        });
+        std::vector<std::future<Handoff::SendResult>> senders;
+        for (quint32 i = 0; i < 20; ++i)
+            senders.push_back(std::async(std::launch::async, [p = socketPath(), i] {
+                return Handoff::SocketSender(p, 10000).sendBetLines(i, "01 02\r\n");
+            }));
+        QSet<quint32> codes;
+        for (auto &sent : senders) {
+            while (sent.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+                QTest::qWait(5);
+            const Handoff::SendResult r = sent.get();
+            QCOMPARE(r.status, Status::Answered);
+            QCOMPARE(r.answer, Handoff::BetLinesAck);
+        }
+        for (const HandlerCall &c : m_calls)
+            codes.insert(c.code);
+        QCOMPARE(codes.size(), 20);
+    }
+
+    // Peers connecting and leaving again and again, more than the places, while a large
+    // frame is on its way: the frame keeps its place and is answered.
+    void aLargeFrameIsKeptUnderChurn()
+    {
+        startServer(200, 10000);
+        constexpr int Size = 6 << 20;
+        m_server->setMaxPayload(Size + 1);
+        m_server->close();
+        QCOMPARE(m_server->listen(), BetLinesServer::ListenResult::Listening);
+        const QByteArray path = QFile::encodeName(socketPath());
+        std::atomic<bool> stop{false};
+        auto big = std::async(std::launch::async, [&]() -> qint64 {
+            const int fd = connectUnix(path);
+            if (fd < 0)
+                return -1;
+            const QByteArray chunk(64 * 1024, '1');
+            QByteArray out = header(1, 2, Size + 1);
+            // About 16 MB a second: the frame takes a good part of a second.
+            for (int sent = 0; sent < Size; sent += int(chunk.size())) {
+                out += chunk.left(qMin<qsizetype>(chunk.size(), Size - sent));
+                if (::send(fd, out.constData(), size_t(out.size()), MSG_NOSIGNAL) != ssize_t(out.size())) {
+                    ::close(fd);
+                    return -2;
+                }
+                out.clear();
+                std::this_thread::sleep_for(std::chrono::milliseconds(4));
+            }
+            (void)::send(fd, "", 1, MSG_NOSIGNAL);
+            QByteArray in;
+            for (;;) {
+                pollfd p{fd, POLLIN, 0};
+                if (::poll(&p, 1, 10000) <= 0)
+                    break;
+                char buf[64];
+                const ssize_t r = ::read(fd, buf, sizeof buf);
+                if (r <= 0)
+                    break;
+                in.append(buf, r);
+            }
+            ::close(fd);
+            while (in.startsWith(Handoff::encodeHeader(Kind::Working, 0, 0)))
+                in.remove(0, Handoff::HeaderSize);
+            return in == answerFrame(Handoff::BetLinesAck) ? 1234 : -3;
+        });
+        QTest::qWait(30);
+        std::vector<std::thread> churn;
+        for (int t = 0; t < 4; ++t)
+            churn.emplace_back([&] {
+                while (!stop) {
+                    std::vector<int> fds;
+                    for (int i = 0; i < 10; ++i)
+                        fds.push_back(connectUnix(path));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                    for (int fd : fds)
+                        if (fd >= 0)
+                            ::close(fd);
+                }
+            });
+        while (big.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+            QTest::qWait(5);
+        stop = true;
+        for (std::thread &t : churn)
+            t.join();
+        QCOMPARE(big.get(), qint64(1234));
+        QCOMPARE(m_calls.size(), 1);
+        QCOMPARE(m_calls[0].text.size(), qsizetype(Size));
     }
 
     // A peer that announces a payload and then sends it too slowly is cut off at the

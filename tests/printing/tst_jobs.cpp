@@ -32,6 +32,7 @@ private slots:
     void marginsAndPictures();
     void directPrint();
     void refusedRuns();
+    void aLongJobIsLaidOutPageByPage();
 
 private:
     PlayslipWindow *withBets(PlayslipWindowId id, int count)
@@ -54,6 +55,14 @@ private:
         return out;
     }
     static void press(PlayslipWindow *w, const char *control) { SetupFixture::child<SpeedButton>(w, control)->Click(); }
+    static QSet<QString> blackShapes(const ReportPage &page)
+    {
+        QSet<QString> out;
+        for (const PageItem &i : page.items)
+            if (i.kind == PageItem::Kind::Shape && i.style->brush == QColor(Qt::black))
+                out.insert(i.name());
+        return out;
+    }
 
     std::unique_ptr<SetupFixture> f;
     ReportPreview::RecordingPresenter *preview = nullptr;
@@ -255,6 +264,31 @@ void TestJobs::refusedRuns()
     QCOMPARE(f->dialogs->texts().last(),
              QString("O cartão 7 (01 02 61) tem um número que não existe neste jogo. Nada foi impresso."));
     QVERIFY(preview->shown.isEmpty());
+}
+
+// A long job previews pages laid out one at a time from its own copy of the layout and
+// the records: a later job on the same table, or a moved mark, leaves the open preview
+// as it was.
+void TestJobs::aLongJobIsLaidOutPageByPage()
+{
+    PlayslipWindow *w = withBets(PlayslipWindowId::Lotofacil, 1000);
+    press(w, "SpeedButton3");
+    QCOMPARE(preview->shown.size(), 1);
+    const ReportDocument doc = preview->shown[0].document;   // the preview's own copy
+    QVERIFY(doc.pages.isEmpty());
+    QCOMPARE(doc.pageCount(), 334);
+    const QString last = doc.page(333).textOf("QRNumerosJogo1");
+    QVERIFY2(last.startsWith("1000 - "), qPrintable(last));
+    const QSet<QString> marks = blackShapes(doc.page(333));
+
+    w->layouts().slip().setTop("QRDBText_1_1", w->layouts().slip().top("QRDBText_1_1") + 30);
+    w->Listapostas().clear();
+    w->Listapostas().add(QStringLiteral("25 "));
+    press(w, "SpeedButton3");
+    QCOMPARE(preview->shown.size(), 2);
+    QCOMPARE(preview->shown[1].document.pages.size(), 1);
+    QCOMPARE(doc.page(333).textOf("QRNumerosJogo1"), last);
+    QCOMPARE(blackShapes(doc.page(333)), marks);
 }
 
 QTEST_MAIN(TestJobs)

@@ -16,6 +16,7 @@ private slots:
     void lookupsIgnoreCaseAndUnknownNamesThrow();
     void lotomaniaPreCutSitsOnItsMargins();
     void movedElementsPrintWhereMoved();
+    void aLongRunPageByPageIsTheWholeRun();
 };
 
 void TestLayouts::paperBandAndCells_data()
@@ -260,6 +261,51 @@ void TestLayouts::movedElementsPrintWhereMoved()
     QCOMPARE(items[0].rect.top() - band.top(), 600.0);
     QCOMPARE(items[0].rect.left() - band.left(), 250.0);
     QVERIFY(items[0].rect.top() > band.bottom());
+}
+
+// A run laid out page by page from a frozen copy gives the pages of the whole run, running
+// bet numbers and marks included, in whatever order they are asked for; moving the
+// layout or refilling the table afterwards changes none of them.
+void TestLayouts::aLongRunPageByPageIsTheWholeRun()
+{
+    PlayslipLayout layout(LayoutId::LotofacilSlip);
+    PrintTable table(layout.spec().betsPerRecord, layout.spec().extraJogoField);
+    table.fill(1000, [](int i) {
+        QList<int> numbers;
+        for (int j = 0; j < 15; ++j)
+            numbers << (i + j * 2) % 25 + 1;
+        std::sort(numbers.begin(), numbers.end());
+        QStringList parts;
+        for (int n : numbers)
+            parts << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        return parts.join(QLatin1Char(' '));
+    });
+    layout.setRecords(&table);
+    PrintOptions o;
+    o.betLabelsOn = true;
+    o.nameOn = true;
+    o.name = QStringLiteral("Jogador");
+    o.runningStart = 5;
+    layout.setOptions(o);
+    const ReportDocument whole = layout.prepare();
+    const ReportDocument paged = Report::prepareOnDemand(layout.frozenCopy(table));
+    QVERIFY(paged.pages.isEmpty());
+    QCOMPARE(paged.pageCount(), 334);
+    QCOMPARE(paged.pageCount(), int(whole.pages.size()));
+
+    layout.setTop(QStringLiteral("QRDBText_1_1"), layout.top(QStringLiteral("QRDBText_1_1")) + 40);
+    table.fill(1, [](int) { return QStringLiteral("01"); });
+    for (int n : {333, 0, 166, 1}) {
+        const ReportPage p = paged.page(n);
+        const ReportPage &w = whole.pages.at(n);
+        QCOMPARE(p.number, w.number);
+        QCOMPARE(p.texts(), w.texts());
+        QCOMPARE(blackMarks(p), blackMarks(w));
+        QCOMPARE(p.items.size(), w.items.size());
+        for (qsizetype i = 0; i < p.items.size(); ++i)
+            QCOMPARE(p.items[i].rect, w.items[i].rect);
+    }
+    QCOMPARE(paged.source->pagesLaidOut(), qint64(4));
 }
 
 QTEST_MAIN(TestLayouts)

@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QPointer>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -106,9 +105,9 @@ void TestPaper::previewDoesNotBlock()
     PlayslipWindow *w = f->open(PlayslipWindowId::Quina);
     w->Listapostas().add(QStringLiteral("01 02 03 04 05 "));
     SetupFixture::child<SpeedButton>(w, "SpeedButton2")->Click();   // returns while the preview is open
-    QPointer<QPrintPreviewDialog> dialog;
+    QPointer<ReportPreview::PreviewWindow> dialog;
     for (QWidget *top : QApplication::topLevelWidgets())
-        if (auto *d = qobject_cast<QPrintPreviewDialog *>(top); d && d->isVisible())
+        if (auto *d = qobject_cast<ReportPreview::PreviewWindow *>(top); d && d->isVisible())
             dialog = d;
     QVERIFY(dialog);
     QVERIFY(!dialog->isModal());
@@ -123,7 +122,7 @@ void TestPaper::previewDoesNotBlock()
     QTimer::singleShot(50, dialog, &QWidget::close);
     QTRY_VERIFY(dialog.isNull());
     for (QWidget *top : QApplication::topLevelWidgets())
-        if (auto *d = qobject_cast<QPrintPreviewDialog *>(top))
+        if (auto *d = qobject_cast<ReportPreview::PreviewWindow *>(top))
             d->close();
 }
 

@@ -3,8 +3,7 @@
 // pictures, PDF and the print preview window.
 #include "Report.h"
 #include "ReportPreview.h"
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
+#include <QAction>
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -41,6 +40,27 @@ struct ListReport {
             rows.append({i, QStringLiteral("linha %1").arg(i)});
     }
 };
+
+// Rows of different heights (a wrapped text that stretches its band), with page
+// numbers, running counts, a summary and a footer.
+std::shared_ptr<Report> wrappingList(int n)
+{
+    auto rep = std::make_shared<Report>();
+    rep->addBand(BandType::PageHeader, "Head", 40)->addSystemData("HeadNo", 10, 8, ReportSystemData::Value::PageNumber, "Pág. ");
+    auto *detail = rep->addBand(BandType::Detail, "Detail", 20);
+    detail->addDataField("FieldN", 8, 0, 57, 17, "N");
+    auto *text = detail->addDataField("FieldText", 80, 0, 120, 17, "TEXT");
+    text->setWordWrap(true);
+    text->setAutoStretch(true);
+    detail->addSystemData("Seen", 300, 0, ReportSystemData::Value::DetailCount);
+    rep->addBand(BandType::Summary, "Sum", 24)->addSystemData("Count", 200, 8, ReportSystemData::Value::DetailCount);
+    rep->addBand(BandType::PageFooter, "Foot", 32)->addSystemData("PageNo", 72, 8, ReportSystemData::Value::PageNumber, "Página");
+    auto rows = std::make_unique<ReportRows>(QStringList{"N", "TEXT"});
+    for (int i = 1; i <= n; ++i)
+        rows->append({i, QStringLiteral("palavra ").repeated(1 + i % 7 * 3)});
+    rep->setDataSet(std::move(rows));
+    return rep;
+}
 
 QList<int> detailsPerPage(const ReportDocument &doc)
 {
@@ -370,6 +390,45 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(dir.filePath("vazio.pdf")));
     }
 
+    // A run laid out page by page gives every page the whole run gives, wherever rows
+    // of different heights break the pages, and holds no page itself.
+    void pagesOnDemandAreTheWholeRunsPages()
+    {
+        const ReportDocument whole = wrappingList(900)->prepare();
+        const ReportDocument paged = Report::prepareOnDemand(wrappingList(900));
+        QVERIFY(paged.pages.isEmpty());
+        QVERIFY(whole.pages.size() > 20);
+        QCOMPARE(paged.pageCount(), int(whole.pages.size()));
+        // From the last page back, each laid out on its own.
+        for (int n = paged.pageCount() - 1; n >= 0; --n) {
+            const ReportPage p = paged.page(n);
+            const ReportPage &w = whole.pages[n];
+            QCOMPARE(p.number, w.number);
+            QCOMPARE(p.texts(), w.texts());
+            QCOMPARE(p.bands.size(), w.bands.size());
+            for (qsizetype b = 0; b < p.bands.size(); ++b)
+                QCOMPARE(p.bands[b].rect, w.bands[b].rect);
+        }
+        QCOMPARE(paged.source->pagesLaidOut(), qint64(paged.pageCount()));
+        QCOMPARE(ReportRender::textLines(paged), ReportRender::textLines(whole));
+    }
+
+    // The preview window opens a run of hundreds of pages laying out only the page it shows.
+    void previewLaysOutOnlyThePageShown()
+    {
+        const ReportDocument doc = Report::prepareOnDemand(wrappingList(6000));
+        QVERIFY(doc.pageCount() > 200);
+        ReportPreview::PreviewWindow window(doc, "Lista", QString());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.pageCount(), doc.pageCount());
+        const qint64 opened = doc.source->pagesLaidOut();
+        QVERIFY2(opened >= 1 && opened <= 4, qPrintable(QString::number(opened)));
+        window.findChild<QAction *>("lastPage")->trigger();
+        QCOMPARE(window.currentPage(), doc.pageCount() - 1);
+        QVERIFY2(doc.source->pagesLaidOut() - opened <= 2, qPrintable(QString::number(doc.source->pagesLaidOut())));
+    }
+
     void previewWindowShowsEveryPage()
     {
         ReportPreview::install(nullptr);
@@ -380,10 +439,9 @@ private Q_SLOTS:
         QString caption;
         QTimer::singleShot(0, [&] {
             for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (auto *dlg = qobject_cast<QPrintPreviewDialog *>(w)) {
+                if (auto *dlg = qobject_cast<ReportPreview::PreviewWindow *>(w)) {
                     caption = dlg->windowTitle();
-                    if (auto *view = dlg->findChild<QPrintPreviewWidget *>())
-                        pages = view->pageCount();
+                    pages = dlg->pageCount();
                     dlg->reject();
                 }
             }

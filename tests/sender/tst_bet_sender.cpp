@@ -46,6 +46,7 @@ private slots:
     void startFirst();
     void receiverHangsOrDies_data();
     void receiverHangsOrDies();
+    void aListOverTheLimitIsRefusedWithItsSize();
 
 private:
     QString socketPath() const { return m_dir->filePath(QStringLiteral("rez.sock")); }
@@ -235,6 +236,38 @@ void TestBetSender::receiverHangsOrDies()
     QVERIFY(t.elapsed() < 5000);
     QCOMPARE(m_dialogs->texts(), QStringList{NotReceived});
     QVERIFY(m_starter->starts.isEmpty());
+}
+
+// A list over the hand-off's limit is refused before anything is sent, saying how large
+// it is and how large it may be; a list exactly at the limit goes.
+void TestBetSender::aListOverTheLimitIsRefusedWithItsSize()
+{
+    auto rec = std::make_unique<Handoff::RecordingSender>();
+    Handoff::RecordingSender *sender = rec.get();
+    sender->maxPayloadBytes = 2 * 1024 * 1024;
+    Handoff::install(std::move(rec));
+    const QByteArray line("01 02 03 04 05 06 07 08 09 10 11 12 13 14 15\r\n");
+    const QByteArray big = line.repeated(50000);   // 2,300,000 bytes and the NUL
+    const QString tooLarge = QString::fromUtf8(
+        "A lista é grande demais para ser enviada ao Rezezizovera: tem 50.000 linhas (2,2 MB), e o envio aceita até "
+        "2 MB, cerca de 45.590 linhas como estas. Envie a lista em partes menores.");
+
+    SendBetLines(big, GameCode::Lotofacil, SendMode::LookFirst);
+    QCOMPARE(m_dialogs->texts(), QStringList{tooLarge});
+    QVERIFY(m_starter->starts.isEmpty());
+    QCOMPARE(sender->findCalls, 0);
+
+    // Start-first starts the checking program first, as always, then refuses.
+    m_dialogs->clear();
+    SendBetLines(big, GameCode::Lotofacil, SendMode::StartFirst);
+    QCOMPARE(m_dialogs->texts(), QStringList{tooLarge});
+    QCOMPARE(m_starter->starts.size(), 1);
+    QVERIFY(sender->sent.isEmpty());
+
+    m_dialogs->clear();
+    SendBetLines(QByteArray(2 * 1024 * 1024 - 1, '1'), GameCode::Lotofacil, SendMode::LookFirst);
+    QVERIFY(m_dialogs->shown().isEmpty());
+    QCOMPARE(sender->sent.size(), 1);
 }
 
 QTEST_MAIN(TestBetSender)

@@ -31,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -502,6 +503,7 @@ QWidget *CompositeCombiner::buildGamesPage()
     gboxProgress = progress.box;
     ProgressBar1 = progress.bar;
     top->addWidget(gboxProgress, 1);
+    gboxProgress->installEventFilter(this);   // brought into view when a build shows it
 
     auto *grid = new QGridLayout;
     l->addLayout(grid, 1);
@@ -636,13 +638,15 @@ bool CompositeCombiner::eventFilter(QObject *watched, QEvent *e)
         case QEvent::Shortcut:
             if (auto *w = qobject_cast<QWidget *>(watched))
                 if ((w == this || isAncestorOf(w)) && w != btnCancelarMontagem
-                    && !w->property("passesBuildFilter").toBool())
+                    && !w->property("passesBuildFilter").toBool() && !isWindowScrollBar(w))
                     return true;
             break;
         default:
             break;
         }
     }
+    if (watched == gboxProgress && e->type() == QEvent::Show)
+        keepProgressInView();
     if (Image3 && watched == Image3) {
         if (e->type() == QEvent::Enter || e->type() == QEvent::Leave)
             m_pictureArmed = true;
@@ -671,6 +675,26 @@ bool CompositeCombiner::eventFilter(QObject *watched, QEvent *e)
             applyHelpCursor();
     }
     return QWidget::eventFilter(watched, e);
+}
+
+// The window's own scroll bars move it during a build too, so "Parar" can be reached
+// wherever it stands.
+bool CompositeCombiner::isWindowScrollBar(const QWidget *w) const
+{
+    for (const QScrollBar *bar : {scrollBox->horizontalScrollBar(), scrollBox->verticalScrollBar()})
+        if (w == bar || bar->isAncestorOf(w))
+            return true;
+    return false;
+}
+
+// A build's progress and "Parar" are scrolled into view when the build shows them, the
+// bar too as far as the window's width allows.
+void CompositeCombiner::keepProgressInView()
+{
+    if (!scrollBox->widget())
+        return;
+    scrollBox->ensureWidgetVisible(ProgressBar1, 8, 8);
+    scrollBox->ensureWidgetVisible(btnCancelarMontagem, 8, 8);
 }
 
 // ------------------------------------------------------------------ showing and the game

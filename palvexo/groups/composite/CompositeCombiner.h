@@ -334,6 +334,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    bool isWindowScrollBar(const QWidget *w) const;
+    void keepProgressInView();
     struct Box {
         BetListModel *model = nullptr;
         std::unique_ptr<BetListModel> ownModel;   // model-only boxes

@@ -213,6 +213,15 @@ void PlayslipLayout::setJobMargins(int top, int left)
     setMarginsMm(m);
 }
 
+std::shared_ptr<PlayslipLayout> PlayslipLayout::frozenCopy(const PrintTable &records) const
+{
+    auto copy = std::make_shared<PlayslipLayout>(m_spec.id);
+    copy->copyLayoutFrom(*this);
+    copy->setOptions(m_options);
+    copy->setDataSet(std::make_unique<PrintTable>(records));
+    return copy;
+}
+
 void PlayslipLayout::reportStart()
 {
     // Every run numbers from its own start.

@@ -3,6 +3,7 @@
 #include "LayoutCoordinates.h"
 #include "LayoutSpec.h"
 #include "PrintOptions.h"
+#include "PrintTable.h"
 #include "Report.h"
 
 #include <stdexcept>
@@ -47,12 +48,19 @@ public:
     void setRecords(const ReportDataSource *records) { setDataSet(records); }
 
     int runningNumber() const { return m_running; }
+    // A layout of its own for a run laid out page by page: this one's places, margins and
+    // options, and a copy of the records, which later jobs and calibrations do not touch.
+    std::shared_ptr<PlayslipLayout> frozenCopy(const PrintTable &records) const;
     // The check of the bets before a run: their numbers must have a cell.
     BetCheck betCheck() const { return {m_spec.firstNumber, m_spec.lastNumber}; }
 
     // The maker's web address printed by the address captions; conf.ini, ENDERECOS,
     // SiteFabricante, empty unless set there.
     static QString makerAddress();
+
+protected:
+    QVariant runState() const override { return m_running; }
+    void restoreRunState(const QVariant &state) override { m_running = state.toInt(); }
 
 private:
     struct Group {

@@ -6,6 +6,7 @@
 #include "Services.h"
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QLocale>
 #include <QThread>
 
 namespace BetSender {
@@ -41,6 +42,44 @@ bool awaitReceiver(Handoff::Sender &sender)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(quint32(qMin<qint64>(100, qMax<qint64>(1, deadline.remainingTime()))));
     }
+}
+
+QString megabytes(qint64 bytes)
+{
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    const double mb = double(bytes) / (1024.0 * 1024.0);
+    return mb == double(qint64(mb)) ? brazil.toString(qint64(mb)) : brazil.toString(mb, 'f', 1);
+}
+
+// The list and the hand-off's limit, in lines like the list's own.
+QString tooLargeText(const QByteArray &text, quint32 limit)
+{
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    const qint64 bytes = qint64(text.size()) + 1;
+    const qint64 lines = qMax<qint64>(1, text.count('\n'));
+    const qint64 fit = qint64(double(limit) * double(lines) / double(bytes));
+    return QStringLiteral("A lista é grande demais para ser enviada ao Rezezizovera: tem %1 linhas (%2 MB), e o "
+                          "envio aceita até %3 MB, cerca de %4 linhas como estas. Envie a lista em partes menores.")
+        .arg(brazil.toString(lines), megabytes(bytes), megabytes(limit), brazil.toString(fit));
+}
+
+// Over the hand-off's limit: the player is told how large the list may be, before
+// anything is started or sent.
+bool refusedAsTooLarge(const QByteArray &text, Handoff::Sender &sender)
+{
+    if (qint64(text.size()) + 1 <= qint64(sender.maxPayload()))
+        return false;
+    Dialogs::showMessage(tooLargeText(text, sender.maxPayload()));
+    return true;
+}
+
+// The failure as the player reads it.
+void reportNotSent(const Handoff::SendResult &r, const QByteArray &text, Handoff::Sender &sender)
+{
+    if (r.status == Handoff::SendResult::Status::TooLarge)
+        Dialogs::showMessage(tooLargeText(text, sender.maxPayload()));
+    else
+        Dialogs::showMessage(NotReceived);
 }
 
 // The receiver's answer as the sender tells it: 0 for anything but an answer.
@@ -85,9 +124,9 @@ void sendLookFirst(const QByteArray &text, GameCode game)
         if (startReceiver() && awaitReceiver(sender))
             sender.raiseReceiver();
     }
-    const qint32 answer = answerOf(sender.sendBetLines(quint32(game), text));
-    if (answer == 0) {
-        Dialogs::showMessage(NotReceived);
+    const Handoff::SendResult result = sender.sendBetLines(quint32(game), text);
+    if (answerOf(result) == 0) {
+        reportNotSent(result, text, sender);
         return;
     }
     if (sender.findReceiver())
@@ -102,14 +141,17 @@ static void sendStartFirst(const QByteArray &text, GameCode game)
         return;
     }
     Handoff::Sender &sender = Handoff::sender();
+    if (refusedAsTooLarge(text, sender))
+        return;
     if (!sender.findReceiver()) {
         Dialogs::showMessage(QStringLiteral("É necessário que o programa ") + QStringLiteral("\"Rezezizovera.exe\"")
                              + QStringLiteral(" ") + QStringLiteral("\r")
                              + QStringLiteral("esteja em execução para poder enviar as linhas do TListBox."));
         return;
     }
-    if (answerOf(sender.sendBetLines(quint32(game), text)) == 0)
-        Dialogs::showMessage(NotReceived);
+    const Handoff::SendResult result = sender.sendBetLines(quint32(game), text);
+    if (answerOf(result) == 0)
+        reportNotSent(result, text, sender);
 }
 
 } // namespace BetSender
@@ -124,6 +166,8 @@ void SendBetLines(const QByteArray &text, GameCode game, SendMode mode)
         BetSender::warnEmptyList();
         return;
     }
+    if (BetSender::refusedAsTooLarge(text, Handoff::sender()))
+        return;
     BetSender::sendLookFirst(text, game);
 }
 
