@@ -109,20 +109,33 @@ for f in "${runtime[@]}"; do
   if [ -e "$f" ]; then need "$f" "loaded at run time"; else need "$f" "loaded at run time (absent)"; fi
 done
 
-# Shared libraries of every program, test and benchmark built, and of the plugins above.
-: > "$work/elves"
-find "$build/bin" "$build/tests" "$build/bench" -maxdepth 2 -type f -perm -u+x 2>/dev/null |
-  while read -r f; do head -c 4 "$f" | grep -q 'ELF' && echo "$f"; done >> "$work/elves"
-for f in "${runtime[@]}"; do case "$f" in *.so) [ -f "$f" ] && echo "$f" >> "$work/elves" ;; esac; done
-while read -r f; do
-  ldd "$f" 2>/dev/null | awk -v who="$(basename "$f")" '$2 == "=>" && $3 ~ /^\// { print $3 "\tlibrary of " who }'
-done < "$work/elves" | sort -u -t$'\t' -k1,1 >> "$work/files"
+# Shared libraries of every program, test and benchmark built, and of the plugins above. The programs
+# share a handful of link sets: one readelf call reads what each needs, and ldd (which loads every
+# library) runs once per distinct set of needed libraries and search paths, not once per program.
+{
+  find "$build/bin" "$build/tests" "$build/bench" -maxdepth 2 -type f -perm -u+x 2>/dev/null
+  for f in "${runtime[@]}"; do case "$f" in *.so) [ -f "$f" ] && echo "$f" ;; esac; done
+} | tr '\n' '\0' | xargs -0 -r readelf -d 2>/dev/null |
+  awk '/^File: / { f = substr($0, 7); if (!(f in sig)) { sig[f] = ""; order[++n] = f } }
+       /\((NEEDED|RUNPATH|RPATH)\)/ { sig[f] = sig[f] " " $NF }
+       END { for (i = 1; i <= n; i++) if (!(sig[order[i]] in seen)) { seen[sig[order[i]]] = 1; print order[i] } }' |
+  tr '\n' '\0' | xargs -0 -r -n 8 -P "$(nproc)" sh -c '
+    for f; do ldd "$f" 2>/dev/null | awk -v who="${f##*/}" '"'"'$2 == "=>" && $3 ~ /^\// { print $3 "\tlibrary of " who }'"'"'; done' sh |
+  sort -u -t$'\t' -k1,1 >> "$work/files"
 
 # Who owns each file: the path as given, else the path with links resolved, else the other side of the
 # merged /usr. The file lists of dpkg are read once.
-sort -u -t$'\t' -k1,1 "$work/files" | while IFS=$'\t' read -r f why; do
-  printf '%s\t%s\t%s\n' "$f" "$why" "$(readlink -f "$f" 2>/dev/null || echo "$f")"
-done > "$work/files.u"
+# (readlink -f for all files in one call: one process, not one per file.)
+sort -u -t$'\t' -k1,1 "$work/files" > "$work/files.s"
+cut -f1 "$work/files.s" | tr '\n' '\0' | xargs -0 readlink -f -- > "$work/real" 2>/dev/null || true
+if [ "$(wc -l < "$work/real")" -eq "$(wc -l < "$work/files.s")" ]; then
+  paste "$work/files.s" "$work/real" > "$work/files.u"
+else
+  # A path that no longer resolves makes readlink skip its line: resolve one by one then.
+  while IFS=$'\t' read -r f why; do
+    printf '%s\t%s\t%s\n' "$f" "$why" "$(readlink -f "$f" 2>/dev/null || echo "$f")"
+  done < "$work/files.s" > "$work/files.u"
+fi
 count=$(wc -l < "$work/files.u")
 awk -F'\t' -v covered="$work/covered" '
   FNR == 1 && FILENAME ~ /\.list$/ { pkg = FILENAME; sub(/.*\//, "", pkg); sub(/\.list$/, "", pkg); sub(/:.*/, "", pkg) }

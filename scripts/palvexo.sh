@@ -9,7 +9,7 @@ root=$(pwd)
 mode=${1:-run}
 
 packages=(
-  build-essential cmake ninja-build pkg-config ccache
+  build-essential cmake ninja-build pkg-config ccache mold
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev libqt6sql6-ibase
   firebird3.0-server-core firebird3.0-utils libfbclient2 firebird-dev
   libzip-dev zlib1g-dev libbenchmark-dev fonts-liberation fonts-dejavu-core poppler-utils qt6-translations-l10n adwaita-icon-theme

@@ -1,0 +1,34 @@
+// The Qt and standard headers that most sources of both programs read, parsed once per build.
+// Kept to what many files use: a larger header costs every file more to load than it saves.
+#include <QApplication>
+#include <QByteArray>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHash>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
