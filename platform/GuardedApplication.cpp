@@ -1,11 +1,13 @@
 #include "GuardedApplication.h"
 #include "DialogService.h"
+#include "FileReadProgress.h"
 #include <exception>
 #include <stdexcept>
 
 GuardedApplication::GuardedApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    FileReadProgress::install();
 }
 
 void reportUncaught(const std::exception_ptr &e)

@@ -10,6 +10,7 @@
 #include "Games.h"
 #include "LineText.h"
 #include "MemoryTableModel.h"
+#include "PlayerFile.h"
 #include "ProgramFolder.h"
 #include "TControlColunas.h"
 #include "TCriptografia.h"
@@ -914,15 +915,13 @@ bool CheckWorkbench::LoadBetFile(const QString &fileName)
         Dialogs::errorBox(QString::fromUtf8(e.what()));
         return false;
     }
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
-        Dialogs::errorBox(QStringLiteral("Não foi possível abrir o arquivo %1: %2")
-                              .arg(QDir::toNativeSeparators(fileName), f.errorString()));
+    const HourglassScope hourglass;
+    QByteArray bytes;
+    if (const PlayerFile::Result read = PlayerFile::readAll(fileName, bytes); !read.ok()) {
+        Dialogs::errorBox(read.message);
         return false;
     }
-    const HourglassScope hourglass;
-    BetFileLines reading = readBetFileLines(f.readAll(), TCriptografia::IsScrambledFileName(fileName), *m_game);
-    f.close();
+    BetFileLines reading = readBetFileLines(std::move(bytes), TCriptografia::IsScrambledFileName(fileName), *m_game);
     if (!reading.ok()) {
         Dialogs::messageDlg(reading.error, Dialogs::DlgType::Warning, Dialogs::Ok);
         return false;
@@ -2004,15 +2003,13 @@ void CheckWorkbench::btnAbrirJogosMatrizesClick()
     QString name;
     if (!askBetFileName(name))
         return;
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly)) {
-        Dialogs::errorBox(QStringLiteral("Não foi possível abrir o arquivo %1: %2")
-                              .arg(QDir::toNativeSeparators(name), f.errorString()));
+    const HourglassScope hourglass;
+    QByteArray bytes;
+    if (const PlayerFile::Result read = PlayerFile::readAll(name, bytes); !read.ok()) {
+        Dialogs::errorBox(read.message);
         return;
     }
-    const HourglassScope hourglass;
-    BetFileLines reading = readBetFileLines(f.readAll(), TCriptografia::IsScrambledFileName(name), *m_game);
-    f.close();
+    BetFileLines reading = readBetFileLines(std::move(bytes), TCriptografia::IsScrambledFileName(name), *m_game);
     // An empty file empties the blocks without a word; a line that is no bet changes nothing.
     if (!reading.ok() && !reading.empty) {
         Dialogs::messageDlg(reading.error, Dialogs::DlgType::Warning, Dialogs::Ok);

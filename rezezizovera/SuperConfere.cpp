@@ -11,6 +11,7 @@
 #include "DialogService.h"
 #include "Games.h"
 #include "MemoryTableModel.h"
+#include "PlayerFile.h"
 #include "ProgramFolder.h"
 #include "TCriptografia.h"
 #include "TControlColunas.h"
@@ -794,13 +795,12 @@ void SuperConfere::btnAbrirJogosClick()
         Dialogs::errorBox(QString::fromUtf8(err.what()));
         return;
     }
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly)) {
-        Dialogs::errorBox(QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(name, f.errorString()));
+    QByteArray bytes;
+    if (const PlayerFile::Result read = PlayerFile::readAll(name, bytes); !read.ok()) {
+        Dialogs::errorBox(read.message);
         return;
     }
-    BetFileLines reading = readBetFileLines(f.readAll(), TCriptografia::IsScrambledFileName(name), *m_game);
-    f.close();
+    BetFileLines reading = readBetFileLines(std::move(bytes), TCriptografia::IsScrambledFileName(name), *m_game);
     // A file without bets empties the window; a line that is no bet names itself and
     // leaves the window as it was.
     if (!reading.ok() && !(reading.error == kEmptyFile && reading.lines.isEmpty())) {

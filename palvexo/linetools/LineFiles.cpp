@@ -70,25 +70,14 @@ QString gameCountText(const CompactLines &lines)
 
 bool readLines(const QString &fileName, CompactLines &lines, QString *error)
 {
-    const QString shown = QDir::toNativeSeparators(fileName);
-    QFile f(fileName);
-    if (!QFileInfo::exists(fileName)) {
+    CompactLines read;
+    const CompactLines::LinesReading r = read.readFile(fileName);
+    if (!r.ok()) {
         if (error)
-            *error = QStringLiteral("O arquivo %1 não existe").arg(shown);
+            *error = r.file.message;
         return false;
     }
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(shown, f.errorString());
-        return false;
-    }
-    QByteArray text = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(shown, f.errorString());
-        return false;
-    }
-    lines = CompactLines::fromText(std::move(text));
+    lines = std::move(read);
     return true;
 }
 

@@ -29,8 +29,9 @@ CompactLines sortedLines(const CompactLines &lines);
 QString gameCountText(qsizetype lineCount, QByteArrayView firstLine);
 QString gameCountText(const CompactLines &lines);
 
-// Reads a whole file of lines. On failure: false, lines untouched, and *error holds the
-// message for the player ("O arquivo … não existe" / "Não foi possível abrir o arquivo …").
+// Reads a whole file of lines through the player-file routine (256 MB at most, read in
+// slices with progress when large). On failure: false, lines untouched, and *error holds
+// the message for the player ("Não foi possível ler o arquivo …").
 bool readLines(const QString &fileName, CompactLines &lines, QString *error);
 // Writes the lines (CR LF after each), replacing the file atomically. On failure: false
 // and *error ("Não foi possível gravar o arquivo …").

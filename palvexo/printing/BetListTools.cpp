@@ -1,5 +1,6 @@
 #include "BetListTools.h"
 #include "BetLine.h"
+#include "PlayerFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -90,26 +91,16 @@ QString sortedNumbers(QStringView line)
 
 qint64 maxFileBytes()
 {
-    return qint64(256) << 20;
+    return PlayerFile::MaxBytes;
 }
 
 Loaded load(const QString &fileName, LoadRule rule)
 {
     Loaded out;
     const QString shown = QFileInfo(fileName).fileName();
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
-        out.error = QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(shown, f.errorString());
-        return out;
-    }
-    if (f.size() > maxFileBytes()) {
-        out.error = QStringLiteral("Não foi possível ler o arquivo %1: o arquivo é grande demais para uma lista de apostas.")
-                        .arg(shown);
-        return out;
-    }
-    QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        out.error = QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(shown, f.errorString());
+    QByteArray bytes;
+    if (const PlayerFile::Result read = PlayerFile::readAll(fileName, bytes); !read.ok()) {
+        out.error = read.message;
         return out;
     }
     if (bytes.contains('\0')) {

@@ -2,12 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <cstdlib>
 #include <new>
@@ -555,55 +557,76 @@ bool CompactLines::writeTo(QIODevice &device) const
 
 void CompactLines::loadFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw LinesFileError(QStringLiteral("Cannot open file \"%1\". %2")
-                                 .arg(nativeName(fileName), file.errorString()));
-    auto readError = [&] {
-        return LinesFileError(QStringLiteral("Cannot read file \"%1\". %2")
-                                  .arg(nativeName(fileName), file.errorString()));
-    };
-    // The file's bytes go straight into the line buffer: one copy of a big file.
+    const LinesReading r = readFile(fileName);
+    if (!r.file.ok())
+        throw LinesFileError(r.file.message);
+}
+
+CompactLines::LinesReading CompactLines::readFile(const QString &fileName, qint64 maxLines, qint64 maxBytes)
+{
+    LinesReading out;
+    // The file's bytes go straight into the line buffer, split slice by slice while
+    // they are still in the cache; the first slice tells how many lines to expect.
     CompactLines lines;
-    if (file.isSequential()) {
-        const QByteArray data = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            throw readError();
-        lines.m_arena.append(data.constData(), data.size());
-    } else {
-        const qint64 size = file.size();
-        if (quint64(size) > OffsetMask)
-            throw std::length_error("line list too large");
-        // Read in slices and split each while it is still in the cache; the first
-        // slice tells how many lines to expect.
-        constexpr qint64 Slice = 4 << 20;
-        lines.m_arena.reserve(qsizetype(size));
-        qsizetype parsed = 0;
-        bool estimated = false;
-        qint64 done = 0;
-        while (done < size) {
-            const qint64 want = std::min(Slice, size - done);
-            char *at = lines.m_arena.grow(qsizetype(want));
-            const qint64 n = file.read(at, want);
-            if (n < 0)
-                throw readError();
-            lines.m_arena.truncate(qsizetype(done + n));
-            if (n == 0)
-                break;   // the file got shorter meanwhile
-            done += n;
-            parsed = lines.splitLines(parsed, qsizetype(done), false);
-            if (!estimated && lines.count() > 0) {
+    const QFileInfo info(fileName);
+    const qint64 expected = info.isFile() ? info.size() : 0;
+    if (expected > 0 && expected <= maxBytes && quint64(expected) <= OffsetMask)
+        lines.m_arena.reserve(qsizetype(expected));
+    qsizetype parsed = 0;
+    bool estimated = false;
+    PlayerFile::Options options;
+    options.maxBytes = maxBytes;
+    out.file = PlayerFile::read(
+        fileName,
+        [&](QByteArrayView slice) {
+            if (quint64(lines.m_arena.size()) + quint64(slice.size()) > OffsetMask)
+                throw std::length_error("line list too large");
+            std::memcpy(lines.m_arena.grow(slice.size()), slice.data(), size_t(slice.size()));
+            parsed = lines.splitLines(parsed, lines.m_arena.size(), false);
+            if (!estimated && lines.count() > 0 && expected > 0) {
                 estimated = true;
                 const double perLine = double(parsed) / double(lines.count());
-                lines.m_entries.reserve(size_t(double(size) / perLine * 1.02) + 16);
+                lines.m_entries.reserve(size_t(double(expected) / perLine * 1.02) + 16);
             }
-        }
-        lines.splitLines(parsed, lines.m_arena.size(), true);
-        *this = std::move(lines);
-        return;
+            return maxLines <= 0 || lines.count() <= maxLines;
+        },
+        options);
+    const auto estimate = [](qint64 linesRead, qint64 bytesRead, qint64 size) {
+        return bytesRead > 0 ? qint64(double(linesRead) * double(size) / double(bytesRead)) : linesRead;
+    };
+    if (out.file.outcome == PlayerFile::Outcome::Stopped) {
+        out.overLimit = true;
+        out.lines = qMax(maxLines + 1, estimate(lines.count(), out.file.bytesRead, out.file.size));
+        return out;
     }
-    lines.splitInto(0, lines.m_arena.size());
+    if (out.file.outcome == PlayerFile::Outcome::TooLarge && maxLines > 0) {
+        // Refused unread; its first slice tells about how many lines it holds.
+        out.overLimit = true;
+        CompactLines first;
+        qint64 firstBytes = 0;
+        PlayerFile::Options peek;
+        peek.maxBytes = std::numeric_limits<qint64>::max();
+        PlayerFile::read(
+            fileName,
+            [&](QByteArrayView slice) {
+                firstBytes = slice.size();
+                first.appendText(slice);
+                return false;
+            },
+            peek);
+        out.lines = estimate(first.count(), firstBytes, out.file.size);
+        return out;
+    }
+    if (!out.file.ok())
+        return out;
+    lines.splitLines(parsed, lines.m_arena.size(), true);
+    out.lines = lines.count();
+    if (maxLines > 0 && lines.count() > maxLines) {
+        out.overLimit = true;
+        return out;
+    }
     *this = std::move(lines);
+    return out;
 }
 
 void CompactLines::saveFile(const QString &fileName) const

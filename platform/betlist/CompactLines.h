@@ -1,4 +1,5 @@
 #pragma once
+#include "PlayerFile.h"
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -29,8 +30,8 @@ struct Allocator {
 };
 } // namespace LargeBlocks
 
-// A file of lines could not be read or written. The text ("Cannot open file ...")
-// is meant for the default error box, like every uncaught file failure.
+// A file of lines could not be read or written. The text ("Não foi possível ler o
+// arquivo ...") is meant for the error box, like every uncaught file failure.
 class LinesFileError : public std::runtime_error {
 public:
     explicit LinesFileError(const QString &message) : std::runtime_error(message.toStdString()) {}
@@ -73,8 +74,21 @@ public:
     // Writes the whole text; false when the device refused a write.
     bool writeTo(QIODevice &device) const;
 
-    // Replaces the lines with those of the file. Throws LinesFileError.
+    // Replaces the lines with those of the file (read through PlayerFile, up to its
+    // size limit). Throws LinesFileError; the list stays as it was then.
     void loadFile(const QString &fileName);
+
+    struct LinesReading {
+        PlayerFile::Result file;
+        qint64 lines = 0;          // lines of the file; an estimate when over the limit
+        bool overLimit = false;    // more than maxLines lines, or (with a line limit) maxBytes bytes
+        bool ok() const { return file.ok() && !overLimit; }
+    };
+    // Replaces the lines with those of the file only when the whole file was read within
+    // the limits; otherwise the list stays as it was. With a line limit (maxLines > 0),
+    // the read stops as soon as the file passes it, and a file past maxBytes is
+    // reported as over the limit too, not as a file too large.
+    LinesReading readFile(const QString &fileName, qint64 maxLines = 0, qint64 maxBytes = PlayerFile::MaxBytes);
     // Writes the whole text to the file, replacing it atomically. Throws LinesFileError.
     void saveFile(const QString &fileName) const;
 

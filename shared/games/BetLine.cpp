@@ -1,4 +1,5 @@
 #include "BetLine.h"
+#include "PlayerFile.h"
 #include "Games.h"
 
 #include <QFile>
@@ -235,16 +236,10 @@ bool save(const QString &fileName, const QStringList &lines, QString *error)
 
 bool load(const QString &fileName, QStringList *lines, QString *error)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (const PlayerFile::Result read = PlayerFile::readAll(fileName, bytes); !read.ok()) {
         if (error)
-            *error = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
+            *error = read.message;
         return false;
     }
     if (lines)

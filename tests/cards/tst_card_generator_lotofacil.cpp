@@ -3,11 +3,13 @@
 // sounds and help.
 #include "CardTestSupport.h"
 #include "FixedRandomMakerWindow.h"
+#include "PlayerFile.h"
 
 #include <QComboBox>
 #include <QMdiSubWindow>
 
 #include <algorithm>
+#include <cerrno>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -546,6 +548,17 @@ private slots:
             QCOMPARE(w->bets().count(), 3);
             QCOMPARE(w->countEdit()->text(), QString("3"));
         }
+        // A read that fails midway (an unplugged stick) is told with its reason.
+        writeFile("pendrive.txt", "01 02 03\r\n04 05 06\r\n");
+        {
+            const PlayerFile::ReadFault unplugged(EIO, 4);
+            dialogs().clear();
+            openFile("pendrive.txt");
+        }
+        QCOMPARE(dialogs().shown()[1].text,
+                 QString("Não foi possível ler o arquivo pendrive.txt: erro de leitura no dispositivo (o disco ou o "
+                         "pendrive pode ter sido retirado)."));
+        QCOMPARE(w->bets().count(), 3);
 
         // A cancelled dialog still empties the list.
         dialogs().clear();

@@ -2,6 +2,7 @@
 // mirror, the repeat remover, the pool file, the completer hand-offs, the random line
 // marks, the relief box of the Jogos page and help mode.
 #include "BoxPool.h"
+#include "BuildEngine.h"
 #include "CompactLines.h"
 #include "CompleterWindow.h"
 #include "CompositeBoxes.h"
@@ -163,6 +164,37 @@ private slots:
         w->names().press(QStringLiteral("SpeedButton86"));
         QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::Error);
         QVERIFY(QDir(path).removeRecursively());
+    }
+
+    // matrizlot.txt and "Abrir jogos" hold the list limit while they read: one line past
+    // it is refused with the limit's message and nothing is loaded.
+    void filesPastTheListLimitAreRefused()
+    {
+        auto *w = open();
+        fill(w->box(2), {"07 08"});
+        fill(w->box(5), {"07 08"});
+        QByteArray text;
+        text.reserve(3 * (Groups::ListLimit::MaxLines + 1));
+        for (qint64 i = 0; i <= Groups::ListLimit::MaxLines; ++i)
+            text += "01\n";
+        const QString internal = ProgramFolder::file(QStringLiteral("matrizlot.txt"));
+        const QString opened = f->folder->path() + QStringLiteral("/muitos.txt");
+        for (const QString &path : {internal, opened}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+        }
+        text.clear();
+        const QString refused = Groups::ListLimit::tooLargeText(Groups::ListLimit::MaxLines + 1);
+
+        w->names().press(QStringLiteral("SpeedButton146"));
+        QCOMPARE(lines(w->box(2)), QStringList{"07 08"});
+        QCOMPARE(f->dialogs->texts().last(), refused);
+        QCOMPARE(f->dialogs->shown().last().caption, QString::fromUtf8("A T E N Ç Ã O"));
+
+        f->dialogs->answerText(opened);
+        w->names().press(QStringLiteral("btn_abrirjogos5"));
+        QCOMPARE(lines(w->box(5)), QStringList{"07 08"});
+        QCOMPARE(f->dialogs->texts().last(), refused);
     }
 
     void completerHandOffs()

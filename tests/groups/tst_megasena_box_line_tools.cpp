@@ -102,7 +102,7 @@ private slots:
         w->names().press(QStringLiteral("SpeedButton24"));
         QCOMPARE(f->dialogs->shown().size(), 1);
         QCOMPARE(f->dialogs->shown().first().kind, Dialogs::Kind::Error);
-        QVERIFY(f->dialogs->texts().first().startsWith(QStringLiteral("Cannot open file")));
+        QVERIFY(f->dialogs->texts().first().startsWith(QStringLiteral("Não foi possível ler o arquivo matrizlot.txt: o arquivo não existe")));
         QCOMPARE(lines(w->matrices()), QStringList{"earlier"});
 
         // Five lines, verbatim and in file order, in place of the earlier ones; box 1 kept.

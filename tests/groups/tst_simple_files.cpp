@@ -1,10 +1,12 @@
 // Opening, saving and the mirror of the simple combiners' lists.
 #include "GroupsFixture.h"
+#include "PlayerFile.h"
 #include "SimpleTestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <cerrno>
 
 using namespace SimpleSteps;
 
@@ -57,6 +59,15 @@ private slots:
         f->dialogs->answerText(f->folder->file("missing.txt"));
         q->openButton->Click();
         QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::Error);
+        QCOMPARE(q->ListBoxJogos->betList()->count(), 4);
+        // A read that fails midway (an unplugged stick): told with its reason, nothing changes.
+        {
+            const PlayerFile::ReadFault unplugged(EIO, 6);
+            f->dialogs->answerText(file);
+            q->openButton->Click();
+        }
+        QCOMPARE(f->dialogs->texts().last(), QString::fromUtf8("Não foi possível ler o arquivo jogos.txt: erro de leitura "
+                                                               "no dispositivo (o disco ou o pendrive pode ter sido retirado)."));
         QCOMPARE(q->ListBoxJogos->betList()->count(), 4);
     }
 

@@ -261,7 +261,7 @@ private slots:
         m_dialogs->answerText(m_folder->file(QStringLiteral("none.txt")));
         w->btnImportarArquivo->Click();
         QCOMPARE(w->source().count(), 3);
-        QVERIFY(m_dialogs->texts().last().startsWith(QStringLiteral("O arquivo ")));
+        QCOMPARE(m_dialogs->texts().last(), QStringLiteral("Não foi possível ler o arquivo none.txt: o arquivo não existe."));
         // Empty file: an empty source.
         m_folder->writeFile(QStringLiteral("empty.txt"), "");
         m_dialogs->answerText(m_folder->file(QStringLiteral("empty.txt")));

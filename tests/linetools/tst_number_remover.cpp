@@ -6,6 +6,7 @@
 #include "HandoffSender.h"
 #include "LineFiles.h"
 #include "NumberRemoval.h"
+#include "PlayerFile.h"
 #include "ScriptedDialogs.h"
 #include "Services.h"
 #include "TestProgramFolder.h"
@@ -14,6 +15,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QtTest>
+#include <cerrno>
 
 namespace {
 
@@ -324,6 +326,26 @@ private slots:
         m_w->SpeedButton1->Click();
         QCOMPARE(m_w->box1().count(), 6);
         QVERIFY(m_dialogs->texts().last().contains(QStringLiteral("não existe")));
+        // Nor does a read that fails midway (an unplugged stick), nor a file past the
+        // size limit, which is refused before any read.
+        {
+            const PlayerFile::ReadFault unplugged(EIO, 5);
+            m_dialogs->answerText(file);
+            m_w->SpeedButton1->Click();
+        }
+        QCOMPARE(m_w->box1().count(), 6);
+        QCOMPARE(m_dialogs->texts().last(), QStringLiteral("Não foi possível ler o arquivo base.txt: erro de leitura no "
+                                                           "dispositivo (o disco ou o pendrive pode ter sido retirado)."));
+        {
+            QFile big(m_folder->file(QStringLiteral("grande.txt")));
+            QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(PlayerFile::MaxBytes + 1));
+            const PlayerFile::ReadFault unplugged(EIO);
+            m_dialogs->answerText(big.fileName());
+            m_w->SpeedButton1->Click();
+        }
+        QCOMPARE(m_w->box1().count(), 6);
+        QCOMPARE(m_dialogs->texts().last(), QStringLiteral("Não foi possível ler o arquivo grande.txt: o arquivo é grande "
+                                                           "demais para uma lista de apostas."));
         // Box 2 saved, ".txt" added.
         m_w->box2().add(QStringLiteral("01 02"));
         m_dialogs->answerText(m_folder->file(QStringLiteral("out")));

@@ -1,8 +1,10 @@
 #include "BetListTools.h"
+#include "PlayerFile.h"
 #include "SetupFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 
 using Controls::CheckBox;
 using Controls::SpeedButton;
@@ -115,6 +117,14 @@ void TestBetList::cancelAndUnreadableKeepTheList()
     load(w, file("binary.apo", QByteArray("01 02\0\x03", 7)));
     QCOMPARE(w->Listapostas().count(), 1);
     QVERIFY(f->dialogs->texts().last().startsWith("Não foi possível ler o arquivo binary.apo: "));
+    {
+        const QString bets = file("pendrive.txt", "07 08 09 10 11 12\r\n13 14 15 16 17 18\r\n");
+        const PlayerFile::ReadFault unplugged(EIO, 10);
+        load(w, bets);
+    }
+    QCOMPARE(w->Listapostas().count(), 1);
+    QCOMPARE(f->dialogs->texts().last(), QString("Não foi possível ler o arquivo pendrive.txt: erro de leitura no "
+                                                 "dispositivo (o disco ou o pendrive pode ter sido retirado)."));
 }
 
 void TestBetList::severalFilesAppend()

@@ -10,6 +10,7 @@
 #include "TestProgramFolder.h"
 #include "UpdateFixtures.h"
 #include "UpdateSettings.h"
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QtTest>
@@ -44,6 +45,16 @@ QList<int> contests(const QString &file)
     return out;
 }
 
+// What a database file holds, for telling the old one from a replacement: opening a
+// database rewrites its header, so its bytes do not do.
+QString contents(const QString &file)
+{
+    QStringList numbers;
+    for (int c : contests(file))
+        numbers << QString::number(c);
+    return QStringLiteral("versão %1; concursos %2").arg(DatabaseRefresh::schemaVersion(file)).arg(numbers.join(u' '));
+}
+
 } // namespace
 
 class DatabaseRefreshTest : public QObject {
@@ -68,19 +79,34 @@ class DatabaseRefreshTest : public QObject {
         Run *r = run.get();
         run->refresh->showProgress = [r](const QString &t) { r->status << t; };
         run->refresh->terminate = [r] { ++r->terminated; };
+        m_dialogs->answer(Dialogs::Yes);   // the question whether to replace the database
         run->refresh->spb_versaoClick();
         return run;
     }
 
-    // Waits until the refresh has told its outcome (the message after the notice).
-    void waitForOutcome() { QVERIFY(UpdateFixtures::waitUntil([this] { return m_dialogs->shown().size() >= 2; })); }
-
-    void expectOldDatabaseKept(const QByteArray &before, Run &run)
+    // Waits until the refresh has told its outcome (a message after the notice and the question).
+    void waitForOutcome()
     {
-        QCOMPARE(fileBytes(m_folder->databaseFile()), before);
+        QVERIFY(UpdateFixtures::waitUntil([this] {
+            const auto &shown = m_dialogs->shown();
+            return !shown.isEmpty() && shown.last().kind != Dialogs::Kind::MessageDlg && shown.last().text != Notice;
+        }));
+    }
+    QString outcome() const { return m_dialogs->shown().last().text; }
+
+    // The database files of DB/ besides LOTERIA.GDB.
+    QStringList otherDatabaseFiles() const
+    {
+        QStringList files = QDir(m_folder->file(QStringLiteral("DB"))).entryList({QStringLiteral("*.GDB*")}, QDir::Files);
+        files.removeAll(QStringLiteral("LOTERIA.GDB"));
+        return files;
+    }
+
+    void expectOldDatabaseKept(const QString &before, Run &run)
+    {
+        QCOMPARE(contents(m_folder->databaseFile()), before);
         QVERIFY(!QFileInfo::exists(DatabaseRefresh::zipFile()));
-        QVERIFY(!QFileInfo::exists(DatabaseRefresh::newDatabaseFile()));
-        QVERIFY(!QFileInfo::exists(DatabaseRefresh::oldDatabaseFile()));
+        QCOMPARE(otherDatabaseFiles(), QStringList());
         QCOMPARE(run.terminated, 0);
     }
 
@@ -97,6 +123,8 @@ private slots:
         m_checker = checker.get();
         Handoff::install(std::move(checker));
         m_dialogs = &ScriptedDialogs::installNew();
+        // The program folder's database is of another version and holds Mega-Sena contest 11.
+        m_folder->writeFile(QStringLiteral("DB/LOTERIA.GDB"), UpdateFixtures::database(2, 11));
     }
     void cleanup()
     {
@@ -112,7 +140,11 @@ private slots:
     void failuresKeepTheOldDatabase_data();
     void failuresKeepTheOldDatabase();
     void runningCheckingProgramStopsTheSwap();
+    void failedSwapKeepsTheOldDatabaseInPlace_data();
     void failedSwapKeepsTheOldDatabaseInPlace();
+    void currentDatabaseIsNeverReplaced();
+    void refusedReplacementChangesNothing();
+    void unreadableDatabaseIsNotReplaced();
     void missingAddressIsTold();
     void sizeCapAndAddressRules_data();
     void sizeCapAndAddressRules();
@@ -139,13 +171,13 @@ void DatabaseRefreshTest::progressTextDividesByTheFixedSize()
 void DatabaseRefreshTest::progressOfExactlyTheFixedSizeEndsAtHundred()
 {
     m_server->serve(ZipPath, QByteArray(5111808, 'z'));
-    const QByteArray before = fileBytes(m_folder->databaseFile());
+    const QString before = contents(m_folder->databaseFile());
     auto run = start();
     waitForOutcome();
     QCOMPARE(run->status.last(), QStringLiteral("Baixando atualização: 100% concluído."));
     QVERIFY(run->status.size() > 4000);   // one text per chunk
     // Those bytes are no zip archive: the old database stays.
-    QVERIFY(m_dialogs->shown().at(1).text.startsWith(QStringLiteral("O arquivo baixado não traz uma base de dados válida")));
+    QVERIFY(outcome().startsWith(QStringLiteral("O arquivo baixado não traz uma base de dados válida")));
     expectOldDatabaseKept(before, *run);
 }
 
@@ -169,10 +201,20 @@ void DatabaseRefreshTest::replacesTheDatabaseAndEndsTheProgram()
             && QFileInfo::exists(m_folder->databaseFile());
         DatabaseRefresh::closeEveryConnection();
     };
+    run->refresh->now = [] { return QDateTime(QDate(2026, 3, 7), QTime(9, 5, 2)); };
+    // A file of that name already stands: the kept one takes the next free name.
+    m_folder->writeFile(QStringLiteral("DB/LOTERIA_2026-03-07_09-05-02.GDB"), "older");
+    m_dialogs->answer(Dialogs::Yes);
     run->refresh->spb_versaoClick();
     QVERIFY(UpdateFixtures::waitUntil([r] { return r->terminated == 1; }));
 
-    QCOMPARE(m_dialogs->texts(), (QStringList{Notice, Done}));
+    const QString kept = m_folder->file(QStringLiteral("DB/LOTERIA_2026-03-07_09-05-02_2.GDB"));
+    QCOMPARE(m_dialogs->texts(),
+             (QStringList{Notice, DatabaseRefresh::replaceQuestion(m_folder->databaseFile(), 1),
+                          Done + QStringLiteral("\r\n\r\nA base de dados anterior foi guardada em: ")
+                              + QDir::toNativeSeparators(kept)}));
+    QVERIFY(m_dialogs->texts().at(1).contains(QStringLiteral("tem 1 concurso gravado e será substituída")));
+    QCOMPARE(m_dialogs->shown().at(1).buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
     QCOMPARE(m_server->requests(), QStringList{ZipPath});
     QVERIFY(newFileCheckedBeforeClosing);
     QVERIFY(!held.isOpen());
@@ -181,12 +223,14 @@ void DatabaseRefreshTest::replacesTheDatabaseAndEndsTheProgram()
     QCOMPARE(m_checker->findCalls, 1);
     QCOMPARE(run->status.last(), DatabaseRefresh::progressText(zip.size()));
 
-    // The new file stands under the old name; the download and the old file are gone.
+    // The new file stands under the old name; the download is gone; the old file is kept
+    // whole under its dated name, and the file that had that name is untouched.
     QCOMPARE(DatabaseRefresh::schemaVersion(m_folder->databaseFile()), 3);
     QCOMPARE(contests(m_folder->databaseFile()), QList<int>{4242});
     QVERIFY(!QFileInfo::exists(DatabaseRefresh::zipFile()));
-    QVERIFY(!QFileInfo::exists(DatabaseRefresh::oldDatabaseFile()));
     QVERIFY(!QFileInfo::exists(DatabaseRefresh::newDatabaseFile()));
+    QCOMPARE(contests(kept), QList<int>{11});
+    QCOMPARE(fileBytes(m_folder->file(QStringLiteral("DB/LOTERIA_2026-03-07_09-05-02.GDB"))), QByteArray("older"));
 }
 
 void DatabaseRefreshTest::failuresKeepTheOldDatabase_data()
@@ -210,14 +254,14 @@ void DatabaseRefreshTest::failuresKeepTheOldDatabase()
         const QByteArray bytes = content == 0 ? QByteArray(70000, 'j') : UpdateFixtures::database(2, 7);
         m_server->serve(ZipPath, UpdateFixtures::zipArchive({{entry, bytes}}));
     }
-    const QByteArray before = fileBytes(m_folder->databaseFile());
+    const QString before = contents(m_folder->databaseFile());
     auto run = start();
     waitForOutcome();
     QTest::qWait(100);
-    QCOMPARE(m_dialogs->shown().size(), 2);
+    QCOMPARE(m_dialogs->shown().size(), 3);
     QCOMPARE(m_dialogs->shown().at(0).text, Notice);
-    QVERIFY2(m_dialogs->shown().at(1).text.startsWith(message), qPrintable(m_dialogs->shown().at(1).text));
-    QVERIFY(m_dialogs->shown().at(1).text.endsWith(QStringLiteral("A base de dados atual continua em uso.")));
+    QVERIFY2(outcome().startsWith(message), qPrintable(outcome()));
+    QVERIFY(outcome().endsWith(QStringLiteral("A base de dados atual continua em uso.")));
     expectOldDatabaseKept(before, *run);
 }
 
@@ -226,10 +270,10 @@ void DatabaseRefreshTest::runningCheckingProgramStopsTheSwap()
     m_checker->receiverPresent = true;
     m_server->serve(ZipPath, UpdateFixtures::zipArchive({{QStringLiteral("LOTERIA.GDB"), UpdateFixtures::database(3, 1)}}));
     QSqlDatabase held = Db::connect(QStringLiteral("held"), m_folder->databaseFile());
-    const QByteArray before = fileBytes(m_folder->databaseFile());
+    const QString before = contents(m_folder->databaseFile());
     auto run = start();
     waitForOutcome();
-    QVERIFY(m_dialogs->shown().at(1).text.startsWith(QStringLiteral("Feche o programa Rezezizovera")));
+    QVERIFY(outcome().startsWith(QStringLiteral("Feche o programa Rezezizovera")));
     expectOldDatabaseKept(before, *run);
     // Nothing was closed: the program goes on with its connections.
     QVERIFY(held.isOpen());
@@ -238,31 +282,102 @@ void DatabaseRefreshTest::runningCheckingProgramStopsTheSwap()
     QSqlDatabase::removeDatabase(QStringLiteral("held"));
 }
 
+void DatabaseRefreshTest::failedSwapKeepsTheOldDatabaseInPlace_data()
+{
+    QTest::addColumn<int>("failingRename");   // 1: the old file's, 2: the new file's
+    QTest::addColumn<QString>("message");
+    QTest::newRow("old file cannot step aside") << 1 << QStringLiteral("Não foi possível substituir a base de dados: o arquivo atual está em uso.");
+    QTest::newRow("new file cannot take its place") << 2 << QStringLiteral("Não foi possível substituir a base de dados.");
+}
+
 void DatabaseRefreshTest::failedSwapKeepsTheOldDatabaseInPlace()
 {
+    QFETCH(int, failingRename);
+    QFETCH(QString, message);
     m_server->serve(ZipPath, UpdateFixtures::zipArchive({{QStringLiteral("LOTERIA.GDB"), UpdateFixtures::database(3, 1)}}));
-    // Something the old file cannot be moved onto stands where it should go.
-    QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("DB/OLD.GDB/busy")));
-    const QByteArray before = fileBytes(m_folder->databaseFile());
-    auto run = start();
+    const QString before = contents(m_folder->databaseFile());
+    int renames = 0;
+    auto run = start([&](DatabaseRefresh &r) {
+        r.rename = [&renames, failingRename](const QString &from, const QString &to) {
+            return ++renames != failingRename && QFile::rename(from, to);
+        };
+    });
     waitForOutcome();
-    QVERIFY(m_dialogs->shown().at(1).text.startsWith(QStringLiteral("Não foi possível substituir a base de dados")));
-    QCOMPARE(fileBytes(m_folder->databaseFile()), before);
-    QVERIFY(!QFileInfo::exists(DatabaseRefresh::zipFile()));
+    QVERIFY2(outcome().startsWith(message), qPrintable(outcome()));
+    expectOldDatabaseKept(before, *run);
     QVERIFY(!QFileInfo::exists(DatabaseRefresh::newDatabaseFile()));
-    QCOMPARE(run->terminated, 0);
+}
+
+// conf.ini may name another, older database: the refresh looks at the file it would
+// replace, and a current one is left alone without a word.
+void DatabaseRefreshTest::currentDatabaseIsNeverReplaced()
+{
+    m_folder->writeFile(QStringLiteral("DB/LOTERIA.GDB"), UpdateFixtures::database(3, 21));
+    m_server->serve(ZipPath, UpdateFixtures::zipArchive({{QStringLiteral("LOTERIA.GDB"), UpdateFixtures::database(3, 1)}}));
+    const QString before = contents(m_folder->databaseFile());
+    DatabaseRefresh refresh;
+    int terminated = 0;
+    refresh.terminate = [&terminated] { ++terminated; };
+    refresh.spb_versaoClick();
+    QTest::qWait(200);
+    QCOMPARE(m_dialogs->texts(), QStringList());
+    QVERIFY(m_server->requests().isEmpty());
+    QVERIFY(!refresh.dbanco->busy());
+    QCOMPARE(contents(m_folder->databaseFile()), before);
+    QCOMPARE(contests(m_folder->databaseFile()), QList<int>{21});
+    QCOMPARE(terminated, 0);
+}
+
+void DatabaseRefreshTest::refusedReplacementChangesNothing()
+{
+    m_server->serve(ZipPath, UpdateFixtures::zipArchive({{QStringLiteral("LOTERIA.GDB"), UpdateFixtures::database(3, 1)}}));
+    // Two more contests of other games count too.
+    {
+        QSqlDatabase db = Db::connect(QStringLiteral("seed"), m_folder->databaseFile());
+        Db::WriteUnit unit(db);
+        Db::exec(db, QStringLiteral("INSERT INTO QUINA_L (RESULTADO) VALUES (5)"));
+        Db::exec(db, QStringLiteral("INSERT INTO LOTOFACIL (CONCURSO) VALUES (9)"));
+        unit.commit();
+    }
+    Db::disconnect(QStringLiteral("seed"));
+    const QString before = contents(m_folder->databaseFile());
+    DatabaseRefresh refresh;
+    m_dialogs->answer(Dialogs::No);
+    refresh.spb_versaoClick();
+    QTest::qWait(200);
+    QCOMPARE(m_dialogs->texts(), (QStringList{Notice, DatabaseRefresh::replaceQuestion(m_folder->databaseFile(), 3)}));
+    QVERIFY(m_dialogs->texts().at(1).contains(QStringLiteral("tem 3 concursos gravados")));
+    QVERIFY(m_server->requests().isEmpty());
+    QCOMPARE(contents(m_folder->databaseFile()), before);
+    QVERIFY(!QFileInfo::exists(DatabaseRefresh::zipFile()));
+    QCOMPARE(otherDatabaseFiles(), QStringList());
+}
+
+void DatabaseRefreshTest::unreadableDatabaseIsNotReplaced()
+{
+    m_folder->writeFile(QStringLiteral("DB/LOTERIA.GDB"), QByteArray(70000, 'j'));
+    m_server->serve(ZipPath, UpdateFixtures::zipArchive({{QStringLiteral("LOTERIA.GDB"), UpdateFixtures::database(3, 1)}}));
+    DatabaseRefresh refresh;
+    refresh.spb_versaoClick();
+    QTest::qWait(200);
+    QCOMPARE(m_dialogs->shown().size(), 1);
+    QCOMPARE(m_dialogs->shown().at(0).kind, Dialogs::Kind::Error);
+    QVERIFY(m_dialogs->texts().at(0).startsWith(
+        QStringLiteral("Não foi possível ler a versão do banco de dados; ele não será substituído.\r\n")));
+    QVERIFY(m_server->requests().isEmpty());
+    QCOMPARE(fileBytes(m_folder->databaseFile()), QByteArray(70000, 'j'));
 }
 
 void DatabaseRefreshTest::missingAddressIsTold()
 {
     IniFile(ConfIni::path()).writeString(QLatin1String(UpdateSettings::Section),
                                          QLatin1String(UpdateSettings::DatabaseDownloadKey), QString());
-    const QByteArray before = fileBytes(m_folder->databaseFile());
+    const QString before = contents(m_folder->databaseFile());
     auto run = start();
     QTest::qWait(100);
     QCOMPARE(m_dialogs->shown().size(), 2);
     QCOMPARE(m_dialogs->shown().at(0).text, Notice);
-    QVERIFY(m_dialogs->shown().at(1).text.contains(QStringLiteral("não foi configurado")));
+    QVERIFY(outcome().contains(QStringLiteral("não foi configurado")));
     QVERIFY(m_server->requests().isEmpty());
     QVERIFY(!run->refresh->dbanco->busy());
     expectOldDatabaseKept(before, *run);
@@ -309,7 +424,7 @@ void DatabaseRefreshTest::sizeCapAndAddressRules()
     IniFile(ConfIni::path()).writeString(QLatin1String(UpdateSettings::Section),
                                          QLatin1String(UpdateSettings::DatabaseDownloadKey),
                                          address.startsWith(QLatin1Char('/')) ? m_server->base() + address : address);
-    const QByteArray before = fileBytes(m_folder->databaseFile());
+    const QString before = contents(m_folder->databaseFile());
     qint64 mostWritten = 0;
     auto run = start([&](DatabaseRefresh &r) {
         if (cap > 0)
@@ -317,7 +432,7 @@ void DatabaseRefreshTest::sizeCapAndAddressRules()
         r.dbanco->OnProgress = [&mostWritten](FileDownload *, qint64 bytes) { mostWritten = qMax(mostWritten, bytes); };
     });
     waitForOutcome();
-    QVERIFY2(m_dialogs->shown().at(1).text.startsWith(message), qPrintable(m_dialogs->shown().at(1).text));
+    QVERIFY2(outcome().startsWith(message), qPrintable(outcome()));
     QCOMPARE(m_server->requests().size(), requested ? 1 : 0);
     QVERIFY(mostWritten <= (cap > 0 ? cap : DatabaseRefresh::MaxDownloadBytes));
     QVERIFY(!run->refresh->dbanco->busy());

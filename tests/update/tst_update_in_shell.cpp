@@ -63,6 +63,7 @@ private slots:
     {
         auto &dialogs = ScriptedDialogs::installNew();
         TestProgramFolder f;
+        f.writeFile(QStringLiteral("DB/LOTERIA.GDB"), UpdateFixtures::database(2, 12));
         LocalHttpServer server;
         const QString zipPath = QStringLiteral("/banco/loteria.zip");
         server.serve(zipPath, UpdateFixtures::zipArchive({{QStringLiteral("LOTERIA.GDB"), UpdateFixtures::database(3, 777)}}));
@@ -81,9 +82,11 @@ private slots:
         refresh->terminate = [&terminated] { ++terminated; };
         QVERIFY(DM->connected());
 
+        dialogs.answer(Dialogs::Yes);   // replace the outdated database
         w->spb_versao->Click();
         QVERIFY(UpdateFixtures::waitUntil([&] { return terminated == 1; }));
-        QCOMPARE(dialogs.texts().size(), 2);
+        QCOMPARE(dialogs.texts().size(), 3);
+        QVERIFY(dialogs.texts().at(1).contains(QStringLiteral("tem 1 concurso gravado")));
         QVERIFY(dialogs.texts().last().startsWith(QStringLiteral("Atualização completada com sucesso")));
         QVERIFY(w->statusPanel(3)->text().startsWith(QStringLiteral("Baixando atualização: ")));
         QVERIFY(!DM->connected());
@@ -96,7 +99,59 @@ private slots:
             QCOMPARE(q.value(0).toInt(), 777);
         }
         Db::disconnect(QStringLiteral("probe"));
-        QVERIFY(!QFileInfo::exists(DatabaseRefresh::oldDatabaseFile()));
+        // The old file is kept under its dated name, and the message says where.
+        const QStringList kept = QDir(f.file(QStringLiteral("DB"))).entryList({QStringLiteral("LOTERIA_*.GDB")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(dialogs.texts().last().endsWith(QDir::toNativeSeparators(f.file(QStringLiteral("DB/") + kept.first()))));
+        Handoff::install(nullptr);
+    }
+
+    // conf.ini names an older copy: the start-up finds that copy outdated and runs the
+    // refresh, which looks at the program folder's own file, finds it current and
+    // leaves it and its contests alone.
+    void olderDatabaseNamedInConfIniLeavesTheProgramFoldersAlone()
+    {
+        auto &dialogs = ScriptedDialogs::installNew();
+        TestProgramFolder f;
+        f.writeFile(QStringLiteral("DB/LOTERIA.GDB"), UpdateFixtures::database(3, 31));
+        f.insertRows(QStringLiteral("MEGASENA"), {{{QStringLiteral("CONCURSO"), 32}}});
+        QVERIFY(QDir(f.path()).mkpath(QStringLiteral("copia")));
+        f.writeFile(QStringLiteral("copia/LOTERIA.GDB"), UpdateFixtures::database(2, 5));
+        IniFile ini(ConfIni::path());
+        ini.writeString(QLatin1String(ConfIni::Section), QStringLiteral("First"), QStringLiteral("0"));
+        ini.writeString(QLatin1String(ConfIni::Section), QStringLiteral("database"), f.file(QStringLiteral("copia/LOTERIA.GDB")));
+        LocalHttpServer server;
+        const QString zipPath = QStringLiteral("/banco/loteria.zip");
+        server.serve(zipPath, UpdateFixtures::zipArchive({{QStringLiteral("LOTERIA.GDB"), UpdateFixtures::database(3, 777)}}));
+        ini.writeString(QLatin1String(UpdateSettings::Section), QLatin1String(UpdateSettings::DatabaseDownloadKey),
+                        server.base() + zipPath);
+        auto checker = std::make_unique<Handoff::RecordingSender>();
+        checker->receiverPresent = false;
+        Handoff::install(std::move(checker));
+
+        PalvexoProgram p;
+        QVERIFY(p.start());
+        TFrm_texto *w = p.mainWindow();
+        w->show();
+        QVERIFY(w->Timer3->isActive());   // the copy in use is outdated
+        auto *refresh = w->findChild<DatabaseRefresh *>();
+        int terminated = 0;
+        refresh->terminate = [&terminated] { ++terminated; };
+        w->Timer3Timer();
+        QTest::qWait(300);
+
+        QCOMPARE(dialogs.texts(), QStringList());
+        QVERIFY(server.requests().isEmpty());
+        QCOMPARE(terminated, 0);
+        QCOMPARE(DatabaseRefresh::schemaVersion(f.databaseFile()), 3);
+        QVERIFY(QDir(f.file(QStringLiteral("DB"))).entryList({QStringLiteral("LOTERIA_*")}).isEmpty());
+        {
+            QSqlDatabase db = f.connect(QStringLiteral("probe"));
+            QSqlQuery q = Db::exec(db, QStringLiteral("SELECT COUNT(*) FROM MEGASENA"));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toInt(), 2);
+        }
+        Db::disconnect(QStringLiteral("probe"));
         Handoff::install(nullptr);
     }
 };

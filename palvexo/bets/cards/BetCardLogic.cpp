@@ -1,5 +1,6 @@
 #include "BetCardLogic.h"
 #include "BetLine.h"
+#include "PlayerFile.h"
 #include "Random.h"
 
 #include <QDir>
@@ -231,7 +232,7 @@ CompactLines BetCardLogic::makeCards(int count, int cardSize, int range, int fir
 
 qint64 BetCardLogic::maxFileBytes()
 {
-    return qint64(256) << 20;
+    return PlayerFile::MaxBytes;
 }
 
 QString BetCardLogic::normalisedLine(QStringView line)
@@ -255,18 +256,9 @@ BetCardLogic::Read BetCardLogic::readBetFile(const QString &fileName) const
 {
     Read out;
     const QString shown = QDir::toNativeSeparators(fileName);
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
-        out.error = QStringLiteral("Cannot open file \"%1\". %2").arg(shown, f.errorString());
-        return out;
-    }
-    if (f.size() > maxFileBytes()) {
-        out.error = QString::fromUtf8("O arquivo \"%1\" é grande demais para uma lista de apostas.").arg(shown);
-        return out;
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        out.error = QStringLiteral("Cannot read file \"%1\". %2").arg(shown, f.errorString());
+    QByteArray bytes;
+    if (const PlayerFile::Result read = PlayerFile::readAll(fileName, bytes); !read.ok()) {
+        out.error = read.message;
         return out;
     }
     if (bytes.contains('\0')) {

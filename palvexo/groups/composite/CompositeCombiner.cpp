@@ -1160,8 +1160,12 @@ void CompositeCombiner::OpenBox(int number)
     const Groups::CompositeBox &c = m_config->box(number);
     CompactLines read;
     QString error;
-    if (!Groups::ReadBoxFile(name, c.openKeepsOrder, read, &error)) {
-        Dialogs::errorBox(error);
+    bool overLimit = false;
+    if (!Groups::ReadBoxFile(name, c.openKeepsOrder, read, &error, &overLimit)) {
+        if (overLimit)
+            Dialogs::messageBox(error, attention());
+        else
+            Dialogs::errorBox(error);
         return;
     }
     Controls::CheckBox *keep = keepBox(number);

@@ -539,14 +539,15 @@ QString CompositeLinePage::exchangeFile() const
 
 bool CompositeLinePage::loadLeft(const QString &fileName)
 {
+    // The list limit is checked while reading: a file past it is refused, nothing loaded.
     CompactLines read;
-    QString error;
-    if (!LineFiles::readLines(fileName, read, &error)) {
-        Dialogs::errorBox(error);
+    const CompactLines::LinesReading r = read.readFile(fileName, Groups::ListLimit::MaxLines, Groups::ListLimit::MaxBytes);
+    if (!r.file.ok() && !r.overLimit) {
+        Dialogs::errorBox(r.file.message);
         return false;
     }
-    if (read.count() > Groups::ListLimit::MaxLines || qint64(read.wholeTextSize()) > Groups::ListLimit::MaxBytes) {
-        Dialogs::messageBox(Groups::ListLimit::tooLargeText(read.count()), Attention);
+    if (r.overLimit || qint64(read.wholeTextSize()) > Groups::ListLimit::MaxBytes) {
+        Dialogs::messageBox(Groups::ListLimit::tooLargeText(r.overLimit ? r.lines : read.count()), Attention);
         return false;
     }
     left().setLines(std::move(read));
@@ -585,9 +586,13 @@ void CompositeLinePage::Button1Click()
     }
     // Read whole first: a failed read leaves the list as it was.
     CompactLines read;
-    QString error;
-    if (!LineFiles::readLines(name, read, &error)) {
-        Dialogs::errorBox(error);
+    const CompactLines::LinesReading r = read.readFile(name, Groups::ListLimit::MaxLines, Groups::ListLimit::MaxBytes);
+    if (r.overLimit) {
+        Dialogs::messageBox(Groups::ListLimit::tooLargeText(r.lines), Attention);
+        return;
+    }
+    if (!r.ok()) {
+        Dialogs::errorBox(r.file.message);
         return;
     }
     // Each line's pieces sorted as text without repeats; a byte-order mark is no piece.

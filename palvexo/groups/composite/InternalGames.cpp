@@ -1,4 +1,5 @@
 #include "InternalGames.h"
+#include "BuildEngine.h"
 #include "DialogService.h"
 #include "ProgramFolder.h"
 
@@ -6,16 +7,20 @@ namespace Groups {
 
 std::optional<CompactLines> ReadInternalGames(bool raise)
 {
+    // The list limit is checked while reading: a file past it is refused, nothing loaded.
     CompactLines read;
-    try {
-        read.loadFile(ProgramFolder::file(QStringLiteral("matrizlot.txt")));
-    } catch (const LinesFileError &e) {
-        if (raise)
-            throw;
-        Dialogs::errorBox(QString::fromUtf8(e.what()));
-        return std::nullopt;
-    }
-    return read;
+    const CompactLines::LinesReading r =
+        read.readFile(ProgramFolder::file(QStringLiteral("matrizlot.txt")), ListLimit::MaxLines, ListLimit::MaxBytes);
+    if (r.ok())
+        return read;
+    const QString text = r.overLimit ? ListLimit::tooLargeText(r.lines) : r.file.message;
+    if (raise)
+        throw LinesFileError(text);
+    if (r.overLimit)
+        Dialogs::messageBox(text, AttentionCaption());
+    else
+        Dialogs::errorBox(text);
+    return std::nullopt;
 }
 
 } // namespace Groups

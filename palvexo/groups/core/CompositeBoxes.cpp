@@ -63,14 +63,16 @@ QByteArray OpenedBoxLine(QByteArrayView line, bool keepOrder)
     return out;
 }
 
-bool ReadBoxFile(const QString &fileName, bool keepOrder, CompactLines &lines, QString *error)
+bool ReadBoxFile(const QString &fileName, bool keepOrder, CompactLines &lines, QString *error, bool *overLimit)
 {
+    // The list limit is checked while reading: a file past it stops the read at once.
     CompactLines raw;
-    try {
-        raw.loadFile(fileName);
-    } catch (const LinesFileError &e) {
+    const CompactLines::LinesReading r = raw.readFile(fileName, ListLimit::MaxLines, ListLimit::MaxBytes);
+    if (overLimit)
+        *overLimit = r.overLimit;
+    if (!r.ok()) {
         if (error)
-            *error = QString::fromUtf8(e.what());
+            *error = r.overLimit ? ListLimit::tooLargeText(r.lines) : r.file.message;
         return false;
     }
     CompactLines out;

@@ -26,8 +26,10 @@ void MoveSelectedLines(BetListModel &source, BetListModel &target);
 // characters (a quoted item runs to its closing quote), each followed by one blank; sorted
 // as text without regard to case with repeats dropped, unless keepOrder.
 QByteArray OpenedBoxLine(QByteArrayView line, bool keepOrder);
-// The whole file read first; lines changes only on success (else error says why).
-bool ReadBoxFile(const QString &fileName, bool keepOrder, CompactLines &lines, QString *error);
+// The whole file read first; lines changes only on success (else error says why). A file
+// past the list limit is refused while it is read (*overLimit, with the limit's text).
+bool ReadBoxFile(const QString &fileName, bool keepOrder, CompactLines &lines, QString *error,
+                 bool *overLimit = nullptr);
 
 // "Marcar linhas": s random unselected lines selected, each pick Random::below(u) among
 // the u lines still unselected (no reseed); lines selected before stay and do not count.

@@ -7,6 +7,7 @@
 #include "BetListView.h"
 #include "DialogService.h"
 #include "GameFilterPanel.h"
+#include "InternalGames.h"
 #include "KeepAndDropRows.h"
 #include "ProgramFolder.h"
 
@@ -226,15 +227,9 @@ void TFTrevanorcomposto_lotomania::buildWorkList()
 
 void TFTrevanorcomposto_lotomania::SpeedButton171Click()
 {
-    // Read whole first: a missing or unreadable file leaves the list as it was.
-    CompactLines read;
-    try {
-        read.loadFile(matrizlot());
-    } catch (const LinesFileError &e) {
-        Dialogs::errorBox(QString::fromUtf8(e.what()));
-        return;
-    }
-    ListBox_garantias->setLines(std::move(read));
+    // Read whole first: a missing, unreadable or too large file leaves the list as it was.
+    if (auto read = Groups::ReadInternalGames())
+        ListBox_garantias->setLines(std::move(*read));
 }
 
 void TFTrevanorcomposto_lotomania::SpeedButton172Click()

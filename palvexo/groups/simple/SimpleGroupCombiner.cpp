@@ -6,6 +6,7 @@
 #include "Database.h"
 #include "DialogService.h"
 #include "NumberPad.h"
+#include "PlayerFile.h"
 #include "RowSet.h"
 #include "TDM.h"
 #include "TFAnteriores.h"
@@ -895,19 +896,12 @@ void SimpleGroupCombiner::openGamesClick()
     if (name.isEmpty())
         return;
     // The whole file first: a failed read changes nothing.
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Dialogs::errorBox(QString::fromUtf8("Não foi possível ler o arquivo \"") + name + QStringLiteral("\": ")
-                          + file.errorString());
+    QByteArray text;
+    // Up to the list's own size, so that a list this window saved opens again.
+    if (const PlayerFile::Result read = PlayerFile::readAll(name, text, {Groups::ListLimit::MaxBytes}); !read.ok()) {
+        Dialogs::errorBox(read.message);
         return;
     }
-    QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        Dialogs::errorBox(QString::fromUtf8("Não foi possível ler o arquivo \"") + name + QStringLiteral("\": ")
-                          + file.errorString());
-        return;
-    }
-    file.close();
     if (text.startsWith("\xEF\xBB\xBF"))
         text.remove(0, 3);
     CompactLines lines;

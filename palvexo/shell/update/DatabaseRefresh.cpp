@@ -1,11 +1,13 @@
 #include "DatabaseRefresh.h"
 #include "Database.h"
 #include "DialogService.h"
+#include "Games.h"
 #include "HandoffSender.h"
 #include "ProgramFolder.h"
 #include "UpdateSettings.h"
 #include "ZipExtract.h"
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -34,12 +36,32 @@ DatabaseRefresh::DatabaseRefresh(QObject *parent)
     dbanco->AcceptAddress = &UpdateSettings::isAcceptedUpdateAddress;
     closeConnections = &DatabaseRefresh::closeEveryConnection;
     terminate = [] { QCoreApplication::exit(0); };
+    now = [] { return QDateTime::currentDateTime(); };
+    rename = [](const QString &from, const QString &to) { return QFile::rename(from, to); };
 }
 
 QString DatabaseRefresh::zipFile() { return ProgramFolder::file(QStringLiteral("DB/loteria.zip")); }
 QString DatabaseRefresh::databaseFile() { return ProgramFolder::file(QStringLiteral("DB/LOTERIA.GDB")); }
 QString DatabaseRefresh::newDatabaseFile() { return ProgramFolder::file(QStringLiteral("DB/LOTERIA.GDB.new")); }
-QString DatabaseRefresh::oldDatabaseFile() { return ProgramFolder::file(QStringLiteral("DB/OLD.GDB")); }
+
+QString DatabaseRefresh::keptDatabaseFile(const QDateTime &when)
+{
+    const QString stem = QStringLiteral("DB/LOTERIA_") + when.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    QString name = ProgramFolder::file(stem + QStringLiteral(".GDB"));
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = ProgramFolder::file(stem + QStringLiteral("_%1.GDB").arg(n));
+    return name;
+}
+
+QString DatabaseRefresh::replaceQuestion(const QString &databaseFile, qint64 contests)
+{
+    const QString held = contests == 1 ? QStringLiteral("1 concurso gravado")
+                                       : QStringLiteral("%1 concursos gravados").arg(contests);
+    return QStringLiteral("A base de dados do programa (%1) tem %2 e será substituída por uma nova, baixada da "
+                          "internet.\r\nA base atual não será apagada: ela será guardada na mesma pasta, com a data "
+                          "de hoje no nome.\r\nDeseja substituir a base de dados?")
+        .arg(QDir::toNativeSeparators(databaseFile), held);
+}
 
 QString DatabaseRefresh::progressText(qint64 bytesReceived)
 {
@@ -49,6 +71,16 @@ QString DatabaseRefresh::progressText(qint64 bytesReceived)
 
 void DatabaseRefresh::spb_versaoClick()
 {
+    // The file that would be replaced decides, not the one conf.ini may name instead.
+    const QString current = databaseFile();
+    const DatabaseFacts facts = inspect(current);
+    if (facts.exists && !facts.readable) {
+        Dialogs::errorBox(QStringLiteral("Não foi possível ler a versão do banco de dados; ele não será substituído.")
+                          + QStringLiteral("\r\n") + facts.error);
+        return;
+    }
+    if (facts.exists && facts.version == CurrentSchemaVersion)
+        return;
     tell(QStringLiteral("A sua base de dados precisa ser atualizada \r\n para o bom funcionamento do software. "
                         "\r\nA atualização será muito rápido"));
     const QString address = UpdateSettings::databaseDownloadAddress();
@@ -69,6 +101,11 @@ void DatabaseRefresh::spb_versaoClick()
                  .arg(QLatin1String(UpdateSettings::Section), QLatin1String(UpdateSettings::DatabaseDownloadKey)));
         return;
     }
+    if (facts.exists
+        && Dialogs::messageDlg(replaceQuestion(current, facts.contests), Dialogs::DlgType::Confirmation,
+                               Dialogs::Yes | Dialogs::No)
+            != Dialogs::Yes)
+        return;
     m_tooLarge = false;
     dbanco->FromURL = address;
     dbanco->ToFile = zipFile();
@@ -144,27 +181,30 @@ void DatabaseRefresh::dbancoEnd(qint64, bool success)
 
     if (closeConnections)
         closeConnections();
+    // The old file is never deleted: it steps aside under a dated name and stays there.
     const QString current = databaseFile();
-    const QString old = oldDatabaseFile();
+    QString kept;
     if (QFileInfo::exists(current)) {
-        QFile::remove(old);
-        if (!QFile::rename(current, old)) {
+        kept = keptDatabaseFile(now());
+        if (!rename(current, kept)) {
             discard();
             tell(QStringLiteral("Não foi possível substituir a base de dados: o arquivo atual está em uso.") + KeepsOld);
             return;
         }
     }
-    if (!QFile::rename(fresh, current)) {
-        // The old file is only given up once the new one stands in its place.
-        QFile::rename(old, current);
+    if (!rename(fresh, current)) {
+        if (!kept.isEmpty())
+            rename(kept, current);
         discard();
         tell(QStringLiteral("Não foi possível substituir a base de dados.") + KeepsOld);
         return;
     }
     QFile::remove(zipFile());
-    QFile::remove(old);
-    tell(QStringLiteral("Atualização completada com sucesso \r\n sua aplicação será fechada  \r\npedimos que abra "
-                        "novamente e volte \r\n a trabalhar normalmente,Obrigado."));
+    QString done = QStringLiteral("Atualização completada com sucesso \r\n sua aplicação será fechada  \r\npedimos que abra "
+                                  "novamente e volte \r\n a trabalhar normalmente,Obrigado.");
+    if (!kept.isEmpty())
+        done += QStringLiteral("\r\n\r\nA base de dados anterior foi guardada em: ") + QDir::toNativeSeparators(kept);
+    tell(done);
     if (terminate)
         terminate();
 }
@@ -176,6 +216,44 @@ void DatabaseRefresh::closeEveryConnection()
         if (db.isOpen())
             db.close();
     }
+}
+
+DatabaseRefresh::DatabaseFacts DatabaseRefresh::inspect(const QString &databaseFile)
+{
+    DatabaseFacts facts;
+    facts.exists = QFileInfo(databaseFile).isFile();
+    if (!facts.exists)
+        return facts;
+    const QString name = QStringLiteral("DatabaseRefreshInspect");
+    try {
+        QSqlDatabase db = Db::connect(name, databaseFile);
+        QStringList tables;
+        {
+            QSqlQuery q = Db::exec(db, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                                                      "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+            while (q.next())
+                tables << q.value(0).toString();
+        }
+        if (tables.contains(QStringLiteral("VERSAO"))) {
+            QSqlQuery q = Db::exec(db, QStringLiteral("SELECT NUMERODAVERSAO FROM VERSAO"));
+            bool ok = false;
+            const int v = q.next() ? q.value(0).toString().toInt(&ok) : 0;
+            if (ok)
+                facts.version = v;
+        }
+        for (const GameInfo &g : GameTable) {
+            if (!tables.contains(g.drawTableName()))
+                continue;
+            QSqlQuery q = Db::exec(db, QStringLiteral("SELECT COUNT(*) FROM ") + g.drawTableName());
+            if (q.next())
+                facts.contests += q.value(0).toLongLong();
+        }
+        facts.readable = true;
+    } catch (const std::exception &e) {
+        facts.error = QString::fromUtf8(e.what());
+    }
+    Db::disconnect(name);
+    return facts;
 }
 
 int DatabaseRefresh::schemaVersion(const QString &databaseFile)

@@ -1,5 +1,6 @@
 #pragma once
 #include "FileDownload.h"
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -7,11 +8,15 @@
 // Replaces the results database with a fresh copy from the maker's server, then ends
 // the program so that the player starts again on the new file.
 //
+// The file it would replace is the program folder's DB/LOTERIA.GDB, whatever conf.ini
+// names: its own VERSAO decides (a current one is left alone), and before anything is
+// fetched the player is asked, with the contests it holds, whether to replace it.
 // The download lands in DB/loteria.zip; its LOTERIA.GDB is extracted beside the
 // database as DB/LOTERIA.GDB.new and must open and hold schema version 3. Only then,
 // with the checking program closed and every connection of this process closed, the
-// old file steps aside as DB/OLD.GDB, the new one takes its name, and the leftovers
-// go. Any failure is told to the player and leaves the old database in use.
+// old file steps aside under a name with the date (DB/LOTERIA_yyyy-MM-dd_HH-mm-ss.GDB,
+// never deleted), the new one takes its name, and the download goes. A refusal or any
+// failure is told to the player and leaves the old database in use.
 //
 // The address must be https, or http to a literal loopback address, as for program
 // updates, and so must every address it redirects to.
@@ -36,6 +41,19 @@ public:
     std::function<void()> closeConnections;
     // Ends the program; the default leaves the event loop at once.
     std::function<void()> terminate;
+    // The clock that dates the kept file, and the file rename (tests make it fail).
+    std::function<QDateTime()> now;
+    std::function<bool(const QString &from, const QString &to)> rename;
+
+    // What the refresh learns of a database file before it offers to replace it.
+    struct DatabaseFacts {
+        bool exists = false;
+        bool readable = false;   // opened and its tables read
+        int version = -1;        // NUMERODAVERSAO; -1 without the table or a number
+        qint64 contests = 0;     // contests of the five games together
+        QString error;           // why it could not be read
+    };
+    static DatabaseFacts inspect(const QString &databaseFile);
 
     void spb_versaoClick();
     void dbancoProgress(qint64 bytesReceived);
@@ -50,7 +68,11 @@ public:
     static QString zipFile();           // DB/loteria.zip
     static QString databaseFile();      // DB/LOTERIA.GDB
     static QString newDatabaseFile();   // DB/LOTERIA.GDB.new
-    static QString oldDatabaseFile();   // DB/OLD.GDB
+    // DB/LOTERIA_yyyy-MM-dd_HH-mm-ss.GDB, with _2, _3 … when that name is taken.
+    static QString keptDatabaseFile(const QDateTime &when);
+
+    // "A base de dados do programa (…) tem N concursos gravados e será substituída …"
+    static QString replaceQuestion(const QString &databaseFile, qint64 contests);
 
 private:
     void dbancoError(FileDownload::Error e);

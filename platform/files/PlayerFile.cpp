@@ -1,0 +1,236 @@
+#include "PlayerFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace PlayerFile {
+
+namespace {
+
+qint64 systemRead(int fd, char *buffer, qint64 bytes)
+{
+    return qint64(::read(fd, buffer, size_t(bytes)));
+}
+
+ReadCall g_read = &systemRead;
+Progress g_progress;
+
+// The state of ReadFault: bytes handed out since the file was opened.
+int g_faultError = 0;
+qint64 g_faultAfter = 0;
+qint64 g_faultDone = 0;
+
+qint64 faultyRead(int fd, char *buffer, qint64 bytes)
+{
+    if (g_faultDone >= g_faultAfter) {
+        errno = g_faultError;
+        return -1;
+    }
+    const qint64 n = systemRead(fd, buffer, qMin(bytes, g_faultAfter - g_faultDone));
+    if (n > 0)
+        g_faultDone += n;
+    return n;
+}
+
+QString shownName(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? path : name;
+}
+
+class Fd {
+public:
+    explicit Fd(int fd) : m_fd(fd) {}
+    ~Fd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+Result unreadable(const QString &path, int error, Result r = {})
+{
+    r.outcome = Outcome::Unreadable;
+    r.systemError = error;
+    r.message = unreadableText(path, error);
+    return r;
+}
+
+} // namespace
+
+QString reason(int e)
+{
+    switch (e) {
+    case ENOENT:
+        return QStringLiteral("o arquivo não existe");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("não há permissão para ler o arquivo");
+    case EIO:
+        return QStringLiteral("erro de leitura no dispositivo (o disco ou o pendrive pode ter sido retirado)");
+    case EISDIR:
+        return QStringLiteral("o nome é de uma pasta, não de um arquivo");
+    case ENOTDIR:
+        return QStringLiteral("uma parte do caminho não é uma pasta");
+    case ENODEV:
+    case ENXIO:
+    case ENOMEDIUM:
+        return QStringLiteral("o dispositivo não está disponível");
+    case ENOMEM:
+        return QStringLiteral("não há memória suficiente");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("há arquivos abertos demais no sistema");
+    case ESTALE:
+    case ENOTCONN:
+    case EHOSTDOWN:
+        return QStringLiteral("o arquivo não está mais disponível na rede");
+    case ETIMEDOUT:
+        return QStringLiteral("o dispositivo demorou demais para responder");
+    case ENAMETOOLONG:
+    case ELOOP:
+        return QStringLiteral("o nome do arquivo não é válido");
+    case EOVERFLOW:
+    case EFBIG:
+        return QStringLiteral("o arquivo é grande demais");
+    default:
+        return QStringLiteral("erro do sistema nº %1").arg(e);
+    }
+}
+
+QString unreadableText(const QString &path, int systemError)
+{
+    return QStringLiteral("Não foi possível ler o arquivo %1: %2.").arg(shownName(path), reason(systemError));
+}
+
+QString tooLargeText(const QString &path)
+{
+    return QStringLiteral("Não foi possível ler o arquivo %1: o arquivo é grande demais para uma lista de apostas.")
+        .arg(shownName(path));
+}
+
+void setProgress(Progress progress)
+{
+    g_progress = std::move(progress);
+}
+
+void setReadCall(ReadCall call)
+{
+    g_read = call ? call : &systemRead;
+}
+
+ReadFault::ReadFault(int error, qint64 afterBytes)
+{
+    g_faultError = error;
+    g_faultAfter = afterBytes;
+    setReadCall(&faultyRead);
+}
+
+ReadFault::~ReadFault()
+{
+    setReadCall(nullptr);
+}
+
+Result read(const QString &path, const std::function<bool(QByteArrayView)> &take, const Options &options)
+{
+    Result r;
+    const QByteArray local = QFile::encodeName(path);
+    const int fd = ::open(local.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return unreadable(path, errno);
+    const Fd file(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return unreadable(path, errno);
+    if (S_ISDIR(st.st_mode))
+        return unreadable(path, EISDIR);
+    r.size = S_ISREG(st.st_mode) ? qint64(st.st_size) : 0;
+    if (r.size > options.maxBytes) {
+        r.outcome = Outcome::TooLarge;
+        r.message = tooLargeText(path);
+        return r;
+    }
+
+    g_faultDone = 0;
+    const bool showing = g_progress && r.size > ProgressFromBytes;
+    struct Done {
+        const bool showing;
+        const QString &path;
+        const qint64 total;
+        ~Done()
+        {
+            if (showing && g_progress)
+                g_progress(path, total, total);
+        }
+    } done{showing, path, r.size};
+    if (showing)
+        g_progress(path, 0, r.size);
+
+    QByteArray slice(qsizetype(qBound<qint64>(64 * 1024, r.size + 1, SliceBytes)), Qt::Uninitialized);
+    for (;;) {
+        // Fill the slice before handing it on: a file read in pieces gives the caller
+        // the same slices whatever the device delivers per call.
+        qint64 filled = 0;
+        bool atEnd = false;
+        while (filled < slice.size()) {
+            const qint64 n = g_read(fd, slice.data() + filled, slice.size() - filled);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return unreadable(path, errno, r);
+            }
+            if (n == 0) {
+                atEnd = true;
+                break;
+            }
+            filled += n;
+        }
+        if (r.bytesRead + filled > options.maxBytes) {   // it grew while being read
+            r.outcome = Outcome::TooLarge;
+            r.message = tooLargeText(path);
+            return r;
+        }
+        r.bytesRead += filled;
+        if (filled > 0 && !take(QByteArrayView(slice.constData(), filled))) {
+            r.outcome = Outcome::Stopped;
+            return r;
+        }
+        if (showing && !atEnd)
+            g_progress(path, qMin(r.bytesRead, r.size), r.size);
+        if (atEnd)
+            return r;
+    }
+}
+
+Result readAll(const QString &path, QByteArray &bytes, const Options &options)
+{
+    QByteArray whole;
+    bool reserved = false;
+    const Result r = read(
+        path,
+        [&](QByteArrayView slice) {
+            if (!reserved) {
+                reserved = true;
+                const QFileInfo info(path);
+                if (info.isFile() && info.size() > slice.size())
+                    whole.reserve(qsizetype(qMin(info.size(), options.maxBytes)));
+            }
+            whole.append(slice.data(), slice.size());
+            return true;
+        },
+        options);
+    if (r.ok())
+        bytes = std::move(whole);
+    return r;
+}
+
+} // namespace PlayerFile

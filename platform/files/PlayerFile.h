@@ -1,0 +1,75 @@
+#pragma once
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <functional>
+
+// The one way a player's file is read (bet lists, line files, hand-off files), for
+// every window of both programs:
+// - the size is checked against the limit before a byte is read;
+// - the file is read in slices, with progress when it is large;
+// - a read that fails is told with the system's reason in Portuguese, apart from an
+//   empty file, which reads fine with no byte;
+// - the caller takes what was read only when the whole file was read.
+namespace PlayerFile {
+
+inline constexpr qint64 MaxBytes = qint64(256) << 20;
+inline constexpr qint64 SliceBytes = qint64(4) << 20;
+// Files past this show their progress while they are read.
+inline constexpr qint64 ProgressFromBytes = qint64(16) << 20;
+
+enum class Outcome {
+    Read,         // the whole file was read (it may have been empty)
+    TooLarge,     // past the limit: refused before reading, or grew past it meanwhile
+    Unreadable,   // opening or reading failed
+    Stopped,      // the caller's slice handler refused to go on
+};
+
+struct Result {
+    Outcome outcome = Outcome::Read;
+    qint64 size = 0;        // the file's size when opened
+    qint64 bytesRead = 0;
+    int systemError = 0;    // the reason of an unreadable file (errno)
+    QString message;        // the player's text for TooLarge and Unreadable
+    bool ok() const { return outcome == Outcome::Read; }
+    bool empty() const { return ok() && bytesRead == 0; }
+};
+
+struct Options {
+    qint64 maxBytes = MaxBytes;
+};
+
+// Reads the file slice by slice; take() gets each slice in order and returns false to
+// stop the read (Outcome::Stopped).
+Result read(const QString &path, const std::function<bool(QByteArrayView)> &take, const Options &options = {});
+// The whole file; `bytes` is replaced only when the read succeeds.
+Result readAll(const QString &path, QByteArray &bytes, const Options &options = {});
+
+// "Não foi possível ler o arquivo <nome>: <motivo>."
+QString unreadableText(const QString &path, int systemError);
+// "Não foi possível ler o arquivo <nome>: o arquivo é grande demais para uma lista de apostas."
+QString tooLargeText(const QString &path);
+// The system's reason for an errno value, in Portuguese.
+QString reason(int systemError);
+
+// Shows the progress of a large read: done of total bytes; called with done 0 before
+// the first slice and with done == total at the end (also when the read fails).
+using Progress = std::function<void(const QString &path, qint64 done, qint64 total)>;
+void setProgress(Progress progress);
+
+// The read call itself, so that tests can make a read fail (an unplugged stick): it
+// returns the bytes read, 0 at the end, or -1 with errno set. nullptr: the system's.
+using ReadCall = qint64 (*)(int fd, char *buffer, qint64 bytes);
+void setReadCall(ReadCall call);
+
+// For tests: while it lives, reads fail with `error` once `afterBytes` bytes of a file
+// have been read (0: the first read fails).
+class ReadFault {
+public:
+    explicit ReadFault(int error, qint64 afterBytes = 0);
+    ~ReadFault();
+    ReadFault(const ReadFault &) = delete;
+    ReadFault &operator=(const ReadFault &) = delete;
+};
+
+} // namespace PlayerFile

@@ -1,0 +1,197 @@
+// The one read of a player's file: size checked before reading, slices with progress,
+// an unreadable file (with the system's reason) told apart from an empty one, and the
+// caller's list untouched unless the whole file was read; the line limit of a list
+// checked while the file is read.
+#include "CompactLines.h"
+#include "PlayerFile.h"
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+
+class PlayerFileTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(m_dir.filePath(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write the fixture");
+        return f.fileName();
+    }
+    QString sparse(const QString &name, qint64 size)
+    {
+        QFile f(m_dir.filePath(name));
+        if (!f.open(QIODevice::WriteOnly) || !f.resize(size))
+            qFatal("cannot size the fixture");
+        return f.fileName();
+    }
+
+private slots:
+    void cleanup() { PlayerFile::setProgress({}); }
+
+    void readOutcomes_data()
+    {
+        QTest::addColumn<QString>("name");          // "" : the folder itself
+        QTest::addColumn<QByteArray>("bytes");      // written unless the name is missing.txt
+        QTest::addColumn<int>("failAfter");         // -1: no injected error
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("message");
+        const QString eio = QStringLiteral("Não foi possível ler o arquivo bets.txt: erro de leitura no dispositivo (o "
+                                           "disco ou o pendrive pode ter sido retirado).");
+        const QByteArray three = "01 02\r\n03 04\r\n05 06\r\n";
+        QTest::newRow("whole file") << "bets.txt" << three << -1 << int(PlayerFile::Outcome::Read) << QString();
+        QTest::newRow("empty file") << "bets.txt" << QByteArray() << -1 << int(PlayerFile::Outcome::Read) << QString();
+        QTest::newRow("read fails at once") << "bets.txt" << three << 0 << int(PlayerFile::Outcome::Unreadable) << eio;
+        QTest::newRow("read fails midway") << "bets.txt" << three << 7 << int(PlayerFile::Outcome::Unreadable) << eio;
+        QTest::newRow("empty file, read fails") << "bets.txt" << QByteArray() << 0 << int(PlayerFile::Outcome::Unreadable)
+                                                << eio;
+        QTest::newRow("missing") << "missing.txt" << QByteArray() << -1 << int(PlayerFile::Outcome::Unreadable)
+                                 << QStringLiteral("Não foi possível ler o arquivo missing.txt: o arquivo não existe.");
+        QTest::newRow("folder") << "" << QByteArray() << -1 << int(PlayerFile::Outcome::Unreadable)
+                                << QStringLiteral("o nome é de uma pasta, não de um arquivo.");
+    }
+    void readOutcomes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, failAfter);
+        QFETCH(int, outcome);
+        QFETCH(QString, message);
+        const QString path = name.isEmpty() ? m_dir.filePath(QStringLiteral("sub"))
+                                            : name == QLatin1String("missing.txt") ? m_dir.filePath(name)
+                                                                                   : write(name, bytes);
+        if (name.isEmpty())
+            QDir(m_dir.path()).mkpath(QStringLiteral("sub"));
+        QByteArray read("kept");
+        std::optional<PlayerFile::ReadFault> fault;
+        if (failAfter >= 0)
+            fault.emplace(EIO, failAfter);
+        const PlayerFile::Result r = PlayerFile::readAll(path, read);
+        fault.reset();
+        QCOMPARE(int(r.outcome), outcome);
+        QVERIFY2(r.message.endsWith(message), qPrintable(r.message));
+        if (r.ok()) {
+            QCOMPARE(read, bytes);
+            QCOMPARE(r.empty(), bytes.isEmpty());
+        } else {
+            QCOMPARE(read, QByteArray("kept"));
+            QVERIFY(!r.empty());
+        }
+    }
+
+    void sizeIsCheckedBeforeReading()
+    {
+        const QString big = sparse(QStringLiteral("grande.txt"), PlayerFile::MaxBytes + 1);
+        QByteArray read("kept");
+        // Any read would fail with EIO: the refusal comes before the first one.
+        const PlayerFile::ReadFault unplugged(EIO);
+        const PlayerFile::Result r = PlayerFile::readAll(big, read);
+        QCOMPARE(r.outcome, PlayerFile::Outcome::TooLarge);
+        QCOMPARE(r.message, QStringLiteral("Não foi possível ler o arquivo grande.txt: o arquivo é grande demais para "
+                                           "uma lista de apostas."));
+        QCOMPARE(r.bytesRead, 0);
+        QCOMPARE(read, QByteArray("kept"));
+        // The same holds for a caller's own limit.
+        const QString small = write(QStringLiteral("small.txt"), QByteArray(101, 'x'));
+        QCOMPARE(PlayerFile::readAll(small, read, {100}).outcome, PlayerFile::Outcome::TooLarge);
+    }
+
+    void largeFilesAreReadInSlicesWithProgress()
+    {
+        const qint64 size = PlayerFile::ProgressFromBytes + 5;
+        const QString path = sparse(QStringLiteral("big.txt"), size);
+        QList<qint64> seen;
+        PlayerFile::setProgress([&](const QString &p, qint64 done, qint64 total) {
+            QCOMPARE(p, path);
+            QCOMPARE(total, size);
+            seen << done;
+        });
+        QList<qint64> slices;
+        const PlayerFile::Result r = PlayerFile::read(path, [&](QByteArrayView s) {
+            slices << s.size();
+            return true;
+        });
+        QVERIFY(r.ok());
+        QCOMPARE(r.bytesRead, size);
+        QCOMPARE(slices.size(), 5);
+        QCOMPARE(slices.first(), PlayerFile::SliceBytes);
+        QCOMPARE(slices.last(), 5);
+        QCOMPARE(seen.first(), 0);
+        QCOMPARE(seen.last(), size);
+        QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+        QVERIFY(seen.size() >= 5);
+
+        // A read that fails midway still closes its progress.
+        seen.clear();
+        QByteArray read("kept");
+        {
+            const PlayerFile::ReadFault unplugged(EIO, 2 * PlayerFile::SliceBytes + 3);
+            QCOMPARE(PlayerFile::readAll(path, read).outcome, PlayerFile::Outcome::Unreadable);
+        }
+        QCOMPARE(seen.last(), size);
+        QCOMPARE(read, QByteArray("kept"));
+
+        // Small files show none.
+        seen.clear();
+        QVERIFY(PlayerFile::readAll(write(QStringLiteral("s.txt"), "01\r\n"), read).ok());
+        QVERIFY(seen.isEmpty());
+    }
+
+    void lineListsStopAtTheirLimitWhileReading()
+    {
+        // 3,000,000 lines in 12 MB: the limit of 1,000 is passed in the first slice,
+        // which is all that is read.
+        QByteArray text;
+        for (int i = 0; i < 3000000; ++i)
+            text += "01\r\n";
+        const QString path = write(QStringLiteral("many.txt"), text);
+        CompactLines lines;
+        lines.append(QByteArrayView("kept"));
+        CompactLines::LinesReading r = lines.readFile(path, 1000, qint64(400) << 20);
+        QVERIFY(r.overLimit);
+        QCOMPARE(r.file.outcome, PlayerFile::Outcome::Stopped);
+        QCOMPARE(r.file.bytesRead, PlayerFile::SliceBytes);
+        QCOMPARE(r.lines, 3000000);   // estimated from the slice
+        QCOMPARE(lines.count(), 1);
+        QCOMPARE(lines.line(0), QByteArrayView("kept"));
+
+        // At the limit exactly it loads.
+        r = lines.readFile(path, 3000000, qint64(400) << 20);
+        QVERIFY(r.ok());
+        QCOMPARE(lines.count(), 3000000);
+
+        // Past the byte limit it is refused unread, as over the limit, with an estimate.
+        lines.clear();
+        r = lines.readFile(path, 10000000, 1 << 20);
+        QVERIFY(r.overLimit);
+        QCOMPARE(r.file.outcome, PlayerFile::Outcome::TooLarge);
+        QCOMPARE(r.lines, 3000000);
+        QVERIFY(lines.isEmpty());
+
+        // Without a line limit the size limit is plain.
+        r = lines.readFile(path, 0, 1 << 20);
+        QVERIFY(!r.overLimit);
+        QCOMPARE(r.file.outcome, PlayerFile::Outcome::TooLarge);
+
+        // A read error leaves the lines and says why; loadFile raises that text.
+        lines.append(QByteArrayView("kept"));
+        {
+            const PlayerFile::ReadFault unplugged(EIO, 5);
+            QVERIFY(!lines.readFile(path).ok());
+            try {
+                lines.loadFile(path);
+                QFAIL("no error");
+            } catch (const LinesFileError &e) {
+                QVERIFY(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Não foi possível ler o arquivo many.txt: erro de leitura")));
+            }
+        }
+        QCOMPARE(lines.count(), 1);
+    }
+};
+
+QTEST_MAIN(PlayerFileTest)
+#include "tst_player_file.moc"
