@@ -666,8 +666,11 @@ void GameCheckEngine::MarkBets(const std::vector<int> &recNos)
             bytes[size_t(f)].push_back(t.toLatin1());
         }
         codes[size_t(f)].coded = latin1;
+        // Known to the marked table's field beforehand, so the rows are copied on several threads.
+        if (latin1)
+            cdsMarcadas.knowTexts(f, codes[size_t(f)].texts.mid(1));
     }
-    cdsMarcadas.appendRows(qsizetype(recNos.size()), [&](qsizetype i, RowFill &row) {
+    cdsMarcadas.appendRowsInParallel(qsizetype(recNos.size()), [&](qsizetype i, RowFill &row) {
         const Row src = cdsAposta.rowAt(recNos[size_t(i)] - 1);
         for (int f = 0; f < fields; ++f) {
             if (f >= 2 && codes[size_t(f)].coded) {
