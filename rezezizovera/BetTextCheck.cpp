@@ -2,7 +2,9 @@
 #include "BetLine.h"
 #include "Games.h"
 #include "LineText.h"
+#include "ParallelRanges.h"
 #include "TCriptografia.h"
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -80,9 +82,13 @@ bool isLatin1Space(uchar c)
 
 // One file line (tabs read as blanks) checked and written to out with one blank
 // between numbers. False with `why` set when it is no bet; a blank line adds nothing.
-bool takeFileLine(QByteArrayView raw, const GameInfo &game, const std::array<bool, 101> &valid, CompactLines &out,
-                  QByteArray &scratch, QString &why)
+// With out null the line is only checked; same then tells whether it is already
+// written as it would be kept (not blank, one blank between numbers, no tabs).
+bool takeFileLine(QByteArrayView raw, const GameInfo &game, const std::array<bool, 101> &valid, CompactLines *out,
+                  QByteArray &scratch, QString &why, bool *same = nullptr)
 {
+    if (same)
+        *same = false;
     qsizetype b = 0, e = raw.size();
     auto space = [&](qsizetype k) { return raw[k] == '\t' || isLatin1Space(uchar(raw[k])); };
     while (b < e && space(b))
@@ -128,7 +134,10 @@ bool takeFileLine(QByteArrayView raw, const GameInfo &game, const std::array<boo
         *w++ = c0;
         *w++ = c1;
     }
-    out.append(QByteArrayView(first, w - first));
+    if (out)
+        out->append(QByteArrayView(first, w - first));
+    if (same)
+        *same = w - first == raw.size() && std::memcmp(first, raw.data(), size_t(raw.size())) == 0;
     return true;
 }
 
@@ -184,82 +193,164 @@ BetBytesReading readBetBytes(QByteArray text, const GameInfo &game)
     BetBytesReading r;
     const std::array<bool, 101> valid = validNumbers(game);
     // Checked on the bytes as they came, before any list is made: a refused text
-    // costs nothing more than itself.
-    qsizetype i = 0;
-    forEachLine(QByteArrayView(text), [&](QByteArrayView line) {
+    // costs nothing more than itself. Pieces that end at line breaks go to threads of
+    // their own; the first bad line of the first piece that has one is the one named.
+    struct Piece {
+        qsizetype lines = 0;
+        bool bad = false;
+        BetLine::LineFault fault = BetLine::LineFault::None;
         bool empty = false;
-        const BetLine::LineFault fault = parseBytes(line, valid, empty);
-        if (fault != BetLine::LineFault::None || empty) {
-            r.badLine = int(i + 1);
-            r.message = badLineMessage(i, fault, empty, QString::fromLatin1(line), game);
-            return false;
-        }
-        ++i;
-        return true;
+        QByteArrayView line;
+    };
+    const QByteArrayView all(text);
+    const std::vector<long long> bounds =
+        ParallelRanges::lineBounds(all.data(), all.size(), ParallelRanges::pieces(all.size(), 1 << 20));
+    std::vector<Piece> pieces(bounds.size() - 1);
+    ParallelRanges::run(int(pieces.size()), [&](int p) {
+        Piece &piece = pieces[size_t(p)];
+        forEachLine(all.sliced(bounds[size_t(p)], bounds[size_t(p) + 1] - bounds[size_t(p)]), [&](QByteArrayView line) {
+            piece.fault = parseBytes(line, valid, piece.empty);
+            if (piece.fault != BetLine::LineFault::None || piece.empty) {
+                piece.bad = true;
+                piece.line = line;
+                return false;
+            }
+            ++piece.lines;
+            return true;
+        });
     });
-    if (r.ok())
-        r.lines = CompactLines::fromText(std::move(text));
+    qsizetype before = 0;
+    for (const Piece &piece : pieces) {
+        if (piece.bad) {
+            r.badLine = int(before + piece.lines + 1);
+            r.message = badLineMessage(before + piece.lines, piece.fault, piece.empty, QString::fromLatin1(piece.line), game);
+            return r;
+        }
+        before += piece.lines;
+    }
+    r.lines = CompactLines::fromText(std::move(text));
     return r;
 }
 
 BetFileLines readBetFileLines(QByteArray bytes, bool scrambled, const GameInfo &game)
 {
     BetFileLines r;
-    qsizetype from = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const qsizetype from = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     const std::array<bool, 101> valid = validNumbers(game);
-    QByteArray scratch;
-    QString why;
-    qsizetype bad = -1;
+    const QByteArrayView text = QByteArrayView(bytes).sliced(from);
+
+    // The text is cut into pieces that end at line breaks, each read on a thread of its
+    // own into a list of its own; the pieces' lists are joined in order afterwards.
+    struct Piece {
+        CompactLines lines;
+        qsizetype counted = 0;      // lines passed: every line, or the non-blank ones when scrambled
+        qsizetype bad = -1;         // the first line (as counted) that is no bet
+        QString why;
+        qsizetype badPair = -1;     // scrambled: the first non-blank line that does not decode
+        QString pairError;
+        bool same = true;           // every line already written as it is kept
+    };
+    const std::vector<long long> bounds =
+        ParallelRanges::lineBounds(text.data(), text.size(), ParallelRanges::pieces(text.size(), 1 << 20));
+    std::vector<Piece> pieces(bounds.size() - 1);
+    auto pieceText = [&](int p) { return text.sliced(bounds[size_t(p)], bounds[size_t(p) + 1] - bounds[size_t(p)]); };
 
     if (scrambled) {
-        // Every pair is checked before any bet, as the whole file is decoded first.
-        CompactLines decoded;
-        decoded.reserve(estimatedLines(QByteArrayView(bytes).sliced(from)), bytes.size() / 2);
-        qsizetype index = 0;
-        forEachLine(QByteArrayView(bytes).sliced(from), [&](QByteArrayView raw) {
-            qsizetype b = 0, e = raw.size();
-            while (b < e && uchar(raw[b]) <= ' ')
-                ++b;
-            while (e > b && uchar(raw[e - 1]) <= ' ')
-                --e;
-            if (b == e)
+        // Every pair is checked before any bet, as the whole file is decoded first: a
+        // pair that does not decode wins over a bad bet anywhere.
+        ParallelRanges::run(int(pieces.size()), [&](int p) {
+            Piece &piece = pieces[size_t(p)];
+            const QByteArrayView t = pieceText(p);
+            piece.lines.reserve(estimatedLines(t), t.size() / 2);
+            QByteArray decoded, scratch;
+            forEachLine(t, [&](QByteArrayView raw) {
+                qsizetype b = 0, e = raw.size();
+                while (b < e && uchar(raw[b]) <= ' ')
+                    ++b;
+                while (e > b && uchar(raw[e - 1]) <= ' ')
+                    --e;
+                if (b == e)
+                    return true;
+                try {
+                    TCriptografia::DecodeInto(raw, decoded);
+                } catch (const LineFormatError &err) {
+                    piece.badPair = piece.counted;
+                    piece.pairError = err.message();
+                    return false;
+                }
+                if (piece.bad < 0 && !takeFileLine(QByteArrayView(decoded), game, valid, &piece.lines, scratch, piece.why))
+                    piece.bad = piece.counted;
+                ++piece.counted;
                 return true;
-            ++index;
-            try {
-                TCriptografia::DecodeInto(raw, scratch);
-            } catch (const LineFormatError &err) {
-                r.error = QStringLiteral("O arquivo não é um arquivo criptografado de apostas: %1")
-                              .arg(QStringLiteral("Arquivo criptografado inválido, linha %1: %2").arg(index).arg(err.message()));
-                return false;
-            }
-            decoded.append(QByteArrayView(scratch));
-            return true;
+            });
         });
-        bytes = QByteArray();
-        if (!r.error.isEmpty())
-            return r;
-        r.lines.reserve(decoded.count(), decoded.memoryBytes());
-        for (qsizetype i = 0; i < decoded.count(); ++i)
-            if (!takeFileLine(decoded.line(i), game, valid, r.lines, scratch, why)) {
-                bad = i;
-                break;
+        qsizetype before = 0;
+        for (const Piece &piece : pieces) {
+            if (piece.badPair >= 0) {
+                r.error = QStringLiteral("O arquivo não é um arquivo criptografado de apostas: %1")
+                              .arg(QStringLiteral("Arquivo criptografado inválido, linha %1: %2")
+                                       .arg(before + piece.badPair + 1)
+                                       .arg(piece.pairError));
+                return r;
             }
+            before += piece.counted;
+        }
     } else {
-        r.lines.reserve(estimatedLines(QByteArrayView(bytes).sliced(from)), bytes.size());
-        qsizetype i = 0;
-        forEachLine(QByteArrayView(bytes).sliced(from), [&](QByteArrayView raw) {
-            if (!takeFileLine(raw, game, valid, r.lines, scratch, why)) {
-                bad = i;
-                return false;
-            }
-            ++i;
-            return true;
+        ParallelRanges::run(int(pieces.size()), [&](int p) {
+            Piece &piece = pieces[size_t(p)];
+            QByteArray scratch;
+            forEachLine(pieceText(p), [&](QByteArrayView raw) {
+                bool same = false;
+                if (!takeFileLine(raw, game, valid, nullptr, scratch, piece.why, &same)) {
+                    piece.bad = piece.counted;
+                    return false;
+                }
+                piece.same = piece.same && same;
+                ++piece.counted;
+                return true;
+            });
         });
     }
-    if (bad >= 0) {
-        r.error = QStringLiteral("A linha %1 do arquivo não é uma aposta: %2").arg(bad + 1).arg(why);
-        r.lines.clear();
-        return r;
+    qsizetype before = 0;
+    for (const Piece &piece : pieces) {
+        if (piece.bad >= 0) {
+            r.error = QStringLiteral("A linha %1 do arquivo não é uma aposta: %2").arg(before + piece.bad + 1).arg(piece.why);
+            return r;
+        }
+        before += piece.counted;
+    }
+    if (!scrambled) {
+        if (std::all_of(pieces.begin(), pieces.end(), [](const Piece &piece) { return piece.same; })) {
+            // Every line is already as it is kept: the file's bytes become the list.
+            if (from > 0)
+                bytes.remove(0, from);
+            r.lines = CompactLines::fromText(std::move(bytes));
+        } else {
+            ParallelRanges::run(int(pieces.size()), [&](int p) {
+                Piece &piece = pieces[size_t(p)];
+                const QByteArrayView t = pieceText(p);
+                piece.lines.reserve(estimatedLines(t), t.size());
+                QByteArray scratch;
+                forEachLine(t, [&](QByteArrayView raw) {
+                    return takeFileLine(raw, game, valid, &piece.lines, scratch, piece.why);
+                });
+            });
+        }
+    }
+    if (r.lines.isEmpty()) {
+        // The file's text goes before the pieces are joined, so the list is never held
+        // three times.
+        bytes = QByteArray();
+        qsizetype lines = 0, size = 0;
+        for (const Piece &piece : pieces) {
+            lines += piece.lines.count();
+            size += piece.lines.wholeTextSize() - 2 * piece.lines.count();
+        }
+        r.lines.reserve(lines, size);
+        for (Piece &piece : pieces) {
+            r.lines.appendLines(piece.lines);
+            piece.lines = CompactLines();
+        }
     }
     if (r.lines.isEmpty()) {
         r.empty = true;

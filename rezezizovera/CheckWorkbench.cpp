@@ -1,4 +1,5 @@
 #include "CheckWorkbench.h"
+#include "ParallelRanges.h"
 #include "DeliveredLook.h"
 #include <QScrollArea>
 #include "BetLine.h"
@@ -176,27 +177,42 @@ using WindowHelpers::HourglassScope;
 // one blank apart need no copy; any other line sends the whole list the long way.
 QString poolOfLines(const CompactLines &lines)
 {
-    std::array<bool, 100> seen{};
-    for (qsizetype i = 0; i < lines.count(); ++i) {
-        const QByteArrayView l = lines.line(i);
-        qsizetype b = 0, e = l.size();
-        while (b < e && uchar(l[b]) <= ' ')
-            ++b;
-        while (e > b && uchar(l[e - 1]) <= ' ')
-            --e;
-        bool plain = (e - b) % 3 == 2;
-        for (qsizetype k = b; plain && k < e; k += 3) {
-            plain = l[k] >= '0' && l[k] <= '9' && l[k + 1] >= '0' && l[k + 1] <= '9' && (k + 2 == e || l[k + 2] == ' ');
-            if (plain)
-                seen[size_t((l[k] - '0') * 10 + (l[k + 1] - '0'))] = true;
+    // Pieces of the list on threads of their own, each with its own numbers seen.
+    struct Piece {
+        std::array<bool, 100> seen{};
+        bool plain = true;
+    };
+    std::vector<Piece> pieces(size_t(std::max(1, ParallelRanges::pieces(lines.count(), 1 << 15))));
+    ParallelRanges::forPieces(lines.count(), int(pieces.size()), 0, 1, [&](int p, long long begin, long long end) {
+        Piece &piece = pieces[size_t(p)];
+        for (qsizetype i = begin; i < end && piece.plain; ++i) {
+            const QByteArrayView l = lines.line(i);
+            qsizetype b = 0, e = l.size();
+            while (b < e && uchar(l[b]) <= ' ')
+                ++b;
+            while (e > b && uchar(l[e - 1]) <= ' ')
+                --e;
+            bool plain = (e - b) % 3 == 2;
+            for (qsizetype k = b; plain && k < e; k += 3) {
+                plain = l[k] >= '0' && l[k] <= '9' && l[k + 1] >= '0' && l[k + 1] <= '9'
+                        && (k + 2 == e || l[k + 2] == ' ');
+                if (plain)
+                    piece.seen[size_t((l[k] - '0') * 10 + (l[k + 1] - '0'))] = true;
+            }
+            piece.plain = plain;
         }
-        if (!plain) {
+    });
+    std::array<bool, 100> seen{};
+    for (const Piece &piece : pieces) {
+        if (!piece.plain) {
             QStringList all;
             all.reserve(lines.count());
             for (qsizetype j = 0; j < lines.count(); ++j)
                 all << lines.text(j);
             return TFuncoes::UnionOfNumbers(all);
         }
+        for (int n = 0; n < 100; ++n)
+            seen[size_t(n)] = seen[size_t(n)] || piece.seen[size_t(n)];
     }
     QString out;
     for (int n = 0; n < 100; ++n)
@@ -1367,7 +1383,8 @@ void CheckWorkbench::cboxConcursosChange()
         return;
     }
     sttDataConcurso->setText(e->DrawDate());
-    ResetPointsTable();
+    // The check below fills the points table itself: its rows of zeros are not made first.
+    resetPointsTable(m_bets->isEmpty() || e->BetCount() == 0);
     setDrawn(e->DrawnNumbers());
     ShowDrawStats();
     ShowPoolHits();
@@ -1404,13 +1421,20 @@ void CheckWorkbench::showPointsTab()
 
 void CheckWorkbench::ResetPointsTable()
 {
+    resetPointsTable(true);
+}
+
+void CheckWorkbench::resetPointsTable(bool fill)
+{
     lboxSorteados->clear();
-    if (GameCheckEngine *e = engine()) {
+    if (GameCheckEngine *e = engine(); e && fill) {
         MemoryTable &t = e->cdsPontos;
         MemoryTable::UpdateHold hold(t);
         t.emptyTable();
         const int fields = t.fieldCount();
-        t.appendRows(m_bets->count(), [fields](qsizetype i, RowFill &row) {
+        for (int f = 1; f < fields; ++f)
+            t.knowTexts(f, {QStringLiteral("0")});
+        t.appendRowsInParallel(m_bets->count(), [fields](qsizetype i, RowFill &row) {
             char nr[24];
             const auto end = std::to_chars(nr, nr + sizeof nr, i + 1).ptr;
             row.setText(0, QLatin1StringView(nr, end - nr));

@@ -170,6 +170,7 @@ private:
     void showAdvancedSummary();
     void firstShow();
     void fillContestLists();
+    void resetPointsTable(bool fill);
     void clearReference();
     bool askBetFileName(QString &fileName);
     void setBetLines(const QStringList &lines, bool append);

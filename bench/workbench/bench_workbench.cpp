@@ -20,6 +20,7 @@
 #include "TFMostrarMarcadas.h"
 #include "TFRezezizovera.h"
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QApplication>
@@ -28,6 +29,9 @@
 #include <QFile>
 #include <QSet>
 #include <benchmark/benchmark.h>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -152,11 +156,100 @@ std::string key(const char *what, const benchmark::State &state)
     return std::string(what) + "/" + std::to_string(state.range(0)) + "/" + std::to_string(state.range(1));
 }
 
+// --- Limits: the least any program does with the same input, timed in the same run.
+
+template <class F>
+double bestSeconds(int runs, F f)
+{
+    double best = 1e9;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        best = std::min(best, t.nsecsElapsed() / 1e9);
+    }
+    return best;
+}
+
+// The bytes taken once into a buffer of their own and their lines counted with memchr.
+double copyAndScanSeconds(const QByteArray &text)
+{
+    volatile qsizetype sink = 0;
+    return bestSeconds(3, [&] {
+        QByteArray copy(text.size(), Qt::Uninitialized);
+        std::memcpy(copy.data(), text.constData(), size_t(text.size()));
+        qsizetype lines = 0;
+        const char *p = copy.constData();
+        const char *end = p + copy.size();
+        while (const void *hit = std::memchr(p, '\n', size_t(end - p))) {
+            ++lines;
+            p = static_cast<const char *>(hit) + 1;
+        }
+        sink = lines;
+    });
+}
+
+// The file read whole and its lines counted with memchr.
+double readAndScanSeconds(const QString &path)
+{
+    volatile qsizetype sink = 0;
+    return bestSeconds(3, [&] {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return;
+        const QByteArray bytes = f.readAll();
+        sink = bytes.count('\n');
+    });
+}
+
+// Every bet as a bit mask of its numbers (bit 0 = "00").
+std::vector<std::array<quint64, 2>> betMasks(const QByteArray &text)
+{
+    std::vector<std::array<quint64, 2>> masks;
+    std::array<quint64, 2> m{0, 0};
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') {
+            masks.push_back(m);
+            m = {0, 0};
+        } else if (c >= '0' && c <= '9' && text[i + 1] >= '0' && text[i + 1] <= '9') {
+            const int n = (c - '0') * 10 + (text[i + 1] - '0');
+            m[size_t(n >> 6)] |= quint64(1) << (n & 63);
+            ++i;
+        }
+    }
+    return masks;
+}
+
+// The hits of every bet against one draw and the bets per hit count, one popcount each.
+double popcountSeconds(const std::vector<std::array<quint64, 2>> &masks, const std::array<quint64, 2> &draw)
+{
+    volatile int sink = 0;
+    std::vector<quint8> hits(masks.size());
+    return bestSeconds(3, [&] {
+        std::array<int, 101> histogram{};
+        for (size_t i = 0; i < masks.size(); ++i) {
+            const int h = std::popcount(masks[i][0] & draw[0]) + std::popcount(masks[i][1] & draw[1]);
+            hits[i] = quint8(h);
+            ++histogram[size_t(h)];
+        }
+        sink = histogram[0];
+    });
+}
+
+void limitCounters(benchmark::State &state, double ours, double limit)
+{
+    state.counters["ours_ms"] = ours * 1000;
+    state.counters["limit_ms"] = limit * 1000;
+    state.counters["x_limit"] = limit > 0 ? ours / limit : 0;
+}
+
 void BM_ReceiveAndShow(benchmark::State &state)
 {
     setup();
     QByteArray text = betText(gameOf(state), int(state.range(0)), false);
     const double textMiB = double(text.size()) / (1 << 20);
+    const double limit = copyAndScanSeconds(text);
     TFRezezizovera main;
     main.show();
     QCoreApplication::processEvents();
@@ -174,6 +267,7 @@ void BM_ReceiveAndShow(benchmark::State &state)
             state.SkipWithError("no answer 1234");
     }
     memoryCounters(state);
+    limitCounters(state, seconds, limit);
     ourSeconds()[key("receive", state)] = seconds;
     CheckWorkbench *w = workbenchOf(int(gameOf(state)));
     state.counters["bets"] = w ? double(w->betList()->count()) : 0;
@@ -187,15 +281,60 @@ void BM_OpenFile(benchmark::State &state)
     const QString name = scrambled ? QStringLiteral("apostas.dat") : QStringLiteral("apostas.txt");
     s.fixture->folder().writeFile(name, betText(gameOf(state), int(state.range(0)), scrambled));
     const QString path = s.fixture->folder().file(name);
+    const double limit = readAndScanSeconds(path);
     std::unique_ptr<CheckWorkbench> w(createWorkbench(int(gameOf(state))));
     w->show();
     QCoreApplication::processEvents();
+    double seconds = 0;
     for (auto _ : state) {
         resetPeak();
+        QElapsedTimer t;
+        t.start();
         w->LoadBetFile(path);
         QCoreApplication::processEvents();
+        seconds = t.nsecsElapsed() / 1e9;
     }
     memoryCounters(state);
+    limitCounters(state, seconds, limit);
+    ourSeconds()[key(scrambled ? "open.dat" : "open", state)] = seconds;
+    state.counters["bets"] = double(w->betList()->count());
+    QFile::remove(path);
+}
+
+// "Abrir" as the player does it: the button of a workbench in the main window, the
+// file chosen in the open dialog, the list shown and checked against the contest on
+// the drawn list, and the window painted.
+void BM_OpenWindowPath(benchmark::State &state)
+{
+    Setup &s = setup();
+    const bool scrambled = state.range(2) != 0;
+    const QString name = scrambled ? QStringLiteral("abrir.dat") : QStringLiteral("abrir.txt");
+    s.fixture->folder().writeFile(name, betText(gameOf(state), int(state.range(0)), scrambled));
+    const QString path = s.fixture->folder().file(name);
+    const double limit = readAndScanSeconds(path);
+    TFRezezizovera main;
+    main.resize(1280, 900);
+    main.show();
+    main.ReceiveBetText(quint32(gameOf(state)), betText(gameOf(state), 10, false));
+    CheckWorkbench *w = workbenchOf(int(gameOf(state)));
+    w->findChild<QComboBox *>(QStringLiteral("cboxConcursos"))->setCurrentIndex(0);
+    w->cboxConcursosChange();
+    auto *open = w->findChild<QPushButton *>(QStringLiteral("btnAbrirArqJogos"));
+    QCoreApplication::processEvents();
+    auto &dialogs = static_cast<ScriptedDialogs &>(Dialogs::service());
+    double seconds = 0;
+    for (auto _ : state) {
+        dialogs.answerText(path);
+        resetPeak();
+        QElapsedTimer t;
+        t.start();
+        open->click();
+        QCoreApplication::processEvents();
+        main.grab();   // painted as the player sees it
+        seconds = t.nsecsElapsed() / 1e9;
+    }
+    memoryCounters(state);
+    limitCounters(state, seconds, limit);
     state.counters["bets"] = double(w->betList()->count());
     QFile::remove(path);
 }
@@ -209,7 +348,7 @@ void BM_SimpleCheck(benchmark::State &state)
     CheckWorkbench *w = workbenchOf(int(gameOf(state)));
     auto *contests = w->findChild<QComboBox *>(QStringLiteral("cboxConcursos"));
     QCoreApplication::processEvents();
-    double seconds = 0;
+    double seconds = 1e9;
     for (auto _ : state) {
         resetPeak();
         QElapsedTimer t;
@@ -217,9 +356,14 @@ void BM_SimpleCheck(benchmark::State &state)
         contests->setCurrentIndex(0);
         w->cboxConcursosChange();
         QCoreApplication::processEvents();
-        seconds = t.nsecsElapsed() / 1e9;
+        seconds = std::min(seconds, t.nsecsElapsed() / 1e9);
     }
     memoryCounters(state);
+    std::array<quint64, 2> draw{0, 0};
+    for (const QString &n : w->drawnNumbers())
+        draw[size_t(n.toInt() >> 6)] |= quint64(1) << (n.toInt() & 63);
+    const double limit = popcountSeconds(betMasks(w->betList()->wholeText()), draw);
+    limitCounters(state, seconds, limit);
     ourSeconds()[key("check", state)] = seconds;
 }
 
@@ -345,6 +489,42 @@ void BM_LiteralCheck(benchmark::State &state)
     }
     const double ours = ourSeconds()[key("check", state)];
     state.counters["ratio"] = ours > 0 ? seconds / ours : 0;
+}
+
+// The literal "Abrir": the file read into a list of strings, decoded line by line when
+// scrambled, and loaded row by row.
+void BM_LiteralOpen(benchmark::State &state)
+{
+    if (!literalWanted(state)) {
+        state.SkipWithError("row-by-row form at full size only with BENCH_LITERAL_FULL=1");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    Setup &s = setup();
+    const bool scrambled = state.range(2) != 0;
+    const QString name = scrambled ? QStringLiteral("literal.dat") : QStringLiteral("literal.txt");
+    s.fixture->folder().writeFile(name, betText(gameOf(state), int(state.range(0)), scrambled));
+    const QString path = s.fixture->folder().file(name);
+    double seconds = 0;
+    for (auto _ : state) {
+        resetPeak();
+        QElapsedTimer t;
+        t.start();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            state.SkipWithError("no file");
+        QStringList lines = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        if (scrambled)
+            TCriptografia::DecodeLines(lines);
+        LiteralTable table;
+        table.load(lines.join(QStringLiteral("\r\n")).toLatin1());
+        seconds = t.nsecsElapsed() / 1e9;
+    }
+    memoryCounters(state);
+    const double ours = ourSeconds()[key(scrambled ? "open.dat" : "open", state)];
+    state.counters["ratio"] = ours > 0 ? seconds / ours : 0;
+    QFile::remove(path);
 }
 
 // --- Marking and deleting (100,000 Lotofácil bets, half of them marked).
@@ -540,6 +720,8 @@ BENCHMARK(BM_LiteralReceive)->Apply(sizes)->Unit(benchmark::kMillisecond)->Itera
 BENCHMARK(BM_SimpleCheck)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LiteralCheck)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenFile)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LiteralOpen)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenWindowPath)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Mark)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DeleteMarked)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BlockTest)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -100,7 +100,8 @@ std::pair<qsizetype, qsizetype> countBreaks(const char *p, qsizetype n)
     constexpr quint64 Low7 = 0x7F7F7F7F7F7F7F7FULL;
     auto matches = [](quint64 w, quint64 pattern) {
         const quint64 x = w ^ pattern;   // a zero byte where w holds the byte looked for
-        return std::popcount(~(((x & Low7) + Low7) | x | Low7));
+        const quint64 top = ~(((x & Low7) + Low7) | x | Low7);   // its top bit set
+        return qsizetype((((top >> 7) * Ones) >> 56));           // summed without a popcount call
     };
     qsizetype cr = 0, lf = 0, i = 0;
     for (; i + 8 <= n; i += 8) {

@@ -139,9 +139,11 @@ public:
 
 private:
     friend class MemoryTable;
-    RowFill(MemoryTable *table, quint32 id) : m_table(table), m_id(id) {}
+    RowFill(MemoryTable *table, quint32 id, bool parallel = false) : m_table(table), m_id(id), m_parallel(parallel) {}
+    bool putParallel(int field, QLatin1StringView value);
     MemoryTable *m_table;
     quint32 m_id;
+    bool m_parallel;
 };
 using RowFiller = std::function<void(qsizetype, RowFill &)>;
 
@@ -226,6 +228,22 @@ public:
     void updateRows(const RowFiller &fill);
     // Visits every row in placement order, whatever order and filter show.
     void forEachRow(const std::function<void(qsizetype, const Row &)> &visit) const;
+
+    // The same as appendRows and updateRows for lists of millions of rows: fill runs
+    // on several threads at once, each on rows of its own. It may set numbers, Latin-1
+    // texts and, in a field made withFewValues, texts that field already holds or was
+    // told of by knowTexts. Any other value, or rows whose storage is not in one
+    // run, and the whole fill runs again on this thread, so the result is always
+    // that of appendRows / updateRows.
+    void appendRowsInParallel(qsizetype count, const RowFiller &fill);
+    void updateRowsInParallel(const RowFiller &fill);
+    // fill for the one row at place i of the placement order; the current row stays.
+    void updateRowAt(qsizetype i, const RowFiller &fill);
+    // Makes the field (withFewValues) ready to take these texts in a parallel fill.
+    void knowTexts(int field, const QStringList &texts);
+    // The row ids in placement order, whatever order and filter show; valid until the
+    // rows change.
+    const quint32 *placementIds(qsizetype &count) const;
     // Fast scans of a field made withFewValues: for each row id (Row::id) the code of
     // its value, and the text of each code (code 0 is null). Valid until the table
     // changes; `codes` is null when the field does not keep codes.

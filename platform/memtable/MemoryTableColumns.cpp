@@ -1,12 +1,47 @@
 // Column storage, field definitions and the conversions between field types.
 #include "MemoryTableImpl.h"
+#include "ParallelRanges.h"
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace memtable_detail {
+
+void *cellblocks::allocate(std::size_t bytes)
+{
+#ifdef __linux__
+    if (bytes >= Large) {
+        const std::size_t huge = std::size_t(2) << 20;
+        bytes = (bytes + huge - 1) & ~(huge - 1);
+        void *p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+        madvise(p, bytes, MADV_HUGEPAGE);   // a hint only
+#endif
+        return p;
+    }
+#endif
+    return ::operator new(bytes);
+}
+
+void cellblocks::deallocate(void *p, std::size_t bytes) noexcept
+{
+#ifdef __linux__
+    if (bytes >= Large) {
+        const std::size_t huge = std::size_t(2) << 20;
+        munmap(p, (bytes + huge - 1) & ~(huge - 1));
+        return;
+    }
+#endif
+    ::operator delete(p);
+}
 
 namespace {
 
@@ -231,8 +266,19 @@ void Column::resetKind()
 void Column::resize(std::size_t count)
 {
     // Exact sizes: the caller decides how much room to add.
-    cells.reserve(count * std::size_t(width));
-    cells.resize(count * std::size_t(width), kind == Kind::StrHeap ? 0xFF : 0);
+    const std::size_t from = cells.size();
+    const std::size_t to = count * std::size_t(width);
+    const bool freshZeroes = cells.capacity() == 0 && to >= cellblocks::Large && kind != Kind::StrHeap;
+    cells.reserve(to);
+    cells.resize(to);
+    if (to > from && !freshZeroes) {
+        const quint8 empty = kind == Kind::StrHeap ? 0xFF : 0;
+        quint8 *const p = cells.data() + from;
+        const long long n = static_cast<long long>(to - from);
+        ParallelRanges::forPieces(n, ParallelRanges::pieces(n, 1 << 20), 0, 1, [&](int, long long b, long long e) {
+            std::memset(p + b, empty, std::size_t(e - b));
+        });
+    }
     if (!isText()) {
         nulls.reserve((count + 63) / 64);
         nulls.resize((count + 63) / 64, ~quint64(0));
@@ -368,7 +414,7 @@ void Column::widen()
 {
     const int units = def.size;
     const std::size_t count = cells.size() / std::size_t(width);
-    std::vector<quint8> out(count * std::size_t(units) * 2, 0);
+    CellBytes out(count * std::size_t(units) * 2, 0);
     for (std::size_t s = 0; s < count; ++s)
         for (int k = 0; k < units; ++k)
             store<char16_t>(out.data() + (s * units + k) * 2, char16_t(cells[s * units + k]));
@@ -560,6 +606,21 @@ quint8 Column::codeForLatin1(const char *p, std::size_t len)
     return codeFor(QString::fromLatin1(p, qsizetype(len)));
 }
 
+quint8 Column::knownCode(const char *p, std::size_t len) const
+{
+    if (kind != Kind::StrCoded)
+        return 0;
+    len = std::min(len, std::size_t(def.size));
+    if (len <= 2 && !quick.empty()) {
+        const auto *u = reinterpret_cast<const quint8 *>(p);
+        const std::size_t key = len == 1 ? 1 + u[0] : 257 + std::size_t(u[0]) * 256 + u[1];
+        if (const quint8 code = quick[key])
+            return code;
+    }
+    const auto it = codeOf.constFind(QString::fromLatin1(p, qsizetype(len)));
+    return it == codeOf.cend() ? 0 : it.value();
+}
+
 quint8 Column::codeFor(QStringView text)
 {
     const QString key = text.toString();
@@ -602,7 +663,7 @@ bool Column::compactDict()
 
 void Column::spill()
 {
-    const std::vector<quint8> codes = std::move(cells);
+    const CellBytes codes = std::move(cells);
     const std::vector<QString> texts = std::move(dict);
     const std::size_t count = codes.size();
     dict.clear();
@@ -696,6 +757,14 @@ quint32 Storage::allocSlot()
     }
     ++gen[id]; // odd: in use
     return id;
+}
+
+quint32 Storage::allocRun(std::size_t count)
+{
+    const quint32 first = slotCount;
+    gen.resize(gen.size() + count, 1);   // odd: in use
+    slotCount += quint32(count);
+    return first;
 }
 
 void Storage::freeSlot(quint32 id)

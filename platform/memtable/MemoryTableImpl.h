@@ -2,7 +2,9 @@
 // Inside of MemoryTable, shared by its source files only.
 #include "MemoryTable.h"
 #include <QHash>
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace memtable_detail {
@@ -23,13 +25,51 @@ constexpr int kMaxStringSize = 32767;
 
 Kind kindOf(const FieldDef &def);
 
+// Blocks of cell bytes. Large ones come straight from the system, in 2 MiB pages
+// where it gives them, and already zero: a column of millions of rows is then neither
+// zeroed by hand nor faulted in page by page.
+namespace cellblocks {
+constexpr std::size_t Large = std::size_t(1) << 20;
+void *allocate(std::size_t bytes);
+void deallocate(void *p, std::size_t bytes) noexcept;
+} // namespace cellblocks
+
+// Bytes that a resize leaves unwritten, so that a large growth is filled by several
+// threads at once (each touching its own pages first) instead of zeroed on one.
+template <class T>
+struct UninitAllocator {
+    using value_type = T;
+    template <class U>
+    struct rebind {
+        using other = UninitAllocator<U>;
+    };
+    UninitAllocator() = default;
+    template <class U>
+    UninitAllocator(const UninitAllocator<U> &) noexcept {}
+    T *allocate(std::size_t n) { return static_cast<T *>(cellblocks::allocate(n * sizeof(T))); }
+    void deallocate(T *p, std::size_t n) noexcept { cellblocks::deallocate(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const UninitAllocator<U> &) const noexcept { return true; }
+    template <class U>
+    void construct(U *p) noexcept
+    {
+        ::new (static_cast<void *>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U *p, Args &&...args)
+    {
+        ::new (static_cast<void *>(p)) U(std::forward<Args>(args)...);
+    }
+};
+using CellBytes = std::vector<quint8, UninitAllocator<quint8>>;
+
 // One field's values for every row slot.
 struct Column {
     FieldDef def;
     Kind kind = Kind::I32;
     int width = 4;      // bytes per slot in `cells`
     bool wide = false;  // inline strings: UTF-16 slots instead of Latin-1
-    std::vector<quint8> cells;
+    CellBytes cells;
     std::vector<quint64> nulls; // numeric kinds: bit set = null
     std::vector<char> heap;     // StrHeap: varint length + UTF-8 bytes per value
     std::size_t garbage = 0;    // StrHeap: bytes of values no longer referenced
@@ -57,11 +97,14 @@ struct Column {
     bool isText() const { return kind == Kind::StrInline || kind == Kind::StrHeap || kind == Kind::StrCoded; }
     void resetKind();   // back to the kind the definition asks for (no rows)
 
+    // The code of a text the column already keeps; 0 when none. Reads only.
+    quint8 knownCode(const char *p, std::size_t len) const;
+    quint8 codeFor(QStringView text);   // 0 when the column stopped keeping codes
+    quint8 codeForLatin1(const char *p, std::size_t len);
+
 private:
     void widen();
     void compactHeap();
-    quint8 codeFor(QStringView text);   // 0 when the column stopped keeping codes
-    quint8 codeForLatin1(const char *p, std::size_t len);
     bool compactDict();                 // false: every code is in use
     void spill();                       // codes -> ordinary text slots
     quint32 heapAppend(const QByteArray &utf8);
@@ -80,6 +123,9 @@ struct Storage {
 
     void define(const QList<FieldDef> &fields); // validates; no rows
     quint32 allocSlot();
+    // count new slots in one run after the last (no free slot is reused); the columns
+    // must already have room for them. Returns the first.
+    quint32 allocRun(std::size_t count);
     void freeSlot(quint32 id);
     bool alive(quint32 id) const { return id < slotCount && (gen[id] & 1u); }
     void clearRows();
@@ -139,6 +185,9 @@ struct MemoryTable::Impl {
     bool appendMode = true;
     std::vector<memtable_detail::Cell> pending;
     std::vector<bool> assigned;
+
+    // A parallel fill met a value it could not write from several threads at once.
+    std::atomic<bool> parallelMiss{false};
 
     QString fileName;
     bool modified = false;

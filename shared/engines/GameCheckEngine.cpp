@@ -4,6 +4,7 @@
 #include "DialogService.h"
 #include "Formats.h"
 #include "LineText.h"
+#include "ParallelRanges.h"
 #include "Random.h"
 #include "TDM_Rezezizovera.h"
 #include "TFuncoes.h"
@@ -419,36 +420,86 @@ double GameCheckEngine::TierPrize(int tier, int draw) const
 template <class Lines>
 int GameCheckEngine::checkBetList(const Lines &lines) const
 {
-    int maxCount = 0;
+    return checkBetList(lines, nullptr);
+}
+
+template <class Lines>
+int GameCheckEngine::checkBetList(const Lines &lines, std::array<bool, CodeCount> *used) const
+{
+    // Pieces of the list on threads of their own; the first bad line of the first
+    // piece that has one is the one named.
+    struct Piece {
+        int maxCount = 0;
+        qsizetype bad = -1;
+        bool empty = false;
+        std::array<bool, CodeCount> used{};
+    };
     const qsizetype n = lineCount(lines);
-    for (qsizetype i = 0; i < n; ++i) {
-        const auto line = lineAt(lines, i);
-        int count = 0;
-        bool good = true;
-        forEachTokenAt(line, [&](qsizetype at, qsizetype len) {
-            ++count;
-            good = tokenCode(line, at, len) != NoCode;
-            return good;
-        });
-        if (!good)
+    std::vector<Piece> pieces(size_t(std::max(1, ParallelRanges::pieces(n, 1 << 15))));
+    ParallelRanges::forPieces(n, int(pieces.size()), 0, 1, [&](int p, long long begin, long long end) {
+        Piece &piece = pieces[size_t(p)];
+        for (qsizetype i = begin; i < end; ++i) {
+            const auto line = lineAt(lines, i);
+            int count = 0;
+            bool good = true;
+            forEachTokenAt(line, [&](qsizetype at, qsizetype len) {
+                ++count;
+                const quint8 c = tokenCode(line, at, len);
+                good = c != NoCode;
+                if (good)
+                    piece.used[c] = true;
+                return good;
+            });
+            if (!good || count == 0) {
+                piece.bad = i;
+                piece.empty = good;
+                return;
+            }
+            piece.maxCount = std::max(piece.maxCount, count);
+        }
+    });
+    int maxCount = 0;
+    for (const Piece &piece : pieces) {
+        if (piece.bad >= 0) {
+            if (piece.empty)
+                throw CheckEngineError(QStringLiteral("A linha %1 está vazia.").arg(piece.bad + 1));
             throw CheckEngineError(
                 QStringLiteral("A linha %1 não é uma aposta (números de dois dígitos separados por um espaço): \"%2\"")
-                    .arg(i + 1)
-                    .arg(shownLine(lineText(line))));
-        if (count == 0)
-            throw CheckEngineError(QStringLiteral("A linha %1 está vazia.").arg(i + 1));
-        maxCount = std::max(maxCount, count);
+                    .arg(piece.bad + 1)
+                    .arg(shownLine(lineText(lineAt(lines, piece.bad)))));
+        }
+        maxCount = std::max(maxCount, piece.maxCount);
+        if (used)
+            for (int c = 0; c < CodeCount; ++c)
+                (*used)[size_t(c)] = (*used)[size_t(c)] || piece.used[size_t(c)];
     }
     return maxCount;
 }
 
 template <class Lines>
-void GameCheckEngine::fillBetRows(MemoryTable &table, const Lines &lines, bool withPoints)
+void GameCheckEngine::fillBetRows(MemoryTable &table, const Lines &lines, bool withPoints,
+                                  const std::array<bool, CodeCount> *used)
 {
     const int firstNumber = withPoints ? 2 : 1;
     const int count = table.fieldCount() - firstNumber;
-    // Lines already checked: every token is a number of one or two digits.
-    table.appendRows(lineCount(lines), [&](qsizetype i, RowFill &row) {
+    // With the numbers the lines use known to every number field beforehand, the rows
+    // are filled on several threads.
+    if (used) {
+        QStringList texts;
+        for (int c = 0; c < CodeCount; ++c)
+            if ((*used)[size_t(c)])
+                texts << QString(codeText(quint8(c)));
+        for (int f = firstNumber; f < table.fieldCount(); ++f)
+            table.knowTexts(f, texts);
+    }
+    // Lines already checked: every token is a number of one or two digits. The bet
+    // table's "TOTAL" row goes in with them, so the columns grow once.
+    const qsizetype n = lineCount(lines);
+    const auto fill = [&](qsizetype i, RowFill &row) {
+        if (i == n) {
+            row.setText(0, QLatin1StringView("TOTAL"));
+            return;
+        }
         row.setText(0, NumberText(i + 1).view);
         if (withPoints)
             row.setInteger(1, 0);
@@ -458,7 +509,12 @@ void GameCheckEngine::fillBetRows(MemoryTable &table, const Lines &lines, bool w
             row.setText(firstNumber + k, codeText(tokenCode(line, at, len)));
             return ++k < count;
         });
-    });
+    };
+    const qsizetype rows = withPoints ? n + 1 : n;
+    if (used)
+        table.appendRowsInParallel(rows, fill);
+    else
+        table.appendRows(rows, fill);
 }
 
 void GameCheckEngine::BuildBetTable(int count)
@@ -491,12 +547,12 @@ void GameCheckEngine::loadBets(const Lines &lines)
     requireCreated();
     if (lineCount(lines) == 0)
         return;
-    const int k = checkBetList(lines);
+    std::array<bool, CodeCount> used{};
+    const int k = checkBetList(lines, &used);
     MemoryTable::UpdateHold hold(cdsAposta);
     MemoryTable::UpdateHold holdMarked(cdsMarcadas);
     BuildBetTable(k);
-    fillBetRows(cdsAposta, lines, true);
-    cdsAposta.appendRows(1, [](qsizetype, RowFill &row) { row.setText(0, QLatin1StringView("TOTAL")); });
+    fillBetRows(cdsAposta, lines, true, &used);
 }
 
 int GameCheckEngine::BetNumberCount() const
@@ -610,8 +666,11 @@ void GameCheckEngine::MarkBets(const std::vector<int> &recNos)
             bytes[size_t(f)].push_back(t.toLatin1());
         }
         codes[size_t(f)].coded = latin1;
+        // Known to the marked table's field beforehand, so the rows are copied on several threads.
+        if (latin1)
+            cdsMarcadas.knowTexts(f, codes[size_t(f)].texts.mid(1));
     }
-    cdsMarcadas.appendRows(qsizetype(recNos.size()), [&](qsizetype i, RowFill &row) {
+    cdsMarcadas.appendRowsInParallel(qsizetype(recNos.size()), [&](qsizetype i, RowFill &row) {
         const Row src = cdsAposta.rowAt(recNos[size_t(i)] - 1);
         for (int f = 0; f < fields; ++f) {
             if (f >= 2 && codes[size_t(f)].coded) {
@@ -771,9 +830,8 @@ void GameCheckEngine::CountPoints(bool accumulate)
     std::vector<quint8> points(size_t(bets), 0);
     std::vector<int> histogram(size_t(d) + 1, 0);
     std::vector<int> perPosition(size_t(k), 0);
-    t.forEachRow([&](qsizetype i, const Row &row) {
-        if (i >= bets)
-            return;
+    // The hits of one row; the counts go to the piece's own totals.
+    auto countRow = [&](qsizetype i, const Row &row, int *pieceHistogram, int *piecePositions) {
         quint64 seen[2] = {0, 0};
         int hits = 0;
         const quint32 id = row.id();
@@ -786,29 +844,56 @@ void GameCheckEngine::CountPoints(bool accumulate)
                 continue;   // a number the bet holds twice hits once
             seen[c >> 6] |= bit;
             ++hits;
-            ++perPosition[size_t(f)];
+            ++piecePositions[f];
         }
         hits = std::min(hits, d);
         points[size_t(i)] = quint8(hits);
-        ++histogram[size_t(hits)];
-    });
+        ++pieceHistogram[hits];
+    };
+    if (allCoded) {
+        // Rows read straight from their codes, on several threads.
+        qsizetype idCount = 0;
+        const quint32 *ids = t.placementIds(idCount);
+        const int pieces = std::max(1, ParallelRanges::pieces(bets, 1 << 15));
+        std::vector<std::vector<int>> pieceHistogram(size_t(pieces), std::vector<int>(size_t(d) + 1, 0));
+        std::vector<std::vector<int>> piecePositions(size_t(pieces), std::vector<int>(size_t(k) + 1, 0));
+        ParallelRanges::forPieces(bets, pieces, 0, 1, [&](int p, long long begin, long long end) {
+            for (long long i = begin; i < end; ++i)
+                countRow(qsizetype(i), Row(&t, ids[i]), pieceHistogram[size_t(p)].data(),
+                         piecePositions[size_t(p)].data());
+        });
+        for (int p = 0; p < pieces; ++p) {
+            for (int h = 0; h <= d; ++h)
+                histogram[size_t(h)] += pieceHistogram[size_t(p)][size_t(h)];
+            for (int f = 0; f < k; ++f)
+                perPosition[size_t(f)] += piecePositions[size_t(p)][size_t(f)];
+        }
+    } else {
+        t.forEachRow([&](qsizetype i, const Row &row) {
+            if (i < bets)
+                countRow(i, row, histogram.data(), perPosition.data());
+        });
+    }
 
     auto writeTotal = [&](RowFill &row) {
         row.setText(0, QLatin1StringView("TOTAL"));
         for (int f = 0; f < k; ++f)
             row.setText(2 + f, NumberText(perPosition[size_t(f)]).view);
     };
-    t.updateRows([&](qsizetype i, RowFill &row) {
+    // The points on several threads; the totals row, which takes new texts, after them.
+    t.updateRowsInParallel([&](qsizetype i, RowFill &row) {
         if (i < bets)
             row.setInteger(1, points[size_t(i)]);
-        else
-            writeTotal(row);
     });
+    for (qsizetype i = bets; i < rows; ++i)
+        t.updateRowAt(i, [&](qsizetype, RowFill &row) { writeTotal(row); });
     if (!hasTotal)
         t.appendRows(1, [&](qsizetype, RowFill &row) { writeTotal(row); });
 
     cdsPontos.emptyTable();
-    cdsPontos.appendRows(qsizetype(bets) + 1, [&](qsizetype i, RowFill &row) {
+    for (int h = 0; h <= d; ++h)
+        cdsPontos.knowTexts(1 + h, {QStringLiteral("x"), QString(NumberText(histogram[size_t(h)]).view)});
+    cdsPontos.appendRowsInParallel(qsizetype(bets) + 1, [&](qsizetype i, RowFill &row) {
         if (i < bets) {
             row.setText(0, NumberText(i + 1).view);
             row.setText(1 + points[size_t(i)], QLatin1StringView("x"));

@@ -283,8 +283,13 @@ private:
     // The largest count of numbers of the lines; throws for a malformed line.
     template <class Lines>
     int checkBetList(const Lines &lines) const;
+    // The same, also telling which number codes the lines use.
+    static constexpr int CodeCount = 110;
     template <class Lines>
-    void fillBetRows(MemoryTable &table, const Lines &lines, bool withPoints);
+    int checkBetList(const Lines &lines, std::array<bool, CodeCount> *used) const;
+    template <class Lines>
+    void fillBetRows(MemoryTable &table, const Lines &lines, bool withPoints,
+                     const std::array<bool, CodeCount> *used = nullptr);
     template <class Lines>
     void loadBets(const Lines &lines);
     template <class Lines>

@@ -1,9 +1,11 @@
 // Hits and prizes of the simple check: the points and prize tables, accumulation,
 // Lotomania's 0-hit tier, Quina's unused pts6, typed draws, numbers a bet holds twice,
-// Dupla Sena's second-draw prizes, totals above four digits, resets and filters.
+// Dupla Sena's second-draw prizes, totals above four digits, resets and filters, and a
+// list long enough to be worked in pieces.
 #include "EngineFixture.h"
 #include "GuardedApplication.h"
 #include "ScriptedDialogs.h"
+#include <QSet>
 #include <QtTest>
 
 class EnginePointsTest : public QObject {
@@ -203,6 +205,68 @@ private Q_SLOTS:
         QCOMPARE(rowTexts(t, 0), (QStringList{"TOTAL", "", "2", "0", "1"}));
         t.setFiltered(false);
         QCOMPARE(column(t, QStringLiteral("pontos")), (QStringList{"1", "0", "2", ""}));
+    }
+
+    // A list long enough to be loaded and counted in pieces on several threads gives
+    // what a plain count of every line gives: numbers, points, totals, histogram, and a
+    // bad line far down is the one named.
+    void aLongListCountsAsLineByLine()
+    {
+        auto e = m_fixture->engine(GameCode::MegaSena);
+        QStringList bets;
+        quint32 seed = 7;
+        auto next = [&seed](int top) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 8) % quint32(top));
+        };
+        for (int i = 0; i < 150000; ++i) {
+            QStringList numbers;
+            const int size = 6 + next(4);   // 6 .. 9 numbers, now and then one held twice
+            for (int k = 0; k < size; ++k)
+                numbers << QStringLiteral("%1").arg(1 + next(60), 2, 10, QLatin1Char('0'));
+            bets << numbers.join(QLatin1Char(' '));
+        }
+        QStringList bad = bets;
+        bad[140001] = QStringLiteral("01 2 x3");
+        QVERIFY_THROWS_EXCEPTION(CheckEngineError, e->LoadBets(bad));
+        try {
+            e->LoadBets(bad);
+        } catch (const CheckEngineError &err) {
+            QVERIFY2(err.message().startsWith(QStringLiteral("A linha 140002 ")), qPrintable(err.message()));
+        }
+        e->LoadBets(bets);
+        QCOMPARE(e->BetCount(), 150000);
+        QCOMPARE(e->BetNumberCount(), 9);
+        QVERIFY(e->LoadContest(5));   // 01 02 03 04 05 07
+        const QSet<QString> drawn{"01", "02", "03", "04", "05", "07"};
+        e->CountPoints(false);
+        std::vector<int> histogram(7, 0), perPosition(9, 0);
+        for (int i = 0; i < bets.size(); i += 1) {
+            const QStringList numbers = bets.at(i).split(QLatin1Char(' '));
+            QSet<QString> seen;
+            for (int f = 0; f < numbers.size(); ++f)
+                if (drawn.contains(numbers.at(f)) && !seen.contains(numbers.at(f))) {
+                    seen << numbers.at(f);
+                    ++perPosition[size_t(f)];
+                }
+            ++histogram[size_t(seen.size())];
+            if (i % 997 == 0 || i == bets.size() - 1) {
+                const QStringList row = rowTexts(e->cdsAposta, i);
+                QCOMPARE(row.at(0), QString::number(i + 1));
+                QCOMPARE(row.at(1), QString::number(seen.size()));
+                QCOMPARE(row.mid(2, numbers.size()), numbers);
+                QCOMPARE(rowTexts(e->cdsPontos, i).indexOf(QStringLiteral("x")), 1 + int(seen.size()));
+            }
+        }
+        QStringList totals{"TOTAL", ""}, pointTotals{"TOTAL"};
+        for (int n : perPosition)
+            totals << QString::number(n);
+        for (int n : histogram)
+            pointTotals << QString::number(n);
+        QCOMPARE(rowTexts(e->cdsAposta, 150000), totals);
+        QCOMPARE(rowTexts(e->cdsPontos, 150000), pointTotals);
+        QCOMPARE(e->cdsPontos.recordCount(), 150001);
+        QCOMPARE(e->cdsAposta.recNo(), 150001);
     }
 
     void clearResults()

@@ -65,6 +65,8 @@ private slots:
     void updateHoldResumesAfterAFailure();
     void closedTableRefusesWork();
     void millionBetRowsStayCompact();
+    void parallelFillsGiveWhatOneByOneGives_data();
+    void parallelFillsGiveWhatOneByOneGives();
 };
 
 void TestMemoryTable::valuesRoundTrip_data()
@@ -667,6 +669,74 @@ void TestMemoryTable::millionBetRowsStayCompact()
         const double mb = double(t.storageBytes()) / (1024 * 1024);
         QVERIFY2(mb < (asText ? 80 : 50), qPrintable(QString::number(mb)));
     }
+}
+
+// Fills cut into pieces on several threads, including values a thread cannot write
+// (a text a coded field has never held, a long text): the rows, their values, the
+// current row and a failing fill come out as from the fill on one thread.
+void TestMemoryTable::parallelFillsGiveWhatOneByOneGives_data()
+{
+    QTest::addColumn<bool>("known");    // the coded field told its texts beforehand
+    QTest::addColumn<bool>("longText"); // one row writes a text longer than inline
+    QTest::newRow("known texts") << true << false;
+    QTest::newRow("a text never seen") << false << false;
+    QTest::newRow("a long text") << true << true;
+}
+
+void TestMemoryTable::parallelFillsGiveWhatOneByOneGives()
+{
+    QFETCH(bool, known);
+    QFETCH(bool, longText);
+    constexpr int rows = 200003;
+    const QList<FieldDef> fields{FieldDef::text(QStringLiteral("nr"), 10), FieldDef::integer(QStringLiteral("n")),
+                                 FieldDef::text(QStringLiteral("c"), 10).withFewValues(),
+                                 FieldDef::text(QStringLiteral("long"), 40)};
+    const RowFiller fill = [&](qsizetype i, RowFill &row) {
+        const QByteArray nr = QByteArray::number(i + 1);
+        row.setText(0, QLatin1StringView(nr));
+        if (i % 3)
+            row.setInteger(1, i * 7);
+        static const char *const texts[] = {"01", "02", "x", ""};
+        row.setText(2, QLatin1StringView(i == rows - 5 ? "novo" : texts[i % 4]));
+        if (longText && i == 77777)
+            row.setString(3, QStringLiteral("um texto comprido demais para a linha"));
+    };
+    MemoryTable one, many;
+    for (MemoryTable *t : {&one, &many}) {
+        t->create(fields);
+        t->appendRecord({QStringLiteral("antes")});
+        if (known)
+            t->knowTexts(2, {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("x"), QStringLiteral("novo")});
+    }
+    one.appendRows(rows, fill);
+    many.appendRowsInParallel(rows, fill);
+    auto same = [&] {
+        QCOMPARE(many.recordCount(), one.recordCount());
+        QCOMPARE(many.recNo(), one.recNo());
+        for (const QString &f : {QStringLiteral("nr"), QStringLiteral("n"), QStringLiteral("c"), QStringLiteral("long")})
+            QCOMPARE(column(many, f), column(one, f));
+    };
+    same();
+
+    const RowFiller update = [&](qsizetype i, RowFill &row) {
+        row.setInteger(1, i % 5 ? i : -i);
+        if (i == rows - 9)
+            row.setText(2, QLatin1StringView("outro"));
+    };
+    one.setRecNo(1234);
+    many.setRecNo(1234);
+    one.updateRows(update);
+    many.updateRowsInParallel(update);
+    same();
+
+    // A fill that fails leaves the table as it was.
+    const RowFiller failing = [&](qsizetype i, RowFill &row) {
+        row.setInteger(1, 1);
+        if (i == 150000)
+            throw MemoryTableError(QStringLiteral("falhou"));
+    };
+    QVERIFY_THROWS_EXCEPTION(MemoryTableError, many.appendRowsInParallel(rows, failing));
+    QCOMPARE(many.recordCount(), rows + 1);
 }
 
 QTEST_GUILESS_MAIN(TestMemoryTable)

@@ -1,0 +1,111 @@
+#pragma once
+// Work over a large range split among the processors this process may run on.
+#include <algorithm>
+#include <exception>
+#include <thread>
+#include <vector>
+#ifdef __linux__
+#include <sched.h>
+#endif
+
+namespace ParallelRanges {
+
+// Processors this process may run on (taskset and cgroups included), at least 1.
+inline int processors()
+{
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// How many pieces a range of n items is cut into when no piece should be under
+// minPiece items: at most one per processor.
+inline int pieces(long long n, long long minPiece)
+{
+    if (n <= 0)
+        return 0;
+    const long long byWork = std::max(1LL, n / std::max(1LL, minPiece));
+    return int(std::min<long long>(processors(), byWork));
+}
+
+// Runs f(piece) for piece 0 .. count - 1, each on its own thread (piece 0 on the
+// caller's). The first exception thrown by a piece is rethrown once all have ended.
+template <class F>
+void run(int count, F f)
+{
+    if (count <= 0)
+        return;
+    if (count == 1) {
+        f(0);
+        return;
+    }
+    std::vector<std::exception_ptr> errors(static_cast<size_t>(count));
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(count - 1));
+    for (int p = 1; p < count; ++p)
+        threads.emplace_back([&, p] {
+            try {
+                f(p);
+            } catch (...) {
+                errors[size_t(p)] = std::current_exception();
+            }
+        });
+    try {
+        f(0);
+    } catch (...) {
+        errors[0] = std::current_exception();
+    }
+    for (std::thread &t : threads)
+        t.join();
+    for (const std::exception_ptr &e : errors)
+        if (e)
+            std::rethrow_exception(e);
+}
+
+// Cuts [0, n) into `count` consecutive pieces whose inner bounds are multiples of
+// `align` (counted from `origin`, so pieces never share a word of bits); calls
+// f(piece, begin, end).
+template <class F>
+void forPieces(long long n, int count, long long origin, long long align, F f)
+{
+    if (n <= 0)
+        return;
+    count = std::max(1, count);
+    std::vector<long long> bounds(static_cast<size_t>(count) + 1, n);
+    bounds[0] = 0;
+    for (int p = 1; p < count; ++p) {
+        long long b = n * p / count;
+        if (align > 1)
+            b -= (origin + b) % align;
+        bounds[size_t(p)] = std::clamp(b, bounds[size_t(p - 1)], n);
+    }
+    run(count, [&](int p) {
+        if (bounds[size_t(p)] < bounds[size_t(p + 1)])
+            f(p, bounds[size_t(p)], bounds[size_t(p + 1)]);
+    });
+}
+
+// Cuts a text of `size` bytes into up to `count` pieces that each end right after a
+// line break (CR LF, CR or LF), the last at the end of the text; returns count + 1
+// bounds (pieces may be empty). Split that way, the pieces' lines are the text's.
+inline std::vector<long long> lineBounds(const char *text, long long size, int count)
+{
+    count = std::max(1, count);
+    std::vector<long long> bounds(static_cast<size_t>(count) + 1, size);
+    bounds[0] = 0;
+    for (int p = 1; p < count; ++p) {
+        long long b = std::max(bounds[size_t(p - 1)], size * p / count);
+        while (b < size && text[b] != '\r' && text[b] != '\n')
+            ++b;
+        if (b < size)
+            b += (text[b] == '\r' && b + 1 < size && text[b + 1] == '\n') ? 2 : 1;
+        bounds[size_t(p)] = b;
+    }
+    return bounds;
+}
+
+} // namespace ParallelRanges
