@@ -1,5 +1,6 @@
 #include "BetSender.h"
 #include "BetLine.h"
+#include "CompactLines.h"
 #include "DialogService.h"
 #include "HandoffSender.h"
 #include "ProgramFolder.h"
@@ -77,7 +78,20 @@ int startWait()
     return g_startWaitMs;
 }
 
+static Handoff::TextSource wholeText(const QByteArray &text)
+{
+    Handoff::TextSource s;
+    s.size = text.size();
+    s.write = [&text](const std::function<bool(QByteArrayView)> &put) { return text.isEmpty() || put(text); };
+    return s;
+}
+
 void sendLookFirst(const QByteArray &text, GameCode game)
+{
+    sendLookFirst(wholeText(text), game);
+}
+
+void sendLookFirst(const Handoff::TextSource &text, GameCode game)
 {
     Handoff::Sender &sender = Handoff::sender();
     if (!sender.findReceiver()) {
@@ -85,7 +99,7 @@ void sendLookFirst(const QByteArray &text, GameCode game)
         if (startReceiver() && awaitReceiver(sender))
             sender.raiseReceiver();
     }
-    const qint32 answer = answerOf(sender.sendBetLines(quint32(game), text));
+    const qint32 answer = answerOf(sender.sendBetLinesFrom(quint32(game), text));
     if (answer == 0) {
         Dialogs::showMessage(NotReceived);
         return;
@@ -94,10 +108,10 @@ void sendLookFirst(const QByteArray &text, GameCode game)
         sender.raiseReceiver();
 }
 
-static void sendStartFirst(const QByteArray &text, GameCode game)
+static void sendStartFirst(const Handoff::TextSource &text, GameCode game)
 {
     startReceiver();
-    if (text.isEmpty()) {
+    if (text.size == 0) {
         warnEmptyList();
         return;
     }
@@ -108,23 +122,36 @@ static void sendStartFirst(const QByteArray &text, GameCode game)
                              + QStringLiteral("esteja em execução para poder enviar as linhas do TListBox."));
         return;
     }
-    if (answerOf(sender.sendBetLines(quint32(game), text)) == 0)
+    if (answerOf(sender.sendBetLinesFrom(quint32(game), text)) == 0)
         Dialogs::showMessage(NotReceived);
 }
 
 } // namespace BetSender
 
-void SendBetLines(const QByteArray &text, GameCode game, SendMode mode)
+void SendBetLines(const Handoff::TextSource &text, GameCode game, SendMode mode)
 {
     if (mode == SendMode::StartFirst) {
         BetSender::sendStartFirst(text, game);
         return;
     }
-    if (text.isEmpty()) {
+    if (text.size == 0) {
         BetSender::warnEmptyList();
         return;
     }
     BetSender::sendLookFirst(text, game);
+}
+
+void SendBetLines(const QByteArray &text, GameCode game, SendMode mode)
+{
+    SendBetLines(BetSender::wholeText(text), game, mode);
+}
+
+void SendBetLines(const CompactLines &lines, GameCode game, SendMode mode)
+{
+    Handoff::TextSource s;
+    s.size = lines.wholeTextSize();
+    s.write = [&lines](const std::function<bool(QByteArrayView)> &put) { return lines.writePieces(put); };
+    SendBetLines(s, game, mode);
 }
 
 void SendBetLines(const QStringList &list, GameCode game, SendMode mode)
