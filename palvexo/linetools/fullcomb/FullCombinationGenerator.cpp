@@ -2,6 +2,7 @@
 #include "BetSender.h"
 #include "CurrencyEdit.h"
 #include "DialogService.h"
+#include "FixedRowGridView.h"
 #include "HandoffSender.h"
 #include "LongLoop.h"
 #include "MemoryTableModel.h"
@@ -62,8 +63,6 @@ QTableView *grid(const QString &name, QWidget *parent)
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->verticalHeader()->hide();
     v->verticalHeader()->setDefaultSectionSize(18);
-    // Rows of one height: millions of them are laid out at once, not one by one.
-    v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     v->horizontalHeader()->setStretchLastSection(true);
     return v;
 }
@@ -220,7 +219,8 @@ void FullCombinationGenerator::buildControls()
     Label13->setObjectName(QStringLiteral("Label13"));
     Label13->setMinimumWidth(260);
     c->addWidget(Label13, 0, 0, 1, 3);
-    GridComb = grid(QStringLiteral("GridComb"), middle);
+    GridComb = new FixedRowGridView(middle);
+    GridComb->setObjectName(QStringLiteral("GridComb"));
     m_combModel = new CombinationStoreModel(&m_tables.TableComb, this);
     GridComb->setModel(m_combModel);
     GridComb->setSelectionMode(QAbstractItemView::SingleSelection);
