@@ -1,6 +1,7 @@
 // Composite combiner, by hand: "Montar Jogos 2" over the whole Lotofácil space (P = 1,
 // G = 25, D = 15 and D = 12) beside the literal way (the full group table, one QString line
-// at a time, events after every game); MoveSelectedLines of 100,000 selected lines into a
+// at a time, events after every game) and the limit (the box's bytes copied once), with
+// the peak memory from the build on; MoveSelectedLines of 100,000 selected lines into a
 // box of 10,000 beside the IndexOf-and-delete way; the cap refusal.
 #include "BenchMain.h"
 #include "ProcessMemory.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
@@ -26,10 +28,20 @@ Groups::GroupGrids allSingles()
     return g;
 }
 
-double engineBuild(int perGame, qint64 *lines)
+double engineBuild(int perGame, qint64 *lines, BetListModel *keep = nullptr)
 {
     const Groups::GroupGrids grids = allSingles();
-    return CompositeBuildTiming::engineBuild(grids, perGame, lines);
+    return CompositeBuildTiming::engineBuild(grids, perGame, lines, keep);
+}
+
+// The limit: the box's bytes (its text and its line table) copied once into fresh memory.
+double copyLimit(const BetListModel &box)
+{
+    QElapsedTimer t;
+    t.start();
+    const CompactLines copy = box.lines();
+    benchmark::DoNotOptimize(copy.count());
+    return t.nsecsElapsed() / 1e9;
 }
 
 double literalBuild(int perGame)
@@ -53,13 +65,27 @@ void montarJogos2(benchmark::State &state)
     const int perGame = int(state.range(0));
     for (auto _ : state) {
         qint64 lines = 0;
-        const double ours = engineBuild(perGame, &lines);
+        ProcessMemory::resetPeak();
+        const double start = ProcessMemory::statusMiB("VmRSS:");
+        double ours = 0, limit = 0;
+        {
+            BetListModel box;
+            ours = engineBuild(perGame, &lines, &box);
+            state.counters["peakMiB"] = ProcessMemory::statusMiB("VmHWM:");
+            state.counters["peakOverStartMiB"] = ProcessMemory::statusMiB("VmHWM:") - start;
+            limit = copyLimit(box);
+        }
         state.counters["lines"] = double(lines);
         state.counters["seconds"] = ours;
-        state.counters["peakMiB"] = ProcessMemory::maxRssMiB();
+        state.counters["limitSeconds"] = limit;
+        state.counters["x_limit"] = ours / limit;
         const double literal = literalBuild(perGame);
         state.counters["literalSeconds"] = literal;
         state.counters["ratio"] = literal / ours;
+        std::printf("Montar Jogos 2, D = %d (%lld lines): ours %.0f ms, limit %.0f ms (ours/limit %.1fx), "
+                    "literal %.0f ms (literal/ours %.1fx), peak %.0f MiB\n",
+                    perGame, static_cast<long long>(lines), ours * 1e3, limit * 1e3, ours / limit, literal * 1e3,
+                    literal / ours, state.counters["peakMiB"].value);
     }
 }
 

@@ -1,5 +1,6 @@
-// Hands every Lotofácil bet (3,268,760 lines, about 143 MiB) across the socket,
-// from a sender thread to a receiver on this thread, as the largest windows do.
+// Hands every Lotofácil bet (3,268,760 lines, about 143 MiB) across the socket: from a
+// sender thread to a receiver on this thread, and from a compact list to a receiver in
+// another process, as the largest windows do.
 #include "BenchMain.h"
 #include "HandoffTiming.h"
 #include "ProcessMemory.h"
@@ -10,7 +11,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <cstdio>
+#include <cstring>
 #include <future>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -53,48 +61,138 @@ void BM_HandOffAllLotofacilLines(benchmark::State &state)
 }
 BENCHMARK(BM_HandOffAllLotofacilLines)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The sender's side as a window does it: the list held compactly, its text made once
-// and streamed to the socket. Peak memory is measured from the list on.
+// The sender's side as a window does it: the list held compactly and sent to a checking
+// program in another process (this program started again as a receiver that drops the
+// text), so the peak memory is the sender's alone, measured from the list on. In the same
+// run: the literal way (the whole text made, then sent in one piece) and the limit (the
+// same bytes from memory through a socket pair to a reader that drops them).
+class ReceiverProcess {
+public:
+    explicit ReceiverProcess(const QString &path)
+    {
+        m_process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--receiver"), path});
+        while (m_process.waitForReadyRead(10000))
+            if (m_process.readAllStandardOutput().contains("LISTENING")) {
+                m_listening = true;
+                break;
+            }
+    }
+    ~ReceiverProcess()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    bool listening() const { return m_listening; }
+
+private:
+    QProcess m_process;
+    bool m_listening = false;
+};
+
+Handoff::TextSource sourceOf(const CompactLines &list)
+{
+    Handoff::TextSource s;
+    s.size = list.wholeTextSize();
+    s.write = [&list](const std::function<bool(QByteArrayView)> &put) { return list.writePieces(put); };
+    return s;
+}
+
+double socketPairLimit(const QByteArray &text)
+{
+    int fds[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0)
+        return 0;
+    QElapsedTimer clock;
+    clock.start();
+    std::thread writer([&] {
+        qsizetype done = 0;
+        while (done < text.size()) {
+            const ssize_t w = ::write(fds[0], text.constData() + done, size_t(text.size() - done));
+            if (w <= 0)
+                break;
+            done += w;
+        }
+        ::close(fds[0]);
+    });
+    std::vector<char> buf(size_t(1) << 20);
+    while (::read(fds[1], buf.data(), buf.size()) > 0) {
+    }
+    writer.join();
+    ::close(fds[1]);
+    return clock.nsecsElapsed() / 1e6;
+}
+
 void BM_SendFromCompactList(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("TFRezezizovera-bench2"));
-    Handoff::BetLinesServer server;
-    server.setSocketPath(path);
-    server.setBetLinesHandler([&](Handoff::BetLinesServer::Call &call) {
-        call.text = QByteArray();
-        call.answer = Handoff::BetLinesAck;
-    });
-    if (server.listen() != Handoff::BetLinesServer::ListenResult::Listening) {
+    ReceiverProcess receiver(path);
+    if (!receiver.listening()) {
         state.SkipWithError("cannot listen");
         return;
     }
     const CompactLines list = CompactLines::fromText(allLotofacilLines());
-    const double before = statusMiB("VmRSS:");
-    double peak = 0;
+    const double listMiB = statusMiB("VmRSS:");
     for (auto _ : state) {
-        QFile clear(QStringLiteral("/proc/self/clear_refs"));
-        if (clear.open(QIODevice::WriteOnly))
-            clear.write("5");
-        clear.close();
-        auto done = std::async(std::launch::async, [&] {
-            const QByteArray text = list.wholeText();
-            return Handoff::SocketSender(path).sendBetLines(2, text);
-        });
-        while (done.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (done.get().answer != Handoff::BetLinesAck)
+        ProcessMemory::resetPeak();
+        QElapsedTimer clock;
+        clock.start();
+        const Handoff::SendResult ours = Handoff::SocketSender(path).sendBetLinesFrom(2, sourceOf(list));
+        const double oursMs = clock.nsecsElapsed() / 1e6;
+        const double oursPeak = statusMiB("VmHWM:");
+        if (ours.answer != Handoff::BetLinesAck)
             state.SkipWithError("not received");
-        peak = statusMiB("VmHWM:");
+
+        ProcessMemory::resetPeak();
+        clock.restart();
+        {
+            const QByteArray text = list.wholeText();
+            if (Handoff::SocketSender(path).sendBetLines(2, text).answer != Handoff::BetLinesAck)
+                state.SkipWithError("not received");
+        }
+        const double literalMs = clock.nsecsElapsed() / 1e6;
+        const double literalPeak = statusMiB("VmHWM:");
+
+        const QByteArray text = list.wholeText();
+        const double limitMs = socketPairLimit(text);
+        state.counters["list_MiB"] = listMiB;
+        state.counters["ours_ms"] = oursMs;
+        state.counters["peak_MiB"] = oursPeak;
+        state.counters["literal_ms"] = literalMs;
+        state.counters["literal_peak_MiB"] = literalPeak;
+        state.counters["limit_ms"] = limitMs;
+        state.counters["x_limit"] = oursMs / limitMs;
+        std::printf("Hand-off of %lld lines from a compact list: ours %.0f ms (peak %.0f MiB), literal %.0f ms "
+                    "(peak %.0f MiB, literal/ours %.1fx), socket-pair limit %.0f ms (ours/limit %.1fx); "
+                    "the list alone %.0f MiB\n",
+                    static_cast<long long>(list.count()), oursMs, oursPeak, literalMs, literalPeak,
+                    literalMs / oursMs, limitMs, oursMs / limitMs, listMiB);
     }
-    state.counters["list_MiB"] = before;
-    state.counters["peak_MiB"] = peak;
 }
-BENCHMARK(BM_SendFromCompactList)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SendFromCompactList)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The receiver process of BM_SendFromCompactList: answers every request and drops the text.
+int runReceiver(int argc, char **argv, const QString &path)
+{
+    QCoreApplication app(argc, argv);
+    Handoff::BetLinesServer server;
+    server.setSocketPath(path);
+    server.setBetLinesHandler([](Handoff::BetLinesServer::Call &call) {
+        call.text = QByteArray();
+        call.answer = Handoff::BetLinesAck;
+    });
+    if (server.listen() != Handoff::BetLinesServer::ListenResult::Listening)
+        return 3;
+    std::puts("LISTENING");
+    std::fflush(stdout);
+    return app.exec();
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--receiver") == 0)
+        return runReceiver(argc, argv, QString::fromLocal8Bit(argv[2]));
     return runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -384,12 +384,12 @@ void Tfrm_retirar_pedras::SpeedButton5Click()
 
 void Tfrm_retirar_pedras::SpeedButton6Click()
 {
-    SendBetLines(box1().wholeText(), GameCode(gameCode()), SendMode::StartFirst);
+    SendBetLines(box1().lines(), GameCode(gameCode()), SendMode::StartFirst);
 }
 
 void Tfrm_retirar_pedras::SpeedButton8Click()
 {
-    SendBetLines(box2().wholeText(), GameCode(gameCode()), SendMode::StartFirst);
+    SendBetLines(box2().lines(), GameCode(gameCode()), SendMode::StartFirst);
 }
 
 void Tfrm_retirar_pedras::LstNumeros_2Enter()

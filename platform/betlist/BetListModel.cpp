@@ -282,6 +282,40 @@ void BetListModel::appendLines(const CompactLines &more)
     afterInsert();
 }
 
+char *BetListModel::appendUniform(int n, qsizetype length)
+{
+    if (m_batchDepth == 0 || m_sorted)
+        throw std::logic_error("appendUniform outside a batch or on a sorted list");
+    if (n <= 0)
+        return nullptr;
+    if (qsizetype(count()) + n > INT_MAX)
+        throw std::length_error("list is full");
+    beforeInsert(count(), n);
+    char *at = m_lines.appendUniform(n, length);
+    afterInsert();
+    return at;
+}
+
+void BetListModel::removeFrom(int row)
+{
+    row = std::max(row, 0);
+    if (row >= count())
+        return;
+    const int n = count() - row;
+    beforeRemove(row, n);
+    qsizetype marked = 0;
+    for (int r = row; r < count(); ++r)
+        marked += m_lines.isMarked(r) ? 1 : 0;
+    m_lines.truncate(row);
+    m_selectedCount -= marked;
+    const bool touched = marked > 0 || m_current >= row;
+    if (m_current >= row)
+        m_current = -1;
+    afterRemove();
+    if (touched)
+        selectionTouched();
+}
+
 void BetListModel::setLines(CompactLines lines)
 {
     if (lines.count() > INT_MAX)

@@ -42,6 +42,14 @@ public:
     void clear();
     // Many lines at once, with one change signal (merged in order in sorted mode).
     void appendLines(const CompactLines &more);
+    // Room for this many more lines and bytes, so a build of millions grows nothing.
+    void reserve(qsizetype lines, qsizetype bytes) { m_lines.reserve(lines, bytes); }
+    // Inside a batch of an unsorted list only: n lines of `length` bytes at the end,
+    // their bytes written by the caller at the address handed back (line i at
+    // i * length) before the batch ends. Views see them when the batch ends.
+    char *appendUniform(int n, qsizetype length);
+    // Drops the lines from `row` to the end, with one change signal.
+    void removeFrom(int row);
     // Replaces every line (sorted in sorted mode); the selection is cleared.
     void setLines(CompactLines lines);
     // First line equal to the text, letters compared without regard to case; -1 when none.

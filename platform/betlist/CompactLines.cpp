@@ -415,6 +415,36 @@ void CompactLines::reserve(qsizetype lines, qsizetype bytes)
     m_arena.reserve(m_arena.size() + std::max<qsizetype>(bytes, 0));
 }
 
+char *CompactLines::appendUniform(qsizetype n, qsizetype length)
+{
+    n = std::max<qsizetype>(n, 0);
+    const qsizetype base = m_arena.size();
+    const qsizetype bytes = n * length;
+    if (quint64(base) + quint64(bytes) > OffsetMask)
+        throw std::length_error("line list too large");
+    char *at = bytes > 0 ? m_arena.grow(bytes) : nullptr;
+    const size_t first = m_entries.size();
+    m_entries.resize(first + size_t(n));
+    if (quint64(length) >= LongLength) {
+        for (qsizetype i = 0; i < n; ++i)
+            m_entries[first + size_t(i)] = makeEntry(base + i * length, length);
+    } else {
+        const quint64 len = quint64(length) << LengthShift;
+        quint64 *e = m_entries.data() + first;
+        for (qsizetype i = 0; i < n; ++i)
+            e[i] = quint64(base + i * length) | len;
+    }
+    return at;
+}
+
+void CompactLines::truncate(qsizetype from)
+{
+    from = std::clamp<qsizetype>(from, 0, count());
+    if (from == count())
+        return;
+    remove(from, count() - from);
+}
+
 void CompactLines::appendLines(const CompactLines &other)
 {
     if (other.isEmpty())
@@ -531,27 +561,36 @@ QByteArray CompactLines::wholeText() const
 
 bool CompactLines::writeTo(QIODevice &device) const
 {
+    return writePieces([&device](QByteArrayView piece) { return device.write(piece.data(), piece.size()) == piece.size(); });
+}
+
+bool CompactLines::writePieces(const std::function<bool(QByteArrayView)> &put) const
+{
     constexpr qsizetype Chunk = 1 << 20;
-    QByteArray buffer;
-    buffer.reserve(Chunk + 2);
+    std::vector<char> buffer(size_t(Chunk) + 2);
+    qsizetype used = 0;
     auto flush = [&]() {
-        if (buffer.isEmpty())
+        if (used == 0)
             return true;
-        const bool ok = device.write(buffer) == buffer.size();
-        buffer.resize(0);
+        const bool ok = put(QByteArrayView(buffer.data(), used));
+        used = 0;
         return ok;
     };
     for (const quint64 e : m_entries) {
         const QByteArrayView v = view(e);
         if (v.size() >= Chunk) {
-            if (!flush() || device.write(v.data(), v.size()) != v.size())
+            if (!flush() || !put(v) || !put(QByteArrayView("\r\n", 2)))
                 return false;
-        } else {
-            if (buffer.size() + v.size() > Chunk && !flush())
-                return false;
-            buffer.append(v.data(), v.size());
+            continue;
         }
-        buffer.append("\r\n", 2);
+        if (used + v.size() + 2 > Chunk && !flush())
+            return false;
+        char *at = buffer.data() + used;
+        if (!v.isEmpty())
+            std::memcpy(at, v.data(), size_t(v.size()));
+        at[v.size()] = '\r';
+        at[v.size() + 1] = '\n';
+        used += v.size() + 2;
     }
     return flush();
 }

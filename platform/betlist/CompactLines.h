@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -62,6 +63,11 @@ public:
     void remove(qsizetype i, qsizetype n = 1);
     void clear();
     void reserve(qsizetype lines, qsizetype bytes);
+    // Adds n lines of `length` bytes each and hands back where their bytes go (line i
+    // at i * length), for the caller to write before the list is read or changed again.
+    char *appendUniform(qsizetype n, qsizetype length);
+    // Drops the lines from `from` to the end.
+    void truncate(qsizetype from);
     void appendLines(const CompactLines &other);       // marks are not copied
 
     // Splits a text at CR, LF or CR LF; a break at the very end adds no empty line.
@@ -73,6 +79,8 @@ public:
     qsizetype wholeTextSize() const;
     // Writes the whole text; false when the device refused a write.
     bool writeTo(QIODevice &device) const;
+    // The whole text in pieces of about a mebibyte, in order; stops (false) when put does.
+    bool writePieces(const std::function<bool(QByteArrayView piece)> &put) const;
 
     // Replaces the lines with those of the file (read through PlayerFile, up to its
     // size limit). Throws LinesFileError; the list stays as it was then.

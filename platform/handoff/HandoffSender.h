@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 // The sending side of the bet hand-off. Every call is synchronous from the
@@ -24,6 +25,17 @@ struct SendResult {
     qint32 answer = 0;   // 0 unless Answered
 };
 
+// A text handed over in pieces as it is written out, so a list of millions of lines
+// goes out without a whole copy of its text: write(put) calls put with each piece in
+// order and stops (false) when put returns false; the pieces add up to size bytes.
+struct TextSource {
+    qint64 size = 0;
+    std::function<bool(const std::function<bool(QByteArrayView piece)> &put)> write;
+
+    // The whole text in one array.
+    QByteArray gather() const;
+};
+
 class Sender {
 public:
     virtual ~Sender() = default;
@@ -31,6 +43,8 @@ public:
     virtual bool findReceiver() = 0;
     // Sends the text followed by one NUL, with the game code passed untouched.
     virtual SendResult sendBetLines(quint32 gameCode, QByteArrayView text) = 0;
+    // The same for a text made piece by piece; by default gathered and sent whole.
+    virtual SendResult sendBetLinesFrom(quint32 gameCode, const TextSource &text);
     // Asks the checking program to restore its window and bring it to the front.
     virtual SendResult raiseReceiver() = 0;
     // The largest payload (text and its NUL) it sends; a longer one is TooLarge.
@@ -50,13 +64,15 @@ public:
 
     bool findReceiver() override;
     SendResult sendBetLines(quint32 gameCode, QByteArrayView text) override;
+    // Streams the pieces to the socket as they come: no copy of the whole text.
+    SendResult sendBetLinesFrom(quint32 gameCode, const TextSource &text) override;
     SendResult raiseReceiver() override;
     // Sends the payload bytes exactly as given (cbData = payload size), without
     // adding a NUL.
     SendResult sendPayload(quint32 gameCode, QByteArrayView payload);
 
 private:
-    SendResult exchange(Kind kind, quint32 value, QByteArrayView body, bool appendNul);
+    SendResult exchange(Kind kind, quint32 value, const TextSource &body, bool appendNul);
 
     QString m_path;
     int m_timeoutMs;

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstring>
 
 namespace {
 QStringList texts(const BetListModel &m)
@@ -222,6 +223,40 @@ private Q_SLOTS:
         m.add(QStringLiteral("0"));
         m.clear();
         QCOMPARE(m.rowCount(), 0);
+    }
+
+    // Lines written in place by a build: seen at the end of the batch, in one signal;
+    // "Parar" takes back the tail in one signal, with its marks.
+    void uniformBlocksAndTailRemoval()
+    {
+        BetListModel m;
+        QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        m.setSelectionMode(BetListModel::SelectionMode::Multi);
+        fill(m, {"kept"});
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, m.appendUniform(2, 2));   // outside a batch
+        QSignalSpy inserted(&m, &QAbstractItemModel::rowsInserted);
+        {
+            BetListModel::Batch batch(m);
+            m.reserve(3, 8);
+            std::memcpy(m.appendUniform(2, 2), "0102", 4);
+            std::memcpy(m.appendUniform(1, 2), "03", 2);
+            QCOMPARE(m.count(), 4);
+            QCOMPARE(m.rowCount(), 1);
+        }
+        QCOMPARE(texts(m), (QStringList{"kept", "01", "02", "03"}));
+        QCOMPARE(inserted.count(), 1);
+        m.setSelected(0, true);
+        m.setSelected(2, true);
+        m.setItemIndex(3);
+        QSignalSpy removed(&m, &QAbstractItemModel::rowsRemoved);
+        m.removeFrom(1);
+        QCOMPARE(texts(m), QStringList{"kept"});
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(m.selectedCount(), 1);
+        QCOMPARE(m.itemIndex(), -1);
+        m.setSorted(true);
+        BetListModel::Batch batch(m);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, m.appendUniform(1, 2));   // a sorted list places lines
     }
 
     void viewFollowsTheModel()

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstring>
 
 namespace {
 QList<QByteArray> toList(const CompactLines &lines)
@@ -110,6 +111,42 @@ private Q_SLOTS:
         CompactLines().saveFile(out);
         QVERIFY(QFile::exists(out));
         QCOMPARE(readAll(out), QByteArray());
+    }
+
+    // The text in pieces, as the hand-off streams it: the same bytes as the whole text,
+    // also across the piece size and for a line longer than a piece; stops when told.
+    void piecesMakeTheWholeText()
+    {
+        CompactLines lines;
+        lines.append(QByteArrayView("first"));
+        std::memcpy(lines.appendUniform(3, 5), "01 0203 0405 06", 15);
+        QCOMPARE(lines.appendUniform(2, 0), nullptr);   // two empty lines
+        lines.append(QByteArrayView(QByteArray((1 << 20) + 5, 'x')));
+        for (int i = 0; i < 50000; ++i)
+            lines.append(QByteArrayView(QByteArray::number(i)));
+        QCOMPARE(lines.line(1), QByteArrayView("01 02"));
+        QCOMPARE(lines.line(3), QByteArrayView("05 06"));
+        QCOMPARE(lines.line(5), QByteArrayView(""));
+        QByteArray pieces;
+        int count = 0;
+        qsizetype largest = 0;
+        QVERIFY(lines.writePieces([&](QByteArrayView p) {
+            largest = std::max(largest, p.size());
+            pieces.append(p);
+            ++count;
+            return true;
+        }));
+        QVERIFY(count > 2);
+        QCOMPARE(largest, (1 << 20) + 5);
+        QCOMPARE(pieces, lines.wholeText());
+        int calls = 0;
+        QVERIFY(!lines.writePieces([&](QByteArrayView) { return ++calls < 2; }));
+        QCOMPARE(calls, 2);
+
+        lines.truncate(2);
+        QCOMPARE(toList(lines), (QList<QByteArray>{"first", "01 02"}));
+        lines.truncate(5);   // past the end: nothing
+        QCOMPARE(lines.count(), 2);
     }
 
     void bigFilesAreReadInSlices()

@@ -100,6 +100,35 @@ private slots:
         QVERIFY(got[0].text == text);
     }
 
+    // A text made piece by piece goes out as it is made: the receiver gets it whole.
+    // A source that ends short of what it announced leaves the frame unfinished: dropped.
+    void piecesArriveAsOneText()
+    {
+        const QByteArray text = lotofacilLines(200000);
+        ReceiverProcess receiver(socketPath(), recordFile());
+        QCOMPARE(receiver.status(), QByteArray("LISTENING"));
+        Handoff::TextSource source;
+        source.size = text.size();
+        source.write = [&text](const std::function<bool(QByteArrayView)> &put) {
+            for (qsizetype at = 0, step = 1; at < text.size(); at += step, step = step * 3 + 7)
+                if (!put(QByteArrayView(text.constData() + at, std::min(step, text.size() - at))))
+                    return false;
+            return true;
+        };
+        Handoff::SocketSender sender(socketPath(), 10000);
+        const SendResult r = sender.sendBetLinesFrom(5, source);
+        QCOMPARE(r.status, Status::Answered);
+        QCOMPARE(r.answer, Handoff::BetLinesAck);
+        auto got = readRecord(recordFile());
+        QCOMPARE(got.size(), 1);
+        QCOMPARE(got[0].gameCode, 5u);
+        QVERIFY(got[0].text == text);
+
+        source.size = text.size() + 10;
+        QCOMPARE(sender.sendBetLinesFrom(5, source).status, Status::Dropped);
+        QCOMPARE(readRecord(recordFile()).size(), 1);
+    }
+
     // 50 MiB of one-number lines: the receiver holds the frame a small number of
     // times at most, however short its lines (peak read from its /proc status).
     void receiverPeakMemoryStaysNearTheFrame()

@@ -1,4 +1,5 @@
 #include "BetSender.h"
+#include "CompactLines.h"
 #include "HandoffSender.h"
 #include "ProgramFolder.h"
 #include "RecordingReceiver.h"
@@ -102,6 +103,21 @@ void TestBetSender::sendsTheTextByteForByte()
     QCOMPARE(more[2].value, quint32(5));
     QCOMPARE(more[2].payload, QByteArray("01 02\r\n03 04\r\n\0", 15));
     QCOMPARE(m_starter->starts.size(), 1);
+
+    // A compact list goes out piece by piece: the same frame as its whole text.
+    CompactLines lines;
+    lines.append(QByteArrayView("01 02 03"));
+    lines.append(QByteArrayView(""));
+    lines.append(QByteArrayView("\xC1 04"));
+    SendBetLines(lines, GameCode::Lotofacil, SendMode::LookFirst);
+    const auto last = receiver.requests();
+    QCOMPARE(last.size(), 5);
+    QCOMPARE(last[3].value, quint32(2));
+    QCOMPARE(last[3].payload, lines.wholeText() + QByteArray(1, '\0'));
+    // An empty compact list is an empty list.
+    SendBetLines(CompactLines(), GameCode::Lotofacil, SendMode::LookFirst);
+    QCOMPARE(m_dialogs->texts(), QStringList{Warning});
+    QCOMPARE(receiver.requests().size(), 5);
 }
 
 void TestBetSender::answerZeroIsReported()

@@ -1036,25 +1036,14 @@ void CompositeCombiner::RunBuilder(const Groups::CompositeBuilder &builder, BetL
     CompactLines aside;
     {
         BetListModel::Batch batch(target);
-        engine.build(
-            count,
-            [&target, &aside, sorted](QByteArrayView line) {
-                if (sorted)
-                    aside.append(line);
-                else
-                    target.add(line);
-            },
-            [&](qint64 n) {
-                if ((n & 0x3F) == 0 || n == count)
-                    stepProgress(loop, n);
-                // A preset run finishes before the window closes.
-                return !BuildCancelled && (!loop.closeRequested() || isRunningPreset());
-            });
+        buildInto(engine, count, target, aside, loop, [&] {
+            // A preset run finishes before the window closes.
+            return !BuildCancelled && (!loop.closeRequested() || isRunningPreset());
+        });
     }
     if (BuildCancelled && !builder.keepsOnStop) {
         // Only this build's lines go: a kept box holds what it held before.
-        for (int r = target.count() - 1; r >= before; --r)
-            target.remove(r);
+        target.removeFrom(before);
         aside = CompactLines();
     }
     if (sorted && aside.count() > 0)
@@ -1131,7 +1120,7 @@ void CompositeCombiner::SendBox(int number)
 {
     if (m_building)
         return;
-    SendBetLines(box(number).wholeText(), m_config->game, SendMode::LookFirst);
+    SendBetLines(box(number).lines(), m_config->game, SendMode::LookFirst);
 }
 
 void CompositeCombiner::ClearBox(int number)
@@ -1393,6 +1382,40 @@ void CompositeCombiner::showPadColours()
             m_padColourDue[n] = false;
             m_padButtons->setNumberColor(int(n), m_padColours[n]);
         }
+}
+
+void CompositeCombiner::buildInto(Groups::BuildEngine &engine, qint64 count, BetListModel &target,
+                                  CompactLines &aside, LongLoop &loop, const std::function<bool()> &goOn)
+{
+    const bool sorted = target.isSorted();
+    if (engine.formatter) {
+        engine.build(
+            count,
+            [&target, &aside, sorted](QByteArrayView line) {
+                if (sorted)
+                    aside.append(line);
+                else
+                    target.add(line);
+            },
+            [&](qint64 n) {
+                if ((n & 0x3F) == 0 || n == count)
+                    stepProgress(loop, n);
+                return goOn();
+            });
+        return;
+    }
+    const qsizetype length = engine.lineLength();
+    if (sorted)
+        aside.reserve(count, count * length);
+    else
+        target.reserve(count, count * length);
+    engine.buildBlocks(
+        count,
+        [&](qint64 n) { return sorted ? aside.appendUniform(n, length) : target.appendUniform(int(n), length); },
+        [&](qint64 n) {
+            stepProgress(loop, n);
+            return goOn();
+        });
 }
 
 void CompositeCombiner::stepProgress(LongLoop &loop, qint64 n)

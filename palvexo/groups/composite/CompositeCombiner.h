@@ -33,6 +33,9 @@ class QProgressBar;
 class QVBoxLayout;
 class QScrollArea;
 class QTabWidget;
+namespace Groups {
+class BuildEngine;
+}
 
 // The composite group combiner: one window design for the five games, configured by a
 // Groups::CompositeConfig. Pad and grids are a Groups::CombinerPad; the game boxes are
@@ -394,6 +397,11 @@ private:
     };
     // A build's step: the bar takes the value, and is painted when the loop handles events.
     void stepProgress(LongLoop &loop, qint64 n);
+    // The engine's first `count` bets, inside the caller's batch of the target: a block
+    // at a time at the end of the target, or into `aside` when the target is sorted (the
+    // caller merges them in); progress and events between blocks, until goOn() is false.
+    void buildInto(Groups::BuildEngine &engine, qint64 count, BetListModel &target, CompactLines &aside,
+                   LongLoop &loop, const std::function<bool()> &goOn);
     // The pad's colours during a preset run: the last colour of each number is put on its
     // button when the run handles events and when it ends, not at every change.
     void showPadColours();

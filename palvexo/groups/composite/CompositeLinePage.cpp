@@ -512,12 +512,12 @@ void CompositeLinePage::SpeedButton61Click()
 
 void CompositeLinePage::SpeedButton45Click()
 {
-    SendBetLines(right().wholeText(), m_host.config().game, m_setup.names.sendMode);
+    SendBetLines(right().lines(), m_host.config().game, m_setup.names.sendMode);
 }
 
 void CompositeLinePage::SpeedButton90Click()
 {
-    SendBetLines(left().wholeText(), m_host.config().game, SendMode::StartFirst);
+    SendBetLines(left().lines(), m_host.config().game, SendMode::StartFirst);
 }
 
 void CompositeLinePage::SpeedButton47Click()

@@ -414,21 +414,17 @@ bool CompositeCombiner::BuildGamesFromMatrix()
     if (!isRunningPreset())   // shown again at the end: a shown list lays out all its lines
         view->hide();
     const int before = target.count();
+    CompactLines aside;   // a sorted box takes the lines merged in at the end
     {
         BetListModel::Batch batch(target);
-        engine.build(
-            count, [&target](QByteArrayView line) { target.add(line); },
-            [&](qint64 n) {
-                if ((n & 0x3F) == 0 || n == count)
-                    stepProgress(loop, n);
-                return !BuildCancelled;
-            });
+        buildInto(engine, count, target, aside, loop, [this] { return !BuildCancelled; });
     }
     const bool cancelled = BuildCancelled;
     if (cancelled)
-        for (int r = target.count() - 1; r >= before; --r)
-            target.remove(r);
-    else if (onBuildCompleted)
+        target.removeFrom(before);
+    else if (aside.count() > 0)
+        target.appendLines(aside);
+    if (!cancelled && onBuildCompleted)
         onBuildCompleted();
     GameCountText(number);
     return !cancelled;

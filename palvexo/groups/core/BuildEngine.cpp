@@ -1,9 +1,12 @@
 #include "BuildEngine.h"
 #include "Random.h"
 #include "TSorteio.h"
+#include "WorkerGang.h"
 
 #include <QLocale>
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 namespace Groups {
 
@@ -153,6 +156,116 @@ qint64 BuildEngine::build(qint64 count, const std::function<void(QByteArrayView)
         add(QByteArrayView(line));
         return after(++done);
     });
+    return done;
+}
+
+qsizetype BuildEngine::lineLength() const
+{
+    const qsizetype k = std::max<qint32>(m_groups.CombinationSize(), 0);
+    const qsizetype per = m_rows.empty() ? 0 : qsizetype(m_rows.front().size());
+    const qsizetype numbers = k * per + qsizetype(m_fixed.size());
+    return numbers > 0 ? 3 * numbers - 1 : 0;
+}
+
+void BuildEngine::writeLines(qint64 first, qint64 n, char *out) const
+{
+    const int groups = int(m_rows.size());
+    const int k = m_groups.CombinationSize();
+    const qsizetype len = lineLength();
+    if (n <= 0 || k < 0 || len == 0)
+        return;
+    const auto put = [](char *at, int v) {
+        v = v == 100 ? 0 : v;
+        at[0] = char('0' + v / 10);
+        at[1] = char('0' + v % 10);
+    };
+    std::vector<qint32> idx(size_t(k) + 1);
+    Combinatorics::unrank(first, groups, k, idx.data());
+    const qsizetype per = m_rows.empty() ? 0 : qsizetype(m_rows.front().size());
+    const int numbers = int((len + 1) / 3);
+    // The line with a blank after its last number too, so every piece is 3 bytes a number.
+    std::vector<char> line(size_t(3 * numbers));
+    std::vector<int> values(static_cast<size_t>(numbers));
+    const auto piece = [&](int slot) {
+        char *at = line.data() + 3 * per * slot;
+        for (const int v : m_rows[size_t(idx[size_t(slot)])]) {
+            put(at, v);
+            at[2] = ' ';
+            at += 3;
+        }
+    };
+    if (!sortLines) {
+        for (int j = 0; j < k; ++j)
+            piece(j);
+        char *at = line.data() + 3 * per * k;
+        for (const int v : m_fixed) {
+            put(at, v);
+            at[2] = ' ';
+            at += 3;
+        }
+    }
+    for (qint64 i = 0;; ++i) {
+        if (sortLines) {
+            int m = 0;
+            for (int j = 0; j < k; ++j)
+                for (const int v : m_rows[size_t(idx[size_t(j)])])
+                    values[size_t(m++)] = v;
+            for (const int v : m_fixed)
+                values[size_t(m++)] = v;
+            std::sort(values.begin(), values.end());
+            for (int j = 0; j < m; ++j) {
+                put(line.data() + 3 * j, values[size_t(j)]);
+                line[size_t(3 * j + 2)] = ' ';
+            }
+        }
+        std::memcpy(out + i * len, line.data(), size_t(len));
+        if (i + 1 == n)
+            return;
+        // The next k-subset of the groups; only the pieces from the first change on move.
+        int j = k - 1;
+        while (j >= 0 && idx[size_t(j)] == groups - k + j)
+            --j;
+        if (j < 0)
+            return;   // past the last bet
+        ++idx[size_t(j)];
+        for (int t = j + 1; t < k; ++t)
+            idx[size_t(t)] = idx[size_t(t - 1)] + 1;
+        if (!sortLines)
+            for (int t = j; t < k; ++t)
+                piece(t);
+    }
+}
+
+qint64 BuildEngine::buildBlocks(qint64 count, const std::function<char *(qint64 n)> &room,
+                                const std::function<bool(qint64 done)> &after)
+{
+    const qsizetype len = lineLength();
+    constexpr qint64 FirstBlock = 64;
+    constexpr qint64 LargestBlock = qint64(1) << 17;
+    // Below this a block is written on this thread alone.
+    constexpr qint64 SharedBlock = qint64(1) << 13;
+    std::unique_ptr<WorkerGang> gang;
+    qint64 done = 0;
+    qint64 block = FirstBlock;
+    while (done < count) {
+        const qint64 n = std::min(block, count - done);
+        char *out = room(n);
+        if (n >= SharedBlock && len > 0) {
+            if (!gang)
+                gang = std::make_unique<WorkerGang>();
+            const int parts = gang->size() * 2;
+            gang->run(parts, [&](int part) {
+                const qint64 from = n * part / parts, to = n * (part + 1) / parts;
+                writeLines(done + from, to - from, out + from * len);
+            });
+        } else {
+            writeLines(done, n, out);
+        }
+        done += n;
+        if (!after(done))
+            break;
+        block = std::min(block * 2, LargestBlock);
+    }
     return done;
 }
 

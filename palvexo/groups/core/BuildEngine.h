@@ -61,6 +61,18 @@ public:
     qint64 build(qint64 count, const std::function<void(QByteArrayView line)> &add,
                  const std::function<bool(qint64 done)> &after);
 
+    // Without a formatter every bet's line has the same length (numbers × 3 − 1).
+    qsizetype lineLength() const;
+    // Bets first … first + n − 1, their lines side by side at out (lineLength() bytes
+    // each, nothing between them): the text build() hands line by line.
+    void writeLines(qint64 first, qint64 n, char *out) const;
+    // build() without a formatter, a block at a time: room(n) gives where the block's
+    // n lines go (lineLength() bytes each), the cores write them, then after(done);
+    // false stops after that block. Blocks start at 64 bets and grow, so progress and
+    // "Parar" are seen often. Returns the bets built.
+    qint64 buildBlocks(qint64 count, const std::function<char *(qint64 n)> &room,
+                       const std::function<bool(qint64 done)> &after);
+
 private:
     TGrupoLoterico m_groups;
     std::vector<int> m_fixed;                 // fixed numbers (100 for "00")

@@ -808,22 +808,20 @@ void SimpleGroupCombiner::btnMontarJogosClick()
     const int before = list.count();
     {
         BetListModel::Batch batch(list);
-        engine.build(
-            count, [&list](QByteArrayView line) { list.add(line); },
+        const qsizetype length = engine.lineLength();
+        list.reserve(count, count * length);
+        engine.buildBlocks(
+            count, [&list, length](qint64 n) { return list.appendUniform(int(n), length); },
             [&](qint64 done) {
-                if ((done & 0xFF) == 0 || done == count) {
-                    if ((done & 0xFFF) == 0 || done == count)
-                        ProgressBar1->setValue(int(done));
-                    loop.pump();
-                }
+                ProgressBar1->setValue(int(done));
+                loop.pump();
                 return !m_buildCancelled;
             });
     }
     ListBoxJogos->show();
     if (m_buildCancelled) {
         // Only this build's lines go; the replacing members end empty.
-        for (int r = list.count() - 1; r >= before; --r)
-            list.remove(r);
+        list.removeFrom(before);
     } else if (afterBuild) {
         afterBuild();
     }
@@ -942,12 +940,12 @@ void SimpleGroupCombiner::sendGamesClick()
 {
     if (m_building)
         return;
-    SendBetLines(ListBoxJogos->betList()->wholeText(), m_member->game, SendMode::LookFirst);
+    SendBetLines(ListBoxJogos->betList()->lines(), m_member->game, SendMode::LookFirst);
 }
 
 void SimpleGroupCombiner::sendMirrorClick()
 {
-    SendBetLines(Listespelho->betList()->wholeText(), m_member->game, SendMode::LookFirst);
+    SendBetLines(Listespelho->betList()->lines(), m_member->game, SendMode::LookFirst);
 }
 
 void SimpleGroupCombiner::mirrorGamesClick()

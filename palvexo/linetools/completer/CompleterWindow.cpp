@@ -592,7 +592,7 @@ void CompleterWindow::salvarArquivosClick()
 
 void CompleterWindow::confeirJogosClick()
 {
-    SendBetLines(lines().wholeText(), m_member->game, m_member->sendMode);
+    SendBetLines(lines().lines(), m_member->game, m_member->sendMode);
 }
 
 void CompleterWindow::limparClick()

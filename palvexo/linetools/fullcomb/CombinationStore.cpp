@@ -1,7 +1,9 @@
 #include "CombinationStore.h"
+#include "WorkerGang.h"
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <zlib.h>
@@ -67,6 +69,14 @@ public:
     {
         const T le = qToLittleEndian(v);
         bytes(&le, sizeof le);
+    }
+    // Bytes whose CRC was computed elsewhere (by the cores, a piece each).
+    void precomputed(const char *p, qsizetype n, uLong crc)
+    {
+        flush();
+        m_crc = crc32_combine(m_crc, crc, z_off_t(n));
+        if (m_file.write(p, n) != n)
+            m_ok = false;
     }
     bool finish()
     {
@@ -153,7 +163,7 @@ bool readField(Cursor &c, quint8 type, quint32 size, const char *name)
 void CombinationStore::clear()
 {
     m_k = 0;
-    std::vector<std::uint8_t>().swap(m_data);
+    decltype(m_data)().swap(m_data);
 }
 
 void CombinationStore::reset(int k, qint64 expected)
@@ -253,12 +263,46 @@ void CombinationStore::writeFile(const QString &path) const
     w.bytes(noNulls.constData(), noNulls.size());
     for (qint64 r = 0; r < rows; ++r)
         w.number<qint32>(qint32(r + 1));
+    // Each Sequencia as its length (one byte: the varint of a length below 128 is the
+    // length itself) and its text; the cores format a block's rows and their CRC a part
+    // each, the parts are written in order.
     const int len = 1 + 3 * m_k;
-    char line[1 + 3 * 255 + 1];
-    line[0] = char(len);   // the varint of a length below 128 is the length itself
-    for (qint64 r = 0; r < rows; ++r) {
-        putSequence(line + 1, row(r), m_k);
-        w.bytes(line, len + 1);
+    if (len < 128) {
+        constexpr qint64 Block = qint64(1) << 17;
+        WorkerGang gang(rows >= Block ? -1 : 0);
+        const int parts = gang.size();
+        std::vector<std::vector<char>> text(static_cast<size_t>(parts));
+        std::vector<uLong> crcs(static_cast<size_t>(parts));
+        for (qint64 first = 0; first < rows; first += Block) {
+            const qint64 n = std::min(Block, rows - first);
+            gang.run(parts, [&](int part) {
+                const qint64 from = first + n * part / parts, to = first + n * (part + 1) / parts;
+                std::vector<char> &out = text[size_t(part)];
+                out.resize(size_t((to - from) * (len + 1)));
+                char *at = out.data();
+                for (qint64 r = from; r < to; ++r, at += len + 1) {
+                    at[0] = char(len);
+                    putSequence(at + 1, row(r), m_k);
+                }
+                crcs[size_t(part)] = crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef *>(out.data()),
+                                           uInt(out.size()));
+            });
+            for (int part = 0; part < parts; ++part)
+                w.precomputed(text[size_t(part)].data(), qsizetype(text[size_t(part)].size()), crcs[size_t(part)]);
+        }
+    } else {
+        std::vector<char> line(size_t(len) + 2);
+        for (qint64 r = 0; r < rows; ++r) {
+            char *at = line.data();
+            // The varint of the length.
+            for (quint32 v = quint32(len);; v >>= 7) {
+                *at++ = char((v & 0x7F) | (v >= 0x80 ? 0x80 : 0));
+                if (v < 0x80)
+                    break;
+            }
+            putSequence(at, row(r), m_k);
+            w.bytes(line.data(), (at - line.data()) + len);
+        }
     }
     if (!w.finish() || !file.commit())
         fail();

@@ -1,4 +1,5 @@
 #pragma once
+#include "CompactLines.h"
 #include <QAbstractTableModel>
 #include <QByteArray>
 #include <QString>
@@ -23,6 +24,13 @@ public:
     // Starts an empty store of rows of k numbers, room made for `expected` rows.
     void reset(int k, qint64 expected = 0);
     void append(const std::uint8_t *numbers) { m_data.insert(m_data.end(), numbers, numbers + m_k); }
+    // n more rows, their numbers written by the caller at the address handed back.
+    std::uint8_t *appendRows(qint64 n)
+    {
+        const size_t at = m_data.size();
+        m_data.resize(at + size_t(n) * size_t(m_k));
+        return m_data.data() + at;
+    }
     const std::uint8_t *row(qint64 r) const { return m_data.data() + r * m_k; }
 
     // " 01 02 03 ": a blank, then each number in two digits followed by a blank.
@@ -47,8 +55,27 @@ public:
     bool readFile(const QString &path);
 
 private:
+    // Big stores in large pages, and rows added without zeroing them first: they are
+    // written at once.
+    template <class T>
+    struct Bytes : LargeBlocks::Allocator<T> {
+        using value_type = T;
+        Bytes() = default;
+        template <class U>
+        Bytes(const Bytes<U> &) noexcept {}
+        template <class U>
+        void construct(U *p) noexcept
+        {
+            ::new (static_cast<void *>(p)) U;
+        }
+        template <class U, class... A>
+        void construct(U *p, A &&...a)
+        {
+            ::new (static_cast<void *>(p)) U(std::forward<A>(a)...);
+        }
+    };
     int m_k = 0;
-    std::vector<std::uint8_t> m_data;
+    std::vector<std::uint8_t, Bytes<std::uint8_t>> m_data;
 };
 
 // The result grid "Combinação" / "Sequência" over a store.

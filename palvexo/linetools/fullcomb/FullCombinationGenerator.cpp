@@ -2,6 +2,8 @@
 #include "BetSender.h"
 #include "CurrencyEdit.h"
 #include "DialogService.h"
+#include "FixedRowGridView.h"
+#include "HandoffSender.h"
 #include "LongLoop.h"
 #include "MemoryTableModel.h"
 #include "NumberCard.h"
@@ -217,7 +219,8 @@ void FullCombinationGenerator::buildControls()
     Label13->setObjectName(QStringLiteral("Label13"));
     Label13->setMinimumWidth(260);
     c->addWidget(Label13, 0, 0, 1, 3);
-    GridComb = grid(QStringLiteral("GridComb"), middle);
+    GridComb = new FixedRowGridView(middle);
+    GridComb->setObjectName(QStringLiteral("GridComb"));
     m_combModel = new CombinationStoreModel(&m_tables.TableComb, this);
     GridComb->setModel(m_combModel);
     GridComb->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -437,33 +440,57 @@ void FullCombinationGenerator::ButtonOKGeraClick()
     progress->setValue(0);
     progress->show();
     btnParar->show();
+    // Once the rows are in place the bets, the count and the price show, while
+    // "Combina.cds" is still being written.
+    bool shown = false;
+    const auto showResults = [&] {
+        if (shown)
+            return;
+        shown = true;
+        progress->hide();
+        btnParar->hide();
+        m_combModel->setAttached(true);
+        showList();
+        Label13->setText(QStringLiteral("Combinações geradas = ") + QString::number(lineCount()));
+        if (m.game == GameCode::Quina)
+            LabelRes->setText(QStringLiteral("Combinações: ") + QString::number(lineCount()));
+        setCountAndValue(false);
+        setSizeColour(false);
+        navigationClick(0);
+    };
     bool done = false;
     try {
-        done = m_tables.generate(plan, [&](qint64 rows) {
-            progress->setValue(int(qMin<qint64>(rows, 1 << 30)));
-            loop.pump();
-            return !m_stop && !loop.escapePressed() && !loop.closeRequested();
-        });
+        done = m_tables.generate(
+            plan,
+            [&](qint64 rows) {
+                progress->setValue(int(qMin<qint64>(rows, 1 << 30)));
+                loop.pump();
+                return !m_stop && !loop.escapePressed() && !loop.closeRequested();
+            },
+            [&] {
+                showResults();
+                loop.pump();
+            });
     } catch (const std::exception &e) {
         done = true;   // the rows are in place; only their file failed
+        showResults();
         Dialogs::errorBox(QString::fromUtf8(e.what()));
     }
-    progress->hide();
-    btnParar->hide();
-    m_combModel->setAttached(true);
-    if (!done)
-        return;   // stopped: the previous rows stay
-    showList();
-    Label13->setText(QStringLiteral("Combinações geradas = ") + QString::number(lineCount()));
-    if (m.game == GameCode::Quina)
-        LabelRes->setText(QStringLiteral("Combinações: ") + QString::number(lineCount()));
-    setCountAndValue(false);
-    setSizeColour(false);
-    navigationClick(0);
+    if (!done) {
+        // Stopped: the previous rows stay.
+        progress->hide();
+        btnParar->hide();
+        m_combModel->setAttached(true);
+        return;
+    }
+    showResults();
 }
 
 void FullCombinationGenerator::ButtonDeixaClick()
 {
+    // Not while a generation runs: its rows are being written to "Combina.cds".
+    if (LongLoop::isActive(this))
+        return;
     const FullCombMember &m = *m_member;
     bool kept = false;
     try {
@@ -594,7 +621,15 @@ void FullCombinationGenerator::SpeedButton2Click()
 
 void FullCombinationGenerator::sendClick()
 {
-    const QByteArray text = m_tables.listFilled() ? m_tables.TableComb.wholeText(m_member->betLineForm) : QByteArray();
+    // The text is made piece by piece as it goes out, from the packed rows.
+    const CombinationStore &store = m_tables.TableComb;
+    const bool form = m_member->betLineForm;
+    Handoff::TextSource text;
+    if (m_tables.listFilled())
+        text.size = store.rowCount() * (CombinationStore::listLineLength(store.size(), form) + 2);
+    text.write = [&store, form](const std::function<bool(QByteArrayView)> &put) {
+        return store.writeText([&put](const QByteArray &piece) { return put(piece); }, form);
+    };
     SendBetLines(text, m_member->game, m_member->sendMode);
 }
 

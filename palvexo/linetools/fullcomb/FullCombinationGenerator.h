@@ -1,5 +1,6 @@
 #pragma once
 #include "Controls.h"
+#include "FixedRowGridView.h"
 #include "FullCombinationTables.h"
 #include <QWidget>
 #include <memory>
@@ -53,7 +54,7 @@ public:
     // --- controls
     QTableView *GridDez;
     QTableView *GridSel;
-    QTableView *GridComb;
+    FixedRowGridView *GridComb;   // millions of rows: nothing kept per row
     QLabel *LabelDez;
     QLabel *LabelSele;
     QLabel *LabelRes;

@@ -2,10 +2,14 @@
 #include "Combinations.h"
 #include "ProgramFolder.h"
 #include "TSorteio.h"
+#include "WorkerGang.h"
 #include <QFile>
 #include <QLocale>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <memory>
 
 namespace {
 
@@ -205,52 +209,75 @@ FullCombinationTables::Plan FullCombinationTables::plan(const QString &sizeText)
     return p;
 }
 
-bool FullCombinationTables::generate(const Plan &p, const std::function<bool(qint64)> &keepGoing)
-{
-    if (p.outcome != Plan::Outcome::Go)
-        return false;
-    const int n = p.freeCount;
-    const int k = p.pick;
-    const int f = p.fixedCount;
-    const int size = k + f;
-    CombinationStore store;
-    store.reset(size, p.rows);
+namespace {
 
-    std::vector<int> idx(static_cast<size_t>(k));
-    for (int i = 0; i < k; ++i)
-        idx[size_t(i)] = i;
-    std::vector<std::uint8_t> line(static_cast<size_t>(size));
-    qint64 done = 0;
-    for (;;) {
-        // The fixed numbers stand in front of the first larger free number.
-        int fi = 0, out = 0;
+// Rows first … first + n − 1 of the plan's walk, `size` numbers each, side by side at out:
+// every k-subset of the free indexes in lexicographic order, the fixed numbers standing
+// in front of the first larger free number.
+void writeRows(const FullCombinationTables::Plan &p, qint64 first, qint64 n, std::uint8_t *out)
+{
+    const int free = p.freeCount, k = p.pick, f = p.fixedCount, size = k + f;
+    std::vector<qint32> idx(size_t(k) + 1);
+    Combinatorics::unrank(first, free, k, idx.data());
+    for (qint64 r = 0; r < n; ++r) {
+        std::uint8_t *line = out + r * size;
+        int fi = 0, o = 0;
         for (int j = 0; j < k; ++j) {
             const int v = p.freeNumbers[size_t(idx[size_t(j)])];
             while (fi < f && p.fixedNumbers[size_t(fi)] < v)
-                line[size_t(out++)] = std::uint8_t(p.fixedNumbers[size_t(fi++)]);
-            line[size_t(out++)] = std::uint8_t(v);
+                line[o++] = std::uint8_t(p.fixedNumbers[size_t(fi++)]);
+            line[o++] = std::uint8_t(v);
         }
         while (fi < f)
-            line[size_t(out++)] = std::uint8_t(p.fixedNumbers[size_t(fi++)]);
-        store.append(line.data());
-        ++done;
-        if (keepGoing && (done & 0xFFFF) == 0 && !keepGoing(done))
-            return false;
-        // The next k-subset in lexicographic order.
+            line[o++] = std::uint8_t(p.fixedNumbers[size_t(fi++)]);
         int i = k - 1;
-        while (i >= 0 && idx[size_t(i)] == n - k + i)
+        while (i >= 0 && idx[size_t(i)] == free - k + i)
             --i;
         if (i < 0)
-            break;
+            return;
         ++idx[size_t(i)];
         for (int j = i + 1; j < k; ++j)
             idx[size_t(j)] = idx[size_t(j - 1)] + 1;
     }
-    if (keepGoing && !keepGoing(done))
+}
+
+} // namespace
+
+bool FullCombinationTables::generate(const Plan &p, const std::function<bool(qint64)> &keepGoing,
+                                    const std::function<void()> &whileWriting)
+{
+    if (p.outcome != Plan::Outcome::Go)
+        return false;
+    const qint64 rows = p.rows;
+    CombinationStore store;
+    store.reset(p.size, rows);
+    // Blocks of rows, each shared among the cores; keepGoing is asked between blocks.
+    constexpr qint64 Block = qint64(1) << 16;
+    constexpr qint64 SharedBlock = qint64(1) << 13;
+    std::unique_ptr<WorkerGang> gang;
+    for (qint64 done = 0; done < rows;) {
+        const qint64 n = std::min(Block, rows - done);
+        std::uint8_t *out = store.appendRows(n);
+        if (n >= SharedBlock) {
+            if (!gang)
+                gang = std::make_unique<WorkerGang>();
+            const int parts = gang->size() * 2;
+            gang->run(parts, [&](int part) {
+                const qint64 from = n * part / parts, to = n * (part + 1) / parts;
+                writeRows(p, done + from, to - from, out + from * p.size);
+            });
+        } else {
+            writeRows(p, done, n, out);
+        }
+        done += n;
+        if (keepGoing && done < rows && !keepGoing(done))
+            return false;
+    }
+    if (keepGoing && !keepGoing(rows))
         return false;
     TableComb = std::move(store);
     m_listFilled = true;
-    writeCombina();
+    writeCombina(whileWriting);
     return true;
 }
 
@@ -275,9 +302,18 @@ bool FullCombinationTables::keepN(const QString &text)
     return true;
 }
 
-void FullCombinationTables::writeCombina()
+void FullCombinationTables::writeCombina(const std::function<void()> &whileWriting)
 {
-    TableComb.writeFile(combinaFile());
+    if (!whileWriting) {
+        TableComb.writeFile(combinaFile());
+        return;
+    }
+    std::future<void> written =
+        std::async(std::launch::async, [this, path = combinaFile()] { TableComb.writeFile(path); });
+    do
+        whileWriting();
+    while (written.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready);
+    written.get();   // a failure of the write is thrown here
 }
 
 QString FullCombinationTables::NormalizeBetLine(const QString &line)

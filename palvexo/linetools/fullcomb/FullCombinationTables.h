@@ -70,11 +70,15 @@ public:
     // Steps 1 to 7 and the size limit; TableFixas is rebuilt once the size is given.
     Plan plan(const QString &sizeText);
     // Every combination of the plan into a new store, in lexicographic order of the free
-    // indexes. keepGoing(rows so far) is asked now and then; false stops the run and
-    // leaves TableComb, the list and "Combina.cds" as they were. On completion TableComb
-    // is replaced, "Combina.cds" written and the list filled; a file that cannot be
-    // written throws std::runtime_error after the rows are in place.
-    bool generate(const Plan &plan, const std::function<bool(qint64)> &keepGoing = {});
+    // indexes, the cores sharing the work. keepGoing(rows so far) is asked now and then;
+    // false stops the run and leaves TableComb, the list and "Combina.cds" as they were.
+    // On completion TableComb is replaced, the list filled and "Combina.cds" written; a
+    // file that cannot be written throws std::runtime_error after the rows are in place.
+    // With whileWriting the file is written on another thread while this one calls it,
+    // at once and then every few milliseconds (the window shows the bets meanwhile and
+    // handles events; it must not change TableComb).
+    bool generate(const Plan &plan, const std::function<bool(qint64)> &keepGoing = {},
+                  const std::function<void()> &whileWriting = {});
 
     // Keep-N: N the text as an integer (else 0); nothing for N <= 0 or N at or above the
     // rows. One reseed, then R - N draws from an urn over the row positions; the rows
@@ -94,7 +98,7 @@ public:
 
 private:
     void setUpPoolAndSelection(bool poolWithFixa);
-    void writeCombina();
+    void writeCombina(const std::function<void()> &whileWriting = {});
 
     const FullCombMember *m_member;
     bool m_listFilled = false;

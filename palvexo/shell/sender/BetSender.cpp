@@ -1,5 +1,6 @@
 #include "BetSender.h"
 #include "BetLine.h"
+#include "CompactLines.h"
 #include "DialogService.h"
 #include "HandoffSender.h"
 #include "ProgramFolder.h"
@@ -52,11 +53,15 @@ QString megabytes(qint64 bytes)
 }
 
 // The list and the hand-off's limit, in lines like the list's own.
-QString tooLargeText(const QByteArray &text, quint32 limit)
+// (The lines are counted only for this message, piece by piece.)
+QString tooLargeText(const Handoff::TextSource &text, quint32 limit)
 {
     const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
-    const qint64 bytes = qint64(text.size()) + 1;
-    const qint64 lines = qMax<qint64>(1, text.count('\n'));
+    const qint64 bytes = text.size + 1;
+    qint64 breaks = 0;
+    if (text.write)
+        text.write([&breaks](QByteArrayView piece) { breaks += piece.count('\n'); return true; });
+    const qint64 lines = qMax<qint64>(1, breaks);
     const qint64 fit = qint64(double(limit) * double(lines) / double(bytes));
     return QStringLiteral("A lista é grande demais para ser enviada ao Rezezizovera: tem %1 linhas (%2 MB), e o "
                           "envio aceita até %3 MB, cerca de %4 linhas como estas. Envie a lista em partes menores.")
@@ -65,16 +70,16 @@ QString tooLargeText(const QByteArray &text, quint32 limit)
 
 // Over the hand-off's limit: the player is told how large the list may be, before
 // anything is started or sent.
-bool refusedAsTooLarge(const QByteArray &text, Handoff::Sender &sender)
+bool refusedAsTooLarge(const Handoff::TextSource &text, Handoff::Sender &sender)
 {
-    if (qint64(text.size()) + 1 <= qint64(sender.maxPayload()))
+    if (text.size + 1 <= qint64(sender.maxPayload()))
         return false;
     Dialogs::showMessage(tooLargeText(text, sender.maxPayload()));
     return true;
 }
 
 // The failure as the player reads it.
-void reportNotSent(const Handoff::SendResult &r, const QByteArray &text, Handoff::Sender &sender)
+void reportNotSent(const Handoff::SendResult &r, const Handoff::TextSource &text, Handoff::Sender &sender)
 {
     if (r.status == Handoff::SendResult::Status::TooLarge)
         Dialogs::showMessage(tooLargeText(text, sender.maxPayload()));
@@ -116,7 +121,20 @@ int startWait()
     return g_startWaitMs;
 }
 
+static Handoff::TextSource wholeText(const QByteArray &text)
+{
+    Handoff::TextSource s;
+    s.size = text.size();
+    s.write = [&text](const std::function<bool(QByteArrayView)> &put) { return text.isEmpty() || put(text); };
+    return s;
+}
+
 void sendLookFirst(const QByteArray &text, GameCode game)
+{
+    sendLookFirst(wholeText(text), game);
+}
+
+void sendLookFirst(const Handoff::TextSource &text, GameCode game)
 {
     Handoff::Sender &sender = Handoff::sender();
     if (!sender.findReceiver()) {
@@ -124,7 +142,7 @@ void sendLookFirst(const QByteArray &text, GameCode game)
         if (startReceiver() && awaitReceiver(sender))
             sender.raiseReceiver();
     }
-    const Handoff::SendResult result = sender.sendBetLines(quint32(game), text);
+    const Handoff::SendResult result = sender.sendBetLinesFrom(quint32(game), text);
     if (answerOf(result) == 0) {
         reportNotSent(result, text, sender);
         return;
@@ -133,10 +151,10 @@ void sendLookFirst(const QByteArray &text, GameCode game)
         sender.raiseReceiver();
 }
 
-static void sendStartFirst(const QByteArray &text, GameCode game)
+static void sendStartFirst(const Handoff::TextSource &text, GameCode game)
 {
     startReceiver();
-    if (text.isEmpty()) {
+    if (text.size == 0) {
         warnEmptyList();
         return;
     }
@@ -149,26 +167,39 @@ static void sendStartFirst(const QByteArray &text, GameCode game)
                              + QStringLiteral("esteja em execução para poder enviar as linhas do TListBox."));
         return;
     }
-    const Handoff::SendResult result = sender.sendBetLines(quint32(game), text);
+    const Handoff::SendResult result = sender.sendBetLinesFrom(quint32(game), text);
     if (answerOf(result) == 0)
         reportNotSent(result, text, sender);
 }
 
 } // namespace BetSender
 
-void SendBetLines(const QByteArray &text, GameCode game, SendMode mode)
+void SendBetLines(const Handoff::TextSource &text, GameCode game, SendMode mode)
 {
     if (mode == SendMode::StartFirst) {
         BetSender::sendStartFirst(text, game);
         return;
     }
-    if (text.isEmpty()) {
+    if (text.size == 0) {
         BetSender::warnEmptyList();
         return;
     }
     if (BetSender::refusedAsTooLarge(text, Handoff::sender()))
         return;
     BetSender::sendLookFirst(text, game);
+}
+
+void SendBetLines(const QByteArray &text, GameCode game, SendMode mode)
+{
+    SendBetLines(BetSender::wholeText(text), game, mode);
+}
+
+void SendBetLines(const CompactLines &lines, GameCode game, SendMode mode)
+{
+    Handoff::TextSource s;
+    s.size = lines.wholeTextSize();
+    s.write = [&lines](const std::function<bool(QByteArrayView)> &put) { return lines.writePieces(put); };
+    SendBetLines(s, game, mode);
 }
 
 void SendBetLines(const QStringList &list, GameCode game, SendMode mode)

@@ -15,11 +15,19 @@
 // to have it running; the lines are sent; the checking program is not fronted.
 enum class SendMode { LookFirst, StartFirst };
 
+class CompactLines;
+namespace Handoff {
+struct TextSource;
+}
+
 // list: the lines of the window's list box, sent each followed by CR LF.
 void SendBetLines(const QStringList &list, GameCode game, SendMode mode = SendMode::LookFirst);
 // text: the list's text as it is sent (Latin-1, every line followed by CR LF), as a
 // large list keeps it; an empty text is an empty list.
 void SendBetLines(const QByteArray &text, GameCode game, SendMode mode = SendMode::LookFirst);
+// The same text made piece by piece while it goes out (no whole copy of a large list).
+void SendBetLines(const Handoff::TextSource &text, GameCode game, SendMode mode = SendMode::LookFirst);
+void SendBetLines(const CompactLines &lines, GameCode game, SendMode mode = SendMode::LookFirst);
 
 namespace BetSender {
 
@@ -34,5 +42,6 @@ int startWait();
 // Look-first without the empty-list test: sends the text as it is (an empty text
 // asks the checking program only to open the game's workbench).
 void sendLookFirst(const QByteArray &text, GameCode game);
+void sendLookFirst(const Handoff::TextSource &text, GameCode game);
 
 } // namespace BetSender

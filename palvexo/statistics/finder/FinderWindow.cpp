@@ -646,7 +646,7 @@ void FinderWindow::SpeedButton1Click()
 {
     if (m_game->tokenWidth > 0)
         FinderSimplifier::removeShortLines(*Listapostas, m_game->tokenWidth, m_game->minBeforeSend);
-    SendBetLines(Listapostas->wholeText(), m_game->game, m_game->sendMode);
+    SendBetLines(Listapostas->lines(), m_game->game, m_game->sendMode);
 }
 
 void FinderWindow::SpeedButton2Click()

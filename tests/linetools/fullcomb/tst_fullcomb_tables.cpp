@@ -1,10 +1,12 @@
 // The full combination generator's tables without a window: moving numbers, the
 // generation with its line formats and refusals, keep-N and "Combina.cds".
+#include "Combinations.h"
 #include "FullCombinationTables.h"
 #include "Random.h"
 #include "TestProgramFolder.h"
 #include <QFile>
 #include <QtTest>
+#include <cstring>
 
 namespace {
 
@@ -67,6 +69,22 @@ private slots:
         QCOMPARE(t.TableComb.sequence(3268759), QByteArray(" 15 14 13 12 11 10 09 08 07 06 05 04 03 02 01 "));
         QCOMPARE(t.line(0), QByteArray("25 24 23 22 21 20 19 18 17 16 15 14 13 12 11"));
         QVERIFY(QFile::exists(m_folder->file(QStringLiteral("Combina.cds"))));
+
+        // Every row, across the blocks the cores share, is the walk's combination of the
+        // selection (25, 24, …, 1): index i stands for 25 - i.
+        qint64 r = 0;
+        for (CombinationCursor c(25, 15); !c.atEnd(); c.next(), ++r) {
+            const std::uint8_t *row = t.TableComb.row(r);
+            for (int j = 0; j < 15; ++j)
+                if (row[j] != 25 - c.indexes()[size_t(j)])
+                    QFAIL(qPrintable(QStringLiteral("row %1: %2").arg(r).arg(QString::fromLatin1(t.TableComb.sequence(r)))));
+        }
+        QCOMPARE(r, 3268760);
+        // The file, written in pieces by the cores, reads back whole.
+        CombinationStore read;
+        QVERIFY(read.readFile(FullCombinationTables::combinaFile()));
+        QCOMPARE(read.rowCount(), 3268760);
+        QVERIFY(std::memcmp(read.row(0), t.TableComb.row(0), size_t(3268760) * 15) == 0);
     }
 
     void fixedNumbersMergeIntoTheLines_data()
