@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QTabWidget>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 using Controls::RadioButton;
 using Controls::ScrollBar;
@@ -172,15 +173,43 @@ void PlayslipCalibration::build()
     auto *box = new QGroupBox(QStringLiteral("Posições do volante"), slipTab);
     box->setObjectName(QStringLiteral("GroupBoxPosicoes"));
     auto *grid = new QGridLayout(box);
-    // The mock is drawn on the tab's picture, under the name and numbers markers.
+    // The mock is drawn on the tab's picture, under the name and numbers markers, whole:
+    // every cell where its bars and the built-in geometry can put it.
     if (auto *picture = m_window.findChild<QWidget *>(QStringLiteral("Image2"))) {
-        picture->setMinimumSize(260, 500);
+        const QSize whole = mockExtent();
+        picture->setMinimumSize(picture->minimumSize().expandedTo(whole));
         m_mockWidget = new MockPlayslip(m_mock, picture);
-        m_mockWidget->setGeometry(0, 0, 260, 500);
+        m_mockWidget->setGeometry(QRect(QPoint(0, 0), whole));
         m_mockWidget->lower();
     }
     int rowIndex = 0;
-    QHash<QString, QGridLayout *> tabGrids;
+    // Beside each tab's picture, a column: on the playslip tab the cell positions, then on
+    // every tab the label bars in group boxes named by what they move, one row a bar.
+    QHash<QString, QVBoxLayout *> sideColumns;
+    const auto sideColumn = [&](const QString &tabName) -> QVBoxLayout * {
+        if (QVBoxLayout *column = sideColumns.value(tabName))
+            return column;
+        auto *tab = m_window.findChild<QWidget *>(tabName);
+        auto *tabGrid = qobject_cast<QGridLayout *>(tab ? tab->layout() : nullptr);
+        if (!tabGrid)
+            return nullptr;
+        auto *holder = new QWidget(tab);
+        auto *column = new QVBoxLayout(holder);
+        column->setContentsMargins(0, 0, 0, 0);
+        if (tab == slipTab) {
+            column->addWidget(box);
+            tabGrid->addWidget(holder, 0, 4, 7, 1);
+        } else {
+            tabGrid->addWidget(holder, 0, 4, 1, 1, Qt::AlignTop);
+        }
+        column->addStretch();
+        sideColumns.insert(tabName, column);
+        return column;
+    };
+    if (slipLayout)
+        sideColumn(QStringLiteral("TabSheet2"));
+    QHash<QString, QGroupBox *> labelGroups;
+    QHash<QGroupBox *, int> labelRows;
     for (const BarSpec &b : m_spec.bars) {
         auto *bar = new ScrollBar(b.orientation);
         bar->setObjectName(b.name);
@@ -203,24 +232,34 @@ void PlayslipCalibration::build()
             grid->addWidget(echo, rowIndex % 15, 2 + 2 * (rowIndex / 15));
             ++rowIndex;
         } else {
-            auto *tab = m_window.findChild<QWidget *>(b.tab);
-            auto *tabGrid = qobject_cast<QGridLayout *>(tab ? tab->layout() : nullptr);
-            if (!tabGrid)
+            QVBoxLayout *column = sideColumn(b.tab);
+            if (!column)
                 continue;
-            const int r = tabGrid->rowCount();
-            tabGrid->addWidget(new QLabel(b.name), r, 0);
-            tabGrid->addWidget(bar, r, 1);
-            if (!echo->parentWidget() || echo->parentWidget() == nullptr)
-                tabGrid->addWidget(echo, r, 2);
+            const QString caption = labelBarCaption(b);
+            QGroupBox *&group = labelGroups[b.tab + QLatin1Char('/') + caption];
+            if (!group) {
+                group = new QGroupBox(caption);
+                new QGridLayout(group);
+                column->insertWidget(column->count() - 1, group);
+            }
+            auto *groupGrid = static_cast<QGridLayout *>(group->layout());
+            const int r = labelRows[group]++;
+            groupGrid->addWidget(new QLabel(labelBarText(b)), r, 0);
+            groupGrid->addWidget(bar, r, 1);
+            // The echo edit beside its bar, wherever the window first put it.
+            if (echo->parentWidget())
+                if (QLayout *old = echo->parentWidget()->layout())
+                    old->removeWidget(echo);
+            groupGrid->addWidget(echo, r, 2);
+            groupGrid->setColumnStretch(3, 1);
         }
     }
-    if (slipLayout)
-        slipLayout->addWidget(box, 0, 4, 7, 1);
+    placeSheetMarkers();
 
     // The markers of the name and the numbers: black labels of their own size.
     for (const MockCell &l : m_spec.labels)
         if (auto *label = m_window.findChild<QLabel *>(l.name)) {
-            label->resize(l.rect.size());
+            label->setGeometry(l.rect);
             label->setText(l.text);
             label->setWordWrap(true);
             label->setAutoFillBackground(true);
@@ -288,6 +327,112 @@ void PlayslipCalibration::build()
             if (pages->widget(i) && !m_spec.builtInTab.isEmpty() && pages->widget(i)->objectName() == m_spec.builtInTab)
                 ApplyBuiltInGeometry();
         });
+}
+
+namespace {
+
+// A label bar that moves the name's marks and none of the bet texts'.
+bool movesName(const BarSpec &b)
+{
+    bool name = false;
+    for (const MarkPlacement &m : b.group.marks) {
+        if (m.mark.startsWith(QLatin1String("QRNumerosJogo")))
+            return false;
+        name = name || m.mark.startsWith(QLatin1String("QRNome"));
+    }
+    return name;
+}
+
+bool onSlipTab(const BarSpec &b)
+{
+    return b.tab == QLatin1String("TabSheet2");
+}
+
+// The marker sizes of the sheet tabs: the name and the bet text.
+constexpr QSize SheetNameMarker(169, 20);
+constexpr QSize SheetTextMarker(169, 41);
+constexpr int MarkerRoom = 8;
+
+} // namespace
+
+QString PlayslipCalibration::labelBarText(const BarSpec &b)
+{
+    if (b.group.axis == Axis::Left)
+        return QStringLiteral("Esquerda do nome e dos números");
+    return movesName(b) ? QStringLiteral("Altura do nome") : QStringLiteral("Altura dos números");
+}
+
+QString PlayslipCalibration::labelBarCaption(const BarSpec &b)
+{
+    // A bar with a group of its own names it in its hint.
+    if (b.group.axis == Axis::Left && !b.hint.isEmpty())
+        return b.hint;
+    if (b.group.axis == Axis::Left || movesName(b))
+        return onSlipTab(b) ? QStringLiteral("Configure Local do Nome nos Cartões")
+                            : QStringLiteral("Configure local do nome no cartão");
+    return onSlipTab(b) ? QStringLiteral("Configure Local dos Números nos Cartões")
+                        : QStringLiteral("Configurar Local dos Números nos Cartões");
+}
+
+QSize PlayslipCalibration::mockExtent() const
+{
+    QHash<QString, QRect> rects;
+    for (const MockCell &c : m_spec.cells)
+        rects.insert(c.name, c.rect);
+    for (const MockCell &l : m_spec.labels)
+        rects.insert(l.name, l.rect);
+    QRect all;
+    for (const QRect &r : std::as_const(rects))
+        all |= r;
+    if (!m_spec.picture.name.isEmpty())
+        all |= m_spec.picture.rect;
+    const auto reach = [&](const PlaceGroup &g, int value) {
+        for (const QString &name : g.cells) {
+            QRect r = rects.value(name);
+            if (r.isNull())
+                continue;
+            if (g.axis == Axis::Top)
+                r.moveTop(value);
+            else
+                r.moveLeft(value);
+            all |= r;
+        }
+    };
+    for (const BarSpec &b : m_spec.bars)
+        if (onSlipTab(b)) {
+            reach(b.group, b.min);
+            reach(b.group, b.max);
+        }
+    for (const BuiltInStep &step : m_spec.builtIn)
+        reach(step.group, step.value);
+    return QSize(all.right() + 1 + MarkerRoom, all.bottom() + 1 + MarkerRoom);
+}
+
+void PlayslipCalibration::placeSheetMarkers()
+{
+    // The A4 and pre-cut markers: at the Left of the playslip's own markers, and their
+    // picture tall and wide enough to hold them wherever their bars put them.
+    for (const BarSpec &b : m_spec.bars) {
+        if (onSlipTab(b) || b.group.axis != Axis::Top || b.group.cells.isEmpty())
+            continue;
+        auto *label = m_window.findChild<QLabel *>(b.group.cells.first());
+        QWidget *picture = label ? label->parentWidget() : nullptr;
+        if (!picture)
+            continue;
+        const bool name = movesName(b);
+        const QSize size = name ? SheetNameMarker : SheetTextMarker;
+        const int slipMarker = name ? 0 : 1;
+        const int left = m_spec.labels.size() > slipMarker ? m_spec.labels[slipMarker].rect.left() : label->x();
+        label->setGeometry(QRect(QPoint(left, b.start), size));
+        label->setWordWrap(true);
+        label->setAutoFillBackground(true);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        pal.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(pal);
+        const QSize reach(left + size.width() + MarkerRoom, qMax(b.max, b.start) + size.height() + MarkerRoom);
+        picture->setMinimumSize(picture->minimumSize().expandedTo(reach));
+    }
 }
 
 ScrollBar *PlayslipCalibration::bar(const QString &name) const

@@ -70,11 +70,18 @@ public:
     Controls::ScrollBar *bar(const QString &name) const;
     QLineEdit *echo(const QString &bar) const;
     const MockModel &mock() const { return m_mock; }
+    // The size the whole mock needs: every cell and marker where its bars and the
+    // built-in geometry can put it.
+    QSize mockExtent() const;
+    // What a label bar moves, and the group box it stands in, as the player reads them.
+    static QString labelBarText(const BarSpec &b);
+    static QString labelBarCaption(const BarSpec &b);
     QString filePath() const;
     QString preCutPath() const;
 
 private:
     void build();
+    void placeSheetMarkers();
     void showButtons(bool print, bool save, bool printSaved);
     void setButtons(const QList<QPair<QString, bool>> &buttons);
     PlayslipLayout &layoutOf(MarkLayout which) const;

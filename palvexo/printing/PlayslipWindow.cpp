@@ -95,7 +95,8 @@ PlayslipWindow::PlayslipWindow(PlayslipWindowId id, QWidget *owner)
     m_grid = std::make_unique<GridTable>(slip.firstNumber, slip.lastNumber);
     build();
     wireJobs();
-    setFixedSize(m_member.width, m_member.height);
+    // Opens at the member's client size; maximised, the contents take the frame's room.
+    resize(m_member.width, m_member.height);
     FormCreate();
 }
 
@@ -135,9 +136,14 @@ void PlayslipWindow::build()
     scroll->setWidgetResizable(true);
     outer->addWidget(scroll);
     auto *content = new QWidget;
+    // Scrolled rather than squeezed below what its controls need.
+    content->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     auto *row = new QHBoxLayout(content);
     row->addWidget(buildLeft(), 0, Qt::AlignTop);
     m_pages = named(new QTabWidget, m_member.pageControl);
+    // Every tab in sight: the page control is never narrower than its tabs.
+    m_pages->setUsesScrollButtons(false);
+    m_pages->setElideMode(Qt::ElideNone);
     row->addWidget(m_pages, 1);
     scroll->setWidget(content);
     buildTabs();

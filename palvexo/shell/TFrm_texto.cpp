@@ -245,9 +245,13 @@ void TFrm_texto::buildStatusBar()
     for (int i = 0; i < 4; ++i) {
         auto *l = new QLabel(stbdatahora);
         l->setObjectName(QStringLiteral("stbdatahora_%1").arg(i));
-        l->setFixedWidth(widths[i]);
+        // The last panel, the refresh's progress text, runs to the end of the bar.
+        if (i < 3)
+            l->setFixedWidth(widths[i]);
+        else
+            l->setMinimumWidth(widths[i]);
         l->setAlignment(i < 3 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        stbdatahora->addWidget(l);
+        stbdatahora->addWidget(l, i < 3 ? 0 : 1);
         m_panels << l;
     }
     setStatusBar(stbdatahora);

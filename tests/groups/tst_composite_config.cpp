@@ -4,6 +4,7 @@
 #include "CompositeMatrices.h"
 #include "RowPickDialog.h"
 #include "CompositeTestSupport.h"
+#include "FrameRoom.h"
 #include "InfoWindows.h"
 #include "ProgramFolder.h"
 #include "Services.h"
@@ -11,6 +12,7 @@
 
 #include <QPointer>
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +75,41 @@ class CompositeConfigTest : public QObject {
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
+
+    // Every member in the 1366x768 frame: a maximise box; scrolled at the opening size,
+    // never squeezed; maximised, the window fills the client area, its contents take the
+    // room and every tab is in sight.
+    void membersUseTheRoomOfTheirFrame()
+    {
+        for (const char *name : {"TFTrevanorcomposto", "TFTrevanorcomposto_msena", "TFTrevanorcomposto_quina",
+                                 "TFTrevanorcomposto_dsena", "TFTrevanorcomposto_lotomania"}) {
+            QWidget *w = OpenToolWindow(QLatin1String(name));
+            QVERIFY2(w, name);
+            GroupsFixture::settle();
+            QStringList faults = FrameRoom::scrollFaults(w);
+            faults << FrameRoom::maximisedFaults(w);
+            QVERIFY2(faults.isEmpty(), qPrintable(QLatin1String(name) + QStringLiteral(": ") + faults.join("; ")));
+            ReleaseOtherGameWindows({QLatin1String(name)});
+            GroupsFixture::settle();
+        }
+
+        // Lotomania's filters at their own width, whatever the width of "Jogos".
+        QWidget *w = OpenToolWindow(QStringLiteral("TFTrevanorcomposto_lotomania"));
+        ToolWindows::frameOf(w)->showMaximized();
+        auto *pages = w->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        pages->setCurrentWidget(w->findChild<QWidget *>(QStringLiteral("TabFiltros")));
+        GroupsFixture::settle();
+        auto *scroll = w->findChild<QScrollArea *>(QStringLiteral("ScrollBox1"));
+        const auto buttons = pages->currentWidget()->findChildren<QAbstractButton *>(
+            QRegularExpression(QStringLiteral("^btnFiltrar")));
+        QVERIFY(!buttons.isEmpty());
+        for (QAbstractButton *b : buttons) {
+            const QRect at(b->mapTo(scroll->viewport(), QPoint(0, 0)), b->size());
+            QVERIFY2(scroll->viewport()->rect().contains(at), qPrintable(b->objectName()));
+        }
+        ReleaseOtherGameWindows({QStringLiteral("TFTrevanorcomposto_lotomania")});
+        GroupsFixture::settle();
+    }
 
     void madeUpMemberRuns()
     {

@@ -9,6 +9,7 @@
 #include "Services.h"
 #include "TFrm_texto.h"
 #include "Tfrm_diasorteios.h"
+#include <QScrollBar>
 #include "Tfrm_link.h"
 #include "Tfrm_tutoriais.h"
 #include "ToolWindows.h"
@@ -120,6 +121,18 @@ private Q_SLOTS:
             for (int c = 0; c < 8; ++c)
                 QCOMPARE(w->cell(c, r), expected[r][c]);
         QVERIFY(!(w->StringGrid1->item(1, 3)->flags() & Qt::ItemIsEditable));
+        // Every day in sight without scrolling the grid, its texts whole.
+        w->PageControl1->setCurrentIndex(0);
+        settle();
+        QCOMPARE(w->StringGrid1->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(w->StringGrid1->verticalScrollBar()->maximum(), 0);
+        for (int c = 0; c < 8; ++c)
+            for (int r = 0; r < 7; ++r)
+                QVERIFY(w->StringGrid1->columnWidth(c)
+                        >= w->StringGrid1->fontMetrics().horizontalAdvance(w->cell(c, r)));
+        // No maximum size: maximised, the window takes the frame.
+        QCOMPARE(w->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        w->PageControl1->setCurrentWidget(w->findChild<QWidget *>(QStringLiteral("TabSheet5")));
 
         // Opens on the Lotofácil information at "Acertando 11"; the first tab is the grid.
         QCOMPARE(w->PageControl1->tabText(0), QStringLiteral("Dia dos Sortreiros"));

@@ -1,3 +1,4 @@
+#include "FrameRoom.h"
 #include "SetupFixture.h"
 
 #include <QComboBox>
@@ -29,6 +30,8 @@ private slots:
     void everyWayOutFreesTheLayouts();
     void openersWithLinesReplaceTheList();
     void choosersOpenTheNormalPlayslip();
+    void membersUseTheRoomOfTheirFrame_data();
+    void membersUseTheRoomOfTheirFrame();
 
 private:
     std::unique_ptr<SetupFixture> f;
@@ -353,6 +356,32 @@ void TestSetupWindows::choosersOpenTheNormalPlayslip()
     SetupFixture::child<SpeedButton>(lotofacil, "SpeedButton1")->Click();
     QVERIFY(qobject_cast<PlayslipWindow *>(ToolWindows::reference("Tfrm_Preview_2")));
     QVERIFY(!ToolWindows::reference("Tfrm_Preview_independencia"));
+}
+
+void TestSetupWindows::membersUseTheRoomOfTheirFrame_data()
+{
+    QTest::addColumn<PlayslipWindowId>("id");
+    QTest::newRow("LF") << PlayslipWindowId::Lotofacil;
+    QTest::newRow("Ind") << PlayslipWindowId::Independencia;
+    QTest::newRow("QN") << PlayslipWindowId::Quina;
+    QTest::newRow("QSJ") << PlayslipWindowId::SaoJoao;
+    QTest::newRow("MS") << PlayslipWindowId::MegaSena;
+    QTest::newRow("DS") << PlayslipWindowId::DuplaSena;
+    QTest::newRow("LM") << PlayslipWindowId::Lotomania;
+}
+
+// In a 1366x768 frame: scrolled at the opening size, never squeezed; maximised, the window
+// fills the client area, its contents take the room and every tab is in sight.
+void TestSetupWindows::membersUseTheRoomOfTheirFrame()
+{
+    QFETCH(PlayslipWindowId, id);
+    f->main->resize(1366, 768);
+    PlayslipWindow *w = f->open(id);
+    QVERIFY(w);
+    const QStringList opening = FrameRoom::scrollFaults(w);
+    QVERIFY2(opening.isEmpty(), qPrintable(opening.join("; ")));
+    const QStringList maximised = FrameRoom::maximisedFaults(w);
+    QVERIFY2(maximised.isEmpty(), qPrintable(maximised.join("; ")));
 }
 
 QTEST_MAIN(TestSetupWindows)

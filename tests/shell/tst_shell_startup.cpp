@@ -277,9 +277,18 @@ private Q_SLOTS:
         QCOMPARE(w.statusPanel(0)->text(), QStringLiteral("12/12/2026"));
         QCOMPARE(w.statusPanel(1)->text(), QStringLiteral("08:05:09"));
         QCOMPARE(w.statusPanel(2)->text(), QStringLiteral("Sabado,12 de Dezembro de 2026"));
-        const int widths[] = {100, 100, 400, 100};
-        for (int i = 0; i < 4; ++i)
+        const int widths[] = {100, 100, 400};
+        for (int i = 0; i < 3; ++i)
             QCOMPARE(w.statusPanel(i)->width(), widths[i]);
+        // The refresh's progress text: at least 100 pixels, and the rest of the bar.
+        w.resize(1366, 768);
+        w.show();
+        w.statusPanel(3)->setText(QString::fromUtf8("Baixando atualização: 100% concluído."));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+        QLabel *refresh = w.statusPanel(3);
+        QVERIFY(refresh->width() > 100);
+        QVERIFY(refresh->geometry().right() >= w.stbdatahora->width() - 30);
     }
 
     void gameModes_data()

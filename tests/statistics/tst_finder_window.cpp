@@ -1,6 +1,7 @@
 // The Lotofácil finder window in the main window on the fixture's history: defaults,
 // a run, the cancel question, the guarded loop, refusals.
 #include "BetListModel.h"
+#include "FrameRoom.h"
 #include "FinderWindow.h"
 #include "MemoryTable.h"
 #include "StatsFixture.h"
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void buttonsAndCloseDuringARun();
     void conversionBoxChangesNothing();
     void emptyRangeAndFewTicks();
+    void usesTheRoomOfItsFrame();
 
 private:
     std::unique_ptr<StatsFixture> f;
@@ -187,6 +189,27 @@ void TestFinderWindow::emptyRangeAndFewTicks()
     w->BtnGerarClick();
     QCOMPARE(w->CdsNum->recordCount(), 0);
     QCOMPARE(w->Gauge1->value(), 12650);
+}
+
+// In a 1366x768 frame: scrolled at its opening size, never squeezed; maximised, it fills
+// the client area and its contents take the room.
+void TestFinderWindow::usesTheRoomOfItsFrame()
+{
+    f->main->resize(1366, 768);
+    ReleaseOtherGameWindows({"Tfrm_estatisticas"});
+    StatsFixture::settle();
+    for (const char *name : {"Tfrm_estatisticas", "Tfrm_estatisticas_quina", "Tfrm_estatisticas_msena",
+                             "Tfrm_estatisticas_dplsena"}) {
+        QWidget *finder = OpenToolWindow(QLatin1String(name));
+        QVERIFY2(finder, name);
+        FrameRoom::settle();
+        const QStringList opening = FrameRoom::scrollFaults(finder);
+        QVERIFY2(opening.isEmpty(), qPrintable(QLatin1String(name) + QStringLiteral(": ") + opening.join("; ")));
+        const QStringList maximised = FrameRoom::maximisedFaults(finder);
+        QVERIFY2(maximised.isEmpty(), qPrintable(QLatin1String(name) + QStringLiteral(": ") + maximised.join("; ")));
+        ReleaseOtherGameWindows({QLatin1String(name)});
+        StatsFixture::settle();
+    }
 }
 
 QTEST_MAIN(TestFinderWindow)

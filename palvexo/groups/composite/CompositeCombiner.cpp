@@ -32,6 +32,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -40,6 +41,29 @@
 #include <algorithm>
 
 namespace {
+
+// A page control as large as the page it shows and its tabs: its other pages do not size it.
+class ShownPageTabWidget : public QTabWidget {
+public:
+    using QTabWidget::QTabWidget;
+    QSize sizeHint() const override
+    {
+        QWidget *page = currentWidget();
+        if (!page)
+            return QTabWidget::sizeHint();
+        QSize s = page->sizeHint();
+        if (!s.isValid())
+            s = QSize(0, 0);
+        s = s.expandedTo(page->minimumSize());
+        // Room for every tab where the room is there; a narrower frame scrolls the tabs.
+        const QSize t = tabBar()->sizeHint();
+        QStyleOptionTabWidgetFrame opt;
+        initStyleOption(&opt);
+        opt.state = QStyle::State_None;
+        return style()->sizeFromContents(QStyle::CT_TabWidget, &opt,
+                                         QSize(qMax(s.width(), t.width()), s.height() + t.height()), this);
+    }
+};
 
 QString utf8(const char *s)
 {
@@ -259,7 +283,7 @@ void CompositeCombiner::buildControls()
     client->setObjectName(QStringLiteral("pnlClient"));
     auto *cl = new QVBoxLayout(client);
     cl->setContentsMargins(4, 4, 4, 4);
-    PageControl1 = new QTabWidget(client);
+    PageControl1 = new ShownPageTabWidget(client);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     cl->addWidget(PageControl1);
     TabConfigs = buildConfigPage();
@@ -267,7 +291,9 @@ void CompositeCombiner::buildControls()
     TabJogos = buildGamesPage();
     PageControl1->addTab(TabJogos, QStringLiteral("Jogos"));
     scrollBox->setWidget(client);
-    client->setMinimumSize(client->sizeHint().expandedTo(QSize(1111, 574)));
+    // Scrolled rather than squeezed below what the page shown needs; maximised, the
+    // page takes the frame's room.
+    client->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     resize(1115, 578);
     if (m_config->marking)
         buildMarkingTools();
@@ -279,6 +305,9 @@ void CompositeCombiner::buildControls()
             w->installEventFilter(this);
     installEventFilter(this);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        fitShownPage();
+        // The page shown is laid out at its own size before anything looks at it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         // A page a run chose earlier was left when the run chose it.
         if (m_showingPage)
             m_lastPage = PageControl1->currentWidget();
@@ -286,6 +315,19 @@ void CompositeCombiner::buildControls()
             leavingPage(m_lastPage, PageControl1->currentWidget());
     });
     m_lastPage = PageControl1->currentWidget();
+}
+
+void CompositeCombiner::fitShownPage()
+{
+    // The pages differ much in width ("Jogos" holds the boxes side by side): the window's
+    // contents take the size of the page shown, not of the widest one.
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        QWidget *page = PageControl1->widget(i);
+        const QSizePolicy::Policy p =
+            page == PageControl1->currentWidget() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        page->setSizePolicy(p, p);
+    }
+    PageControl1->updateGeometry();
 }
 
 void CompositeCombiner::watchHoverControls()
@@ -441,6 +483,9 @@ QWidget *CompositeCombiner::buildConfigPage()
     // Right: the preset pages.
     PageControl2 = new QTabWidget(page);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    // Every preset tab in sight: no scroll of the tabs inside the window's own scroll.
+    PageControl2->setUsesScrollButtons(false);
+    PageControl2->setElideMode(Qt::ElideNone);
     auto tab = [this](const char *name, const char *caption) {
         auto *w = new QWidget;
         w->setObjectName(QLatin1String(name));
@@ -602,7 +647,7 @@ void CompositeCombiner::watchHover(QWidget *w)
 
 bool CompositeCombiner::event(QEvent *e)
 {
-    Groups::KeepDialogBorder(this, e);
+    Groups::KeepScrollingDialogBorder(this, e);
     return QWidget::event(e);
 }
 
@@ -611,6 +656,7 @@ void CompositeCombiner::showEvent(QShowEvent *e)
     if (!m_shownOnce) {
         m_shownOnce = true;
         watchHoverControls();   // the member's own controls too
+        fitShownPage();         // the member's own pages too
         FormShow();
         if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
             sub->move(0, 0);

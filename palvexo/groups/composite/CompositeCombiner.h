@@ -73,6 +73,8 @@ public:
     std::function<void(const Groups::CompositeBuilder &)> onListBuilt;
     // Hover help bound to every control that has a text, the ones made since included.
     void watchHoverControls();
+    // The window's contents sized by the page shown, not by the widest page.
+    void fitShownPage();
 
     // --- window, pad and counters
     void FormShow();

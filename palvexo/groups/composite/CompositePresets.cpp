@@ -557,7 +557,6 @@ void CompositeCombiner::addPresetPage(const Groups::PresetPage &data)
     }
     widget->setMinimumSize(right + 4, bottom + 4);
     m_presets->pages.push_back(std::move(page));
-    client->setMinimumSize(client->sizeHint().expandedTo(QSize(1111, 574)));
 }
 
 void CompositeCombiner::PresetRadioClick(const Groups::PresetPage &page, const Groups::PresetRow &row)

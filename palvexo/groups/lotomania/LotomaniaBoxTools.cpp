@@ -46,7 +46,8 @@ void TFTrevanorcomposto_lotomania::buildFilters()
 {
     auto *fl = new QVBoxLayout(TabFiltros);
     filters = new GameFilterPanel(boxView(3), TabFiltros);
-    fl->addWidget(filters);
+    // At its own width on the left: the page is as wide as the widest page, "Jogos".
+    fl->addWidget(filters, 0, Qt::AlignLeft);
     fl->addStretch();
     // With no below or above count the numbers come from anywhere in the game.
     filters->removeWithoutSide = true;

@@ -11,6 +11,20 @@
 
 namespace {
 
+// The box layout under root that holds w directly.
+QBoxLayout *layoutHolding(QLayout *root, QWidget *w)
+{
+    if (!root)
+        return nullptr;
+    if (root->indexOf(w) >= 0)
+        return qobject_cast<QBoxLayout *>(root);
+    for (int i = 0; i < root->count(); ++i)
+        if (QLayout *inner = root->itemAt(i)->layout())
+            if (QBoxLayout *found = layoutHolding(inner, w))
+                return found;
+    return nullptr;
+}
+
 // A run button, the keep box it ticks and the build it presses for every line.
 struct MatrixRunRow {
     const char *button;
@@ -37,18 +51,25 @@ void TFTrevanorcomposto_lotomania::buildMatrixRuns()
     cb_matriz2 = n.control<Controls::CheckBox>(QStringLiteral("cb_matriz2"));
     cb_matriz2->setText(QStringLiteral("Matriz 2"));
 
-    // "Trabalhar com Sorteio Matrizes" and "Não " side by side.
+    // "Trabalhar com Sorteio Matrizes" and "Não " side by side, in a row under the pad:
+    // beside the hundred numbers they would push the presets off a 1366-pixel screen.
     rbMatrizes->setText(QStringLiteral("Trabalhar com Sorteio Matrizes"));
-    rbnao = new Controls::RadioButton(QString::fromUtf8("Não "), rbMatrizes->parentWidget());
+    QWidget *pad = rbMatrizes->parentWidget();
+    if (QBoxLayout *beside = layoutHolding(pad->layout(), rbMatrizes))
+        beside->removeWidget(rbMatrizes);
+    auto *row = new QWidget(TabConfigs);
+    row->setObjectName(QStringLiteral("pnlTrabalharMatrizes"));
+    auto *rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rbMatrizes->setParent(row);
+    rbnao = new Controls::RadioButton(QString::fromUtf8("Não "), row);
     rbnao->setObjectName(QStringLiteral("rbnao"));
-    if (QWidget *holder = rbMatrizes->parentWidget())
-        for (auto *box : holder->findChildren<QBoxLayout *>()) {
-            const int at = box->indexOf(rbMatrizes);
-            if (at >= 0) {
-                box->insertWidget(at + 1, rbnao);
-                break;
-            }
-        }
+    rowLayout->addWidget(rbMatrizes);
+    rowLayout->addWidget(rbnao);
+    rowLayout->addStretch();
+    if (QBoxLayout *column = layoutHolding(TabConfigs->layout(), pad))
+        column->insertWidget(column->indexOf(pad) + 1, row);
+    rbMatrizes->show();
 
     for (int row = 0; row < int(std::size(matrixRuns)); ++row)
         n.control<Controls::SpeedButton>(QLatin1String(matrixRuns[row].button))->onClick = [this, row] {

@@ -24,8 +24,8 @@ Tfrm_diasorteios::Tfrm_diasorteios(QWidget *owner)
     setObjectName(QStringLiteral("frm_diasorteios"));
     setWindowTitle(QStringLiteral("Dia dos Sorteios das Loterias"));
     setAttribute(Qt::WA_DeleteOnClose);
-    // Its own size at most; on a smaller screen the scroll box scrolls.
-    setMaximumSize(946, 669);
+    // Opens at its own size; where the frame is smaller the scroll box scrolls, and
+    // maximised it shows all it can.
     resize(946, 669);
 
     ScrollBox1 = new QScrollArea(this);
@@ -113,6 +113,30 @@ void Tfrm_diasorteios::FormCreate()
             StringGrid1->setItem(r, c, item);
         }
     }
+    // Every day in sight: the columns as wide as their texts, the grid as wide and as
+    // tall as its cells, never below its own size.
+    StringGrid1->resizeColumnsToContents();
+    StringGrid1->resizeRowsToContents();
+    int width = 2 * StringGrid1->frameWidth();
+    for (int c = 0; c < StringGrid1->columnCount(); ++c)
+        width += StringGrid1->columnWidth(c);
+    int height = 2 * StringGrid1->frameWidth();
+    for (int r = 0; r < StringGrid1->rowCount(); ++r)
+        height += StringGrid1->rowHeight(r);
+    const QSize given = StringGrid1->size();
+    if (width < given.width()) {
+        // The room left shared among the day columns.
+        const int days = StringGrid1->columnCount() - 1;
+        const int extra = given.width() - width;
+        for (int c = 1; c <= days; ++c)
+            StringGrid1->setColumnWidth(c, StringGrid1->columnWidth(c) + extra / days);
+    }
+    if (height < given.height()) {
+        const int extra = given.height() - height;
+        for (int r = 0; r < StringGrid1->rowCount(); ++r)
+            StringGrid1->setRowHeight(r, StringGrid1->rowHeight(r) + extra / StringGrid1->rowCount());
+    }
+    StringGrid1->resize(given.expandedTo(QSize(width, height)));
 }
 
 QString Tfrm_diasorteios::cell(int col, int row) const

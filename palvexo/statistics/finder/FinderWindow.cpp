@@ -323,8 +323,9 @@ FinderWindow::FinderWindow(const FinderGame &game, QWidget *owner)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);
     outer->addWidget(scroll);
-    // The Part's client size at most: a smaller main window scrolls the contents.
-    setMaximumSize(game.client);
+    // The scroll box scrolls rather than squeeze a control below its size. The window
+    // opens at its client size and grows with its frame (maximised: the whole frame).
+    content->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     resize(game.client);
 
     tips = new HoverTips([this] { return cb_ajuda->isChecked(); }, this);
