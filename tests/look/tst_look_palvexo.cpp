@@ -76,50 +76,6 @@ const QMap<QString, QString> &fixedInSize()
     return table;
 }
 
-// TEMPORARY: windows whose room is being mended on another branch (wt/room); remove an
-// entry when its fix is merged. "Window" sets aside the window's room faults,
-// "Window/control" one control's.
-const QMap<QString, QString> &awaitingRoomFixes()
-{
-    const QString composite = QStringLiteral("composite combiner: no maximise box, scrolls both ways (wt/room)");
-    const QString finder = QStringLiteral("drawn-together finder held to its opening size (wt/room)");
-    const QString setup = QStringLiteral("print setup window fixed in size though it scrolls (wt/room)");
-    static const QMap<QString, QString> table{
-        {QStringLiteral("TFTrevanorcomposto"), composite},
-        {QStringLiteral("TFTrevanorcomposto_dsena"), composite},
-        {QStringLiteral("TFTrevanorcomposto_lotomania"), composite},
-        {QStringLiteral("TFTrevanorcomposto_msena"), composite},
-        {QStringLiteral("TFTrevanorcomposto_quina"), composite},
-        {QStringLiteral("Tfrm_diasorteios"), QStringLiteral("draw-days window held to 946 x 669 (wt/room)")},
-        {QStringLiteral("Tfrm_estatisticas"), finder},
-        {QStringLiteral("Tfrm_estatisticas_dplsena"), finder},
-        {QStringLiteral("Tfrm_estatisticas_msena"), finder},
-        {QStringLiteral("Tfrm_estatisticas_quina"), finder},
-        {QStringLiteral("Tfrm_Preview2_quina"), setup},
-        {QStringLiteral("Tfrm_Preview_2"), setup},
-        {QStringLiteral("Tfrm_Preview_dplsena"), setup},
-        {QStringLiteral("Tfrm_Preview_independencia"), setup},
-        {QStringLiteral("Tfrm_Preview_lotomania"), setup},
-        {QStringLiteral("Tfrm_Preview_msena"), setup},
-        {QStringLiteral("Tfrm_Preview_quina"), setup},
-    };
-    return table;
-}
-
-// TEMPORARY: print setup windows whose bars are labelled with their internal names
-// ("SBaltNumeracao", "ScrollBar1"); wt/room labels them by what they move. Remove each
-// window when that fix is merged.
-const QStringList &awaitingBarLabels()
-{
-    static const QStringList windows{
-        QStringLiteral("Tfrm_Preview2_quina"),     QStringLiteral("Tfrm_Preview_2"),
-        QStringLiteral("Tfrm_Preview_dplsena"),    QStringLiteral("Tfrm_Preview_independencia"),
-        QStringLiteral("Tfrm_Preview_lotomania"),  QStringLiteral("Tfrm_Preview_msena"),
-        QStringLiteral("Tfrm_Preview_quina"),
-    };
-    return windows;
-}
-
 // TEMPORARY: grids that cut dates a column sized to its contents would show whole
 // (wt/texts). Remove each entry when that fix is merged.
 const QMap<QString, QString> &awaitingGridFixes()
@@ -140,18 +96,15 @@ const QMap<QString, QString> &awaitingGridFixes()
 // The walk's faults left once the exceptions and the fixes awaited elsewhere are set aside.
 QStringList walkFaultsLeft(const QString &window, const QStringList &faults)
 {
-    QStringList left = LookFixture::unexcepted(awaitingGridFixes(), window, unexcepted(window, faults));
-    if (awaitingBarLabels().contains(window))
-        left.removeIf([](const QString &f) { return f.contains(QStringLiteral("is the internal name of")); });
-    return left;
+    return LookFixture::unexcepted(awaitingGridFixes(), window, unexcepted(window, faults));
 }
 
-// The room faults left once the fixed windows and those awaiting their fix are set aside.
+// The room faults left once the windows fixed in size are set aside.
 QStringList roomFaultsLeft(const QString &window, QStringList faults)
 {
-    if (fixedInSize().contains(window) || awaitingRoomFixes().contains(window))
+    if (fixedInSize().contains(window))
         return {};
-    return LookFixture::unexcepted(awaitingRoomFixes(), window, faults);
+    return faults;
 }
 
 using LookFixture::report;
