@@ -418,8 +418,8 @@ void PlayslipWindow::buildTabs()
     markers(a4pic, {QStringLiteral("Label5"), QStringLiteral("Label7")});
     al->addWidget(a4pic, 0, 0, 1, 4);
     echoes(al, 1, {QStringLiteral("Edit2"), QStringLiteral("Edit3")});
-    spinRow(al, 2, "SpinEdit4", u("Margem superior"));
-    spinRow(al, 3, "SpinEdit5", u("Margem esquerda"));
+    spinRow(al, 2, "SpinEdit4", u("Margem Superior"));
+    spinRow(al, 3, "SpinEdit5", u("Margem Esquerda"));
     al->addWidget(speedButton("SpeedButton2", u("Ímprimir ")), 4, 0);
     for (const VideoLink &v : m.videos) {
         if (qstrcmp(v.tab, "TabSheet1") != 0)
@@ -444,8 +444,8 @@ void PlayslipWindow::buildTabs()
         markers(cutPic, m.preCutMarkers);
         cl->addWidget(cutPic, 0, 0, 1, 4);
         echoes(cl, 1, m.preCutEchoes);
-        spinRow(cl, 2, m.preCutTop, u("Margem superior"));
-        spinRow(cl, 3, m.preCutLeft, u("Margem esquerda"));
+        spinRow(cl, 2, m.preCutTop, u("Margem Superior"));
+        spinRow(cl, 3, m.preCutLeft, u("Margem Esquerda"));
         int c = 0;
         for (const NamedCaption &b : m.preCutButtons)
             cl->addWidget(speedButton(b.name, u(b.caption)), 4, c++);
@@ -492,8 +492,8 @@ void PlayslipWindow::buildTabs()
         if (QWidget *i = helpIcon(icon, prints))
             prl->addWidget(i);
     pl->addWidget(prints, 2, 0, 1, 4);
-    spinRow(pl, 3, "SpinEdit6", u("Margem superior"));
-    spinRow(pl, 4, "SpinEdit7", u("Margem esquerda"));
+    spinRow(pl, 3, "SpinEdit6", u("Margem Superior"));
+    spinRow(pl, 4, "SpinEdit7", u("Margem Esquerda"));
     QStringList slipEchoes{QStringLiteral("Edit4"), QStringLiteral("Edit5")};
     for (const EchoText &e : m.echoes)
         if (qstrcmp(e.name, "Edit32") == 0 || qstrcmp(e.name, "Edit35") == 0)

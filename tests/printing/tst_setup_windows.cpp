@@ -1,3 +1,4 @@
+#include <QLabel>
 #include "FrameRoom.h"
 #include "SetupFixture.h"
 
@@ -126,6 +127,14 @@ void TestSetupWindows::membersAsTheyOpen()
         QCOMPARE(spin->maxValue(), s.max);
         QCOMPARE(spin->value(), s.value);
     }
+    // The margin captions as the window gives them.
+    QStringList captions;
+    for (const QLabel *l : w->findChildren<QLabel *>())
+        captions << l->text();
+    QVERIFY(captions.contains(QStringLiteral("Margem Superior")));
+    QVERIFY(captions.contains(QStringLiteral("Margem Esquerda")));
+    QVERIFY(!captions.contains(QStringLiteral("Margem superior")));
+    QVERIFY(!captions.contains(QStringLiteral("Margem esquerda")));
 }
 
 void TestSetupWindows::printerBox_data()
