@@ -1,8 +1,8 @@
-#include <QLabel>
 #include "FrameRoom.h"
 #include "SetupFixture.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QGuiApplication>
 
 using Controls::CheckBox;
