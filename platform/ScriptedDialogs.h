@@ -16,6 +16,11 @@ public:
     {
         m_answers.push_back({accepted ? Dialogs::Ok : Dialogs::Cancel, text, accepted});
     }
+    // A file dialog closed on name with filter chosen.
+    void answerFile(const QString &name, const QString &filter)
+    {
+        m_answers.push_back({Dialogs::Ok, name, true, filter});
+    }
     // Plain messages and error boxes need no scripted answer unless this is off.
     void setAutoAcknowledge(bool on) { m_autoAck = on; }
 
