@@ -557,10 +557,10 @@ void CompactLines::loadFile(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw LinesFileError(QStringLiteral("Cannot open file \"%1\". %2")
+        throw LinesFileError(QStringLiteral("Não foi possível abrir o arquivo \"%1\". %2")
                                  .arg(nativeName(fileName), file.errorString()));
     auto readError = [&] {
-        return LinesFileError(QStringLiteral("Cannot read file \"%1\". %2")
+        return LinesFileError(QStringLiteral("Não foi possível ler o arquivo \"%1\". %2")
                                   .arg(nativeName(fileName), file.errorString()));
     };
     // The file's bytes go straight into the line buffer: one copy of a big file.
@@ -610,12 +610,12 @@ void CompactLines::saveFile(const QString &fileName) const
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw LinesFileError(QStringLiteral("Cannot create file \"%1\". %2")
+        throw LinesFileError(QStringLiteral("Não foi possível criar o arquivo \"%1\". %2")
                                  .arg(nativeName(fileName), file.errorString()));
     if (!writeTo(file) || !file.commit()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        throw LinesFileError(QStringLiteral("Cannot write file \"%1\". %2").arg(nativeName(fileName), reason));
+        throw LinesFileError(QStringLiteral("Não foi possível gravar o arquivo \"%1\". %2").arg(nativeName(fileName), reason));
     }
 }
 

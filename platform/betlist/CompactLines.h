@@ -29,7 +29,7 @@ struct Allocator {
 };
 } // namespace LargeBlocks
 
-// A file of lines could not be read or written. The text ("Cannot open file ...")
+// A file of lines could not be read or written. The text ("Não foi possível abrir o arquivo ...")
 // is meant for the default error box, like every uncaught file failure.
 class LinesFileError : public std::runtime_error {
 public:

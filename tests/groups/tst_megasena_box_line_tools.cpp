@@ -102,7 +102,10 @@ private slots:
         w->names().press(QStringLiteral("SpeedButton24"));
         QCOMPARE(f->dialogs->shown().size(), 1);
         QCOMPARE(f->dialogs->shown().first().kind, Dialogs::Kind::Error);
-        QVERIFY(f->dialogs->texts().first().startsWith(QStringLiteral("Cannot open file")));
+        // Our own words are Portuguese; the system's reason follows them.
+        QVERIFY2(f->dialogs->texts().first().startsWith(QStringLiteral("Não foi possível abrir o arquivo \"")),
+                 qPrintable(f->dialogs->texts().first()));
+        QVERIFY(f->dialogs->texts().first().contains(QStringLiteral("matrizlot.txt")));
         QCOMPARE(lines(w->matrices()), QStringList{"earlier"});
 
         // Five lines, verbatim and in file order, in place of the earlier ones; box 1 kept.

@@ -257,7 +257,7 @@ BetCardLogic::Read BetCardLogic::readBetFile(const QString &fileName) const
     const QString shown = QDir::toNativeSeparators(fileName);
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) {
-        out.error = QStringLiteral("Cannot open file \"%1\". %2").arg(shown, f.errorString());
+        out.error = QStringLiteral("Não foi possível abrir o arquivo \"%1\". %2").arg(shown, f.errorString());
         return out;
     }
     if (f.size() > maxFileBytes()) {
@@ -266,7 +266,7 @@ BetCardLogic::Read BetCardLogic::readBetFile(const QString &fileName) const
     }
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
-        out.error = QStringLiteral("Cannot read file \"%1\". %2").arg(shown, f.errorString());
+        out.error = QStringLiteral("Não foi possível ler o arquivo \"%1\". %2").arg(shown, f.errorString());
         return out;
     }
     if (bytes.contains('\0')) {
