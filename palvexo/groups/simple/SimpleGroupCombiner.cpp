@@ -1,4 +1,5 @@
 #include "SimpleGroupCombiner.h"
+#include "Controls.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "CellGrid.h"
@@ -713,7 +714,7 @@ void SimpleGroupCombiner::autorelevoClick()
 {
     const bool raised = autorelevo->isChecked();
     for (Controls::SpeedButton *b : findChildren<Controls::SpeedButton *>())
-        b->setAutoRaise(!raised);
+        Controls::setAutoRaise(b, !raised);
 }
 
 void SimpleGroupCombiner::ajudaClick()

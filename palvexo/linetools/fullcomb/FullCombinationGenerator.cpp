@@ -1,4 +1,5 @@
 #include "FullCombinationGenerator.h"
+#include "Controls.h"
 #include "BetSender.h"
 #include "CurrencyEdit.h"
 #include "DialogService.h"
@@ -628,7 +629,7 @@ void FullCombinationGenerator::autorelevoClick()
 {
     const bool raised = autorelevo->isChecked();
     for (Controls::SpeedButton *b : findChildren<Controls::SpeedButton *>())
-        b->setAutoRaise(!raised);
+        Controls::setAutoRaise(b, !raised);
 }
 
 void FullCombinationGenerator::videoClick()

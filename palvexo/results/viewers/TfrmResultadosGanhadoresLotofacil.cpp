@@ -1,4 +1,5 @@
 #include "TfrmResultadosGanhadoresLotofacil.h"
+#include "Controls.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "NumberCard.h"
@@ -418,7 +419,7 @@ void TfrmResultadosGanhadoresLotofacil::autorelevoClick()
 {
     const auto buttons = findChildren<Controls::SpeedButton *>();
     for (Controls::SpeedButton *b : buttons)
-        b->setAutoRaise(!autorelevo->isChecked());
+        Controls::setAutoRaise(b, !autorelevo->isChecked());
 }
 
 void TfrmResultadosGanhadoresLotofacil::spb_videosClick()

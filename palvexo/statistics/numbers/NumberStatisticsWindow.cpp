@@ -1,4 +1,5 @@
 #include "CellDrag.h"
+#include "Controls.h"
 #include "DialogService.h"
 #include "GuardedApplication.h"
 #include "HoverTips.h"
@@ -603,7 +604,7 @@ void NumberStatisticsWindow::autorelevoClick()
     const auto buttons = findChildren<QToolButton *>();
     for (QToolButton *b : buttons)
         if (qobject_cast<Controls::SpeedButton *>(b))
-            b->setAutoRaise(!raised);
+            Controls::setAutoRaise(b, !raised);
 }
 
 void NumberStatisticsWindow::spb_videosClick()
