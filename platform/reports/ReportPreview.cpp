@@ -2,6 +2,8 @@
 #include "DialogService.h"
 #include <QAction>
 #include <QApplication>
+#include <QGraphicsView>
+#include <QScrollBar>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -17,6 +19,22 @@ void readable(QPrintPreviewDialog *dialog)
 {
     if (auto *view = dialog->findChild<QPrintPreviewWidget *>())
         view->setZoomMode(QPrintPreviewWidget::FitToWidth);
+}
+
+// Fitting the page to the width centres the view on page 1, so the window would open
+// on its middle. Each fit goes back to the top until the player scrolls.
+void openAtTheTop(QPrintPreviewDialog *dialog)
+{
+    auto *preview = dialog->findChild<QPrintPreviewWidget *>();
+    auto *view = preview ? preview->findChild<QGraphicsView *>() : nullptr;
+    if (!view)
+        return;
+    QScrollBar *bar = view->verticalScrollBar();
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar] { bar->setProperty("playerScrolled", true); });
+    QObject::connect(preview, &QPrintPreviewWidget::previewChanged, bar, [bar] {
+        if (!bar->property("playerScrolled").toBool())
+            bar->setValue(bar->minimum());
+    });
 }
 
 class PrintPreviewPresenter : public Presenter {
@@ -46,6 +64,7 @@ public:
         });
         dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
         readable(&dialog);
+        openAtTheTop(&dialog);
         dialog.exec();
     }
 
@@ -94,6 +113,7 @@ public:
         }
         dialog->setWindowState(dialog->windowState() | Qt::WindowMaximized);
         readable(dialog);
+        openAtTheTop(dialog);
         dialog->show();
     }
 };
