@@ -147,6 +147,18 @@ private slots:
         }
     }
 
+    // At the opening size the "Sequência" column shows a bet of the drawn size whole.
+    void sequenceColumnHoldsADrawnSizeLine()
+    {
+        auto *w = open(GameCode::Lotofacil);
+        select(w, range(1, 16));
+        generate(w, QStringLiteral("15"));
+        CompleterFixture::settle();
+        QVERIFY(w->GridComb->isVisible());
+        QVERIFY2(w->GridComb->columnWidth(1) >= w->GridComb->sizeHintForColumn(1),
+                 qPrintable(QStringLiteral("%1 < %2").arg(w->GridComb->columnWidth(1)).arg(w->GridComb->sizeHintForColumn(1))));
+    }
+
     void playslipColours()
     {
         auto *w = open(GameCode::Lotofacil);
