@@ -1082,6 +1082,8 @@ void SimpleGroupCombiner::ReplaceGameList(const QStringList &lines)
         return;
     }
     ListBoxJogos->betList()->setLines(std::move(fresh));
+    // The count beside the box describes the lines it now holds.
+    GameCountText();
 }
 
 // ------------------------------------------------------------------ members
