@@ -351,6 +351,14 @@ private Q_SLOTS:
             expected << line(Draws[c - 1]);
         QCOMPARE(lines(), expected);
         QCOMPARE(w->Label19->text(), label);
+        // The result stands whole and no other control of its panel stands over it.
+        QCoreApplication::processEvents();
+        QVERIFY(w->Label19->isVisible());
+        QVERIFY2(w->Label19->width() >= w->Label19->sizeHint().width(), qPrintable(QString::number(w->Label19->width())));
+        const QRect at = w->Label19->geometry();
+        for (QWidget *other : w->Label19->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (other != w->Label19 && other->isVisible())
+                QVERIFY2(!other->geometry().intersects(at), qPrintable(other->objectName()));
     }
 
     void filterTextNeverReachesTheStatement()
