@@ -155,8 +155,9 @@ private slots:
         generate(w, QStringLiteral("15"));
         CompleterFixture::settle();
         QVERIFY(w->GridComb->isVisible());
-        QVERIFY2(w->GridComb->columnWidth(1) >= w->GridComb->sizeHintForColumn(1),
-                 qPrintable(QStringLiteral("%1 < %2").arg(w->GridComb->columnWidth(1)).arg(w->GridComb->sizeHintForColumn(1))));
+        const int needed = static_cast<QAbstractItemView *>(w->GridComb)->sizeHintForColumn(1);
+        QVERIFY2(w->GridComb->columnWidth(1) >= needed,
+                 qPrintable(QStringLiteral("%1 < %2").arg(w->GridComb->columnWidth(1)).arg(needed)));
     }
 
     void playslipColours()
