@@ -135,7 +135,7 @@ inline QString lineBoxesOffThePad(CompositeCombiner *w, const QList<QWidget *> &
     NumberPad *pad = w->padButtons();
     const int perRow = 10;
     auto centre = [w](QWidget *c) { return c->mapTo(w, c->rect().center()); };
-    const QPoint padTopLeft = pad->mapTo(w, QPoint(0, 0));
+    const QPoint padTopLeft = pad->buttons().first()->mapTo(w, QPoint(0, 0));   // the buttons' corner
     for (int c = 0; c < columns.size(); ++c) {
         const QPoint box = centre(columns[c]), button = centre(pad->buttons()[c]);
         if (std::abs(box.x() - button.x()) > 2 || box.y() >= padTopLeft.y())

@@ -4,8 +4,6 @@
 
 #include "NumberPad.h"
 #include <QAction>
-#include <QBoxLayout>
-#include <QGridLayout>
 #include <QEvent>
 #include <QLayout>
 #include <QLabel>
@@ -73,11 +71,10 @@ namespace {
 // centre of its pad row, wherever the pad's own layout puts the buttons.
 class LineBoxPlacer : public QObject {
 public:
-    LineBoxPlacer(NumberPad *pad, QWidget *frame, QList<QWidget *> columns, QList<QWidget *> rows)
-        : QObject(frame), m_pad(pad), m_frame(frame), m_columns(std::move(columns)), m_rows(std::move(rows))
+    LineBoxPlacer(NumberPad *pad, QList<QWidget *> columns, QList<QWidget *> rows)
+        : QObject(pad), m_pad(pad), m_columns(std::move(columns)), m_rows(std::move(rows))
     {
         pad->installEventFilter(this);
-        frame->installEventFilter(this);
     }
 
     void place()
@@ -85,68 +82,49 @@ public:
         if (QLayout *l = m_pad->layout())
             l->activate();
         const QList<Controls::SpeedButton *> &buttons = m_pad->buttons();
-        const int perRow = qMax(1, m_pad->property("padColumns").toInt());
-        const QPoint origin = m_pad->pos();
+        const int perRow = qMax(1, int(m_columns.size()));
         for (int c = 0; c < m_columns.size() && c < buttons.size(); ++c) {
             QWidget *box = m_columns[c];
             const QRect b = buttons[c]->geometry();
-            box->move(origin.x() + b.center().x() - box->width() / 2, origin.y() - box->height());
+            box->move(b.center().x() - box->width() / 2, b.top() - box->height());
         }
         for (int r = 0; r < m_rows.size() && r * perRow < buttons.size(); ++r) {
             QWidget *box = m_rows[r];
             const QRect b = buttons[r * perRow]->geometry();
-            box->move(origin.x() - box->width(), origin.y() + b.center().y() - box->height() / 2);
+            box->move(b.left() - box->width(), b.center().y() - box->height() / 2);
         }
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *e) override
+    bool eventFilter(QObject *, QEvent *e) override
     {
         const QEvent::Type t = e->type();
-        if ((watched == m_pad && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::LayoutRequest))
-            || (watched == m_frame && (t == QEvent::Show || t == QEvent::Resize)))
+        if (t == QEvent::Show || t == QEvent::Resize || t == QEvent::LayoutRequest)
             QMetaObject::invokeMethod(this, [this] { place(); }, Qt::QueuedConnection);
         return false;
     }
 
 private:
     NumberPad *m_pad;
-    QWidget *m_frame;
     QList<QWidget *> m_columns, m_rows;
 };
 
 } // namespace
 
-QWidget *FramePadWithLineBoxes(NumberPad *pad, const QList<QWidget *> &columnBoxes, const QList<QWidget *> &rowBoxes,
-                               const QString &frameName)
+void AddLineBoxesToPad(NumberPad *pad, const QList<QWidget *> &columnBoxes, const QList<QWidget *> &rowBoxes)
 {
-    QWidget *panel = pad->parentWidget();
-    auto *frame = new QWidget(panel);
-    frame->setObjectName(frameName);
     int boxWidth = 0, boxHeight = 0;
     for (QWidget *box : columnBoxes + rowBoxes) {
-        box->setParent(frame);
+        box->setParent(pad);
         box->resize(box->sizeHint());
         boxWidth = qMax(boxWidth, box->width());
         boxHeight = qMax(boxHeight, box->height());
     }
-    // Room for the boxes above and left of the pad; the placer puts them there.
-    auto *grid = new QGridLayout(frame);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    grid->setColumnMinimumWidth(0, rowBoxes.isEmpty() ? 0 : boxWidth);
-    grid->setRowMinimumHeight(0, columnBoxes.isEmpty() ? 0 : boxHeight);
-    auto *row = panel ? qobject_cast<QBoxLayout *>(panel->layout()) : nullptr;
-    const int at = row ? row->indexOf(pad) : -1;
-    if (row && at >= 0)
-        row->removeWidget(pad);
-    grid->addWidget(pad, 1, 1, Qt::AlignLeft | Qt::AlignTop);
-    if (row)
-        row->insertWidget(qMax(0, at), frame, 0, Qt::AlignTop);
-    pad->setProperty("padColumns", columnBoxes.size());
-    auto *placer = new LineBoxPlacer(pad, frame, columnBoxes, rowBoxes);
+    // Room above and left of the buttons, inside the pad, for the boxes.
+    if (QLayout *l = pad->layout())
+        l->setContentsMargins(rowBoxes.isEmpty() ? 0 : boxWidth, columnBoxes.isEmpty() ? 0 : boxHeight, 0, 0);
+    auto *placer = new LineBoxPlacer(pad, columnBoxes, rowBoxes);
     placer->place();
-    return frame;
 }
 
 } // namespace Groups

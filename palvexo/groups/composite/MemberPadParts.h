@@ -28,12 +28,10 @@ QMenu *AddBoxOneJoinMenu(CompositeCombiner &w, const char *itemName, std::functi
 // click or tip of its own, and the help switch's hover text.
 void SetUpMemberControls(CompositeCombiner &w);
 
-// Column boxes over the pad's columns and row boxes left of its rows, each in a cell as
-// wide (or as high) as a pad button and spaced as the pad's buttons, so that every box
-// lines up with its column or row. The pad moves into the returned frame (named
-// frameName), which takes the pad's place in its panel.
-QWidget *FramePadWithLineBoxes(NumberPad *pad, const QList<QWidget *> &columnBoxes, const QList<QWidget *> &rowBoxes,
-                               const QString &frameName);
+// Column boxes over the pad's columns and row boxes left of its rows, inside the pad
+// (which makes room for them above and left of its buttons), each centred on its column
+// or row wherever the pad's layout puts the buttons.
+void AddLineBoxesToPad(NumberPad *pad, const QList<QWidget *> &columnBoxes, const QList<QWidget *> &rowBoxes);
 
 // The generic preset pages go: each member has its own.
 void DropGenericPresetPages(CompositeCombiner &w);

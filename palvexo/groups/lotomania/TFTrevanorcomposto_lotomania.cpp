@@ -229,7 +229,7 @@ void TFTrevanorcomposto_lotomania::buildPadAids()
         lineBoxes[size_t(i)] = box;
         (i < 10 ? columnBoxes : rowBoxes) << box;
     }
-    Groups::FramePadWithLineBoxes(padButtons(), columnBoxes, rowBoxes, QStringLiteral("pnlLinhas"));
+    Groups::AddLineBoxesToPad(padButtons(), columnBoxes, rowBoxes);
 
     // Quadrants on "Quadrantes".
     auto *ql = new QGridLayout(TabSheet1);

@@ -512,7 +512,7 @@ void TFTrevanorcomposto_msena::buildPadTools()
         lineBoxes[size_t(i)] = box;
         (i < 10 ? columnBoxes : rowBoxes) << box;
     }
-    Groups::FramePadWithLineBoxes(padButtons(), columnBoxes, rowBoxes, QStringLiteral("pnlLinhas"));
+    Groups::AddLineBoxesToPad(padButtons(), columnBoxes, rowBoxes);
     sb_desmarcar = button("sb_desmarcar", QStringLiteral("Desmarcar Todas"), [this] { btnDesmarcarTodasClick(); });
     btnMarcarRestantes =
         button("btnMarcarRestantes", QStringLiteral("Marcar Restantes"), [this] { btnMarcarRestantesClick(); });
