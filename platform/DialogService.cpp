@@ -1,9 +1,14 @@
 #include "DialogService.h"
 #include <QApplication>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace Dialogs {
 
@@ -11,23 +16,49 @@ namespace {
 
 const Button kButtonOrder[] = {Yes, No, Ok, Cancel, Abort, Retry, Ignore, All, NoToAll, YesToAll, Help};
 
-QStringList buttonTexts(Buttons buttons)
+QStringList buttonTexts(Buttons buttons, const StandardTexts &t = texts())
 {
     QStringList out;
     for (Button b : kButtonOrder)
         if (buttons & b)
-            out << texts().buttonText(b);
+            out << t.buttonText(b);
     return out;
 }
 
-Buttons buttonsOfTexts(const QStringList &shownTexts)
+Buttons buttonsOfTexts(const QStringList &shownTexts, const StandardTexts &t)
 {
     Buttons r = 0;
     for (Button b : kButtonOrder)
-        if (shownTexts.contains(texts().buttonText(b)))
+        if (shownTexts.contains(t.buttonText(b)))
             r |= b;
     return r;
 }
+
+// The detail view's own words come from the system's language (an English "Folder",
+// "15 Dec 2026"); these columns are said in Portuguese instead.
+class PortugueseFileColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        auto *files = qobject_cast<QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || !files || index.column() < 1 || index.column() > 3)
+            return QIdentityProxyModel::data(index, role);
+        const QFileInfo info = files->fileInfo(mapToSource(index));
+        switch (index.column()) {
+        case 1:
+            return info.isDir() ? QString() : QLocale(QLocale::Portuguese, QLocale::Brazil).formattedDataSize(info.size());
+        case 2:
+            if (info.isDir())
+                return QStringLiteral("Pasta");
+            return info.suffix().isEmpty() ? QStringLiteral("Arquivo")
+                                           : QStringLiteral("Arquivo ") + info.suffix().toUpper();
+        default:
+            return info.lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        }
+    }
+};
 
 class WidgetService : public Service {
 public:
@@ -46,12 +77,13 @@ public:
         case Kind::OpenFile:
         case Kind::SaveFile: {
             // text carries the folder, buttons[0] the filter
-            const QString filter = d.buttons.value(0);
-            a.text = d.kind == Kind::OpenFile
-                ? QFileDialog::getOpenFileName(parent, d.caption, defaultText.isEmpty() ? d.text : defaultText, filter)
-                : QFileDialog::getSaveFileName(parent, d.caption, defaultText.isEmpty() ? d.text : defaultText, filter,
-                                               nullptr, d.askOverwrite ? QFileDialog::Options()
-                                                                       : QFileDialog::DontConfirmOverwrite);
+            std::unique_ptr<QFileDialog> dialog(buildFileDialog(parent, d.kind == Kind::SaveFile, d.caption,
+                                                                defaultText.isEmpty() ? d.text : defaultText,
+                                                                d.buttons.value(0), d.askOverwrite));
+            if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
+                a.text = dialog->selectedFiles().constFirst();
+                a.filter = dialog->selectedNameFilter();
+            }
             a.accepted = !a.text.isEmpty();
             a.button = a.accepted ? Ok : Cancel;
             return a;
@@ -69,16 +101,17 @@ public:
         case Icon::Question: box.setIcon(QMessageBox::Question); break;
         case Icon::None: break;
         }
-        const Buttons wanted = buttonsOfTexts(d.buttons);
+        const StandardTexts &t = d.kind == Kind::MessageBox ? systemBoxTexts() : texts();
+        const Buttons wanted = buttonsOfTexts(d.buttons, t);
         QList<QPair<QAbstractButton *, Button>> map;
         for (Button b : kButtonOrder) {
             if (!(wanted & b))
                 continue;
             const auto role = (b == No || b == Cancel || b == Abort) ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
-            map.append({box.addButton(texts().buttonText(b), role), b});
+            map.append({box.addButton(t.buttonText(b), role), b});
         }
         if (map.isEmpty())
-            map.append({box.addButton(texts().ok, QMessageBox::AcceptRole), Ok});
+            map.append({box.addButton(t.ok, QMessageBox::AcceptRole), Ok});
         box.exec();
         a.button = Cancel;
         for (const auto &p : map)
@@ -148,6 +181,61 @@ StandardTexts &texts()
     return t;
 }
 
+const StandardTexts &systemBoxTexts()
+{
+    static const StandardTexts t = [] {
+        StandardTexts p;
+        p.warning = QStringLiteral("Atenção");
+        p.error = QStringLiteral("Erro");
+        p.information = QStringLiteral("Informação");
+        p.confirm = QStringLiteral("Confirme");
+        p.yes = QStringLiteral("&Sim");
+        p.no = QStringLiteral("&Não");
+        p.ok = QStringLiteral("OK");
+        p.cancel = QStringLiteral("Cancelar");
+        p.abort = QStringLiteral("&Abortar");
+        p.retry = QStringLiteral("&Repetir");
+        p.ignore = QStringLiteral("&Ignorar");
+        p.all = QStringLiteral("&Tudo");
+        p.noToAll = QStringLiteral("Não para Tudo");
+        p.yesToAll = QStringLiteral("Sim para &Tudo");
+        p.help = QStringLiteral("&Ajuda");
+        p.helpCaption = QStringLiteral("Ajuda");
+        p.close = QStringLiteral("&Fechar");
+        return p;
+    }();
+    return t;
+}
+
+QString filterSuffix(const QString &filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QRegularExpressionMatch m = pattern.match(filter);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QFileDialog *buildFileDialog(QWidget *parent, bool save, const QString &caption, const QString &start,
+                             const QString &filter, bool askOverwrite)
+{
+    auto *dialog = new QFileDialog(parent, caption, start, filter);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setProxyModel(new PortugueseFileColumns(dialog));
+    if (save) {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite, !askOverwrite);
+        // A name typed without an extension takes the chosen filter's, before the
+        // dialog asks about replacing the file.
+        dialog->setDefaultSuffix(filterSuffix(dialog->selectedNameFilter()));
+        QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
+                         [dialog](const QString &f) { dialog->setDefaultSuffix(filterSuffix(f)); });
+    } else {
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    }
+    return dialog;
+}
+
 QString applicationTitle()
 {
     return QCoreApplication::applicationName();
@@ -160,7 +248,7 @@ void showMessage(const QString &text)
 
 Button messageBox(const QString &text, const QString &caption, Buttons buttons, Icon icon)
 {
-    return service().show({Kind::MessageBox, caption, text, buttonTexts(buttons)}, icon, {}).button;
+    return service().show({Kind::MessageBox, caption, text, buttonTexts(buttons, systemBoxTexts())}, icon, {}).button;
 }
 
 Button messageDlg(const QString &text, DlgType type, Buttons buttons)
@@ -210,7 +298,13 @@ QString saveFileName(const QString &caption, const QString &folder, const QStrin
     Shown shown{Kind::SaveFile, caption, folder, {filter}};
     shown.askOverwrite = overwrite == Overwrite::DialogAsks;
     const Answer a = service().show(shown, Icon::None, start);
-    return a.accepted ? a.text : QString();
+    if (!a.accepted)
+        return QString();
+    QString name = a.text;
+    const QString suffix = filterSuffix(a.filter);
+    if (!name.isEmpty() && !suffix.isEmpty() && QFileInfo(name).suffix().isEmpty())
+        name += QLatin1Char('.') + suffix;
+    return name;
 }
 
 } // namespace Dialogs

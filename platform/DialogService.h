@@ -3,6 +3,9 @@
 #include <QStringList>
 #include <memory>
 
+class QFileDialog;
+class QWidget;
+
 // Every message, question, input box and file dialog of both programs goes
 // through here, so tests can script the answers and read what was shown.
 namespace Dialogs {
@@ -37,6 +40,10 @@ struct StandardTexts {
     QString captionFor(DlgType t) const;
 };
 
+// The button texts of the system's own message box (messageBox, an explicit caption):
+// the player's language, Portuguese, whatever the class library's dialogs keep.
+const StandardTexts &systemBoxTexts();
+
 // What one dialog showed: kind, caption, text and the button texts in order.
 struct Shown {
     Kind kind;
@@ -52,6 +59,7 @@ struct Answer {
     Button button = Ok;
     QString text;
     bool accepted = true;
+    QString filter;   // file dialogs: the filter chosen, when known
 };
 
 class Service {
@@ -84,8 +92,18 @@ QString openFileName(const QString &caption, const QString &folder, const QStrin
 // CallerAsks: the caller asks its own question about an existing file, so the file
 // dialog asks none.
 enum class Overwrite { DialogAsks, CallerAsks };
+// A name chosen without an extension takes the one of the filter chosen.
 QString saveFileName(const QString &caption, const QString &folder, const QString &filter, const QString &defaultName = QString(),
                      Overwrite overwrite = Overwrite::DialogAsks);
+// The extension a file filter stands for ("Criptografado (*.dat)" gives "dat"); empty
+// for a filter of every file.
+QString filterSuffix(const QString &filter);
+
+// The file dialog the widget service shows: Qt's own, so that its detail view speaks
+// Portuguese ("Pasta", dates dd/mm/yyyy) whatever the system's language.
+QFileDialog *buildFileDialog(QWidget *parent, bool save, const QString &caption, const QString &start,
+                             const QString &filter, bool askOverwrite);
+
 // A message's text as a box shows it: one line break for each CR LF, CR or LF.
 QString screenText(const QString &text);
 

@@ -28,7 +28,7 @@ Dialogs::Answer ScriptedDialogs::show(const Dialogs::Shown &dialog, Dialogs::Ico
         || (dialog.kind == Dialogs::Kind::MessageDlg && dialog.buttons.size() == 1);
     // Acknowledge-only boxes never take a queued answer meant for a later question.
     if (ackOnly && m_autoAck)
-        return {Dialogs::Ok, {}, true};
+        return {Dialogs::Ok, {}, true, {}};
     if (m_answers.empty()) {
         std::fprintf(stderr, "FAIL! unscripted dialog \"%s\": %s\n", qPrintable(dialog.caption), qPrintable(dialog.text));
         std::fflush(stderr);

@@ -11,10 +11,15 @@ class ScriptedDialogs : public Dialogs::Service {
 public:
     static ScriptedDialogs &installNew();   // installs a fresh one and returns it
 
-    void answer(Dialogs::Button b) { m_answers.push_back({b, {}, b != Dialogs::Cancel}); }
+    void answer(Dialogs::Button b) { m_answers.push_back({b, {}, b != Dialogs::Cancel, {}}); }
     void answerText(const QString &text, bool accepted = true)
     {
-        m_answers.push_back({accepted ? Dialogs::Ok : Dialogs::Cancel, text, accepted});
+        m_answers.push_back({accepted ? Dialogs::Ok : Dialogs::Cancel, text, accepted, {}});
+    }
+    // A file dialog closed on name with filter chosen.
+    void answerFile(const QString &name, const QString &filter)
+    {
+        m_answers.push_back({Dialogs::Ok, name, true, filter});
     }
     // Plain messages and error boxes need no scripted answer unless this is off.
     void setAutoAcknowledge(bool on) { m_autoAck = on; }

@@ -1168,7 +1168,9 @@ void CheckWorkbench::ResetWorkbench()
     for (QLabel *l : {sttDataConcurso, lblTodasPedrasMatriz, lblTotalPedrasMatriz, lblAcertosMatriz, lblNumJogos,
                       sttSorteadosParaTestes, lblNumMatrizes})
         l->clear();
+    // The panel's "Total de Dezenas:" counts the drawn list, emptied above.
     sttQteSorteados->setText(QStringLiteral("0"));
+    lblNrPedrasSorteadas->setText(QStringLiteral("0"));
     spinMarcarLinhas->setRange(0, 0);
     spinMarcarLinhas->setValue(0);
     for (QRadioButton *r : {radioMarcadas, radioNaoMarcadas}) {

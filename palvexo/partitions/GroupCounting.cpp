@@ -45,7 +45,7 @@ int MemoryCounter::lastContest(const QList<int> &numbers, int c1, int c2)
 }
 
 ConversionError::ConversionError(const QString &text)
-    : std::runtime_error(QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString())
+    : std::runtime_error(QStringLiteral("'%1' não é um valor inteiro válido").arg(text).toStdString())
 {
 }
 

@@ -508,6 +508,9 @@ void PartitionStatistics::FillComboBox()
 {
     cbApostas->clear();
     cbApostas->addItems(DM->RetornaNomeApostas(QString::fromUtf8(m_kind.kind)));
+    // A refill names nothing: filling an empty combo would show its first name
+    // without loading it. The activation or the player's pick chooses and loads.
+    cbApostas->setCurrentIndex(-1);
 }
 
 namespace {
@@ -738,7 +741,7 @@ void PartitionStatistics::autorelevoClick()
     const bool raised = autorelevo->isChecked();
     const auto buttons = findChildren<QToolButton *>();
     for (QToolButton *b : buttons)
-        b->setAutoRaise(!raised);
+        Controls::setAutoRaise(b, !raised);
 }
 
 void PartitionStatistics::spb_videosClick()

@@ -822,7 +822,7 @@ void PlayslipWindow::autorelevoClick()
 {
     const bool raised = find<CheckBox>("autorelevo")->isChecked();
     for (SpeedButton *b : findChildren<SpeedButton *>())
-        b->setAutoRaise(!raised);
+        Controls::setAutoRaise(b, !raised);
 }
 
 void PlayslipWindow::Edit1Change()

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QUrl>
 
 // The addresses of outside pages and servers (support page, results pages, tutorial
 // videos, download links, results and update servers, database download). They are
@@ -18,6 +19,10 @@ inline constexpr const char *DatabaseDownload = "DownloadBanco";
 
 // The address under key, trimmed; empty when not set.
 QString read(const QString &key);
+
+// The http or https address under key. An empty address, or one that is not an http
+// or https address, gives a plain message saying which key to set and an empty result.
+QUrl usable(const QString &key);
 
 // Opens the page in the player's browser. An empty address, or one that is not an
 // http or https address, gives a plain message instead and opens nothing.

@@ -673,12 +673,12 @@ void CompactLines::saveFile(const QString &fileName) const
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw LinesFileError(QStringLiteral("Cannot create file \"%1\". %2")
+        throw LinesFileError(QStringLiteral("Não foi possível criar o arquivo \"%1\". %2")
                                  .arg(nativeName(fileName), file.errorString()));
     if (!writeTo(file) || !file.commit()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        throw LinesFileError(QStringLiteral("Cannot write file \"%1\". %2").arg(nativeName(fileName), reason));
+        throw LinesFileError(QStringLiteral("Não foi possível gravar o arquivo \"%1\". %2").arg(nativeName(fileName), reason));
     }
 }
 

@@ -2,6 +2,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <algorithm>
 #include <climits>
@@ -256,6 +257,18 @@ void ScrollBar::whenPlayerActs(int action)
     // reads where the player left the bar.
     setValue(sliderPosition());
     onScroll(this);
+}
+
+void setAutoRaise(QToolButton *button, bool flat)
+{
+    if (button->autoRaise() == flat)
+        return;
+    button->setAutoRaise(flat);
+    // Style sheets match property selectors once, when the widget is polished.
+    QStyle *style = button->style();
+    style->unpolish(button);
+    style->polish(button);
+    button->update();
 }
 
 } // namespace Controls

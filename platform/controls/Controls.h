@@ -164,4 +164,8 @@ private:
     void whenPlayerActs(int action);
 };
 
+// Makes a tool button flat (autoRaise) or raised. A style sheet rule that picks flat
+// buttons by that property is matched again, so the change shows under any skin.
+void setAutoRaise(QToolButton *button, bool flat);
+
 } // namespace Controls

@@ -242,11 +242,17 @@ private Q_SLOTS:
         QCOMPARE(browser->urls.size(), 4);
         for (const QUrl &u : browser->urls)
             QCOMPARE(u, QUrl("https://loterias.example.org/resultados-de-loterias/"));
-        // Unset: nothing opens and nothing is said.
-        IniFile(ConfIni::path()).writeString(QStringLiteral("ENDERECOS"), QLatin1String(GameBars::ResultsPageKey), QString());
-        f->button("spbmega")->Click();
-        QCOMPARE(browser->urls.size(), 4);
         QVERIFY(f->dialogs->texts().isEmpty());
+        // Unset or unusable: nothing opens, and a plain message names the key to set,
+        // as every other outside address does.
+        for (const QString &host : {QString(), QStringLiteral("ftp://loterias.example.org"), QStringLiteral("loterias")}) {
+            IniFile(ConfIni::path()).writeString(QStringLiteral("ENDERECOS"), QLatin1String(GameBars::ResultsPageKey), host);
+            f->dialogs->clear();
+            f->button("spbmega")->Click();
+            QCOMPARE(browser->urls.size(), 4);
+            QCOMPARE(f->dialogs->texts().size(), 1);
+            QVERIFY2(f->dialogs->texts()[0].contains(QLatin1String(GameBars::ResultsPageKey)), qPrintable(host));
+        }
         Services::install(std::unique_ptr<Services::Browser>());
     }
 };

@@ -480,7 +480,7 @@ private slots:
 
         w->SpinEditNumPossiveis->setText("x");
         play(w);
-        QCOMPARE(m_dialogs->texts(), QStringList{"'x' is not a valid integer value"});
+        QCOMPARE(m_dialogs->texts(), QStringList{"'x' não é um valor inteiro válido"});
         QCOMPARE(w->bets().count(), 0);
         QCOMPARE(w->Edit51->text(), QString("2"));
         QCOMPARE(w->StatusBar->currentMessage(), QString());
@@ -491,7 +491,7 @@ private slots:
         play(lm);
         lm->SpinEditQuantJogos->setText("1a");
         play(lm);
-        QCOMPARE(m_dialogs->texts(), QStringList{"'1a' is not a valid integer value"});
+        QCOMPARE(m_dialogs->texts(), QStringList{"'1a' não é um valor inteiro válido"});
         QCOMPARE(lm->bets().count(), 1);   // bets so far kept
 
         // A number of bets above the limit is held to it.

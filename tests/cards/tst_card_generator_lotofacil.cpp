@@ -211,7 +211,7 @@ private slots:
         w->fillButton()->Click();
         QCOMPARE(dialogs().shown().size(), 1);
         QCOMPARE(dialogs().shown()[0].kind, Dialogs::Kind::Error);
-        QCOMPARE(dialogs().shown()[0].text, QString("'doze' is not a valid integer value"));
+        QCOMPARE(dialogs().shown()[0].text, QString("'doze' não é um valor inteiro válido"));
         QCOMPARE(w->pad()->downNumbers(), (QList<int>{1, 2}));
         QCOMPARE(w->PickedCount(), 2);
         QVERIFY(m_env->sounds().isEmpty());
@@ -359,8 +359,8 @@ private slots:
         QTest::addColumn<QString>("cards");
         QTest::addColumn<QString>("extra");
         QTest::addColumn<QString>("message");
-        QTest::newRow("cards no number") << "cinco" << "15" << "'cinco' is not a valid integer value";
-        QTest::newRow("size no number") << "5" << "1x" << "'1x' is not a valid integer value";
+        QTest::newRow("cards no number") << "cinco" << "15" << "'cinco' não é um valor inteiro válido";
+        QTest::newRow("size no number") << "5" << "1x" << "'1x' não é um valor inteiro válido";
         QTest::newRow("too many cards") << "1000001" << "15" << QString::fromUtf8("Escolha no máximo 1000000 cartões.");
         QTest::newRow("empty cards") << "5" << "0" << QString::fromUtf8("Escolha quantos números terá cada cartão.");
     }

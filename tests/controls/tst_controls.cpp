@@ -333,6 +333,25 @@ private Q_SLOTS:
         QCOMPARE(elsewhere->isDownState(), group != 0);
     }
 
+    // A skin picks flat buttons by their property; raising or flattening one must show.
+    void autoRaiseShowsUnderASkinRule()
+    {
+        Window w;
+        w.top->setStyleSheet(QStringLiteral(
+            "QToolButton { border: 2px solid #000000; background-color: #ffffff; }"
+            "QToolButton[autoRaise=\"true\"] { border: 2px solid transparent; background-color: #ff0000; }"));
+        auto *b = new SpeedButton(QStringLiteral("Exibir"), w.top.get());
+        b->resize(60, 24);
+        QVERIFY(w.show());
+        auto corner = [b] { return b->grab().toImage().pixelColor(b->width() / 2, 4); };
+        QCOMPARE(corner(), QColor(Qt::red));
+        Controls::setAutoRaise(b, false);
+        QVERIFY(!b->autoRaise());
+        QCOMPARE(corner(), QColor(Qt::white));
+        Controls::setAutoRaise(b, true);
+        QCOMPARE(corner(), QColor(Qt::red));
+    }
+
     void speedButtonLeavesTheTypedSpinTextButButtonMakesItExit()
     {
         // A tool-bar press reads what is typed as typed; a push button first leaves the spin,

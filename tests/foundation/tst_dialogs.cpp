@@ -3,7 +3,10 @@
 #include "DialogService.h"
 #include "GuardedApplication.h"
 #include "ScriptedDialogs.h"
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <stdexcept>
@@ -36,7 +39,7 @@ private Q_SLOTS:
         QCOMPARE(value, QStringLiteral("1234"));
         QCOMPARE(d.shown().size(), 3);
         QCOMPARE(d.shown()[0].caption, QStringLiteral("mtconfirmation"));
-        QCOMPARE(d.shown()[0].buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
+        QCOMPARE(d.shown()[0].buttons, (QStringList{QStringLiteral("&Sim"), QStringLiteral("&Não")}));
         QCOMPARE(d.shown()[1].text, QStringLiteral("Pronto"));
         QCOMPARE(d.shown()[1].kind, Dialogs::Kind::Message);
         QCOMPARE(d.shown()[2].text, QStringLiteral("Digite um número de Concurso"));
@@ -52,6 +55,85 @@ private Q_SLOTS:
         QCOMPARE(d.shown()[0].caption, QStringLiteral("Confirm"));
         QCOMPARE(d.shown()[1].caption, QStringLiteral("Warning"));
         QCOMPARE(d.shown()[1].buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel")}));
+    }
+
+    // A message box under a caption of our own is the system's box: its buttons speak
+    // the player's language; the class library's message dialogs keep their texts.
+    void messageBoxButtonsArePortuguese_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("sim/não") << int(Dialogs::Yes | Dialogs::No) << QStringList{"&Sim", "&Não"};
+        QTest::newRow("ok/cancelar") << int(Dialogs::Ok | Dialogs::Cancel) << QStringList{"OK", "Cancelar"};
+        QTest::newRow("sim/não/cancelar") << int(Dialogs::Yes | Dialogs::No | Dialogs::Cancel)
+                                          << QStringList{"&Sim", "&Não", "Cancelar"};
+    }
+    void messageBoxButtonsArePortuguese()
+    {
+        QFETCH(int, buttons);
+        QFETCH(QStringList, shown);
+        auto &d = ScriptedDialogs::installNew();
+        d.answer(Dialogs::Cancel);
+        Dialogs::messageBox(QStringLiteral("Deseja Excluir Este Registro?"), QStringLiteral("Excluir Dados"), buttons,
+                            Dialogs::Icon::Question);
+        QCOMPARE(d.shown()[0].buttons, shown);
+    }
+
+    // Save dialogs: a name chosen without an extension takes the chosen filter's.
+    void savedNameTakesTheChosenFiltersExtension_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("saved");
+        const QString dir = QStringLiteral("/tmp/apostas/");
+        QTest::newRow("dat") << dir + "jogos" << "Criptografado (*.dat)" << dir + "jogos.dat";
+        QTest::newRow("txt") << dir + "jogos" << "Texto (*.txt)" << dir + "jogos.txt";
+        QTest::newRow("own extension kept") << dir + "jogos.txt" << "Criptografado (*.dat)" << dir + "jogos.txt";
+        QTest::newRow("every file") << dir + "jogos" << "Todos (*)" << dir + "jogos";
+        QTest::newRow("no filter known") << dir + "jogos" << "" << dir + "jogos";
+    }
+    void savedNameTakesTheChosenFiltersExtension()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, saved);
+        auto &d = ScriptedDialogs::installNew();
+        d.answerFile(typed, filter);
+        QCOMPARE(Dialogs::saveFileName(QStringLiteral("Salvando Apostas"), QStringLiteral("/tmp/apostas"),
+                                       QStringLiteral("Texto (*.txt);;Criptografado (*.dat)")),
+                 saved);
+    }
+
+    // The file dialog's detail view: a folder is a "Pasta", dates read dd/mm/yyyy, and
+    // a typed name takes the extension of the filter chosen.
+    void fileDialogSpeaksPortuguese()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("jogos")));
+        QFile file(dir.filePath(QStringLiteral("apostas.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("01 02 03\r\n");
+        file.close();
+        std::unique_ptr<QFileDialog> dialog(Dialogs::buildFileDialog(nullptr, true, QStringLiteral("Salvar"), dir.path(),
+                                                                     QStringLiteral("Texto (*.txt);;Criptografado (*.dat)"),
+                                                                     true));
+        dialog->setViewMode(QFileDialog::Detail);
+        dialog->show();
+        QAbstractItemModel *m = dialog->proxyModel();
+        QVERIFY(m);
+        auto *files = qobject_cast<QFileSystemModel *>(dialog->proxyModel()->sourceModel());
+        QVERIFY(files);
+        auto shown = [&](const QString &name, int column) {
+            return m->data(dialog->proxyModel()->mapFromSource(files->index(dir.filePath(name), column))).toString();
+        };
+        QTRY_COMPARE(shown(QStringLiteral("jogos"), 2), QStringLiteral("Pasta"));
+        QCOMPARE(shown(QStringLiteral("apostas.txt"), 2), QStringLiteral("Arquivo TXT"));
+        const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        QVERIFY2(shown(QStringLiteral("apostas.txt"), 3).startsWith(today), qPrintable(shown(QStringLiteral("apostas.txt"), 3)));
+        QCOMPARE(dialog->defaultSuffix(), QStringLiteral("txt"));
+        dialog->selectNameFilter(QStringLiteral("Criptografado (*.dat)"));
+        Q_EMIT dialog->filterSelected(QStringLiteral("Criptografado (*.dat)"));
+        QCOMPARE(dialog->defaultSuffix(), QStringLiteral("dat"));
     }
 
     void cancelledInputKeepsTheValue()

@@ -8,6 +8,7 @@
 #include "TFTrevanorcomposto.h"
 
 #include <QColor>
+#include <cstdlib>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QSet>
@@ -125,6 +126,29 @@ inline void duringBuild(CompositeCombiner *w, std::function<void()> act, int at 
         once->setProperty("done", true);
         act();
     });
+}
+
+// The column boxes stand over the pad's columns and the row boxes left of its rows, each
+// centred on its column or row (within 2 pixels). Empty when they do, else what is off.
+inline QString lineBoxesOffThePad(CompositeCombiner *w, const QList<QWidget *> &columns, const QList<QWidget *> &rows)
+{
+    NumberPad *pad = w->padButtons();
+    const int perRow = 10;
+    auto centre = [w](QWidget *c) { return c->mapTo(w, c->rect().center()); };
+    const QPoint padTopLeft = pad->buttons().first()->mapTo(w, QPoint(0, 0));   // the buttons' corner
+    for (int c = 0; c < columns.size(); ++c) {
+        const QPoint box = centre(columns[c]), button = centre(pad->buttons()[c]);
+        if (std::abs(box.x() - button.x()) > 2 || box.y() >= padTopLeft.y())
+            return QStringLiteral("column %1: box %2,%3 button %4,%5")
+                .arg(c + 1).arg(box.x()).arg(box.y()).arg(button.x()).arg(button.y());
+    }
+    for (int r = 0; r < rows.size(); ++r) {
+        const QPoint box = centre(rows[r]), button = centre(pad->buttons()[r * perRow]);
+        if (std::abs(box.y() - button.y()) > 2 || box.x() >= padTopLeft.x())
+            return QStringLiteral("row %1: box %2,%3 button %4,%5")
+                .arg(r + 1).arg(box.x()).arg(box.y()).arg(button.x()).arg(button.y());
+    }
+    return QString();
 }
 
 } // namespace CompositeSteps

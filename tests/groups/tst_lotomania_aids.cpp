@@ -92,6 +92,18 @@ private slots:
         }
     }
 
+    // Ten column boxes over the pad's columns, ten row boxes beside its rows.
+    void lineBoxesLineUpWithThePad()
+    {
+        auto *w = open(*f);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QList<QWidget *> columns, rows;
+        for (int i = 0; i < 20; ++i)
+            (i < 10 ? columns : rows) << w->names().widget(QStringLiteral("CheckBox%1").arg(i + 3));
+        QCOMPARE(lineBoxesOffThePad(w, columns, rows), QString());
+    }
+
     void mirrors()
     {
         auto *w = open(*f);

@@ -189,6 +189,26 @@ private slots:
         QCOMPARE(lines(w->box(2)), (QStringList{"20 21", "30 31", "11 12"}));
         QCOMPARE(lines(w->box(3)), QStringList{"99 98"});
         QCOMPARE(w->boxLabel(2)->text(), QString::fromUtf8("3 jogos com 2 números"));
+
+        // Every move counts both boxes: an emptied box says so, no count of lines gone.
+        QCOMPARE(w->boxLabel(3)->text(), QString::fromUtf8("Um jogo com 2 números."));
+        w->box(3).setSelected(0, true);
+        w->names().press(QStringLiteral("SpeedButton168"));
+        QCOMPARE(w->boxLabel(3)->text(), QStringLiteral("Nenhum jogo"));
+        w->box(1).clear();
+        fill(w->box(1), {"07 08"});
+        w->box(1).setSelected(0, true);
+        right->Click();
+        QCOMPARE(w->boxLabel(1)->text(), QStringLiteral("Nenhum jogo"));
+        w->box(2).selectAll();
+        w->names().press(QStringLiteral("SpeedButton167"));
+        QCOMPARE(w->boxLabel(2)->text(), QStringLiteral("Nenhum jogo"));
+        w->box(2).clear();
+        fill(w->box(2), {"05 06"});
+        w->box(2).setSelected(0, true);
+        w->names().press(QStringLiteral("SpeedButton148"));
+        QCOMPARE(w->boxLabel(2)->text(), QStringLiteral("Nenhum jogo"));
+        QCOMPARE(w->boxLabel(1)->text(), QString::fromUtf8("Um jogo com 2 números."));
     }
 
     void movesOfWholeBoxes()

@@ -4,6 +4,7 @@
 #include "TFTrevanorcomposto_msena.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -96,9 +97,34 @@ private slots:
         QVERIFY(w->pad().grids().groupRow(0).join(QString()).isEmpty() || w->pad().grids().groupCount() == 0);
     }
 
+    // A preset hides counters by name: their captions go and come back with them.
+    void counterCaptionsFollowTheirSpins()
+    {
+        auto *w = open();
+        const QList<QPair<QWidget *, const char *>> counters{{w->spinFixas, "lblFixasCount"},
+                                                            {w->spinNrPedras, "lblPedrasCount"},
+                                                            {w->spinNrGrupos, "lblGruposCount"},
+                                                            {w->spinDezenasPorJogo, "lblDezenasCount"}};
+        for (const auto &c : counters) {
+            auto *caption = w->findChild<QLabel *>(QLatin1String(c.second));
+            QVERIFY2(caption && !caption->isHidden(), c.second);
+            w->names().widget(c.first->objectName())->hide();   // as a preset step does
+            QVERIFY2(caption->isHidden(), c.second);
+            c.first->show();
+            QVERIFY2(!caption->isHidden(), c.second);
+        }
+    }
+
     void lineAndQuadrantBoxes()
     {
         auto *w = open();
+        // Ten column boxes over the pad's columns, six row boxes beside its rows.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QList<QWidget *> columns, rows;
+        for (int i = 0; i < 16; ++i)
+            (i < 10 ? columns : rows) << w->lineBoxes[size_t(i)];
+        QCOMPARE(CompositeSteps::lineBoxesOffThePad(w, columns, rows), QString());
         w->rdoSortearDezenas->setChecked(true);
         w->lineBoxes[2]->setChecked(true);    // CheckBox5: column 3
         QCOMPARE(inState(w, nsPool), (QList<int>{3, 13, 23, 33, 43, 53}));

@@ -190,7 +190,8 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(w, "ReplaceGameList",
                                           Q_ARG(QStringList, (QStringList{"01 02 03 ", "04 05 06 "}))));
         QCOMPARE(lines(combiner->ListBoxJogos), (QStringList{"01 02 03 ", "04 05 06 "}));
-        QCOMPARE(combiner->lbNumJogos->text(), QStringLiteral("old"));
+        // The count follows the lines handed in: no count of lines no longer there.
+        QCOMPARE(combiner->lbNumJogos->text(), QStringLiteral("2 jogos com 3 números por jogo"));
         QCOMPARE(combiner->PageControl1->currentWidget(), combiner->TabConfigs);
         combiner->mirrorButton->Click();
         QCOMPARE(combiner->Listespelho->betList()->count(), 2);

@@ -195,7 +195,7 @@ private Q_SLOTS:
             QVERIFY(ok);
         } catch (const GroupCounting::ConversionError &e) {
             QVERIFY(!ok);
-            QCOMPARE(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+            QCOMPARE(e.message(), QStringLiteral("'%1' não é um valor inteiro válido").arg(text));
         }
     }
 

@@ -224,7 +224,7 @@ private Q_SLOTS:
         const QString label1 = c->Label1->text();
         c->Edit1->setText(QStringLiteral("abc"));
         c->ComboBox1Change();
-        QCOMPARE(f->db.dialogs->texts().last(), QStringLiteral("'abc' is not a valid integer value"));
+        QCOMPARE(f->db.dialogs->texts().last(), QStringLiteral("'abc' não é um valor inteiro válido"));
         QCOMPARE(c->Label1->text(), label1);
         QCOMPARE(column(c->ListView1, 1), before);
         QVERIFY(!QApplication::overrideCursor());

@@ -140,6 +140,21 @@ private Q_SLOTS:
         QVERIFY(near(placeOf(page, "nx1"), {1, 240}, 2));
         QVERIFY(near(placeOf(page, "QRLabel38"), {0, 521}, 0.5));
 
+        // Every name ends before its value begins ("D13" never runs into "26"), and the
+        // preview window carries the statistics window's caption, not a class name.
+        auto rectOf = [&page](const QString &name) { return page.itemsNamed(name).first().rect; };
+        for (int i = 1; i <= 13; ++i) {
+            const QString count = i == 1 ? QStringLiteral("NS1") : QStringLiteral("Ns%1").arg(i);
+            const QList<QPair<QString, QString>> pairs{{QStringLiteral("Np%1").arg(i), count},
+                                                       {QStringLiteral("nn%1").arg(i), QStringLiteral("na%1").arg(i)},
+                                                       {QStringLiteral("nx%1").arg(i), QStringLiteral("nb%1").arg(i)},
+                                                       {QStringLiteral("nm%1").arg(i), QStringLiteral("nj%1").arg(i)}};
+            for (const auto &p : pairs)
+                QVERIFY2(rectOf(p.first).right() < rectOf(p.second).left(),
+                         qPrintable(page.textOf(p.first) + QLatin1Char('|') + page.textOf(p.second)));
+        }
+        QCOMPARE(shown->shown.last().caption, QStringLiteral("Estatísticas Por Duque da Lotofácil"));
+
         // Printing twice gives the same page.
         w->SpeedButton3Click();
         QCOMPARE(shown->shown[1].document.pages.first().texts(), shown->shown[0].document.pages.first().texts());

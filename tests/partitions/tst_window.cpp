@@ -223,13 +223,13 @@ private Q_SLOTS:
         const QStringList zeros = column(w->ListView1, 2);
         w->ComboBox1->setEditText(QStringLiteral("abc"));
         w->SpeedButton2Click();
-        QCOMPARE(f->dialogs->texts(), QStringList{"'abc' is not a valid integer value"});
+        QCOMPARE(f->dialogs->texts(), QStringList{"'abc' não é um valor inteiro válido"});
         QCOMPARE(column(w->ListView1, 2), zeros);
         QVERIFY(w->Panel1->isHidden());
         QVERIFY(!QApplication::overrideCursor());
         w->ComboBox1->setEditText(QStringLiteral("99999999999"));
         w->spb_estatisticas_avancadasClick();
-        QCOMPARE(f->dialogs->texts().last(), QStringLiteral("'99999999999' is not a valid integer value"));
+        QCOMPARE(f->dialogs->texts().last(), QStringLiteral("'99999999999' não é um valor inteiro válido"));
     }
 
     void anEmptyDrawTableGivesOneBoxPerActivation()
@@ -242,7 +242,7 @@ private Q_SLOTS:
         main->show();
         PartitionStatistics *w = open("TfrmEstatPTLotom");
         QVERIFY(w);
-        QCOMPARE(f->dialogs->texts(), QStringList{"'' is not a valid integer value"});
+        QCOMPARE(f->dialogs->texts(), QStringList{"'' não é um valor inteiro válido"});
         QCOMPARE(w->ListView1->topLevelItemCount(), 0);
     }
 
@@ -333,6 +333,18 @@ private Q_SLOTS:
         QCOMPARE(w->cbApostas->count(), 1);
         QCOMPARE(w->cbApostas->itemText(0), QStringLiteral("nova"));
         QCOMPARE(w->findChildren<PartitionEditor *>().size(), 1);   // owned until the window goes
+        // The refill loads nothing, so it shows no name either: a name shown is a name loaded.
+        QCOMPARE(w->cbApostas->currentText(), QString());
+        QCOMPARE(w->geralList()[0]->text(), QStringLiteral("0"));
+        // Picked, the new partition is loaded and "Atualizar" counts its groups.
+        w->cbApostas->setCurrentIndex(0);
+        Q_EMIT w->cbApostas->activated(0);
+        QVERIFY(w->geralList()[0]->text() != QStringLiteral("0"));
+        w->SpeedButton2Click();
+        int hits = 0;
+        for (const QString &c : column(w->ListView1, 1))
+            hits += c.toInt();
+        QVERIFY(hits > 0);
     }
 
     void navigatorColoursOrCounts()
@@ -374,10 +386,17 @@ private Q_SLOTS:
         QCOMPARE(hover(d->SpeedButton9), QString());
         QCOMPARE(hover(d->SpeedButton1), QStringLiteral("Gerar estatísticas por duque \r\nindividual"));
 
+        // Under a skin that picks flat buttons by their property, the relief shows.
+        w->setStyleSheet(QStringLiteral(
+            "QToolButton { border: 2px solid #000000; background-color: #ffffff; }"
+            "QToolButton[autoRaise=\"true\"] { border: 2px solid transparent; background-color: #ff0000; }"));
+        auto inside = [w] { return w->SpeedButton2->grab().toImage().pixelColor(w->SpeedButton2->width() / 2, 4); };
+        QCOMPARE(inside(), QColor(Qt::red));
         w->SpeedButton3->hide();
         w->autorelevo->setChecked(true);
         for (QToolButton *b : w->findChildren<QToolButton *>())
             QVERIFY(!b->autoRaise());
+        QCOMPARE(inside(), QColor(Qt::white));
         w->autorelevo->setChecked(false);
         for (QToolButton *b : w->findChildren<QToolButton *>())
             QVERIFY(b->autoRaise());

@@ -8,6 +8,8 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -449,6 +451,35 @@ private Q_SLOTS:
         QVERIFY(r.rep.preview());
         QCOMPARE(pages, 2);
         QCOMPARE(caption, QStringLiteral("Lista de teste"));
+    }
+
+    // The page is as wide as the window, so it scrolls: it opens on its top, where the
+    // report begins, not on its middle.
+    void previewOpensAtTheTopOfTheFirstPage()
+    {
+        ReportPreview::install(nullptr);
+        ListReport r;
+        r.fill(60);
+        int value = -1, minimum = -1, maximum = -1;
+        QTimer poll;
+        int ticks = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *dlg = qobject_cast<ReportPreview::PreviewWindow *>(w);
+                if (!dlg || !dlg->isVisible() || ++ticks < 10)
+                    continue;
+                if (auto *area = dlg->findChild<QScrollArea *>()) {
+                    value = area->verticalScrollBar()->value();
+                    minimum = area->verticalScrollBar()->minimum();
+                    maximum = area->verticalScrollBar()->maximum();
+                }
+                dlg->reject();
+            }
+        });
+        poll.start(30);
+        QVERIFY(r.rep.preview());
+        QVERIFY2(maximum > minimum, "the page fits the window; nothing to scroll");
+        QCOMPARE(value, minimum);
     }
 };
 

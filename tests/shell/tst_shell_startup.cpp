@@ -456,7 +456,7 @@ private Q_SLOTS:
         QCOMPARE(d.shown().size(), 1);
         QCOMPARE(d.shown()[0].text, QStringLiteral("Tem Certeza Que Deseja Sair Do Programa?"));
         QCOMPARE(d.shown()[0].caption, QStringLiteral("mtconfirmation"));
-        QCOMPARE(d.shown()[0].buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
+        QCOMPARE(d.shown()[0].buttons, (QStringList{QStringLiteral("&Sim"), QStringLiteral("&Não")}));
         QVERIFY(w->isVisible());
         QVERIFY(!w->exitConfirmed());
         QVERIFY(!ToolWindowReference<ToolProbe>());

@@ -175,7 +175,7 @@ void TestFinderVariants::quinaInvalidRange()
     x->f->dialogs->clear();
     w->cbFinal->setEditText("abc");
     w->BtnGerarClick();
-    QCOMPARE(x->f->dialogs->texts(), QStringList{"'abc' is not a valid integer value"});
+    QCOMPARE(x->f->dialogs->texts(), QStringList{"'abc' não é um valor inteiro válido"});
     QCOMPARE(w->lbltotal->text(), QString());
     QCOMPARE(w->CdsNum->recordCount(), rows);
     x->f->dialogs->clear();

@@ -169,7 +169,7 @@ void TestFinderWindow::conversionBoxChangesNothing()
         dialogs->texts.clear();
         w->cbInicial->setEditText(QLatin1String(text));
         w->BtnGerarClick();
-        QCOMPARE(dialogs->texts, QStringList{QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(text))});
+        QCOMPARE(dialogs->texts, QStringList{QStringLiteral("'%1' não é um valor inteiro válido").arg(QLatin1String(text))});
         QCOMPARE(w->CdsNum->recordCount(), rows);
     }
 }

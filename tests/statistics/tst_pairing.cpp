@@ -201,7 +201,7 @@ void TestPairing::clearAndNoPick()
     w->ComboBox3->setCurrentIndex(3);
     f->dialogs->clear();
     w->SpeedButton1Click();
-    QCOMPARE(f->dialogs->texts(), QStringList{"'' is not a valid integer value"});
+    QCOMPARE(f->dialogs->texts(), QStringList{"'' não é um valor inteiro válido"});
     QCOMPARE(w->Label1->text(), QStringLiteral("Inativo"));
     QVERIFY(QApplication::overrideCursor() == nullptr);
     w->BitBtn1Click();   // no number: nothing

@@ -184,7 +184,7 @@ private Q_SLOTS:
                 ViewerLogic::wholeNumber(bad);
                 QFAIL("accepted");
             } catch (const ViewerLogic::ConversionError &e) {
-                QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("'%1' is not a valid integer value").arg(bad));
+                QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("'%1' não é um valor inteiro válido").arg(bad));
             }
         }
     }
@@ -249,7 +249,7 @@ private Q_SLOTS:
         verifyPainted({});
         QVERIFY(f->dialogs->shown().isEmpty());
         w->SpeedButton4->Click();
-        QCOMPARE(f->dialogs->texts(), QStringList{"'' is not a valid integer value"});
+        QCOMPARE(f->dialogs->texts(), QStringList{"'' não é um valor inteiro válido"});
         QCOMPARE(w->list()->count(), 0);
         w->close();
     }
@@ -264,7 +264,7 @@ private Q_SLOTS:
         QTest::newRow("not found: stays, says nothing") << "99" << true << 5 << QStringList{};
         QTest::newRow("empty") << "" << true << 5 << QStringList{};
         QTest::newRow("cancel") << "2" << false << 5 << QStringList{};
-        QTest::newRow("not a number") << "2x" << true << 5 << QStringList{"'2x' is not a valid integer value"};
+        QTest::newRow("not a number") << "2x" << true << 5 << QStringList{"'2x' não é um valor inteiro válido"};
     }
     void find()
     {
@@ -309,7 +309,7 @@ private Q_SLOTS:
         w->SpeedButton4->Click();
         setRange("1", "tres");
         w->SpeedButton4->Click();
-        QCOMPARE(f->dialogs->texts(), QStringList{"'tres' is not a valid integer value"});
+        QCOMPARE(f->dialogs->texts(), QStringList{"'tres' não é um valor inteiro válido"});
         QCOMPARE(w->list()->count(), 0);
         QVERIFY(!w->IBQuery1->isOpen());
 
@@ -351,6 +351,14 @@ private Q_SLOTS:
             expected << line(Draws[c - 1]);
         QCOMPARE(lines(), expected);
         QCOMPARE(w->Label19->text(), label);
+        // The result stands whole and no other control of its panel stands over it.
+        QCoreApplication::processEvents();
+        QVERIFY(w->Label19->isVisible());
+        QVERIFY2(w->Label19->width() >= w->Label19->sizeHint().width(), qPrintable(QString::number(w->Label19->width())));
+        const QRect at = w->Label19->geometry();
+        for (QWidget *other : w->Label19->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (other != w->Label19 && other->isVisible())
+                QVERIFY2(!other->geometry().intersects(at), qPrintable(other->objectName()));
     }
 
     void filterTextNeverReachesTheStatement()
@@ -358,7 +366,7 @@ private Q_SLOTS:
         open();
         w->SpinEdit2->setText("0' OR '1'='1");
         w->SpeedButton7->Click();
-        QCOMPARE(f->dialogs->texts(), QStringList{"'0' OR '1'='1' is not a valid integer value"});
+        QCOMPARE(f->dialogs->texts(), QStringList{"'0' OR '1'='1' não é um valor inteiro válido"});
         QCOMPARE(w->list()->count(), 0);
         QVERIFY(!Viewer::filterStatement(true).contains('\''));
     }

@@ -396,7 +396,7 @@ private Q_SLOTS:
         QCOMPARE(w->list()->count(), 3);                          // the list is not touched
         w->cbFinal->setEditText("2 or 1=1");
         w->pageButtons(CardTabViewer::Segunda).Gerar->Click();
-        QCOMPARE(f->dialogs->texts(), QStringList{"'2 or 1=1' is not a valid integer value"});
+        QCOMPARE(f->dialogs->texts(), QStringList{"'2 or 1=1' não é um valor inteiro válido"});
         QVERIFY(!w->IBQuery1->isOpen());
         // Page "primeira" makes the list, four blanks a line.
         w->cb_inicial2->setEditText("2");
@@ -461,7 +461,7 @@ private Q_SLOTS:
 
         second.initial->setEditText(QString());
         second.Gerar->Click();
-        QCOMPARE(f->dialogs->texts(), QStringList{"'' is not a valid integer value"});
+        QCOMPARE(f->dialogs->texts(), QStringList{"'' não é um valor inteiro válido"});
 
         // The first draw's range runs from its filled boxes; it has no printout.
         DS::DrawControls &first = w->draws[DS::FirstDraw];

@@ -182,6 +182,15 @@ private slots:
         press(w, "btnLimparTudo");
         QVERIFY(w->LoadBetFile(dir + "/bets.dat"));
         QCOMPARE(w->betLines(), (QStringList{"01 02 03 04 05 06", "07 08 09 10 11 12"}));
+        // A name without an extension takes the chosen filter's: "Criptografado" writes
+        // a scrambled .dat, "Texto" a plain .txt.
+        f->dialogs.answerFile(dir + "/chosen", QStringLiteral("Criptografado (*.dat)"));
+        press(w, "btnSalvarApostas");
+        QVERIFY(!QFile::exists(dir + "/chosen.txt"));
+        QCOMPARE(f->fixture.folder().readFile("chosen.dat"), scrambled({"01 02 03 04 05 06", "07 08 09 10 11 12"}));
+        f->dialogs.answerFile(dir + "/chosen", QStringLiteral("Texto (*.txt)"));
+        press(w, "btnSalvarApostas");
+        QCOMPARE(f->fixture.folder().readFile("chosen.txt"), QByteArray("01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n"));
 
         // Overwrite: No leaves the file as it was; Yes writes only the marked lines.
         const QByteArray before = f->fixture.folder().readFile("plain.txt");

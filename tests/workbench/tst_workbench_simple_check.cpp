@@ -245,6 +245,20 @@ private slots:
         press(again, "btnLimparTudo");
         QCOMPARE(comboTexts(again, "cboxConcursos").size(), 7);   // 7 .. 1, once each
     }
+
+    // "Limpar Tudo" empties the drawn list: both of its counts say so.
+    void resetLeavesNoDrawnCount()
+    {
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        w->LoadFromText(QStringLiteral("01 02 03 04 05 06"));
+        chooseContest(w, 5);
+        auto *total = w->findChild<QLabel *>(QStringLiteral("lblNrPedrasSorteadas"));
+        auto *count = w->findChild<QLabel *>(QStringLiteral("sttQteSorteados"));
+        QCOMPARE(total->text(), QStringLiteral("6"));
+        press(w, "btnLimparTudo");
+        QCOMPARE(total->text(), QStringLiteral("0"));
+        QCOMPARE(count->text(), QStringLiteral("0"));
+    }
 };
 
 QTEST_MAIN(WorkbenchSimpleCheckTest)

@@ -1,4 +1,5 @@
 #include "BetCardGeneratorWindow.h"
+#include "Controls.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "BetSender.h"
@@ -359,7 +360,7 @@ bool BetCardGeneratorWindow::readInteger(const QString &text, int *value) const
     bool ok = false;
     const int v = text.trimmed().toInt(&ok, 10);
     if (!ok) {
-        Dialogs::errorBox(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        Dialogs::errorBox(QStringLiteral("'%1' não é um valor inteiro válido").arg(text));
         return false;
     }
     *value = v;
@@ -873,7 +874,7 @@ void BetCardGeneratorWindow::autorelevoClick()
     const auto speedButtons = findChildren<Controls::SpeedButton *>();
     for (Controls::SpeedButton *b : speedButtons)
         if (b->parentWidget() != m_pad)
-            b->setAutoRaise(!raised);
+            Controls::setAutoRaise(b, !raised);
 }
 
 void BetCardGeneratorWindow::spb_videosClick()

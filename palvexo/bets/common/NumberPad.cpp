@@ -1,4 +1,5 @@
 #include "NumberPad.h"
+#include "Controls.h"
 #include "DeliveredLook.h"
 
 #include <QGridLayout>
@@ -27,7 +28,7 @@ NumberPad::NumberPad(const Options &options, QWidget *parent)
         b->setGroupIndex(m_options.latching ? n : 0);
         b->setAllowAllUp(true);
         b->setFixedSize(m_options.buttonSize);
-        b->setAutoRaise(!m_raised);
+        Controls::setAutoRaise(b, !m_raised);
         // The window's handler may be replaced at any time: look it up at each click.
         b->onClick = [this](QObject *sender) { onClick(sender); };
         const int i = n - m_options.first;
@@ -134,7 +135,7 @@ void NumberPad::setRaised(bool raised)
 {
     m_raised = raised;
     for (auto *b : m_buttons) {
-        b->setAutoRaise(!raised);
+        Controls::setAutoRaise(b, !raised);
         // The skin picks flat buttons by this property: read it again.
         b->style()->unpolish(b);
         b->style()->polish(b);

@@ -1,4 +1,5 @@
 #include "FixedRandomMakerWindow.h"
+#include "Controls.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "BetSender.h"
@@ -42,7 +43,7 @@ int integerOf(const Controls::SpinEdit *edit)
     bool ok = false;
     const int v = text.trimmed().toInt(&ok, 10);
     if (!ok)
-        throw std::runtime_error(QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString());
+        throw std::runtime_error(QStringLiteral("'%1' não é um valor inteiro válido").arg(text).toStdString());
     return v;
 }
 
@@ -580,7 +581,7 @@ void FixedRandomMakerWindow::autorelevoClick()
     const bool raised = autorelevo && autorelevo->isChecked();
     const auto buttons = findChildren<Controls::SpeedButton *>();
     for (Controls::SpeedButton *b : buttons)
-        b->setAutoRaise(!raised);
+        Controls::setAutoRaise(b, !raised);
 }
 
 void FixedRandomMakerWindow::spb_videosClick()

@@ -1,4 +1,5 @@
 #include "CompositeCombiner.h"
+#include "Controls.h"
 #include "InternalGames.h"
 #include "SimpleGroupCombiner.h"
 #include "BetListModel.h"
@@ -952,7 +953,7 @@ void CompositeCombiner::autorelevoClick()
 void CompositeCombiner::applyRelief(bool raised)
 {
     for (Controls::SpeedButton *b : findChildren<Controls::SpeedButton *>())
-        b->setAutoRaise(!raised);
+        Controls::setAutoRaise(b, !raised);
 }
 
 void CompositeCombiner::spb_videosClick()

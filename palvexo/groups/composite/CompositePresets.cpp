@@ -3,6 +3,7 @@
 // window's own operations and named controls (or those of the count dialog, the mirror
 // tool and the main window).
 #include "CompositeCombiner.h"
+#include "Controls.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "DialogService.h"
@@ -628,7 +629,7 @@ void CompositeCombiner::PresetRadioClick(const Groups::PresetPage &page, const G
     if (s.marksCurrent)
         for (const Groups::PresetRow &other : page.rows)
             if (auto *b = qobject_cast<QToolButton *>(names().widget(utf8(other.button))))
-                b->setAutoRaise(&other == &row);
+                Controls::setAutoRaise(b, &other == &row);
 }
 
 qint64 CompositeCombiner::presetGameCount(const Groups::PresetSetUp &s) const

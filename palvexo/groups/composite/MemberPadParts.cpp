@@ -2,7 +2,10 @@
 #include "BetListView.h"
 #include "CompositeCombiner.h"
 
+#include "NumberPad.h"
 #include <QAction>
+#include <QEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QStyle>
@@ -60,6 +63,68 @@ void DropGenericPresetPages(CompositeCombiner &w)
         w.PageControl2->removeTab(0);
         page->deleteLater();
     }
+}
+
+namespace {
+
+// Keeps each column box over the centre of its pad column and each row box beside the
+// centre of its pad row, wherever the pad's own layout puts the buttons.
+class LineBoxPlacer : public QObject {
+public:
+    LineBoxPlacer(NumberPad *pad, QList<QWidget *> columns, QList<QWidget *> rows)
+        : QObject(pad), m_pad(pad), m_columns(std::move(columns)), m_rows(std::move(rows))
+    {
+        pad->installEventFilter(this);
+    }
+
+    void place()
+    {
+        if (QLayout *l = m_pad->layout())
+            l->activate();
+        const QList<Controls::SpeedButton *> &buttons = m_pad->buttons();
+        const int perRow = qMax(1, int(m_columns.size()));
+        for (int c = 0; c < m_columns.size() && c < buttons.size(); ++c) {
+            QWidget *box = m_columns[c];
+            const QRect b = buttons[c]->geometry();
+            box->move(b.center().x() - box->width() / 2, b.top() - box->height());
+        }
+        for (int r = 0; r < m_rows.size() && r * perRow < buttons.size(); ++r) {
+            QWidget *box = m_rows[r];
+            const QRect b = buttons[r * perRow]->geometry();
+            box->move(b.left() - box->width(), b.center().y() - box->height() / 2);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        const QEvent::Type t = e->type();
+        if (t == QEvent::Show || t == QEvent::Resize || t == QEvent::LayoutRequest)
+            QMetaObject::invokeMethod(this, [this] { place(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    NumberPad *m_pad;
+    QList<QWidget *> m_columns, m_rows;
+};
+
+} // namespace
+
+void AddLineBoxesToPad(NumberPad *pad, const QList<QWidget *> &columnBoxes, const QList<QWidget *> &rowBoxes)
+{
+    int boxWidth = 0, boxHeight = 0;
+    for (QWidget *box : columnBoxes + rowBoxes) {
+        box->setParent(pad);
+        box->resize(box->sizeHint());
+        boxWidth = qMax(boxWidth, box->width());
+        boxHeight = qMax(boxHeight, box->height());
+    }
+    // Room above and left of the buttons, inside the pad, for the boxes.
+    if (QLayout *l = pad->layout())
+        l->setContentsMargins(rowBoxes.isEmpty() ? 0 : boxWidth, columnBoxes.isEmpty() ? 0 : boxHeight, 0, 0);
+    auto *placer = new LineBoxPlacer(pad, columnBoxes, rowBoxes);
+    placer->place();
 }
 
 } // namespace Groups

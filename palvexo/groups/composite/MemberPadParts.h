@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QList>
+#include <QString>
 #include <functional>
 
 class CompositeCombiner;
+class NumberPad;
 class QAction;
+class QWidget;
 class QLabel;
 class QMenu;
 
@@ -23,6 +27,11 @@ QMenu *AddBoxOneJoinMenu(CompositeCombiner &w, const char *itemName, std::functi
 // "Escolher dezenas para sorteio", "Limpar Tudo" resetting the pad, spb_videos without a
 // click or tip of its own, and the help switch's hover text.
 void SetUpMemberControls(CompositeCombiner &w);
+
+// Column boxes over the pad's columns and row boxes left of its rows, inside the pad
+// (which makes room for them above and left of its buttons), each centred on its column
+// or row wherever the pad's layout puts the buttons.
+void AddLineBoxesToPad(NumberPad *pad, const QList<QWidget *> &columnBoxes, const QList<QWidget *> &rowBoxes);
 
 // The generic preset pages go: each member has its own.
 void DropGenericPresetPages(CompositeCombiner &w);

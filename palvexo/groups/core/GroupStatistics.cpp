@@ -15,7 +15,7 @@ int integerOf(const QString &s)
     bool ok = false;
     const int v = s.trimmed().toInt(&ok, 10);
     if (!ok)
-        throw std::invalid_argument(QStringLiteral("'%1' is not a valid integer value").arg(s).toStdString());
+        throw std::invalid_argument(QStringLiteral("'%1' não é um valor inteiro válido").arg(s).toStdString());
     return v;
 }
 } // namespace

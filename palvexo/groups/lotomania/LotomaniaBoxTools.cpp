@@ -154,6 +154,8 @@ void TFTrevanorcomposto_lotomania::SpeedButton134Click()
     box(1).setSorted(true, BetListModel::Marks::Keep);
     box(2).setSorted(false);
     MoveSelectedLines(box(1), box(2));
+    // Both counts: the source's would describe the lines that left it.
+    GameCountText(1);
     GameCountText(2);
 }
 
@@ -164,6 +166,8 @@ void TFTrevanorcomposto_lotomania::SpeedButton148Click()
     MoveSelectedLines(box(2), box(1));
     box(1).setSorted(true);    // sorted once, marks cleared
     box(1).setSorted(false);
+    GameCountText(1);
+    GameCountText(2);
 }
 
 void TFTrevanorcomposto_lotomania::SpeedButton167Click()
@@ -173,6 +177,7 @@ void TFTrevanorcomposto_lotomania::SpeedButton167Click()
     box(2).setSorted(true, BetListModel::Marks::Keep);
     box(3).setSorted(false);
     MoveSelectedLines(box(2), box(3));
+    GameCountText(2);
     GameCountText(3);
 }
 
@@ -184,6 +189,7 @@ void TFTrevanorcomposto_lotomania::SpeedButton168Click()
     box(2).setSorted(false);
     MoveSelectedLines(box(3), box(2));
     GameCountText(2);
+    GameCountText(3);
 }
 
 void TFTrevanorcomposto_lotomania::SpeedButton222Click()

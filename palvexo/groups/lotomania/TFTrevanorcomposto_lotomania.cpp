@@ -4,6 +4,7 @@
 #include "BetListView.h"
 #include "BuildEngine.h"
 #include "DialogService.h"
+#include "MemberPadParts.h"
 #include "NumberPad.h"
 #include "ProgramFolder.h"
 #include "CompositeMarking.h"
@@ -218,25 +219,17 @@ void TFTrevanorcomposto_lotomania::buildPadAids()
         al->addWidget(uncols, 5, 1);
     }
 
-    // Column and row boxes beside the pad, without captions.
-    auto *lines = new QWidget(PanelContem);
-    lines->setObjectName(QStringLiteral("pnlLinhas"));
-    auto *ll = new QGridLayout(lines);
-    ll->setContentsMargins(0, 0, 0, 0);
-    ll->setSpacing(0);
+    // Column and row boxes without captions, lined up with the pad's columns and rows.
+    QList<QWidget *> columnBoxes, rowBoxes;
     for (int i = 0; i < 20; ++i) {
-        auto *box = new Controls::CheckBox(lines);
+        auto *box = new Controls::CheckBox(PanelContem);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(i + 3));
         box->setToolTip(i < 10 ? QStringLiteral("Coluna %1").arg(i + 1) : QStringLiteral("Linha %1").arg(i - 9));
         box->onClick = [this, i] { LineBoxClick(i); };
         lineBoxes[size_t(i)] = box;
-        if (i < 10)
-            ll->addWidget(box, 0, i + 1);   // over the columns
-        else
-            ll->addWidget(box, 1 + i - 10, 0);   // beside the rows
+        (i < 10 ? columnBoxes : rowBoxes) << box;
     }
-    if (auto *pl = qobject_cast<QHBoxLayout *>(PanelContem->layout()))
-        pl->insertWidget(1, lines, 0, Qt::AlignTop);
+    Groups::AddLineBoxesToPad(padButtons(), columnBoxes, rowBoxes);
 
     // Quadrants on "Quadrantes".
     auto *ql = new QGridLayout(TabSheet1);

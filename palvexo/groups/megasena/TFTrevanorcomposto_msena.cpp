@@ -1,4 +1,5 @@
 #include "TFTrevanorcomposto_msena.h"
+#include "MemberPadParts.h"
 #include "DataModuleConnection.h"
 #include "BetListModel.h"
 #include "BetListView.h"
@@ -501,21 +502,17 @@ void TFTrevanorcomposto_msena::buildPadTools()
         tl->addWidget(b);
         return b;
     };
-    // Column and row boxes: one per pad column, one per pad row.
-    auto *lines = new QGridLayout;
-    lines->setSpacing(0);
+    // Column and row boxes: one over each pad column, one beside each pad row.
+    QList<QWidget *> columnBoxes, rowBoxes;
     for (int i = 0; i < 16; ++i) {
         auto *box = new Controls::CheckBox(tools);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(i + 3));
         box->setToolTip(i < 10 ? QStringLiteral("Coluna %1").arg(i + 1) : QStringLiteral("Linha %1").arg(i - 9));
         box->onClick = [this, i] { LineBoxClick(i); };
         lineBoxes[size_t(i)] = box;
-        if (i < 10)
-            lines->addWidget(box, 0, i);
-        else
-            lines->addWidget(box, 1 + (i - 10) / 10, (i - 10) % 10);
+        (i < 10 ? columnBoxes : rowBoxes) << box;
     }
-    tl->addLayout(lines);
+    Groups::AddLineBoxesToPad(padButtons(), columnBoxes, rowBoxes);
     sb_desmarcar = button("sb_desmarcar", QStringLiteral("Desmarcar Todas"), [this] { btnDesmarcarTodasClick(); });
     btnMarcarRestantes =
         button("btnMarcarRestantes", QStringLiteral("Marcar Restantes"), [this] { btnMarcarRestantesClick(); });

@@ -177,6 +177,33 @@ PadGridBoxes AddPadGrids(QWidget *page, QBoxLayout *column, const CombinerPad &p
     return out;
 }
 
+namespace {
+
+// A counter's caption shows and hides with its spin, whoever shows or hides the spin
+// (a preset hides spins by name): no caption is left beside an empty place.
+class CaptionFollowsSpin : public QObject {
+public:
+    CaptionFollowsSpin(QWidget *spin, QWidget *caption) : QObject(spin), m_caption(caption)
+    {
+        spin->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::HideToParent)
+            m_caption->hide();
+        else if (e->type() == QEvent::ShowToParent)
+            m_caption->show();
+        return false;
+    }
+
+private:
+    QWidget *m_caption;
+};
+
+} // namespace
+
 CounterSpins AddCounterSpins(QWidget *panel, QGridLayout *grid, const CounterMaxima &max, bool typed,
                              const Controls::Handler &onExit)
 {
@@ -194,6 +221,7 @@ CounterSpins AddCounterSpins(QWidget *panel, QGridLayout *grid, const CounterMax
         s->onExit = onExit;
         grid->addWidget(l, row, 0);
         grid->addWidget(s, row, 1);
+        new CaptionFollowsSpin(s, l);
         return s;
     };
     CounterSpins out;

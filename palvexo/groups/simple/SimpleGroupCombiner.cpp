@@ -1,4 +1,5 @@
 #include "SimpleGroupCombiner.h"
+#include "Controls.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "CellGrid.h"
@@ -714,7 +715,7 @@ void SimpleGroupCombiner::autorelevoClick()
 {
     const bool raised = autorelevo->isChecked();
     for (Controls::SpeedButton *b : findChildren<Controls::SpeedButton *>())
-        b->setAutoRaise(!raised);
+        Controls::setAutoRaise(b, !raised);
 }
 
 void SimpleGroupCombiner::ajudaClick()
@@ -1073,6 +1074,8 @@ void SimpleGroupCombiner::ReplaceGameList(const QStringList &lines)
         return;
     }
     ListBoxJogos->betList()->setLines(std::move(fresh));
+    // The count beside the box describes the lines it now holds.
+    GameCountText();
 }
 
 // ------------------------------------------------------------------ members

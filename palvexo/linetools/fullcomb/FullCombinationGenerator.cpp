@@ -1,4 +1,5 @@
 #include "FullCombinationGenerator.h"
+#include "Controls.h"
 #include "BetSender.h"
 #include "CurrencyEdit.h"
 #include "DialogService.h"
@@ -224,8 +225,13 @@ void FullCombinationGenerator::buildControls()
     m_combModel = new CombinationStoreModel(&m_tables.TableComb, this);
     GridComb->setModel(m_combModel);
     GridComb->setSelectionMode(QAbstractItemView::SingleSelection);
-    GridComb->setMinimumSize(280, 220);
     GridComb->setColumnWidth(0, 80);
+    // "Sequência" shows a bet of the drawn size whole (" 01 02 … 15 "), not cut.
+    const QString drawnLine = QStringLiteral(" ") + QStringLiteral("00 ").repeated(m.drawn) + QStringLiteral(" ");
+    const int cellMargins = 2 * (GridComb->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, GridComb) + 1) + 8;
+    const int sequence = GridComb->fontMetrics().horizontalAdvance(drawnLine) + cellMargins;
+    const int scroll = GridComb->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, GridComb);
+    GridComb->setMinimumSize(qMax(280, 80 + sequence + scroll + 2 * GridComb->frameWidth()), 220);
     c->addWidget(GridComb, 1, 0, 1, 3);
     c->addWidget(new QLabel(QStringLiteral("Deixar somente"), middle), 2, 0);
     EditDeixa = new QLineEdit(middle);
@@ -663,7 +669,7 @@ void FullCombinationGenerator::autorelevoClick()
 {
     const bool raised = autorelevo->isChecked();
     for (Controls::SpeedButton *b : findChildren<Controls::SpeedButton *>())
-        b->setAutoRaise(!raised);
+        Controls::setAutoRaise(b, !raised);
 }
 
 void FullCombinationGenerator::videoClick()

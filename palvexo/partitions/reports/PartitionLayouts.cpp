@@ -5,6 +5,9 @@
 #include "SortedListView.h"
 #include "StartupRegistry.h"
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QtMath>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,6 +146,29 @@ ReportLabel *note(ReportBand *band, const char *name, QPoint at, int width, int 
     return l;
 }
 
+// A value stands this far right of its group name's left.
+constexpr int StatisticsValueGap = 24;
+constexpr int CrossValueGap = 32;
+
+// A group name wider than the room before its value would print into it ("D13" and
+// "26" as "D1326"): the value moves right of the name, else it keeps its design place.
+void keepApart(ReportLabel *name, ReportLabel *value, int designGap, const QString &shownName)
+{
+    if (!name || !value)
+        return;
+    static const QImage paper = [] {
+        QImage img(1, 1, QImage::Format_RGB32);
+        const int dotsPerMeter = qRound(LayoutUnits::PerInch / 0.0254);
+        img.setDotsPerMeterX(dotsPerMeter);
+        img.setDotsPerMeterY(dotsPerMeter);
+        return img;
+    }();
+    const QFontMetricsF fm(name->font(), &paper);
+    const int blank = qCeil(fm.horizontalAdvance(QLatin1Char(' ')));
+    const int needed = qCeil(fm.horizontalAdvance(shownName)) + blank;
+    value->setLeft(name->left() + qMax(designGap, needed));
+}
+
 QString countName(int i)
 {
     return i == 1 ? QStringLiteral("NS1") : QStringLiteral("Ns%1").arg(i);
@@ -175,8 +201,12 @@ PartitionLayout::PartitionLayout(const Partitions::Kind &kind, bool cross, const
     , m_cross(cross)
 {
     setObjectName(QLatin1String(className));
-    setWindowTitle(QLatin1String(className));
-    QuickRep1 = newReport(this, QLatin1String(className));
+    // The preview window takes the report's title: words of ours, never the class name.
+    const Row &r = rowOf(kind);
+    const QString title = cross ? QStringLiteral("Número de vezes que saiu cada ") + QString::fromUtf8(r.word)
+                                : QString::fromUtf8(r.title);
+    setWindowTitle(title);
+    QuickRep1 = newReport(this, title);
     if (cross)
         buildCross();
     else
@@ -255,7 +285,7 @@ void PartitionLayout::buildStatistics()
             ReportLabel *nameLabel = text(band, name, left, top, 10, true, name);
             const QString value = QLatin1String(b.value) == QLatin1String("NS") ? countName(i)
                                                                                   : QLatin1String(b.value) + QString::number(i);
-            text(band, value, left + 24, top, 10, false, value);
+            text(band, value, left + StatisticsValueGap, top, 10, false, value);
             if (b.name[0] == 'n' && (b.name[1] == 'x' || b.name[1] == 'm'))
                 nameLabel->setPrintHandler([this, i](ReportElement &, QString &t) { nxPrint(i, t); });
         }
@@ -280,7 +310,7 @@ void PartitionLayout::buildCross()
     for (int i = 1; i <= listRows(); ++i) {
         const int top = 152 + 16 * (i - 1);
         text(band, QStringLiteral("Np%1").arg(i), 9, top, 10, true, QStringLiteral("Np%1").arg(i));
-        text(band, countName(i), 41, top, 10, false, countName(i));
+        text(band, countName(i), 9 + CrossValueGap, top, 10, false, countName(i));
     }
     text(band, QStringLiteral("QRLabel37"), r.crossLegendTitle.x(), r.crossLegendTitle.y(), 12, true,
          QStringLiteral("Legenda:"), Navy, true);
@@ -374,8 +404,17 @@ void printStatistics(PartitionStatistics *window)
         l->setCaption(QStringLiteral("nn%1").arg(i), list->text(n - i, 0));
         l->setCaption(QStringLiteral("na%1").arg(i), list->text(n - i, 1));
     }
+    for (int i = 1; i <= n; ++i) {
+        const QString byName = l->label(QStringLiteral("Np%1").arg(i))->caption();
+        keepApart(l->label(QStringLiteral("Np%1").arg(i)), l->label(countName(i)), StatisticsValueGap, byName);
+        keepApart(l->label(QStringLiteral("nx%1").arg(i)), l->label(QStringLiteral("nb%1").arg(i)), StatisticsValueGap, byName);
+        keepApart(l->label(QStringLiteral("nm%1").arg(i)), l->label(QStringLiteral("nj%1").arg(i)), StatisticsValueGap, byName);
+        keepApart(l->label(QStringLiteral("nn%1").arg(i)), l->label(QStringLiteral("na%1").arg(i)), StatisticsValueGap,
+                  l->label(QStringLiteral("nn%1").arg(i))->caption());
+    }
     for (int j = 0; j < 25; ++j)
         l->legend()[j] = window->geralList()[j]->text();
+    l->QuickRep1->setReportTitle(window->windowTitle());
     l->QuickRep1->preview();
 }
 
@@ -395,10 +434,13 @@ void printCross(PartitionCross *window)
         const bool has = i <= list->rowCount();
         l->setCaption(QStringLiteral("Np%1").arg(i), has ? list->text(i - 1, 0) : QString());
         l->setCaption(countName(i), has ? list->text(i - 1, 1) : QString());
+        keepApart(l->label(QStringLiteral("Np%1").arg(i)), l->label(countName(i)), CrossValueGap,
+                  l->label(QStringLiteral("Np%1").arg(i))->caption());
     }
     for (int j = 0; j < 25; ++j)
         l->legend()[j] = j < window->NumberBoxes.size() && window->NumberBoxes[j] ? window->NumberBoxes[j]->text()
                                                                                  : QString();
+    l->QuickRep1->setReportTitle(window->windowTitle());
     l->QuickRep1->preview();
 }
 

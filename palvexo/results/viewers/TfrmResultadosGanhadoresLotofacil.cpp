@@ -1,4 +1,5 @@
 #include "TfrmResultadosGanhadoresLotofacil.h"
+#include "Controls.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "NumberCard.h"
@@ -248,8 +249,10 @@ QWidget *TfrmResultadosGanhadoresLotofacil::buildFifteen()
 QWidget *TfrmResultadosGanhadoresLotofacil::buildCommands()
 {
     auto *panel = new QWidget(this);
-    auto *row = new QHBoxLayout(panel);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *lines = new QVBoxLayout(panel);
+    lines->setContentsMargins(0, 0, 0, 0);
+    auto *row = new QHBoxLayout;
+    lines->addLayout(row);
     row->addWidget(label(QString(), QStringLiteral("Inicial"), panel));
     cbInicial = rangeBox(QStringLiteral("cbInicial"), panel);
     row->addWidget(cbInicial);
@@ -277,8 +280,11 @@ QWidget *TfrmResultadosGanhadoresLotofacil::buildCommands()
     row->addWidget(SpinEdit1);
     row->addWidget(SpeedButton7);
     row->addWidget(SpinEdit2);
+    // The filter's result has a line of its own: beside the commands it had no room and
+    // the video button stood over it.
     Label19 = label(QStringLiteral("Label19"), QString(), panel);
-    row->addWidget(Label19, 1);
+    lines->addWidget(Label19);
+    row->addStretch(1);
     spb_videos = speedButton(QStringLiteral("spb_videos"), QStringLiteral("Assista o vídeo sobre o funcionamento deste móidulo"), panel);
     row->addWidget(spb_videos);
     // This viewer prints nothing.
@@ -418,7 +424,7 @@ void TfrmResultadosGanhadoresLotofacil::autorelevoClick()
 {
     const auto buttons = findChildren<Controls::SpeedButton *>();
     for (Controls::SpeedButton *b : buttons)
-        b->setAutoRaise(!autorelevo->isChecked());
+        Controls::setAutoRaise(b, !autorelevo->isChecked());
 }
 
 void TfrmResultadosGanhadoresLotofacil::spb_videosClick()

@@ -6,7 +6,7 @@
 namespace ViewerLogic {
 
 ConversionError::ConversionError(const QString &text)
-    : std::runtime_error(QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString())
+    : std::runtime_error(QStringLiteral("'%1' não é um valor inteiro válido").arg(text).toStdString())
 {
 }
 

@@ -56,12 +56,9 @@ void run(const Opener &o)
 
 void openResultsPage()
 {
-    const QString host = OutsideAddresses::read(QLatin1String(ResultsPageKey));
-    QUrl url(host, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    // Nothing is reported when the page cannot be opened.
-    if (host.isEmpty() || !url.isValid() || url.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    // An unset or unusable host is explained like every other outside address.
+    QUrl url = OutsideAddresses::usable(QLatin1String(ResultsPageKey));
+    if (url.isEmpty())
         return;
     url.setPath(QLatin1String(ResultsPagePath));
     url.setQuery(QString());

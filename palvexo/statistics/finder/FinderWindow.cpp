@@ -1,4 +1,5 @@
 #include "FinderWindow.h"
+#include "Controls.h"
 #include "DeliveredLook.h"
 #include "BetListModel.h"
 #include "DialogService.h"
@@ -51,7 +52,7 @@ std::optional<int> wholeNumber(const QString &text)
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
     if (!ok || text.trimmed() != text) {
-        Dialogs::errorBox(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        Dialogs::errorBox(QStringLiteral("'%1' não é um valor inteiro válido").arg(text));
         return std::nullopt;
     }
     return v;
@@ -682,7 +683,7 @@ void FinderWindow::autorelevoClick()
     const bool raised = autorelevo && autorelevo->isChecked();
     const auto buttons = findChildren<Controls::SpeedButton *>();
     for (Controls::SpeedButton *b : buttons)
-        b->setAutoRaise(!raised);
+        Controls::setAutoRaise(b, !raised);
 }
 
 void FinderWindow::cb_ajudaClick()

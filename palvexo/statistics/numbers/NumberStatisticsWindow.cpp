@@ -1,5 +1,6 @@
 #include "CellDrag.h"
 #include "DeliveredLook.h"
+#include "Controls.h"
 #include "DialogService.h"
 #include "GuardedApplication.h"
 #include "HoverTips.h"
@@ -611,7 +612,7 @@ void NumberStatisticsWindow::autorelevoClick()
     const auto buttons = findChildren<QToolButton *>();
     for (QToolButton *b : buttons)
         if (qobject_cast<Controls::SpeedButton *>(b))
-            b->setAutoRaise(!raised);
+            Controls::setAutoRaise(b, !raised);
 }
 
 void NumberStatisticsWindow::spb_videosClick()

@@ -240,7 +240,7 @@ void PairingWindow::runCount(std::optional<ContestRange> range)
     const QString text = ComboBox1->currentText();
     const int chosen = text.toInt(&ok);
     if (!ok) {
-        Dialogs::errorBox(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        Dialogs::errorBox(QStringLiteral("'%1' não é um valor inteiro válido").arg(text));
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -147,6 +147,19 @@ private slots:
         }
     }
 
+    // At the opening size the "Sequência" column shows a bet of the drawn size whole.
+    void sequenceColumnHoldsADrawnSizeLine()
+    {
+        auto *w = open(GameCode::Lotofacil);
+        select(w, range(1, 16));
+        generate(w, QStringLiteral("15"));
+        CompleterFixture::settle();
+        QVERIFY(w->GridComb->isVisible());
+        const int needed = static_cast<QAbstractItemView *>(w->GridComb)->sizeHintForColumn(1);
+        QVERIFY2(w->GridComb->columnWidth(1) >= needed,
+                 qPrintable(QStringLiteral("%1 < %2").arg(w->GridComb->columnWidth(1)).arg(needed)));
+    }
+
     void playslipColours()
     {
         auto *w = open(GameCode::Lotofacil);

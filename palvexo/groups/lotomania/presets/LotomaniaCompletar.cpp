@@ -2,6 +2,7 @@
 // (N-Jogo) and their completion from the numbers outside the base by combination ("1") or
 // by concatenation ("2").
 #include "LotomaniaPresets.h"
+#include "Controls.h"
 #include "LotomaniaTokens.h"
 #include "TFTrevanorcomposto_lotomania.h"
 #include "TFGerarNumJogos.h"
@@ -252,7 +253,7 @@ void TFTrevanorcomposto_lotomania::addCompletarPage()
         });
         names().addOperation(QLatin1String(r.flatOp), [this, r] {
             for (const char *b : {"SpeedButton200", "SpeedButton201", "SpeedButton202", "SpeedButton203", "SpeedButton208"})
-                names().control<Controls::SpeedButton>(QLatin1String(b))->setAutoRaise(qstrcmp(b, r.flat) == 0);
+                Controls::setAutoRaise(names().control<Controls::SpeedButton>(QLatin1String(b)), qstrcmp(b, r.flat) == 0);
         });
     }
     names().addOperation(QStringLiteral("ClearMatrixLabels"), [this] {
