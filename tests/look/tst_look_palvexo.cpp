@@ -76,27 +76,10 @@ const QMap<QString, QString> &fixedInSize()
     return table;
 }
 
-// TEMPORARY: grids that cut dates a column sized to its contents would show whole
-// (wt/texts). Remove each entry when that fix is merged.
-const QMap<QString, QString> &awaitingGridFixes()
-{
-    const QString dates = QStringLiteral("the contest grid cuts its dates (wt/texts)");
-    static const QMap<QString, QString> table{
-        {QStringLiteral("TfrmResultadosGanhadoresLotofacil/DBGrid1"), dates},
-        {QStringLiteral("TfrmResultadosGanhadoresduplasena/DBGrid1"), dates},
-        {QStringLiteral("TfrmResultadosGanhadoresduplasena/DBGrid2"), dates},
-        {QStringLiteral("TfrmResultadosGanhadoresmegasena/DBGrid1"), dates},
-        {QStringLiteral("TfrmResultadosGanhadoresmegasena/DBGrid2"), dates},
-        {QStringLiteral("TfrmResultadosGanhadoresquina/DBGrid1"), dates},
-        {QStringLiteral("TfrmResultadosGanhadoresquina/DBGrid2"), dates},
-    };
-    return table;
-}
-
 // The walk's faults left once the exceptions and the fixes awaited elsewhere are set aside.
 QStringList walkFaultsLeft(const QString &window, const QStringList &faults)
 {
-    return LookFixture::unexcepted(awaitingGridFixes(), window, unexcepted(window, faults));
+    return unexcepted(window, faults);
 }
 
 // The room faults left once the windows fixed in size are set aside.

@@ -139,6 +139,13 @@ QTableView *makeGrid(RowSet *set, const QList<RowSetColumns::Column> &columns, c
     view->verticalHeader()->setDefaultSectionSize(20);
     view->horizontalHeader()->setDefaultSectionSize(48);
     Look::keepHeaderCaptionsWhole(view->horizontalHeader());
+    // A column narrower than its texts (dates, money) widens to show them whole; none shrinks.
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, [view] {
+        QHeaderView *h = view->horizontalHeader();
+        for (int c = 0; c < view->model()->columnCount(); ++c)
+            if (const int want = view->sizeHintForColumn(c); want > h->sectionSize(c))
+                h->resizeSection(c, want);
+    });
 
     QPointer<QTableView> v(view);
     auto follow = [set, v] {
