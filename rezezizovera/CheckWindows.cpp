@@ -1,5 +1,5 @@
 #include "CheckWindows.h"
-#include "CheckWorkbench.h"
+#include "workbench/CheckWorkbench.h"
 #include "TFRezezizovera.h"
 #include <QMap>
 

@@ -4,7 +4,7 @@
 #include "BetTextCheck.h"
 #include "CheckEngines.h"
 #include "CheckWindows.h"
-#include "CheckWorkbench.h"
+#include "workbench/CheckWorkbench.h"
 #include "Controls.h"
 #include "Database.h"
 #include "DeliveredLook.h"

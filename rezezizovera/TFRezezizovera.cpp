@@ -1,6 +1,6 @@
 #include "TFRezezizovera.h"
 #include "BetTextCheck.h"
-#include "CheckWorkbench.h"
+#include "workbench/CheckWorkbench.h"
 #include "Games.h"
 #include "LineText.h"
 #include "DialogService.h"

@@ -12,7 +12,7 @@
 #include "ProcessMemory.h"
 #include "BetListModel.h"
 #include "CheckEngines.h"
-#include "CheckWorkbench.h"
+#include "workbench/CheckWorkbench.h"
 #include "EngineFixture.h"
 #include "Random.h"
 #include "ScriptedDialogs.h"

@@ -1,6 +1,6 @@
 // Bets received from the main program: which workbench opens, what it holds, what
 // is closed first, and bad texts (answered all the same, the box shown afterwards).
-#include "CheckWorkbench.h"
+#include "workbench/CheckWorkbench.h"
 #include "GuardedApplication.h"
 #include "HandoffSender.h"
 #include "HandoffServer.h"

@@ -2,7 +2,7 @@
 // frame and every window registered for opening. Captions fit their controls and every
 // enabled control can be reached.
 #include "CheckWindows.h"
-#include "CheckWorkbench.h"
+#include "workbench/CheckWorkbench.h"
 #include "DeliveredLook.h"
 #include "GuardedApplication.h"
 #include "LookCheck.h"

@@ -2,7 +2,7 @@
 // A fixture database with a few contests per game (see EngineFixture), the five
 // check engines created on it, scripted dialogs, and helpers to reach the controls.
 #include "CheckEngines.h"
-#include "CheckWorkbench.h"
+#include "workbench/CheckWorkbench.h"
 #include "EngineFixture.h"
 #include "ScriptedDialogs.h"
 #include "TCriptografia.h"

@@ -1,0 +1,219 @@
+// Bet files in and out: text or scrambled, the internal list, the saved subsets.
+#include "CheckWorkbench.h"
+#include "WorkbenchParts.h"
+#include "BetListModel.h"
+#include "BetTextCheck.h"
+#include "CheckEngines.h"
+#include "DialogService.h"
+#include "MemoryTableModel.h"
+#include "PlayerFile.h"
+#include "ProgramFolder.h"
+#include "TControlColunas.h"
+#include "TCriptografia.h"
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QSpinBox>
+
+using namespace WorkbenchParts;
+
+namespace {
+
+const QString kOpenFilter = QStringLiteral("Texto (*.txt);;Criptografado (*.dat);;Todos (*)");
+const QString kSaveFilter = QStringLiteral("Texto (*.txt);;Criptografado (*.dat)");
+const QString kInternalFile = QStringLiteral("matrizlot.txt");
+
+bool writeLinesFile(const QString &fileName, const QStringList &lines, QString &error)
+{
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly)) {
+        error = f.errorString();
+        return false;
+    }
+    for (const QString &l : lines) {
+        f.write(l.toLatin1());
+        f.write("\r\n", 2);
+    }
+    if (!f.commit()) {
+        error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+BetFileReading readBetFile(const QByteArray &bytes, bool scrambled, const GameInfo &game)
+{
+    BetFileLines read = readBetFileLines(bytes, scrambled, game);
+    BetFileReading r;
+    r.error = read.error;
+    r.lines.reserve(read.lines.count());
+    for (qsizetype i = 0; i < read.lines.count(); ++i)
+        r.lines << read.lines.text(i);
+    return r;
+}
+
+bool CheckWorkbench::LoadBetFile(const QString &fileName)
+{
+    try {
+        m_mask->LoadRuleFor(fileName);
+    } catch (const std::exception &e) {
+        Dialogs::errorBox(QString::fromUtf8(e.what()));
+        return false;
+    }
+    const HourglassScope hourglass;
+    QByteArray bytes;
+    if (const PlayerFile::Result read = PlayerFile::readAll(fileName, bytes); !read.ok()) {
+        Dialogs::errorBox(read.message);
+        return false;
+    }
+    BetFileLines reading = readBetFileLines(std::move(bytes), TCriptografia::IsScrambledFileName(fileName), *m_game);
+    if (!reading.ok()) {
+        Dialogs::messageDlg(reading.error, Dialogs::DlgType::Warning, Dialogs::Ok);
+        return false;
+    }
+    if (chkNaoApagarJogos->isChecked())
+        m_bets->appendLines(reading.lines);
+    else
+        m_bets->setLines(std::move(reading.lines));
+    repaint();
+
+    spinApostasPorMatriz->setValue(1);
+    if (GameCheckEngine *e = engine())
+        e->cdsPontosMatriz.emptyTable();
+    lboxTestesGerados->clear();
+    if (m_game->code == GameCode::DuplaSena || m_game->code == GameCode::Lotomania)
+        lboxMatrizes->clear();
+    spinDeixarExcluirApostasMatrizes->setValue(0);
+    spinAddPedrasApostaMatriz->setValue(0);
+
+    m_bets->clearSelection();
+    radioExcluirSalvarMarcs->setProperty("choice", 0);
+    for (QRadioButton *r : {radioMarcadas, radioNaoMarcadas}) {
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+    }
+    spinMarcarLinhas->setValue(0);
+    if (GameCheckEngine *e = engine())
+        e->cdsAposta.setFiltered(false);
+    m_filterText.clear();
+    m_rowLines.clear();
+
+    pnlMarcarApostas->setEnabled(!m_bets->isEmpty());
+    rebuildFromList();
+    btnConferirTeste->setEnabled(!m_bets->isEmpty());
+    return true;
+}
+
+bool CheckWorkbench::askBetFileName(QString &fileName)
+{
+    const bool own = memberOf(m_game->codeValue())->ownOpenDialog;
+    const QString folder = own && !m_openFolder.isEmpty() ? m_openFolder : ProgramFolder::path();
+    m_openFile = Dialogs::openFileName(QStringLiteral("Escolher arquivo com jogos"), folder, kOpenFilter);
+    if (own && !m_openFile.isEmpty())
+        m_openFolder = QFileInfo(m_openFile).absolutePath();
+    fileName = m_openFile;
+    return !fileName.isEmpty();
+}
+
+void CheckWorkbench::btnAbrirArqJogosClick()
+{
+    QString name;
+    if (askBetFileName(name) && LoadBetFile(name) && lboxSorteados->count() == m_game->drawnPerContest)
+        RecheckBets();
+}
+
+void CheckWorkbench::SpeedButton1Click()
+{
+    const QString path = ProgramFolder::file(kInternalFile);
+    if (!QFileInfo::exists(path)) {
+        Dialogs::errorBox(QStringLiteral("O arquivo %1 não existe").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    LoadBetFile(path);
+}
+
+void CheckWorkbench::btnSalvarInternosClick()
+{
+    const QString path = ProgramFolder::file(kInternalFile);
+    QString error;
+    if (!writeLinesFile(path, betLines(), error))
+        Dialogs::errorBox(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                              .arg(QDir::toNativeSeparators(path), error));
+}
+
+int CheckWorkbench::saveChoice() const
+{
+    return radioMarcadas->isChecked() ? 1 : radioNaoMarcadas->isChecked() ? 2 : 0;
+}
+
+void CheckWorkbench::btnSalvarApostasClick()
+{
+    if (m_bets->isEmpty()) {
+        Dialogs::messageDlg(QStringLiteral("Você precisa ter jogos para salvar"), Dialogs::DlgType::Warning, Dialogs::Ok);
+        return;
+    }
+    QString name = Dialogs::saveFileName(QStringLiteral("Salvando Apostas"), ProgramFolder::path(), kSaveFilter,
+                                         QString(), Dialogs::Overwrite::CallerAsks);
+    if (name.isEmpty())
+        return;
+    // The file's own extension decides the form, so that opening it again reads it
+    // the way it was written; a name typed without one is a text file.
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".txt");
+    if (QFileInfo::exists(name)
+        && Dialogs::messageDlg(QStringLiteral("O arquivo: ") + name + QStringLiteral(" já existe. Deseja sobrepor ?"),
+                               Dialogs::DlgType::Confirmation, Dialogs::Yes | Dialogs::No)
+               != Dialogs::Yes)
+        return;
+    const bool scrambled = TCriptografia::IsScrambledFileName(name);
+    const int choice = saveChoice();
+    QStringList out;
+    for (int i = 0; i < m_bets->count(); ++i) {
+        if ((choice == 1 && !m_bets->isSelected(i)) || (choice == 2 && m_bets->isSelected(i)))
+            continue;
+        const QString line = m_bets->text(i);
+        out << (scrambled ? TCriptografia::EncodeLine(line) : line);
+    }
+    QString error;
+    if (!writeLinesFile(name, out, error))
+        Dialogs::errorBox(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                              .arg(QDir::toNativeSeparators(name), error));
+}
+
+// The final extension decides the form; a name without one is a text file. Written
+// whole or not at all.
+bool CheckWorkbench::saveLinesAs(const QStringList &lines, const QString &overwriteQuestion, const QString &title,
+                                 const QString &filter)
+{
+    QString name = Dialogs::saveFileName(title, ProgramFolder::path(), filter.isEmpty() ? kSaveFilter : filter, QString(),
+                                         Dialogs::Overwrite::CallerAsks);
+    if (name.isEmpty())
+        return false;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".txt");
+    if (QFileInfo::exists(name)
+        && Dialogs::messageDlg(QStringLiteral("O arquivo: ") + name + overwriteQuestion, Dialogs::DlgType::Confirmation,
+                               Dialogs::Yes | Dialogs::No)
+               != Dialogs::Yes)
+        return false;
+    const bool scrambled = TCriptografia::IsScrambledFileName(name);
+    QStringList out;
+    out.reserve(lines.size());
+    for (const QString &l : lines)
+        out << (scrambled ? TCriptografia::EncodeLine(l) : l);
+    QString error;
+    if (!writeLinesFile(name, out, error)) {
+        Dialogs::errorBox(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(QDir::toNativeSeparators(name), error));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,272 @@
+// Filtering the bet table by points and marking, keeping or dropping bets.
+#include "CheckWorkbench.h"
+#include "WorkbenchParts.h"
+#include "TFMostrarMarcadas.h"
+#include "BetListModel.h"
+#include "CheckEngines.h"
+#include "DialogService.h"
+#include "MemoryTableModel.h"
+#include "TFFiltroApostas.h"
+#include "Random.h"
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <algorithm>
+
+using namespace WorkbenchParts;
+
+int CheckWorkbench::lineOfRow(int nr) const
+{
+    const int row = nr - 1;
+    if (row < 0)
+        return -1;
+    if (m_rowLines.empty())
+        return row < m_bets->count() ? row : -1;
+    return size_t(row) < m_rowLines.size() ? m_rowLines[size_t(row)] : -1;
+}
+
+void CheckWorkbench::updateFilterButtons()
+{
+    GameCheckEngine *e = engine();
+    const bool open = e && e->cdsAposta.isOpen();
+    const bool on = open && (e->cdsAposta.isFiltered() || (e->BetCount() > 0 && lboxSorteados->count() > 0));
+    for (QPushButton *b : {btnFiltrarApostas, btnSalvarFiltradas, btnFixarFiltradas, btnRecarregarOriginais})
+        b->setEnabled(on);
+}
+
+// The bet table shows TOTAL and the bets whose points the filter text names.
+void CheckWorkbench::applyFilter()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !e->cdsAposta.isOpen())
+        return;
+    if (m_filterText.isEmpty()) {
+        e->cdsAposta.setFiltered(false);
+        return;
+    }
+    const QSet<int> kept = pointsOfFilter(m_filterText);
+    e->cdsAposta.setFilter([kept](const Row &r) {
+        return r.isNull(1) ? r.string(0) == QLatin1String("TOTAL") : kept.contains(int(r.integer(1)));
+    });
+    e->cdsAposta.setFiltered(true);
+}
+
+void CheckWorkbench::rebuildTable()
+{
+    if (m_rowLines.empty()) {
+        rebuildFromList();
+    } else {
+        QStringList lines;
+        lines.reserve(qsizetype(m_rowLines.size()));
+        for (int l : m_rowLines)
+            lines << m_bets->text(l);
+        RebuildBetTable(lines);
+    }
+    applyFilter();
+}
+
+void CheckWorkbench::btnFiltrarApostasClick()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !e->cdsAposta.isOpen() || !FFiltroApostas)
+        return;
+    QString text;
+    FFiltroApostas->AskPointsFilter(m_game->drawnPerContest, text);
+    m_filterText = text;
+    applyFilter();
+    showBetCount();
+    CountColumnHits();
+    updateFilterButtons();
+}
+
+namespace {
+// The numbers of the rows the table shows, but TOTAL, one blank apart.
+QStringList shownLines(const MemoryTable &t)
+{
+    QStringList out;
+    const int rows = t.recordCount();
+    for (int r = 0; r < rows; ++r) {
+        const Row row = t.rowAt(r);
+        if (row.string(0) == QLatin1String("TOTAL"))
+            continue;
+        QStringList numbers;
+        for (int f = 2; f < t.fieldCount(); ++f) {
+            const QString v = row.string(f);
+            if (!v.isEmpty())
+                numbers << v;
+        }
+        out << numbers.join(QLatin1Char(' ')).trimmed();
+    }
+    return out;
+}
+} // namespace
+
+void CheckWorkbench::btnSalvarFiltradasClick()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !e->cdsAposta.isOpen() || e->cdsAposta.recordCount() == 0) {
+        Dialogs::messageDlg(QStringLiteral("Você precisa ter jogos para salvar"), Dialogs::DlgType::Warning, Dialogs::Ok);
+        return;
+    }
+    saveLinesAs(shownLines(e->cdsAposta), QStringLiteral(" já existe. Deseja sobregravar."));
+}
+
+void CheckWorkbench::btnFixarFiltradasClick()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !e->cdsAposta.isOpen() || e->cdsAposta.recordCount() < 2)
+        return;
+    std::vector<int> subset;
+    const MemoryTable &t = e->cdsAposta;
+    for (int r = 0; r < t.recordCount(); ++r) {
+        const Row row = t.rowAt(r);
+        if (row.string(0) == QLatin1String("TOTAL"))
+            continue;
+        const int line = lineOfRow(row.string(0).toInt());
+        if (line >= 0)
+            subset.push_back(line);
+    }
+    m_filterText.clear();
+    e->cdsAposta.setFiltered(false);
+    m_rowLines = std::move(subset);
+    rebuildTable();
+    CountColumnHits();
+}
+
+void CheckWorkbench::btnRecarregarOriginaisClick()
+{
+    m_filterText.clear();
+    m_rowLines.clear();
+    if (GameCheckEngine *e = engine())
+        e->cdsAposta.setFiltered(false);
+    rebuildTable();
+    RecheckBets();
+}
+
+void CheckWorkbench::btnMarcarLinhasClick()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !e->cdsAposta.isOpen())
+        return;
+    const int n = e->BetCount();
+    const int m = spinMarcarLinhas->value();
+    if (n < m) {
+        Dialogs::messageDlg(QStringLiteral("Nr. de apostas a marcar maior que quantidade de apostas,"),
+                            Dialogs::DlgType::Warning, Dialogs::Ok);
+        return;
+    }
+    m_bets->clearSelection();
+    e->cdsMarcadas.emptyTable();
+    // m draws among the rows left: the k-th row still there is found through counts
+    // per block (a Fenwick tree), so the picks are those of taking rows out of a list.
+    std::vector<int> tree(size_t(n) + 1, 0);
+    for (int i = 1; i <= n; ++i) {
+        tree[size_t(i)] += 1;
+        const int up = i + (i & -i);
+        if (up <= n)
+            tree[size_t(up)] += tree[size_t(i)];
+    }
+    int top = 1;
+    while (top * 2 <= n)
+        top *= 2;
+    std::vector<int> picks;
+    picks.reserve(size_t(m));
+    for (int left = n; int(picks.size()) < m; --left) {
+        int k = Random::below(left) + 1;   // the k-th row left
+        int pos = 0;
+        for (int step = top; step > 0; step /= 2)
+            if (pos + step <= n && tree[size_t(pos + step)] < k) {
+                pos += step;
+                k -= tree[size_t(pos)];
+            }
+        const int row = pos + 1;
+        picks.push_back(row);
+        for (int i = row; i <= n; i += i & -i)
+            tree[size_t(i)] -= 1;
+    }
+    std::sort(picks.begin(), picks.end());
+    {
+        BetListModel::Batch batch(*m_bets);
+        MemoryTable::UpdateHold hold(e->cdsMarcadas);
+        MemoryTable::UpdateHold holdBets(e->cdsAposta);
+        e->MarkBets(picks);
+        for (int row : picks) {
+            const int line = lineOfRow(e->cdsAposta.rowAt(row - 1).string(0).toInt());
+            if (line >= 0)
+                m_bets->setSelected(line, true);
+        }
+    }
+    e->cdsMarcadas.appendRecord({QStringLiteral("TOTAL")});
+    if (FMostrarMarcadas)
+        FMostrarMarcadas->ShowMarkedBets(drawnNumbers().join(QLatin1Char(' ')), e->cdsMarcadas);
+    dbgApostas->viewport()->update();
+}
+
+void CheckWorkbench::btnDesmarcarTodasClick()
+{
+    m_bets->clearSelection();
+    for (QRadioButton *r : {radioMarcadas, radioNaoMarcadas}) {
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+    }
+    // The spin is an edit that takes any value from code; its bounds apply to the player.
+    spinMarcarLinhas->setMinimum(0);
+    spinMarcarLinhas->setValue(0);
+    if (GameCheckEngine *e = engine(); e && e->cdsMarcadas.isOpen())
+        e->cdsMarcadas.emptyTable();
+    if (FMostrarMarcadas)
+        FMostrarMarcadas->hide();
+    dbgApostas->viewport()->update();
+}
+
+void CheckWorkbench::btnExcluirMarcadosOuNaoClick()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !e->cdsAposta.isOpen() || e->cdsAposta.recordCount() < 2)
+        return;
+    const int choice = saveChoice();
+    if (choice != 0) {
+        // The chosen lines go from the whole list; the table is built again from what
+        // remains (a fixed subset stays fixed, a filter stays set).
+        const int lines = m_bets->count();
+        std::vector<int> newIndex(size_t(lines), -1);
+        CompactLines kept;
+        for (int i = 0; i < lines; ++i) {
+            const bool marked = m_bets->isSelected(i);
+            if ((choice == 1 && marked) || (choice == 2 && !marked))
+                continue;
+            newIndex[size_t(i)] = int(kept.count());
+            kept.append(m_bets->bytes(i));
+        }
+        std::vector<int> subset;
+        for (int l : m_rowLines)
+            if (newIndex[size_t(l)] >= 0)
+                subset.push_back(newIndex[size_t(l)]);
+        const bool wasFixed = !m_rowLines.empty();
+        m_bets->setLines(std::move(kept));
+        m_rowLines = std::move(subset);
+        if (m_bets->isEmpty() || (wasFixed && m_rowLines.empty())) {
+            if (m_bets->isEmpty()) {
+                ResetWorkbench();
+                showBetCount();
+                return;
+            }
+        }
+        if (wasFixed && m_rowLines.empty()) {
+            // Nothing of the subset is left: the table shows the whole list again.
+            m_filterText.clear();
+        }
+        rebuildTable();
+        if (lboxSorteados->count() > 0)
+            checkText(drawnNumbers().join(QLatin1Char(' ')));
+    } else {
+        m_bets->clearSelection();
+    }
+    if (e->cdsMarcadas.isOpen())
+        e->cdsMarcadas.emptyTable();
+    showBetCount();
+    dbgApostas->viewport()->update();
+}

@@ -1,0 +1,77 @@
+// Bets handed over from outside: the receiver's text or bytes, the ranking window's lines.
+#include "CheckWorkbench.h"
+#include "WorkbenchParts.h"
+#include "BetListModel.h"
+#include "BetTextCheck.h"
+#include "CheckEngines.h"
+#include "LineText.h"
+#include "MemoryTableModel.h"
+#include "TControlColunas.h"
+#include <QCheckBox>
+#include <QPushButton>
+
+using namespace WorkbenchParts;
+
+void CheckWorkbench::LoadFromText(const QString &text)
+{
+    for (QChar c : text)
+        if (c.unicode() > 0xFF) {
+            // Not a text the hand-off can carry: the line check names the line.
+            const BetTextReading reading = readBetText(text, *m_game);
+            throw LineFormatError(reading.ok() ? QStringLiteral("O texto não é Latin-1") : reading.message);
+        }
+    LoadFromBytes(text.toLatin1());
+}
+
+void CheckWorkbench::LoadFromBytes(QByteArray text)
+{
+    const HourglassScope hourglass;
+    BetBytesReading reading = readBetBytes(std::move(text), *m_game);
+    if (!reading.ok())
+        throw LineFormatError(reading.message);
+    LoadCheckedLines(std::move(reading.lines));
+}
+
+void CheckWorkbench::LoadCheckedLines(CompactLines lines)
+{
+    const HourglassScope hourglass;
+    ResetWorkbench();
+    m_bets->setLines(std::move(lines));
+    pnlMarcarApostas->setEnabled(true);
+    btnConferirTeste->setEnabled(true);
+    repaint();
+    rebuildFromList();
+}
+
+void CheckWorkbench::setBetLines(const QStringList &lines, bool append)
+{
+    CompactLines compact;
+    qsizetype bytes = 0;
+    for (const QString &l : lines)
+        bytes += l.size();
+    compact.reserve(lines.size(), bytes);
+    for (const QString &l : lines)
+        compact.append(QStringView(l));
+    if (append)
+        m_bets->appendLines(compact);
+    else
+        m_bets->setLines(std::move(compact));
+}
+
+void CheckWorkbench::TakeBetLines(const QStringList &lines, const TControlColunas &mask)
+{
+    m_mask->CopyFrom(mask);
+    setBetLines(lines, chkNaoApagarJogos->isChecked());
+    showWholeList();
+}
+
+void CheckWorkbench::showWholeList()
+{
+    if (GameCheckEngine *e = engine())
+        e->cdsAposta.setFiltered(false);
+    m_filterText.clear();
+    m_rowLines.clear();
+    pnlMarcarApostas->setEnabled(!m_bets->isEmpty());
+    btnConferirTeste->setEnabled(!m_bets->isEmpty());
+    rebuildFromList();
+}

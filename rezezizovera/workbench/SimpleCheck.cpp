@@ -1,0 +1,626 @@
+// The simple check: the bet table and its grids, one draw against the bets, the
+// number panel and the draw statistics.
+#include "CheckWorkbench.h"
+#include "WorkbenchParts.h"
+#include "TFMostrarMarcadas.h"
+#include "ParallelRanges.h"
+#include "BetListModel.h"
+#include "CheckEngines.h"
+#include "DialogService.h"
+#include "MemoryTableModel.h"
+#include "TControlColunas.h"
+#include "TFuncoes.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <algorithm>
+#include <charconv>
+#include <array>
+
+using namespace WorkbenchParts;
+
+namespace {
+
+// Every distinct number of the lines, ascending, one blank apart (what
+// TFuncoes::UnionOfNumbers gives), read from the bytes: lines of two-digit numbers
+// one blank apart need no copy; any other line sends the whole list the long way.
+QString poolOfLines(const CompactLines &lines)
+{
+    // Pieces of the list on threads of their own, each with its own numbers seen.
+    struct Piece {
+        std::array<bool, 100> seen{};
+        bool plain = true;
+    };
+    std::vector<Piece> pieces(size_t(std::max(1, ParallelRanges::pieces(lines.count(), 1 << 15))));
+    ParallelRanges::forPieces(lines.count(), int(pieces.size()), 0, 1, [&](int p, long long begin, long long end) {
+        Piece &piece = pieces[size_t(p)];
+        for (qsizetype i = begin; i < end && piece.plain; ++i) {
+            const QByteArrayView l = lines.line(i);
+            qsizetype b = 0, e = l.size();
+            while (b < e && uchar(l[b]) <= ' ')
+                ++b;
+            while (e > b && uchar(l[e - 1]) <= ' ')
+                --e;
+            bool plain = (e - b) % 3 == 2;
+            for (qsizetype k = b; plain && k < e; k += 3) {
+                plain = l[k] >= '0' && l[k] <= '9' && l[k + 1] >= '0' && l[k + 1] <= '9'
+                        && (k + 2 == e || l[k + 2] == ' ');
+                if (plain)
+                    piece.seen[size_t((l[k] - '0') * 10 + (l[k + 1] - '0'))] = true;
+            }
+            piece.plain = plain;
+        }
+    });
+    std::array<bool, 100> seen{};
+    for (const Piece &piece : pieces) {
+        if (!piece.plain) {
+            QStringList all;
+            all.reserve(lines.count());
+            for (qsizetype j = 0; j < lines.count(); ++j)
+                all << lines.text(j);
+            return TFuncoes::UnionOfNumbers(all);
+        }
+        for (int n = 0; n < 100; ++n)
+            seen[size_t(n)] = seen[size_t(n)] || piece.seen[size_t(n)];
+    }
+    QString out;
+    for (int n = 0; n < 100; ++n)
+        if (seen[size_t(n)]) {
+            if (!out.isEmpty())
+                out += QLatin1Char(' ');
+            out += QLatin1Char(char('0' + n / 10));
+            out += QLatin1Char(char('0' + n % 10));
+        }
+    return out;
+}
+
+} // namespace
+
+void CheckWorkbench::RebuildBetTable(const QStringList &lines)
+{
+    if (GameCheckEngine *e = engine()) {
+        try {
+            e->LoadBets(lines);
+        } catch (const CheckEngineError &err) {
+            Dialogs::errorBox(err.message());
+        }
+    }
+    afterTableLoaded();
+}
+
+// The bet table from the list itself, read in place.
+void CheckWorkbench::rebuildFromList()
+{
+    if (GameCheckEngine *e = engine()) {
+        try {
+            e->LoadBetLines(m_bets->lines());
+        } catch (const CheckEngineError &err) {
+            Dialogs::errorBox(err.message());
+        }
+    }
+    afterTableLoaded();
+}
+
+void CheckWorkbench::afterTableLoaded()
+{
+    const int bets = m_bets->count();
+    spinMarcarLinhas->setRange(bets > 0 ? 1 : 0, bets);
+    spinMarcarLinhas->setValue(bets > 0 ? 1 : 0);
+    setupBetGrid();
+    ShowNumberPool();
+    showBetCount();
+    dbgApostas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    updateFilterButtons();
+}
+
+void CheckWorkbench::setupBetGrid()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !e->cdsAposta.isOpen())
+        return;
+    QList<MemoryTableModel::Column> cols;
+    cols.append({QStringLiteral("nr"), QStringLiteral("Aposta"), Qt::AlignRight | Qt::AlignVCenter});
+    cols.append({QStringLiteral("pontos"), QStringLiteral("Pontos"), {}});
+    const int fields = e->cdsAposta.fieldCount();
+    for (int f = 2; f < fields; ++f)
+        cols.append({e->cdsAposta.fields().at(f).name, QStringLiteral("D") + twoDigits(f - 1), Qt::AlignCenter});
+    m_betModel->setColumns(cols);
+    dbgApostas->setColumnWidth(0, 40);
+    dbgApostas->setColumnWidth(1, 40);
+    for (int c = 2; c < fields; ++c) {
+        dbgApostas->setColumnWidth(c, 28);
+        dbgApostas->setColumnHidden(c, m_mask->Positions().contains(c - 1));
+    }
+    dbgApostas->horizontalHeader()->setVisible(true);
+}
+
+void CheckWorkbench::setupPointsGrid()
+{
+    const int d = m_game->drawnPerContest;
+    QList<MemoryTableModel::Column> cols;
+    auto pts = [](int k) { return QStringLiteral("pts%1").arg(k); };
+    auto ponto = [](int k) { return k < 2 ? QStringLiteral("%1 Ponto").arg(k) : QStringLiteral("%1 Pontos").arg(k); };
+    switch (m_game->code) {
+    case GameCode::Lotofacil:
+        cols.append({QStringLiteral("nr"), QStringLiteral("Concurso"), {}});
+        for (int k = d; k >= 0; --k)
+            cols.append({pts(k), ponto(k), {}});
+        break;
+    case GameCode::Lotomania:
+        cols.append({QStringLiteral("nr"), QStringLiteral("Aposta"), {}});
+        cols.append({pts(0), QStringLiteral("0 Ac"), {}});
+        for (int k = d; k >= 1; --k)
+            cols.append({pts(k), QStringLiteral("%1 Ac").arg(k), {}});
+        break;
+    default:
+        cols.append({QStringLiteral("nr"), QStringLiteral(" Aposta"), {}});
+        for (int k = 0; k <= d; ++k)
+            cols.append({pts(k), ponto(k), {}});
+        break;
+    }
+    m_pointsModel->setColumns(cols);
+}
+
+QString CheckWorkbench::betCountText() const
+{
+    return lblNumJogos->text();
+}
+
+void CheckWorkbench::showBetCount()
+{
+    GameCheckEngine *e = engine();
+    int n = 0;
+    int k = 0;
+    bool open = false;
+    if (e) {
+        open = e->cdsAposta.isOpen();
+        n = e->BetCount();
+        k = e->BetNumberCount();
+    } else {
+        // Without an engine the list itself is the table.
+        open = !m_bets->isEmpty();
+        n = m_bets->count();
+        for (int i = 0; i < n; ++i)
+            k = std::max(k, int(m_bets->text(i).split(QLatin1Char(' '), Qt::SkipEmptyParts).size()));
+    }
+    QString text = n == 0 ? QStringLiteral("Nenhuma aposta")
+                 : n == 1 ? QStringLiteral("Uma aposta")
+                          : QString::number(n) + QStringLiteral(" apostas");
+    if (open)
+        text += QStringLiteral(" de ") + QString::number(k) + QStringLiteral(" dezenas");
+    lblNumJogos->setText(text);
+}
+
+void CheckWorkbench::ResetWorkbench()
+{
+    PageControl1->setCurrentIndex(0);
+    PageControl2->setCurrentIndex(0);
+    if (GameCheckEngine *e = engine()) {
+        e->ClearResults();
+        // Contests saved in the main program since the last look reach the lists.
+        if (e->RefreshLatest())
+            fillContestLists();
+    }
+    dbgApostas->horizontalHeader()->setVisible(false);
+    lboxSorteados->clear();
+    m_bets->clear();
+    for (int i = 0; i < lvwDistrPedras->topLevelItemCount(); ++i)
+        lvwDistrPedras->topLevelItem(i)->setText(1, QString());
+    for (QLabel *l : {sttDataConcurso, lblTodasPedrasMatriz, lblTotalPedrasMatriz, lblAcertosMatriz, lblNumJogos,
+                      sttSorteadosParaTestes, lblNumMatrizes})
+        l->clear();
+    // The panel's "Total de Dezenas:" counts the drawn list, emptied above.
+    sttQteSorteados->setText(QStringLiteral("0"));
+    lblNrPedrasSorteadas->setText(QStringLiteral("0"));
+    spinMarcarLinhas->setRange(0, 0);
+    spinMarcarLinhas->setValue(0);
+    for (QRadioButton *r : {radioMarcadas, radioNaoMarcadas}) {
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+    }
+    chkNaoApagarJogos->setChecked(false);
+    m_rowLines.clear();
+    m_filterText.clear();
+    if (FMostrarMarcadas && FMostrarMarcadas->boundTable() == (engine() ? &engine()->cdsMarcadas : nullptr))
+        FMostrarMarcadas->hide();
+    cboxConcursos->setCurrentIndex(-1);
+    chkAcumular->setChecked(false);
+    btnConferirTeste->setEnabled(false);
+    paintPanel();
+}
+
+QStringList CheckWorkbench::betLines() const
+{
+    QStringList out;
+    out.reserve(m_bets->count());
+    for (int i = 0; i < m_bets->count(); ++i)
+        out << m_bets->text(i);
+    return out;
+}
+
+void CheckWorkbench::btnOrdenarDezenasClick()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !e->cdsAposta.isOpen())
+        return;
+    {
+        BetListModel::Batch batch(*m_bets);
+        for (int i = 0; i < m_bets->count(); ++i)
+            m_bets->setText(i, TFuncoes::SortLine(m_bets->text(i)));
+    }
+    e->SortBetNumbers();
+    CountColumnHits();
+    dbgApostas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void CheckWorkbench::btnOrdenarApostasClick()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !e->cdsAposta.isOpen())
+        return;
+    if (!m_rowLines.empty()) {
+        // A fixed subset: the table is built again from the subset's lines in their
+        // new order (the engine rewrites only a table of the whole list).
+        QHash<QString, int> wanted;
+        for (int l : m_rowLines)
+            ++wanted[m_bets->text(l)];
+        m_bets->setSorted(true);
+        std::vector<int> subset;
+        for (int i = 0; i < m_bets->count(); ++i) {
+            auto it = wanted.find(m_bets->text(i));
+            if (it != wanted.end() && it.value() > 0) {
+                --it.value();
+                subset.push_back(i);
+            }
+        }
+        m_rowLines = std::move(subset);
+        rebuildTable();
+        e->cdsAposta.first();
+        return;
+    }
+    m_bets->setSorted(true);
+    QList<GameCheckEngine::RatedLine> rated;
+    rated.reserve(m_bets->count());
+    for (int i = 0; i < m_bets->count(); ++i)
+        rated.append({m_bets->text(i), 0});
+    try {
+        e->RewriteBets(rated);
+    } catch (const CheckEngineError &err) {
+        Dialogs::errorBox(err.message());
+    }
+    e->cdsAposta.first();
+}
+
+void CheckWorkbench::btnLimparTudoClick()
+{
+    ResetWorkbench();
+}
+
+void CheckWorkbench::betGridClicked(int row)
+{
+    GameCheckEngine *e = engine();
+    if (!e || row < 0 || row >= e->cdsAposta.recordCount())
+        return;
+    const auto r = e->cdsAposta.rowAt(row);
+    bool isBet = false;
+    const int nr = r.string(0).toInt(&isBet);
+    if (!isBet)
+        return;
+    QStringList numbers;
+    for (int f = 2; f < e->cdsAposta.fieldCount(); ++f)
+        if (!dbgApostas->isColumnHidden(f) && !r.isNull(f) && !r.string(f).isEmpty())
+            numbers << r.string(f);
+    ppmnuMostrarAposta->clear();
+    ppmnuMostrarAposta->addAction(QStringLiteral("Aposta nr. ") + QString::number(nr));
+    ppmnuMostrarAposta->addAction(numbers.join(QLatin1Char(' ')));
+    if (isVisible())
+        ppmnuMostrarAposta->popup(lblNumJogos->mapToGlobal(QPoint(0, lblNumJogos->height())));
+}
+
+QStringList CheckWorkbench::drawnNumbers() const
+{
+    QStringList out;
+    for (int i = 0; i < lboxSorteados->count(); ++i)
+        out << lboxSorteados->item(i)->text();
+    return out;
+}
+
+void CheckWorkbench::setDrawn(const QStringList &numbers)
+{
+    lboxSorteados->clear();
+    for (const QString &n : numbers)
+        if (!n.trimmed().isEmpty())
+            lboxSorteados->addItem(n.trimmed());
+}
+
+void CheckWorkbench::cboxConcursosChange()
+{
+    GameCheckEngine *e = engine();
+    if (!e || cboxConcursos->currentIndex() < 0)
+        return;
+    const int contest = cboxConcursos->currentText().toInt();
+    if (!e->LoadContest(contest)) {
+        // A contest missing from the results would show an empty date and no numbers.
+        sttDataConcurso->clear();
+        Dialogs::messageDlg(QStringLiteral("O concurso %1 não foi encontrado no banco de dados").arg(contest),
+                            Dialogs::DlgType::Warning, Dialogs::Ok);
+        return;
+    }
+    sttDataConcurso->setText(e->DrawDate());
+    // The check below fills the points table itself: its rows of zeros are not made first.
+    resetPointsTable(m_bets->isEmpty() || e->BetCount() == 0);
+    setDrawn(e->DrawnNumbers());
+    ShowDrawStats();
+    ShowPoolHits();
+    if (!m_bets->isEmpty())
+        RecheckBets();
+}
+
+void CheckWorkbench::RecheckBets()
+{
+    GameCheckEngine *e = engine();
+    if (!e || e->BetCount() == 0 || lboxSorteados->count() == 0)
+        return;
+    // The engine compares with the draw on its side; a typed draw reaches it as text.
+    checkText(drawnNumbers().join(QLatin1Char(' ')));
+    showPointsTab();
+}
+
+void CheckWorkbench::checkText(const QString &draw)
+{
+    GameCheckEngine *e = engine();
+    if (!e)
+        return;
+    e->CheckWithText(draw, chkAcumular->isChecked());
+    RefreshMarkedPoints();
+    updateFilterButtons();
+    dbgApostas->viewport()->update();
+    dbgPontos->viewport()->update();
+}
+
+void CheckWorkbench::showPointsTab()
+{
+    PageControl2->setCurrentIndex(0);
+}
+
+void CheckWorkbench::ResetPointsTable()
+{
+    resetPointsTable(true);
+}
+
+void CheckWorkbench::resetPointsTable(bool fill)
+{
+    lboxSorteados->clear();
+    if (GameCheckEngine *e = engine(); e && fill) {
+        MemoryTable &t = e->cdsPontos;
+        MemoryTable::UpdateHold hold(t);
+        t.emptyTable();
+        const int fields = t.fieldCount();
+        for (int f = 1; f < fields; ++f)
+            t.knowTexts(f, {QStringLiteral("0")});
+        t.appendRowsInParallel(m_bets->count(), [fields](qsizetype i, RowFill &row) {
+            char nr[24];
+            const auto end = std::to_chars(nr, nr + sizeof nr, i + 1).ptr;
+            row.setText(0, QLatin1StringView(nr, end - nr));
+            for (int f = 1; f < fields; ++f)
+                row.setText(f, QLatin1StringView("0"));
+        });
+    }
+    if (lboxDisponiveis->count() > 0)
+        lboxDisponiveis->setCurrentRow(0);
+    ShowDrawStats();
+}
+
+void CheckWorkbench::CountColumnHits()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !e->cdsAposta.isOpen())
+        return;
+    MemoryTable &t = e->cdsAposta;
+    const int rows = t.recordCount();
+    const int fields = t.fieldCount();
+    if (rows == 0)
+        return;
+    const std::vector<int> hits = e->ColumnHits(drawnNumbers());
+    MemoryTable::UpdateHold hold(t);
+    MemoryTable::KeepPosition keep(t);
+    t.setRecNo(rows);
+    t.edit();
+    for (int f = 2; f < fields && size_t(f - 2) < hits.size(); ++f)
+        t.setString(f, QString::number(hits[size_t(f - 2)]));
+    t.post();
+}
+
+void CheckWorkbench::RefreshMarkedPoints()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !e->cdsMarcadas.isOpen() || e->cdsMarcadas.recordCount() == 0 || !e->cdsAposta.isOpen())
+        return;
+    // Rows are found by their nr, whatever filter or order the bet table shows.
+    QHash<QString, qint64> points;
+    e->cdsAposta.forEachRow([&](qsizetype, const Row &r) { points.insert(r.string(0), r.integer(1)); });
+    MemoryTable &m = e->cdsMarcadas;
+    MemoryTable::UpdateHold hold(m);
+    MemoryTable::KeepPosition keep(m);
+    for (int r = 1; r < m.recordCount(); ++r) {
+        m.setRecNo(r);
+        const auto it = points.constFind(m.string(0));
+        if (it == points.cend() || m.string(0) == QLatin1String("TOTAL"))
+            continue;
+        m.edit();
+        m.setInteger(1, it.value());
+        m.post();
+    }
+}
+
+void CheckWorkbench::ShowDrawStats()
+{
+    const Member &mb = *memberOf(m_game->codeValue());
+    const QStringList drawn = drawnNumbers();
+    sttQteSorteados->setText(QString::number(drawn.size()));
+    lblNrPedrasSorteadas->setText(QString::number(drawn.size()));
+    QList<int> counts(lvwDistrPedras->topLevelItemCount(), 0);
+    for (const QString &t : drawn) {
+        int n = t.toInt();
+        if (n == 0 && m_game->hundredStoredAsZero)
+            n = 100;
+        ++counts[n % 2 ? 0 : 1];
+        const int range = 2 + (n - 1) / mb.rangeSize;
+        if (n >= 1 && range < counts.size())
+            ++counts[range];
+    }
+    for (int i = 0; i < counts.size(); ++i)
+        lvwDistrPedras->topLevelItem(i)->setText(1, twoDigits(counts[i]));
+    paintPanel();
+}
+
+void CheckWorkbench::ShowNumberPool()
+{
+    lblTodasPedrasMatriz->setText(m_bets->isEmpty() ? QString() : poolOfLines(m_bets->lines()));
+    ShowPoolHits();
+}
+
+void CheckWorkbench::ShowPoolHits()
+{
+    const QString pool = lblTodasPedrasMatriz->text();
+    if (pool.isEmpty())
+        return;
+    lblTotalPedrasMatriz->setText(QString::number(pool.split(QLatin1Char(' '), Qt::SkipEmptyParts).size())
+                                  + QStringLiteral(" pedras"));
+    const QStringList drawn = drawnNumbers();
+    if (drawn.isEmpty())
+        return;
+    const int k = TFuncoes::CountHitsLines(pool, drawn.join(QLatin1Char(' ')));
+    lblAcertosMatriz->setText(k == 0 ? QStringLiteral("Nenhum acerto")
+                              : k == 1 ? QStringLiteral("Um acerto")
+                                       : QString::number(k) + QStringLiteral(" acertos"));
+}
+
+int CheckWorkbench::QuadrantOf(int number) const
+{
+    const int split = memberOf(m_game->codeValue())->quadrantSplit;
+    if (!split)
+        return 0;
+    const int d = number % 10;
+    const bool low = d >= 1 && d <= 5;
+    return number <= split ? (low ? 1 : 2) : (low ? 3 : 4);
+}
+
+QPushButton *CheckWorkbench::padButton(int number) const
+{
+    return number >= 0 && number < m_padIndex.size() ? m_padIndex[number] : nullptr;
+}
+
+QString CheckWorkbench::panelCellText(int row, int column) const
+{
+    const QTableWidgetItem *item = grdPainelPedras->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void CheckWorkbench::paintPanel()
+{
+    const QStringList drawn = drawnNumbers();
+    const int cols = grdPainelPedras->columnCount();
+    for (int n = m_game->firstNumber, i = 0; n <= m_game->lastNumber; ++n, ++i) {
+        QTableWidgetItem *item = grdPainelPedras->item(i / cols, i % cols);
+        if (!item)
+            continue;
+        const QString text = numberText(n);
+        const bool isDrawn = drawn.contains(text);
+        item->setBackground(isDrawn ? QBrush(QColor(192, 192, 192)) : QBrush());
+        item->setForeground(isDrawn ? (n % 2 ? QColor(Qt::red) : QColor(Qt::blue)) : QColor(Qt::gray));
+        const int q = QuadrantOf(n);
+        const bool shown = q == 0 || m_quadrants.value(q - 1)->isChecked();
+        item->setText(shown ? text : QString());
+    }
+}
+
+void CheckWorkbench::btnDisponiveis2SorteadosClick()
+{
+    const QList<QListWidgetItem *> chosen = lboxDisponiveis->selectedItems();
+    const int draw = m_game->drawnPerContest;
+    const int free = draw - lboxSorteados->count();
+    if (chosen.isEmpty() || lboxSorteados->count() >= draw || free < chosen.size())
+        return;
+    const QStringList drawn = drawnNumbers();
+    for (QListWidgetItem *i : chosen)
+        if (!drawn.contains(i->text().trimmed()))
+            lboxSorteados->addItem(i->text().trimmed());
+    ShowDrawStats();
+    lboxDisponiveis->clearSelection();
+}
+
+void CheckWorkbench::btnExcluiSorteadoClick()
+{
+    for (QListWidgetItem *i : lboxSorteados->selectedItems())
+        delete i;
+    ShowDrawStats();
+}
+
+void CheckWorkbench::btnLimparResultadoClick()
+{
+    lboxSorteados->clear();
+    ShowDrawStats();
+}
+
+void CheckWorkbench::btnConferirMeuResultadoClick()
+{
+    if (m_bets->isEmpty() || lboxSorteados->count() == 0)
+        return;
+    checkText(drawnNumbers().join(QLatin1Char(' ')));
+}
+
+void CheckWorkbench::btnConferirTesteClick()
+{
+    if (m_bets->isEmpty()) {
+        Dialogs::messageDlg(QStringLiteral("Abra um arquivo para fazer testes"), Dialogs::DlgType::Warning, Dialogs::Ok);
+        return;
+    }
+    GameCheckEngine *e = engine();
+    if (!e)
+        return;
+    cboxConcursos->setCurrentIndex(-1);
+    sttDataConcurso->clear();
+    const QString draw = e->RandomDraw(lblTodasPedrasMatriz->text(), spinCondicaoTeste->value());
+    sttSorteadosParaTestes->setText(draw);
+    setDrawn(draw.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    ShowPoolHits();
+    ShowDrawStats();
+    checkText(draw);
+}
+
+void CheckWorkbench::btnMatrizParaConferenciaClick()
+{
+    const QString pool = lblTodasPedrasMatriz->text();
+    if (pool.isEmpty())
+        return;
+    setBetLines({pool}, false);
+    rebuildFromList();
+    if (!m_bets->isEmpty() && lboxSorteados->count() > 0) {
+        checkText(drawnNumbers().join(QLatin1Char(' ')));
+        showPointsTab();
+    }
+}
+
+void CheckWorkbench::btnZerarAcumuladoClick()
+{
+    if (GameCheckEngine *e = engine())
+        e->ZeroAccum(e->cdsPremiacao);
+}
+
+void CheckWorkbench::radioSorteioClick(int draw)
+{
+    if (GameCheckEngine *e = engine())
+        e->SelectDraw(draw);
+}

@@ -1,0 +1,425 @@
+// The bet table and the simple check: loading, sorting and marking bets, counting
+// points and filling the prize grid.
+#include "GameCheckEngineParts.h"
+#include "TFuncoes.h"
+
+// ---------------------------------------------------------------------------------------
+// Bet table
+
+void GameCheckEngine::BuildBetTable(int count)
+{
+    requireCreated();
+    if (count < 0)
+        throw CheckEngineError(QStringLiteral("Quantidade de números inválida: %1").arg(count));
+    QList<FieldDef> fields{FieldDef::text(QStringLiteral("nr"), CountTextSize), FieldDef::integer(QStringLiteral("pontos"))};
+    for (int k = 1; k <= count; ++k)
+        fields << FieldDef::text(numberField(k), CountTextSize).withFewValues();
+    cdsAposta.close();
+    cdsAposta.create(fields);
+    cdsMarcadas.close();
+    cdsMarcadas.create(fields);
+}
+
+void GameCheckEngine::LoadBets(const QStringList &lines)
+{
+    loadBets(lines);
+}
+
+void GameCheckEngine::LoadBetLines(const CompactLines &lines)
+{
+    loadBets(lines);
+}
+
+template <class Lines>
+void GameCheckEngine::loadBets(const Lines &lines)
+{
+    requireCreated();
+    if (lineCount(lines) == 0)
+        return;
+    std::array<bool, CodeCount> used{};
+    const int k = checkBetList(lines, &used);
+    MemoryTable::UpdateHold hold(cdsAposta);
+    MemoryTable::UpdateHold holdMarked(cdsMarcadas);
+    BuildBetTable(k);
+    fillBetRows(cdsAposta, lines, true, &used);
+}
+
+int GameCheckEngine::BetNumberCount() const
+{
+    return cdsAposta.isOpen() ? std::max(0, cdsAposta.fieldCount() - 2) : 0;
+}
+
+int GameCheckEngine::BetCount() const
+{
+    if (!cdsAposta.isOpen())
+        return 0;
+    const int rows = cdsAposta.recordCount();
+    if (rows > 0 && cdsAposta.rowAt(rows - 1).string(0) == TotalRow)
+        return rows - 1;
+    return rows;
+}
+
+void GameCheckEngine::SortBetNumbers()
+{
+    requireBetTable();
+    MemoryTable &t = cdsAposta;
+    MemoryTable::UpdateHold hold(t);
+    FilterSuspended all(t);
+    PendingEditGuard guard(t);
+    const int k = BetNumberCount();
+    for (t.first(); !t.eof(); t.next()) {
+        if (t.string(0) == TotalRow)
+            continue;
+        QStringList numbers;
+        for (int f = 0; f < k; ++f) {
+            const QString v = t.string(2 + f);
+            if (!v.isEmpty())
+                numbers << v;
+        }
+        const QStringList sorted = TFuncoes::SortLine(numbers.join(QLatin1Char(' '))).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        t.edit();
+        for (int f = 0; f < k; ++f)
+            t.setString(2 + f, f < sorted.size() ? sorted.at(f) : QString());
+        t.post();
+    }
+}
+
+void GameCheckEngine::RewriteBets(const QList<RatedLine> &lines)
+{
+    requireBetTable();
+    MemoryTable &t = cdsAposta;
+    MemoryTable::UpdateHold hold(t);
+    FilterSuspended all(t);
+    const int k = BetNumberCount();
+    if (lines.size() != BetCount())
+        throw CheckEngineError(QStringLiteral("São %1 apostas e %2 linhas para regravar.").arg(BetCount()).arg(lines.size()));
+    QList<QStringList> tokens;
+    tokens.reserve(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        tokens << splitTokens(lines.at(i).line);
+        if (tokens.last().size() > k)
+            throw CheckEngineError(QStringLiteral("A linha %1 tem mais de %2 números: \"%3\"")
+                                       .arg(i + 1)
+                                       .arg(k)
+                                       .arg(shownLine(lines.at(i).line)));
+    }
+    PendingEditGuard guard(t);
+    int r = 0;
+    for (t.first(); !t.eof() && r < lines.size(); t.next()) {
+        if (t.string(0) == TotalRow)
+            continue;
+        t.edit();
+        t.setString(0, valueText(r + 1));
+        t.setInteger(1, lines.at(r).points);
+        for (int f = 0; f < k; ++f)
+            t.setString(2 + f, f < tokens.at(r).size() ? tokens.at(r).at(f) : QString());
+        t.post();
+        ++r;
+    }
+}
+
+void GameCheckEngine::MarkBet(int recNo)
+{
+    requireBetTable();
+    MemoryTable::KeepPosition keep(cdsAposta);
+    cdsAposta.setRecNo(recNo);
+    if (cdsAposta.string(0) == TotalRow)
+        throw CheckEngineError(QStringLiteral("A linha de totais não é uma aposta."));
+    QVariantList values;
+    values.reserve(cdsAposta.fieldCount());
+    for (int f = 0; f < cdsAposta.fieldCount(); ++f)
+        values << cdsAposta.value(f);
+    cdsMarcadas.appendRecord(values);
+}
+
+void GameCheckEngine::MarkBets(const std::vector<int> &recNos)
+{
+    requireBetTable();
+    const int rows = cdsAposta.recordCount();
+    for (int r : recNos) {
+        if (r < 1 || r > rows)
+            throw CheckEngineError(QStringLiteral("Registro %1 inexistente").arg(r));
+        if (cdsAposta.rowAt(r - 1).string(0) == TotalRow)
+            throw CheckEngineError(QStringLiteral("A linha de totais não é uma aposta."));
+    }
+    const int fields = cdsAposta.fieldCount();
+    // Number fields keep few values: each value's bytes are made once and copied by
+    // code, not read back as a string per cell.
+    std::vector<MemoryTable::TextCodes> codes(static_cast<size_t>(fields));
+    std::vector<std::vector<QByteArray>> bytes(static_cast<size_t>(fields));
+    for (int f = 2; f < fields; ++f) {
+        codes[size_t(f)] = cdsAposta.textCodes(f);
+        bool latin1 = codes[size_t(f)].coded;
+        for (const QString &t : codes[size_t(f)].texts) {
+            latin1 = latin1 && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() < 0x80; });
+            bytes[size_t(f)].push_back(t.toLatin1());
+        }
+        codes[size_t(f)].coded = latin1;
+        // Known to the marked table's field beforehand, so the rows are copied on several threads.
+        if (latin1)
+            cdsMarcadas.knowTexts(f, codes[size_t(f)].texts.mid(1));
+    }
+    cdsMarcadas.appendRowsInParallel(qsizetype(recNos.size()), [&](qsizetype i, RowFill &row) {
+        const Row src = cdsAposta.rowAt(recNos[size_t(i)] - 1);
+        for (int f = 0; f < fields; ++f) {
+            if (f >= 2 && codes[size_t(f)].coded) {
+                if (const quint8 code = codes[size_t(f)].codes[src.id()])
+                    row.setText(f, QLatin1StringView(bytes[size_t(f)][code]));
+                continue;
+            }
+            if (src.isNull(f))
+                continue;
+            if (f == 1)
+                row.setInteger(f, src.integer(f));
+            else
+                row.setString(f, src.string(f));
+        }
+    });
+}
+
+void GameCheckEngine::DeleteBet(int recNo)
+{
+    requireBetTable();
+    cdsAposta.setRecNo(recNo);
+    if (cdsAposta.string(0) == TotalRow)
+        throw CheckEngineError(QStringLiteral("A linha de totais não é uma aposta."));
+    cdsAposta.deleteRecord();
+}
+
+// ---------------------------------------------------------------------------------------
+// Points and prizes
+
+void GameCheckEngine::CountPoints(bool accumulate)
+{
+    requireBetTable();
+    MemoryTable &t = cdsAposta;
+    MemoryTable::UpdateHold holdBets(t);
+    MemoryTable::UpdateHold holdPoints(cdsPontos);
+    MemoryTable::UpdateHold holdPrizes(cdsPremiacao);
+    struct EndOnLast {
+        MemoryTable &t;
+        ~EndOnLast()
+        {
+            try {
+                if (t.isOpen())
+                    t.last();
+            } catch (...) {
+            }
+        }
+    } endOnLast{t};
+    FilterSuspended all(t);
+    if (t.state() == MemoryTable::State::Edit || t.state() == MemoryTable::State::Insert)
+        t.post();
+
+    // Each bet number is a small code, and a bet the set of its codes: its hits are
+    // the drawn codes it holds, each once.
+    std::array<bool, 256> drawn{};
+    for (const QString &n : std::as_const(m_drawn))
+        if (const quint8 c = textCode(n); c != NoCode)
+            drawn[c] = true;
+
+    const int d = drawSize();
+    const int k = BetNumberCount();
+    const int rows = t.recordCount();
+    const bool hasTotal = rows > 0 && t.rowAt(rows - 1).string(0) == TotalRow;
+    const int bets = hasTotal ? rows - 1 : rows;
+
+    std::vector<MemoryTable::TextCodes> codes;
+    std::vector<std::array<quint8, 256>> toBet(static_cast<size_t>(k));
+    bool allCoded = true;
+    for (int f = 0; f < k; ++f) {
+        codes.push_back(t.textCodes(2 + f));
+        toBet[size_t(f)].fill(NoCode);
+        allCoded = allCoded && codes.back().coded;
+        for (qsizetype c = 0; c < codes.back().texts.size() && c < 256; ++c)
+            toBet[size_t(f)][size_t(c)] = textCode(codes.back().texts.at(c));
+    }
+
+    std::vector<quint8> points(size_t(bets), 0);
+    std::vector<int> histogram(size_t(d) + 1, 0);
+    std::vector<int> perPosition(size_t(k), 0);
+    // The hits of one row; the counts go to the piece's own totals.
+    auto countRow = [&](qsizetype i, const Row &row, int *pieceHistogram, int *piecePositions) {
+        quint64 seen[2] = {0, 0};
+        int hits = 0;
+        const quint32 id = row.id();
+        for (int f = 0; f < k; ++f) {
+            const quint8 c = allCoded ? toBet[size_t(f)][codes[size_t(f)].codes[id]] : textCode(row.string(2 + f));
+            if (c == NoCode || !drawn[c])
+                continue;
+            const quint64 bit = quint64(1) << (c & 63);
+            if (seen[c >> 6] & bit)
+                continue;   // a number the bet holds twice hits once
+            seen[c >> 6] |= bit;
+            ++hits;
+            ++piecePositions[f];
+        }
+        hits = std::min(hits, d);
+        points[size_t(i)] = quint8(hits);
+        ++pieceHistogram[hits];
+    };
+    if (allCoded) {
+        // Rows read straight from their codes, on several threads.
+        qsizetype idCount = 0;
+        const quint32 *ids = t.placementIds(idCount);
+        const int pieces = std::max(1, ParallelRanges::pieces(bets, 1 << 15));
+        std::vector<std::vector<int>> pieceHistogram(size_t(pieces), std::vector<int>(size_t(d) + 1, 0));
+        std::vector<std::vector<int>> piecePositions(size_t(pieces), std::vector<int>(size_t(k) + 1, 0));
+        ParallelRanges::forPieces(bets, pieces, 0, 1, [&](int p, long long begin, long long end) {
+            for (long long i = begin; i < end; ++i)
+                countRow(qsizetype(i), Row(&t, ids[i]), pieceHistogram[size_t(p)].data(),
+                         piecePositions[size_t(p)].data());
+        });
+        for (int p = 0; p < pieces; ++p) {
+            for (int h = 0; h <= d; ++h)
+                histogram[size_t(h)] += pieceHistogram[size_t(p)][size_t(h)];
+            for (int f = 0; f < k; ++f)
+                perPosition[size_t(f)] += piecePositions[size_t(p)][size_t(f)];
+        }
+    } else {
+        t.forEachRow([&](qsizetype i, const Row &row) {
+            if (i < bets)
+                countRow(i, row, histogram.data(), perPosition.data());
+        });
+    }
+
+    auto writeTotal = [&](RowFill &row) {
+        row.setText(0, QLatin1StringView("TOTAL"));
+        for (int f = 0; f < k; ++f)
+            row.setText(2 + f, NumberText(perPosition[size_t(f)]).view);
+    };
+    // The points on several threads; the totals row, which takes new texts, after them.
+    t.updateRowsInParallel([&](qsizetype i, RowFill &row) {
+        if (i < bets)
+            row.setInteger(1, points[size_t(i)]);
+    });
+    for (qsizetype i = bets; i < rows; ++i)
+        t.updateRowAt(i, [&](qsizetype, RowFill &row) { writeTotal(row); });
+    if (!hasTotal)
+        t.appendRows(1, [&](qsizetype, RowFill &row) { writeTotal(row); });
+
+    cdsPontos.emptyTable();
+    for (int h = 0; h <= d; ++h)
+        cdsPontos.knowTexts(1 + h, {QStringLiteral("x"), QString(NumberText(histogram[size_t(h)]).view)});
+    cdsPontos.appendRowsInParallel(qsizetype(bets) + 1, [&](qsizetype i, RowFill &row) {
+        if (i < bets) {
+            row.setText(0, NumberText(i + 1).view);
+            row.setText(1 + points[size_t(i)], QLatin1StringView("x"));
+            return;
+        }
+        row.setText(0, QLatin1StringView("TOTAL"));
+        for (int h = 0; h <= d; ++h)
+            row.setText(1 + h, NumberText(histogram[size_t(h)]).view);
+    });
+
+    FillPrizes(cdsPremiacao, histogram, accumulate);
+}
+
+std::vector<int> GameCheckEngine::ColumnHits(const QStringList &numbers) const
+{
+    const int k = BetNumberCount();
+    std::vector<int> hits(size_t(k), 0);
+    if (!cdsAposta.isOpen())
+        return hits;
+    std::array<bool, 256> wanted{};
+    for (const QString &n : numbers)
+        if (const quint8 c = textCode(n); c != NoCode)
+            wanted[c] = true;
+    const MemoryTable &t = cdsAposta;
+    const int rows = t.recordCount();
+    for (int f = 0; f < k; ++f) {
+        const MemoryTable::TextCodes codes = t.textCodes(2 + f);
+        int count = 0;
+        if (codes.coded) {
+            std::array<bool, 256> hit{};
+            for (qsizetype c = 0; c < codes.texts.size() && c < 256; ++c) {
+                const quint8 b = textCode(codes.texts.at(c));
+                hit[size_t(c)] = b != NoCode && wanted[b];
+            }
+            for (int r = 0; r + 1 < rows; ++r)
+                count += hit[codes.codes[t.rowAt(r).id()]];
+        } else {
+            for (int r = 0; r + 1 < rows; ++r)
+                count += numbers.contains(t.rowAt(r).string(2 + f));
+        }
+        hits[size_t(f)] = count;
+    }
+    return hits;
+}
+
+void GameCheckEngine::CheckWithText(const QString &drawText, bool accumulate)
+{
+    requireCreated();
+    QStringList numbers;
+    for (int i = 0; i < drawSize(); ++i) {
+        const QString piece = drawText.mid(3 * i, 2);
+        if (!piece.trimmed().isEmpty())
+            numbers << piece;
+    }
+    setDrawn(numbers);
+    CountPoints(accumulate);
+}
+
+void GameCheckEngine::FillPrizes(MemoryTable &prizeTable, const std::vector<int> &histogram, bool accumulate)
+{
+    requireCreated();
+    if (&prizeTable != &cdsPremiacao && &prizeTable != &cdsPremiacaoMatrizes)
+        throw CheckEngineError(QStringLiteral("A tabela não é uma tabela de prêmios desta conferência."));
+    MemoryTable &t = prizeTable;
+    MemoryTable::UpdateHold hold(t);
+    PendingEditGuard guard(t);
+    const int tiers = m_config->tierCount;
+    t.setRecNo(tiers + 1);
+    double runningTotal = t.real(fAcumul);
+    double sum = 0.0;
+    for (int i = 0; i < tiers; ++i) {
+        const int hits = m_config->tierStorage[size_t(i)].hits;
+        const int n = hits < int(histogram.size()) ? histogram[size_t(hits)] : 0;
+        const double rateio = TierPrize(i);
+        const double ganho = n * rateio;
+        t.setRecNo(i + 1);
+        t.edit();
+        t.setString(fQuant, valueText(n));
+        t.setReal(fRateio, rateio);
+        t.setReal(fGanho, ganho);
+        if (accumulate) {
+            t.setReal(fAcumul, t.real(fAcumul) + ganho);
+            runningTotal += ganho;
+        }
+        t.post();
+        sum += ganho;
+    }
+    t.setRecNo(tiers + 1);
+    t.edit();
+    t.setReal(fGanho, sum);
+    t.setReal(fAcumul, runningTotal);
+    t.post();
+}
+
+void GameCheckEngine::ZeroAccum(MemoryTable &prizeTable)
+{
+    requireCreated();
+    if (&prizeTable != &cdsPremiacao && &prizeTable != &cdsPremiacaoMatrizes)
+        throw CheckEngineError(QStringLiteral("A tabela não é uma tabela de prêmios desta conferência."));
+    MemoryTable::UpdateHold hold(prizeTable);
+    PendingEditGuard guard(prizeTable);
+    for (prizeTable.first(); !prizeTable.eof(); prizeTable.next()) {
+        prizeTable.edit();
+        prizeTable.setReal(fAcumul, 0.0);
+        prizeTable.post();
+    }
+}
+
+void GameCheckEngine::ClearResults()
+{
+    requireCreated();
+    {
+        MemoryTable::UpdateHold h1(cdsPontos), h2(cdsPontosMatriz);
+        cdsPontos.emptyTable();
+        cdsPontosMatriz.emptyTable();
+    }
+    cdsAposta.close();
+    if (cdsMarcadas.isOpen())
+        cdsMarcadas.close();
+    resetPrizeTable(cdsPremiacao);
+}
