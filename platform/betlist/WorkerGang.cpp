@@ -1,21 +1,13 @@
 #include "WorkerGang.h"
+#include "ParallelRanges.h"
 
 #include <algorithm>
 #include <utility>
 
-#ifdef __linux__
-#include <sched.h>
-#endif
 
 int WorkerGang::usableCores()
 {
-#ifdef __linux__
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0)
-        return std::max(1, CPU_COUNT(&set));
-#endif
-    return std::max(1, int(std::thread::hardware_concurrency()));
+    return ParallelRanges::processors();
 }
 
 WorkerGang::WorkerGang(int threads)
