@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <utility>
 
-
 int WorkerGang::usableCores()
 {
     return ParallelRanges::processors();
