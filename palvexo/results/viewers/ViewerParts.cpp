@@ -142,9 +142,12 @@ QTableView *makeGrid(RowSet *set, const QList<RowSetColumns::Column> &columns, c
     // A column narrower than its texts (dates, money) widens to show them whole; none shrinks.
     QObject::connect(model, &QAbstractItemModel::modelReset, view, [view] {
         QHeaderView *h = view->horizontalHeader();
-        for (int c = 0; c < view->model()->columnCount(); ++c)
-            if (const int want = view->sizeHintForColumn(c); want > h->sectionSize(c))
-                h->resizeSection(c, want);
+        for (int c = 0; c < view->model()->columnCount(); ++c) {
+            const int before = h->sectionSize(c);
+            view->resizeColumnToContents(c);
+            if (h->sectionSize(c) < before)
+                h->resizeSection(c, before);
+        }
     });
 
     QPointer<QTableView> v(view);
