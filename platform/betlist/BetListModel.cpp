@@ -1,5 +1,6 @@
 #include "BetListModel.h"
 
+#include <algorithm>
 #include <climits>
 #include <stdexcept>
 
@@ -505,6 +506,44 @@ void BetListModel::removeSelected()
     m_selectedCount = 0;
     afterReset();
     selectionTouched();
+}
+
+void BetListModel::removeRows(const std::vector<bool> &drop)
+{
+    const qsizetype n = m_lines.count();
+    if (qsizetype(drop.size()) != n)
+        throw std::invalid_argument("removeRows: one flag per row");
+    if (std::find(drop.begin(), drop.end(), true) == drop.end())
+        return;
+    // The marks of the kept lines, by their new rows; the mark bit then flags the drops.
+    std::vector<bool> kept;
+    kept.reserve(size_t(n));
+    int current = -1;
+    for (qsizetype row = 0; row < n; ++row) {
+        if (drop[size_t(row)])
+            continue;
+        if (row == m_current)
+            current = int(kept.size());
+        kept.push_back(m_lines.isMarked(row));
+    }
+    const qsizetype selectedBefore = m_selectedCount;
+    const int currentBefore = m_current;
+    beforeReset();
+    m_lines.clearMarks();
+    for (qsizetype row = 0; row < n; ++row)
+        if (drop[size_t(row)])
+            m_lines.setMarked(row, true);
+    m_lines.removeMarked();
+    m_selectedCount = 0;
+    for (qsizetype row = 0; row < qsizetype(kept.size()); ++row)
+        if (kept[size_t(row)]) {
+            m_lines.setMarked(row, true);
+            ++m_selectedCount;
+        }
+    m_current = current;
+    afterReset();
+    if (m_selectedCount != selectedBefore || m_current != currentBefore)
+        selectionTouched();
 }
 
 void BetListModel::setItemIndex(int row)

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include "CompactLines.h"
 
 #include <QAbstractListModel>
@@ -81,6 +82,9 @@ public:
     void clearSelection();
     QList<int> selectedRows() const;
     void removeSelected();
+    // Drops the rows flagged in drop (one flag per row) in one pass; the other lines
+    // keep their marks, and the focus follows its line.
+    void removeRows(const std::vector<bool> &drop);
     int itemIndex() const { return m_current; }
     // Single: selects the row alone (-1 or a row out of range: nothing selected).
     // Multi: moves the focus only.

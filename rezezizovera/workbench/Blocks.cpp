@@ -199,8 +199,8 @@ void CheckWorkbench::btnDeixarExcluirApostasMatrizesClick()
     if (c < 1)
         return;
     const int p = spinApostasPorMatriz->value();
-    // Keeping more than a block holds deletes nothing.
-    const int d = keep ? std::max(0, p - c) : c;
+    // Keeping more than a block holds deletes nothing (d < 0) and makes the blocks c long.
+    const int d = keep ? p - c : c;
     if (p < d) {
         Dialogs::messageDlg(QStringLiteral("Nr. de apostas a excluir não pode ser maior que apostas por maatriz"),
                             Dialogs::DlgType::Warning, Dialogs::Ok);
@@ -229,8 +229,8 @@ void CheckWorkbench::btnDeixarExcluirApostasMatrizesClick()
         for (int i = whole * p; i < m_blockLines.size(); ++i)
             kept << m_blockLines[i];
         m_blockLines = kept;
-        spinApostasPorMatriz->setValue(p - d);   // the spin keeps it at 1 at least
     }
+    spinApostasPorMatriz->setValue(p - d);   // the spin keeps it at 1 at least
     LoadBlockBets();
     btnTestarPorMatrizClick();
 }

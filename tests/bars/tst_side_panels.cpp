@@ -57,6 +57,18 @@ private Q_SLOTS:
         QVERIFY(f->ref("Tfrm_Qquina"));
     }
 
+    // The Lotomania bet card generator's button has no click action, unlike its siblings'.
+    void lotomaniaRandomButtonDoesNothing()
+    {
+        f->fake("TFrm_gerarcartoeslotomania");
+        f->fake("TFrm_gerarcartoesquina");
+        f->button("fsb_aleatoria_lotomania")->Click();
+        f->button("fsb_aleatoria_quina")->Click();
+        QVERIFY(!f->ref("TFrm_gerarcartoeslotomania"));
+        QVERIFY(f->ref("TFrm_gerarcartoesquina"));
+        QVERIFY(f->dialogs->texts().isEmpty());
+    }
+
     // The special-draw print buttons open their game's normal print window.
     void printButtonsOpenTheNormalWindow_data()
     {

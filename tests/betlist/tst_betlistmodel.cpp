@@ -90,6 +90,16 @@ private Q_SLOTS:
         QCOMPARE(m.itemIndex(), 2);
         QCOMPARE(m.text(m.itemIndex()), QStringLiteral("c"));
 
+        // Flagged rows go; the other lines keep their marks and the focus its line.
+        m.setSelected(1, true);
+        m.setSelected(3, true);
+        m.removeRows({true, false, false, true});
+        QCOMPARE(texts(m), (QStringList{"a", "c"}));
+        QCOMPARE(m.selectedRows(), QList<int>{0});
+        QCOMPARE(m.itemIndex(), 1);
+        m.insert(1, QStringLiteral("b"));
+        m.insert(3, QStringLiteral("f"));
+
         m.selectAll();
         QCOMPARE(m.selectedCount(), 4);
         m.clearSelection();           // the focus stays in a multi-selection list

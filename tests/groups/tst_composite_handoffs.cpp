@@ -89,26 +89,35 @@ private slots:
             QCOMPARE(w->box(b).count(), 0);
     }
 
+    // Every line of the target, the ones it held before included, deletes the first equal
+    // source line; the source lines that stay keep their marks.
     void moveSelectedLines_data()
     {
         QTest::addColumn<QStringList>("source");
         QTest::addColumn<QList<int>>("selected");
         QTest::addColumn<QStringList>("target");
         QTest::addColumn<QStringList>("sourceAfter");
+        QTest::addColumn<QList<int>>("selectedAfter");
         QTest::addColumn<QStringList>("targetAfter");
         QTest::newRow("plain") << QStringList{"a", "b", "c"} << QList<int>{0, 2} << QStringList{"x"}
-                               << QStringList{"b"} << QStringList{"x", "a", "c"};
+                               << QStringList{"b"} << QList<int>{} << QStringList{"x", "a", "c"};
         QTest::newRow("line already in the target")
-            << QStringList{"a", "b"} << QList<int>{1} << QStringList{"b"} << QStringList{"a"}
+            << QStringList{"a", "b"} << QList<int>{1} << QStringList{"b"} << QStringList{"a"} << QList<int>{}
             << QStringList{"b", "b"};
-        QTest::newRow("unselected duplicate stays")
-            << QStringList{"a", "b", "a"} << QList<int>{2} << QStringList{} << QStringList{"a", "b"}
-            << QStringList{"a"};
-        QTest::newRow("unselected line equal to a target line stays")
-            << QStringList{"x", "b"} << QList<int>{1} << QStringList{"x"} << QStringList{"x"}
-            << QStringList{"x", "b"};
-        QTest::newRow("nothing selected") << QStringList{"a"} << QList<int>{} << QStringList{"y"}
-                                          << QStringList{"a"} << QStringList{"y"};
+        QTest::newRow("first copy goes, the marked copy stays marked")
+            << QStringList{"a", "b", "a"} << QList<int>{2} << QStringList{} << QStringList{"b", "a"}
+            << QList<int>{1} << QStringList{"a"};
+        QTest::newRow("unselected line equal to a target line leaves too")
+            << QStringList{"x", "b"} << QList<int>{1} << QStringList{"x"} << QStringList{}
+            << QList<int>{} << QStringList{"x", "b"};
+        QTest::newRow("nothing selected: the target's lines still leave the source")
+            << QStringList{"y", "a", "y", "y"} << QList<int>{} << QStringList{"y", "z", "y"}
+            << QStringList{"a", "y"} << QList<int>{} << QStringList{"y", "z", "y"};
+        QTest::newRow("empty source") << QStringList{} << QList<int>{} << QStringList{"y"} << QStringList{}
+                                      << QList<int>{} << QStringList{"y"};
+        QTest::newRow("source larger than the target")
+            << QStringList{"b", "c", "b", "d", "b"} << QList<int>{3} << QStringList{"b"}
+            << QStringList{"c", "b", "b"} << QList<int>{} << QStringList{"b", "d"};
     }
     void moveSelectedLines()
     {
@@ -116,6 +125,7 @@ private slots:
         QFETCH(QList<int>, selected);
         QFETCH(QStringList, target);
         QFETCH(QStringList, sourceAfter);
+        QFETCH(QList<int>, selectedAfter);
         QFETCH(QStringList, targetAfter);
         BetListModel s, t;
         s.setSelectionMode(BetListModel::SelectionMode::Multi);
@@ -125,6 +135,7 @@ private slots:
             s.setSelected(r, true);
         Groups::MoveSelectedLines(s, t);
         QCOMPARE(lines(s), sourceAfter);
+        QCOMPARE(s.selectedRows(), selectedAfter);
         QCOMPARE(lines(t), targetAfter);
     }
 

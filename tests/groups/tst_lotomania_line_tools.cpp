@@ -170,7 +170,7 @@ private slots:
         fill(w->box(1), {"00 99"});
         QCOMPARE(lines(w->box(1)), (QStringList{"00 99", "01 02", "03 04"}));   // box 1 keeps sorting
 
-        // Only the moved lines leave: box 1's unmarked copy of a line box 2 holds stays.
+        // Every line of box 2 deletes one equal line of box 1: the unmarked copy goes too.
         w->names().press(QStringLiteral("btn_limpar"));
         w->names().press(QStringLiteral("btn_limpar2"));
         fill(w->box(2), {"01 02"});
@@ -178,7 +178,7 @@ private slots:
         w->box(1).setSelected(1, true);
         right->Click();
         QCOMPARE(lines(w->box(2)), (QStringList{"01 02", "01 02"}));
-        QCOMPARE(lines(w->box(1)), QStringList{"01 02"});
+        QCOMPARE(w->box(1).count(), 0);
 
         // Back from box 3 to box 2: box 2 sorted once first, the line at its end.
         w->box(2).clear();

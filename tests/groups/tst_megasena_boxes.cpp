@@ -175,7 +175,7 @@ private slots:
         w->boxLabel(1)->setText(QStringLiteral("label"));
         focusIn(w->boxView(1));
         QCOMPARE(lines(w->box(1)), (QStringList{"07 33 60", "01 05", "03 05 00", "01 02"}));
-        QVERIFY(w->box(1).isSelected(1));   // the mark stays
+        QCOMPARE(w->box(1).selectedCount(), 0);   // rewritten lines lose their marks
         QCOMPARE(w->boxLabel(1)->text(), QStringLiteral("label"));
         // "Ord.Dez" on the total box.
         fill(w->box(11), {"09 08 "});
@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(w->poolTitles[2]->text(), QStringLiteral("Todas as Pedras Utilizadas na Matriz Abaixo (5)"));
         QCOMPARE(w->poolTexts[2]->text(), QStringLiteral("01 02 03 04 05"));
         QCOMPARE(lines(w->box(3)), (QStringList{"04 05", "01 02", ""}));
-        QVERIFY(w->box(3).isSelected(0));
+        QCOMPARE(w->box(3).selectedCount(), 0);   // the mirror unmarks too
         // The pool button alone; an empty box gives 0.
         w->names().press(QStringLiteral("SpeedButton150"));
         QCOMPARE(w->poolTitles[3]->text(), QStringLiteral("Todas as Pedras Utilizadas na Matriz Abaixo (0)"));
@@ -199,22 +199,23 @@ private slots:
     void movesMarksAndDeletes()
     {
         auto *w = open();
-        // ">>" with nothing marked: nothing leaves box 1, box 2 sorted once.
-        fill(w->box(1), {"03 04", "01 02"});
+        // ">>" with nothing marked moves nothing, still deletes from box 1 what box 2 holds,
+        // and sorts box 2 once.
+        fill(w->box(1), {"03 04", "01 02", "05 06"});
         fill(w->box(2), {"09 10", "01 02"});
         w->names().press(QStringLiteral("Button2"));
-        QCOMPARE(lines(w->box(1)), (QStringList{"03 04", "01 02"}));
+        QCOMPARE(lines(w->box(1)), (QStringList{"03 04", "05 06"}));
         QCOMPARE(lines(w->box(2)), (QStringList{"01 02", "09 10"}));
         w->box(1).setSelected(0, true);
         w->names().press(QStringLiteral("Button2"));
-        QCOMPARE(lines(w->box(1)), QStringList{"01 02"});
+        QCOMPARE(lines(w->box(1)), QStringList{"05 06"});
         QCOMPARE(lines(w->box(2)), (QStringList{"01 02", "03 04", "09 10"}));
         fill(w->box(2), {"00 00"});
         QCOMPARE(w->box(2).text(3), QStringLiteral("00 00"));   // not kept sorted
         // The arrow: every line of box 2 into box 1, sorted once.
         w->names().press(QStringLiteral("SpeedButton66"));
         QVERIFY(w->box(2).isEmpty());
-        QCOMPARE(lines(w->box(1)), (QStringList{"00 00", "01 02", "01 02", "03 04", "09 10"}));
+        QCOMPARE(lines(w->box(1)), (QStringList{"00 00", "01 02", "03 04", "05 06", "09 10"}));
 
         // "Marcar linhas": 5 on 3 lines marks 3; 0 marks nothing.
         w->box(1).clear();
@@ -233,10 +234,13 @@ private slots:
         w->names().press(QStringLiteral("SpeedButton152"));
         QCOMPARE(w->box(1).selectedCount(), 3);
 
-        // "Excluir não/marcados": marks kept through the focus sort, unmarked lines deleted.
+        // Entering box 1 rewrites its lines, which clears their marks; "Excluir não/marcados"
+        // deletes the unmarked lines.
         w->box(1).clearSelection();
         w->box(1).setSelected(2, true);
         focusIn(w->boxView(1));
+        QCOMPARE(w->box(1).selectedCount(), 0);
+        w->box(1).setSelected(2, true);
         w->names().press(QStringLiteral("SpeedButton280"));   // box 2's row, acts on box 1
         QCOMPARE(lines(w->box(1)), QStringList{"c"});
         QCOMPARE(w->box(1).selectedCount(), 0);

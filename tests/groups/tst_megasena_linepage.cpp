@@ -298,18 +298,20 @@ private slots:
         p->spb_marcarlinhasClick();
         QCOMPARE(p->left().selectedCount(), 0);
 
-        // Selected lines to the right, sorted once; later lines not kept in order.
+        // Selected lines to the right, sorted once; the right's "04" takes the left's
+        // unmarked "04" too. Later lines not kept in order.
         p->left().setSelected(0, true);
         p->left().setSelected(3, true);
         p->right().setLines(compact({"04"}));
         w->names().press(QStringLiteral("SpeedButton131"));
         QCOMPARE(lines(p->right()), (QStringList{"03", "04", "05"}));
-        QCOMPARE(lines(p->left()), (QStringList{"01", "04", "02"}));
+        QCOMPARE(lines(p->left()), (QStringList{"01", "02"}));
         p->right().add(QStringLiteral("00"));
         QCOMPARE(p->right().text(3), QStringLiteral("00"));
 
         // "Excluir marcados": the marked lines go, the first line current.
-        p->left().setSelected(1, true);
+        p->left().add(QStringLiteral("04"));
+        p->left().setSelected(2, true);
         w->names().press(QStringLiteral("spbExcluiJogosMarcados"));
         QCOMPARE(lines(p->left()), (QStringList{"01", "02"}));
         QCOMPARE(p->left().itemIndex(), 0);

@@ -91,12 +91,13 @@ private slots:
         QVERIFY(!w->SpeedButton66->isHidden());
         fill(w->box(1), {"09", "03"});
         fill(w->box(2), {"03", "07", "08"});
-        w->names().press(QStringLiteral("SpeedButton66"));   // nothing chosen
-        QCOMPARE(lines(w->box(2)), (QStringList{"03", "07", "08"}));
-        QCOMPARE(lines(w->box(1)), (QStringList{"03", "09"}));
-        w->box(2).setItemIndex(1);
+        // Nothing chosen: no line moves, but box 1's "03" still takes box 2's.
         w->names().press(QStringLiteral("SpeedButton66"));
-        QCOMPARE(lines(w->box(2)), (QStringList{"03", "08"}));
+        QCOMPARE(lines(w->box(2)), (QStringList{"07", "08"}));
+        QCOMPARE(lines(w->box(1)), (QStringList{"03", "09"}));
+        w->box(2).setItemIndex(0);
+        w->names().press(QStringLiteral("SpeedButton66"));
+        QCOMPARE(lines(w->box(2)), QStringList{"08"});
         QCOMPARE(lines(w->box(1)), (QStringList{"03", "07", "09"}));
         fill(w->box(1), {"01"});   // sorted once, not kept sorted
         QCOMPARE(w->box(1).text(3), QStringLiteral("01"));

@@ -86,10 +86,14 @@ private slots:
         QCOMPARE(listTexts(w, "lboxMatrizes").size(), 4);
         QVERIFY(labelText(w, "lblNumMatrizes").startsWith(QStringLiteral("4 matrizes / 2 apostas / ")));
 
-        // Keeping more than a block holds deletes nothing but retests.
+        // Keeping more than a block holds deletes nothing; the blocks become that long
+        // (P - (P - c) = c) and are retested: 7 bets in blocks of 5 and 2.
         keepOrDelete(w, "radioDeixarApostasMatriz", 5);
         QCOMPARE(w->blockLines(), left);
-        QCOMPARE(control<QSpinBox>(w, "spinApostasPorMatriz")->value(), 2);
+        QCOMPARE(control<QSpinBox>(w, "spinApostasPorMatriz")->value(), 5);
+        QCOMPARE(listTexts(w, "lboxMatrizes").size(), 2);
+        QVERIFY(labelText(w, "lblNumMatrizes").startsWith(QStringLiteral("2 matrizes / 5 apostas / ")));
+        control<QSpinBox>(w, "spinApostasPorMatriz")->setValue(2);
 
         // Deleting more than a block holds is refused.
         const qsizetype before = f->dialogs.shown().size();

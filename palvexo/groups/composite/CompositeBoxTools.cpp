@@ -138,16 +138,7 @@ void CompositeCombiner::MirrorBox(int number)
     const int poolBox = t && t->mirrorPoolBox > 0 ? t->mirrorPoolBox : number;
     const QString pool = BoxNumberPool(poolBox);
     BetListModel &b = box(number);
-    // The count label stays as it was.
-    if (m_config->rewritesKeepMarks) {
-        Groups::LineMirror mirror(pool.toLatin1().split(' '));
-        BetListModel::Batch batch(b);
-        for (int r = 0; r < b.count(); ++r) {
-            const QByteArray line = mirror.mirror(b.bytes(r));
-            b.setText(r, QByteArrayView(line));
-        }
-        return;
-    }
+    // The count label stays as it was; every line is rewritten, so no mark stays.
     b.setLines(Groups::MirrorLines(b.lines(), pool.toLatin1().split(' ')));
 }
 

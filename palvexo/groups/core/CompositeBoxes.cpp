@@ -7,6 +7,9 @@
 #include "Random.h"
 #include "TSorteio.h"
 
+#include <QHash>
+#include <vector>
+
 namespace Groups {
 
 QString FormatGameLine(const QString &digits)
@@ -34,13 +37,38 @@ QString CompositeCountText(const BetListModel &box, bool perGame, const char *en
 
 void MoveSelectedLines(BetListModel &source, BetListModel &target)
 {
-    if (source.isEmpty() || source.selectedCount() == 0)
+    if (source.isEmpty())
         return;
-    CompactLines moved;
-    for (int row : source.selectedRows())
-        moved.append(source.bytes(row));
-    target.appendLines(moved);
-    source.removeSelected();
+    if (source.selectedCount() > 0) {
+        CompactLines moved;
+        for (int row : source.selectedRows())
+            moved.append(source.bytes(row));
+        target.appendLines(moved);
+    }
+    // Every line of the target, the ones it held before included, takes the first equal
+    // line still in the source: per text, the first min(target, source) copies go. The
+    // smaller list is hashed, so a small move into a huge box stays cheap.
+    const int ns = source.count(), nt = target.count();
+    QHash<QByteArrayView, qint64> budget;
+    if (ns <= nt) {
+        budget.reserve(ns);
+        for (int r = 0; r < ns; ++r)
+            budget.insert(source.bytes(r), 0);
+        for (int r = 0; r < nt; ++r)
+            if (auto it = budget.find(target.bytes(r)); it != budget.end())
+                ++*it;
+    } else {
+        budget.reserve(nt);
+        for (int r = 0; r < nt; ++r)
+            ++budget[target.bytes(r)];
+    }
+    std::vector<bool> drop(size_t(ns), false);
+    for (int r = 0; r < ns; ++r)
+        if (auto it = budget.find(source.bytes(r)); it != budget.end() && *it > 0) {
+            --*it;
+            drop[size_t(r)] = true;
+        }
+    source.removeRows(drop);
 }
 
 QByteArray OpenedBoxLine(QByteArrayView line, bool keepOrder)

@@ -18,8 +18,9 @@ QString FormatGameLine(const QString &digits);
 // ending, "c jogos com k" + ending for two or more lines.
 QString CompositeCountText(const BetListModel &box, bool perGame = true, const char *ending = nullptr);
 
-// The selected source lines go to the end of the target, in order, and leave the
-// source; unselected lines stay where they are, repeats included.
+// The selected source lines go to the end of the target, in order; then every line of
+// the target, top to bottom, deletes the first equal line of the source when there is
+// one. So an unselected source line that the target holds leaves the source too.
 void MoveSelectedLines(BetListModel &source, BetListModel &target);
 
 // One line of a player's file as a box opens it: items cut at blanks and control

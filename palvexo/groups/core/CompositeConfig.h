@@ -136,7 +136,6 @@ struct CompositeConfig {
     int padHelpLast = 100;       // pad buttons 1 … this carry the pad's hover text
     std::vector<CompositeBoxTools> boxTools = {};
     const char *poolTitleText = nullptr;   // the pool title before "n)"; nullptr: the reference member's
-    bool rewritesKeepMarks = false;        // a line rewritten in place (mirror) keeps its mark
     std::vector<CompositeCompleterButton> completerButtons = {};
     // Further buttons of the Jogos page; nullptr: none.
     const char *repeatsButton = nullptr;    // "Retira nºs repetidos" on box 1

@@ -248,8 +248,9 @@ void TFTrevanorcomposto_msena::SortGameLines(BetListModel &b)
     BetListModel::Batch batch(b);
     for (int r = 0; r < b.count(); ++r) {
         const QByteArray line = SortedGameLine(b.bytes(r));
-        b.setText(r, QByteArrayView(line));   // the mark stays
+        b.setText(r, QByteArrayView(line));
     }
+    b.clearSelection();   // every line is rewritten, and a rewritten line loses its mark
 }
 
 void TFTrevanorcomposto_msena::SortGameLines(int number)

@@ -298,7 +298,6 @@ CompositeConfig makeMegaSenaConfig()
         {4, "SpeedButton142", 4, "SpeedButton150", "lblTitTodasPedras4", "Quantas Dezenas", "lbltodaspedras4"},
     };
     c.poolTitleText = "Todas as Pedras Utilizadas na Matriz Abaixo (";
-    c.rewritesKeepMarks = true;
     withMegaSenaLinePages(c);
     c.formGamesButton = "SpeedButton5";
     c.formLastSource = 10;

@@ -578,6 +578,7 @@ struct PanelButton {
     bool reload = false;
     bool guard = false;
     const char *caption = nullptr;
+    bool clicks = true;   // false: opens only picks the glyph
 };
 
 struct SidePanel {
@@ -641,8 +642,9 @@ const std::vector<SidePanel> &sidePanels()
             {"fsb_fixo_aleatorio", "Combinação aleatória", "TFrm_loterias_dplsena"},
         }},
         {G::Lotomania, "FlatSpeedButton4", {
-            // Brings the bet card generator back, as its siblings' buttons do.
-            {"fsb_aleatoria_lotomania", "Combinação aleatória", "TFrm_gerarcartoeslotomania"},
+            // Shown and hidden by the bet card generator, but it does nothing when clicked.
+            {"fsb_aleatoria_lotomania", "Combinação aleatória", "TFrm_gerarcartoeslotomania", false, false, nullptr,
+             false},
             {"fsb_conferencia_lotomania", "Conferência", nullptr},
             {"fsb_impressao_lotomania", "Impressão", "Tfrm_Preview_lotomania"},
             {"fsb_result_ganha_lotomania", "Resultados e Ganhadores", "TfrmResultadosGanhadores_lotomania", true},
@@ -710,7 +712,7 @@ void buildSidePanels(TFrm_texto *w)
                 btn->setIcon(panelGlyph(b.opens, slot + 1));
             btn->hide();
             ++slot;
-            if (!b.opens)
+            if (!b.opens || !b.clicks)
                 continue;
             const G game = p.game;
             const QString cls = QLatin1String(b.opens);
