@@ -156,8 +156,8 @@ private slots:
         CompleterFixture::settle();
         QVERIFY(w->GridComb->isVisible());
         const int needed = static_cast<QAbstractItemView *>(w->GridComb)->sizeHintForColumn(1);
-        QVERIFY2(w->GridComb->columnWidth(1) >= needed,
-                 qPrintable(QStringLiteral("%1 < %2").arg(w->GridComb->columnWidth(1)).arg(needed)));
+        const int width = w->GridComb->horizontalHeader()->sectionSize(1);
+        QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
     }
 
     void playslipColours()
