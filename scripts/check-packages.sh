@@ -113,9 +113,11 @@ done
 # share a handful of link sets: one readelf call reads what each needs, and ldd (which loads every
 # library) runs once per distinct set of needed libraries and search paths, not once per program.
 {
-  find "$build/bin" "$build/tests" "$build/bench" -maxdepth 2 -type f -perm -u+x 2>/dev/null
+  # (No bench/ folder unless the benchmarks are built; scripts and other files that are not ELF
+  # make readelf complain, which is not a failure here.)
+  find "$build/bin" "$build/tests" "$build/bench" -maxdepth 2 -type f -perm -u+x 2>/dev/null || true
   for f in "${runtime[@]}"; do case "$f" in *.so) [ -f "$f" ] && echo "$f" ;; esac; done
-} | tr '\n' '\0' | xargs -0 -r readelf -d 2>/dev/null |
+} | tr '\n' '\0' | xargs -0 -r sh -c 'readelf -d "$@" 2>/dev/null; exit 0' sh |
   awk '/^File: / { f = substr($0, 7); if (!(f in sig)) { sig[f] = ""; order[++n] = f } }
        /\((NEEDED|RUNPATH|RPATH)\)/ { sig[f] = sig[f] " " $NF }
        END { for (i = 1; i <= n; i++) if (!(sig[order[i]] in seen)) { seen[sig[order[i]]] = 1; print order[i] } }' |
