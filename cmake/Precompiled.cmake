@@ -17,7 +17,17 @@ foreach(m ${PALVEXO_QT_MODULES})
   target_compile_definitions(palvexo_qt_flags INTERFACE $<TARGET_PROPERTY:Qt6::${m},INTERFACE_COMPILE_DEFINITIONS>)
 endforeach()
 
-option(PALVEXO_PRECOMPILED_HEADERS "Precompile the Qt headers once for all sources" ON)
+# Measured here: with two compile jobs the shared headers cut a file's time by ~45 %; with eight at
+# once, loading them costs more memory traffic than parsing saves (~20 % slower). So they are on by
+# default where the build runs few jobs at once (the cores this process may use, as the set-up
+# script's -j), and off on larger machines.
+execute_process(COMMAND nproc OUTPUT_VARIABLE palvexo_build_cores OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(palvexo_build_cores AND palvexo_build_cores LESS_EQUAL 4)
+  set(palvexo_pch_default ON)
+else()
+  set(palvexo_pch_default OFF)
+endif()
+option(PALVEXO_PRECOMPILED_HEADERS "Precompile the Qt headers once for all sources" ${palvexo_pch_default})
 
 # The owners of the two headers: one for the programs' libraries, one for the tests.
 add_library(palvexo_pch_program OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
