@@ -1,0 +1,327 @@
+#include "MemoryTableImpl.h"
+#include "ParallelRanges.h"
+#include <QFile>
+#include <QtDebug>
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <cstring>
+#include <exception>
+
+using namespace memtable_detail;
+
+namespace {
+
+// However a fill ends, the table is marked changed, its order rebuilt and its views told,
+// with the cursor kept on the row it was on.
+struct RefreshAfterFill {
+    MemoryTable::Impl &m;
+    quint32 current;
+    ~RefreshAfterFill()
+    {
+        m.modified = true;
+        try {
+            m.rebuildOrder();
+        } catch (...) {
+        }
+        m.resetCursor(current);
+        m.notifyReset();
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Many rows at once
+
+void RowFill::setText(int field, QLatin1StringView value)
+{
+    MemoryTable::Impl &m = *m_table->d;
+    m.requireField(field);
+    if (m_parallel) {
+        putParallel(field, value.first(std::min<qsizetype>(value.size(), m.st.cols[std::size_t(field)].def.size)));
+        return;
+    }
+    Column &c = m.st.cols[std::size_t(field)];
+    if (c.kind == Kind::StrCoded || (c.kind == Kind::StrInline && !c.wide)) {
+        c.putAscii(m_id, value.data(), std::size_t(value.size()));
+        return;
+    }
+    c.put(m_id, fromString(c.def, QString(value)));
+}
+
+// A value written while other threads fill other rows: only what touches this row's
+// own cells. Anything else is left for the fill again on one thread.
+bool RowFill::putParallel(int field, QLatin1StringView value)
+{
+    MemoryTable::Impl &m = *m_table->d;
+    Column &c = m.st.cols[std::size_t(field)];
+    if (c.kind == Kind::StrCoded) {
+        const quint8 code = value.isEmpty() ? 0 : c.knownCode(value.data(), std::size_t(value.size()));
+        if (code || value.isEmpty()) {
+            c.cells[m_id] = code;
+            return true;
+        }
+    } else if (c.kind == Kind::StrInline && !c.wide && value.size() <= c.width) {
+        c.putAscii(m_id, value.data(), std::size_t(value.size()));
+        return true;
+    }
+    m.parallelMiss.store(true, std::memory_order_relaxed);
+    return false;
+}
+
+void RowFill::setString(int field, const QString &value)
+{
+    MemoryTable::Impl &m = *m_table->d;
+    m.requireField(field);
+    Column &c = m.st.cols[std::size_t(field)];
+    if (m_parallel) {
+        const bool latin1 = std::all_of(value.cbegin(), value.cend(), [](QChar ch) { return ch.unicode() < 0x100; });
+        const QByteArray bytes = latin1 ? value.left(c.def.size).toLatin1() : QByteArray();
+        if (!latin1 || !putParallel(field, QLatin1StringView(bytes)))
+            m.parallelMiss.store(true, std::memory_order_relaxed);
+        return;
+    }
+    c.put(m_id, fromString(c.def, value));
+}
+
+void RowFill::setInteger(int field, qint64 value)
+{
+    MemoryTable::Impl &m = *m_table->d;
+    m.requireField(field);
+    Column &c = m.st.cols[std::size_t(field)];
+    if (m_parallel && c.isText()) {
+        m.parallelMiss.store(true, std::memory_order_relaxed);
+        return;
+    }
+    c.put(m_id, fromInteger(c.def, value));
+}
+
+void RowFill::setNull(int field)
+{
+    MemoryTable::Impl &m = *m_table->d;
+    m.requireField(field);
+    Column &c = m.st.cols[std::size_t(field)];
+    if (m_parallel && c.kind == Kind::StrHeap) {
+        m.parallelMiss.store(true, std::memory_order_relaxed);
+        return;
+    }
+    c.put(m_id, Cell());
+}
+
+Row RowFill::row() const
+{
+    return Row(m_table, m_id);
+}
+
+void MemoryTable::appendRows(qsizetype count, const RowFiller &fill)
+{
+    d->requireOpen();
+    d->postIfEditing();
+    if (count <= 0)
+        return;
+    Storage &st = d->st;
+    if (quint64(st.slotCount) + quint64(count) >= quint64(std::numeric_limits<int>::max() - 1))
+        throw MemoryTableError(QStringLiteral("A tabela chegou ao limite de registros"));
+    // Room for every new row at once: the columns grow once, to their final size.
+    const std::size_t need = std::size_t(st.slotCount) + std::size_t(count);
+    if (need > st.capacity) {
+        for (Column &c : st.cols)
+            c.resize(need);
+        st.capacity = need;
+    }
+    st.base.reserve(st.base.size() + std::size_t(count));
+    st.gen.reserve(need);
+    const std::size_t firstPos = st.base.size();
+    try {
+        for (qsizetype i = 0; i < count; ++i) {
+            const quint32 id = st.allocSlot();
+            st.base.push_back(id);
+            RowFill row(this, id);
+            fill(i, row);
+        }
+    } catch (...) {
+        while (st.base.size() > firstPos) {
+            st.freeSlot(st.base.back());
+            st.base.pop_back();
+        }
+        throw;
+    }
+    const quint32 last = st.base.back();
+    d->modified = true;
+    d->rebuildOrder();
+    d->resetCursor(last);
+    d->notifyReset();
+}
+
+void MemoryTable::updateRows(const RowFiller &fill)
+{
+    d->requireOpen();
+    d->postIfEditing();
+    const std::vector<quint32> &o = d->order();
+    const quint32 current = d->cur >= 0 && std::size_t(d->cur) < o.size() ? o[std::size_t(d->cur)] : kNoOffset;
+    const std::vector<quint32> ids = d->st.base;
+    const RefreshAfterFill refresh{*d, current};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        RowFill row(this, ids[i]);
+        fill(qsizetype(i), row);
+    }
+}
+
+void MemoryTable::forEachRow(const std::function<void(qsizetype, const Row &)> &visit) const
+{
+    d->requireOpen();
+    const std::vector<quint32> &ids = d->st.base;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        visit(qsizetype(i), Row(this, ids[i]));
+}
+
+namespace {
+
+// Rows per thread below which a parallel fill is not worth its threads.
+constexpr qsizetype kParallelPiece = 1 << 15;
+
+// Whether the ids are one run (first, first + 1, ..), so threads that fill pieces
+// cut at multiples of 64 ids never share a word of null bits.
+bool oneRun(const quint32 *ids, std::size_t n)
+{
+    for (std::size_t i = 1; i < n; ++i)
+        if (ids[i] != ids[0] + i)
+            return false;
+    return true;
+}
+
+} // namespace
+
+void MemoryTable::appendRowsInParallel(qsizetype count, const RowFiller &fill)
+{
+    const int pieces = ParallelRanges::pieces(count, kParallelPiece);
+    if (pieces <= 1 || !d->open || !d->st.freeSlots.empty()) {
+        appendRows(count, fill);
+        return;
+    }
+    d->postIfEditing();
+    Storage &st = d->st;
+    if (quint64(st.slotCount) + quint64(count) >= quint64(std::numeric_limits<int>::max() - 1))
+        throw MemoryTableError(QStringLiteral("A tabela chegou ao limite de registros"));
+    const std::size_t firstPos = st.base.size();
+    // The rows are placed first, in one run of new slots with nothing in them, then filled.
+    const std::size_t need = std::size_t(st.slotCount) + std::size_t(count);
+    if (need > st.capacity) {
+        for (Column &c : st.cols)
+            c.resize(need);
+        st.capacity = need;
+    }
+    const quint32 firstId = st.allocRun(std::size_t(count));
+    st.base.resize(firstPos + std::size_t(count));
+    std::iota(st.base.begin() + qsizetype(firstPos), st.base.end(), firstId);
+    d->modified = true;
+    const quint32 *ids = st.base.data() + firstPos;
+    try {
+        d->parallelMiss = false;
+        ParallelRanges::forPieces(count, pieces, firstId, 64, [&](int, long long begin, long long end) {
+            for (long long i = begin; i < end && !d->parallelMiss.load(std::memory_order_relaxed); ++i) {
+                RowFill row(this, ids[i], true);
+                fill(qsizetype(i), row);
+            }
+        });
+        if (d->parallelMiss) {
+            // A value only one thread may write: the whole fill again, on this one.
+            for (qsizetype i = 0; i < count; ++i) {
+                RowFill row(this, ids[i]);
+                fill(i, row);
+            }
+        }
+    } catch (...) {
+        while (st.base.size() > firstPos) {
+            st.freeSlot(st.base.back());
+            st.base.pop_back();
+        }
+        d->rebuildOrder();
+        d->resetCursor();
+        d->notifyReset();
+        throw;
+    }
+    d->rebuildOrder();
+    d->resetCursor(st.base.back());
+    d->notifyReset();
+}
+
+void MemoryTable::updateRowsInParallel(const RowFiller &fill)
+{
+    d->requireOpen();
+    const std::vector<quint32> &base = d->st.base;
+    const int pieces = ParallelRanges::pieces(qsizetype(base.size()), kParallelPiece);
+    if (pieces <= 1 || !oneRun(base.data(), base.size())) {
+        updateRows(fill);
+        return;
+    }
+    d->postIfEditing();
+    d->parallelMiss = false;
+    {
+        const std::vector<quint32> &o = d->order();
+        const quint32 current = d->cur >= 0 && std::size_t(d->cur) < o.size() ? o[std::size_t(d->cur)] : kNoOffset;
+        const RefreshAfterFill refresh{*d, current};
+        ParallelRanges::forPieces(qsizetype(base.size()), pieces, base[0], 64, [&](int, long long begin, long long end) {
+            for (long long i = begin; i < end && !d->parallelMiss.load(std::memory_order_relaxed); ++i) {
+                RowFill row(this, base[std::size_t(i)], true);
+                fill(qsizetype(i), row);
+            }
+        });
+    }
+    if (d->parallelMiss)
+        updateRows(fill);
+}
+
+void MemoryTable::updateRowAt(qsizetype i, const RowFiller &fill)
+{
+    d->requireOpen();
+    d->postIfEditing();
+    if (i < 0 || std::size_t(i) >= d->st.base.size())
+        throw MemoryTableError(QStringLiteral("Registro %1 inexistente").arg(i + 1));
+    const std::vector<quint32> &o = d->order();
+    const quint32 current = d->cur >= 0 && std::size_t(d->cur) < o.size() ? o[std::size_t(d->cur)] : kNoOffset;
+    const RefreshAfterFill refresh{*d, current};
+    RowFill row(this, d->st.base[std::size_t(i)]);
+    fill(i, row);
+}
+
+void MemoryTable::knowTexts(int field, const QStringList &texts)
+{
+    d->requireOpen();
+    d->requireField(field);
+    Column &c = d->st.cols[std::size_t(field)];
+    for (const QString &t : texts) {
+        if (c.kind != Kind::StrCoded || t.isEmpty())
+            return;
+        if (std::all_of(t.cbegin(), t.cend(), [](QChar ch) { return ch.unicode() < 0x100; })) {
+            const QByteArray latin1 = t.toLatin1();
+            c.codeForLatin1(latin1.constData(), std::size_t(latin1.size()));
+        } else {
+            c.codeFor(QStringView(t).left(c.def.size));
+        }
+    }
+}
+
+const quint32 *MemoryTable::placementIds(qsizetype &count) const
+{
+    d->requireOpen();
+    count = qsizetype(d->st.base.size());
+    return d->st.base.data();
+}
+
+MemoryTable::TextCodes MemoryTable::textCodes(int field) const
+{
+    d->requireOpen();
+    d->requireField(field);
+    const Column &c = d->col(field);
+    TextCodes out;
+    if (c.kind != Kind::StrCoded)
+        return out;
+    out.coded = true;
+    out.codes = c.cells.data();
+    out.ids = qsizetype(d->st.slotCount);
+    for (const QString &t : c.dict)
+        out.texts << t;
+    return out;
+}
