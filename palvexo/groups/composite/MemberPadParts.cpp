@@ -4,6 +4,7 @@
 
 #include "NumberPad.h"
 #include <QAction>
+#include <QBoxLayout>
 #include <QEvent>
 #include <QLayout>
 #include <QLabel>
@@ -125,6 +126,19 @@ void AddLineBoxesToPad(NumberPad *pad, const QList<QWidget *> &columnBoxes, cons
         l->setContentsMargins(rowBoxes.isEmpty() ? 0 : boxWidth, columnBoxes.isEmpty() ? 0 : boxHeight, 0, 0);
     auto *placer = new LineBoxPlacer(pad, columnBoxes, rowBoxes);
     placer->place();
+}
+
+QBoxLayout *BoxLayoutHolding(QLayout *root, QWidget *w)
+{
+    if (!root)
+        return nullptr;
+    if (root->indexOf(w) >= 0)
+        return qobject_cast<QBoxLayout *>(root);
+    for (int i = 0; i < root->count(); ++i)
+        if (QLayout *inner = root->itemAt(i)->layout())
+            if (QBoxLayout *found = BoxLayoutHolding(inner, w))
+                return found;
+    return nullptr;
 }
 
 } // namespace Groups

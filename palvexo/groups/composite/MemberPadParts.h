@@ -11,6 +11,9 @@ class QWidget;
 class QLabel;
 class QMenu;
 
+class QBoxLayout;
+class QLayout;
+
 namespace Groups {
 
 // Parts that the members with their own tools beside the pad build alike.
@@ -35,5 +38,9 @@ void AddLineBoxesToPad(NumberPad *pad, const QList<QWidget *> &columnBoxes, cons
 
 // The generic preset pages go: each member has its own.
 void DropGenericPresetPages(CompositeCombiner &w);
+
+// The box layout under root (searched through its inner layouts) that holds w directly,
+// or nullptr: members place their extra controls beside a control of the shared window.
+QBoxLayout *BoxLayoutHolding(QLayout *root, QWidget *w);
 
 } // namespace Groups

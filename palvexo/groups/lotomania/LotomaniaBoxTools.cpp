@@ -2,6 +2,7 @@
 // "Filtros", the line tools of boxes 1-3 (marking, keeping the marked, moves between
 // neighbours, whole-box moves) and the hidden work list the presets thin through
 // matrizlot.txt.
+#include "MemberPadParts.h"
 #include "TFTrevanorcomposto_lotomania.h"
 #include "BetListModel.h"
 #include "BetListView.h"
@@ -18,20 +19,6 @@
 namespace {
 
 const QString moveHint = QStringLiteral("Clique aqui para mandar os números escolhidos para o outro componente");
-
-// The layout under root that holds w directly.
-QBoxLayout *layoutOf(QLayout *root, QWidget *w)
-{
-    if (!root)
-        return nullptr;
-    if (root->indexOf(w) >= 0)
-        return qobject_cast<QBoxLayout *>(root);
-    for (int i = 0; i < root->count(); ++i)
-        if (QLayout *inner = root->itemAt(i)->layout())
-            if (QBoxLayout *found = layoutOf(inner, w))
-                return found;
-    return nullptr;
-}
 
 QString matrizlot()
 {
@@ -111,12 +98,12 @@ void TFTrevanorcomposto_lotomania::buildLineTools()
             moves->addWidget(arrow("SpeedButton168", QStyle::SP_ArrowLeft, [this] { SpeedButton168Click(); }));
         }
         moves->addStretch();
-        if (QBoxLayout *cell = layoutOf(page->layout(), boxView(k))) {
+        if (QBoxLayout *cell = Groups::BoxLayoutHolding(page->layout(), boxView(k))) {
             cell->addLayout(marks);
             cell->addLayout(moves);
         }
     }
-    if (QBoxLayout *cell = layoutOf(page->layout(), boxView(11)))
+    if (QBoxLayout *cell = Groups::BoxLayoutHolding(page->layout(), boxView(11)))
         cell->addWidget(button("SpeedButton222", QStringLiteral("Jogar para caixa 1"), [this] { SpeedButton222Click(); }),
                         0, Qt::AlignLeft);
 }

@@ -1,6 +1,7 @@
 // The Lotomania member on the shared matrix tools: the runs of "Gerar com Matrizes" over the
 // matrix list, "Trabalhar com Sorteio Matrizes" and its partner, the join radios, and the
 // quadra picks of the "Quadrantes" page.
+#include "MemberPadParts.h"
 #include "TFTrevanorcomposto_lotomania.h"
 #include "BetListModel.h"
 #include "BetListView.h"
@@ -10,20 +11,6 @@
 #include <QGridLayout>
 
 namespace {
-
-// The box layout under root that holds w directly.
-QBoxLayout *layoutHolding(QLayout *root, QWidget *w)
-{
-    if (!root)
-        return nullptr;
-    if (root->indexOf(w) >= 0)
-        return qobject_cast<QBoxLayout *>(root);
-    for (int i = 0; i < root->count(); ++i)
-        if (QLayout *inner = root->itemAt(i)->layout())
-            if (QBoxLayout *found = layoutHolding(inner, w))
-                return found;
-    return nullptr;
-}
 
 // A run button, the keep box it ticks and the build it presses for every line.
 struct MatrixRunRow {
@@ -55,7 +42,7 @@ void TFTrevanorcomposto_lotomania::buildMatrixRuns()
     // beside the hundred numbers they would push the presets off a 1366-pixel screen.
     rbMatrizes->setText(QStringLiteral("Trabalhar com Sorteio Matrizes"));
     QWidget *pad = rbMatrizes->parentWidget();
-    if (QBoxLayout *beside = layoutHolding(pad->layout(), rbMatrizes))
+    if (QBoxLayout *beside = Groups::BoxLayoutHolding(pad->layout(), rbMatrizes))
         beside->removeWidget(rbMatrizes);
     auto *row = new QWidget(TabConfigs);
     row->setObjectName(QStringLiteral("pnlTrabalharMatrizes"));
@@ -67,7 +54,7 @@ void TFTrevanorcomposto_lotomania::buildMatrixRuns()
     rowLayout->addWidget(rbMatrizes);
     rowLayout->addWidget(rbnao);
     rowLayout->addStretch();
-    if (QBoxLayout *column = layoutHolding(TabConfigs->layout(), pad))
+    if (QBoxLayout *column = Groups::BoxLayoutHolding(TabConfigs->layout(), pad))
         column->insertWidget(column->indexOf(pad) + 1, row);
     rbMatrizes->show();
 

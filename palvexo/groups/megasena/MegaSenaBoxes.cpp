@@ -1,6 +1,7 @@
 // The game boxes of the Mega-Sena composite combiner: what its page adds to the boxes the
 // configuration's table builds (pools and mirrors of boxes 1-4, moves, line sorting,
 // internal file, line marking and the rest of the page's buttons).
+#include "MemberPadParts.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "DialogService.h"
@@ -23,20 +24,6 @@ namespace {
 QString utf8(const char *s)
 {
     return QString::fromUtf8(s);
-}
-
-// The layout under root that holds w directly.
-QBoxLayout *layoutOf(QLayout *root, QWidget *w)
-{
-    if (!root)
-        return nullptr;
-    if (root->indexOf(w) >= 0)
-        return qobject_cast<QBoxLayout *>(root);
-    for (int i = 0; i < root->count(); ++i)
-        if (QLayout *inner = root->itemAt(i)->layout())
-            if (QBoxLayout *found = layoutOf(inner, w))
-                return found;
-    return nullptr;
 }
 
 // Whitespace pieces of a line.
@@ -106,7 +93,7 @@ void TFTrevanorcomposto_msena::buildBoxTools()
     SpeedButton66->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
     SpeedButton66->setMinimumWidth(28);
     SpeedButton66->setToolTip(QStringLiteral("Clique aqui para mandar os números escolhidos para o outro componente"));
-    if (QBoxLayout *top = layoutOf(page->layout(), SpeedButton66)) {
+    if (QBoxLayout *top = Groups::BoxLayoutHolding(page->layout(), SpeedButton66)) {
         top->insertWidget(top->indexOf(SpeedButton66) + 1,
                           button("SpeedButton3", QStringLiteral("Criar mais jogos"), page, [this] { SpeedButton3Click(); }));
         SpinEdit34 = new Controls::SpinEdit(page);
@@ -143,7 +130,7 @@ void TFTrevanorcomposto_msena::buildBoxTools()
         pool->setToolButtonStyle(Qt::ToolButtonIconOnly);
         pool->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
         pool->setMinimumWidth(28);
-        QBoxLayout *cell = layoutOf(page->layout(), boxView(k));
+        QBoxLayout *cell = Groups::BoxLayoutHolding(page->layout(), boxView(k));
         auto *row = new QHBoxLayout;
         row->addWidget(button(x.loadInternal, QStringLiteral("Abrir Jgs Interno"), page, [this, k] {
             if (k == 1)
@@ -163,23 +150,23 @@ void TFTrevanorcomposto_msena::buildBoxTools()
         if (auto *clear = names().control<Controls::SpeedButton>(QLatin1String(config().box(k).clear)))
             clear->onClick = [this, k] { ClearBoxWithPool(k); };
     }
-    if (QBoxLayout *cell = layoutOf(page->layout(), boxView(5))) {
+    if (QBoxLayout *cell = Groups::BoxLayoutHolding(page->layout(), boxView(5))) {
         auto *next = new Controls::Button(QStringLiteral(">>"), page);
         next->setObjectName(QStringLiteral("Button9"));
         next->onClick = [this] { MoveToNextBox(5); };
         cell->addWidget(next, 0, Qt::AlignLeft);
     }
-    if (QBoxLayout *cell = layoutOf(page->layout(), boxView(7))) {
+    if (QBoxLayout *cell = Groups::BoxLayoutHolding(page->layout(), boxView(7))) {
         // Read by no build: box 7 is always emptied first.
         auto *keep7 = new Controls::CheckBox(QStringLiteral("Não apagar jogos desta caixa acima"), page);
         keep7->setObjectName(QStringLiteral("concatenar7x"));
         cell->addWidget(keep7);
     }
-    if (QBoxLayout *cell = layoutOf(page->layout(), boxView(2))) {
+    if (QBoxLayout *cell = Groups::BoxLayoutHolding(page->layout(), boxView(2))) {
         cell->addWidget(button("SpeedButton280", utf8("Excluir não/marcados"), page, [this] { DeleteUnmarkedLines(); }),
                         0, Qt::AlignLeft);
     }
-    if (QBoxLayout *cell = layoutOf(page->layout(), boxView(11)))
+    if (QBoxLayout *cell = Groups::BoxLayoutHolding(page->layout(), boxView(11)))
         cell->addWidget(button("SpeedButton137", QStringLiteral("Ord.Dez"), page, [this] { SortGameLines(11); }), 0,
                         Qt::AlignLeft);
     // Box 1's save first writes the internal file.
