@@ -1,10 +1,14 @@
 // Connections to the results database: two processes at once, commits seen at once
 // by another connection, write units that roll back whole.
 #include "Database.h"
+#include "IcuProbe.h"
 #include "TestProgramFolder.h"
 #include <QProcess>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
+#include <dlfcn.h>
+#include <link.h>
+#include <cstring>
 
 class DatabaseTest : public QObject {
     Q_OBJECT
@@ -27,7 +31,54 @@ class DatabaseTest : public QObject {
             + QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
     }
 
+    // The file name of the ICU library this process loaded with Qt, or empty.
+    static QByteArray loadedIcuName()
+    {
+        QByteArray name;
+        dl_iterate_phdr([](dl_phdr_info *info, size_t, void *data) {
+            const char *slash = info->dlpi_name ? std::strrchr(info->dlpi_name, '/') : nullptr;
+            if (slash && std::strncmp(slash + 1, "libicuuc.so.", 12) == 0)
+                *static_cast<QByteArray *>(data) = slash + 1;
+            return 0;
+        }, &name);
+        return name;
+    }
+
 private Q_SLOTS:
+    // The engine looks for ICU under a couple of hundred versioned names: the
+    // programs' own dlopen refuses those no folder holds, without asking the
+    // loader; every name that exists, and every other library, still loads.
+    void icuSearchSkipsMissingNames()
+    {
+        TestProgramFolder f;
+        QSqlDatabase db = f.connect(QStringLiteral("icu"));
+        QCOMPARE(count(db, QStringLiteral("MEGASENA")), 0);
+        QVERIFY2(IcuProbe::refusedLookups() > 0, "the engine's lookups did not reach the programs' dlopen");
+
+        const QByteArray installed = loadedIcuName();
+        QVERIFY2(!installed.isEmpty(), "no ICU library loaded with Qt");
+        const struct {
+            QByteArray name;
+            bool loads;
+        } cases[] = {
+            {installed, true},
+            {"libicuuc.so.4_19", false},
+            {"libicui18n.so.419", false},
+            {"libm.so.6", true},
+            {"libnosuchlibrary.so.1", false},
+        };
+        for (const auto &c : cases) {
+            const int before = IcuProbe::refusedLookups();
+            void *handle = dlopen(c.name.constData(), RTLD_LAZY);
+            QVERIFY2((handle != nullptr) == c.loads, c.name.constData());
+            if (handle)
+                dlclose(handle);
+            // Only missing ICU names are refused here; others go to the loader.
+            const bool refused = !c.loads && c.name.startsWith("libicu");
+            QCOMPARE(IcuProbe::refusedLookups() - before, refused ? 1 : 0);
+        }
+    }
+
     void committedWriteIsSeenByAnotherConnectionAtOnce()
     {
         TestProgramFolder f;
