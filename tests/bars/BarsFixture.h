@@ -9,7 +9,7 @@
 #include "ToolWindows.h"
 #include <QMdiSubWindow>
 #include <QToolBar>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 class BarsFixture {

@@ -3,7 +3,7 @@
 #include "CompactLines.h"
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <cstring>
 
 namespace {

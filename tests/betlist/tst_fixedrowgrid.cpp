@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 class Numbers : public QAbstractTableModel {

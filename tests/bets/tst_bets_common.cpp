@@ -3,7 +3,7 @@
 #include "NumberCard.h"
 #include "NumberPad.h"
 
-#include <QtTest>
+#include <QTest>
 
 class BetsCommonTest : public QObject {
     Q_OBJECT

@@ -4,7 +4,7 @@
 #include "FixedRandomBetMaker.h"
 #include "Random.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

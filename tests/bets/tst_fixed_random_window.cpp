@@ -28,7 +28,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace CardTest;
 

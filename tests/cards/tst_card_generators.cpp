@@ -12,7 +12,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 

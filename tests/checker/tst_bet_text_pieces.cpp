@@ -4,7 +4,7 @@
 #include "BetTextCheck.h"
 #include "Games.h"
 #include "TCriptografia.h"
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

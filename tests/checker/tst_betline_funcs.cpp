@@ -3,7 +3,7 @@
 #include "LineText.h"
 #include "Random.h"
 #include "TFuncoes.h"
-#include <QtTest>
+#include <QTest>
 
 class BetLineFuncsTest : public QObject {
     Q_OBJECT

@@ -3,7 +3,7 @@
 #include "TControlColunas.h"
 #include <QDir>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <unistd.h>
 
 class ColumnMaskTest : public QObject {

@@ -3,7 +3,7 @@
 #include "TCriptografia.h"
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 class DatCodecTest : public QObject {
     Q_OBJECT

@@ -13,7 +13,7 @@
 #include "TestProgramFolder.h"
 #include <QDir>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <unistd.h>
 
 class RezConnectionTest : public QObject {

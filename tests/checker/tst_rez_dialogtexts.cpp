@@ -11,7 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 class RezDialogTextsTest : public QObject {
     Q_OBJECT

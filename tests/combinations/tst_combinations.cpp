@@ -2,7 +2,7 @@
 // the combination of whole number groups.
 #include "Combinations.h"
 #include "TGrupoLoterico.h"
-#include <QtTest>
+#include <QTest>
 #include <climits>
 
 namespace {

@@ -4,7 +4,7 @@
 #include "Random.h"
 #include "SelectedNumbersList.h"
 #include "TSorteio.h"
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 
 class UrnTest : public QObject {

@@ -7,7 +7,7 @@
 #include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace Controls;

@@ -1,7 +1,7 @@
 // Controls reached by name: presses run the same handler as the player's click, whatever
 // the control's state; radio, check box and spin rules hold; unknown and doubled names throw.
 #include "Named.h"
-#include <QtTest>
+#include <QTest>
 
 using namespace Controls;
 

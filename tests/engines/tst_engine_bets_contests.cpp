@@ -5,7 +5,7 @@
 #include "EngineFixture.h"
 #include "GuardedApplication.h"
 #include "ScriptedDialogs.h"
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(GameCode)
 

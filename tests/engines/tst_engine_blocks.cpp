@@ -7,7 +7,7 @@
 #include "ScriptedDialogs.h"
 #include "TFuncoes.h"
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 class EngineBlocksTest : public QObject {
     Q_OBJECT

@@ -6,7 +6,7 @@
 #include "GuardedApplication.h"
 #include "Random.h"
 #include "ScriptedDialogs.h"
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(GameCode)
 

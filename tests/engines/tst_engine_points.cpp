@@ -6,7 +6,7 @@
 #include "GuardedApplication.h"
 #include "ScriptedDialogs.h"
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 class EnginePointsTest : public QObject {
     Q_OBJECT

@@ -9,7 +9,7 @@
 #include "Random.h"
 #include "ScriptedDialogs.h"
 #include "TFuncoes.h"
-#include <QtTest>
+#include <QTest>
 
 class EngineRangeSuperTest : public QObject {
     Q_OBJECT

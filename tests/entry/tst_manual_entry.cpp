@@ -20,7 +20,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "PlayerFile.h"
 #include <QDir>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <cerrno>
 #include <optional>

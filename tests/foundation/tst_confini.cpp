@@ -3,7 +3,7 @@
 #include "ConfIni.h"
 #include "IniFile.h"
 #include "TestProgramFolder.h"
-#include <QtTest>
+#include <QTest>
 
 class ConfIniTest : public QObject {
     Q_OBJECT

@@ -4,11 +4,12 @@
 #include "GuardedApplication.h"
 #include "ScriptedDialogs.h"
 #include <QFileDialog>
+#include <QAbstractProxyModel>
 #include <QFileSystemModel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <stdexcept>
 
 class Thrower : public QObject {

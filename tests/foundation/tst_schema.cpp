@@ -4,7 +4,7 @@
 #include "TestProgramFolder.h"
 #include <QRegularExpression>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

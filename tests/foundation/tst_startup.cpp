@@ -13,7 +13,7 @@
 #include "GameCheckEngine.h"
 #include <QDir>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 class StartupTest : public QObject {
     Q_OBJECT

@@ -2,7 +2,7 @@
 #include "Games.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(BetLine::LineFault)
 

@@ -1,6 +1,6 @@
 #include "Games.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TstGames : public QObject {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "Random.h"
 
-#include <QtTest>
+#include <QTest>
 
 // Puts the default clock and a zero seed back after every test.
 class TstRandom : public QObject {

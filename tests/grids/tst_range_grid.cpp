@@ -22,7 +22,7 @@
 #include <QListWidget>
 #include <QTableView>
 #include <QToolBar>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <QAbstractButton>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 namespace LotofacilPresetSteps {
 

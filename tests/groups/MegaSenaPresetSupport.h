@@ -6,7 +6,7 @@
 #include "TFTrevanorcomposto_msena.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 namespace MegaSenaPresetSteps {
 

@@ -1,7 +1,7 @@
 // "Montar Jogos" written a block at a time by the cores: the same lines, byte for byte and
 // in the same order, as the engine hands them one by one; a stop keeps whole blocks.
 #include "BuildEngine.h"
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <QMdiSubWindow>
 #include <QToolBar>
-#include <QtTest>
+#include <QTest>
 
 class ChoosersTest : public QObject {
     Q_OBJECT

@@ -14,7 +14,7 @@
 #include <QEnterEvent>
 #include <QFile>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

@@ -12,7 +12,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QWheelEvent>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

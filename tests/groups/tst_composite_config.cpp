@@ -20,7 +20,7 @@
 #include <QProgressBar>
 #include <QTabBar>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

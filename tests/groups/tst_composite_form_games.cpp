@@ -5,7 +5,7 @@
 #include "FormGames.h"
 
 #include <QGroupBox>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

@@ -8,7 +8,7 @@
 #include "Tfrm_espelho_lotomania.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

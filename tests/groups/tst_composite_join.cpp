@@ -4,7 +4,7 @@
 #include "CompositeTestSupport.h"
 
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

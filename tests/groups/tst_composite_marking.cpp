@@ -9,7 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <map>
 
 using namespace CompositeSteps;

@@ -4,7 +4,7 @@
 
 #include <QGroupBox>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

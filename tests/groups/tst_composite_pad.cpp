@@ -3,7 +3,7 @@
 #include "CompositeBoxes.h"
 #include "CompositeTestSupport.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

@@ -4,7 +4,7 @@
 #include "CompositeMarking.h"
 #include "CompositeTestSupport.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

@@ -6,7 +6,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

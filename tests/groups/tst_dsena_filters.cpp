@@ -5,7 +5,7 @@
 #include "TFTrevanorcomposto_dsena.h"
 
 #include <QGroupBox>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

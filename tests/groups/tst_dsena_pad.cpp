@@ -7,7 +7,7 @@
 #include <QEnterEvent>
 #include <QMdiSubWindow>
 #include <QToolBar>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

@@ -5,7 +5,7 @@
 #include "CompositeTestSupport.h"
 #include "TFTrevanorcomposto_dsena.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

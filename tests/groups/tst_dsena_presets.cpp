@@ -6,7 +6,7 @@
 #include "TFTrevanorcomposto_dsena.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

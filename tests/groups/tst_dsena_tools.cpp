@@ -12,7 +12,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

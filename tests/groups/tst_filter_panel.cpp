@@ -5,7 +5,7 @@
 #include "SimpleTestSupport.h"
 
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace SimpleSteps;
 

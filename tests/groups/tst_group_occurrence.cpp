@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QTreeView>
-#include <QtTest>
+#include <QTest>
 
 class GroupOccurrenceTest : public QObject {
     Q_OBJECT

@@ -1,7 +1,7 @@
 // The work list's thinning: keep a lines, drop the next b, then every empty line.
 #include "KeepAndDropRows.h"
 
-#include <QtTest>
+#include <QTest>
 #include <climits>
 
 namespace {

@@ -3,7 +3,7 @@
 #include "LotofacilPresets.h"
 
 #include <QMouseEvent>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 using Groups::LotofacilPresets;

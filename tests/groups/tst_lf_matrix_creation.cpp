@@ -8,7 +8,7 @@
 
 #include <QFile>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 #include <unistd.h>
 
 using namespace CompositeSteps;

@@ -7,7 +7,7 @@
 #include "TFGerarNumJogos.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 using namespace LotofacilPresetSteps;

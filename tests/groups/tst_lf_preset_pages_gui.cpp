@@ -3,7 +3,7 @@
 #include "LotofacilPresets.h"
 
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

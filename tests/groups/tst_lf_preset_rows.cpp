@@ -8,7 +8,7 @@
 
 #include <QLabel>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 using namespace LotofacilPresetSteps;

@@ -7,7 +7,7 @@
 #include <unistd.h>
 #include <QFile>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

@@ -3,7 +3,7 @@
 #include "LineFilters.h"
 #include "Random.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Groups::LineFilters;
 

@@ -4,7 +4,7 @@
 #include "ProgramFolder.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 using namespace LotomaniaSteps;

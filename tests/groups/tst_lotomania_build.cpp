@@ -6,7 +6,7 @@
 #include "Random.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 using namespace LotomaniaSteps;

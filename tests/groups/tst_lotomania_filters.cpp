@@ -5,7 +5,7 @@
 #include "GameFilterPanel.h"
 #include "LotomaniaTestSupport.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 using namespace LotomaniaSteps;

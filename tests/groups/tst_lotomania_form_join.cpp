@@ -7,7 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QProgressBar>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 using namespace LotomaniaSteps;

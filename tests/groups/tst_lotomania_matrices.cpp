@@ -9,7 +9,7 @@
 #include <QProgressBar>
 #include <QSet>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 using namespace LotomaniaSteps;

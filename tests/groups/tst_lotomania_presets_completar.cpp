@@ -6,7 +6,7 @@
 #include "TFGerarNumJogos.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 using namespace LotomaniaSteps;

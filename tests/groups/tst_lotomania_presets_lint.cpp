@@ -3,7 +3,7 @@
 #include "LotomaniaPresets.h"
 #include "LotomaniaTestSupport.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace LotomaniaSteps;
 

@@ -10,7 +10,7 @@
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QToolBar>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 using namespace LotomaniaSteps;

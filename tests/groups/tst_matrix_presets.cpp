@@ -16,7 +16,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 using LotofacilPresetSteps::spin;

@@ -6,7 +6,7 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

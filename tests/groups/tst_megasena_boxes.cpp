@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

@@ -4,7 +4,7 @@
 #include "Random.h"
 #include "TFTrevanorcomposto_msena.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

@@ -8,7 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

@@ -6,7 +6,7 @@
 #include "TFTrevanorcomposto_msena.h"
 #include "Tfrm_espelho_lotomania.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

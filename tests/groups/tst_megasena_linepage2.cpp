@@ -8,7 +8,7 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // Runs `inside` while the modal quadra dialog is up; closes it by the close box if still up.

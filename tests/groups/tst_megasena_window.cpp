@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QToolBar>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

@@ -2,7 +2,7 @@
 // pool marking, driven by scripts of the player's steps.
 #include "CombinerPad.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "CompositeTestSupport.h"
 #include "LotofacilReadyPages.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 using Groups::LotofacilReadyPages;

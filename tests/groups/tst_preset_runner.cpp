@@ -6,7 +6,7 @@
 #include "TFGerarNumJogos.h"
 
 #include <QGroupBox>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 using namespace Groups::Stages;

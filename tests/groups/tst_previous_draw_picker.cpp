@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QComboBox>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 class PreviousDrawPickerTest : public QObject {

@@ -7,7 +7,7 @@
 
 #include <QFocusEvent>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

@@ -4,7 +4,7 @@
 #include "TFTrevanorcomposto_quina.h"
 
 #include <QGroupBox>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

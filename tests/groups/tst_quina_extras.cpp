@@ -7,7 +7,7 @@
 #include "Tfrm_espelho_lotomania.h"
 
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

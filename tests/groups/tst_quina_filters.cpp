@@ -5,7 +5,7 @@
 #include "TFTrevanorcomposto_quina.h"
 
 #include <QGroupBox>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

@@ -5,7 +5,7 @@
 
 #include <QAction>
 #include <QGroupBox>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

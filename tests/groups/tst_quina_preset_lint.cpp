@@ -3,7 +3,7 @@
 #include "CompositeTestSupport.h"
 #include "TFTrevanorcomposto_quina.h"
 
-#include <QtTest>
+#include <QTest>
 
 class QuinaPresetLintTest : public QObject {
     Q_OBJECT

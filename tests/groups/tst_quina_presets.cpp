@@ -7,7 +7,7 @@
 
 #include <QGroupBox>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

@@ -8,7 +8,7 @@
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QToolBar>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

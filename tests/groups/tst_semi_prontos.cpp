@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 using namespace CompositeSteps;
 

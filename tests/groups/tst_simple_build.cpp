@@ -7,7 +7,7 @@
 #include <QGroupBox>
 #include <QProgressBar>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace SimpleSteps;
 

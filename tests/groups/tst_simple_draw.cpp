@@ -6,7 +6,7 @@
 #include "SimpleTestSupport.h"
 #include "TSorteio.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace SimpleSteps;
 

@@ -6,7 +6,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace SimpleSteps;
 

@@ -12,7 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 class SimpleWindowLotofacilTest : public QObject {
     Q_OBJECT

@@ -2,7 +2,7 @@
 // of one run (given groups and pool groups alike).
 #include "GroupStatistics.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace Groups;
 

@@ -11,7 +11,8 @@
 #include <QTemporaryDir>
 #include <QSet>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
+#include <QtEndian>
 #include <cerrno>
 #include <functional>
 #include <future>

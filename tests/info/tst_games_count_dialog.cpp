@@ -7,7 +7,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 class GamesCountDialogTest : public QObject {

@@ -18,7 +18,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 Services::RecordingBrowser *installBrowser()

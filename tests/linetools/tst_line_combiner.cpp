@@ -10,7 +10,7 @@
 
 #include <QLabel>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include <QFocusEvent>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 #include <cerrno>
 
 namespace {

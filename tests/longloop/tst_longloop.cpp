@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <stdexcept>
 
 class LongLoopTest : public QObject {

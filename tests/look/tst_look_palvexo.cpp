@@ -21,7 +21,7 @@
 #include <QMdiArea>
 #include <QTabWidget>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {

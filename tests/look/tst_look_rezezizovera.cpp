@@ -18,7 +18,7 @@
 #include <QComboBox>
 #include <QScreen>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {

@@ -2,7 +2,7 @@
 #include "GroupCounting.h"
 #include "PartitionFixture.h"
 #include "PartitionKinds.h"
-#include <QtTest>
+#include <QTest>
 
 using GroupCounting::Row;
 using Draw = GroupCounting::MemoryCounter::Draw;

@@ -6,7 +6,7 @@
 #include "Random.h"
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 #include <deque>
 
 namespace {

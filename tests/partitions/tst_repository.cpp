@@ -5,7 +5,7 @@
 #include "PartitionKinds.h"
 #include "Random.h"
 #include "RowSet.h"
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 using Draw = GroupCounting::MemoryCounter::Draw;
 

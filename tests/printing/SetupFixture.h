@@ -17,7 +17,7 @@
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 class SetupFixture {

@@ -1,7 +1,7 @@
 #include "PrintingSupport.h"
 
 #include <QGuiApplication>
-#include <QtTest>
+#include <QTest>
 
 using namespace PrintingSupport;
 

@@ -5,7 +5,7 @@
 #include "StartupRegistry.h"
 #include "TFormRel.h"
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

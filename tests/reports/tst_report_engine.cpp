@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "Services.h"
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class ServicesTest : public QObject {
     Q_OBJECT

@@ -7,7 +7,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QToolBar>
-#include <QtTest>
+#include <QTest>
 
 // An MDI child that counts its close handling, as a tool window does.
 class ProbeWindow : public QWidget {

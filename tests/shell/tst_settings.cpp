@@ -14,7 +14,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QtTest>
+#include <QTest>
 
 class SettingsTest : public QObject {
     Q_OBJECT

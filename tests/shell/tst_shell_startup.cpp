@@ -19,7 +19,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolTip>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(GameCode)
 

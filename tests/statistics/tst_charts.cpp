@@ -3,7 +3,7 @@
 #include <QChart>
 #include <QPainter>
 #include <QStackedBarSeries>
-#include <QtTest>
+#include <QTest>
 
 class TestCharts : public QObject {
     Q_OBJECT

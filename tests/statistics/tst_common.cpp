@@ -5,7 +5,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 class TestCommon : public QObject {
     Q_OBJECT

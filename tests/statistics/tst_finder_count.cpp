@@ -3,7 +3,7 @@
 #include "FinderGames.h"
 #include "TogetherCounter.h"
 #include "Combinations.h"
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

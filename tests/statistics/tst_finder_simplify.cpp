@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

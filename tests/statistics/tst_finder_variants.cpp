@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 namespace {

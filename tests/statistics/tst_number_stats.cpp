@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

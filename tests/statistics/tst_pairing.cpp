@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "ToolWindows.h"
 #include <QComboBox>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 PairingWindow *pairingOf(NumberStatisticsWindow *stats)

@@ -4,7 +4,7 @@
 #include "Termination.h"
 #include "TestProgramFolder.h"
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <csignal>
 
 class TerminationTest : public QObject {

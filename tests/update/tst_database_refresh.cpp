@@ -13,7 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(LocalHttpServer::Reply)
 

@@ -23,7 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 class UpdateInShellTest : public QObject {
     Q_OBJECT

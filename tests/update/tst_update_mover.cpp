@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString Mover = QStringLiteral(PALVEXO_PROGRAM_DIR "/PalvexoMover");

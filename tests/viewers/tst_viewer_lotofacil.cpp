@@ -15,7 +15,7 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 #include <optional>
 
 using Viewer = TfrmResultadosGanhadoresLotofacil;

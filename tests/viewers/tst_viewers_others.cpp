@@ -17,7 +17,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 #include <optional>
 
 using DS = TfrmResultadosGanhadoresduplasena;

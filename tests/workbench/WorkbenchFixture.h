@@ -13,7 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 class WorkbenchFixture {

@@ -6,7 +6,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 class MarkedBetsTest : public QObject {
     Q_OBJECT

@@ -4,7 +4,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 class PointsFilterTest : public QObject {
     Q_OBJECT

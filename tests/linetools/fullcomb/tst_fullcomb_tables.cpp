@@ -5,7 +5,7 @@
 #include "Random.h"
 #include "TestProgramFolder.h"
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 #include <cstring>
 
 namespace {
