@@ -417,6 +417,12 @@ private slots:
         f->dialogs->answerText(ProgramFolder::file(QStringLiteral("no/such/folder/x.txt")));
         p->SpeedButton49Click();
         QCOMPARE(f->dialogs->shown().size(), 2);   // the save dialog, then the error box
+        QCOMPARE(f->dialogs->shown().first().caption, QString());   // the standard title
+        f->dialogs->clear();
+        f->dialogs->answerText(QString(), false);
+        p->Button1Click();
+        QCOMPARE(f->dialogs->shown().first().kind, Dialogs::Kind::OpenFile);
+        QCOMPARE(f->dialogs->shown().first().caption, QString());
         // The internal file into the left list.
         {
             QFile file(ProgramFolder::file(QStringLiteral("matrizlot.txt")));

@@ -564,7 +564,7 @@ void CompositeLinePage::save(const BetListModel &list, const QString &fileName)
 void CompositeLinePage::saveAsked(const BetListModel &list)
 {
     // Replaced without a question, whole or not at all.
-    QString name = Dialogs::saveFileName(QStringLiteral("Salvar"), QStringLiteral("."),
+    QString name = Dialogs::saveFileName(QString(), QStringLiteral("."),
                                          QStringLiteral("txt (*.txt);;apo (*.apo)"), QString(),
                                          Dialogs::Overwrite::CallerAsks);
     if (name.isEmpty())
@@ -576,7 +576,7 @@ void CompositeLinePage::saveAsked(const BetListModel &list)
 
 void CompositeLinePage::Button1Click()
 {
-    const QString name = Dialogs::openFileName(QStringLiteral("Abrir"), QStringLiteral("."), QString());
+    const QString name = Dialogs::openFileName(QString(), QStringLiteral("."), QString());
     if (name.isEmpty())
         return;
     if (!m_setup.names.openSortsPieces) {
