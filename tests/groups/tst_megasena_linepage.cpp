@@ -318,7 +318,11 @@ private slots:
         p->left().clear();
         p->spbExcluiJogosMarcadosClick();   // empty: nothing
 
-        // Box 2 to the left list, sorted once; box 2 ends empty.
+        // Box 2 to the left list, sorted once; box 2 ends empty. An empty box 2 still sorts it.
+        p->left().setLines(compact({"09", "03"}));
+        w->box(2).clear();
+        w->names().press(QStringLiteral("SpeedButton54"));
+        QCOMPARE(lines(p->left()), (QStringList{"03", "09"}));
         p->left().setLines(compact({"09"}));
         fill(w->box(2), {"07 08", "01 02"});
         w->names().press(QStringLiteral("SpeedButton54"));

@@ -478,15 +478,16 @@ void CompositeLinePage::SpeedButton54Click()
     if (m_setup.moveBox < 1 || m_setup.moveBox > m_host.boxCount())
         return;
     BetListModel &source = m_host.box(m_setup.moveBox);
-    if (source.isEmpty())
-        return;
     const qint64 lines = qint64(left().count()) + source.count();
     if (lines > Groups::ListLimit::MaxLines) {
         Dialogs::messageBox(Groups::ListLimit::tooLargeText(lines), Attention);
         return;
     }
-    left().appendLines(source.lines());
-    source.clear();
+    // An empty box moves nothing, and the list is sorted all the same.
+    if (!source.isEmpty()) {
+        left().appendLines(source.lines());
+        source.clear();
+    }
     left().setSorted(true);
     left().setSorted(false);
 }
