@@ -271,15 +271,15 @@ void CompositeCombiner::SaveBox(int number)
 {
     if (m_building)
         return;
-    // No overwrite question; the file is replaced whole or not at all.
-    Groups::SaveListAs(box(number), QStringLiteral("Salvar"), Dialogs::Overwrite::CallerAsks);
+    // The dialog's standard title, no overwrite question; the file is replaced whole or not at all.
+    Groups::SaveListAs(box(number), QString(), Dialogs::Overwrite::CallerAsks);
 }
 
 void CompositeCombiner::OpenBox(int number)
 {
     if (m_building)
         return;
-    const QString name = Dialogs::openFileName(QStringLiteral("Abrir"), QStringLiteral("."), QString());
+    const QString name = Dialogs::openFileName(QString(), QStringLiteral("."), QString());
     if (name.isEmpty())
         return;
     const Groups::CompositeBox &c = m_config->box(number);
