@@ -364,8 +364,6 @@ private:
     QWidget *buildGamesPage();
     Controls::SpeedButton *command(const QString &name, const QString &caption, QWidget *parent,
                                    Controls::Handler handler);
-    void setSpinQuietly(Controls::SpinEdit *spin, int value);
-    void askAndMark(const QString &prompt, bool above);
     void watchHover(QWidget *w);
     int askCount(qint64 available, bool honoursSkip);
     QString attention() const;

@@ -1,7 +1,7 @@
 // The composite combiner's bulk marking tools, pad layouts, pad help and the small pad
 // and box tools; built only for a member whose configuration carries marking tables.
 #include "CompositeCombiner.h"
-#include "CompositeCounters.h"
+#include "CombinerWindowKit.h"
 #include "DataModuleConnection.h"
 #include "BetListModel.h"
 #include "BetListView.h"
@@ -302,7 +302,7 @@ void CompositeCombiner::spb_anterioresClick()
 {
     if (m_building)
         return;
-    if (countersOf(*this).markFromPreviousDraws(gameItem()))
+    if (Groups::countersOf(*this).markFromPreviousDraws(gameItem()))
         syncGrids();
 }
 
