@@ -368,6 +368,9 @@ private:
     int askCount(qint64 available, bool honoursSkip);
     QString attention() const;
     void buildMarkingTools();
+    // A row pick dialog with every row's count shown, asked after "Desmarcar Todas"; nullptr
+    // when the game has no such dialog or the player closed it.
+    RowPickDialog *askEveryRowCount(const char *dialog);
     QString markingHelpText(const QString &controlName) const;
     void showPadPicture();   // "Ajuda" shows the pad's help picture (members that have one)
 
