@@ -1,14 +1,12 @@
 #include "CompositeCombiner.h"
 #include "Controls.h"
 #include "InternalGames.h"
-#include "SimpleGroupCombiner.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "BetSender.h"
 #include "BuildEngine.h"
 #include "CellGrid.h"
 #include "CombinerWindowKit.h"
-#include "CompositeCounters.h"
 #include "CompositeBoxes.h"
 #include "DialogService.h"
 #include "GroupOccurrenceWindow.h"
@@ -219,7 +217,7 @@ void CompositeCombiner::MirrorWholePad()
 {
     if (m_building)
         return;
-    countersOf(*this).clearForMirror();   // the per-game counter held at its minimum
+    Groups::countersOf(*this).clearForMirror();   // the per-game counter held at its minimum
     // Free -> group (in no cell), group or pool -> free, fixed kept: over every number.
     Groups::MirrorParity(m_pad, Groups::Parity::Even);
     Groups::MirrorParity(m_pad, Groups::Parity::Odd);
