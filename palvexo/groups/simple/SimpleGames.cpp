@@ -180,7 +180,7 @@ void SimpleGroupCombiner::openGamesClick()
 {
     if (m_building)
         return;
-    const QString name = Dialogs::openFileName(QStringLiteral("Abrir"), QStringLiteral("."), QString());
+    const QString name = Dialogs::openFileName(QString(), QStringLiteral("."), QString());
     if (name.isEmpty())
         return;
     // The whole file first: a failed read changes nothing.
@@ -213,7 +213,7 @@ void SimpleGroupCombiner::saveList(BetListView *view)
 {
     if (m_building)
         return;
-    Groups::SaveListAs(*view->betList(), QStringLiteral("Salvar em arquivo"), Dialogs::Overwrite::DialogAsks);
+    Groups::SaveListAs(*view->betList(), QString(), Dialogs::Overwrite::DialogAsks);
 }
 
 void SimpleGroupCombiner::saveGamesClick()
