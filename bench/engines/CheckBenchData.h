@@ -1,9 +1,9 @@
 // What the check engine benchmarks share: a results database kept for the whole run and
 // random draws and bets drawn from the repeatable Random source.
 #pragma once
+#include "CheckingProgramConnection.h"
 #include "Games.h"
 #include "Random.h"
-#include "TDM_Rezezizovera.h"
 #include "TestProgramFolder.h"
 #include <QStringList>
 #include <algorithm>

@@ -6,9 +6,9 @@
 #include "BenchMain.h"
 #include "CheckBenchData.h"
 #include "CheckEngines.h"
+#include "CheckingProgramConnection.h"
 #include "Random.h"
 #include "ScriptedDialogs.h"
-#include "TDM_Rezezizovera.h"
 #include "TestProgramFolder.h"
 #include <QCoreApplication>
 #include <QDateTime>

@@ -7,10 +7,10 @@
 #include "BenchMain.h"
 #include "CheckBenchData.h"
 #include "CheckEngines.h"
+#include "CheckingProgramConnection.h"
 #include "CompactLines.h"
 #include "Random.h"
 #include "ScriptedDialogs.h"
-#include "TDM_Rezezizovera.h"
 #include "TFuncoes.h"
 #include "TestProgramFolder.h"
 #include <QCoreApplication>

@@ -40,6 +40,7 @@ struct MockCell {
     QColor colour;
     QString hint;
     QString text;      // labels
+    bool bold = false;
 };
 
 struct BarSpec {

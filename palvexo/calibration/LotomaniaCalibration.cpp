@@ -70,7 +70,7 @@ CalibrationSpec build()
         s.cells.append({OptionCells[i], QRect(optionLefts[i], 363, 16, 11), Black, {}, {}});
     s.labels.append({QStringLiteral("Label_14"), QRect(85, 372, 169, 19), Black, {}, {}});
     s.labels.append({QStringLiteral("Label13"), QRect(84, 392, 169, 57), Black, {},
-                     QStringLiteral("Neste local será impresso\nos númerosjogados em\ncada cartão.")});
+                     QStringLiteral("Neste local será impresso\nos númerosjogados em\ncada cartão."), true});
     s.picture = {QStringLiteral("Image2"), QRect(2, 0, 297, 459), Qt::white, {}, {}};
     s.pictureFollows = {{QStringLiteral("SpinEdit6"), Axis::Top, -1}};
 

@@ -267,6 +267,11 @@ void PlayslipCalibration::build()
             pal.setColor(QPalette::Window, l.colour);
             pal.setColor(QPalette::WindowText, Qt::white);
             label->setPalette(pal);
+            if (l.bold) {
+                QFont f = label->font();
+                f.setBold(true);
+                label->setFont(f);
+            }
         }
 
     for (const QString &name : m_spec.hiddenControls)

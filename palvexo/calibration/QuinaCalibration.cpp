@@ -144,35 +144,35 @@ CalibrationSpec build(bool saoJoao)
                             QStringLiteral("col%1").arg(c), g);
     }
 
-    // Name and numbers lines, in every mode. The A4 sheet holds four playslips of two
-    // bets: each line stays in its own playslip.
+    // Name and numbers lines, in every mode, on flat bars. The A4 sheet holds four playslips
+    // of two bets: each line stays in its own playslip.
     const MarkLayout A4 = MarkLayout::A4;
     const MarkLayout Cut = MarkLayout::PreCut;
     s.bars << labelBar(QStringLiteral("ScrollBar1"), QStringLiteral("TabSheet2"), 403, 410, 403, QStringLiteral("Edit4"),
-                       label(Axis::Top, QStringLiteral("Label_14"), {at(QStringLiteral("QRNome11"), 72)}));
+                       label(Axis::Top, QStringLiteral("Label_14"), {at(QStringLiteral("QRNome11"), 72)}), Qt::Horizontal);
     s.bars << labelBar(QStringLiteral("sbnumerosjogados2"), QStringLiteral("TabSheet2"), 392, 399, 399, QStringLiteral("Edit5"),
                        label(Axis::Top, QStringLiteral("Label13"),
-                             {at(QStringLiteral("QRNumerosJogo1"), 127), at(QStringLiteral("QRNumerosJogo2"), 145)}));
+                             {at(QStringLiteral("QRNumerosJogo1"), 127), at(QStringLiteral("QRNumerosJogo2"), 145)}), Qt::Horizontal);
     {
         const int nameOffsets[4] = {120, 120, 612, 612};
         QList<MarkPlacement> marks;
         for (int k = 1; k <= 4; ++k)
             marks << at(QStringLiteral("QRNome%1").arg(k), nameOffsets[k - 1], A4);
         s.bars << labelBar(QStringLiteral("SBaltNumeracao"), QStringLiteral("TabSheet1"), 365, 379, 379, QStringLiteral("Edit2"),
-                           label(Axis::Top, QStringLiteral("Label5"), marks));
+                           label(Axis::Top, QStringLiteral("Label5"), marks), Qt::Horizontal);
         const int lineOffsets[8] = {70, 88, 70, 88, 605, 623, 605, 623};
         marks.clear();
         for (int k = 1; k <= 8; ++k)
             marks << at(QStringLiteral("QRNumerosJogo%1").arg(k), lineOffsets[k - 1], A4);
         s.bars << labelBar(QStringLiteral("sbnumerosjogados"), QStringLiteral("TabSheet1"), 400, 410, 400, QStringLiteral("Edit3"),
-                           label(Axis::Top, QStringLiteral("Label7"), marks));
+                           label(Axis::Top, QStringLiteral("Label7"), marks), Qt::Horizontal);
     }
     if (!saoJoao) {
         s.bars << labelBar(QStringLiteral("SBaltNumeracao_3"), QStringLiteral("TabSheet6"), 365, 379, 379, QStringLiteral("Edit35"),
-                           label(Axis::Top, QStringLiteral("Label4"), {at(QStringLiteral("QRNome1"), 120, Cut)}));
+                           label(Axis::Top, QStringLiteral("Label4"), {at(QStringLiteral("QRNome1"), 120, Cut)}), Qt::Horizontal);
         s.bars << labelBar(QStringLiteral("sbnumerosjogados_3"), QStringLiteral("TabSheet6"), 400, 410, 400, QStringLiteral("Edit36"),
                            label(Axis::Top, QStringLiteral("Label8"),
-                                 {at(QStringLiteral("QRNumerosJogo1"), 70, Cut), at(QStringLiteral("QRNumerosJogo2"), 88, Cut)}));
+                                 {at(QStringLiteral("QRNumerosJogo1"), 70, Cut), at(QStringLiteral("QRNumerosJogo2"), 88, Cut)}), Qt::Horizontal);
     }
 
     // A load sets the bars in this order.

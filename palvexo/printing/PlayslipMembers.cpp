@@ -204,7 +204,7 @@ PlayslipMember independencia()
     m.groupBox11Caption = "Ímprimir Para Bolão";
     m.spins = {{"SpinEdit6", 47, 0, 100}, {"SpinEdit7", 63, -20, 150}, {"SpinEdit4", 3, 0, 3},
                {"SpinEdit5", 15, -20, 30}, {"SpinEdit8", 1, -20, 20, false}, {"SpinEdit9", 63, -20, 150, false}};
-    m.echoes = {{"Edit2", "332"}, {"Edit3", "360"}, {"Edit4", "275"}, {"Edit5", "336"}, {"Edit30", "332"}, {"Edit31", "360"}};
+    m.echoes = {{"Edit2", "332"}, {"Edit3", "360"}, {"Edit4", "275"}, {"Edit5", "336"}, {"Edit31", "360"}};
     m.markers = {{"Label4", 802}, {"Label13", 350}, {"Label5", 302}, {"Label7", 358}};
     m.preCutEchoes = {"Edit30", "Edit31"};
     m.preCutMarkers = {"Label14", "Label10"};

@@ -1,8 +1,8 @@
 // Start-up slots of the modules shared with the checking program: the shared
 // library knows nothing of Palvexo's start-up, so they register from here.
+#include "CheckingProgramConnection.h"
 #include "StartupRegistry.h"
 #include "TDM_Lotomania.h"
-#include "TDM_Rezezizovera.h"
 
 namespace {
 

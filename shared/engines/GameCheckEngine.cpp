@@ -1,8 +1,8 @@
 // The check engine's creation, the latest contest and its prizes, and reading contests.
 #include "GameCheckEngineParts.h"
+#include "CheckingProgramConnection.h"
 #include "Database.h"
 #include "Random.h"
-#include "TDM_Rezezizovera.h"
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>

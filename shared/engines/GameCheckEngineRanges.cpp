@@ -1,6 +1,6 @@
 // Checks over a range of contests: the advanced check and the Super check.
 #include "GameCheckEngineParts.h"
-#include "TDM_Rezezizovera.h"
+#include "CheckingProgramConnection.h"
 #include <QSet>
 #include <QSqlQuery>
 #include <bit>

@@ -64,6 +64,12 @@ private:
 void TestIndependencia::builtInAndModes()
 {
     QCOMPARE(f->spin("SpinEdit6")->value(), 47);   // the show step's, after the built-in's 4
+    // The show step fills these echo edits only; the pre-cut name's stays empty.
+    const std::pair<const char *, const char *> echoes[] = {{"SBaltNumeracao", "332"}, {"sbnumerosjogados", "360"},
+                                                            {"ScrollBar1", "275"},     {"sbnumerosjogados2", "336"},
+                                                            {"sbnumerosjogados3", "360"}, {"SBaltNumeracao2", ""}};
+    for (const auto &[bar, text] : echoes)
+        QCOMPARE(f->echo(QLatin1String(bar)), QLatin1String(text));
     for (int run = 0; run < 2; ++run) {
         QCOMPARE(f->slip().position("QRDBText_1_1"), (LayoutPoint{237, 73}));
         QCOMPARE(f->slip().position("QRDBText_1_21"), (LayoutPoint{48, 73}));

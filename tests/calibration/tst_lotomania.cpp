@@ -108,6 +108,10 @@ void TestLotomania::zeroZeroAndInertModes()
 
 void TestLotomania::labelBars()
 {
+    // The bet-text block's white text is bold; the name line is empty.
+    auto *block = f->child<QLabel>(f->window, "Label13");
+    QVERIFY(block->font().bold());
+    QVERIFY(block->text().startsWith(QString::fromUtf8("Neste local será impresso")));
     f->scroll("ScrollBar1", 380);
     QCOMPARE(f->slip().top("QRNome11"), 462);
     f->scroll("sbnumerosjogados", 404);

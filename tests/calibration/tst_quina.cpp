@@ -102,6 +102,13 @@ void TestQuina::lineBarsInEveryMode()
 {
     QFETCH(PlayslipWindowId, id);
     GameCalibrationFixture f(id);
+    // Row bars stand upright; column, name and numbers bars lie flat.
+    QCOMPARE(f.calibration->bar("SBdezenasL1")->orientation(), Qt::Vertical);
+    QCOMPARE(f.calibration->bar("SBdezenasLV1")->orientation(), Qt::Horizontal);
+    for (const char *bar : {"ScrollBar1", "sbnumerosjogados2", "SBaltNumeracao", "sbnumerosjogados",
+                            "SBaltNumeracao_3", "sbnumerosjogados_3"})
+        if (f.calibration->bar(QLatin1String(bar)))
+            QCOMPARE(f.calibration->bar(QLatin1String(bar))->orientation(), Qt::Horizontal);
     for (const char *mode : {"rb_configPadrao", "RB_Configurar"}) {
         f.check(mode);
         f.scroll("ScrollBar1", 405);

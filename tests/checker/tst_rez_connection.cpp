@@ -3,12 +3,12 @@
 // window still opens) and reads that see what the main program commits while the
 // checker runs.
 #include "CheckEngines.h"
+#include "CheckingProgramConnection.h"
 #include "ConfIni.h"
 #include "Database.h"
 #include "GuardedApplication.h"
 #include "RezezizoveraProgram.h"
 #include "ScriptedDialogs.h"
-#include "TDM_Rezezizovera.h"
 #include "TFRezezizovera.h"
 #include "TestProgramFolder.h"
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
+#include "CheckingProgramConnection.h"
 #include "GameCheckEngine.h"
-#include "TDM_Rezezizovera.h"
 #include "TestProgramFolder.h"
 
 #include <QStringList>

@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QAbstractProxyModel>
 #include <QFileSystemModel>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -135,6 +137,24 @@ private Q_SLOTS:
         dialog->selectNameFilter(QStringLiteral("Criptografado (*.dat)"));
         Q_EMIT dialog->filterSelected(QStringLiteral("Criptografado (*.dat)"));
         QCOMPARE(dialog->defaultSuffix(), QStringLiteral("dat"));
+    }
+
+    // A file dialog given no title of its own shows the standard one, in Portuguese.
+    void untitledFileDialogsTakeTheStandardTitle()
+    {
+        QTranslator qt;
+        if (!qt.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QSKIP("the Portuguese translation of Qt is not installed");
+        QCoreApplication::installTranslator(&qt);
+        std::unique_ptr<QFileDialog> save(Dialogs::buildFileDialog(nullptr, true, QString(), QStringLiteral("."),
+                                                                   QStringLiteral("txt (*.txt);;apo (*.apo)"), false));
+        std::unique_ptr<QFileDialog> open(Dialogs::buildFileDialog(nullptr, false, QString(), QStringLiteral("."),
+                                                                   QString(), false));
+        const QString saveTitle = save->windowTitle();
+        const QString openTitle = open->windowTitle();
+        QCoreApplication::removeTranslator(&qt);
+        QCOMPARE(saveTitle, QStringLiteral("Salvar como"));
+        QCOMPARE(openTitle, QStringLiteral("Abrir"));
     }
 
     void cancelledInputKeepsTheValue()

@@ -4,7 +4,7 @@
 #include "RezezizoveraProgram.h"
 #include "ScriptedDialogs.h"
 #include "TDM.h"
-#include "TDM_Rezezizovera.h"
+#include "CheckingProgramConnection.h"
 #include "TFRezezizovera.h"
 #include "TFrm_texto.h"
 #include "ConfIni.h"

@@ -242,6 +242,18 @@ private slots:
         QCOMPARE(w->spinDezenasPorJogo->value(), 1);
     }
 
+    // The tab's anchor puts the count dialog's label back itself, whether or not a run hid it.
+    void anchorShowsTheCountLabel()
+    {
+        auto *w = open();
+        w->names().press(QStringLiteral("rb_eliminar30"));
+        FGerarNumJogos->lbQteJogosAGerar->hide();
+        w->names().setChecked(QStringLiteral("RadioButton2"), true);
+        QVERIFY(!FGerarNumJogos->lbQteJogosAGerar->isHidden());
+        QVERIFY(w->names().widget(QStringLiteral("Label30"))->isHidden());
+        QVERIFY(!w->spinNrGrupos->isHidden());
+    }
+
     void guardsAndNoRound()
     {
         auto *w = open();

@@ -123,6 +123,9 @@ private slots:
         f->dialogs->answerText(path);
         w->names().press(QStringLiteral("btn_abrirjogos"));
         QCOMPARE(lines(w->box(1)), (QStringList{"01 05 13 ", "", "05 5 ab cd "}));
+        // The file dialogs have no title of their own: the standard one shows.
+        QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::OpenFile);
+        QCOMPARE(f->dialogs->shown().last().caption, QString());
         QCOMPARE(w->boxLabel(1)->text(), QString::fromUtf8("3 jogos com 3 números"));
         // Cancelled: box and label kept.
         f->dialogs->answerText(QString(), false);
@@ -140,6 +143,8 @@ private slots:
         f->dialogs->answerText(saved);
         w->names().press(QStringLiteral("btnSalvarJogos2"));
         QCOMPARE(readAll(saved), QByteArray("07 08\r\n"));
+        QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::SaveFile);
+        QCOMPARE(f->dialogs->shown().last().caption, QString());
         QVERIFY(!QFile::exists(internalFile()));
 
         // Internal file: missing -> error, box kept; box 1 asks first, boxes 2-4 do not.

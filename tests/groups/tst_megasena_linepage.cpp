@@ -318,7 +318,11 @@ private slots:
         p->left().clear();
         p->spbExcluiJogosMarcadosClick();   // empty: nothing
 
-        // Box 2 to the left list, sorted once; box 2 ends empty.
+        // Box 2 to the left list, sorted once; box 2 ends empty. An empty box 2 still sorts it.
+        p->left().setLines(compact({"09", "03"}));
+        w->box(2).clear();
+        w->names().press(QStringLiteral("SpeedButton54"));
+        QCOMPARE(lines(p->left()), (QStringList{"03", "09"}));
         p->left().setLines(compact({"09"}));
         fill(w->box(2), {"07 08", "01 02"});
         w->names().press(QStringLiteral("SpeedButton54"));
@@ -417,6 +421,12 @@ private slots:
         f->dialogs->answerText(ProgramFolder::file(QStringLiteral("no/such/folder/x.txt")));
         p->SpeedButton49Click();
         QCOMPARE(f->dialogs->shown().size(), 2);   // the save dialog, then the error box
+        QCOMPARE(f->dialogs->shown().first().caption, QString());   // the standard title
+        f->dialogs->clear();
+        f->dialogs->answerText(QString(), false);
+        p->Button1Click();
+        QCOMPARE(f->dialogs->shown().first().kind, Dialogs::Kind::OpenFile);
+        QCOMPARE(f->dialogs->shown().first().caption, QString());
         // The internal file into the left list.
         {
             QFile file(ProgramFolder::file(QStringLiteral("matrizlot.txt")));

@@ -58,11 +58,19 @@ private slots:
         QCOMPARE(w->padButtons()->numberColor(59), Blue);
         QCOMPARE(w->padButtons()->numberColor(60), Blue);
         QVERIFY(!w->sb_desmarcar->isVisible());
+        // The fixed-first radio leaves "Desmarcar Todas" as the mode before it left it.
         w->rdoEscolherFixas->setChecked(true);
         QVERIFY(w->btnMarcarRestantes->isVisible());
+        QVERIFY(!w->sb_desmarcar->isVisible());
         w->rdoMontagemManual->setChecked(true);
         QVERIFY(!w->btnMarcarRestantes->isVisible());
         QVERIFY(w->sb_desmarcar->isVisible());
+        w->rdoEscolherFixas->setChecked(true);
+        QVERIFY(w->sb_desmarcar->isVisible());
+        QVERIFY(w->btnMarcarRestantes->isVisible());
+        w->rdoSortearDezenas->setChecked(true);
+        QVERIFY(!w->sb_desmarcar->isVisible());
+        QVERIFY(!w->btnMarcarRestantes->isVisible());
     }
 
     void mirrors()

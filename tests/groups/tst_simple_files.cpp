@@ -43,6 +43,8 @@ private slots:
         w->ListBoxJogos->betList()->add(QStringLiteral("earlier"));
         f->dialogs->answerText(file);
         w->openButton->Click();
+        QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::OpenFile);
+        QCOMPARE(f->dialogs->shown().last().caption, QString());   // the standard title
         QCOMPARE(lines(w->ListBoxJogos), (QStringList{"earlier", "01 05 13 ", "", "01 02 ", "xy "}));
         QCOMPARE(w->lbNumJogos->text(), QString::fromUtf8("5 jogos com 2 números por jogo"));
 
@@ -79,6 +81,7 @@ private slots:
         f->dialogs->answerText(f->folder->file("salvo"));
         w->saveButton->Click();
         QCOMPARE(f->dialogs->shown().first().kind, Dialogs::Kind::SaveFile);
+        QCOMPARE(f->dialogs->shown().first().caption, QString());   // the standard title
         QCOMPARE(f->folder->readFile("salvo.txt"), QByteArray("01 02 03\r\na\xE7\xE3o\r\n"));
 
         // A folder that cannot be written (here: one that is not there): an error box,

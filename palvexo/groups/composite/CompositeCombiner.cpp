@@ -1,14 +1,12 @@
 #include "CompositeCombiner.h"
 #include "Controls.h"
 #include "InternalGames.h"
-#include "SimpleGroupCombiner.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "BetSender.h"
 #include "BuildEngine.h"
 #include "CellGrid.h"
 #include "CombinerWindowKit.h"
-#include "CompositeCounters.h"
 #include "CompositeBoxes.h"
 #include "DialogService.h"
 #include "GroupOccurrenceWindow.h"
@@ -208,7 +206,7 @@ QString CompositeCombiner::padHelpText()
 
 QString CompositeCombiner::autoReliefTip()
 {
-    return QStringLiteral("clique aqui para colocar,os componentes em auto relevo");
+    return Groups::AutoReliefTip();
 }
 
 QString CompositeCombiner::videosTip()
@@ -346,10 +344,10 @@ void CompositeCombiner::FormShow()
     if (tabsemiprontos)
         PageControl2->setCurrentWidget(tabsemiprontos);
     ShowMainControls({QLatin1String(m_config->mainBar), QLatin1String(m_config->sidePanelButton)});
-    countersOf(*this).freeEveryNumber();
+    Groups::countersOf(*this).freeEveryNumber();
     boxLabel(1)->clear();
     rdoLoteriaItem->setChecked(true);   // runs the game set-up
-    countersOf(*this).boldGrids(Groups::CombinerPad::toQColor(0x0000FF), Groups::CombinerPad::toQColor(0x008000));
+    Groups::countersOf(*this).boldGrids(Groups::CombinerPad::toQColor(0x0000FF), Groups::CombinerPad::toQColor(0x008000));
     PageControl1->setCurrentWidget(TabConfigs);
 }
 
@@ -361,7 +359,7 @@ void CompositeCombiner::FormClose()
 void CompositeCombiner::rdoSelecionaLoteriaClick()
 {
     ClearNumberPad();
-    countersOf(*this).setUpGame(this, gameItem(), m_config->item, m_config->minPerGame,
+    Groups::countersOf(*this).setUpGame(this, gameItem(), m_config->item, m_config->minPerGame,
                                 m_config->maxPerGame > 0 ? m_config->maxPerGame : m_config->numberCount,
                                 m_config->numberCount);
     pnlCtrlNrs->setEnabled(true);
@@ -372,12 +370,7 @@ void CompositeCombiner::rdoSelecionaLoteriaClick()
 
 void CompositeCombiner::syncGrids()
 {
-    countersOf(*this).syncGrids();
-}
-
-void CompositeCombiner::setSpinQuietly(Controls::SpinEdit *spin, int value)
-{
-    Groups::SetSpinQuietly(spin, value);
+    Groups::countersOf(*this).syncGrids();
 }
 
 void CompositeCombiner::btnPedraClick(QObject *sender)
@@ -398,7 +391,7 @@ void CompositeCombiner::SetNumberState(int n, int mode)
 
 void CompositeCombiner::ClearNumberPad()
 {
-    countersOf(*this).clearPad();
+    Groups::countersOf(*this).clearPad();
     if (m_config->clearPadEmptiesBox1)
         box(1).clear();
     sttContaPedras->clear();
@@ -417,17 +410,17 @@ void CompositeCombiner::btnLimparClick()
 
 void CompositeCombiner::spinFixasChange()
 {
-    countersOf(*this).fixedCountChanged();
+    Groups::countersOf(*this).fixedCountChanged();
 }
 
 void CompositeCombiner::spinNrPedrasChange()
 {
-    countersOf(*this).groupSizeChanged();
+    Groups::countersOf(*this).groupSizeChanged();
 }
 
 void CompositeCombiner::spinNrGruposChange()
 {
-    countersOf(*this).groupCountChanged(false);
+    Groups::countersOf(*this).groupCountChanged(false);
 }
 
 void CompositeCombiner::spinFixasExit(QObject *sender)
@@ -525,19 +518,14 @@ void CompositeCombiner::btnMarcarImparesClick()
     m_pad.markOdds();
 }
 
-void CompositeCombiner::askAndMark(const QString &prompt, bool above)
-{
-    Groups::AskAndMarkPad(m_pad, prompt, above);
-}
-
 void CompositeCombiner::btnMarcarAcimaClick()
 {
-    askAndMark(QStringLiteral("Dezenas acima de:"), true);
+    Groups::AskAndMarkPad(m_pad, true);
 }
 
 void CompositeCombiner::btnMarcarAbaixoClick()
 {
-    askAndMark(QStringLiteral("Dezenas abaixo de:"), false);
+    Groups::AskAndMarkPad(m_pad, false);
 }
 
 void CompositeCombiner::autorelevoClick()
@@ -547,8 +535,7 @@ void CompositeCombiner::autorelevoClick()
 
 void CompositeCombiner::applyRelief(bool raised)
 {
-    for (Controls::SpeedButton *b : findChildren<Controls::SpeedButton *>())
-        Controls::setAutoRaise(b, !raised);
+    Groups::ApplyRelief(this, raised);
 }
 
 void CompositeCombiner::spb_videosClick()

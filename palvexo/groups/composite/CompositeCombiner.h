@@ -364,12 +364,13 @@ private:
     QWidget *buildGamesPage();
     Controls::SpeedButton *command(const QString &name, const QString &caption, QWidget *parent,
                                    Controls::Handler handler);
-    void setSpinQuietly(Controls::SpinEdit *spin, int value);
-    void askAndMark(const QString &prompt, bool above);
     void watchHover(QWidget *w);
     int askCount(qint64 available, bool honoursSkip);
     QString attention() const;
     void buildMarkingTools();
+    // A row pick dialog with every row's count shown, asked after "Desmarcar Todas"; nullptr
+    // when the game has no such dialog or the player closed it.
+    RowPickDialog *askEveryRowCount(const char *dialog);
     QString markingHelpText(const QString &controlName) const;
     void showPadPicture();   // "Ajuda" shows the pad's help picture (members that have one)
 

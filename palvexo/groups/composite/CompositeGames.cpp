@@ -1,14 +1,12 @@
 #include "CompositeCombiner.h"
 #include "Controls.h"
 #include "InternalGames.h"
-#include "SimpleGroupCombiner.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "BetSender.h"
 #include "BuildEngine.h"
 #include "CellGrid.h"
 #include "CombinerWindowKit.h"
-#include "CompositeCounters.h"
 #include "CompositeBoxes.h"
 #include "DialogService.h"
 #include "GroupOccurrenceWindow.h"
@@ -219,7 +217,7 @@ void CompositeCombiner::MirrorWholePad()
 {
     if (m_building)
         return;
-    countersOf(*this).clearForMirror();   // the per-game counter held at its minimum
+    Groups::countersOf(*this).clearForMirror();   // the per-game counter held at its minimum
     // Free -> group (in no cell), group or pool -> free, fixed kept: over every number.
     Groups::MirrorParity(m_pad, Groups::Parity::Even);
     Groups::MirrorParity(m_pad, Groups::Parity::Odd);
@@ -271,15 +269,15 @@ void CompositeCombiner::SaveBox(int number)
 {
     if (m_building)
         return;
-    // No overwrite question; the file is replaced whole or not at all.
-    Groups::SaveListAs(box(number), QStringLiteral("Salvar"), Dialogs::Overwrite::CallerAsks);
+    // The dialog's standard title, no overwrite question; the file is replaced whole or not at all.
+    Groups::SaveListAs(box(number), QString(), Dialogs::Overwrite::CallerAsks);
 }
 
 void CompositeCombiner::OpenBox(int number)
 {
     if (m_building)
         return;
-    const QString name = Dialogs::openFileName(QStringLiteral("Abrir"), QStringLiteral("."), QString());
+    const QString name = Dialogs::openFileName(QString(), QStringLiteral("."), QString());
     if (name.isEmpty())
         return;
     const Groups::CompositeBox &c = m_config->box(number);

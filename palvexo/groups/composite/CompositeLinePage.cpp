@@ -478,15 +478,16 @@ void CompositeLinePage::SpeedButton54Click()
     if (m_setup.moveBox < 1 || m_setup.moveBox > m_host.boxCount())
         return;
     BetListModel &source = m_host.box(m_setup.moveBox);
-    if (source.isEmpty())
-        return;
     const qint64 lines = qint64(left().count()) + source.count();
     if (lines > Groups::ListLimit::MaxLines) {
         Dialogs::messageBox(Groups::ListLimit::tooLargeText(lines), Attention);
         return;
     }
-    left().appendLines(source.lines());
-    source.clear();
+    // An empty box moves nothing, and the list is sorted all the same.
+    if (!source.isEmpty()) {
+        left().appendLines(source.lines());
+        source.clear();
+    }
     left().setSorted(true);
     left().setSorted(false);
 }
@@ -564,7 +565,7 @@ void CompositeLinePage::save(const BetListModel &list, const QString &fileName)
 void CompositeLinePage::saveAsked(const BetListModel &list)
 {
     // Replaced without a question, whole or not at all.
-    QString name = Dialogs::saveFileName(QStringLiteral("Salvar"), QStringLiteral("."),
+    QString name = Dialogs::saveFileName(QString(), QStringLiteral("."),
                                          QStringLiteral("txt (*.txt);;apo (*.apo)"), QString(),
                                          Dialogs::Overwrite::CallerAsks);
     if (name.isEmpty())
@@ -576,7 +577,7 @@ void CompositeLinePage::saveAsked(const BetListModel &list)
 
 void CompositeLinePage::Button1Click()
 {
-    const QString name = Dialogs::openFileName(QStringLiteral("Abrir"), QStringLiteral("."), QString());
+    const QString name = Dialogs::openFileName(QString(), QStringLiteral("."), QString());
     if (name.isEmpty())
         return;
     if (!m_setup.names.openSortsPieces) {

@@ -1,7 +1,7 @@
 // The composite combiner's bulk marking tools, pad layouts, pad help and the small pad
 // and box tools; built only for a member whose configuration carries marking tables.
 #include "CompositeCombiner.h"
-#include "CompositeCounters.h"
+#include "CombinerWindowKit.h"
 #include "DataModuleConnection.h"
 #include "BetListModel.h"
 #include "BetListView.h"
@@ -302,7 +302,7 @@ void CompositeCombiner::spb_anterioresClick()
 {
     if (m_building)
         return;
-    if (countersOf(*this).markFromPreviousDraws(gameItem()))
+    if (Groups::countersOf(*this).markFromPreviousDraws(gameItem()))
         syncGrids();
 }
 
@@ -391,13 +391,11 @@ void CompositeCombiner::spbRegionClick(int index)
         SetNumberState(n, Groups::CombinerPad::Pool);
 }
 
-void CompositeCombiner::SpeedButton19Click()
+RowPickDialog *CompositeCombiner::askEveryRowCount(const char *dialog)
 {
-    if (m_building)
-        return;
-    RowPickDialog *d = rowPickDialog(m_config->marking->rowDialog);
+    RowPickDialog *d = rowPickDialog(dialog);
     if (!d)
-        return;
+        return nullptr;
     d->perRow->show();
     d->equal->show();
     for (int r = 2; r <= 5; ++r)
@@ -406,6 +404,16 @@ void CompositeCombiner::SpeedButton19Click()
     btnDesmarcarTodasClick();
     // Closed by the close box, the dialog answered nothing (its last confirmation is stale).
     if (d->exec() != QDialog::Accepted)
+        return nullptr;
+    return d;
+}
+
+void CompositeCombiner::SpeedButton19Click()
+{
+    if (m_building)
+        return;
+    RowPickDialog *d = askEveryRowCount(m_config->marking->rowDialog);
+    if (!d)
         return;
     Random::OneReseedScope once;
     const auto &rows = m_config->marking->rows;
@@ -421,16 +429,8 @@ void CompositeCombiner::SpeedButton23Click()
 {
     if (m_building)
         return;
-    RowPickDialog *d = rowPickDialog(m_config->marking->quadraDialog);
+    RowPickDialog *d = askEveryRowCount(m_config->marking->quadraDialog);
     if (!d)
-        return;
-    d->perRow->show();
-    d->equal->show();
-    for (int r = 2; r <= 5; ++r)
-        if (Controls::SpinEdit *s = d->rowSpin(r))
-            s->show();
-    btnDesmarcarTodasClick();
-    if (d->exec() != QDialog::Accepted)
         return;
     Random::OneReseedScope once;
     const auto &quadras = m_config->marking->quadras;

@@ -1,14 +1,12 @@
 #include "CompositeCombiner.h"
 #include "Controls.h"
 #include "InternalGames.h"
-#include "SimpleGroupCombiner.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "BetSender.h"
 #include "BuildEngine.h"
 #include "CellGrid.h"
 #include "CombinerWindowKit.h"
-#include "CompositeCounters.h"
 #include "CompositeBoxes.h"
 #include "DialogService.h"
 #include "GroupOccurrenceWindow.h"
@@ -185,31 +183,24 @@ QWidget *CompositeCombiner::buildConfigPage()
     auto *middle = new QVBoxLayout;
     m_middle = middle;
     columns->addLayout(middle);
-    rdoSelecionaLoteria = new QGroupBox(QStringLiteral("Selecionar loteria:"), page);
-    rdoSelecionaLoteria->setObjectName(QStringLiteral("rdoSelecionaLoteria"));
-    auto *rl = new QHBoxLayout(rdoSelecionaLoteria);
-    rdoLoteriaItem = new Controls::RadioButton(QLatin1String(m_config->item), rdoSelecionaLoteria);
-    rdoLoteriaItem->setObjectName(QStringLiteral("rdoLoteriaItem"));
-    rdoLoteriaItem->onClick = [this] { rdoSelecionaLoteriaClick(); };
-    rl->addWidget(rdoLoteriaItem);
+    const Groups::GameBox game =
+        Groups::NewGameBox(page, m_config->item, Qt::Horizontal, [this] { rdoSelecionaLoteriaClick(); });
+    rdoSelecionaLoteria = game.box;
+    rdoLoteriaItem = game.item;
+    QBoxLayout *rl = game.layout;
     spb_videos = command(QStringLiteral("spb_videos"), utf8("Vídeos"), rdoSelecionaLoteria, [this] { spb_videosClick(); });
     spb_videos->setToolTip(videosTip());
     rl->addWidget(spb_videos);
     middle->addWidget(rdoSelecionaLoteria);
 
-    gboxMontagemGrupos = new QGroupBox(QStringLiteral("Preencimento dos Grupos: "), page);
-    gboxMontagemGrupos->setObjectName(QStringLiteral("gboxMontagemGrupos"));
-    auto *gl = new QGridLayout(gboxMontagemGrupos);
-    rdoMontagemManual = new Controls::RadioButton(QStringLiteral("Preenchimento manual"), gboxMontagemGrupos);
-    rdoMontagemManual->setObjectName(QStringLiteral("rdoMontagemManual"));
-    rdoMontagemManual->setChecked(true);
-    rdoSortearDezenas =
-        new Controls::RadioButton(utf8("Escolher dezenas automáticamente  para sorteio"), gboxMontagemGrupos);
-    rdoSortearDezenas->setObjectName(QStringLiteral("rdoSortearDezenas"));
+    const Groups::FillingBox filling = Groups::NewFillingBox(
+        page, utf8("Escolher dezenas automáticamente  para sorteio"), [this] { rdoMontagemManualClick(); });
+    gboxMontagemGrupos = filling.box;
+    rdoMontagemManual = filling.manual;
+    rdoSortearDezenas = filling.pool;
+    QGridLayout *gl = filling.grid;
     rdoEscolherFixas = new Controls::RadioButton(QStringLiteral("Escolher dezenas FIXAS para sorteio"), gboxMontagemGrupos);
     rdoEscolherFixas->setObjectName(QStringLiteral("rdoEscolherFixas"));
-    rdoMontagemManual->onClick = [this] { rdoMontagemManualClick(); };
-    rdoSortearDezenas->onClick = [this] { rdoMontagemManualClick(); };
     rdoEscolherFixas->onClick = [this] { rdoEscolherFixasClick(); };
     btnSortearGrupos = command(QStringLiteral("btnSortearGrupos"), QStringLiteral("Sortear"), gboxMontagemGrupos,
                                [this] { btnSortearGruposClick(); });
@@ -218,14 +209,9 @@ QWidget *CompositeCombiner::buildConfigPage()
     gl->addWidget(rdoSortearDezenas, 1, 0, 1, 2);
     gl->addWidget(rdoEscolherFixas, 2, 0, 1, 2);
     gl->addWidget(btnSortearGrupos, 3, 0);
-    autorelevo = new Controls::CheckBox(QStringLiteral("Auto Relevo"), gboxMontagemGrupos);
-    autorelevo->setObjectName(QStringLiteral("autorelevo"));
-    autorelevo->setToolTip(autoReliefTip());
-    autorelevo->onClick = [this] { autorelevoClick(); };
+    autorelevo = Groups::NewAutoReliefBox(gboxMontagemGrupos, [this] { autorelevoClick(); });
     gl->addWidget(autorelevo, 3, 1);
-    ajuda = new Controls::CheckBox(QStringLiteral("Ajuda"), gboxMontagemGrupos);
-    ajuda->setObjectName(QStringLiteral("ajuda"));
-    ajuda->onClick = [this] { ajudaClick(); };
+    ajuda = Groups::NewHelpSwitch(gboxMontagemGrupos, [this] { ajudaClick(); });
     gl->addWidget(ajuda, 4, 1);
     middle->addWidget(gboxMontagemGrupos);
 
@@ -241,26 +227,14 @@ QWidget *CompositeCombiner::buildConfigPage()
     spinNrPedras = spins.spinNrPedras;
     spinNrGrupos = spins.spinNrGrupos;
     spinDezenasPorJogo = spins.spinDezenasPorJogo;
-    spinFixas->onChange = [this] { spinFixasChange(); };
-    spinNrPedras->onChange = [this] { spinNrPedrasChange(); };
-    spinNrGrupos->onChange = [this] { spinNrGruposChange(); };
-    spinDezenasPorJogo->onChange = [this] { spinNrGruposChange(); };
+    Groups::ListenToCounters(*this);
     middle->addWidget(pnlCtrlNrs);
 
-    pnlAuxSorteio = new QWidget(page);
-    pnlAuxSorteio->setObjectName(QStringLiteral("pnlAuxSorteio"));
-    auto *al = new QGridLayout(pnlAuxSorteio);
-    al->setContentsMargins(0, 0, 0, 0);
-    auto mark = [this, al](const char *name, const char *caption, int row, int col, void (CompositeCombiner::*h)()) {
-        auto *b = command(QLatin1String(name), utf8(caption), pnlAuxSorteio, [this, h] { (this->*h)(); });
-        al->addWidget(b, row, col);
-    };
-    mark("btnMarcarTodas", "Marcar Todas", 0, 0, &CompositeCombiner::btnMarcarTodasClick);
-    mark("btnDesmarcarTodas", "Desmarcar Todas", 0, 1, &CompositeCombiner::btnDesmarcarTodasClick);
-    mark("btnMarcarPares", "Marcar Pares", 1, 0, &CompositeCombiner::btnMarcarParesClick);
-    mark("btnMarcarImpares", "Marcar Impares", 1, 1, &CompositeCombiner::btnMarcarImparesClick);
-    mark("btnMarcarAcima", "Marcar acima de ", 2, 0, &CompositeCombiner::btnMarcarAcimaClick);
-    mark("btnMarcarAbaixo", "Marcar abaixo de", 2, 1, &CompositeCombiner::btnMarcarAbaixoClick);
+    pnlAuxSorteio = Groups::NewMarkingPanel(page, [this](QWidget *panel, const QString &name, const QString &caption,
+                                                         Groups::MarkingCommand c) {
+                        const auto h = Groups::MarkingHandlers<CompositeCombiner>[c];
+                        return command(name, caption, panel, [this, h] { (this->*h)(); });
+                    }).panel;
     Groups::HideKeepingRoom(pnlAuxSorteio);
     middle->addWidget(pnlAuxSorteio);
 
@@ -448,9 +422,6 @@ QWidget *CompositeCombiner::buildGamesPage()
 void CompositeCombiner::watchHover(QWidget *w)
 {
     const QString name = w->objectName();
-    if (name.isEmpty() || helpText(name).isEmpty())
-        return;
-    m_hoverNames.insert(w, name);
-    w->setMouseTracking(true);
-    w->installEventFilter(this);
+    if (!name.isEmpty() && Groups::WatchForHelp(w, this, helpText(name)))
+        m_hoverNames.insert(w, name);
 }

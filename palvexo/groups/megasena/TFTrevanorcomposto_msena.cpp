@@ -565,12 +565,15 @@ void TFTrevanorcomposto_msena::buildPadTools()
     }
     ql->setRowStretch(3, 1);
 
-    // Mode tools follow the filling mode; the core's handlers run first.
+    // Mode tools follow the filling mode; the core's handlers run first. "Desmarcar Todas"
+    // follows the manual and draw radios only: the fixed-first radio leaves it as it was.
     for (Controls::RadioButton *r : {rdoMontagemManual, rdoSortearDezenas, rdoEscolherFixas}) {
         Controls::Handler base = r->onClick;
-        r->onClick = [this, base](QObject *sender) {
+        const bool fixedFirst = r == rdoEscolherFixas;
+        r->onClick = [this, base, fixedFirst](QObject *sender) {
             base(sender);
-            sb_desmarcar->setVisible(rdoMontagemManual->isChecked());
+            if (!fixedFirst)
+                sb_desmarcar->setVisible(rdoMontagemManual->isChecked());
             btnMarcarRestantes->setVisible(isFixedFirstMode());
         };
     }

@@ -1,41 +1,23 @@
+// The simple group combiner: its five members, the hover help, the window's events, the pad
+// and counters' handlers and the contest box.
 #include "SimpleGroupCombiner.h"
-#include "Controls.h"
 #include "BetListModel.h"
 #include "BetListView.h"
-#include "CellGrid.h"
+#include "BuildEngine.h"
 #include "CombinerWindowKit.h"
+#include "Controls.h"
 #include "Database.h"
 #include "DialogService.h"
 #include "NumberPad.h"
-#include "PlayerFile.h"
 #include "RowSet.h"
 #include "TDM.h"
-#include "TFAnteriores.h"
-#include "BetSender.h"
-#include "BuildEngine.h"
-#include "GameFilterPanel.h"
-#include "GroupOccurrenceWindow.h"
-#include "LongLoop.h"
-#include "Random.h"
 #include "TDM_Lotomania.h"
-#include "TFGerarNumJogos.h"
 #include "ToolWindows.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QTabBar>
-
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QMdiSubWindow>
-#include <QMouseEvent>
-#include <QScrollArea>
+#include <QEvent>
+#include <QLineEdit>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -129,12 +111,6 @@ const QHash<QString, QString> &referenceHelp()
     return texts;
 }
 
-Groups::PadCounters countersOf(SimpleGroupCombiner &w)
-{
-    return {w.pad(), w.padButtons(), w.gridFixas, w.gridGrupos,
-            w.spinFixas, w.spinNrPedras, w.spinNrGrupos, w.spinDezenasPorJogo};
-}
-
 } // namespace
 
 const SimpleCombinerMember &simpleCombinerMember(GameCode game)
@@ -186,7 +162,7 @@ QString SimpleGroupCombiner::helpBoxTip()
 
 QString SimpleGroupCombiner::autoReliefTip()
 {
-    return QStringLiteral("clique aqui para colocar,os componentes em auto relevo");
+    return Groups::AutoReliefTip();
 }
 
 QString SimpleGroupCombiner::helpText(const QString &controlName) const
@@ -196,306 +172,6 @@ QString SimpleGroupCombiner::helpText(const QString &controlName) const
     if (controlName.startsWith(QLatin1String("btnPedra"), Qt::CaseInsensitive))
         return padHelpText();
     return referenceHelp().value(controlName);
-}
-
-// ------------------------------------------------------------------ building
-
-Controls::SpeedButton *SimpleGroupCombiner::command(const QString &name, const QString &caption, QWidget *parent,
-                                                    void (SimpleGroupCombiner::*handler)())
-{
-    auto *b = Groups::NewCommandButton(name, caption, parent, 72);
-    if (handler)
-        b->onClick = [this, handler] { (this->*handler)(); };
-    return b;
-}
-
-void SimpleGroupCombiner::buildControls()
-{
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(4, 4, 4, 4);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    outer->addWidget(PageControl1);
-
-    TabConfigs = buildConfigPage();
-    PageControl1->addTab(TabConfigs, utf8("Configurações"));
-    TabJogos = buildGamesPage();
-    PageControl1->addTab(TabJogos, QStringLiteral("Jogos"));
-    TabFiltros = new QWidget;
-    TabFiltros->setObjectName(QStringLiteral("TabFiltros"));
-    auto *fl = new QVBoxLayout(TabFiltros);
-    filters = new GameFilterPanel(ListBoxJogos, TabFiltros);
-    fl->addWidget(filters);
-    filters->onListChanged = [this] { GameCountText(); };
-    if (m_member->game == GameCode::Lotofacil)
-        filters->onNumbersRemoved = [this] { PageControl1->setCurrentWidget(TabJogos); };
-    afterBuild = [this] { filters->UntickKinds(); };
-    PageControl1->addTab(TabFiltros, QStringLiteral("Filtros"));
-    TabEspelho = buildMirrorPage();
-    PageControl1->addTab(TabEspelho, QStringLiteral("Espelho"));
-
-    for (QWidget *w : findChildren<QWidget *>())
-        watchHover(w);
-}
-
-QWidget *SimpleGroupCombiner::buildConfigPage()
-{
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("TabConfigs"));
-    auto *columns = new QHBoxLayout(page);
-
-    // Left: the pad, the fixed row and the groups.
-    auto *left = new QVBoxLayout;
-    columns->addLayout(left);
-    auto *padRow = new QHBoxLayout;
-    left->addLayout(padRow);
-    m_padButtons = Groups::AddPadButtons(Groups::PadButtonOptions(100), page, padRow,
-                                         [this](QObject *b) { btnPedraClick(b); });
-    if (m_member->padHelp) {
-        spb_espelho = command(QStringLiteral("spb_espelho"), QStringLiteral("Espelho"), page,
-                              &SimpleGroupCombiner::spb_espelhoClick);
-        padRow->addWidget(spb_espelho, 0, Qt::AlignTop);
-    }
-    padRow->addStretch();
-
-    const Groups::PadGridBoxes grids = Groups::AddPadGrids(page, left, m_pad, "lblFixas", "lblGrupos");
-    gridFixas = grids.gridFixas;
-    gridGrupos = grids.gridGrupos;
-    gridFixas->setTextColour(m_pad.colourOf(nsFixed));
-    gridGrupos->setTextColour(m_pad.colourOf(nsInGroup));
-    left->addStretch();
-
-    // Right: game, filling mode, counters, count text and commands.
-    auto *right = new QVBoxLayout;
-    columns->addLayout(right);
-
-    rdoSelecionaLoteria = new QGroupBox(QStringLiteral("Selecionar loteria:"), page);
-    rdoSelecionaLoteria->setObjectName(QStringLiteral("rdoSelecionaLoteria"));
-    auto *rl = new QVBoxLayout(rdoSelecionaLoteria);
-    rdoLoteriaItem = new Controls::RadioButton(QLatin1String(m_member->item), rdoSelecionaLoteria);
-    rdoLoteriaItem->setObjectName(QStringLiteral("rdoLoteriaItem"));
-    rdoLoteriaItem->onClick = [this] { rdoSelecionaLoteriaClick(); };
-    rl->addWidget(rdoLoteriaItem);
-    right->addWidget(rdoSelecionaLoteria);
-
-    gboxMontagemGrupos = new QGroupBox(QStringLiteral("Preencimento dos Grupos: "), page);
-    gboxMontagemGrupos->setObjectName(QStringLiteral("gboxMontagemGrupos"));
-    auto *gl = new QGridLayout(gboxMontagemGrupos);
-    rdoMontagemManual = new Controls::RadioButton(QStringLiteral("Preenchimento manual"), gboxMontagemGrupos);
-    rdoMontagemManual->setObjectName(QStringLiteral("rdoMontagemManual"));
-    rdoMontagemManual->setChecked(true);
-    rdoSortearDezenas = new Controls::RadioButton(QStringLiteral("Escolher dezenas para sorteio"), gboxMontagemGrupos);
-    rdoSortearDezenas->setObjectName(QStringLiteral("rdoSortearDezenas"));
-    rdoMontagemManual->onClick = [this] { rdoMontagemManualClick(); };
-    rdoSortearDezenas->onClick = [this] { rdoMontagemManualClick(); };
-    btnSortearGrupos = command(QStringLiteral("btnSortearGrupos"), QStringLiteral("Sortear"), gboxMontagemGrupos,
-                               &SimpleGroupCombiner::btnSortearGruposClick);
-    btnSortearGrupos->setEnabled(false);
-    autorelevo = new Controls::CheckBox(QStringLiteral("Auto Relevo"), gboxMontagemGrupos);
-    autorelevo->setObjectName(QStringLiteral("autorelevo"));
-    autorelevo->setToolTip(autoReliefTip());
-    autorelevo->onClick = [this] { autorelevoClick(); };
-    gl->addWidget(rdoMontagemManual, 0, 0);
-    gl->addWidget(rdoSortearDezenas, 1, 0);
-    gl->addWidget(btnSortearGrupos, 1, 1);
-    gl->addWidget(autorelevo, 2, 0);
-    if (m_member->padHelp) {
-        ajuda = new Controls::CheckBox(QStringLiteral("Ajuda"), gboxMontagemGrupos);
-        ajuda->setObjectName(QStringLiteral("ajuda"));
-        ajuda->setToolTip(helpBoxTip());
-        ajuda->onClick = [this] { ajudaClick(); };
-        gl->addWidget(ajuda, 2, 1);
-    }
-    if (m_member->equalTo50) {
-        CheckBox1 = new Controls::CheckBox(QStringLiteral("Igual A  50 Clique Aqui"), gboxMontagemGrupos);
-        CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-        CheckBox1->onClick = [this] { CheckBox1Click(); };
-        gl->addWidget(CheckBox1, 3, 0, 1, 2);
-    }
-    right->addWidget(gboxMontagemGrupos);
-
-    pnlCtrlNrs = new QWidget(page);
-    pnlCtrlNrs->setObjectName(QStringLiteral("pnlCtrlNrs"));
-    auto *cl = new QGridLayout(pnlCtrlNrs);
-    cl->setContentsMargins(0, 0, 0, 0);
-    const Groups::CounterSpins spins = Groups::AddCounterSpins(
-        pnlCtrlNrs, cl, {0, 0, 0, 0}, false, [this](QObject *sender) { spinFixasExit(sender); });
-    spinFixas = spins.spinFixas;
-    spinNrPedras = spins.spinNrPedras;
-    spinNrGrupos = spins.spinNrGrupos;
-    spinDezenasPorJogo = spins.spinDezenasPorJogo;
-    // Bounds before the handlers, so the first values run nothing.
-    spinNrPedras->setMaxValue(m_member->numberCount);
-    spinNrGrupos->setMaxValue(m_member->numberCount);
-    spinDezenasPorJogo->setMinValue(2);
-    spinDezenasPorJogo->setMaxValue(m_member->maxPerGame);
-    spinFixas->setMaxValue(m_member->maxPerGame);
-    spinDezenasPorJogo->setValue(2);
-    spinFixas->onChange = [this] { spinFixasChange(); };
-    spinNrPedras->onChange = [this] { spinNrPedrasChange(); };
-    spinNrGrupos->onChange = [this] { spinNrGruposChange(); };
-    spinDezenasPorJogo->onChange = [this] { spinNrGruposChange(); };
-    right->addWidget(pnlCtrlNrs);
-
-    sttContaPedras = new QLabel(QStringLiteral("Nenhuma dezena marcada"), page);
-    sttContaPedras->setObjectName(QStringLiteral("sttContaPedras"));
-    sttContaPedras->setFrameShape(QFrame::StyledPanel);
-    sttContaPedras->setMinimumWidth(200);
-    right->addWidget(sttContaPedras);
-
-    pnlBottom = new QWidget(page);
-    pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
-    auto *bl = new QVBoxLayout(pnlBottom);
-    bl->setContentsMargins(0, 0, 0, 0);
-    auto *commands = new QHBoxLayout;
-    bl->addLayout(commands);
-    btnEstatistica = command(QStringLiteral("btnEstatistica"), utf8("Estatística"), pnlBottom,
-                             &SimpleGroupCombiner::btnEstatisticaClick);
-    btnMontarJogos = command(QStringLiteral("btnMontarJogos"), QStringLiteral("Montar Jogos"), pnlBottom,
-                             &SimpleGroupCombiner::btnMontarJogosClick);
-    btnLimpar = command(QStringLiteral("btnLimpar"), QStringLiteral("Limpar Tudo"), pnlBottom,
-                        &SimpleGroupCombiner::btnLimparClick);
-    commands->addWidget(btnEstatistica);
-    commands->addWidget(btnMontarJogos);
-    commands->addWidget(btnLimpar);
-
-    pnlAuxSorteio = new QWidget(pnlBottom);
-    pnlAuxSorteio->setObjectName(QStringLiteral("pnlAuxSorteio"));
-    auto *al = new QGridLayout(pnlAuxSorteio);
-    al->setContentsMargins(0, 0, 0, 0);
-    btnMarcarTodas = command(QStringLiteral("btnMarcarTodas"), QStringLiteral("Marcar Todas"), pnlAuxSorteio,
-                             &SimpleGroupCombiner::btnMarcarTodasClick);
-    btnDesmarcarTodas = command(QStringLiteral("btnDesmarcarTodas"), QStringLiteral("Desmarcar Todas"), pnlAuxSorteio,
-                                &SimpleGroupCombiner::btnDesmarcarTodasClick);
-    btnMarcarPares = command(QStringLiteral("btnMarcarPares"), QStringLiteral("Marcar Pares"), pnlAuxSorteio,
-                             &SimpleGroupCombiner::btnMarcarParesClick);
-    btnMarcarImpares = command(QStringLiteral("btnMarcarImpares"), QStringLiteral("Marcar Impares"), pnlAuxSorteio,
-                               &SimpleGroupCombiner::btnMarcarImparesClick);
-    btnMarcarAcima = command(QStringLiteral("btnMarcarAcima"), QStringLiteral("Marcar acima de "), pnlAuxSorteio,
-                             &SimpleGroupCombiner::btnMarcarAcimaClick);
-    btnMarcarAbaixo = command(QStringLiteral("btnMarcarAbaixo"), QStringLiteral("Marcar abaixo de"), pnlAuxSorteio,
-                              &SimpleGroupCombiner::btnMarcarAbaixoClick);
-    al->addWidget(btnMarcarTodas, 0, 0);
-    al->addWidget(btnDesmarcarTodas, 0, 1);
-    al->addWidget(btnMarcarPares, 1, 0);
-    al->addWidget(btnMarcarImpares, 1, 1);
-    al->addWidget(btnMarcarAcima, 2, 0);
-    al->addWidget(btnMarcarAbaixo, 2, 1);
-    if (m_member->previousDrawsButton) {
-        spb_anteriores = command(QLatin1String(m_member->previousDrawsButton), QStringLiteral("Marcar Anteriores"),
-                                 pnlAuxSorteio, &SimpleGroupCombiner::spb_anterioresClick);
-        al->addWidget(spb_anteriores, 3, 0, 1, 2);
-    }
-    Groups::HideKeepingRoom(pnlAuxSorteio);
-    bl->addWidget(pnlAuxSorteio);
-    right->addWidget(pnlBottom);
-    right->addStretch();
-    return page;
-}
-
-QWidget *SimpleGroupCombiner::buildGamesPage()
-{
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("TabJogos"));
-    auto *l = new QVBoxLayout(page);
-    auto *top = new QHBoxLayout;
-    l->addLayout(top);
-    auto *lbl = new QLabel(QStringLiteral("Concurso:"), page);
-    top->addWidget(lbl);
-    ComboBox4 = new QComboBox(page);
-    ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
-    ComboBox4->setMinimumWidth(90);
-    connect(ComboBox4, &QComboBox::activated, this, [this] {
-        if (m_member->contestLine)
-            ComboBox4Change();
-        else
-            ComboBox4Click();
-    });
-    top->addWidget(ComboBox4);
-    if (m_member->game == GameCode::Lotomania) {
-        sttDataConcurso = new QLabel(page);
-        sttDataConcurso->setObjectName(QStringLiteral("sttDataConcurso"));
-        sttDataConcurso->setMinimumWidth(90);
-        top->addWidget(sttDataConcurso);
-    }
-    edit_conf_manual_av = new QLineEdit(page);
-    edit_conf_manual_av->setObjectName(QStringLiteral("edit_conf_manual_av"));
-    edit_conf_manual_av->hide();
-    connect(edit_conf_manual_av, &QLineEdit::textChanged, this, [this] { edit_conf_manual_avChange(); });
-    top->addStretch();
-
-    auto *commands = new QHBoxLayout;
-    l->addLayout(commands);
-    auto add = [this, page, commands](const SimpleCombinerMember::Command &c, void (SimpleGroupCombiner::*h)()) {
-        auto *b = command(QLatin1String(c.name), utf8(c.caption), page, h);
-        commands->addWidget(b);
-        return b;
-    };
-    openButton = add(m_member->open, &SimpleGroupCombiner::openGamesClick);
-    saveButton = add(m_member->save, &SimpleGroupCombiner::saveGamesClick);
-    sendButton = add(m_member->send, &SimpleGroupCombiner::sendGamesClick);
-    mirrorButton = add(m_member->mirror, &SimpleGroupCombiner::mirrorGamesClick);
-    if (m_member->game == GameCode::Lotofacil) {
-        // Stands on the page and changes nothing: opening always appends here.
-        CheckBox1 = new Controls::CheckBox(QString::fromUtf8("Prencher caixa com vários arquivos txt"), page);
-        CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-        commands->addWidget(CheckBox1);
-    }
-    commands->addStretch();
-
-    const Groups::ProgressBox progress = Groups::NewProgressBox(page, [this](QWidget *box) {
-        return btnCancelarMontagem = command(QStringLiteral("btnCancelarMontagem"), QStringLiteral("Parar"), box,
-                                             &SimpleGroupCombiner::btnCancelarMontagemClick);
-    });
-    gboxProgress = progress.box;
-    ProgressBar1 = progress.bar;
-    l->addWidget(gboxProgress);
-
-    ListBoxJogos = new BetListView(page);
-    ListBoxJogos->setObjectName(QStringLiteral("ListBoxJogos"));
-    l->addWidget(ListBoxJogos, 1);
-    lbNumJogos = new QLabel(page);
-    lbNumJogos->setObjectName(QStringLiteral("lbNumJogos"));
-    lbNumJogos->setMinimumWidth(300);
-    l->addWidget(lbNumJogos);
-    return page;
-}
-
-QWidget *SimpleGroupCombiner::buildMirrorPage()
-{
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("TabEspelho"));
-    auto *l = new QVBoxLayout(page);
-    auto *commands = new QHBoxLayout;
-    l->addLayout(commands);
-    mirrorSendButton = command(QLatin1String(m_member->mirrorSend.name), utf8(m_member->mirrorSend.caption), page,
-                               &SimpleGroupCombiner::sendMirrorClick);
-    mirrorSaveButton = command(QLatin1String(m_member->mirrorSave.name), utf8(m_member->mirrorSave.caption), page,
-                               &SimpleGroupCombiner::saveMirrorClick);
-    commands->addWidget(mirrorSendButton);
-    commands->addWidget(mirrorSaveButton);
-    commands->addStretch();
-    Listespelho = new BetListView(page);
-    Listespelho->setObjectName(QStringLiteral("Listespelho"));
-    l->addWidget(Listespelho, 1);
-    lbnumjogos2 = new QLabel(page);
-    lbnumjogos2->setObjectName(QStringLiteral("lbnumjogos2"));
-    lbnumjogos2->setMinimumWidth(300);
-    l->addWidget(lbnumjogos2);
-    return page;
-}
-
-void SimpleGroupCombiner::watchHover(QWidget *w)
-{
-    const QString name = w->objectName();
-    if (name.isEmpty() || !m_member->padHelp)
-        return;
-    const QString text = helpText(name);
-    if (text.isEmpty())
-        return;
-    m_hoverTexts.insert(w, text);
-    w->setMouseTracking(true);
-    w->installEventFilter(this);
 }
 
 // ------------------------------------------------------------------ window events
@@ -563,11 +239,11 @@ void SimpleGroupCombiner::FormShow()
     }
 
     // Every pad button gets its entry, free and black.
-    countersOf(*this).freeEveryNumber();
+    Groups::countersOf(*this).freeEveryNumber();
     lbNumJogos->clear();
     rdoLoteriaItem->setChecked(true);   // runs the game set-up
 
-    countersOf(*this).boldGrids(m_pad.colourOf(nsFixed), m_pad.colourOf(nsInGroup));
+    Groups::countersOf(*this).boldGrids(m_pad.colourOf(nsFixed), m_pad.colourOf(nsInGroup));
     PageControl1->setCurrentWidget(TabConfigs);
     if (m_member->openingPerGame > 0)
         spinDezenasPorJogo->setValue(m_member->openingPerGame);
@@ -581,7 +257,7 @@ void SimpleGroupCombiner::FormClose()
 void SimpleGroupCombiner::rdoSelecionaLoteriaClick()
 {
     ClearAll();
-    countersOf(*this).setUpGame(this, gameItem(), m_member->item, 2, m_member->maxPerGame, m_member->numberCount);
+    Groups::countersOf(*this).setUpGame(this, gameItem(), m_member->item, 2, m_member->maxPerGame, m_member->numberCount);
     pnlCtrlNrs->setEnabled(true);
     PageControl1->setEnabled(true);
 }
@@ -590,12 +266,7 @@ void SimpleGroupCombiner::rdoSelecionaLoteriaClick()
 
 void SimpleGroupCombiner::syncGrids()
 {
-    countersOf(*this).syncGrids();
-}
-
-void SimpleGroupCombiner::setSpinQuietly(Controls::SpinEdit *spin, int value)
-{
-    Groups::SetSpinQuietly(spin, value);
+    Groups::countersOf(*this).syncGrids();
 }
 
 void SimpleGroupCombiner::btnPedraClick(QObject *sender)
@@ -606,18 +277,18 @@ void SimpleGroupCombiner::btnPedraClick(QObject *sender)
 
 void SimpleGroupCombiner::spinFixasChange()
 {
-    countersOf(*this).fixedCountChanged();
+    Groups::countersOf(*this).fixedCountChanged();
 }
 
 void SimpleGroupCombiner::spinNrPedrasChange()
 {
-    countersOf(*this).groupSizeChanged();
+    Groups::countersOf(*this).groupSizeChanged();
 }
 
 void SimpleGroupCombiner::spinNrGruposChange()
 {
     // The per-game counter runs this handler too: held while the group size is written.
-    countersOf(*this).groupCountChanged(true);
+    Groups::countersOf(*this).groupCountChanged(true);
 }
 
 void SimpleGroupCombiner::spinFixasExit(QObject *sender)
@@ -638,7 +309,7 @@ void SimpleGroupCombiner::rdoMontagemManualClick()
 
 void SimpleGroupCombiner::ClearAll()
 {
-    countersOf(*this).clearPad();
+    Groups::countersOf(*this).clearPad();
     ListBoxJogos->betList()->clear();
     sttContaPedras->clear();
     lbNumJogos->clear();
@@ -670,52 +341,31 @@ void SimpleGroupCombiner::btnMarcarImparesClick()
     m_pad.markOdds();
 }
 
-void Groups::AskAndMarkPad(CombinerPad &pad, const QString &prompt, bool above)
-{
-    QString value;
-    if (!Dialogs::inputQuery(QStringLiteral("Marcar"), prompt, value))
-        return;
-    const std::optional<int> x = CombinerPad::wholeNumber(value);
-    if (!x)
-        return;
-    if (above)
-        pad.markAbove(*x);
-    else
-        pad.markBelow(*x);
-}
-
-void SimpleGroupCombiner::askAndMark(const QString &prompt, bool above)
-{
-    Groups::AskAndMarkPad(m_pad, prompt, above);
-}
-
 void SimpleGroupCombiner::btnMarcarAcimaClick()
 {
-    askAndMark(QStringLiteral("Dezenas acima de:"), true);
+    Groups::AskAndMarkPad(m_pad, true);
 }
 
 void SimpleGroupCombiner::btnMarcarAbaixoClick()
 {
-    askAndMark(QStringLiteral("Dezenas abaixo de:"), false);
+    Groups::AskAndMarkPad(m_pad, false);
 }
 
 void SimpleGroupCombiner::spb_anterioresClick()
 {
-    countersOf(*this).markFromPreviousDraws(gameItem());
+    Groups::countersOf(*this).markFromPreviousDraws(gameItem());
 }
 
 void SimpleGroupCombiner::spb_espelhoClick()
 {
-    countersOf(*this).clearForMirror();
+    Groups::countersOf(*this).clearForMirror();
     m_pad.mirrorFlip();
     syncGrids();
 }
 
 void SimpleGroupCombiner::autorelevoClick()
 {
-    const bool raised = autorelevo->isChecked();
-    for (Controls::SpeedButton *b : findChildren<Controls::SpeedButton *>())
-        Controls::setAutoRaise(b, !raised);
+    Groups::ApplyRelief(this, autorelevo->isChecked());
 }
 
 void SimpleGroupCombiner::ajudaClick()
@@ -729,276 +379,6 @@ void SimpleGroupCombiner::ajudaClick()
     }
     if (!on && ajuda)
         ajuda->setToolTip(helpBoxTip());
-}
-
-// ------------------------------------------------------------------ games
-
-void SimpleGroupCombiner::GameCountText()
-{
-    const BetListModel &m = *ListBoxJogos->betList();
-    lbNumJogos->setText(Groups::GameCountText(m.count(), m.isEmpty() ? QString() : m.text(0)));
-}
-
-void SimpleGroupCombiner::MirrorCountText()
-{
-    const BetListModel &m = *Listespelho->betList();
-    lbnumjogos2->setText(Groups::MirrorCountText(m.count(), m.isEmpty() ? QString() : m.text(0)));
-}
-
-void SimpleGroupCombiner::setBuilding(bool on)
-{
-    m_building = on;
-    // Only "Parar" answers the player meanwhile.
-    PageControl1->tabBar()->setEnabled(!on);
-    for (QWidget *w : {TabConfigs, TabFiltros, TabEspelho})
-        w->setEnabled(!on);
-    for (QWidget *w : {static_cast<QWidget *>(ComboBox4), static_cast<QWidget *>(openButton),
-                       static_cast<QWidget *>(saveButton), static_cast<QWidget *>(sendButton),
-                       static_cast<QWidget *>(mirrorButton), static_cast<QWidget *>(ListBoxJogos)})
-        w->setEnabled(!on);
-    if (CheckBox1 && CheckBox1->parentWidget() != gboxMontagemGrupos)
-        CheckBox1->setEnabled(!on);
-}
-
-void SimpleGroupCombiner::btnMontarJogosClick()
-{
-    if (m_building)
-        return;
-    lbNumJogos->clear();
-    const Groups::GroupGrids &grids = m_pad.grids();
-    const int perGame = spinDezenasPorJogo->value();
-    const QString error = Groups::BuildEngine::check(grids, perGame);
-    if (!error.isEmpty()) {
-        Dialogs::messageBox(error, Groups::AttentionCaption());
-        return;
-    }
-    Groups::BuildEngine engine;
-    PageControl1->setCurrentWidget(TabJogos);
-    const qint64 available = engine.prepare(grids, perGame);
-    if (available <= 0) {
-        PageControl1->setCurrentWidget(TabConfigs);
-        Dialogs::messageBox(QString::fromUtf8("Não é possível montar quantidade"), Groups::AttentionCaption());
-        return;
-    }
-    const qint64 count = FGerarNumJogos ? FGerarNumJogos->AskGameCount(int(available)) : available;
-    if (count <= 0)
-        return;
-    BetListModel &list = *ListBoxJogos->betList();
-    const qint64 kept = m_member->appends ? list.count() : 0;
-    const qint64 keptBytes = m_member->appends ? qint64(list.lines().wholeTextSize()) : 0;
-    const qint64 room = Groups::ListLimit::room(kept, keptBytes, perGame);
-    if (count > room) {
-        Dialogs::messageBox(room > 0 ? Groups::ListLimit::tooManyText(count, room)
-                                     : Groups::ListLimit::tooLargeText(kept + count),
-                            Groups::AttentionCaption());
-        return;
-    }
-
-    LongLoop loop(this);
-    if (!loop.isRunning())
-        return;
-    setBuilding(true);
-    m_buildCancelled = false;
-    gboxProgress->setTitle(QStringLiteral("Montando ") + Groups::thousands(count) + QStringLiteral(" jogos: "));
-    ProgressBar1->setRange(0, int(count));
-    ProgressBar1->setValue(0);
-    gboxProgress->show();
-    ListBoxJogos->hide();
-    if (!m_member->appends)
-        list.clear();
-    const int before = list.count();
-    {
-        BetListModel::Batch batch(list);
-        const qsizetype length = engine.lineLength();
-        list.reserve(count, count * length);
-        engine.buildBlocks(
-            count, [&list, length](qint64 n) { return list.appendUniform(int(n), length); },
-            [&](qint64 done) {
-                ProgressBar1->setValue(int(done));
-                loop.pump();
-                return !m_buildCancelled;
-            });
-    }
-    ListBoxJogos->show();
-    if (m_buildCancelled) {
-        // Only this build's lines go; the replacing members end empty.
-        list.removeFrom(before);
-    } else if (afterBuild) {
-        afterBuild();
-    }
-    GameCountText();
-    gboxProgress->hide();
-    setBuilding(false);
-}
-
-void SimpleGroupCombiner::btnCancelarMontagemClick()
-{
-    m_buildCancelled = true;
-}
-
-void SimpleGroupCombiner::btnSortearGruposClick()
-{
-    if (m_building)
-        return;
-    Random::OneReseedScope once;
-    const std::optional<QString> refusal = Groups::PoolDraw(m_pad);
-    syncGrids();
-    if (refusal)
-        Dialogs::messageBox(*refusal, Groups::AttentionCaption());
-}
-
-GroupOccurrenceWindow *SimpleGroupCombiner::statisticsWindow() const
-{
-    if (m_member->quinaStatistics)
-        return FEstatistica_quina;
-    return FEstatistica;
-}
-
-void SimpleGroupCombiner::btnEstatisticaClick()
-{
-    if (m_building)
-        return;
-    GroupOccurrenceWindow *w = statisticsWindow();
-    if (!w)
-        return;
-    Groups::ShowPadStatistics(w, m_pad, isPoolMode(), gameItem());
-}
-
-QByteArray SimpleGroupCombiner::openedLine(QByteArrayView line)
-{
-    QList<QByteArray> pieces;
-    QByteArray piece;
-    for (char c : line) {
-        if (uchar(c) < 33) {
-            if (!piece.isEmpty())
-                pieces.append(piece);
-            piece.clear();
-        } else {
-            piece.append(c);
-        }
-    }
-    if (!piece.isEmpty())
-        pieces.append(piece);
-    std::sort(pieces.begin(), pieces.end());
-    pieces.erase(std::unique(pieces.begin(), pieces.end()), pieces.end());
-    QByteArray out;
-    for (const QByteArray &p : pieces)
-        out += p + ' ';
-    return out;
-}
-
-void SimpleGroupCombiner::openGamesClick()
-{
-    if (m_building)
-        return;
-    const QString name = Dialogs::openFileName(QStringLiteral("Abrir"), QStringLiteral("."), QString());
-    if (name.isEmpty())
-        return;
-    // The whole file first: a failed read changes nothing.
-    QByteArray text;
-    // Up to the list's own size, so that a list this window saved opens again.
-    if (const PlayerFile::Result read = PlayerFile::readAll(name, text, {Groups::ListLimit::MaxBytes}); !read.ok()) {
-        Dialogs::errorBox(read.message);
-        return;
-    }
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3);
-    CompactLines lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    while (start < n) {
-        qsizetype end = start;
-        while (end < n && text[end] != '\r' && text[end] != '\n')
-            ++end;
-        lines.append(QByteArrayView(openedLine(QByteArrayView(text).sliced(start, end - start))));
-        if (end < n && text[end] == '\r' && end + 1 < n && text[end + 1] == '\n')
-            ++end;
-        start = end + 1;
-    }
-    if (!Groups::TakeOpenedLines(*ListBoxJogos->betList(), std::move(lines), m_member->appends))
-        return;
-    GameCountText();
-}
-
-void SimpleGroupCombiner::saveList(BetListView *view)
-{
-    if (m_building)
-        return;
-    Groups::SaveListAs(*view->betList(), QStringLiteral("Salvar em arquivo"), Dialogs::Overwrite::DialogAsks);
-}
-
-void SimpleGroupCombiner::saveGamesClick()
-{
-    saveList(ListBoxJogos);
-}
-
-void SimpleGroupCombiner::saveMirrorClick()
-{
-    saveList(Listespelho);
-}
-
-void SimpleGroupCombiner::sendGamesClick()
-{
-    if (m_building)
-        return;
-    SendBetLines(ListBoxJogos->betList()->lines(), m_member->game, SendMode::LookFirst);
-}
-
-void SimpleGroupCombiner::sendMirrorClick()
-{
-    SendBetLines(Listespelho->betList()->lines(), m_member->game, SendMode::LookFirst);
-}
-
-void SimpleGroupCombiner::mirrorGamesClick()
-{
-    if (m_building)
-        return;
-    const int first = m_member->mirrorFromZero ? 0 : 1;
-    const int last = m_member->mirrorFromZero ? 99 : m_pad.NumberCount();
-    const BetListModel &games = *ListBoxJogos->betList();
-    CompactLines out;
-    std::vector<char> present(size_t(last + 1));
-    QByteArray line;
-    for (int r = 0; r < games.count(); ++r) {
-        std::fill(present.begin(), present.end(), 0);
-        const QByteArrayView bytes = games.bytes(r);
-        qsizetype i = 0;
-        while (i < bytes.size()) {
-            while (i < bytes.size() && bytes[i] == ' ')
-                ++i;
-            qsizetype j = i;
-            int v = 0;
-            bool number = j < bytes.size();
-            while (j < bytes.size() && bytes[j] != ' ') {
-                if (bytes[j] < '0' || bytes[j] > '9')
-                    number = false;
-                else
-                    v = v * 10 + (bytes[j] - '0');
-                ++j;
-                if (v > 1000)
-                    number = false;
-            }
-            if (number && j > i && v >= first && v <= last)
-                present[size_t(v)] = 1;
-            i = j;
-        }
-        line.clear();
-        for (int n = first; n <= last; ++n)
-            if (!present[size_t(n)]) {
-                line += char('0' + n / 10);
-                line += char('0' + n % 10);
-                line += ' ';
-            }
-        out.append(QByteArrayView(line));
-    }
-    if (out.count() > Groups::ListLimit::MaxLines || qint64(out.wholeTextSize()) > Groups::ListLimit::MaxBytes) {
-        Dialogs::messageBox(Groups::ListLimit::tooLargeText(out.count()), Groups::AttentionCaption());
-        return;
-    }
-    Listespelho->betList()->setLines(std::move(out));
-    PageControl1->setCurrentWidget(TabEspelho);
-    if (m_member->mirrorLabel)
-        MirrorCountText();
 }
 
 void SimpleGroupCombiner::ComboBox4Change()

@@ -8,12 +8,6 @@
 #include <QLabel>
 #include <QWidget>
 
-namespace Groups {
-// "Marcar acima/abaixo de": asks for a whole number and marks the pad's numbers above or below it;
-// every group combiner's pad tools share it.
-void AskAndMarkPad(CombinerPad &pad, const QString &prompt, bool above);
-}
-
 class BetListView;
 class CellGrid;
 class NumberPad;
@@ -204,8 +198,6 @@ private:
     Controls::SpeedButton *command(const QString &name, const QString &caption, QWidget *parent,
                                    void (SimpleGroupCombiner::*handler)());
     void syncGrids();
-    void setSpinQuietly(Controls::SpinEdit *spin, int value);
-    void askAndMark(const QString &prompt, bool above);
     void watchHover(QWidget *w);
 
     const SimpleCombinerMember *m_member;

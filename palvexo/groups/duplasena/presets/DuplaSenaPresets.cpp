@@ -6,6 +6,7 @@
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "CompleterWindow.h"
+#include "TFGerarNumJogos.h"
 #include "ToolWindows.h"
 
 #include <QLabel>
@@ -188,6 +189,9 @@ void TFTrevanorcomposto_dsena::buildPresets()
         ResetPad();
         for (const char *n : {"Label30", "SpinEdit1", "spb_video"})
             names().widget(QLatin1String(n))->hide();
+        // The count dialog's label comes back with the anchor, not only after a run.
+        if (FGerarNumJogos)
+            FGerarNumJogos->lbQteJogosAGerar->show();
         showConfigControls(true);
         numeros->clear();
         itemselecionado2->clear();

@@ -4,6 +4,7 @@
 #include "DialogService.h"
 #include "NumberPad.h"
 
+#include <array>
 #include <functional>
 
 class BetListModel;
@@ -62,6 +63,30 @@ struct PadCounters {
     void boldGrids(const QColor &fixedColour, const QColor &groupColour) const;
 };
 
+// The pad, grids and counters of a combiner window (simple or composite) as the routines above
+// take them.
+template <class Window>
+PadCounters countersOf(Window &w)
+{
+    return {w.pad(), w.padButtons(), w.gridFixas, w.gridGrupos,
+            w.spinFixas, w.spinNrPedras, w.spinNrGrupos, w.spinDezenasPorJogo};
+}
+
+// The counters' change handlers wired to the window's: the per-game counter runs the group
+// count's.
+template <class Window>
+void ListenToCounters(Window &w)
+{
+    w.spinFixas->onChange = [&w] { w.spinFixasChange(); };
+    w.spinNrPedras->onChange = [&w] { w.spinNrPedrasChange(); };
+    w.spinNrGrupos->onChange = [&w] { w.spinNrGruposChange(); };
+    w.spinDezenasPorJogo->onChange = [&w] { w.spinNrGruposChange(); };
+}
+
+// "Marcar acima de"/"Marcar abaixo de": asks for a whole number and marks the pad's numbers
+// above or below it; nothing for a cancelled question or a text that is no whole number.
+void AskAndMarkPad(CombinerPad &pad, bool above);
+
 // The pad's buttons 1..last named "btnPedra01" … ("btnPedra00" for 100) that never stay down:
 // a number's state shows as its colour.
 NumberPad::Options PadButtonOptions(int last);
@@ -111,6 +136,54 @@ ProgressBox NewProgressBox(QWidget *page, const std::function<QWidget *(QWidget 
 
 // A command button: its caption in text only, at least minWidth wide, flat until the relief is on.
 Controls::SpeedButton *NewCommandButton(const QString &name, const QString &caption, QWidget *parent, int minWidth);
+
+// "Selecionar loteria:": the window's one game radio "rdoLoteriaItem" in its box, laid in a
+// column or a row (the caller may add to the row).
+struct GameBox {
+    QGroupBox *box;
+    Controls::RadioButton *item;
+    QBoxLayout *layout;
+};
+GameBox NewGameBox(QWidget *page, const char *item, Qt::Orientation orientation, Controls::Handler onClick);
+
+// "Preencimento dos Grupos: ": the manual radio, ticked, and the pool radio, both running
+// onMode; the caller lays them in the grid beside its own controls.
+struct FillingBox {
+    QGroupBox *box;
+    QGridLayout *grid;
+    Controls::RadioButton *manual;
+    Controls::RadioButton *pool;
+};
+FillingBox NewFillingBox(QWidget *page, const QString &poolCaption, const Controls::Handler &onMode);
+
+// "Auto Relevo": the switch, its tip, and what it does to every button of the window
+// (raised: the buttons keep their relief, else flat until the pointer is over them).
+QString AutoReliefTip();
+Controls::CheckBox *NewAutoReliefBox(QWidget *parent, Controls::Handler onClick);
+void ApplyRelief(QWidget *window, bool raised);
+
+// "Ajuda": the hover help's switch.
+Controls::CheckBox *NewHelpSwitch(QWidget *parent, Controls::Handler onClick);
+// A control with a help text answers the pointer: the filter sees its moves and entries.
+// False, nothing done, for an empty text.
+bool WatchForHelp(QWidget *w, QObject *filter, const QString &text);
+
+// "pnlAuxSorteio": the pool's marking buttons, two a row, made by button (inside the panel)
+// in this order; the window's handlers of the same order are MarkingHandlers<Window>.
+enum MarkingCommand { MarkAll, UnmarkAll, MarkEvens, MarkOdds, MarkAbove, MarkBelow, MarkingCommands };
+struct MarkingPanel {
+    QWidget *panel;
+    QGridLayout *grid;
+    std::array<Controls::SpeedButton *, MarkingCommands> buttons;
+};
+MarkingPanel NewMarkingPanel(
+    QWidget *parent,
+    const std::function<Controls::SpeedButton *(QWidget *panel, const QString &name, const QString &caption,
+                                                MarkingCommand command)> &button);
+template <class Window>
+constexpr void (Window::*MarkingHandlers[MarkingCommands])() = {
+    &Window::btnMarcarTodasClick, &Window::btnDesmarcarTodasClick, &Window::btnMarcarParesClick,
+    &Window::btnMarcarImparesClick, &Window::btnMarcarAcimaClick, &Window::btnMarcarAbaixoClick};
 
 // "Salvar": asks for a file and writes the list there (".txt" added to a name without a
 // suffix); a failed write is reported.

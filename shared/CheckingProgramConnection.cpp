@@ -1,4 +1,4 @@
-#include "TDM_Rezezizovera.h"
+#include "CheckingProgramConnection.h"
 #include "ConfIni.h"
 #include "Database.h"
 #include <QRegularExpression>

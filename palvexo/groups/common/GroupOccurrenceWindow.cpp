@@ -1,9 +1,9 @@
 #include "GroupOccurrenceWindow.h"
+#include "ContestQueries.h"
 #include "Database.h"
 #include "DialogService.h"
 #include "RowSet.h"
 #include "StartupRegistry.h"
-#include "TDM.h"
 
 #include <QAbstractListModel>
 #include <QAbstractTableModel>
@@ -346,16 +346,8 @@ void GroupOccurrenceWindow::showEvent(QShowEvent *e)
         int max = 1;
         if (m_game) {
             try {
-                RowSet *q = DM ? DM->IBQuery1 : nullptr;
-                if (!q)
-                    throw Db::Error(QStringLiteral("O módulo de dados não está disponível"));
-                q->close();
-                q->setStatement(m_game->maxStatement());
-                q->open();
-                const QVariant v = q->isEmpty() ? QVariant() : q->row(0).value(0);
-                q->close();
-                if (!v.isNull())
-                    max = qMax(1, v.toInt());
+                if (const std::optional<int> highest = Groups::HighestContest(*m_game))
+                    max = qMax(1, *highest);
             } catch (const Db::Error &err) {
                 Dialogs::errorBox(QString::fromUtf8(err.what()));
             }
@@ -394,9 +386,7 @@ QList<Groups::ContestDraw> GroupOccurrenceWindow::readDraws(bool &ok) const
     if (!m_game)
         return draws;   // an unknown game reads nothing
     try {
-        RowSet *q = DM ? DM->IBQuery1 : nullptr;
-        if (!q)
-            throw Db::Error(QStringLiteral("O módulo de dados não está disponível"));
+        RowSet *q = &Groups::DrawQuery();
         QString columns;
         for (const QString &c : m_game->numberColumns)
             columns += c + QLatin1Char(',');

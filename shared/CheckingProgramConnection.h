@@ -3,8 +3,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-// The checking program's connection module, built into both programs. It only
-// reads: select() refuses any statement that is not a query.
+// The checking program's connection module, built into both programs: holds its own
+// read-only connection to the results database and the conf.ini paths read at start-up.
+// It only reads: select() refuses any statement that is not a query.
 class TDM_Rezezizovera : public QObject {
     Q_OBJECT
 public:

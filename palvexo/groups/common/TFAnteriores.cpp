@@ -1,9 +1,9 @@
 #include "TFAnteriores.h"
+#include "ContestQueries.h"
 #include "Database.h"
 #include "DialogService.h"
 #include "RowSet.h"
 #include "StartupRegistry.h"
-#include "TDM.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -160,17 +160,9 @@ bool TFAnteriores::PrepareFor(const QString &gameName)
     m_marks.assign(size_t(m_game->NumberRange), false);
 
     try {
-        RowSet *q = DM ? DM->IBQuery1 : nullptr;
-        if (!q)
-            throw Db::Error(QStringLiteral("O módulo de dados não está disponível"));
-        q->close();
-        q->setStatement(m_game->maxStatement());
-        q->open();
-        const QVariant max = q->isEmpty() ? QVariant() : q->row(0).value(0);
-        q->close();
-        if (!max.isNull()) {
+        if (const std::optional<int> max = Groups::HighestContest(*m_game)) {
             QStringList items;
-            for (int c = 1; c <= max.toInt(); ++c)
+            for (int c = 1; c <= *max; ++c)
                 items.append(QString::number(c));
             cboxInicial->addItems(items);
             cboxFinal->addItems(items);
@@ -193,9 +185,7 @@ QList<Groups::DrawRow> TFAnteriores::readRows(int first, int last) const
     QList<Groups::DrawRow> rows;
     if (!m_game)
         return rows;
-    RowSet *q = DM ? DM->IBQuery1 : nullptr;
-    if (!q)
-        throw Db::Error(QStringLiteral("O módulo de dados não está disponível"));
+    RowSet *q = &Groups::DrawQuery();
     q->close();
     q->setStatement(m_game->rangeStatement());
     q->setParam(QStringLiteral("inicio"), first);

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QWidget>
+#include <optional>
 
 namespace Groups {
 
@@ -285,6 +286,104 @@ Controls::SpeedButton *NewCommandButton(const QString &name, const QString &capt
     return b;
 }
 
+GameBox NewGameBox(QWidget *page, const char *item, Qt::Orientation orientation, Controls::Handler onClick)
+{
+    GameBox out;
+    out.box = new QGroupBox(QStringLiteral("Selecionar loteria:"), page);
+    out.box->setObjectName(QStringLiteral("rdoSelecionaLoteria"));
+    if (orientation == Qt::Vertical)
+        out.layout = new QVBoxLayout(out.box);
+    else
+        out.layout = new QHBoxLayout(out.box);
+    out.item = new Controls::RadioButton(QLatin1String(item), out.box);
+    out.item->setObjectName(QStringLiteral("rdoLoteriaItem"));
+    out.item->onClick = std::move(onClick);
+    out.layout->addWidget(out.item);
+    return out;
+}
+
+FillingBox NewFillingBox(QWidget *page, const QString &poolCaption, const Controls::Handler &onMode)
+{
+    FillingBox out;
+    out.box = new QGroupBox(QStringLiteral("Preencimento dos Grupos: "), page);
+    out.box->setObjectName(QStringLiteral("gboxMontagemGrupos"));
+    out.grid = new QGridLayout(out.box);
+    out.manual = new Controls::RadioButton(QStringLiteral("Preenchimento manual"), out.box);
+    out.manual->setObjectName(QStringLiteral("rdoMontagemManual"));
+    out.manual->setChecked(true);
+    out.pool = new Controls::RadioButton(poolCaption, out.box);
+    out.pool->setObjectName(QStringLiteral("rdoSortearDezenas"));
+    out.manual->onClick = onMode;
+    out.pool->onClick = onMode;
+    return out;
+}
+
+QString AutoReliefTip()
+{
+    return QStringLiteral("clique aqui para colocar,os componentes em auto relevo");
+}
+
+Controls::CheckBox *NewAutoReliefBox(QWidget *parent, Controls::Handler onClick)
+{
+    auto *box = new Controls::CheckBox(QStringLiteral("Auto Relevo"), parent);
+    box->setObjectName(QStringLiteral("autorelevo"));
+    box->setToolTip(AutoReliefTip());
+    box->onClick = std::move(onClick);
+    return box;
+}
+
+void ApplyRelief(QWidget *window, bool raised)
+{
+    for (Controls::SpeedButton *b : window->findChildren<Controls::SpeedButton *>())
+        Controls::setAutoRaise(b, !raised);
+}
+
+Controls::CheckBox *NewHelpSwitch(QWidget *parent, Controls::Handler onClick)
+{
+    auto *box = new Controls::CheckBox(QStringLiteral("Ajuda"), parent);
+    box->setObjectName(QStringLiteral("ajuda"));
+    box->onClick = std::move(onClick);
+    return box;
+}
+
+bool WatchForHelp(QWidget *w, QObject *filter, const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    w->setMouseTracking(true);
+    w->installEventFilter(filter);
+    return true;
+}
+
+MarkingPanel NewMarkingPanel(
+    QWidget *parent,
+    const std::function<Controls::SpeedButton *(QWidget *panel, const QString &name, const QString &caption,
+                                                MarkingCommand command)> &button)
+{
+    struct Row {
+        const char *name;
+        const char *caption;
+        int row, column;
+    };
+    static const Row rows[MarkingCommands] = {
+        {"btnMarcarTodas", "Marcar Todas", 0, 0},       {"btnDesmarcarTodas", "Desmarcar Todas", 0, 1},
+        {"btnMarcarPares", "Marcar Pares", 1, 0},       {"btnMarcarImpares", "Marcar Impares", 1, 1},
+        {"btnMarcarAcima", "Marcar acima de ", 2, 0},   {"btnMarcarAbaixo", "Marcar abaixo de", 2, 1},
+    };
+    MarkingPanel out;
+    out.panel = new QWidget(parent);
+    out.panel->setObjectName(QStringLiteral("pnlAuxSorteio"));
+    out.grid = new QGridLayout(out.panel);
+    out.grid->setContentsMargins(0, 0, 0, 0);
+    for (int c = 0; c < MarkingCommands; ++c) {
+        const Row &r = rows[c];
+        out.buttons[size_t(c)] =
+            button(out.panel, QLatin1String(r.name), QString::fromUtf8(r.caption), MarkingCommand(c));
+        out.grid->addWidget(out.buttons[size_t(c)], r.row, r.column);
+    }
+    return out;
+}
+
 void SaveListAs(const BetListModel &list, const QString &caption, Dialogs::Overwrite overwrite)
 {
     QString name = Dialogs::saveFileName(caption, QStringLiteral("."), QStringLiteral("txt (*.txt);;apo (*.apo)"),
@@ -313,6 +412,21 @@ bool TakeOpenedLines(BetListModel &list, CompactLines &&lines, bool appends)
     else
         list.setLines(std::move(lines));
     return true;
+}
+
+void AskAndMarkPad(CombinerPad &pad, bool above)
+{
+    QString value;
+    if (!Dialogs::inputQuery(QStringLiteral("Marcar"),
+                             above ? QStringLiteral("Dezenas acima de:") : QStringLiteral("Dezenas abaixo de:"), value))
+        return;
+    const std::optional<int> x = CombinerPad::wholeNumber(value);
+    if (!x)
+        return;
+    if (above)
+        pad.markAbove(*x);
+    else
+        pad.markBelow(*x);
 }
 
 void ShowPadStatistics(GroupOccurrenceWindow *w, const CombinerPad &pad, bool poolMode, const QString &item)
