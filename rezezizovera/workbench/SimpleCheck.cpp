@@ -24,7 +24,6 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <algorithm>
-#include <charconv>
 #include <array>
 
 using namespace WorkbenchParts;
@@ -402,21 +401,8 @@ void CheckWorkbench::ResetPointsTable()
 void CheckWorkbench::resetPointsTable(bool fill)
 {
     lboxSorteados->clear();
-    if (GameCheckEngine *e = engine(); e && fill) {
-        MemoryTable &t = e->cdsPontos;
-        MemoryTable::UpdateHold hold(t);
-        t.emptyTable();
-        const int fields = t.fieldCount();
-        for (int f = 1; f < fields; ++f)
-            t.knowTexts(f, {QStringLiteral("0")});
-        t.appendRowsInParallel(m_bets->count(), [fields](qsizetype i, RowFill &row) {
-            char nr[24];
-            const auto end = std::to_chars(nr, nr + sizeof nr, i + 1).ptr;
-            row.setText(0, QLatin1StringView(nr, end - nr));
-            for (int f = 1; f < fields; ++f)
-                row.setText(f, QLatin1StringView("0"));
-        });
-    }
+    if (GameCheckEngine *e = engine(); e && fill)
+        e->ZeroPointsRows(m_bets->count());
     if (lboxDisponiveis->count() > 0)
         lboxDisponiveis->setCurrentRow(0);
     ShowDrawStats();
@@ -425,21 +411,9 @@ void CheckWorkbench::resetPointsTable(bool fill)
 void CheckWorkbench::CountColumnHits()
 {
     GameCheckEngine *e = engine();
-    if (!e || !e->cdsAposta.isOpen())
+    if (!e || !e->cdsAposta.isOpen() || e->cdsAposta.recordCount() == 0)
         return;
-    MemoryTable &t = e->cdsAposta;
-    const int rows = t.recordCount();
-    const int fields = t.fieldCount();
-    if (rows == 0)
-        return;
-    const std::vector<int> hits = e->ColumnHits(drawnNumbers());
-    MemoryTable::UpdateHold hold(t);
-    MemoryTable::KeepPosition keep(t);
-    t.setRecNo(rows);
-    t.edit();
-    for (int f = 2; f < fields && size_t(f - 2) < hits.size(); ++f)
-        t.setString(f, QString::number(hits[size_t(f - 2)]));
-    t.post();
+    e->WriteColumnTotals(e->ColumnHits(drawnNumbers()));
 }
 
 void CheckWorkbench::RefreshMarkedPoints()

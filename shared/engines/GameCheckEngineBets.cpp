@@ -38,10 +38,120 @@ void GameCheckEngine::loadBets(const Lines &lines)
         return;
     std::array<bool, CodeCount> used{};
     const int k = checkBetList(lines, &used);
+    std::shared_ptr<BetStore> store = makeStore(lines, k, used);
     MemoryTable::UpdateHold hold(cdsAposta);
     MemoryTable::UpdateHold holdMarked(cdsMarcadas);
     BuildBetTable(k);
-    fillBetRows(cdsAposta, lines, true, &used);
+    showStore(std::move(store));
+}
+
+// Lines already checked: every token is a number of one or two digits.
+template <class Lines>
+std::shared_ptr<GameCheckEngine::BetStore> GameCheckEngine::makeStore(const Lines &lines, int k,
+                                                                      const std::array<bool, CodeCount> &used) const
+{
+    auto store = std::make_shared<BetStore>();
+    BetStore &b = *store;
+    b.n = lineCount(lines);
+    b.k = k;
+    b.bitOf.fill(NoCode);
+    int bits = 0;
+    for (int c = 0; c < CodeCount; ++c)
+        if (used[size_t(c)]) {
+            b.bitOf[size_t(c)] = quint8(bits);
+            b.codeOfBit[size_t(bits)] = quint8(c);
+            ++bits;
+            b.oneDigit = b.oneDigit || c >= 100;
+        }
+    b.words = std::max(1, (bits + 31) / 32);
+    b.masks.assign(size_t(b.n) * size_t(b.words), 0);
+    b.points.assign(size_t(b.n), 0);
+    b.totals.assign(size_t(k), QByteArray());
+    const int pieces = std::max(1, ParallelRanges::pieces(b.n, 1 << 15));
+    std::vector<char> plain(size_t(pieces), 1);
+    ParallelRanges::forPieces(b.n, pieces, 0, 1, [&](int p, long long begin, long long end) {
+        bool inOrder = true;
+        for (qsizetype i = begin; i < end; ++i) {
+            const auto line = lineAt(lines, i);
+            quint32 *mask = b.masks.data() + size_t(i) * size_t(b.words);
+            int last = -1;
+            forEachTokenAt(line, [&](qsizetype at, qsizetype len) {
+                const quint8 code = tokenCode(line, at, len);
+                const int bit = b.bitOf[code];
+                mask[bit >> 5] |= quint32(1) << (bit & 31);
+                inOrder = inOrder && int(code) > last;
+                last = code;
+                return true;
+            });
+        }
+        plain[size_t(p)] = inOrder;
+    });
+    b.plain = std::all_of(plain.begin(), plain.end(), [](char c) { return c != 0; });
+    if (!b.plain) {
+        b.codes.assign(size_t(b.n) * size_t(k), NoCode);
+        ParallelRanges::forPieces(b.n, pieces, 0, 1, [&](int, long long begin, long long end) {
+            for (qsizetype i = begin; i < end; ++i) {
+                const auto line = lineAt(lines, i);
+                quint8 *codes = b.codes.data() + size_t(i) * size_t(k);
+                int f = 0;
+                forEachTokenAt(line, [&](qsizetype at, qsizetype len) {
+                    codes[f] = tokenCode(line, at, len);
+                    return ++f < k;
+                });
+            }
+        });
+    }
+    return store;
+}
+
+// The bet table (open, with the store's fields and no rows) reads its rows from the
+// store: nr, pontos, the numbers, then "TOTAL".
+void GameCheckEngine::showStore(std::shared_ptr<BetStore> store)
+{
+    m_store = std::move(store);
+    const std::shared_ptr<const BetStore> b = m_store;
+    const quint32 n = quint32(b->n);
+    MemoryTable &t = cdsAposta;
+    t.setFieldSource(0, [b, n](quint32 id, SourcedValue &v) {
+        if (id < n) {
+            const auto r = std::to_chars(v.buf, v.buf + sizeof v.buf, qint64(id) + 1);
+            v.text = QLatin1StringView(v.buf, r.ptr - v.buf);
+        } else if (id == n) {
+            v.text = QLatin1StringView("TOTAL");
+        }
+    });
+    t.setFieldSource(1, [b, n](quint32 id, SourcedValue &v) {
+        if (id < n) {
+            v.null = false;
+            v.integer = b->points[id];
+        }
+    });
+    for (int f = 0; f < b->k; ++f)
+        t.setFieldSource(2 + f, [b, n, f](quint32 id, SourcedValue &v) {
+            if (id < n) {
+                const quint8 c = b->code(id, f);
+                if (c != NoCode)
+                    v.text = codeText(c);
+            } else if (id == n) {
+                const QByteArray &total = b->totals[size_t(f)];
+                v.text = QLatin1StringView(total.constData(), total.size());
+            }
+        });
+    t.appendRowsInParallel(qsizetype(n) + 1, [](qsizetype, RowFill &) {});
+}
+
+// Whether the bet table is still the store's rows, as loaded (no row deleted or added,
+// no field written through the table).
+bool GameCheckEngine::storeActive() const
+{
+    if (!m_store || !cdsAposta.isOpen() || cdsAposta.fieldCount() != m_store->k + 2)
+        return false;
+    for (int f = 0; f < cdsAposta.fieldCount(); ++f)
+        if (!cdsAposta.hasFieldSource(f))
+            return false;
+    qsizetype rows = 0;
+    cdsAposta.placementIds(rows);
+    return rows == m_store->n + 1;
 }
 
 int GameCheckEngine::BetNumberCount() const
@@ -59,9 +169,39 @@ int GameCheckEngine::BetCount() const
     return rows;
 }
 
+void GameCheckEngine::WriteColumnTotals(const std::vector<int> &counts)
+{
+    requireBetTable();
+    MemoryTable &t = cdsAposta;
+    const int rows = t.recordCount();
+    if (rows == 0)
+        return;
+    const int fields = t.fieldCount();
+    MemoryTable::UpdateHold hold(t);
+    if (storeActive() && t.rowAt(rows - 1).id() == quint32(m_store->n)) {
+        for (int f = 2; f < fields && size_t(f - 2) < counts.size(); ++f) {
+            const NumberText text(counts[size_t(f - 2)]);
+            m_store->totals[size_t(f - 2)] = QByteArray(text.view.data(), text.view.size());
+        }
+        t.sourcesChanged();
+        return;
+    }
+    MemoryTable::KeepPosition keep(t);
+    t.setRecNo(rows);
+    t.edit();
+    for (int f = 2; f < fields && size_t(f - 2) < counts.size(); ++f)
+        t.setString(f, QString::number(counts[size_t(f - 2)]));
+    t.post();
+}
+
 void GameCheckEngine::SortBetNumbers()
 {
     requireBetTable();
+    if (storeActive() && m_store->plain && !m_store->oneDigit) {
+        // Every bet already holds its numbers in order, once each.
+        cdsAposta.last();
+        return;
+    }
     MemoryTable &t = cdsAposta;
     MemoryTable::UpdateHold hold(t);
     FilterSuspended all(t);
@@ -143,6 +283,23 @@ void GameCheckEngine::MarkBets(const std::vector<int> &recNos)
             throw CheckEngineError(QStringLiteral("A linha de totais não é uma aposta."));
     }
     const int fields = cdsAposta.fieldCount();
+    if (storeActive()) {
+        // The rows read from the store: nr, points and each field's number text.
+        const BetStore &b = *m_store;
+        QStringList texts;
+        for (int c = 0; c < CodeCount; ++c)
+            if (b.bitOf[size_t(c)] != NoCode)
+                texts << QString(codeText(quint8(c)));
+        for (int f = 2; f < fields; ++f)
+            cdsMarcadas.knowTexts(f, texts);
+        cdsMarcadas.appendRowsInParallel(qsizetype(recNos.size()), [&](qsizetype i, RowFill &row) {
+            const quint32 id = cdsAposta.rowAt(recNos[size_t(i)] - 1).id();
+            row.setText(0, NumberText(qint64(id) + 1).view);
+            row.setInteger(1, b.points[id]);
+            b.forEachCode(id, [&](int f, quint8 c) { row.setText(2 + f, codeText(c)); });
+        });
+        return;
+    }
     // Number fields keep few values: each value's bytes are made once and copied by
     // code, not read back as a string per cell.
     std::vector<MemoryTable::TextCodes> codes(static_cast<size_t>(fields));
@@ -220,6 +377,20 @@ void GameCheckEngine::CountPoints(bool accumulate)
 
     const int d = drawSize();
     const int k = BetNumberCount();
+    if (storeActive()) {
+        // The bets' masks against the draw's; the table and the points grid read the
+        // points from the store.
+        std::vector<int> histogram(size_t(d) + 1, 0);
+        std::vector<int> perPosition(size_t(k), 0);
+        countStore(drawn, histogram, perPosition);
+        for (int f = 0; f < k; ++f)
+            m_store->totals[size_t(f)] = QByteArray(NumberText(perPosition[size_t(f)]).view.data(),
+                                                    NumberText(perPosition[size_t(f)]).view.size());
+        t.sourcesChanged();
+        showStorePoints(histogram);
+        FillPrizes(cdsPremiacao, histogram, accumulate);
+        return;
+    }
     const int rows = t.recordCount();
     const bool hasTotal = rows > 0 && t.rowAt(rows - 1).string(0) == TotalRow;
     const int bets = hasTotal ? rows - 1 : rows;
@@ -315,6 +486,136 @@ void GameCheckEngine::CountPoints(bool accumulate)
     FillPrizes(cdsPremiacao, histogram, accumulate);
 }
 
+void GameCheckEngine::countStore(const std::array<bool, 256> &drawn, std::vector<int> &histogram,
+                                 std::vector<int> &perPosition)
+{
+    BetStore &b = *m_store;
+    const int d = drawSize();
+    const int k = b.k;
+    std::array<quint32, 4> draw{};
+    for (int c = 0; c < CodeCount; ++c)
+        if (drawn[size_t(c)] && b.bitOf[size_t(c)] != NoCode)
+            draw[size_t(b.bitOf[size_t(c)] >> 5)] |= quint32(1) << (b.bitOf[size_t(c)] & 31);
+    const int pieces = std::max(1, ParallelRanges::pieces(b.n, 1 << 16));
+    std::vector<std::vector<int>> pieceHistogram(size_t(pieces), std::vector<int>(size_t(d) + 1, 0));
+    std::vector<std::vector<int>> piecePositions(size_t(pieces), std::vector<int>(size_t(k) + 1, 0));
+    const int words = b.words;
+    ParallelRanges::forPieces(b.n, pieces, 0, 1, [&](int p, long long begin, long long end) {
+        int *hist = pieceHistogram[size_t(p)].data();
+        int *pos = piecePositions[size_t(p)].data();
+        for (long long i = begin; i < end; ++i) {
+            const quint32 *mask = b.masks.data() + size_t(i) * size_t(words);
+            int hits = 0;
+            for (int w = 0; w < words; ++w)
+                hits += std::popcount(mask[w] & draw[size_t(w)]);
+            if (b.plain) {
+                // A hit's field is the count of the bet's numbers below it.
+                int below = 0;
+                for (int w = 0; w < words; ++w) {
+                    for (quint32 m = mask[w] & draw[size_t(w)]; m; m &= m - 1)
+                        ++pos[below + std::popcount(mask[w] & ((m & (0u - m)) - 1))];
+                    below += std::popcount(mask[w]);
+                }
+            } else {
+                // The first field holding a drawn number counts it; a repeat hits once.
+                std::array<quint32, 4> seen{};
+                const quint8 *codes = b.codes.data() + size_t(i) * size_t(k);
+                for (int f = 0; f < k; ++f) {
+                    const quint8 c = codes[f];
+                    if (c == NoCode || !drawn[c])
+                        continue;
+                    const int bit = b.bitOf[c];
+                    const quint32 one = quint32(1) << (bit & 31);
+                    if (seen[size_t(bit >> 5)] & one)
+                        continue;
+                    seen[size_t(bit >> 5)] |= one;
+                    ++pos[f];
+                }
+            }
+            hits = std::min(hits, d);
+            b.points[size_t(i)] = quint8(hits);
+            ++hist[hits];
+        }
+    });
+    for (int p = 0; p < pieces; ++p) {
+        for (int h = 0; h <= d; ++h)
+            histogram[size_t(h)] += pieceHistogram[size_t(p)][size_t(h)];
+        for (int f = 0; f < k; ++f)
+            perPosition[size_t(f)] += piecePositions[size_t(p)][size_t(f)];
+    }
+}
+
+// cdsPontos after a check of the store's bets: nr, "x" under each bet's hits, then
+// "TOTAL" with the bets per hit count; read from the store, not written row by row.
+void GameCheckEngine::showStorePoints(const std::vector<int> &histogram)
+{
+    const std::shared_ptr<const BetStore> b = m_store;
+    const quint32 n = quint32(b->n);
+    MemoryTable &t = cdsPontos;
+    qsizetype rows = 0;
+    if (t.isOpen())
+        t.placementIds(rows);
+    bool same = m_pointsShown && m_pointsShown->store == b && t.isOpen() && rows == qsizetype(n) + 1;
+    for (int f = 0; same && f < t.fieldCount(); ++f)
+        same = t.hasFieldSource(f);
+    if (!same)
+        m_pointsShown = std::make_shared<PointsShown>();
+    PointsShown &shown = *m_pointsShown;
+    shown.store = b;
+    shown.totals.assign(size_t(t.fieldCount() > 0 ? t.fieldCount() - 1 : 0), QByteArray());
+    for (size_t h = 0; h < shown.totals.size() && h < histogram.size(); ++h) {
+        const NumberText text(histogram[h]);
+        shown.totals[h] = QByteArray(text.view.data(), text.view.size());
+    }
+    if (same) {
+        t.sourcesChanged();
+        return;
+    }
+    const std::shared_ptr<const PointsShown> s = m_pointsShown;
+    t.emptyTable();
+    t.setFieldSource(0, [n](quint32 id, SourcedValue &v) {
+        if (id < n) {
+            const auto r = std::to_chars(v.buf, v.buf + sizeof v.buf, qint64(id) + 1);
+            v.text = QLatin1StringView(v.buf, r.ptr - v.buf);
+        } else if (id == n) {
+            v.text = QLatin1StringView("TOTAL");
+        }
+    });
+    for (int h = 0; h + 1 < t.fieldCount(); ++h)
+        t.setFieldSource(1 + h, [s, n, h](quint32 id, SourcedValue &v) {
+            if (id < n) {
+                if (s->store->points[id] == h)
+                    v.text = QLatin1StringView("x");
+            } else if (id == n) {
+                const QByteArray &total = s->totals[size_t(h)];
+                v.text = QLatin1StringView(total.constData(), total.size());
+            }
+        });
+    t.appendRowsInParallel(qsizetype(n) + 1, [](qsizetype, RowFill &) {});
+}
+
+void GameCheckEngine::ZeroPointsRows(int rows)
+{
+    requireCreated();
+    MemoryTable &t = cdsPontos;
+    MemoryTable::UpdateHold hold(t);
+    m_pointsShown.reset();
+    t.emptyTable();
+    const quint32 n = quint32(std::max(0, rows));
+    t.setFieldSource(0, [n](quint32 id, SourcedValue &v) {
+        if (id < n) {
+            const auto r = std::to_chars(v.buf, v.buf + sizeof v.buf, qint64(id) + 1);
+            v.text = QLatin1StringView(v.buf, r.ptr - v.buf);
+        }
+    });
+    for (int f = 1; f < t.fieldCount(); ++f)
+        t.setFieldSource(f, [n](quint32 id, SourcedValue &v) {
+            if (id < n)
+                v.text = QLatin1StringView("0");
+        });
+    t.appendRowsInParallel(qsizetype(n), [](qsizetype, RowFill &) {});
+}
+
 std::vector<int> GameCheckEngine::ColumnHits(const QStringList &numbers) const
 {
     const int k = BetNumberCount();
@@ -327,6 +628,15 @@ std::vector<int> GameCheckEngine::ColumnHits(const QStringList &numbers) const
             wanted[c] = true;
     const MemoryTable &t = cdsAposta;
     const int rows = t.recordCount();
+    if (storeActive()) {
+        const BetStore &b = *m_store;
+        for (int r = 0; r + 1 < rows; ++r) {
+            const quint32 id = t.rowAt(r).id();
+            if (id < b.n)
+                b.forEachCode(id, [&](int f, quint8 c) { hits[size_t(f)] += wanted[c]; });
+        }
+        return hits;
+    }
     for (int f = 0; f < k; ++f) {
         const MemoryTable::TextCodes codes = t.textCodes(2 + f);
         int count = 0;
@@ -418,7 +728,9 @@ void GameCheckEngine::ClearResults()
         cdsPontos.emptyTable();
         cdsPontosMatriz.emptyTable();
     }
+    m_pointsShown.reset();
     cdsAposta.close();
+    m_store.reset();
     if (cdsMarcadas.isOpen())
         cdsMarcadas.close();
     resetPrizeTable(cdsPremiacao);

@@ -10,7 +10,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <memory>
 
 namespace GameCheckEngineParts {
 
@@ -286,3 +288,63 @@ void GameCheckEngine::fillBetRows(MemoryTable &table, const Lines &lines, bool w
     else
         table.appendRows(rows, fill);
 }
+
+// The bets as the check reads them: each a bit mask of its numbers (bit b stands for
+// the b-th number code the list uses, in code order), its points, and the number
+// fields of the "TOTAL" row. A list whose every line holds its numbers in ascending
+// order once each ("plain") needs nothing more: field f is the mask's f-th bit.
+// Any other keeps the code of each field too.
+struct GameCheckEngine::BetStore {
+    qsizetype n = 0;
+    int k = 0;                          // number fields
+    int words = 1;                      // 32-bit words per mask
+    bool plain = true;
+    bool oneDigit = false;              // a one-digit number is used
+    std::array<quint8, CodeCount> bitOf{};
+    std::array<quint8, 4 * 32> codeOfBit{};
+    std::vector<quint32> masks;         // n * words
+    std::vector<quint8> codes;          // not plain: n * k, NoCode for an empty field
+    std::vector<quint8> points;         // n
+    std::vector<QByteArray> totals;     // k texts of the "TOTAL" row (empty: null)
+
+    // The code in field f of bet i; NoCode when the field is empty.
+    quint8 code(qsizetype i, int f) const
+    {
+        if (!plain)
+            return codes[size_t(i) * size_t(k) + size_t(f)];
+        int left = f;
+        for (int w = 0; w < words; ++w) {
+            quint32 m = masks[size_t(i) * size_t(words) + size_t(w)];
+            const int c = std::popcount(m);
+            if (left < c) {
+                while (left-- > 0)
+                    m &= m - 1;
+                return codeOfBit[size_t(w * 32 + std::countr_zero(m))];
+            }
+            left -= c;
+        }
+        return NoCode;
+    }
+    // Calls f(field, code) for the numbers of bet i in field order.
+    template <class F>
+    void forEachCode(qsizetype i, F f) const
+    {
+        if (!plain) {
+            const quint8 *c = codes.data() + size_t(i) * size_t(k);
+            for (int x = 0; x < k; ++x)
+                if (c[x] != NoCode)
+                    f(x, c[x]);
+            return;
+        }
+        int field = 0;
+        for (int w = 0; w < words; ++w)
+            for (quint32 m = masks[size_t(i) * size_t(words) + size_t(w)]; m; m &= m - 1)
+                f(field++, codeOfBit[size_t(w * 32 + std::countr_zero(m))]);
+    }
+};
+
+// What cdsPontos shows after a check: the points of a store's bets and the totals.
+struct GameCheckEngine::PointsShown {
+    std::shared_ptr<const BetStore> store;
+    std::vector<QByteArray> totals;     // per hit count
+};
