@@ -422,18 +422,19 @@ void CheckWorkbench::RefreshMarkedPoints()
     if (!e || !e->cdsMarcadas.isOpen() || e->cdsMarcadas.recordCount() == 0 || !e->cdsAposta.isOpen())
         return;
     // Rows are found by their nr, whatever filter or order the bet table shows.
-    QHash<QString, qint64> points;
-    e->cdsAposta.forEachRow([&](qsizetype, const Row &r) { points.insert(r.string(0), r.integer(1)); });
     MemoryTable &m = e->cdsMarcadas;
+    QStringList nrs;
+    for (int r = 1; r < m.recordCount(); ++r)
+        nrs << m.rowAt(r - 1).string(0);
+    const std::vector<qint64> points = e->PointsOfBets(nrs);
     MemoryTable::UpdateHold hold(m);
     MemoryTable::KeepPosition keep(m);
     for (int r = 1; r < m.recordCount(); ++r) {
         m.setRecNo(r);
-        const auto it = points.constFind(m.string(0));
-        if (it == points.cend() || m.string(0) == QLatin1String("TOTAL"))
+        if (points[size_t(r - 1)] < 0 || m.string(0) == QLatin1String("TOTAL"))
             continue;
         m.edit();
-        m.setInteger(1, it.value());
+        m.setInteger(1, points[size_t(r - 1)]);
         m.post();
     }
 }

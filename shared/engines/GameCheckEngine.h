@@ -130,6 +130,8 @@ public:
     // Rewrites the bet rows, in order, from lines that carry their points; nr becomes
     // 1, 2 .. . There must be one line per bet and no line longer than K.
     void RewriteBets(const QList<RatedLine> &lines);
+    // The points of the bets whose nr are given, in that order; -1 where no bet has it.
+    std::vector<qint64> PointsOfBets(const QStringList &nrs) const;
     // The number fields of the bet table's "TOTAL" row (nm1 ..) := these counts.
     void WriteColumnTotals(const std::vector<int> &counts);
     // Copies bet row recNo (from 1) into cdsMarcadas; the current row stays.
@@ -273,8 +275,9 @@ private:
     template <class Lines>
     std::shared_ptr<BetStore> makeStore(const Lines &lines, int k, const std::array<bool, 110> &used) const;
     void showStore(std::shared_ptr<BetStore> store);
+    bool rewriteStore(const QList<RatedLine> &lines);
     void showStorePoints(const std::vector<int> &histogram);
-    void countStore(const std::array<bool, 256> &drawn, std::vector<int> &histogram, std::vector<int> &perPosition);
+    void countStore(const std::array<bool, 256> &drawn, std::vector<int> &histogram);
     void requireCreated() const;
     void requireBetTable() const;
     QSqlQuery &contestQuery();

@@ -2,6 +2,7 @@
 // points and filling the prize grid.
 #include "GameCheckEngineParts.h"
 #include "TFuncoes.h"
+#include <QHash>
 
 // ---------------------------------------------------------------------------------------
 // Bet table
@@ -133,8 +134,7 @@ void GameCheckEngine::showStore(std::shared_ptr<BetStore> store)
                 if (c != NoCode)
                     v.text = codeText(c);
             } else if (id == n) {
-                const QByteArray &total = b->totals[size_t(f)];
-                v.text = QLatin1StringView(total.constData(), total.size());
+                v.text = b->total(f);
             }
         });
     t.appendRowsInParallel(qsizetype(n) + 1, [](qsizetype, RowFill &) {});
@@ -169,6 +169,29 @@ int GameCheckEngine::BetCount() const
     return rows;
 }
 
+std::vector<qint64> GameCheckEngine::PointsOfBets(const QStringList &nrs) const
+{
+    std::vector<qint64> out(size_t(nrs.size()), -1);
+    if (!cdsAposta.isOpen())
+        return out;
+    if (storeActive()) {
+        // Rows as loaded: bet nr is the nr-th row.
+        for (qsizetype i = 0; i < nrs.size(); ++i) {
+            bool ok = false;
+            const qint64 nr = nrs.at(i).toLongLong(&ok);
+            if (ok && nr >= 1 && nr <= m_store->n && nrs.at(i) == QString::number(nr))
+                out[size_t(i)] = m_store->points[size_t(nr - 1)];
+        }
+        return out;
+    }
+    QHash<QString, qint64> points;
+    cdsAposta.forEachRow([&](qsizetype, const Row &r) { points.insert(r.string(0), r.integer(1)); });
+    for (qsizetype i = 0; i < nrs.size(); ++i)
+        if (const auto it = points.constFind(nrs.at(i)); it != points.cend())
+            out[size_t(i)] = it.value();
+    return out;
+}
+
 void GameCheckEngine::WriteColumnTotals(const std::vector<int> &counts)
 {
     requireBetTable();
@@ -179,10 +202,7 @@ void GameCheckEngine::WriteColumnTotals(const std::vector<int> &counts)
     const int fields = t.fieldCount();
     MemoryTable::UpdateHold hold(t);
     if (storeActive() && t.rowAt(rows - 1).id() == quint32(m_store->n)) {
-        for (int f = 2; f < fields && size_t(f - 2) < counts.size(); ++f) {
-            const NumberText text(counts[size_t(f - 2)]);
-            m_store->totals[size_t(f - 2)] = QByteArray(text.view.data(), text.view.size());
-        }
+        m_store->setTotals(counts);
         t.sourcesChanged();
         return;
     }
@@ -243,6 +263,8 @@ void GameCheckEngine::RewriteBets(const QList<RatedLine> &lines)
                                        .arg(k)
                                        .arg(shownLine(lines.at(i).line)));
     }
+    if (storeActive() && rewriteStore(lines))
+        return;
     PendingEditGuard guard(t);
     int r = 0;
     for (t.first(); !t.eof() && r < lines.size(); t.next()) {
@@ -256,6 +278,37 @@ void GameCheckEngine::RewriteBets(const QList<RatedLine> &lines)
         t.post();
         ++r;
     }
+}
+
+// The bet table as loaded, read again from lines in a new order: a new store. False
+// when a line is not one the store keeps (then the rows are rewritten one by one).
+bool GameCheckEngine::rewriteStore(const QList<RatedLine> &lines)
+{
+    QStringList texts;
+    texts.reserve(lines.size());
+    for (const RatedLine &l : lines) {
+        if (l.points < 0 || l.points > 255)
+            return false;
+        texts << l.line;
+    }
+    std::array<bool, CodeCount> used{};
+    try {
+        if (checkBetList(texts, &used) > m_store->k)
+            return false;
+    } catch (const CheckEngineError &) {
+        return false;
+    }
+    std::shared_ptr<BetStore> store = makeStore(texts, m_store->k, used);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        store->points[size_t(i)] = quint8(lines.at(i).points);
+    // The "TOTAL" row stays as it was.
+    for (int f = 0; f < m_store->k; ++f) {
+        const QLatin1StringView total = m_store->total(f);
+        store->totals[size_t(f)] = QByteArray(total.data(), total.size());
+    }
+    cdsAposta.create();
+    showStore(std::move(store));
+    return true;
 }
 
 void GameCheckEngine::MarkBet(int recNo)
@@ -381,11 +434,7 @@ void GameCheckEngine::CountPoints(bool accumulate)
         // The bets' masks against the draw's; the table and the points grid read the
         // points from the store.
         std::vector<int> histogram(size_t(d) + 1, 0);
-        std::vector<int> perPosition(size_t(k), 0);
-        countStore(drawn, histogram, perPosition);
-        for (int f = 0; f < k; ++f)
-            m_store->totals[size_t(f)] = QByteArray(NumberText(perPosition[size_t(f)]).view.data(),
-                                                    NumberText(perPosition[size_t(f)]).view.size());
+        countStore(drawn, histogram);
         t.sourcesChanged();
         showStorePoints(histogram);
         FillPrizes(cdsPremiacao, histogram, accumulate);
@@ -486,63 +535,48 @@ void GameCheckEngine::CountPoints(bool accumulate)
     FillPrizes(cdsPremiacao, histogram, accumulate);
 }
 
-void GameCheckEngine::countStore(const std::array<bool, 256> &drawn, std::vector<int> &histogram,
-                                 std::vector<int> &perPosition)
+void GameCheckEngine::countStore(const std::array<bool, 256> &drawn, std::vector<int> &histogram)
 {
     BetStore &b = *m_store;
     const int d = drawSize();
-    const int k = b.k;
     std::array<quint32, 4> draw{};
     for (int c = 0; c < CodeCount; ++c)
         if (drawn[size_t(c)] && b.bitOf[size_t(c)] != NoCode)
             draw[size_t(b.bitOf[size_t(c)] >> 5)] |= quint32(1) << (b.bitOf[size_t(c)] & 31);
     const int pieces = std::max(1, ParallelRanges::pieces(b.n, 1 << 16));
-    std::vector<std::vector<int>> pieceHistogram(size_t(pieces), std::vector<int>(size_t(d) + 1, 0));
-    std::vector<std::vector<int>> piecePositions(size_t(pieces), std::vector<int>(size_t(k) + 1, 0));
+    // Each piece counts on its own stack and adds its counts once at the end.
+    constexpr int MaxHits = 128;
+    std::vector<std::array<int, MaxHits>> pieceHistogram(static_cast<size_t>(pieces));
     const int words = b.words;
-    ParallelRanges::forPieces(b.n, pieces, 0, 1, [&](int p, long long begin, long long end) {
-        int *hist = pieceHistogram[size_t(p)].data();
-        int *pos = piecePositions[size_t(p)].data();
+    const auto countPiece = [&](auto wordsConst, int p, long long begin, long long end) {
+        constexpr int FixedWords = decltype(wordsConst)::value;
+        const int w = FixedWords > 0 ? FixedWords : words;
+        std::array<int, MaxHits> hist{};
+        const quint32 *masks = b.masks.data();
+        quint8 *points = b.points.data();
         for (long long i = begin; i < end; ++i) {
-            const quint32 *mask = b.masks.data() + size_t(i) * size_t(words);
+            const quint32 *mask = masks + size_t(i) * size_t(w);
             int hits = 0;
-            for (int w = 0; w < words; ++w)
-                hits += std::popcount(mask[w] & draw[size_t(w)]);
-            if (b.plain) {
-                // A hit's field is the count of the bet's numbers below it.
-                int below = 0;
-                for (int w = 0; w < words; ++w) {
-                    for (quint32 m = mask[w] & draw[size_t(w)]; m; m &= m - 1)
-                        ++pos[below + std::popcount(mask[w] & ((m & (0u - m)) - 1))];
-                    below += std::popcount(mask[w]);
-                }
-            } else {
-                // The first field holding a drawn number counts it; a repeat hits once.
-                std::array<quint32, 4> seen{};
-                const quint8 *codes = b.codes.data() + size_t(i) * size_t(k);
-                for (int f = 0; f < k; ++f) {
-                    const quint8 c = codes[f];
-                    if (c == NoCode || !drawn[c])
-                        continue;
-                    const int bit = b.bitOf[c];
-                    const quint32 one = quint32(1) << (bit & 31);
-                    if (seen[size_t(bit >> 5)] & one)
-                        continue;
-                    seen[size_t(bit >> 5)] |= one;
-                    ++pos[f];
-                }
-            }
+            for (int x = 0; x < w; ++x)
+                hits += std::popcount(mask[x] & draw[size_t(x)]);
             hits = std::min(hits, d);
-            b.points[size_t(i)] = quint8(hits);
-            ++hist[hits];
+            points[i] = quint8(hits);
+            ++hist[size_t(hits)];
         }
+        pieceHistogram[size_t(p)] = hist;
+    };
+    ParallelRanges::forPieces(b.n, pieces, 0, 1, [&](int p, long long begin, long long end) {
+        if (words == 1)
+            countPiece(std::integral_constant<int, 1>(), p, begin, end);
+        else
+            countPiece(std::integral_constant<int, 0>(), p, begin, end);
     });
-    for (int p = 0; p < pieces; ++p) {
+    for (int p = 0; p < pieces; ++p)
         for (int h = 0; h <= d; ++h)
             histogram[size_t(h)] += pieceHistogram[size_t(p)][size_t(h)];
-        for (int f = 0; f < k; ++f)
-            perPosition[size_t(f)] += piecePositions[size_t(p)][size_t(f)];
-    }
+    std::lock_guard<std::mutex> lock(b.totalsLock);
+    b.drawn = drawn;
+    b.totalsPending = true;
 }
 
 // cdsPontos after a check of the store's bets: nr, "x" under each bet's hits, then
