@@ -185,7 +185,10 @@ std::vector<qint64> GameCheckEngine::PointsOfBets(const QStringList &nrs) const
         return out;
     }
     QHash<QString, qint64> points;
-    cdsAposta.forEachRow([&](qsizetype, const Row &r) { points.insert(r.string(0), r.integer(1)); });
+    cdsAposta.forEachRow([&](qsizetype, const Row &r) {
+        if (const QString nr = r.string(0); nr != TotalRow)
+            points.insert(nr, r.integer(1));
+    });
     for (qsizetype i = 0; i < nrs.size(); ++i)
         if (const auto it = points.constFind(nrs.at(i)); it != points.cend())
             out[size_t(i)] = it.value();
