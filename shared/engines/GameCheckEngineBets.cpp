@@ -39,9 +39,12 @@ void GameCheckEngine::loadBets(const Lines &lines)
         return;
     std::array<bool, CodeCount> used{};
     const int k = checkBetList(lines, &used);
-    std::shared_ptr<BetStore> store = makeStore(lines, k, used);
     MemoryTable::UpdateHold hold(cdsAposta);
     MemoryTable::UpdateHold holdMarked(cdsMarcadas);
+    // The old rows go before the new ones are made: a list is never held twice.
+    cdsAposta.close();
+    m_store.reset();
+    std::shared_ptr<BetStore> store = makeStore(lines, k, used);
     BuildBetTable(k);
     showStore(std::move(store));
 }
