@@ -224,7 +224,10 @@ void GameCheckEngine::SortBetNumbers()
 {
     requireBetTable();
     if (storeActive() && m_store->plain && !m_store->oneDigit) {
-        // Every bet already holds its numbers in order, once each.
+        // Every bet already holds its numbers in order, once each; the cursor ends
+        // where a pass over the rows leaves it.
+        MemoryTable::UpdateHold hold(cdsAposta);
+        FilterSuspended all(cdsAposta);
         cdsAposta.last();
         return;
     }
