@@ -226,6 +226,8 @@ bool MemoryTable::Impl::sortByEncodedKeys(std::vector<quint32> &ids) const
     std::size_t len = 0;
     for (const KeyPart &k : key) {
         const Column &c = col(k.col);
+        if (c.source)
+            return false;
         switch (c.kind) {
         case Kind::StrInline:
             if (c.wide || k.ci)

@@ -126,6 +126,19 @@ private:
 
 using RowPredicate = std::function<bool(const Row &)>;
 
+// The value of one row of a field read from elsewhere (MemoryTable::setFieldSource):
+// a text field's Latin-1 text (empty: null; it may point into buf), or a numeric
+// field's integer.
+struct SourcedValue {
+    bool null = true;
+    qint64 integer = 0;
+    QLatin1StringView text;
+    char buf[32];
+};
+// Fills v with the value of the row in slot `id`: the row appended id-th into the
+// table while it had no rows. May run on several threads at once.
+using FieldSource = std::function<void(quint32 id, SourcedValue &v)>;
+
 // Values of one row written by MemoryTable::appendRows and updateRows, straight into
 // storage. Values are converted as the cursor's setters convert them.
 class RowFill {
@@ -239,6 +252,15 @@ public:
     void updateRowsInParallel(const RowFiller &fill);
     // fill for the one row at place i of the placement order; the current row stays.
     void updateRowAt(qsizetype i, const RowFiller &fill);
+    // A field whose values the table does not keep but reads, row by row, from data
+    // kept elsewhere (a list of millions of bets shown in a grid costs no copy). Set
+    // on an open table without rows; the rows then appended take their values from
+    // it. Writing to the field or deleting a row first makes the table keep the
+    // field's values itself, as read at that moment. Grids learn of a change of the
+    // data behind it through sourcesChanged().
+    void setFieldSource(int field, FieldSource source);
+    bool hasFieldSource(int field) const;
+    void sourcesChanged();
     // Makes the field (withFewValues) ready to take these texts in a parallel fill.
     void knowTexts(int field, const QStringList &texts);
     // The row ids in placement order, whatever order and filter show; valid until the

@@ -56,7 +56,9 @@ bool RowFill::putParallel(int field, QLatin1StringView value)
 {
     MemoryTable::Impl &m = *m_table->d;
     Column &c = m.st.cols[std::size_t(field)];
-    if (c.kind == Kind::StrCoded) {
+    if (c.source) {
+        // Keeping the field's values is the work of one thread.
+    } else if (c.kind == Kind::StrCoded) {
         const quint8 code = value.isEmpty() ? 0 : c.knownCode(value.data(), std::size_t(value.size()));
         if (code || value.isEmpty()) {
             c.cells[m_id] = code;
@@ -90,7 +92,7 @@ void RowFill::setInteger(int field, qint64 value)
     MemoryTable::Impl &m = *m_table->d;
     m.requireField(field);
     Column &c = m.st.cols[std::size_t(field)];
-    if (m_parallel && c.isText()) {
+    if (m_parallel && (c.isText() || c.source)) {
         m.parallelMiss.store(true, std::memory_order_relaxed);
         return;
     }
@@ -102,7 +104,7 @@ void RowFill::setNull(int field)
     MemoryTable::Impl &m = *m_table->d;
     m.requireField(field);
     Column &c = m.st.cols[std::size_t(field)];
-    if (m_parallel && c.kind == Kind::StrHeap) {
+    if (m_parallel && (c.kind == Kind::StrHeap || c.source)) {
         m.parallelMiss.store(true, std::memory_order_relaxed);
         return;
     }
@@ -292,7 +294,7 @@ void MemoryTable::knowTexts(int field, const QStringList &texts)
     d->requireField(field);
     Column &c = d->st.cols[std::size_t(field)];
     for (const QString &t : texts) {
-        if (c.kind != Kind::StrCoded || t.isEmpty())
+        if (c.kind != Kind::StrCoded || c.source || t.isEmpty())
             return;
         if (std::all_of(t.cbegin(), t.cend(), [](QChar ch) { return ch.unicode() < 0x100; })) {
             const QByteArray latin1 = t.toLatin1();
@@ -316,7 +318,7 @@ MemoryTable::TextCodes MemoryTable::textCodes(int field) const
     d->requireField(field);
     const Column &c = d->col(field);
     TextCodes out;
-    if (c.kind != Kind::StrCoded)
+    if (c.kind != Kind::StrCoded || c.source)
         return out;
     out.coded = true;
     out.codes = c.cells.data();
@@ -324,4 +326,38 @@ MemoryTable::TextCodes MemoryTable::textCodes(int field) const
     for (const QString &t : c.dict)
         out.texts << t;
     return out;
+}
+
+void MemoryTable::setFieldSource(int field, FieldSource source)
+{
+    d->requireOpen();
+    d->requireField(field);
+    if (d->st.slotCount != 0)
+        throw MemoryTableError(QStringLiteral("Uma fonte de valores só se liga a uma tabela sem registros"));
+    Column &c = d->st.cols[std::size_t(field)];
+    c.cells = {};
+    c.nulls = {};
+    c.resetKind();
+    c.source = source ? std::make_shared<const FieldSource>(std::move(source)) : nullptr;
+    c.sourcedSlots = 0;
+    if (!c.source && d->st.capacity > 0)
+        c.resize(d->st.capacity);
+}
+
+bool MemoryTable::hasFieldSource(int field) const
+{
+    d->requireField(field);
+    return bool(d->col(field).source);
+}
+
+void MemoryTable::sourcesChanged()
+{
+    if (!d->open)
+        return;
+    d->postIfEditing();
+    const std::vector<quint32> &o = d->order();
+    const quint32 current = d->cur >= 0 && std::size_t(d->cur) < o.size() ? o[std::size_t(d->cur)] : kNoOffset;
+    d->rebuildOrder();
+    d->resetCursor(current);
+    d->notifyReset();
 }

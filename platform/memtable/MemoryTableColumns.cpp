@@ -263,8 +263,53 @@ void Column::resetKind()
     }
 }
 
+Cell Column::sourced(quint32 id) const
+{
+    Cell c;
+    if (id >= sourcedSlots)
+        return c;
+    SourcedValue v;
+    (*source)(id, v);
+    if (isText()) {
+        if (v.text.isEmpty())
+            return c;
+        c.null = false;
+        c.s = QString(v.text.first(std::min<qsizetype>(v.text.size(), def.size)));
+        return c;
+    }
+    if (v.null)
+        return c;
+    return fromInteger(def, v.integer);
+}
+
+void Column::materialize()
+{
+    if (!source)
+        return;
+    const std::shared_ptr<const FieldSource> from = std::move(source);
+    source.reset();
+    const std::size_t n = sourcedSlots;
+    sourcedSlots = 0;
+    cells = {};
+    nulls = {};
+    resetKind();
+    resize(n);
+    Column reader(def);
+    reader.source = from;
+    reader.sourcedSlots = n;
+    for (std::size_t id = 0; id < n; ++id) {
+        const Cell c = reader.sourced(quint32(id));
+        if (!c.null)
+            put(quint32(id), c);
+    }
+}
+
 void Column::resize(std::size_t count)
 {
+    if (source) {
+        sourcedSlots = count;
+        return;
+    }
     // Exact sizes: the caller decides how much room to add.
     const std::size_t from = cells.size();
     const std::size_t to = count * std::size_t(width);
@@ -287,6 +332,8 @@ void Column::resize(std::size_t count)
 
 bool Column::isNull(quint32 id) const
 {
+    if (source)
+        return sourced(id).null;
     switch (kind) {
     case Kind::StrInline: {
         const quint8 *p = cells.data() + std::size_t(id) * std::size_t(width);
@@ -300,6 +347,8 @@ bool Column::isNull(quint32 id) const
 
 qint64 Column::intAt(quint32 id) const
 {
+    if (source)
+        return sourced(id).i;
     const quint8 *p = cells.data() + std::size_t(id) * std::size_t(width);
     switch (kind) {
     case Kind::I8: return load<qint8>(p);
@@ -313,11 +362,15 @@ qint64 Column::intAt(quint32 id) const
 
 double Column::floatAt(quint32 id) const
 {
+    if (source)
+        return sourced(id).f;
     return load<double>(cells.data() + std::size_t(id) * 8);
 }
 
 QString Column::stringAt(quint32 id) const
 {
+    if (source)
+        return sourced(id).s;
     const quint8 *p = cells.data() + std::size_t(id) * std::size_t(width);
     if (kind == Kind::StrCoded)
         return dict[*p];
@@ -348,6 +401,10 @@ QString Column::stringAt(quint32 id) const
 
 QByteArrayView Column::utf8At(quint32 id, QByteArray &scratch) const
 {
+    if (source) {
+        scratch = sourced(id).s.toUtf8();
+        return QByteArrayView(scratch);
+    }
     const quint8 *p = cells.data() + std::size_t(id) * std::size_t(width);
     if (kind == Kind::StrHeap) {
         const quint32 off = load<quint32>(p);
@@ -372,6 +429,7 @@ QByteArrayView Column::utf8At(quint32 id, QByteArray &scratch) const
 
 void Column::putAscii(quint32 id, const char *p, std::size_t len)
 {
+    materialize();
     if (kind == Kind::StrCoded) {
         if (len == 0) {
             cells[id] = 0;
@@ -396,6 +454,8 @@ void Column::putAscii(quint32 id, const char *p, std::size_t len)
 
 Cell Column::get(quint32 id) const
 {
+    if (source)
+        return sourced(id);
     Cell c;
     if (isNull(id))
         return c;
@@ -461,6 +521,7 @@ void Column::compactHeap()
 
 void Column::release(quint32 id)
 {
+    materialize();
     quint8 *p = cells.data() + std::size_t(id) * std::size_t(width);
     switch (kind) {
     case Kind::StrInline: std::memset(p, 0, std::size_t(width)); break;
@@ -482,6 +543,7 @@ void Column::release(quint32 id)
 
 void Column::put(quint32 id, const Cell &c)
 {
+    materialize();
     if (kind == Kind::StrCoded) {
         if (c.null || c.s.isEmpty()) {
             cells[id] = 0;
@@ -540,6 +602,16 @@ void Column::put(quint32 id, const Cell &c)
 
 int Column::compare(quint32 a, quint32 b, bool caseInsensitive) const
 {
+    if (source) {
+        const Cell x = sourced(a), y = sourced(b);
+        if (x.null || y.null)
+            return x.null == y.null ? 0 : (x.null ? -1 : 1);
+        if (isText())
+            return sign(QString::compare(x.s, y.s, caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive));
+        if (kind == Kind::F64)
+            return x.f < y.f ? -1 : (y.f < x.f ? 1 : 0);
+        return sign(x.i - y.i);
+    }
     const bool na = isNull(a);
     const bool nb = isNull(b);
     if (na || nb)
@@ -722,6 +794,8 @@ void Storage::define(const QList<FieldDef> &fields)
 void Storage::clearRows()
 {
     for (Column &c : cols) {
+        c.source.reset();
+        c.sourcedSlots = 0;
         c.cells = {};
         c.nulls = {};
         c.heap = {};

@@ -77,6 +77,9 @@ struct Column {
     std::vector<QString> dict;
     QHash<QString, quint8> codeOf;
     std::vector<quint8> quick;  // texts of up to two Latin-1 characters -> code
+    // Values read from elsewhere instead of kept (slots below sourcedSlots).
+    std::shared_ptr<const FieldSource> source;
+    std::size_t sourcedSlots = 0;
 
     explicit Column(const FieldDef &d);
     void resize(std::size_t count);
@@ -96,6 +99,10 @@ struct Column {
     void putAscii(quint32 id, const char *p, std::size_t len);
     bool isText() const { return kind == Kind::StrInline || kind == Kind::StrHeap || kind == Kind::StrCoded; }
     void resetKind();   // back to the kind the definition asks for (no rows)
+
+    Cell sourced(quint32 id) const;
+    // Keeps the values the source gives from now on, and drops the source.
+    void materialize();
 
     // The code of a text the column already keeps; 0 when none. Reads only.
     quint8 knownCode(const char *p, std::size_t len) const;

@@ -24,7 +24,6 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <algorithm>
-#include <charconv>
 #include <array>
 
 using namespace WorkbenchParts;
@@ -402,21 +401,8 @@ void CheckWorkbench::ResetPointsTable()
 void CheckWorkbench::resetPointsTable(bool fill)
 {
     lboxSorteados->clear();
-    if (GameCheckEngine *e = engine(); e && fill) {
-        MemoryTable &t = e->cdsPontos;
-        MemoryTable::UpdateHold hold(t);
-        t.emptyTable();
-        const int fields = t.fieldCount();
-        for (int f = 1; f < fields; ++f)
-            t.knowTexts(f, {QStringLiteral("0")});
-        t.appendRowsInParallel(m_bets->count(), [fields](qsizetype i, RowFill &row) {
-            char nr[24];
-            const auto end = std::to_chars(nr, nr + sizeof nr, i + 1).ptr;
-            row.setText(0, QLatin1StringView(nr, end - nr));
-            for (int f = 1; f < fields; ++f)
-                row.setText(f, QLatin1StringView("0"));
-        });
-    }
+    if (GameCheckEngine *e = engine(); e && fill)
+        e->ZeroPointsRows(m_bets->count());
     if (lboxDisponiveis->count() > 0)
         lboxDisponiveis->setCurrentRow(0);
     ShowDrawStats();
@@ -425,21 +411,9 @@ void CheckWorkbench::resetPointsTable(bool fill)
 void CheckWorkbench::CountColumnHits()
 {
     GameCheckEngine *e = engine();
-    if (!e || !e->cdsAposta.isOpen())
+    if (!e || !e->cdsAposta.isOpen() || e->cdsAposta.recordCount() == 0)
         return;
-    MemoryTable &t = e->cdsAposta;
-    const int rows = t.recordCount();
-    const int fields = t.fieldCount();
-    if (rows == 0)
-        return;
-    const std::vector<int> hits = e->ColumnHits(drawnNumbers());
-    MemoryTable::UpdateHold hold(t);
-    MemoryTable::KeepPosition keep(t);
-    t.setRecNo(rows);
-    t.edit();
-    for (int f = 2; f < fields && size_t(f - 2) < hits.size(); ++f)
-        t.setString(f, QString::number(hits[size_t(f - 2)]));
-    t.post();
+    e->WriteColumnTotals(e->ColumnHits(drawnNumbers()));
 }
 
 void CheckWorkbench::RefreshMarkedPoints()
@@ -448,18 +422,19 @@ void CheckWorkbench::RefreshMarkedPoints()
     if (!e || !e->cdsMarcadas.isOpen() || e->cdsMarcadas.recordCount() == 0 || !e->cdsAposta.isOpen())
         return;
     // Rows are found by their nr, whatever filter or order the bet table shows.
-    QHash<QString, qint64> points;
-    e->cdsAposta.forEachRow([&](qsizetype, const Row &r) { points.insert(r.string(0), r.integer(1)); });
     MemoryTable &m = e->cdsMarcadas;
+    QStringList nrs;
+    for (int r = 1; r < m.recordCount(); ++r)
+        nrs << m.rowAt(r - 1).string(0);
+    const std::vector<qint64> points = e->PointsOfBets(nrs);
     MemoryTable::UpdateHold hold(m);
     MemoryTable::KeepPosition keep(m);
     for (int r = 1; r < m.recordCount(); ++r) {
         m.setRecNo(r);
-        const auto it = points.constFind(m.string(0));
-        if (it == points.cend() || m.string(0) == QLatin1String("TOTAL"))
+        if (points[size_t(r - 1)] < 0 || m.string(0) == QLatin1String("TOTAL"))
             continue;
         m.edit();
-        m.setInteger(1, it.value());
+        m.setInteger(1, points[size_t(r - 1)]);
         m.post();
     }
 }

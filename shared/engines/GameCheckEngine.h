@@ -130,6 +130,10 @@ public:
     // Rewrites the bet rows, in order, from lines that carry their points; nr becomes
     // 1, 2 .. . There must be one line per bet and no line longer than K.
     void RewriteBets(const QList<RatedLine> &lines);
+    // The points of the bets whose nr are given, in that order; -1 where no bet has it.
+    std::vector<qint64> PointsOfBets(const QStringList &nrs) const;
+    // The number fields of the bet table's "TOTAL" row (nm1 ..) := these counts.
+    void WriteColumnTotals(const std::vector<int> &counts);
     // Copies bet row recNo (from 1) into cdsMarcadas; the current row stays.
     void MarkBet(int recNo);
     // MarkBet for many rows at once, in the order given; the current row stays.
@@ -188,6 +192,8 @@ public:
     void FillPrizes(MemoryTable &prizeTable, const std::vector<int> &histogram, bool accumulate);
     // acumul := 0 in every row of a prize table.
     void ZeroAccum(MemoryTable &prizeTable);
+    // cdsPontos := `rows` rows nr 1, 2 .., "0" in every points field (no "TOTAL").
+    void ZeroPointsRows(int rows);
     // Empties cdsPontos and cdsPontosMatriz, closes cdsAposta and cdsMarcadas, zeroes
     // cdsPremiacao.
     void ClearResults();
@@ -259,6 +265,19 @@ protected:
     GameCheckEngine(GameCode game, TDM_Rezezizovera *connection, QObject *parent);
 
 private:
+    // The bets of the bet table as the check reads them (bit masks of their numbers);
+    // while the table is as loaded, its fields are read from here, not kept twice.
+    struct BetStore;
+    struct PointsShown;
+    std::shared_ptr<BetStore> m_store;
+    std::shared_ptr<PointsShown> m_pointsShown;
+    bool storeActive() const;
+    template <class Lines>
+    std::shared_ptr<BetStore> makeStore(const Lines &lines, int k, const std::array<bool, 110> &used) const;
+    void showStore(std::shared_ptr<BetStore> store);
+    bool rewriteStore(const QList<RatedLine> &lines);
+    void showStorePoints(const std::vector<int> &histogram);
+    void countStore(const std::array<bool, 256> &drawn, std::vector<int> &histogram);
     void requireCreated() const;
     void requireBetTable() const;
     QSqlQuery &contestQuery();

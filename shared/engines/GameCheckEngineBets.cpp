@@ -2,6 +2,7 @@
 // points and filling the prize grid.
 #include "GameCheckEngineParts.h"
 #include "TFuncoes.h"
+#include <QHash>
 
 // ---------------------------------------------------------------------------------------
 // Bet table
@@ -40,8 +41,120 @@ void GameCheckEngine::loadBets(const Lines &lines)
     const int k = checkBetList(lines, &used);
     MemoryTable::UpdateHold hold(cdsAposta);
     MemoryTable::UpdateHold holdMarked(cdsMarcadas);
+    // The old rows go before the new ones are made: a list is never held twice.
+    cdsAposta.close();
+    m_store.reset();
+    std::shared_ptr<BetStore> store = makeStore(lines, k, used);
     BuildBetTable(k);
-    fillBetRows(cdsAposta, lines, true, &used);
+    showStore(std::move(store));
+}
+
+// Lines already checked: every token is a number of one or two digits.
+template <class Lines>
+std::shared_ptr<GameCheckEngine::BetStore> GameCheckEngine::makeStore(const Lines &lines, int k,
+                                                                      const std::array<bool, CodeCount> &used) const
+{
+    auto store = std::make_shared<BetStore>();
+    BetStore &b = *store;
+    b.n = lineCount(lines);
+    b.k = k;
+    b.bitOf.fill(NoCode);
+    int bits = 0;
+    for (int c = 0; c < CodeCount; ++c)
+        if (used[size_t(c)]) {
+            b.bitOf[size_t(c)] = quint8(bits);
+            b.codeOfBit[size_t(bits)] = quint8(c);
+            ++bits;
+            b.oneDigit = b.oneDigit || c >= 100;
+        }
+    b.words = std::max(1, (bits + 31) / 32);
+    b.masks.assign(size_t(b.n) * size_t(b.words), 0);
+    b.points.assign(size_t(b.n), 0);
+    b.totals.assign(size_t(k), QByteArray());
+    const int pieces = std::max(1, ParallelRanges::pieces(b.n, 1 << 15));
+    std::vector<char> plain(size_t(pieces), 1);
+    ParallelRanges::forPieces(b.n, pieces, 0, 1, [&](int p, long long begin, long long end) {
+        bool inOrder = true;
+        for (qsizetype i = begin; i < end; ++i) {
+            const auto line = lineAt(lines, i);
+            quint32 *mask = b.masks.data() + size_t(i) * size_t(b.words);
+            int last = -1;
+            forEachTokenAt(line, [&](qsizetype at, qsizetype len) {
+                const quint8 code = tokenCode(line, at, len);
+                const int bit = b.bitOf[code];
+                mask[bit >> 5] |= quint32(1) << (bit & 31);
+                inOrder = inOrder && int(code) > last;
+                last = code;
+                return true;
+            });
+        }
+        plain[size_t(p)] = inOrder;
+    });
+    b.plain = std::all_of(plain.begin(), plain.end(), [](char c) { return c != 0; });
+    if (!b.plain) {
+        b.codes.assign(size_t(b.n) * size_t(k), NoCode);
+        ParallelRanges::forPieces(b.n, pieces, 0, 1, [&](int, long long begin, long long end) {
+            for (qsizetype i = begin; i < end; ++i) {
+                const auto line = lineAt(lines, i);
+                quint8 *codes = b.codes.data() + size_t(i) * size_t(k);
+                int f = 0;
+                forEachTokenAt(line, [&](qsizetype at, qsizetype len) {
+                    codes[f] = tokenCode(line, at, len);
+                    return ++f < k;
+                });
+            }
+        });
+    }
+    return store;
+}
+
+// The bet table (open, with the store's fields and no rows) reads its rows from the
+// store: nr, pontos, the numbers, then "TOTAL".
+void GameCheckEngine::showStore(std::shared_ptr<BetStore> store)
+{
+    m_store = std::move(store);
+    const std::shared_ptr<const BetStore> b = m_store;
+    const quint32 n = quint32(b->n);
+    MemoryTable &t = cdsAposta;
+    t.setFieldSource(0, [b, n](quint32 id, SourcedValue &v) {
+        if (id < n) {
+            const auto r = std::to_chars(v.buf, v.buf + sizeof v.buf, qint64(id) + 1);
+            v.text = QLatin1StringView(v.buf, r.ptr - v.buf);
+        } else if (id == n) {
+            v.text = QLatin1StringView("TOTAL");
+        }
+    });
+    t.setFieldSource(1, [b, n](quint32 id, SourcedValue &v) {
+        if (id < n) {
+            v.null = false;
+            v.integer = b->points[id];
+        }
+    });
+    for (int f = 0; f < b->k; ++f)
+        t.setFieldSource(2 + f, [b, n, f](quint32 id, SourcedValue &v) {
+            if (id < n) {
+                const quint8 c = b->code(id, f);
+                if (c != NoCode)
+                    v.text = codeText(c);
+            } else if (id == n) {
+                v.text = b->total(f);
+            }
+        });
+    t.appendRowsInParallel(qsizetype(n) + 1, [](qsizetype, RowFill &) {});
+}
+
+// Whether the bet table is still the store's rows, as loaded (no row deleted or added,
+// no field written through the table).
+bool GameCheckEngine::storeActive() const
+{
+    if (!m_store || !cdsAposta.isOpen() || cdsAposta.fieldCount() != m_store->k + 2)
+        return false;
+    for (int f = 0; f < cdsAposta.fieldCount(); ++f)
+        if (!cdsAposta.hasFieldSource(f))
+            return false;
+    qsizetype rows = 0;
+    cdsAposta.placementIds(rows);
+    return rows == m_store->n + 1;
 }
 
 int GameCheckEngine::BetNumberCount() const
@@ -59,9 +172,65 @@ int GameCheckEngine::BetCount() const
     return rows;
 }
 
+std::vector<qint64> GameCheckEngine::PointsOfBets(const QStringList &nrs) const
+{
+    std::vector<qint64> out(size_t(nrs.size()), -1);
+    if (!cdsAposta.isOpen())
+        return out;
+    if (storeActive()) {
+        // Rows as loaded: bet nr is the nr-th row.
+        for (qsizetype i = 0; i < nrs.size(); ++i) {
+            bool ok = false;
+            const qint64 nr = nrs.at(i).toLongLong(&ok);
+            if (ok && nr >= 1 && nr <= m_store->n && nrs.at(i) == QString::number(nr))
+                out[size_t(i)] = m_store->points[size_t(nr - 1)];
+        }
+        return out;
+    }
+    QHash<QString, qint64> points;
+    cdsAposta.forEachRow([&](qsizetype, const Row &r) {
+        if (const QString nr = r.string(0); nr != TotalRow)
+            points.insert(nr, r.integer(1));
+    });
+    for (qsizetype i = 0; i < nrs.size(); ++i)
+        if (const auto it = points.constFind(nrs.at(i)); it != points.cend())
+            out[size_t(i)] = it.value();
+    return out;
+}
+
+void GameCheckEngine::WriteColumnTotals(const std::vector<int> &counts)
+{
+    requireBetTable();
+    MemoryTable &t = cdsAposta;
+    const int rows = t.recordCount();
+    if (rows == 0)
+        return;
+    const int fields = t.fieldCount();
+    MemoryTable::UpdateHold hold(t);
+    if (storeActive() && t.rowAt(rows - 1).id() == quint32(m_store->n)) {
+        m_store->setTotals(counts);
+        t.sourcesChanged();
+        return;
+    }
+    MemoryTable::KeepPosition keep(t);
+    t.setRecNo(rows);
+    t.edit();
+    for (int f = 2; f < fields && size_t(f - 2) < counts.size(); ++f)
+        t.setString(f, QString::number(counts[size_t(f - 2)]));
+    t.post();
+}
+
 void GameCheckEngine::SortBetNumbers()
 {
     requireBetTable();
+    if (storeActive() && m_store->plain && !m_store->oneDigit) {
+        // Every bet already holds its numbers in order, once each; the cursor ends
+        // where a pass over the rows leaves it.
+        MemoryTable::UpdateHold hold(cdsAposta);
+        FilterSuspended all(cdsAposta);
+        cdsAposta.last();
+        return;
+    }
     MemoryTable &t = cdsAposta;
     MemoryTable::UpdateHold hold(t);
     FilterSuspended all(t);
@@ -103,6 +272,8 @@ void GameCheckEngine::RewriteBets(const QList<RatedLine> &lines)
                                        .arg(k)
                                        .arg(shownLine(lines.at(i).line)));
     }
+    if (storeActive() && rewriteStore(lines))
+        return;
     PendingEditGuard guard(t);
     int r = 0;
     for (t.first(); !t.eof() && r < lines.size(); t.next()) {
@@ -116,6 +287,37 @@ void GameCheckEngine::RewriteBets(const QList<RatedLine> &lines)
         t.post();
         ++r;
     }
+}
+
+// The bet table as loaded, read again from lines in a new order: a new store. False
+// when a line is not one the store keeps (then the rows are rewritten one by one).
+bool GameCheckEngine::rewriteStore(const QList<RatedLine> &lines)
+{
+    QStringList texts;
+    texts.reserve(lines.size());
+    for (const RatedLine &l : lines) {
+        if (l.points < 0 || l.points > 255)
+            return false;
+        texts << l.line;
+    }
+    std::array<bool, CodeCount> used{};
+    try {
+        if (checkBetList(texts, &used) > m_store->k)
+            return false;
+    } catch (const CheckEngineError &) {
+        return false;
+    }
+    std::shared_ptr<BetStore> store = makeStore(texts, m_store->k, used);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        store->points[size_t(i)] = quint8(lines.at(i).points);
+    // The "TOTAL" row stays as it was.
+    for (int f = 0; f < m_store->k; ++f) {
+        const QLatin1StringView total = m_store->total(f);
+        store->totals[size_t(f)] = QByteArray(total.data(), total.size());
+    }
+    cdsAposta.create();
+    showStore(std::move(store));
+    return true;
 }
 
 void GameCheckEngine::MarkBet(int recNo)
@@ -143,6 +345,23 @@ void GameCheckEngine::MarkBets(const std::vector<int> &recNos)
             throw CheckEngineError(QStringLiteral("A linha de totais não é uma aposta."));
     }
     const int fields = cdsAposta.fieldCount();
+    if (storeActive()) {
+        // The rows read from the store: nr, points and each field's number text.
+        const BetStore &b = *m_store;
+        QStringList texts;
+        for (int c = 0; c < CodeCount; ++c)
+            if (b.bitOf[size_t(c)] != NoCode)
+                texts << QString(codeText(quint8(c)));
+        for (int f = 2; f < fields; ++f)
+            cdsMarcadas.knowTexts(f, texts);
+        cdsMarcadas.appendRowsInParallel(qsizetype(recNos.size()), [&](qsizetype i, RowFill &row) {
+            const quint32 id = cdsAposta.rowAt(recNos[size_t(i)] - 1).id();
+            row.setText(0, NumberText(qint64(id) + 1).view);
+            row.setInteger(1, b.points[id]);
+            b.forEachCode(id, [&](int f, quint8 c) { row.setText(2 + f, codeText(c)); });
+        });
+        return;
+    }
     // Number fields keep few values: each value's bytes are made once and copied by
     // code, not read back as a string per cell.
     std::vector<MemoryTable::TextCodes> codes(static_cast<size_t>(fields));
@@ -220,6 +439,16 @@ void GameCheckEngine::CountPoints(bool accumulate)
 
     const int d = drawSize();
     const int k = BetNumberCount();
+    if (storeActive()) {
+        // The bets' masks against the draw's; the table and the points grid read the
+        // points from the store.
+        std::vector<int> histogram(size_t(d) + 1, 0);
+        countStore(drawn, histogram);
+        t.sourcesChanged();
+        showStorePoints(histogram);
+        FillPrizes(cdsPremiacao, histogram, accumulate);
+        return;
+    }
     const int rows = t.recordCount();
     const bool hasTotal = rows > 0 && t.rowAt(rows - 1).string(0) == TotalRow;
     const int bets = hasTotal ? rows - 1 : rows;
@@ -315,6 +544,121 @@ void GameCheckEngine::CountPoints(bool accumulate)
     FillPrizes(cdsPremiacao, histogram, accumulate);
 }
 
+void GameCheckEngine::countStore(const std::array<bool, 256> &drawn, std::vector<int> &histogram)
+{
+    BetStore &b = *m_store;
+    const int d = drawSize();
+    std::array<quint32, 4> draw{};
+    for (int c = 0; c < CodeCount; ++c)
+        if (drawn[size_t(c)] && b.bitOf[size_t(c)] != NoCode)
+            draw[size_t(b.bitOf[size_t(c)] >> 5)] |= quint32(1) << (b.bitOf[size_t(c)] & 31);
+    const int pieces = std::max(1, ParallelRanges::pieces(b.n, 1 << 16));
+    // Each piece counts on its own stack and adds its counts once at the end.
+    constexpr int MaxHits = 128;
+    std::vector<std::array<int, MaxHits>> pieceHistogram(static_cast<size_t>(pieces));
+    const int words = b.words;
+    const auto countPiece = [&](auto wordsConst, int p, long long begin, long long end) {
+        constexpr int FixedWords = decltype(wordsConst)::value;
+        const int w = FixedWords > 0 ? FixedWords : words;
+        std::array<int, MaxHits> hist{};
+        const quint32 *masks = b.masks.data();
+        quint8 *points = b.points.data();
+        for (long long i = begin; i < end; ++i) {
+            const quint32 *mask = masks + size_t(i) * size_t(w);
+            int hits = 0;
+            for (int x = 0; x < w; ++x)
+                hits += std::popcount(mask[x] & draw[size_t(x)]);
+            hits = std::min(hits, d);
+            points[i] = quint8(hits);
+            ++hist[size_t(hits)];
+        }
+        pieceHistogram[size_t(p)] = hist;
+    };
+    ParallelRanges::forPieces(b.n, pieces, 0, 1, [&](int p, long long begin, long long end) {
+        if (words == 1)
+            countPiece(std::integral_constant<int, 1>(), p, begin, end);
+        else
+            countPiece(std::integral_constant<int, 0>(), p, begin, end);
+    });
+    for (int p = 0; p < pieces; ++p)
+        for (int h = 0; h <= d; ++h)
+            histogram[size_t(h)] += pieceHistogram[size_t(p)][size_t(h)];
+    std::lock_guard<std::mutex> lock(b.totalsLock);
+    b.drawn = drawn;
+    b.totalsPending = true;
+}
+
+// cdsPontos after a check of the store's bets: nr, "x" under each bet's hits, then
+// "TOTAL" with the bets per hit count; read from the store, not written row by row.
+void GameCheckEngine::showStorePoints(const std::vector<int> &histogram)
+{
+    const std::shared_ptr<const BetStore> b = m_store;
+    const quint32 n = quint32(b->n);
+    MemoryTable &t = cdsPontos;
+    qsizetype rows = 0;
+    if (t.isOpen())
+        t.placementIds(rows);
+    bool same = m_pointsShown && m_pointsShown->store == b && t.isOpen() && rows == qsizetype(n) + 1;
+    for (int f = 0; same && f < t.fieldCount(); ++f)
+        same = t.hasFieldSource(f);
+    if (!same)
+        m_pointsShown = std::make_shared<PointsShown>();
+    PointsShown &shown = *m_pointsShown;
+    shown.store = b;
+    shown.totals.assign(size_t(t.fieldCount() > 0 ? t.fieldCount() - 1 : 0), QByteArray());
+    for (size_t h = 0; h < shown.totals.size() && h < histogram.size(); ++h) {
+        const NumberText text(histogram[h]);
+        shown.totals[h] = QByteArray(text.view.data(), text.view.size());
+    }
+    if (same) {
+        t.sourcesChanged();
+        return;
+    }
+    const std::shared_ptr<const PointsShown> s = m_pointsShown;
+    t.emptyTable();
+    t.setFieldSource(0, [n](quint32 id, SourcedValue &v) {
+        if (id < n) {
+            const auto r = std::to_chars(v.buf, v.buf + sizeof v.buf, qint64(id) + 1);
+            v.text = QLatin1StringView(v.buf, r.ptr - v.buf);
+        } else if (id == n) {
+            v.text = QLatin1StringView("TOTAL");
+        }
+    });
+    for (int h = 0; h + 1 < t.fieldCount(); ++h)
+        t.setFieldSource(1 + h, [s, n, h](quint32 id, SourcedValue &v) {
+            if (id < n) {
+                if (s->store->points[id] == h)
+                    v.text = QLatin1StringView("x");
+            } else if (id == n) {
+                const QByteArray &total = s->totals[size_t(h)];
+                v.text = QLatin1StringView(total.constData(), total.size());
+            }
+        });
+    t.appendRowsInParallel(qsizetype(n) + 1, [](qsizetype, RowFill &) {});
+}
+
+void GameCheckEngine::ZeroPointsRows(int rows)
+{
+    requireCreated();
+    MemoryTable &t = cdsPontos;
+    MemoryTable::UpdateHold hold(t);
+    m_pointsShown.reset();
+    t.emptyTable();
+    const quint32 n = quint32(std::max(0, rows));
+    t.setFieldSource(0, [n](quint32 id, SourcedValue &v) {
+        if (id < n) {
+            const auto r = std::to_chars(v.buf, v.buf + sizeof v.buf, qint64(id) + 1);
+            v.text = QLatin1StringView(v.buf, r.ptr - v.buf);
+        }
+    });
+    for (int f = 1; f < t.fieldCount(); ++f)
+        t.setFieldSource(f, [n](quint32 id, SourcedValue &v) {
+            if (id < n)
+                v.text = QLatin1StringView("0");
+        });
+    t.appendRowsInParallel(qsizetype(n), [](qsizetype, RowFill &) {});
+}
+
 std::vector<int> GameCheckEngine::ColumnHits(const QStringList &numbers) const
 {
     const int k = BetNumberCount();
@@ -327,6 +671,15 @@ std::vector<int> GameCheckEngine::ColumnHits(const QStringList &numbers) const
             wanted[c] = true;
     const MemoryTable &t = cdsAposta;
     const int rows = t.recordCount();
+    if (storeActive()) {
+        const BetStore &b = *m_store;
+        for (int r = 0; r + 1 < rows; ++r) {
+            const quint32 id = t.rowAt(r).id();
+            if (id < b.n)
+                b.forEachCode(id, [&](int f, quint8 c) { hits[size_t(f)] += wanted[c]; });
+        }
+        return hits;
+    }
     for (int f = 0; f < k; ++f) {
         const MemoryTable::TextCodes codes = t.textCodes(2 + f);
         int count = 0;
@@ -418,7 +771,9 @@ void GameCheckEngine::ClearResults()
         cdsPontos.emptyTable();
         cdsPontosMatriz.emptyTable();
     }
+    m_pointsShown.reset();
     cdsAposta.close();
+    m_store.reset();
     if (cdsMarcadas.isOpen())
         cdsMarcadas.close();
     resetPrizeTable(cdsPremiacao);

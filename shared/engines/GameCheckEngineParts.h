@@ -10,7 +10,10 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <memory>
+#include <mutex>
 
 namespace GameCheckEngineParts {
 
@@ -286,3 +289,138 @@ void GameCheckEngine::fillBetRows(MemoryTable &table, const Lines &lines, bool w
     else
         table.appendRows(rows, fill);
 }
+
+// The bets as the check reads them: each a bit mask of its numbers (bit b stands for
+// the b-th number code the list uses, in code order), its points, and the number
+// fields of the "TOTAL" row. A list whose every line holds its numbers in ascending
+// order once each ("plain") needs nothing more: field f is the mask's f-th bit.
+// Any other keeps the code of each field too.
+struct GameCheckEngine::BetStore {
+    qsizetype n = 0;
+    int k = 0;                          // number fields
+    int words = 1;                      // 32-bit words per mask
+    bool plain = true;
+    bool oneDigit = false;              // a one-digit number is used
+    std::array<quint8, CodeCount> bitOf{};
+    std::array<quint8, 4 * 32> codeOfBit{};
+    std::vector<quint32> masks;         // n * words
+    std::vector<quint8> codes;          // not plain: n * k, NoCode for an empty field
+    std::vector<quint8> points;         // n
+    std::vector<QByteArray> totals;     // k texts of the "TOTAL" row (empty: null)
+    // After a check the "TOTAL" row's counts are made when first read: the drawn
+    // numbers they count until then.
+    mutable std::mutex totalsLock;
+    mutable bool totalsPending = false;
+    std::array<bool, 256> drawn{};
+
+    // The text of the "TOTAL" row's field f.
+    QLatin1StringView total(int f) const
+    {
+        std::lock_guard<std::mutex> lock(totalsLock);
+        if (totalsPending)
+            const_cast<BetStore *>(this)->writeTotals(positionHits(drawn));
+        const QByteArray &t = totals[size_t(f)];
+        return QLatin1StringView(t.constData(), t.size());
+    }
+    void setTotals(const std::vector<int> &counts)
+    {
+        std::lock_guard<std::mutex> lock(totalsLock);
+        if (totalsPending && counts.size() < size_t(k))
+            writeTotals(positionHits(drawn));
+        writeTotals(counts);
+    }
+    void writeTotals(const std::vector<int> &counts)
+    {
+        for (int x = 0; x < k && size_t(x) < counts.size(); ++x) {
+            const NumberText t(counts[size_t(x)]);
+            totals[size_t(x)] = QByteArray(t.view.data(), t.view.size());
+        }
+        totalsPending = false;
+    }
+    // For each field, how many bets hold a drawn number there (a number a bet holds
+    // twice counts in its first field only).
+    std::vector<int> positionHits(const std::array<bool, 256> &drawnCodes) const
+    {
+        std::array<quint32, 4> draw{};
+        for (int c = 0; c < CodeCount; ++c)
+            if (drawnCodes[size_t(c)] && bitOf[size_t(c)] != NoCode)
+                draw[size_t(bitOf[size_t(c)] >> 5)] |= quint32(1) << (bitOf[size_t(c)] & 31);
+        const int pieces = std::max(1, ParallelRanges::pieces(n, 1 << 16));
+        std::vector<std::vector<int>> piecePositions(static_cast<size_t>(pieces));
+        ParallelRanges::forPieces(n, pieces, 0, 1, [&](int p, long long begin, long long end) {
+            std::vector<int> pos(size_t(std::max(k, 1)) + 128, 0);
+            for (long long i = begin; i < end; ++i) {
+                if (plain) {
+                    // A hit's field is the count of the bet's numbers below it.
+                    const quint32 *mask = masks.data() + size_t(i) * size_t(words);
+                    int below = 0;
+                    for (int x = 0; x < words; ++x) {
+                        for (quint32 m = mask[x] & draw[size_t(x)]; m; m &= m - 1)
+                            ++pos[size_t(below + std::popcount(mask[x] & ((m & (0u - m)) - 1)))];
+                        below += std::popcount(mask[x]);
+                    }
+                    continue;
+                }
+                std::array<quint32, 4> seen{};
+                const quint8 *c = codes.data() + size_t(i) * size_t(k);
+                for (int f = 0; f < k; ++f) {
+                    if (c[f] == NoCode || !drawnCodes[c[f]])
+                        continue;
+                    const int bit = bitOf[c[f]];
+                    const quint32 one = quint32(1) << (bit & 31);
+                    if (seen[size_t(bit >> 5)] & one)
+                        continue;
+                    seen[size_t(bit >> 5)] |= one;
+                    ++pos[size_t(f)];
+                }
+            }
+            piecePositions[size_t(p)] = std::move(pos);
+        });
+        std::vector<int> out(size_t(k), 0);
+        for (const std::vector<int> &pos : piecePositions)
+            for (int f = 0; f < k && size_t(f) < pos.size(); ++f)
+                out[size_t(f)] += pos[size_t(f)];
+        return out;
+    }
+
+    // The code in field f of bet i; NoCode when the field is empty.
+    quint8 code(qsizetype i, int f) const
+    {
+        if (!plain)
+            return codes[size_t(i) * size_t(k) + size_t(f)];
+        int left = f;
+        for (int w = 0; w < words; ++w) {
+            quint32 m = masks[size_t(i) * size_t(words) + size_t(w)];
+            const int c = std::popcount(m);
+            if (left < c) {
+                while (left-- > 0)
+                    m &= m - 1;
+                return codeOfBit[size_t(w * 32 + std::countr_zero(m))];
+            }
+            left -= c;
+        }
+        return NoCode;
+    }
+    // Calls f(field, code) for the numbers of bet i in field order.
+    template <class F>
+    void forEachCode(qsizetype i, F f) const
+    {
+        if (!plain) {
+            const quint8 *c = codes.data() + size_t(i) * size_t(k);
+            for (int x = 0; x < k; ++x)
+                if (c[x] != NoCode)
+                    f(x, c[x]);
+            return;
+        }
+        int field = 0;
+        for (int w = 0; w < words; ++w)
+            for (quint32 m = masks[size_t(i) * size_t(words) + size_t(w)]; m; m &= m - 1)
+                f(field++, codeOfBit[size_t(w * 32 + std::countr_zero(m))]);
+    }
+};
+
+// What cdsPontos shows after a check: the points of a store's bets and the totals.
+struct GameCheckEngine::PointsShown {
+    std::shared_ptr<const BetStore> store;
+    std::vector<QByteArray> totals;     // per hit count
+};

@@ -269,6 +269,65 @@ private Q_SLOTS:
         QCOMPARE(e->cdsAposta.recNo(), 150001);
     }
 
+    // A list whose lines hold their numbers in order is read from the bets' masks; once
+    // a field is written through the table the rows are worked one by one. Both ways
+    // give the same rows, totals, points grid, column hits and marked rows.
+    void inOrderListsCountAsTheTableDoes()
+    {
+        auto e = m_fixture->engine(GameCode::MegaSena);
+        QStringList bets;
+        quint32 seed = 11;
+        auto next = [&seed](int top) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 8) % quint32(top));
+        };
+        for (int i = 0; i < 120000; ++i) {
+            QSet<int> picked;
+            const int size = 6 + next(4);
+            while (picked.size() < size)
+                picked << 1 + next(60);
+            QList<int> numbers(picked.begin(), picked.end());
+            std::sort(numbers.begin(), numbers.end());
+            QStringList texts;
+            for (int n : numbers)
+                texts << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+            bets << texts.join(QLatin1Char(' '));
+        }
+        const QStringList wanted{"01", "07", "59", "60"};
+        auto snapshot = [&] {
+            QList<QStringList> rows;
+            for (int i = 0; i <= bets.size(); i += (i + 1 >= bets.size() ? 1 : 499)) {
+                rows << rowTexts(e->cdsAposta, i) << rowTexts(e->cdsPontos, i);
+            }
+            QStringList hits;
+            for (int n : e->ColumnHits(wanted))
+                hits << QString::number(n);
+            rows << hits;
+            e->cdsMarcadas.emptyTable();
+            e->MarkBets({1, 777, 120000});
+            for (int r = 0; r < e->cdsMarcadas.recordCount(); ++r)
+                rows << rowTexts(e->cdsMarcadas, r);
+            QStringList points;
+            for (qint64 p : e->PointsOfBets({"1", "120000", "TOTAL", "0", "01"}))
+                points << QString::number(p);
+            rows << points << column(e->cdsPremiacao, QStringLiteral("quant"));
+            return rows;
+        };
+        e->LoadBets(bets);
+        QVERIFY(e->LoadContest(5));   // 01 02 03 04 05 07
+        e->CountPoints(false);
+        const QList<QStringList> fromMasks = snapshot();
+        QCOMPARE(rowTexts(e->cdsAposta, 0).at(0), QStringLiteral("1"));
+        QCOMPARE(fromMasks.last().size(), 4);
+        // A field written through the table: from now on the rows are the table's.
+        e->cdsAposta.setRecNo(1);
+        e->cdsAposta.edit();
+        e->cdsAposta.setString(0, QStringLiteral("1"));
+        e->cdsAposta.post();
+        e->CountPoints(false);
+        QCOMPARE(snapshot(), fromMasks);
+    }
+
     void clearResults()
     {
         auto e = m_fixture->engine(GameCode::Lotofacil);

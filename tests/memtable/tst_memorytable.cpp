@@ -1,6 +1,7 @@
 #include "MemoryTable.h"
 #include <QLocale>
 #include <QTest>
+#include <cstdio>
 
 namespace {
 
@@ -67,6 +68,7 @@ private slots:
     void millionBetRowsStayCompact();
     void parallelFillsGiveWhatOneByOneGives_data();
     void parallelFillsGiveWhatOneByOneGives();
+    void sourcedFieldsReadElsewhereUntilWritten();
 };
 
 void TestMemoryTable::valuesRoundTrip_data()
@@ -737,6 +739,67 @@ void TestMemoryTable::parallelFillsGiveWhatOneByOneGives()
     };
     QVERIFY_THROWS_EXCEPTION(MemoryTableError, many.appendRowsInParallel(rows, failing));
     QCOMPARE(many.recordCount(), rows + 1);
+}
+
+// Fields read from outside data: what the table shows follows the data until a write
+// or a deletion makes the table keep the values itself, as they were then.
+void TestMemoryTable::sourcedFieldsReadElsewhereUntilWritten()
+{
+    std::vector<int> data{7, 0, 42};
+    MemoryTable t;
+    t.create({FieldDef::text(QStringLiteral("nr"), 10), FieldDef::integer(QStringLiteral("pts")),
+              FieldDef::text(QStringLiteral("x"), 4).withFewValues()});
+    t.setFieldSource(0, [](quint32 id, SourcedValue &v) {
+        v.text = QLatin1StringView(v.buf, std::snprintf(v.buf, sizeof v.buf, "n%u", id + 1));
+    });
+    t.setFieldSource(1, [&data](quint32 id, SourcedValue &v) {
+        if (data[id] != 0) {
+            v.null = false;
+            v.integer = data[id];
+        }
+    });
+    t.appendRows(3, [](qsizetype i, RowFill &row) { row.setText(2, i == 1 ? QLatin1StringView("b") : QLatin1StringView("a")); });
+    QVERIFY(t.hasFieldSource(0) && t.hasFieldSource(1) && !t.hasFieldSource(2));
+    QCOMPARE(column(t, QStringLiteral("nr")), (QStringList{"n1", "n2", "n3"}));
+    QVERIFY(t.rowAt(1).isNull(1));
+    QCOMPARE(t.rowAt(2).integer(1), 42);
+    QVERIFY(!t.textCodes(1).coded);
+
+    // The data changes: reads, the filter and the order follow.
+    data[1] = 5;
+    t.setFilter([](const Row &r) { return r.integer(1) > 6; });
+    t.setFiltered(true);
+    QCOMPARE(column(t, QStringLiteral("nr")), (QStringList{"n1", "n3"}));
+    t.setFiltered(false);
+    t.setIndexFieldNames(QStringLiteral("pts"));
+    QCOMPARE(column(t, QStringLiteral("nr")), (QStringList{"n2", "n1", "n3"}));
+    t.setIndexFieldNames(QString());
+
+    // A write keeps the field's values from then on.
+    t.setRecNo(1);
+    t.edit();
+    t.setInteger(1, 9);
+    t.post();
+    QVERIFY(!t.hasFieldSource(1));
+    data = {0, 0, 0};
+    QCOMPARE(t.rowAt(0).integer(1), 9);
+    QCOMPARE(t.rowAt(1).integer(1), 5);
+    QCOMPARE(t.rowAt(2).integer(1), 42);
+
+    // A deletion too; later rows keep their values.
+    t.setRecNo(2);
+    t.deleteRecord();
+    QVERIFY(!t.hasFieldSource(0));
+    QCOMPARE(column(t, QStringLiteral("nr")), (QStringList{"n1", "n3"}));
+    QCOMPARE(column(t, QStringLiteral("x")), (QStringList{"a", "a"}));
+
+    // Only a table without rows takes a source; emptying it drops them.
+    QVERIFY_THROWS_EXCEPTION(MemoryTableError, t.setFieldSource(2, [](quint32, SourcedValue &) {}));
+    t.emptyTable();
+    t.setFieldSource(2, [](quint32, SourcedValue &v) { v.text = QLatin1StringView("zz"); });
+    t.appendRowsInParallel(2, [](qsizetype, RowFill &) {});
+    QCOMPARE(column(t, QStringLiteral("x")), (QStringList{"zz", "zz"}));
+    QVERIFY(t.rowAt(0).isNull(0));
 }
 
 QTEST_GUILESS_MAIN(TestMemoryTable)
