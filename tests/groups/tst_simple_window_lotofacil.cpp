@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 class SimpleWindowLotofacilTest : public QObject {
     Q_OBJECT

@@ -20,6 +20,7 @@
 #include <QToolBar>
 #include <QToolTip>
 #include <QTest>
+#include <QTimer>
 
 Q_DECLARE_METATYPE(GameCode)
 

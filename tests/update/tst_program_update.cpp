@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QTimer>
 
 using UpdateFixtures::Control;
 using UpdateFixtures::waitUntil;

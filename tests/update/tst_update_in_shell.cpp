@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 class UpdateInShellTest : public QObject {
     Q_OBJECT
