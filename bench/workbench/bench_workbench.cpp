@@ -542,6 +542,7 @@ struct MarkSetup {
         auto *contests = w->findChild<QComboBox *>(QStringLiteral("cboxConcursos"));
         contests->setCurrentIndex(0);
         w->cboxConcursosChange();
+        QCoreApplication::processEvents();   // the windows' first painting is not the marking's
     }
     void mark(int m)
     {
