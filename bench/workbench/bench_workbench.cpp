@@ -28,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSet>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <array>
 #include <bit>
@@ -237,6 +238,29 @@ double popcountSeconds(const std::vector<std::array<quint64, 2>> &masks, const s
     });
 }
 
+// The longest time the program did not handle events while it lives (a 5 ms beat).
+struct FreezeMeter {
+    QTimer beat;
+    QElapsedTimer gap;
+    double longest = 0;
+    FreezeMeter()
+    {
+        beat.setInterval(5);
+        QObject::connect(&beat, &QTimer::timeout, [this] {
+            longest = std::max(longest, gap.nsecsElapsed() / 1e6);
+            gap.restart();
+        });
+        gap.start();
+        beat.start();
+    }
+    double stop()
+    {
+        longest = std::max(longest, gap.nsecsElapsed() / 1e6);
+        beat.stop();
+        return longest;
+    }
+};
+
 void limitCounters(benchmark::State &state, double ours, double limit)
 {
     state.counters["ours_ms"] = ours * 1000;
@@ -323,16 +347,20 @@ void BM_OpenWindowPath(benchmark::State &state)
     QCoreApplication::processEvents();
     auto &dialogs = static_cast<ScriptedDialogs &>(Dialogs::service());
     double seconds = 0;
+    double freeze = 0;
     for (auto _ : state) {
         dialogs.answerText(path);
         resetPeak();
         QElapsedTimer t;
         t.start();
+        FreezeMeter meter;
         open->click();
         QCoreApplication::processEvents();
         main.grab();   // painted as the player sees it
         seconds = t.nsecsElapsed() / 1e9;
+        freeze = meter.stop();
     }
+    state.counters["freeze_ms"] = freeze;
     memoryCounters(state);
     limitCounters(state, seconds, limit);
     state.counters["bets"] = double(w->betList()->count());
