@@ -94,7 +94,9 @@ BackgroundWork::Outcome BackgroundWork::run(QWidget *window, const QString &labe
             control.m_stop.store(true, std::memory_order_relaxed);
         }
     };
-    while (done.wait_for(std::chrono::milliseconds(15)) != std::future_status::ready) {
+    // The window's events are handled every 40 ms, the bar moves by whole percents: the
+    // work keeps the cores it shares with the painting.
+    while (done.wait_for(std::chrono::milliseconds(40)) != std::future_status::ready) {
         if (!box && clock.elapsed() >= g_boxDelayMs && !stopped) {
             box = new QProgressDialog(window ? window->window() : QApplication::activeWindow());
             box->setObjectName(QStringLiteral("WorkProgress"));
@@ -104,7 +106,7 @@ BackgroundWork::Outcome BackgroundWork::run(QWidget *window, const QString &labe
             box->setMinimumDuration(0);
             box->setAutoClose(false);
             box->setAutoReset(false);
-            box->setRange(0, 1000);
+            box->setRange(0, 100);
             box->setValue(0);
             box->show();
         }
@@ -112,7 +114,7 @@ BackgroundWork::Outcome BackgroundWork::run(QWidget *window, const QString &labe
             const qint64 total = control.m_total.load(std::memory_order_relaxed);
             const qint64 part = control.m_done.load(std::memory_order_relaxed);
             if (total > 0)
-                box->setValue(int(std::min<qint64>(1000, part * 1000 / total)));
+                box->setValue(int(std::min<qint64>(100, part * 100 / total)));
             else
                 box->setRange(0, 0);
         }
