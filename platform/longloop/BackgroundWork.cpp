@@ -13,6 +13,7 @@
 namespace {
 
 int g_boxDelayMs = 400;
+std::function<void(BackgroundWork::Control &)> g_prelude;
 
 // While the work runs, the window's own controls take no clicks, keys or shortcuts
 // (they would act on the list the work is about to replace); Esc asks the work to stop
@@ -68,6 +69,11 @@ void BackgroundWork::setBoxDelayMs(int ms)
     g_boxDelayMs = std::max(0, ms);
 }
 
+void BackgroundWork::setPrelude(std::function<void(Control &)> prelude)
+{
+    g_prelude = std::move(prelude);
+}
+
 BackgroundWork::Outcome BackgroundWork::run(QWidget *window, const QString &label,
                                             const std::function<void(Control &)> &work)
 {
@@ -82,7 +88,11 @@ BackgroundWork::Outcome BackgroundWork::run(QWidget *window, const QString &labe
         return Outcome::Finished;
     }
     InputHold hold(window);
-    std::future<void> done = std::async(std::launch::async, [&work, &control] { work(control); });
+    std::future<void> done = std::async(std::launch::async, [&work, &control, prelude = g_prelude] {
+        if (prelude)
+            prelude(control);
+        work(control);
+    });
 
     QElapsedTimer clock;
     clock.start();

@@ -43,4 +43,7 @@ public:
     // How long the work runs before its box shows (tests set 0).
     static int boxDelayMs();
     static void setBoxDelayMs(int ms);
+    // For tests: runs on the work's thread before every work, as a long list or a
+    // slow device would take time there; nullptr: nothing.
+    static void setPrelude(std::function<void(Control &)> prelude);
 };
