@@ -278,18 +278,22 @@ void BM_ReceiveAndShow(benchmark::State &state)
     main.show();
     QCoreApplication::processEvents();
     double seconds = 0;
+    double freeze = 0;
     for (auto _ : state) {
         // The receiver takes the text the socket read; the benchmark keeps no copy.
         QByteArray copy = std::move(text);
         resetPeak();
         QElapsedTimer t;
         t.start();
+        FreezeMeter meter;
         const quint32 answer = main.ReceiveBetText(quint32(gameOf(state)), std::move(copy));
         QCoreApplication::processEvents();
         seconds = t.nsecsElapsed() / 1e9;
+        freeze = meter.stop();
         if (answer != 1234)
             state.SkipWithError("no answer 1234");
     }
+    state.counters["freeze_ms"] = freeze;
     memoryCounters(state);
     limitCounters(state, seconds, limit);
     ourSeconds()[key("receive", state)] = seconds;
