@@ -607,6 +607,7 @@ void BM_Mark(benchmark::State &state)
         picks << left.takeAt(Random::below(int(left.size())));
     const double literal = t.nsecsElapsed() / 1e9;
     state.counters["marked"] = double(s.w->betList()->selectedCount());
+    state.counters["ours_ms"] = seconds * 1000;
     state.counters["literal_picks_ms"] = literal * 1000;
     state.counters["ratio"] = seconds > 0 ? literal / seconds : 0;
 }
@@ -641,6 +642,7 @@ void BM_DeleteMarked(benchmark::State &state)
             list->remove(i);
     const double literal = t.nsecsElapsed() / 1e9;
     state.counters["left"] = left;
+    state.counters["ours_ms"] = seconds * 1000;
     state.counters["literal_list_only_ms"] = literal * 1000;
     state.counters["ratio"] = seconds > 0 ? literal / seconds : 0;
 }
