@@ -196,6 +196,7 @@ void BetListView::paintEvent(QPaintEvent *e)
         if (!option.rect.intersects(area))
             continue;
         option.state = state;
+        option.features.setFlag(QStyleOptionViewItem::Alternate, alternatingRowColors() && (row & 1));
         if (lines.isMarked(row))
             option.state |= QStyle::State_Selected;
         if (focus && current == i)
