@@ -1,4 +1,5 @@
 #include "TFRezezizovera.h"
+#include "BackgroundWork.h"
 #include "BetTextCheck.h"
 #include "workbench/CheckWorkbench.h"
 #include "Games.h"
@@ -114,24 +115,34 @@ quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
     const qsizetype nul = data.indexOf('\0');
     if (nul >= 0)
         data.truncate(nul);
+    const quint64 reception = ++m_receptions;
     {
         DialogHold hold;
         try {
             // Compared as unsigned: 0 and anything above 5 open nothing.
             const GameInfo *game = gameCode >= 1 && gameCode <= 5 ? findGame(int(gameCode)) : nullptr;
             BetBytesReading reading;
+            bool dropped = false;
             if (game && !data.isEmpty()) {
-                // Checked before anything on screen changes: a refused list leaves the
-                // open workbench and its bets as they were.
-                reading = readBetBytes(std::move(data), *game);
-                if (!reading.ok())
+                // Checked before anything on screen changes, off the window's thread: a
+                // refused or stopped list leaves the open workbench and its bets as they
+                // were. A list that arrives meanwhile is the one that stays.
+                dropped = BackgroundWork::run(this, QStringLiteral("Recebendo as apostas..."),
+                                              [&](BackgroundWork::Control &) {
+                                                  reading = readBetBytes(std::move(data), *game);
+                                              })
+                        == BackgroundWork::Outcome::Stopped
+                    || reception != m_receptions;
+                if (!dropped && !reading.ok())
                     throw LineFormatError(reading.message);
             }
-            closeAllChildren();
-            if (game) {
-                CheckWorkbench *w = openGame(int(gameCode));
-                if (w && !reading.lines.isEmpty())
-                    w->LoadCheckedLines(std::move(reading.lines));
+            if (!dropped) {
+                closeAllChildren();
+                if (game) {
+                    CheckWorkbench *w = openGame(int(gameCode));
+                    if (w && !reading.lines.isEmpty())
+                        w->LoadCheckedLines(std::move(reading.lines));
+                }
             }
         } catch (...) {
             reportUncaught(std::current_exception());

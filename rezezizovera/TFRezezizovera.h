@@ -72,6 +72,7 @@ private:
     Handoff::BetLinesServer *m_server = nullptr;
     QList<DialogHold::Held> m_held;
     bool m_showingHeld = false;
+    quint64 m_receptions = 0;   // lists received so far: a list checked after a newer one came is dropped
 };
 
 extern TFRezezizovera *FRezezizovera;

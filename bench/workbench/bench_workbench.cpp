@@ -28,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSet>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <array>
 #include <bit>
@@ -237,6 +238,29 @@ double popcountSeconds(const std::vector<std::array<quint64, 2>> &masks, const s
     });
 }
 
+// The longest time the program did not handle events while it lives (a 5 ms beat).
+struct FreezeMeter {
+    QTimer beat;
+    QElapsedTimer gap;
+    double longest = 0;
+    FreezeMeter()
+    {
+        beat.setInterval(5);
+        QObject::connect(&beat, &QTimer::timeout, [this] {
+            longest = std::max(longest, gap.nsecsElapsed() / 1e6);
+            gap.restart();
+        });
+        gap.start();
+        beat.start();
+    }
+    double stop()
+    {
+        longest = std::max(longest, gap.nsecsElapsed() / 1e6);
+        beat.stop();
+        return longest;
+    }
+};
+
 void limitCounters(benchmark::State &state, double ours, double limit)
 {
     state.counters["ours_ms"] = ours * 1000;
@@ -254,18 +278,22 @@ void BM_ReceiveAndShow(benchmark::State &state)
     main.show();
     QCoreApplication::processEvents();
     double seconds = 0;
+    double freeze = 0;
     for (auto _ : state) {
         // The receiver takes the text the socket read; the benchmark keeps no copy.
         QByteArray copy = std::move(text);
         resetPeak();
         QElapsedTimer t;
         t.start();
+        FreezeMeter meter;
         const quint32 answer = main.ReceiveBetText(quint32(gameOf(state)), std::move(copy));
         QCoreApplication::processEvents();
         seconds = t.nsecsElapsed() / 1e9;
+        freeze = meter.stop();
         if (answer != 1234)
             state.SkipWithError("no answer 1234");
     }
+    state.counters["freeze_ms"] = freeze;
     memoryCounters(state);
     limitCounters(state, seconds, limit);
     ourSeconds()[key("receive", state)] = seconds;
@@ -323,16 +351,20 @@ void BM_OpenWindowPath(benchmark::State &state)
     QCoreApplication::processEvents();
     auto &dialogs = static_cast<ScriptedDialogs &>(Dialogs::service());
     double seconds = 0;
+    double freeze = 0;
     for (auto _ : state) {
         dialogs.answerText(path);
         resetPeak();
         QElapsedTimer t;
         t.start();
+        FreezeMeter meter;
         open->click();
         QCoreApplication::processEvents();
         main.grab();   // painted as the player sees it
         seconds = t.nsecsElapsed() / 1e9;
+        freeze = meter.stop();
     }
+    state.counters["freeze_ms"] = freeze;
     memoryCounters(state);
     limitCounters(state, seconds, limit);
     state.counters["bets"] = double(w->betList()->count());
@@ -542,6 +574,7 @@ struct MarkSetup {
         auto *contests = w->findChild<QComboBox *>(QStringLiteral("cboxConcursos"));
         contests->setCurrentIndex(0);
         w->cboxConcursosChange();
+        QCoreApplication::processEvents();   // the windows' first painting is not the marking's
     }
     void mark(int m)
     {
@@ -574,6 +607,7 @@ void BM_Mark(benchmark::State &state)
         picks << left.takeAt(Random::below(int(left.size())));
     const double literal = t.nsecsElapsed() / 1e9;
     state.counters["marked"] = double(s.w->betList()->selectedCount());
+    state.counters["ours_ms"] = seconds * 1000;
     state.counters["literal_picks_ms"] = literal * 1000;
     state.counters["ratio"] = seconds > 0 ? literal / seconds : 0;
 }
@@ -608,6 +642,7 @@ void BM_DeleteMarked(benchmark::State &state)
             list->remove(i);
     const double literal = t.nsecsElapsed() / 1e9;
     state.counters["left"] = left;
+    state.counters["ours_ms"] = seconds * 1000;
     state.counters["literal_list_only_ms"] = literal * 1000;
     state.counters["ratio"] = seconds > 0 ? literal / seconds : 0;
 }

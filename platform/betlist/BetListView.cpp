@@ -3,6 +3,14 @@
 
 #include <QItemSelection>
 #include <QItemSelectionModel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+
+namespace {
+// Up to this many runs of marked lines the selection model follows the marks at once.
+constexpr int EagerRuns = 4096;
+} // namespace
 
 BetListView::BetListView(QWidget *parent)
     : QListView(parent)
@@ -75,8 +83,46 @@ void BetListView::syncSelection()
 
     // Rows still inside an open batch are not shown yet.
     const int rows = m_model->rowCount();
-    QItemSelection selection;
     const CompactLines &lines = m_model->lines();
+    int runs = 0;
+    if (m_model->selectedCount() > 0) {
+        for (int row = 0; row < rows && runs <= EagerRuns; ++row)
+            if (lines.isMarked(row) && (row == 0 || !lines.isMarked(row - 1)))
+                ++runs;
+    }
+    if (runs > EagerRuns) {
+        m_marksPending = true;
+        m_fromModel = true;
+        {
+            const QSignalBlocker quiet(selectionModel());
+            selectionModel()->clearSelection();
+        }
+        m_fromModel = false;
+    } else {
+        m_marksPending = false;
+        mirrorMarks();
+    }
+    viewport()->update();
+
+    m_fromModel = true;
+    QItemSelectionModel *sm = selectionModel();
+    const int current = m_model->itemIndex();
+    const QModelIndex currentIndex = current >= 0 && current < rows ? m_model->index(current) : QModelIndex();
+    const bool moved = currentIndex != sm->currentIndex();
+    sm->setCurrentIndex(currentIndex, QItemSelectionModel::NoUpdate);
+    m_fromModel = false;
+    // A line made current by code is scrolled into sight, as a list box does.
+    if (moved && currentIndex.isValid())
+        scrollTo(currentIndex);
+}
+
+// The model's marks into the selection model, one range per run of marked lines.
+void BetListView::mirrorMarks()
+{
+    m_marksPending = false;
+    const int rows = m_model->rowCount();
+    const CompactLines &lines = m_model->lines();
+    QItemSelection selection;
     if (m_model->selectedCount() > 0) {
         for (int row = 0; row < rows;) {
             if (!lines.isMarked(row)) {
@@ -90,21 +136,73 @@ void BetListView::syncSelection()
             row = last + 1;
         }
     }
-
     m_fromModel = true;
     QItemSelectionModel *sm = selectionModel();
-    // Clearing first keeps the selection model from comparing two long range lists.
-    sm->clearSelection();
-    if (!selection.isEmpty())
-        sm->select(selection, QItemSelectionModel::Select);
-    const int current = m_model->itemIndex();
-    const QModelIndex currentIndex = current >= 0 && current < rows ? m_model->index(current) : QModelIndex();
-    const bool moved = currentIndex != sm->currentIndex();
-    sm->setCurrentIndex(currentIndex, QItemSelectionModel::NoUpdate);
+    {
+        // The view would work out the region of every range, the old ones and the
+        // new: one repaint of what shows does instead.
+        const QSignalBlocker quiet(sm);
+        // Clearing first keeps the selection model from comparing two long range lists.
+        sm->clearSelection();
+        if (!selection.isEmpty())
+            sm->select(selection, QItemSelectionModel::Select);
+    }
     m_fromModel = false;
-    // A line made current by code is scrolled into sight, as a list box does.
-    if (moved && currentIndex.isValid())
-        scrollTo(currentIndex);
+    viewport()->update();
+}
+
+// Before the player's click or key acts on the selection, the selection model must
+// hold every mark: a plain click clears them, Ctrl+click flips one.
+bool BetListView::viewportEvent(QEvent *e)
+{
+    if (m_marksPending && m_model
+        && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick))
+        mirrorMarks();
+    return QListView::viewportEvent(e);
+}
+
+bool BetListView::event(QEvent *e)
+{
+    if (m_marksPending && m_model && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride))
+        mirrorMarks();
+    return QListView::event(e);
+}
+
+// While the marks wait for the selection model, the rows are painted with the
+// model's marks (the list's one column, top to bottom, rows of one height).
+void BetListView::paintEvent(QPaintEvent *e)
+{
+    if (!m_marksPending || !m_model || !itemDelegate()) {
+        QListView::paintEvent(e);
+        return;
+    }
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    QPainter painter(viewport());
+    const QStyle::State state = option.state;
+    const QModelIndex current = currentIndex();
+    const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
+    const CompactLines &lines = m_model->lines();
+    const int rows = m_model->rowCount();
+    const QRect area = e->rect();
+    QModelIndex index = indexAt(area.topLeft());
+    if (!index.isValid())
+        index = indexAt(QPoint(0, 0));   // the first row in sight
+    for (int row = index.isValid() ? index.row() : 0; row < rows; ++row) {
+        const QModelIndex i = m_model->index(row);
+        option.rect = visualRect(i);
+        if (option.rect.top() > area.bottom())
+            break;
+        if (!option.rect.intersects(area))
+            continue;
+        option.state = state;
+        option.features.setFlag(QStyleOptionViewItem::Alternate, alternatingRowColors() && (row & 1));
+        if (lines.isMarked(row))
+            option.state |= QStyle::State_Selected;
+        if (focus && current == i)
+            option.state |= QStyle::State_HasFocus;
+        itemDelegateForIndex(i)->paint(&painter, option, i);
+    }
 }
 
 void BetListView::viewSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected)

@@ -9,7 +9,10 @@ class QItemSelection;
 // the height of the first, so the view never measures the others. The model's
 // selection and item index are the truth; the view shows them and hands the player's
 // clicks back. Changes made by code reach the view once per pass of the event loop,
-// however many lines a loop marked.
+// however many lines a loop marked. Marks that fall into many separate runs (half of
+// 100,000 lines marked at random) are painted from the model and handed to the view's
+// selection model only when the player starts working on the list: the selection
+// model takes a long time over tens of thousands of ranges.
 class BetListView : public QListView {
     Q_OBJECT
 public:
@@ -29,8 +32,14 @@ public:
     bool toggleOnClick() const { return m_toggleOnClick; }
     void setToggleOnClick(bool on);
 
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    bool viewportEvent(QEvent *e) override;
+    bool event(QEvent *e) override;
+
 private:
     void attach(BetListModel *model);
+    void mirrorMarks();
     void scheduleSync();
     void viewSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void viewCurrentChanged(const QModelIndex &current);
@@ -42,4 +51,5 @@ private:
     bool m_fromModel = false;
     bool m_syncQueued = false;
     bool m_toggleOnClick = false;
+    bool m_marksPending = false;   // the selection model does not hold the model's marks yet
 };

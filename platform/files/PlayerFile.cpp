@@ -161,7 +161,7 @@ Result read(const QString &path, const std::function<bool(QByteArrayView)> &take
     }
 
     g_faultDone = 0;
-    const bool showing = g_progress && r.size > ProgressFromBytes;
+    const bool showing = g_progress && !options.quiet && r.size > ProgressFromBytes;
     struct Done {
         const bool showing;
         const QString &path;

@@ -37,6 +37,9 @@ struct Result {
 
 struct Options {
     qint64 maxBytes = MaxBytes;
+    // No call to the progress set below: the read runs off the user-interface thread
+    // and its caller shows its own progress.
+    bool quiet = false;
 };
 
 // Reads the file slice by slice; take() gets each slice in order and returns false to

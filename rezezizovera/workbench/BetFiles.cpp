@@ -1,6 +1,7 @@
 // Bet files in and out: text or scrambled, the internal list, the saved subsets.
 #include "CheckWorkbench.h"
 #include "WorkbenchParts.h"
+#include "BackgroundWork.h"
 #include "BetListModel.h"
 #include "BetTextCheck.h"
 #include "CheckEngines.h"
@@ -69,12 +70,38 @@ bool CheckWorkbench::LoadBetFile(const QString &fileName)
         return false;
     }
     const HourglassScope hourglass;
-    QByteArray bytes;
-    if (const PlayerFile::Result read = PlayerFile::readAll(fileName, bytes); !read.ok()) {
+    // Read and checked off the window's thread: the window keeps painting, and
+    // "Parar" or Esc leaves the list on screen as it was.
+    PlayerFile::Result read;
+    BetFileLines reading;
+    const bool scrambled = TCriptografia::IsScrambledFileName(fileName);
+    const GameInfo &game = *m_game;
+    const BackgroundWork::Outcome outcome = BackgroundWork::run(
+        this, QStringLiteral("Lendo o arquivo %1...").arg(QFileInfo(fileName).fileName()),
+        [&](BackgroundWork::Control &control) {
+            const qint64 size = QFileInfo(fileName).size();
+            QByteArray bytes;
+            if (size > 0 && size <= PlayerFile::MaxBytes)
+                bytes.reserve(qsizetype(size));
+            PlayerFile::Options options;
+            options.quiet = true;
+            read = PlayerFile::read(
+                fileName,
+                [&](QByteArrayView slice) {
+                    bytes.append(slice.data(), slice.size());
+                    control.progress(bytes.size(), qMax(size, qint64(bytes.size())));
+                    return !control.stopRequested();
+                },
+                options);
+            if (read.ok() && !control.stopRequested())
+                reading = readBetFileLines(std::move(bytes), scrambled, game);
+        });
+    if (outcome == BackgroundWork::Outcome::Stopped || read.outcome == PlayerFile::Outcome::Stopped)
+        return false;
+    if (!read.ok()) {
         Dialogs::errorBox(read.message);
         return false;
     }
-    BetFileLines reading = readBetFileLines(std::move(bytes), TCriptografia::IsScrambledFileName(fileName), *m_game);
     if (!reading.ok()) {
         Dialogs::messageDlg(reading.error, Dialogs::DlgType::Warning, Dialogs::Ok);
         return false;

@@ -189,8 +189,9 @@ void CheckWorkbench::btnMarcarLinhasClick()
     std::sort(picks.begin(), picks.end());
     {
         BetListModel::Batch batch(*m_bets);
+        // Only the marked table changes: the bet grid keeps its rows and is repainted
+        // below, not reset.
         MemoryTable::UpdateHold hold(e->cdsMarcadas);
-        MemoryTable::UpdateHold holdBets(e->cdsAposta);
         e->MarkBets(picks);
         for (int row : picks) {
             const int line = lineOfRow(e->cdsAposta.rowAt(row - 1).string(0).toInt());

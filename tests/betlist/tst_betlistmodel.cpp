@@ -344,6 +344,48 @@ private Q_SLOTS:
         QCOMPARE(m.itemIndex(), 8);
     }
 
+    // Marks in tens of thousands of runs are painted from the model; the player's
+    // first click acts on all of them as on a few.
+    void manyRunsOfMarks()
+    {
+        BetListView view;
+        BetListModel &m = *view.betList();
+        m.setSelectionMode(BetListModel::SelectionMode::Multi);
+        {
+            BetListModel::Batch batch(m);
+            for (int i = 0; i < 20000; ++i)
+                m.add(QStringLiteral("%1 02").arg(i % 100, 2, 10, QLatin1Char('0')));
+            for (int i = 0; i < 20000; i += 2)
+                m.setSelected(i, true);
+        }
+        view.resize(200, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCoreApplication::processEvents();
+        const QImage shot = view.viewport()->grab().toImage();
+        auto colour = [&](int row) {
+            const QRect r = view.visualRect(m.index(row));
+            return shot.pixel(r.right() - 2, r.center().y());
+        };
+        QCOMPARE(colour(4), colour(6));
+        QVERIFY(colour(4) != colour(5));
+        QCOMPARE(colour(5), colour(7));
+
+        auto click = [&](int row, Qt::KeyboardModifiers mods) {
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, mods, view.visualRect(m.index(row)).center());
+            QCoreApplication::processEvents();
+        };
+        click(1, Qt::ControlModifier);   // one more line marked, the others kept
+        QCOMPARE(m.selectedCount(), 10001);
+        QVERIFY(m.isSelected(1) && m.isSelected(19998));
+        click(2, Qt::ControlModifier);   // a line marked by code taken out
+        QCOMPARE(m.selectedCount(), 10000);
+        QVERIFY(!m.isSelected(2));
+        click(5, Qt::NoModifier);        // a plain click leaves that line alone marked
+        QCOMPARE(m.selectedRows(), QList<int>{5});
+        QCOMPARE(viewRows(view), QList<int>{5});
+    }
+
     void toggleOnClickFlipsOneLine()
     {
         BetListView view;

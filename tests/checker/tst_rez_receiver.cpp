@@ -1,6 +1,7 @@
 // Bets received from the main program: which workbench opens, what it holds, what
 // is closed first, and bad texts (answered all the same, the box shown afterwards).
 #include "workbench/CheckWorkbench.h"
+#include "BackgroundWork.h"
 #include "GuardedApplication.h"
 #include "HandoffSender.h"
 #include "HandoffServer.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -247,6 +249,54 @@ private Q_SLOTS:
             QVERIFY(!FConfereLF);
             QCOMPARE(open->betLines(), (QStringList{"01 02 03 04 05 06", "07 08 09 10 11 12"}));
         }
+    }
+
+    // A list whose check lasts shows a box; "Parar" drops it and leaves the open
+    // workbench as it was, the sender still has its answer. A list that arrives while
+    // another is checked is the one that stays.
+    void receptionsThatLast()
+    {
+        auto &d = ScriptedDialogs::installNew();
+        QCOMPARE(receive(4, "01 02 03 04 05 06\r\n"), 1234u);
+        CheckWorkbench *open = FConfereMS;
+        QVERIFY(open);
+        BackgroundWork::setBoxDelayMs(0);
+        std::atomic<int> started{0};
+        BackgroundWork::setPrelude([&](BackgroundWork::Control &c) {
+            ++started;
+            for (int i = 0; i < 500 && !c.stopRequested(); ++i)
+                QThread::msleep(5);
+        });
+        QTimer stop;
+        stop.setInterval(5);
+        connect(&stop, &QTimer::timeout, this, [&] {
+            if (auto *box = m_w->findChild<QProgressDialog *>(QStringLiteral("WorkProgress")); box && box->isVisible()) {
+                box->cancel();
+                stop.stop();
+            }
+        });
+        stop.start();
+        QCOMPARE(receive(4, "07 08 09 10 11 12\r\n"), 1234u);
+        QCOMPARE(started.load(), 1);
+        QCOMPARE(children().size(), 1);
+        QCOMPARE(FConfereMS, open);
+        QCOMPARE(open->betLines(), QStringList{"01 02 03 04 05 06"});
+
+        // The second list arrives while the first is checked; the first is dropped.
+        BackgroundWork::setPrelude([&](BackgroundWork::Control &) {
+            if (++started == 2)
+                QThread::msleep(300);
+        });
+        QTimer::singleShot(50, this, [&] { QCOMPARE(receive(2, "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15\r\n"), 1234u); });
+        QCOMPARE(receive(4, "13 14 15 16 17 18\r\n"), 1234u);
+        BackgroundWork::setPrelude(nullptr);
+        BackgroundWork::setBoxDelayMs(400);
+        QCOMPARE(started.load(), 2);   // the second is checked at once, inside the first's wait
+        QVERIFY(!FConfereMS);
+        QVERIFY(FConfereLF);
+        QCOMPARE(children().size(), 1);
+        QCoreApplication::processEvents();
+        QVERIFY(d.shown().isEmpty());
     }
 
     void linesOfDifferentSizesAreTaken()

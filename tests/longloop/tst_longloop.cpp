@@ -1,5 +1,6 @@
 // Long loops on the user-interface thread: one run per window, the window outlives the
 // run, Esc is seen, the hourglass never stays behind, events are handled now and then.
+#include "BackgroundWork.h"
 #include "LongLoop.h"
 #include <QApplication>
 #include <QEventLoop>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QTest>
 #include <stdexcept>
+#include <thread>
 
 class LongLoopTest : public QObject {
     Q_OBJECT
@@ -170,6 +172,46 @@ private Q_SLOTS:
         QVERIFY2(pumps >= 2 && pumps <= 6, qPrintable(QString::number(pumps)));
         QVERIFY(steps > pumps * 100);
         QVERIFY(ticks > 0);
+    }
+
+    // Work on another thread: the window handles events meanwhile, its controls wait,
+    // closing it stops the work and closes it afterwards, the work's error comes back.
+    void backgroundWork()
+    {
+        auto *w = new QWidget;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        auto *button = new QPushButton(w);
+        int clicks = 0;
+        connect(button, &QPushButton::clicked, this, [&] { ++clicks; });
+        w->show();
+        QPointer<QWidget> alive(w);
+        int ticks = 0;
+        QTimer timer;
+        timer.setInterval(5);
+        connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
+        timer.start();
+        QTimer::singleShot(20, button, [&] { QTest::mouseClick(button, Qt::LeftButton); });
+        QTimer::singleShot(150, w, &QWidget::close);   // the player closes the window mid-work
+        bool sawStop = false;
+        const auto outcome = BackgroundWork::run(w, QStringLiteral("Lendo..."), [&](BackgroundWork::Control &c) {
+            for (int i = 0; i < 400 && !c.stopRequested(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            sawStop = c.stopRequested();
+        });
+        QCOMPARE(outcome, BackgroundWork::Outcome::Stopped);
+        QVERIFY(sawStop);
+        QVERIFY(ticks >= 2);   // events handled while the work ran
+        QCOMPARE(clicks, 0);
+        QVERIFY(alive);
+        QTRY_VERIFY(!alive);   // closed once the work is over
+
+        QWidget other;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 BackgroundWork::run(&other, QString(), [](BackgroundWork::Control &) {
+                                     throw std::runtime_error("falhou");
+                                 }));
+        QCOMPARE(BackgroundWork::run(&other, QString(), [](BackgroundWork::Control &) {}),
+                 BackgroundWork::Outcome::Finished);
     }
 };
 

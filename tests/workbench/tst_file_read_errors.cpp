@@ -1,11 +1,16 @@
 // Every file the checking program opens goes through the one player-file read: a read
 // that fails (an unplugged stick) or a file past the size limit is told with its
 // reason and leaves the list on screen as it was.
+#include "BackgroundWork.h"
 #include "PlayerFile.h"
 #include "SuperConfere.h"
 #include "WorkbenchFixture.h"
 #include <QFile>
+#include <QProgressDialog>
+#include <QTimer>
 #include <cerrno>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -14,6 +19,13 @@ const QByteArray Three = "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n13 14 15 16 
 
 enum Path { SimpleCheckOpen, BlocksOpen, RankingOpen };
 enum Fault { FailsAtOnce, FailsMidway, TooLarge };
+
+// A slow stick: a few bytes a call, and a pause before each.
+qint64 slowRead(int fd, char *buffer, qint64 bytes)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    return ::read(fd, buffer, size_t(std::min<qint64>(bytes, 16)));
+}
 
 } // namespace
 
@@ -111,6 +123,54 @@ private slots:
                 QCOMPARE(f->dialogs.texts().last(), QStringLiteral("O arquivo está vazio"));
             }
         }
+    }
+
+    // "Parar" on the reading box, or Esc in the window, while a file is read: the list
+    // stays as it was and nothing is told; the window painted meanwhile.
+    void stoppedOpenKeepsTheList_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Parar") << false;
+        QTest::newRow("Esc") << true;
+    }
+    void stoppedOpenKeepsTheList()
+    {
+        QFETCH(bool, escape);
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        w->show();
+        w->LoadFromText(Kept);
+        const QString file = f->file(QStringLiteral("jogos.txt"), Three);
+        f->dialogs.clear();
+        BackgroundWork::setBoxDelayMs(0);
+        PlayerFile::setReadCall(&slowRead);
+        bool boxShown = false;
+        QTimer stop;
+        stop.setInterval(10);
+        QObject::connect(&stop, &QTimer::timeout, [&] {
+            auto *box = w->window()->findChild<QProgressDialog *>(QStringLiteral("WorkProgress"));
+            if (!box || !box->isVisible())
+                return;
+            boxShown = true;
+            if (escape)
+                QTest::keyClick(control<QPushButton>(w, "btnAbrirArqJogos"), Qt::Key_Escape);
+            else
+                box->cancel();
+            stop.stop();
+        });
+        stop.start();
+        const bool loaded = w->LoadBetFile(file);
+        PlayerFile::setReadCall(nullptr);
+        BackgroundWork::setBoxDelayMs(400);
+        QVERIFY(boxShown);
+        QVERIFY(!loaded);
+        QCOMPARE(w->betLines(), QStringList{Kept});
+        QVERIFY(f->dialogs.shown().isEmpty());
+        QCoreApplication::processEvents();
+        QVERIFY(w->isVisible());   // Esc stopped the read, it did not close the window
+
+        // Not stopped: the slow file loads whole.
+        QVERIFY(w->LoadBetFile(file));
+        QCOMPARE(w->betLines().size(), 3);
     }
 };
 

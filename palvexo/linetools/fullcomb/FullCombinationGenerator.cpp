@@ -469,8 +469,12 @@ void FullCombinationGenerator::ButtonOKGeraClick()
         done = m_tables.generate(
             plan,
             [&](qint64 rows) {
-                progress->setValue(int(qMin<qint64>(rows, 1 << 30)));
-                loop.pump();
+                // The bar paints itself at once on every visible step: it is moved
+                // only when the window handles its events anyway.
+                if (loop.isDue()) {
+                    progress->setValue(int(qMin<qint64>(rows, 1 << 30)));
+                    loop.pump();
+                }
                 return !m_stop && !loop.escapePressed() && !loop.closeRequested();
             },
             [&] {

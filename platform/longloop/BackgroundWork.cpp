@@ -1,0 +1,140 @@
+#include "BackgroundWork.h"
+#include "LongLoop.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QWidget>
+#include <chrono>
+#include <future>
+
+namespace {
+
+int g_boxDelayMs = 400;
+std::function<void(BackgroundWork::Control &)> g_prelude;
+
+// While the work runs, the window's own controls take no clicks, keys or shortcuts
+// (they would act on the list the work is about to replace); Esc asks the work to stop
+// instead of pressing the window's Esc button.
+class InputHold : public QObject {
+public:
+    explicit InputHold(QWidget *window) : m_window(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool stopAsked = false;
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            break;
+        default:
+            return false;
+        }
+        auto *w = qobject_cast<QWidget *>(obj);
+        if (!w || !m_window || (w != m_window && !m_window->isAncestorOf(w)))
+            return false;
+        if (e->type() == QEvent::ShortcutOverride) {
+            e->accept();   // taken as the widget's own key, so no shortcut of the window runs
+            return true;
+        }
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape)
+            stopAsked = true;
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+} // namespace
+
+int BackgroundWork::boxDelayMs()
+{
+    return g_boxDelayMs;
+}
+
+void BackgroundWork::setBoxDelayMs(int ms)
+{
+    g_boxDelayMs = std::max(0, ms);
+}
+
+void BackgroundWork::setPrelude(std::function<void(Control &)> prelude)
+{
+    g_prelude = std::move(prelude);
+}
+
+BackgroundWork::Outcome BackgroundWork::run(QWidget *window, const QString &label,
+                                            const std::function<void(Control &)> &work)
+{
+    LongLoop::Options options;
+    options.pumpIntervalMs = 0;
+    LongLoop loop(window, options);
+    Control control;
+    if (!loop.isRunning()) {
+        // Started from an event handled while the window's run waits: done here,
+        // as one step of that run.
+        work(control);
+        return Outcome::Finished;
+    }
+    InputHold hold(window);
+    std::future<void> done = std::async(std::launch::async, [&work, &control, prelude = g_prelude] {
+        if (prelude)
+            prelude(control);
+        work(control);
+    });
+
+    QElapsedTimer clock;
+    clock.start();
+    QPointer<QProgressDialog> box;
+    bool stopped = false;
+    const auto askStop = [&] {
+        if (!stopped) {
+            stopped = true;
+            control.m_stop.store(true, std::memory_order_relaxed);
+        }
+    };
+    // The window's events are handled every 40 ms, the bar moves by whole percents: the
+    // work keeps the cores it shares with the painting.
+    while (done.wait_for(std::chrono::milliseconds(40)) != std::future_status::ready) {
+        if (!box && clock.elapsed() >= g_boxDelayMs && !stopped) {
+            box = new QProgressDialog(window ? window->window() : QApplication::activeWindow());
+            box->setObjectName(QStringLiteral("WorkProgress"));
+            box->setWindowTitle(QStringLiteral("Aguarde"));
+            box->setLabelText(label);
+            box->setCancelButtonText(QStringLiteral("Parar"));
+            box->setMinimumDuration(0);
+            box->setAutoClose(false);
+            box->setAutoReset(false);
+            box->setRange(0, 100);
+            box->setValue(0);
+            box->show();
+        }
+        if (box) {
+            const qint64 total = control.m_total.load(std::memory_order_relaxed);
+            const qint64 part = control.m_done.load(std::memory_order_relaxed);
+            if (total > 0)
+                box->setValue(int(std::min<qint64>(100, part * 100 / total)));
+            else
+                box->setRange(0, 0);
+        }
+        loop.pumpNow();
+        if ((box && box->wasCanceled()) || hold.stopAsked || loop.escapePressed() || loop.closeRequested())
+            askStop();
+    }
+    if ((box && box->wasCanceled()) || hold.stopAsked || loop.closeRequested())
+        askStop();
+    delete box;
+    done.get();   // the work's exception, if any
+    return stopped || control.stopRequested() ? Outcome::Stopped : Outcome::Finished;
+}
