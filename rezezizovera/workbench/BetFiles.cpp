@@ -80,11 +80,15 @@ bool CheckWorkbench::LoadBetFile(const QString &fileName)
         this, QStringLiteral("Lendo o arquivo %1...").arg(QFileInfo(fileName).fileName()),
         [&](BackgroundWork::Control &control) {
             const qint64 size = QFileInfo(fileName).size();
-            QByteArray bytes;
-            if (size > 0 && size <= PlayerFile::MaxBytes)
-                bytes.reserve(qsizetype(size));
             PlayerFile::Options options;
             options.quiet = true;
+            // A scrambled file holds each character as two: the list this window saves
+            // as .dat must open again.
+            if (scrambled)
+                options.maxBytes = 2 * PlayerFile::MaxBytes;
+            QByteArray bytes;
+            if (size > 0 && size <= options.maxBytes)
+                bytes.reserve(qsizetype(size));
             read = PlayerFile::read(
                 fileName,
                 [&](QByteArrayView slice) {

@@ -125,6 +125,35 @@ private slots:
         }
     }
 
+    // A scrambled file takes two characters for each of the text: the whole Lotofácil
+    // space saved as .dat (~294 MB) opens again; past twice the text's limit it is refused.
+    void scrambledFilesTakeTwiceTheTextLimit()
+    {
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        w->LoadFromText(Kept);
+        const QString file = f->file(QStringLiteral("jogos.dat"), QByteArray());
+        QFile big(file);
+        QVERIFY(big.open(QIODevice::ReadWrite));
+        QVERIFY(big.resize(PlayerFile::MaxBytes + 1));   // sparse: nothing is written
+        {
+            // Accepted by size: the read starts (and here fails at once).
+            const PlayerFile::ReadFault unplugged(EIO, 0);
+            QVERIFY(!w->LoadBetFile(file));
+        }
+        QCOMPARE(f->dialogs.shown().last().text,
+                 QStringLiteral("Não foi possível ler o arquivo jogos.dat: erro de leitura no dispositivo (o disco "
+                                "ou o pendrive pode ter sido retirado)."));
+        QVERIFY(big.resize(2 * PlayerFile::MaxBytes + 1));
+        {
+            const PlayerFile::ReadFault unplugged(EIO, 0);
+            QVERIFY(!w->LoadBetFile(file));
+        }
+        QCOMPARE(f->dialogs.shown().last().text,
+                 QStringLiteral("Não foi possível ler o arquivo jogos.dat: o arquivo é grande demais para uma "
+                                "lista de apostas."));
+        QCOMPARE(w->betLines(), QStringList{Kept});
+    }
+
     // "Parar" on the reading box, or Esc in the window, while a file is read: the list
     // stays as it was and nothing is told; the window painted meanwhile.
     void stoppedOpenKeepsTheList_data()
