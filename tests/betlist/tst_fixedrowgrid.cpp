@@ -35,84 +35,6 @@ public:
         endResetModel();
     }
 
-    void tableManners()
-    {
-        Numbers model;
-        model.columns = 5;
-        FixedRowGridView view;
-        view.setTableManners(true);
-        view.setSelectionMode(QAbstractItemView::ExtendedSelection);
-        view.setRowHeight(20);
-        view.setModel(&model);
-        for (int c = 0; c < model.columns; ++c)
-            view.setColumnWidth(c, 40);
-        view.setColumnHidden(2, true);
-        view.resize(320, 240);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-
-        // Row numbers: a title bar over the rows in view only, wide enough for the last row's number.
-        QHeaderView *titles = nullptr;
-        for (QHeaderView *h : view.findChildren<QHeaderView *>())
-            if (h->orientation() == Qt::Vertical)
-                titles = h;
-        QVERIFY(titles && titles->isVisible());
-        QVERIFY(titles->model()->rowCount() <= view.viewport()->height() / 20 + 2);
-        QCOMPARE(titles->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("1"));
-        QVERIFY(titles->width() >= titles->fontMetrics().horizontalAdvance(QStringLiteral("3268760")));
-        QCOMPARE(view.viewport()->geometry().left(), titles->geometry().right() + 1);
-        view.scrollTo(model.index(model.rows - 1, 0));
-        QCOMPARE(titles->model()->headerData(titles->model()->rowCount() - 1, Qt::Vertical).toString(),
-                 QString::number(model.rows));
-
-        // Cells inside the grid lines; a hidden column takes no room and is never found.
-        const QRect first = view.visualRect(model.index(0, 0));
-        QCOMPARE(first.width(), 39);
-        QCOMPARE(view.visualRect(model.index(0, 3)).left(), 80);
-        QCOMPARE(view.indexAt(QPoint(85, 5)).column(), 3);
-
-        // A click on a row number selects that row whole.
-        QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
-        QCOMPARE(view.currentIndex().row(), 0);
-        QTest::mouseClick(titles->viewport(), Qt::LeftButton, {}, QPoint(5, 3 * 20 + 5));
-        QCOMPARE(view.selectionModel()->selectedRows().size(), 1);
-        QCOMPARE(view.selectionModel()->selectedRows().first().row(), 3);
-        QCOMPARE(view.currentIndex().row(), 3);
-
-        // Keys as in a table: hidden columns skipped, Home/End within the row, Ctrl for the ends, Tab wraps.
-        view.setCurrentIndex(model.index(5, 1));
-        QTest::keyClick(&view, Qt::Key_Right);
-        QCOMPARE(view.currentIndex().column(), 3);
-        QTest::keyClick(&view, Qt::Key_End);
-        QCOMPARE(view.currentIndex(), model.index(5, 4));
-        QTest::keyClick(&view, Qt::Key_Tab);
-        QCOMPARE(view.currentIndex(), model.index(6, 0));
-        QTest::keyClick(&view, Qt::Key_Home);
-        QCOMPARE(view.currentIndex(), model.index(6, 0));
-        QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
-        QCOMPARE(view.currentIndex(), model.index(model.rows - 1, 4));
-
-        // Selecting cells (not rows): a Shift+key from a row scrolled far away still reaches it.
-        view.setSelectionBehavior(QAbstractItemView::SelectItems);
-        view.setCurrentIndex(model.index(0, 0));
-        for (int i = 0; i < 3; ++i)
-            QTest::keyClick(&view, Qt::Key_PageDown, Qt::ShiftModifier);
-        QVERIFY(view.verticalScrollBar()->value() > 2);
-        QVERIFY(view.selectionModel()->isSelected(model.index(2, 0)));
-        QVERIFY(!view.selectionModel()->isSelected(model.index(2, 1)));
-
-        // The corner selects everything.
-        auto *corner = view.findChild<QAbstractButton *>();
-        QVERIFY(corner && corner->isVisible());
-        corner->click();
-        QVERIFY(view.selectionModel()->isSelected(model.index(model.rows - 1, 4)));
-
-        // A shorter list: the row numbers follow, no more than there are rows.
-        model.setRows(3);
-        QCoreApplication::processEvents();
-        QCOMPARE(titles->model()->rowCount(), 3);
-        QVERIFY(titles->width() < titles->fontMetrics().horizontalAdvance(QStringLiteral("3268760")));
-    }
 };
 } // namespace
 
@@ -156,6 +78,84 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(view.verticalScrollBar()->maximum(), 0);
         QVERIFY(!view.indexAt(QPoint(100, 3 * view.rowHeight() + 1)).isValid());
+    }
+
+    void tableManners()
+    {
+        Numbers model;
+        model.columns = 5;
+        FixedRowGridView view;
+        view.setTableManners(true);
+        view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+        view.setRowHeight(20);
+        view.setModel(&model);
+        for (int c = 0; c < model.columns; ++c)
+            view.setColumnWidth(c, 40);
+        view.setColumnHidden(2, true);
+        view.resize(320, 240);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        // Row numbers: a title bar over the rows in view only, wide enough for the last row's number.
+        QHeaderView *titles = nullptr;
+        for (QHeaderView *h : view.findChildren<QHeaderView *>())
+            if (h->orientation() == Qt::Vertical)
+                titles = h;
+        QVERIFY(titles && titles->isVisible());
+        QVERIFY(titles->model()->rowCount() <= view.viewport()->height() / 20 + 2);
+        QCOMPARE(titles->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("1"));
+        QVERIFY(titles->width() >= titles->fontMetrics().horizontalAdvance(QStringLiteral("3268760")));
+        QCOMPARE(view.viewport()->geometry().left(), titles->geometry().right() + 1);
+        view.scrollTo(model.index(model.rows - 1, 0));
+        QCOMPARE(titles->model()->headerData(titles->model()->rowCount() - 1, Qt::Vertical).toString(),
+                 QString::number(model.rows));
+
+        // Cells inside the grid lines; a hidden column takes no room and is never found.
+        const QRect first = view.visualRect(model.index(0, 0));
+        QCOMPARE(first.width(), 39);
+        QCOMPARE(view.visualRect(model.index(0, 3)).left(), 80);
+        QCOMPARE(view.indexAt(QPoint(85, 5)).column(), 3);
+
+        // A click on a row number selects that row whole.
+        view.scrollTo(model.index(0, 0));
+        QTest::mouseClick(titles->viewport(), Qt::LeftButton, {}, QPoint(5, 3 * 20 + 5));
+        QCOMPARE(view.selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(view.selectionModel()->selectedRows().first().row(), 3);
+        QCOMPARE(view.currentIndex().row(), 3);
+
+        // Keys as in a table: hidden columns skipped, Home/End within the row, Ctrl for the ends, Tab wraps.
+        view.setCurrentIndex(model.index(5, 1));
+        QTest::keyClick(&view, Qt::Key_Right);
+        QCOMPARE(view.currentIndex().column(), 3);
+        QTest::keyClick(&view, Qt::Key_End);
+        QCOMPARE(view.currentIndex(), model.index(5, 4));
+        QTest::keyClick(&view, Qt::Key_Tab);
+        QCOMPARE(view.currentIndex(), model.index(6, 0));
+        QTest::keyClick(&view, Qt::Key_Home);
+        QCOMPARE(view.currentIndex(), model.index(6, 0));
+        QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(view.currentIndex(), model.index(model.rows - 1, 4));
+
+        // Selecting cells (not rows): a Shift+key from a row scrolled far away still reaches it.
+        view.setSelectionBehavior(QAbstractItemView::SelectItems);
+        view.setCurrentIndex(model.index(0, 0));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(&view, Qt::Key_PageDown, Qt::ShiftModifier);
+        QVERIFY(view.verticalScrollBar()->value() > 2);
+        QVERIFY(view.selectionModel()->isSelected(model.index(2, 0)));
+        QVERIFY(!view.selectionModel()->isSelected(model.index(2, 1)));
+
+        // The corner selects everything.
+        auto *corner = view.findChild<QAbstractButton *>();
+        QVERIFY(corner && corner->isVisible());
+        corner->click();
+        QVERIFY(view.selectionModel()->isSelected(model.index(model.rows - 1, 4)));
+
+        // A shorter list: the row numbers follow, no more than there are rows.
+        model.setRows(3);
+        QCoreApplication::processEvents();
+        QCOMPARE(titles->model()->rowCount(), 3);
+        QVERIFY(titles->width() < titles->fontMetrics().horizontalAdvance(QStringLiteral("3268760")));
     }
 };
 
