@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -157,6 +158,65 @@ private slots:
         QCOMPARE(titles->model()->rowCount(), 3);
         QVERIFY(titles->width() < titles->fontMetrics().horizontalAdvance(QStringLiteral("3268760")));
     }
+
+    // Table manners paint pixel for pixel what a table grid paints for the same model.
+    void paintsAsATable_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columnWidth");
+        QTest::addColumn<int>("selectedRow");
+        QTest::addColumn<int>("shownRow");
+        QTest::addColumn<int>("shownColumn");
+        QTest::newRow("top") << 1000 << 40 << -1 << 0 << 0;
+        QTest::newRow("selected row, navy") << 1000 << 40 << 2 << 0 << 0;
+        QTest::newRow("far end, long numbers") << 3268760 << 40 << 3268755 << 3268759 << 0;
+        QTest::newRow("sideways, a column at a time") << 1000 << 90 << 3 << 0 << 4;
+    }
+    void paintsAsATable()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, columnWidth);
+        QFETCH(int, selectedRow);
+        QFETCH(int, shownRow);
+        QFETCH(int, shownColumn);
+        Numbers model;
+        model.columns = 5;
+        model.rows = rows;
+        QTableView table;
+        FixedRowGridView grid;
+        grid.setTableManners(true);
+        grid.setRowHeight(20);
+        table.verticalHeader()->setDefaultSectionSize(20);
+        table.setStyleSheet(QStringLiteral("QTableView { selection-background-color: navy; selection-color: white; }"));
+        grid.setStyleSheet(QStringLiteral("FixedRowGridView { selection-background-color: navy; selection-color: white; }"));
+        for (QAbstractItemView *v : {static_cast<QAbstractItemView *>(&table), static_cast<QAbstractItemView *>(&grid)}) {
+            v->setSelectionBehavior(QAbstractItemView::SelectRows);
+            v->setModel(&model);
+            v->resize(320, 240);
+        }
+        for (int c = 0; c < model.columns; ++c) {
+            table.setColumnWidth(c, columnWidth);
+            grid.setColumnWidth(c, columnWidth);
+        }
+        table.setColumnHidden(2, true);
+        grid.setColumnHidden(2, true);
+        table.show();
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table) && QTest::qWaitForWindowExposed(&grid));
+        if (selectedRow >= 0) {
+            const auto how = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+            table.selectionModel()->select(model.index(selectedRow, 0), how);
+            grid.selectionModel()->select(model.index(selectedRow, 0), how);
+        }
+        table.scrollTo(model.index(shownRow, shownColumn));
+        grid.scrollTo(model.index(shownRow, shownColumn));
+        QCoreApplication::processEvents();
+        QCOMPARE(grid.horizontalScrollBar()->maximum(), table.horizontalScrollBar()->maximum());
+        QCOMPARE(grid.horizontalScrollBar()->value(), table.horizontalScrollBar()->value());
+        const QImage painted = grid.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(painted, table.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+
 };
 
 QTEST_MAIN(FixedRowGridTest)
