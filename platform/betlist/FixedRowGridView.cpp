@@ -180,12 +180,16 @@ void FixedRowGridView::setTableManners(bool on)
                 [this](int s) { selectRowFromTitle(m_rowTitles->base() + s, false); });
         connect(m_header, &QHeaderView::sectionPressed, this, [this](int c) { selectColumnFromTitle(c, true); });
         connect(m_header, &QHeaderView::sectionEntered, this, [this](int c) { selectColumnFromTitle(c, false); });
+        connect(m_header, &QHeaderView::sectionHandleDoubleClicked, this, [this](int c) {
+            m_header->resizeSection(c, std::max(sizeHintForColumn(c), m_header->sectionSizeHint(c)));
+        });
         m_corner = new GridCorner(this);
         connect(m_corner, &QAbstractButton::clicked, this, &QAbstractItemView::selectAll);
         m_rowTitles->show();
     } else {
         disconnect(m_header, &QHeaderView::sectionPressed, this, nullptr);
         disconnect(m_header, &QHeaderView::sectionEntered, this, nullptr);
+        disconnect(m_header, &QHeaderView::sectionHandleDoubleClicked, this, nullptr);
         delete m_rowTitles;
         delete m_corner;
         m_rowTitles = nullptr;
@@ -278,6 +282,27 @@ int FixedRowGridView::nextShownColumn(int column, int step) const
         if (!m_header->isSectionHidden(column))
             return column;
     return -1;
+}
+
+int FixedRowGridView::sizeHintForColumn(int column) const
+{
+    if (!m_table)
+        return QAbstractItemView::sizeHintForColumn(column);
+    // Measured on the rows in view, as a table does: never a pass over millions of rows.
+    if (!model() || column < 0 || column >= columns())
+        return -1;
+    ensurePolished();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.showDecorationSelected = true;
+    option.features |= QStyleOptionViewItem::WrapText;
+    int hint = 0;
+    const int last = std::min(rows() - 1, firstRow() + visibleRows());
+    for (int row = firstRow(); row <= last; ++row) {
+        const QModelIndex index = model()->index(row, column, rootIndex());
+        hint = std::max(hint, itemDelegateForIndex(index)->sizeHint(option, index).width());
+    }
+    return hint + 1;   // the grid line
 }
 
 bool FixedRowGridView::isIndexHidden(const QModelIndex &index) const

@@ -110,6 +110,8 @@ private slots:
         view.scrollTo(model.index(model.rows - 1, 0));
         QCOMPARE(titles->model()->headerData(titles->model()->rowCount() - 1, Qt::Vertical).toString(),
                  QString::number(model.rows));
+        // Fitting a column measures the rows in view, the long texts at the far end among them.
+        QVERIFY(view.sizeHintForColumn(1) > view.fontMetrics().horizontalAdvance(QStringLiteral("r3268759")));
 
         // Cells inside the grid lines; a hidden column takes no room and is never found.
         const QRect first = view.visualRect(model.index(0, 0));
