@@ -2,6 +2,7 @@
 // first showing and the closing.
 #include "CheckWorkbench.h"
 #include "WorkbenchParts.h"
+#include "FixedRowGridView.h"
 #include "BetListModel.h"
 #include "CheckEngines.h"
 #include "MemoryTableModel.h"

@@ -8,6 +8,7 @@
 
 class BetListModel;
 class BetListView;
+class FixedRowGridView;
 class GameCheckEngine;
 class MemoryTableModel;
 class QAbstractProxyModel;
@@ -220,8 +221,8 @@ private:
     QTabWidget *PageControl1;
     QTabWidget *PageControl2;
     BetListView *lboxApostas;
-    QTableView *dbgApostas;
-    QTableView *dbgPontos;
+    FixedRowGridView *dbgApostas;   // millions of rows: nothing kept per row
+    FixedRowGridView *dbgPontos;
     QTableView *dbgPremiacao;
     QLabel *lblNumJogos;
     QCheckBox *chkNaoApagarJogos;

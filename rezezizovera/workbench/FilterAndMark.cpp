@@ -1,6 +1,7 @@
 // Filtering the bet table by points and marking, keeping or dropping bets.
 #include "CheckWorkbench.h"
 #include "WorkbenchParts.h"
+#include "FixedRowGridView.h"
 #include "TFMostrarMarcadas.h"
 #include "BetListModel.h"
 #include "CheckEngines.h"

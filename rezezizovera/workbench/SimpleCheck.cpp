@@ -2,6 +2,7 @@
 // number panel and the draw statistics.
 #include "CheckWorkbench.h"
 #include "WorkbenchParts.h"
+#include "FixedRowGridView.h"
 #include "TFMostrarMarcadas.h"
 #include "ParallelRanges.h"
 #include "BetListModel.h"

@@ -2,6 +2,7 @@
 #include "CheckWorkbench.h"
 #include "WorkbenchParts.h"
 #include "DeliveredLook.h"
+#include "FixedRowGridView.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "TControlColunas.h"
@@ -71,11 +72,13 @@ QWidget *CheckWorkbench::buildSimpleTab()
 
     // Left: the bets and their points.
     PageControl2 = named(new QTabWidget, "PageControl2");
-    dbgApostas = named(new QTableView, "dbgApostas");
+    dbgApostas = named(new FixedRowGridView, "dbgApostas");
+    dbgApostas->setTableManners(true);
     dbgApostas->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgApostas->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    dbgApostas->setStyleSheet(QStringLiteral("QTableView { selection-background-color: navy; selection-color: white; }"));
-    dbgApostas->verticalHeader()->setDefaultSectionSize(20);
+    dbgApostas->setStyleSheet(
+        QStringLiteral("FixedRowGridView { selection-background-color: navy; selection-color: white; }"));
+    dbgApostas->setRowHeight(20);
     lboxApostas = named(new BetListView, "lboxApostas");
     lboxApostas->setBetList(m_bets);
     lboxApostas->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -83,9 +86,12 @@ QWidget *CheckWorkbench::buildSimpleTab()
     PageControl2->addTab(dbgApostas, QStringLiteral("Contagem de Pontos"));
     PageControl2->addTab(lboxApostas, QStringLiteral("Lista de Apostas"));
     lblNumJogos = label("lblNumJogos");
-    dbgPontos = named(new QTableView, "dbgPontos");
+    dbgPontos = named(new FixedRowGridView, "dbgPontos");
+    dbgPontos->setTableManners(true);
+    dbgPontos->setSelectionBehavior(QAbstractItemView::SelectItems);
+    dbgPontos->setSelectionMode(QAbstractItemView::ExtendedSelection);
     dbgPontos->setItemDelegate(new PointsBarDelegate(dbgPontos));
-    dbgPontos->verticalHeader()->setDefaultSectionSize(20);
+    dbgPontos->setRowHeight(20);
     dbgPremiacao = named(new QTableView, "dbgPremiacao");
     dbgPremiacao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Look::showEveryRow(dbgPremiacao);
@@ -300,7 +306,7 @@ QWidget *CheckWorkbench::buildSimpleTab()
     connect(btnConferirTeste, &QPushButton::clicked, this, &CheckWorkbench::btnConferirTesteClick);
     connect(poolBet, &QPushButton::clicked, this, &CheckWorkbench::btnMatrizParaConferenciaClick);
     connect(zerar, &QPushButton::clicked, this, &CheckWorkbench::btnZerarAcumuladoClick);
-    connect(dbgApostas, &QTableView::clicked, this, [this](const QModelIndex &i) { betGridClicked(i.row()); });
+    connect(dbgApostas, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { betGridClicked(i.row()); });
     return tab;
 }
 

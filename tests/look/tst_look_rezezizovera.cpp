@@ -48,7 +48,7 @@ const QMap<QString, QString> &fixedInSize()
 }
 
 // The colour a grid shows in the middle of the left edge of a cell, away from its text.
-QColor shownCell(QTableView *grid, const QModelIndex &at)
+QColor shownCell(QAbstractItemView *grid, const QModelIndex &at)
 {
     const QImage img = grid->viewport()->grab().toImage();
     const QRect r = grid->visualRect(at);
@@ -117,7 +117,7 @@ private Q_SLOTS:
     // Numbers painted as drawn (grey) in the bet grid of the game's workbench.
     static int drawnCells(CheckWorkbench *w)
     {
-        auto *grid = w->findChild<QTableView *>(QStringLiteral("dbgApostas"));
+        auto *grid = w->findChild<QAbstractItemView *>(QStringLiteral("dbgApostas"));
         QAbstractItemModel *m = grid ? grid->model() : nullptr;
         int n = 0;
         for (int r = 0; m && r < m->rowCount(); ++r)
@@ -171,7 +171,7 @@ private Q_SLOTS:
         contests->setCurrentIndex(0);
         w->cboxConcursosChange();
         settle();
-        auto *bets = w->findChild<QTableView *>(QStringLiteral("dbgApostas"));
+        auto *bets = w->findChild<QAbstractItemView *>(QStringLiteral("dbgApostas"));
         auto *panel = w->findChild<QTableView *>(QStringLiteral("grdPainelPedras"));
         QVERIFY(bets && panel);
         int grey = 0;

@@ -99,7 +99,7 @@ inline void chooseContest(QWidget *w, int contest)
 inline QStringList headerTitles(QWidget *w, const char *name)
 {
     QStringList out;
-    QAbstractItemModel *m = control<QTableView>(w, name)->model();
+    QAbstractItemModel *m = control<QAbstractItemView>(w, name)->model();
     for (int c = 0; c < m->columnCount(); ++c)
         out << m->headerData(c, Qt::Horizontal).toString();
     return out;

@@ -174,7 +174,7 @@ private slots:
             expected << filteredLines[p - 1];
         QCOMPARE(selected(w), expected);
         // The green rows are the marked bets.
-        QAbstractItemModel *grid = control<QTableView>(w, "dbgApostas")->model();
+        QAbstractItemModel *grid = control<QAbstractItemView>(w, "dbgApostas")->model();
         for (int r = 0; r < 5; ++r) {
             const bool green = grid->index(r, 7).data(Qt::BackgroundRole).value<QColor>() == QColor(Qt::darkGreen);
             QCOMPARE(green, picks.contains(r + 1) && grid->index(r, 7).data().toString() != QStringLiteral("07"));

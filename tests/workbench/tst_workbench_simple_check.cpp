@@ -54,7 +54,7 @@ private slots:
 
         QCOMPARE(headerTitles(w, "dbgPontos"),
                  (QStringList{" Aposta", "0 Ponto", "1 Ponto", "2 Pontos", "3 Pontos", "4 Pontos", "5 Pontos", "6 Pontos"}));
-        QAbstractItemModel *points = control<QTableView>(w, "dbgPontos")->model();
+        QAbstractItemModel *points = control<QAbstractItemView>(w, "dbgPontos")->model();
         QCOMPARE(points->rowCount(), 11);
         QCOMPARE(points->index(10, 0).data().toString(), QStringLiteral("TOTAL"));
         int bars = 0;
@@ -74,7 +74,7 @@ private slots:
         QVERIFY(prizes->index(3, 2).data().toString().isEmpty());
 
         // A drawn number in the bet grid is grey with white bold text.
-        QAbstractItemModel *bet = control<QTableView>(w, "dbgApostas")->model();
+        QAbstractItemModel *bet = control<QAbstractItemView>(w, "dbgApostas")->model();
         QCOMPARE(bet->index(0, 2).data().toString(), QStringLiteral("01"));
         QCOMPARE(bet->index(0, 2).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::gray));
         QVERIFY(bet->index(0, 2).data(Qt::FontRole).value<QFont>().bold());
