@@ -4,6 +4,7 @@
 // the list filled line by line; keep-N walking to each row it deletes).
 #include "ProcessMemory.h"
 #include "FullCombinationTables.h"
+#include "LiteralFullComb.h"
 #include "MemoryTable.h"
 #include "ProgramFolder.h"
 #include "Random.h"
@@ -95,42 +96,7 @@ void BM_LiteralLotofacilWholeSpace(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        {
-            MemoryTable comb;
-            comb.addIndex(QStringLiteral("IdxComb"), QStringLiteral("Combinacao"));
-            comb.create({FieldDef::integer(QStringLiteral("Combinacao")), FieldDef::text(QStringLiteral("Sequencia"), 200)});
-            comb.setIndexName(QStringLiteral("IdxComb"));
-            std::vector<int> free;
-            for (int n = 25; n >= 1; --n)
-                free.push_back(n);
-            const int n = 25, k = 15;
-            std::vector<int> idx(static_cast<size_t>(k));
-            for (int i = 0; i < k; ++i)
-                idx[size_t(i)] = i;
-            int counter = 0;
-            for (;;) {
-                QString line = QStringLiteral(" ");
-                for (int j = 0; j < k; ++j)
-                    line += QString::number(free[size_t(idx[size_t(j)])] + 100).right(2) + QLatin1Char(' ');
-                comb.insert();   // placed by the index: after the last
-                comb.setInteger(0, ++counter);
-                comb.setString(1, line);
-                comb.post();
-                int i = k - 1;
-                while (i >= 0 && idx[size_t(i)] == n - k + i)
-                    --i;
-                if (i < 0)
-                    break;
-                ++idx[size_t(i)];
-                for (int j = i + 1; j < k; ++j)
-                    idx[size_t(j)] = idx[size_t(j - 1)] + 1;
-            }
-            comb.saveToFile(FullCombinationTables::combinaFile());
-            QStringList list;
-            for (int r = 0; r < comb.recordCount(); ++r)
-                list << FullCombinationTables::NormalizeBetLine(comb.rowAt(r).string(1) + QLatin1Char(' '));
-            benchmark::DoNotOptimize(list.size());
-        }
+        literalLotofacilWholeSpace();
         literalMs = double(clock.nsecsElapsed()) / 1e6;
         clock.restart();
         FullCombinationTables t(fullCombMember(GameCode::Lotofacil));

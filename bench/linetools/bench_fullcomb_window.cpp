@@ -15,6 +15,7 @@
 #include "CurrencyEdit.h"
 #include "FullCombinationGenerator.h"
 #include "FullCombinationTables.h"
+#include "LiteralFullComb.h"
 #include "MemoryTable.h"
 #include "ProcessMemory.h"
 #include "ProgramFolder.h"
@@ -120,46 +121,12 @@ double engineGenerate()
     return clock.nsecsElapsed() / 1e6;
 }
 
-// The literal generation: a table row with its Sequencia text per combination, the
-// table's file, then the list filled line by line and normalized.
+// The literal generation (LiteralFullComb.h), timed.
 double literalGenerate()
 {
     QElapsedTimer clock;
     clock.start();
-    MemoryTable comb;
-    comb.addIndex(QStringLiteral("IdxComb"), QStringLiteral("Combinacao"));
-    comb.create({FieldDef::integer(QStringLiteral("Combinacao")), FieldDef::text(QStringLiteral("Sequencia"), 200)});
-    comb.setIndexName(QStringLiteral("IdxComb"));
-    std::vector<int> free;
-    for (int n = 25; n >= 1; --n)
-        free.push_back(n);
-    const int n = 25, k = 15;
-    std::vector<int> idx(static_cast<size_t>(k));
-    for (int i = 0; i < k; ++i)
-        idx[size_t(i)] = i;
-    int counter = 0;
-    for (;;) {
-        QString line = QStringLiteral(" ");
-        for (int j = 0; j < k; ++j)
-            line += QString::number(free[size_t(idx[size_t(j)])] + 100).right(2) + QLatin1Char(' ');
-        comb.insert();
-        comb.setInteger(0, ++counter);
-        comb.setString(1, line);
-        comb.post();
-        int i = k - 1;
-        while (i >= 0 && idx[size_t(i)] == n - k + i)
-            --i;
-        if (i < 0)
-            break;
-        ++idx[size_t(i)];
-        for (int j = i + 1; j < k; ++j)
-            idx[size_t(j)] = idx[size_t(j - 1)] + 1;
-    }
-    comb.saveToFile(FullCombinationTables::combinaFile());
-    QStringList list;
-    for (int r = 0; r < comb.recordCount(); ++r)
-        list << FullCombinationTables::NormalizeBetLine(comb.rowAt(r).string(1) + QLatin1Char(' '));
-    benchmark::DoNotOptimize(list.size());
+    literalLotofacilWholeSpace();
     return clock.nsecsElapsed() / 1e6;
 }
 
