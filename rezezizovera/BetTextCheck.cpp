@@ -3,6 +3,7 @@
 #include "Games.h"
 #include "LineText.h"
 #include "ParallelRanges.h"
+#include "PlayerFile.h"
 #include "TCriptografia.h"
 #include <algorithm>
 #include <array>
@@ -357,4 +358,9 @@ BetFileLines readBetFileLines(QByteArray bytes, bool scrambled, const GameInfo &
         r.error = QStringLiteral("O arquivo está vazio");
     }
     return r;
+}
+
+qint64 betFileMaxBytes(const QString &fileName)
+{
+    return TCriptografia::IsScrambledFileName(fileName) ? 2 * PlayerFile::MaxBytes : PlayerFile::MaxBytes;
 }

@@ -43,3 +43,7 @@ struct BetFileLines {
 // the error. A file without any bet line reads as "O arquivo está vazio". The bytes
 // are taken so that they can go as soon as they are read.
 BetFileLines readBetFileLines(QByteArray bytes, bool scrambled, const GameInfo &game);
+
+// The size limit of a bet file: a scrambled file takes two characters for each of the
+// text, so a list saved as .dat opens again wherever its .txt would.
+qint64 betFileMaxBytes(const QString &fileName);

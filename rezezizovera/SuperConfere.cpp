@@ -796,7 +796,9 @@ void SuperConfere::btnAbrirJogosClick()
         return;
     }
     QByteArray bytes;
-    if (const PlayerFile::Result read = PlayerFile::readAll(name, bytes); !read.ok()) {
+    PlayerFile::Options options;
+    options.maxBytes = betFileMaxBytes(name);
+    if (const PlayerFile::Result read = PlayerFile::readAll(name, bytes, options); !read.ok()) {
         Dialogs::errorBox(read.message);
         return;
     }

@@ -82,10 +82,7 @@ bool CheckWorkbench::LoadBetFile(const QString &fileName)
             const qint64 size = QFileInfo(fileName).size();
             PlayerFile::Options options;
             options.quiet = true;
-            // A scrambled file holds each character as two: the list this window saves
-            // as .dat must open again.
-            if (scrambled)
-                options.maxBytes = 2 * PlayerFile::MaxBytes;
+            options.maxBytes = betFileMaxBytes(fileName);
             QByteArray bytes;
             if (size > 0 && size <= options.maxBytes)
                 bytes.reserve(qsizetype(size));

@@ -126,31 +126,45 @@ private slots:
     }
 
     // A scrambled file takes two characters for each of the text: the whole Lotofácil
-    // space saved as .dat (~294 MB) opens again; past twice the text's limit it is refused.
+    // space saved as .dat (~294 MB) opens again in each window that opens bet files;
+    // past twice the text's limit it is refused.
     void scrambledFilesTakeTwiceTheTextLimit()
     {
         CheckWorkbench *w = f->open(GameCode::MegaSena);
         w->LoadFromText(Kept);
+        press(w, "btnAbrirSuperConferencia");
+        QVERIFY(FSuperConfereMS);
         const QString file = f->file(QStringLiteral("jogos.dat"), QByteArray());
         QFile big(file);
         QVERIFY(big.open(QIODevice::ReadWrite));
-        QVERIFY(big.resize(PlayerFile::MaxBytes + 1));   // sparse: nothing is written
-        {
-            // Accepted by size: the read starts (and here fails at once).
-            const PlayerFile::ReadFault unplugged(EIO, 0);
-            QVERIFY(!w->LoadBetFile(file));
+        const QString eio = QStringLiteral("Não foi possível ler o arquivo jogos.dat: erro de leitura no dispositivo (o "
+                                           "disco ou o pendrive pode ter sido retirado).");
+        const QString large = QStringLiteral("Não foi possível ler o arquivo jogos.dat: o arquivo é grande demais para "
+                                             "uma lista de apostas.");
+        for (const Path path : {SimpleCheckOpen, BlocksOpen, RankingOpen}) {
+            for (const qint64 size : {PlayerFile::MaxBytes + 1, 2 * PlayerFile::MaxBytes + 1}) {
+                QVERIFY(big.resize(size));   // sparse: nothing is written
+                f->dialogs.clear();
+                {
+                    // Accepted by size, the read starts (and here fails at once).
+                    const PlayerFile::ReadFault unplugged(EIO, 0);
+                    switch (path) {
+                    case SimpleCheckOpen:
+                        QVERIFY(!w->LoadBetFile(file));
+                        break;
+                    case BlocksOpen:
+                        f->dialogs.answerText(file);
+                        press(w, "btnAbrirJogosMatrizes");
+                        break;
+                    case RankingOpen:
+                        f->dialogs.answerText(file);
+                        press(FSuperConfereMS, "btnAbrirJogos");
+                        break;
+                    }
+                }
+                QCOMPARE(f->dialogs.shown().last().text, size > 2 * PlayerFile::MaxBytes ? large : eio);
+            }
         }
-        QCOMPARE(f->dialogs.shown().last().text,
-                 QStringLiteral("Não foi possível ler o arquivo jogos.dat: erro de leitura no dispositivo (o disco "
-                                "ou o pendrive pode ter sido retirado)."));
-        QVERIFY(big.resize(2 * PlayerFile::MaxBytes + 1));
-        {
-            const PlayerFile::ReadFault unplugged(EIO, 0);
-            QVERIFY(!w->LoadBetFile(file));
-        }
-        QCOMPARE(f->dialogs.shown().last().text,
-                 QStringLiteral("Não foi possível ler o arquivo jogos.dat: o arquivo é grande demais para uma "
-                                "lista de apostas."));
         QCOMPARE(w->betLines(), QStringList{Kept});
     }
 
