@@ -1,4 +1,5 @@
 #include "PlayerFile.h"
+#include "LargePages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -222,7 +223,7 @@ Result readAll(const QString &path, QByteArray &bytes, const Options &options)
                 reserved = true;
                 const QFileInfo info(path);
                 if (info.isFile() && info.size() > slice.size())
-                    whole.reserve(qsizetype(qMin(info.size(), options.maxBytes)));
+                    LargePages::reserve(whole, qsizetype(qMin(info.size(), options.maxBytes)));
             }
             whole.append(slice.data(), slice.size());
             return true;

@@ -6,6 +6,7 @@
 #include "BetTextCheck.h"
 #include "CheckEngines.h"
 #include "DialogService.h"
+#include "LargePages.h"
 #include "MemoryTableModel.h"
 #include "PlayerFile.h"
 #include "ProgramFolder.h"
@@ -85,7 +86,7 @@ bool CheckWorkbench::LoadBetFile(const QString &fileName)
             options.maxBytes = betFileMaxBytes(fileName);
             QByteArray bytes;
             if (size > 0 && size <= options.maxBytes)
-                bytes.reserve(qsizetype(size));
+                LargePages::reserve(bytes, qsizetype(size));
             read = PlayerFile::read(
                 fileName,
                 [&](QByteArrayView slice) {

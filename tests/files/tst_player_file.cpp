@@ -3,13 +3,45 @@
 // caller's list untouched unless the whole file was read; the line limit of a list
 // checked while the file is read.
 #include "CompactLines.h"
+#include "LargePages.h"
 #include "PlayerFile.h"
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+
+namespace {
+
+// The kibibytes of large pages in the mapping that holds p (/proc/self/smaps); the
+// advice splits a buffer's mapping, so ask about a byte inside it.
+qint64 hugeKiBAround(const void *p)
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return -1;
+    const auto at = reinterpret_cast<quintptr>(p);
+    bool inside = false;
+    // The file tells no size, so it is read whole rather than to its "end".
+    const QList<QByteArray> lines = smaps.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const qsizetype dash = line.indexOf('-');
+        const qsizetype space = line.indexOf(' ');
+        if (space > 0 && !line.left(space).endsWith(':')) {
+            bool ok1 = false, ok2 = false;
+            const quintptr from = line.left(dash).toULongLong(&ok1, 16);
+            const quintptr to = line.mid(dash + 1, space - dash - 1).toULongLong(&ok2, 16);
+            inside = ok1 && ok2 && at >= from && at < to;
+        } else if (inside && line.startsWith("AnonHugePages:")) {
+            return line.mid(14).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    return 0;
+}
+
+} // namespace
 
 class PlayerFileTest : public QObject {
     Q_OBJECT
@@ -190,6 +222,28 @@ private slots:
             }
         }
         QCOMPARE(lines.count(), 1);
+    }
+
+    // A buffer of many megabytes is first written on 2 MiB pages where the system
+    // has them on request: a list's text then costs hundreds of page faults, not
+    // tens of thousands.
+    void largeBuffersTakeLargePages()
+    {
+        QFile thp(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
+        if (!thp.open(QIODevice::ReadOnly) || thp.readAll().contains("[never]"))
+            QSKIP("no large pages on this system");
+        QByteArray big;
+        LargePages::reserve(big, qsizetype(64) << 20);
+        QVERIFY(big.capacity() >= (qsizetype(64) << 20));
+        big.resize(qsizetype(64) << 20);
+        std::fill(big.begin(), big.end(), 'x');
+        QVERIFY(hugeKiBAround(big.constData() + big.size() / 2) > 0);
+
+        // Small buffers and null pointers are left alone.
+        QByteArray small;
+        LargePages::reserve(small, 1000);
+        QVERIFY(small.capacity() >= 1000);
+        LargePages::prefer(nullptr, qsizetype(64) << 20);
     }
 };
 
