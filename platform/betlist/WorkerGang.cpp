@@ -2,6 +2,7 @@
 #include "ParallelRanges.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 int WorkerGang::usableCores()
@@ -105,6 +106,69 @@ void WorkerGang::run(int parts, const std::function<void(int part)> &job)
     m_job = nullptr;
     std::exception_ptr failure = std::exchange(m_failure, nullptr);
     lock.unlock();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void WorkerGang::run(int parts, const std::function<void(int part)> &job, const std::function<void()> &between)
+{
+    if (parts <= 0)
+        return;
+    if (m_threads.empty() || parts == 1) {
+        for (int p = 0; p < parts; ++p) {
+            job(p);
+            between();
+        }
+        return;
+    }
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_job = &job;
+    m_parts = parts;
+    m_next = 0;
+    m_finished = 0;
+    m_failure = nullptr;
+    ++m_generation;
+    lock.unlock();
+    m_wake.notify_all();
+    std::exception_ptr betweenFailure;
+    const auto callBetween = [&] {
+        if (betweenFailure)
+            return;
+        try {
+            between();
+        } catch (...) {
+            betweenFailure = std::current_exception();
+            std::lock_guard<std::mutex> relock(m_mutex);
+            m_finished += m_parts - m_next;   // the parts not started count as ended
+            m_next = m_parts;
+        }
+    };
+    lock.lock();
+    int part;
+    while (takePart(&part)) {
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            job(part);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        finishPart(failure);
+        lock.unlock();
+        callBetween();
+        lock.lock();
+    }
+    while (!m_done.wait_for(lock, std::chrono::milliseconds(2), [&] { return m_finished == m_parts; })) {
+        lock.unlock();
+        callBetween();
+        lock.lock();
+    }
+    m_job = nullptr;
+    std::exception_ptr failure = std::exchange(m_failure, nullptr);
+    lock.unlock();
+    if (betweenFailure)
+        std::rethrow_exception(betweenFailure);
     if (failure)
         std::rethrow_exception(failure);
 }

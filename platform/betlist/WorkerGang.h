@@ -23,6 +23,12 @@ public:
     // job(part) for part 0 … parts-1, each once, on any of the threads. The first
     // exception a part throws is thrown again here once every part has ended.
     void run(int parts, const std::function<void(int part)> &job);
+    // The same, without a stop for all threads between steps: the calling thread also
+    // calls between() after each part it ran and every few milliseconds while it waits
+    // for the last parts (to show progress, handle events, ask for a stop). When
+    // between() throws, no further part starts, and it is thrown again here once the
+    // running parts have ended.
+    void run(int parts, const std::function<void(int part)> &job, const std::function<void()> &between);
 
     // The cores this process may run on (at least 1).
     static int usableCores();
