@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLocale>
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <chrono>
 #include <cmath>
 #include <future>
@@ -211,25 +213,61 @@ FullCombinationTables::Plan FullCombinationTables::plan(const QString &sizeText)
 
 namespace {
 
+// A row's first n numbers from the row before: a few word moves for a short row in place
+// of a call.
+inline void copyStart(std::uint8_t *to, const std::uint8_t *from, size_t n)
+{
+    if (n >= 8 && n <= 16) {
+        std::uint64_t a, b;
+        std::memcpy(&a, from, 8);
+        std::memcpy(&b, from + n - 8, 8);
+        std::memcpy(to, &a, 8);
+        std::memcpy(to + n - 8, &b, 8);
+    } else if (n >= 4 && n < 8) {
+        std::uint32_t a, b;
+        std::memcpy(&a, from, 4);
+        std::memcpy(&b, from + n - 4, 4);
+        std::memcpy(to, &a, 4);
+        std::memcpy(to + n - 4, &b, 4);
+    } else {
+        std::memcpy(to, from, n);
+    }
+}
+
 // Rows first … first + n − 1 of the plan's walk, `size` numbers each, side by side at out:
 // every k-subset of the free indexes in lexicographic order, the fixed numbers standing
-// in front of the first larger free number.
+// in front of the first larger free number. From one row to the next only the free
+// numbers from the first changed index on move; the row before them is the previous
+// row's, copied.
 void writeRows(const FullCombinationTables::Plan &p, qint64 first, qint64 n, std::uint8_t *out)
 {
     const int free = p.freeCount, k = p.pick, f = p.fixedCount, size = k + f;
+    const int *freeNumbers = p.freeNumbers.data();
+    const int *fixedNumbers = p.fixedNumbers.data();
     std::vector<qint32> idx(size_t(k) + 1);
+    // Where free number j of the row goes, and how many fixed numbers stand before it.
+    std::vector<int> at(size_t(k) + 1), fixedBefore(size_t(k) + 1);
     Combinatorics::unrank(first, free, k, idx.data());
-    for (qint64 r = 0; r < n; ++r) {
-        std::uint8_t *line = out + r * size;
-        int fi = 0, o = 0;
-        for (int j = 0; j < k; ++j) {
-            const int v = p.freeNumbers[size_t(idx[size_t(j)])];
-            while (fi < f && p.fixedNumbers[size_t(fi)] < v)
-                line[o++] = std::uint8_t(p.fixedNumbers[size_t(fi++)]);
+    // Writes the row from free number `from` on.
+    const auto place = [&](std::uint8_t *line, int from) {
+        int fi = fixedBefore[size_t(from)], o = at[size_t(from)];
+        for (int j = from; j < k; ++j) {
+            at[size_t(j)] = o;
+            fixedBefore[size_t(j)] = fi;
+            const int v = freeNumbers[idx[size_t(j)]];
+            while (fi < f && fixedNumbers[fi] < v)
+                line[o++] = std::uint8_t(fixedNumbers[fi++]);
             line[o++] = std::uint8_t(v);
         }
         while (fi < f)
-            line[o++] = std::uint8_t(p.fixedNumbers[size_t(fi++)]);
+            line[o++] = std::uint8_t(fixedNumbers[fi++]);
+    };
+    if (n <= 0)
+        return;
+    at[0] = 0;
+    fixedBefore[0] = 0;
+    place(out, 0);
+    for (qint64 r = 1; r < n; ++r) {
         int i = k - 1;
         while (i >= 0 && idx[size_t(i)] == free - k + i)
             --i;
@@ -238,6 +276,9 @@ void writeRows(const FullCombinationTables::Plan &p, qint64 first, qint64 n, std
         ++idx[size_t(i)];
         for (int j = i + 1; j < k; ++j)
             idx[size_t(j)] = idx[size_t(j - 1)] + 1;
+        std::uint8_t *line = out + r * size;
+        copyStart(line, line - size, size_t(at[size_t(i)]));
+        place(line, i);
     }
 }
 
@@ -251,29 +292,38 @@ bool FullCombinationTables::generate(const Plan &p, const std::function<bool(qin
     const qint64 rows = p.rows;
     CombinationStore store;
     store.reset(p.size, rows);
-    // Blocks of rows, each shared among the cores; keepGoing is asked between blocks.
+    std::uint8_t *out = store.appendRows(rows);
+    // The cores take parts of the rows one after another with no stop between them;
+    // keepGoing is asked on this thread as each block of rows is complete, in order.
     constexpr qint64 Block = qint64(1) << 16;
-    constexpr qint64 SharedBlock = qint64(1) << 13;
-    std::unique_ptr<WorkerGang> gang;
-    for (qint64 done = 0; done < rows;) {
-        const qint64 n = std::min(Block, rows - done);
-        std::uint8_t *out = store.appendRows(n);
-        if (n >= SharedBlock) {
-            if (!gang)
-                gang = std::make_unique<WorkerGang>();
-            const int parts = gang->size() * 2;
-            gang->run(parts, [&](int part) {
-                const qint64 from = n * part / parts, to = n * (part + 1) / parts;
-                writeRows(p, done + from, to - from, out + from * p.size);
-            });
-        } else {
-            writeRows(p, done, n, out);
-        }
-        done += n;
-        if (keepGoing && done < rows && !keepGoing(done))
-            return false;
-    }
-    if (keepGoing && !keepGoing(rows))
+    constexpr qint64 Part = qint64(1) << 13;   // below one part, this thread works alone
+    const qint64 parts = (rows + Part - 1) / Part;
+    const qint64 blocks = (rows + Block - 1) / Block;
+    std::vector<std::atomic<int>> partsLeft(size_t(std::max<qint64>(blocks, 1)));
+    for (qint64 b = 0; b < blocks; ++b)
+        partsLeft[size_t(b)].store(int((std::min(rows, (b + 1) * Block) - b * Block + Part - 1) / Part),
+                                   std::memory_order_relaxed);
+    std::atomic<bool> stop{false};
+    qint64 asked = 0;   // blocks keepGoing was asked about
+    WorkerGang gang(rows >= 2 * Part ? -1 : 0);
+    gang.run(
+        int(parts),
+        [&](int part) {
+            if (stop.load(std::memory_order_relaxed))
+                return;
+            const qint64 from = qint64(part) * Part, n = std::min(Part, rows - from);
+            writeRows(p, from, n, out + from * p.size);
+            partsLeft[size_t(from / Block)].fetch_sub(1, std::memory_order_release);
+        },
+        [&] {
+            while (!stop.load(std::memory_order_relaxed) && asked < blocks
+                   && (asked + 1) * Block < rows && partsLeft[size_t(asked)].load(std::memory_order_acquire) == 0) {
+                ++asked;
+                if (keepGoing && !keepGoing(asked * Block))
+                    stop.store(true, std::memory_order_relaxed);
+            }
+        });
+    if (stop.load() || (keepGoing && !keepGoing(rows)))
         return false;
     TableComb = std::move(store);
     m_listFilled = true;

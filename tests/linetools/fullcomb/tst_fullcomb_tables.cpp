@@ -6,6 +6,8 @@
 #include "TestProgramFolder.h"
 #include <QFile>
 #include <QTest>
+#include <QThread>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -129,6 +131,75 @@ private slots:
         QCOMPARE(sequences(t.TableComb), rows);
         // Quina keeps the list form: a leading blank and two trailing ones.
         QCOMPARE(t.line(0), rows.first().toLatin1() + ' ');
+    }
+
+    // Selections in no order with fixed numbers among them, over many parts the cores
+    // write a row at a time from the row before: every row is the walk's combination
+    // with the fixed numbers in front of the first larger free one, and the stops are
+    // asked on this thread, block after block, in order.
+    void partsOfTheCoresMatchTheWalk_data()
+    {
+        QTest::addColumn<QList<int>>("moves");   // one step each: the last lands first
+        QTest::addColumn<QList<int>>("fixed");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QList<qint64>>("asked");
+        const QList<int> scrambled{7, 20, 3, 25, 11, 1, 18, 9, 14, 22, 5, 16, 2, 24, 12, 8, 19, 4, 21, 10, 13, 6};
+        QTest::newRow("20 in no order, 3 fixed, size 13")
+            << scrambled.mid(0, 20) << QList<int>{11, 22, 4} << "13" << QList<qint64>{19448};
+        QTest::newRow("22 in no order, 2 fixed, size 14")
+            << scrambled << QList<int>{1, 25} << "14" << QList<qint64>{65536, 125970};
+        QTest::newRow("22 in no order, none fixed, size 6")
+            << scrambled << QList<int>{} << "6" << QList<qint64>{65536, 74613};
+    }
+    void partsOfTheCoresMatchTheWalk()
+    {
+        QFETCH(QList<int>, moves);
+        QFETCH(QList<int>, fixed);
+        QFETCH(QString, size);
+        QFETCH(QList<qint64>, asked);
+        FullCombinationTables t(fullCombMember(GameCode::Lotofacil));
+        t.FormCreate();
+        for (int n : moves)
+            t.moveToSelection({n});
+        for (int n : fixed)
+            t.toggleFixed(rowOf(t, n));
+        const auto plan = t.plan(size);
+        QCOMPARE(plan.outcome, FullCombinationTables::Plan::Outcome::Go);
+        QList<qint64> calls;
+        bool elsewhere = false;
+        const QThread *self = QThread::currentThread();
+        QVERIFY(t.generate(plan, [&](qint64 done) {
+            calls << done;
+            elsewhere = elsewhere || QThread::currentThread() != self;
+            return true;
+        }));
+        QCOMPARE(calls, asked);
+        QVERIFY(!elsewhere);
+
+        std::vector<int> freeNumbers;   // selection order
+        for (int n : t.selectionNumbers())
+            if (!fixed.contains(n))
+                freeNumbers.push_back(n);
+        QList<int> fixedUp = fixed;
+        std::sort(fixedUp.begin(), fixedUp.end());
+        qint64 r = 0;
+        QByteArray want;
+        for (CombinationCursor c(int(freeNumbers.size()), plan.pick); !c.atEnd(); c.next(), ++r) {
+            want.clear();
+            qsizetype nextFixed = 0;
+            for (qint32 i : c.indexes()) {
+                const int v = freeNumbers[size_t(i)];
+                for (; nextFixed < fixedUp.size() && fixedUp[nextFixed] < v; ++nextFixed)
+                    want += char(fixedUp[nextFixed]);
+                want += char(v);
+            }
+            for (; nextFixed < fixedUp.size(); ++nextFixed)
+                want += char(fixedUp[nextFixed]);
+            if (std::memcmp(t.TableComb.row(r), want.constData(), size_t(want.size())) != 0)
+                QFAIL(qPrintable(QStringLiteral("row %1: %2").arg(r).arg(QString::fromLatin1(t.TableComb.sequence(r)))));
+        }
+        QCOMPARE(t.TableComb.rowCount(), r);
+        QCOMPARE(r, asked.last());
     }
 
     void expectedCountAndRefusals_data()
