@@ -7,8 +7,8 @@
 #include <QLocale>
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <chrono>
+#include <cstring>
 #include <cmath>
 #include <future>
 #include <memory>
@@ -293,18 +293,16 @@ bool FullCombinationTables::generate(const Plan &p, const std::function<bool(qin
     CombinationStore store;
     store.reset(p.size, rows);
     std::uint8_t *out = store.appendRows(rows);
-    // The cores take parts of the rows one after another with no stop between them;
-    // keepGoing is asked on this thread as each block of rows is complete, in order.
+    // The cores take parts of the rows one after another with no stop between them.
+    // keepGoing is asked on this thread between its own parts and while it waits for the
+    // last ones, so the window handles its events even when a core is slow; the rows so
+    // far it is told go up a block at a time, as many as are written, every block once.
     constexpr qint64 Block = qint64(1) << 16;
-    constexpr qint64 Part = qint64(1) << 13;   // below one part, this thread works alone
+    constexpr qint64 Part = qint64(1) << 13;   // below two parts, this thread works alone
     const qint64 parts = (rows + Part - 1) / Part;
-    const qint64 blocks = (rows + Block - 1) / Block;
-    std::vector<std::atomic<int>> partsLeft(size_t(std::max<qint64>(blocks, 1)));
-    for (qint64 b = 0; b < blocks; ++b)
-        partsLeft[size_t(b)].store(int((std::min(rows, (b + 1) * Block) - b * Block + Part - 1) / Part),
-                                   std::memory_order_relaxed);
+    std::atomic<qint64> written{0};
     std::atomic<bool> stop{false};
-    qint64 asked = 0;   // blocks keepGoing was asked about
+    qint64 told = 0;
     WorkerGang gang(rows >= 2 * Part ? -1 : 0);
     gang.run(
         int(parts),
@@ -313,16 +311,22 @@ bool FullCombinationTables::generate(const Plan &p, const std::function<bool(qin
                 return;
             const qint64 from = qint64(part) * Part, n = std::min(Part, rows - from);
             writeRows(p, from, n, out + from * p.size);
-            partsLeft[size_t(from / Block)].fetch_sub(1, std::memory_order_release);
+            written.fetch_add(n, std::memory_order_relaxed);
         },
         [&] {
-            while (!stop.load(std::memory_order_relaxed) && asked < blocks
-                   && (asked + 1) * Block < rows && partsLeft[size_t(asked)].load(std::memory_order_acquire) == 0) {
-                ++asked;
-                if (keepGoing && !keepGoing(asked * Block))
-                    stop.store(true, std::memory_order_relaxed);
-            }
+            if (!keepGoing || stop.load(std::memory_order_relaxed))
+                return;
+            if (told + Block < rows && told + Block <= written.load(std::memory_order_relaxed))
+                told += Block;
+            else if (told == 0)
+                return;
+            if (!keepGoing(told))
+                stop.store(true, std::memory_order_relaxed);
         });
+    // The blocks the other cores finished after this thread last asked: each is told too.
+    while (keepGoing && !stop.load() && told + Block < rows)
+        if (!keepGoing(told += Block))
+            stop.store(true);
     if (stop.load() || (keepGoing && !keepGoing(rows)))
         return false;
     TableComb = std::move(store);

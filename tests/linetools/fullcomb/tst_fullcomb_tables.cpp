@@ -136,7 +136,7 @@ private slots:
     // Selections in no order with fixed numbers among them, over many parts the cores
     // write a row at a time from the row before: every row is the walk's combination
     // with the fixed numbers in front of the first larger free one, and the stops are
-    // asked on this thread, block after block, in order.
+    // asked on this thread, block after block, in order, last with every row.
     void partsOfTheCoresMatchTheWalk_data()
     {
         QTest::addColumn<QList<int>>("moves");   // one step each: the last lands first
@@ -169,7 +169,8 @@ private slots:
         bool elsewhere = false;
         const QThread *self = QThread::currentThread();
         QVERIFY(t.generate(plan, [&](qint64 done) {
-            calls << done;
+            if (calls.isEmpty() || calls.last() != done)
+                calls << done;
             elsewhere = elsewhere || QThread::currentThread() != self;
             return true;
         }));
