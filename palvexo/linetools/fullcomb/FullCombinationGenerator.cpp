@@ -208,6 +208,14 @@ void FullCombinationGenerator::buildControls()
     btnParar = makeButton(QStringLiteral("btnParar"), QStringLiteral("Parar"), left);
     btnParar->hide();
     btnParar->onClick = [this] { btnPararClick(); };
+    // Their row keeps its place while they are hidden: a run shows them without laying
+    // out and repainting the whole panel (and without the window growing at the first run)
+    // while the cores wait for the window to handle its events.
+    for (QWidget *running : {static_cast<QWidget *>(progress), static_cast<QWidget *>(btnParar)}) {
+        QSizePolicy keep = running->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        running->setSizePolicy(keep);
+    }
     l->addWidget(progress, row, 0, 1, 2);
     l->addWidget(btnParar, row, 2);
     l->setRowStretch(row + 1, 1);
