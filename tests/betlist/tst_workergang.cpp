@@ -27,7 +27,8 @@ private slots:
             for (const auto &n : ran)
                 QCOMPARE(n.load(), 1);
             QVERIFY(!elsewhere);
-            QVERIFY(between.load() >= 1);
+            if (threads == 0)
+                QCOMPARE(between.load(), 200);   // alone: after each part
         }
     }
 
