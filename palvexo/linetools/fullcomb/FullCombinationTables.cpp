@@ -27,10 +27,13 @@ QString grouped(double v)
 
 FullCombinationTables::FullCombinationTables(const FullCombMember &member)
     : m_member(&member)
+    , m_gang(std::make_unique<WorkerGang>())
 {
     TableDez.setFileName(dezenasFile());
     TableFixas.setFileName(fixasFile());
 }
+
+FullCombinationTables::~FullCombinationTables() = default;
 
 QString FullCombinationTables::dezenasFile() { return ProgramFolder::file(QStringLiteral("Dezenas.cds")); }
 QString FullCombinationTables::fixasFile() { return ProgramFolder::file(QStringLiteral("Fixas.cds")); }
@@ -264,6 +267,37 @@ void writeRows(const FullCombinationTables::Plan &p, qint64 first, qint64 n, std
     };
     if (n <= 0)
         return;
+    if (f == 0) {
+        // Nothing fixed: most rows differ from the one before in the last number alone.
+        for (int j = 0; j < k; ++j)
+            out[j] = std::uint8_t(freeNumbers[idx[size_t(j)]]);
+        std::uint8_t *line = out + size;
+        for (qint64 r = 1;;) {
+            int last = idx[size_t(k - 1)];
+            const qint64 same = std::min<qint64>(free - 1 - last, n - r);
+            for (qint64 t = 0; t < same; ++t, line += size) {
+                copyStart(line, line - size, size_t(k - 1));
+                line[k - 1] = std::uint8_t(freeNumbers[++last]);
+            }
+            idx[size_t(k - 1)] = last;
+            r += same;
+            if (r >= n)
+                return;
+            int i = k - 2;
+            while (i >= 0 && idx[size_t(i)] == free - k + i)
+                --i;
+            if (i < 0)
+                return;
+            ++idx[size_t(i)];
+            for (int j = i + 1; j < k; ++j)
+                idx[size_t(j)] = idx[size_t(j - 1)] + 1;
+            copyStart(line, line - size, size_t(i));
+            for (int j = i; j < k; ++j)
+                line[j] = std::uint8_t(freeNumbers[idx[size_t(j)]]);
+            ++r;
+            line += size;
+        }
+    }
     at[0] = 0;
     fixedBefore[0] = 0;
     place(out, 0);
@@ -303,7 +337,8 @@ bool FullCombinationTables::generate(const Plan &p, const std::function<bool(qin
     std::atomic<qint64> written{0};
     std::atomic<bool> stop{false};
     qint64 told = 0;
-    WorkerGang gang(rows >= 2 * Part ? -1 : 0);
+    WorkerGang alone(0);
+    WorkerGang &gang = rows >= 2 * Part ? *m_gang : alone;
     gang.run(
         int(parts),
         [&](int part) {

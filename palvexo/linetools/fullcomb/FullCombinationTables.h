@@ -5,7 +5,10 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
+
+class WorkerGang;
 
 // The tables of one full combination generator window and what it does with them,
 // without widgets: the pool (TableDez, "Dezenas.cds"), the selection in placement order
@@ -15,6 +18,7 @@
 class FullCombinationTables {
 public:
     explicit FullCombinationTables(const FullCombMember &member);
+    ~FullCombinationTables();
 
     const FullCombMember &member() const { return *m_member; }
 
@@ -103,4 +107,6 @@ private:
 
     const FullCombMember *m_member;
     bool m_listFilled = false;
+    // The cores' threads, made with the tables rather than when a generation starts.
+    std::unique_ptr<WorkerGang> m_gang;
 };
