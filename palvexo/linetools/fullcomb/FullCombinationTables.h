@@ -76,7 +76,8 @@ public:
     // Every combination of the plan into a new store, in lexicographic order of the free
     // indexes, the cores sharing the work. keepGoing(rows so far) is asked often on the
     // calling thread, the count going up 65,536 rows at a time (the same count may be
-    // asked again), and last with every row; false stops the run and leaves TableComb, the list and "Combina.cds" as they were.
+    // asked again), and last with every row; false stops the run and leaves TableComb,
+    // the list and "Combina.cds" as they were.
     // On completion TableComb is replaced, the list filled and "Combina.cds" written; a
     // file that cannot be written throws std::runtime_error after the rows are in place.
     // With whileWriting the file is written on another thread while this one calls it,
