@@ -437,6 +437,36 @@ char *CompactLines::appendUniform(qsizetype n, qsizetype length)
     return at;
 }
 
+char *CompactLines::spareRoom(qsizetype bytes)
+{
+    const qsizetype needed = m_arena.size() + std::max<qsizetype>(bytes, 0);
+    if (quint64(needed) > OffsetMask)
+        throw std::length_error("line list too large");
+    if (needed > m_arena.capacity())
+        m_arena.reserve(std::max(needed, m_arena.capacity() + m_arena.capacity() / 2));
+    return m_arena.data() + m_arena.size();
+}
+
+void CompactLines::appendWritten(const char *from, const quint32 *lengths, qsizetype n)
+{
+    qsizetype total = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        total += qsizetype(lengths[i]);
+    const qsizetype base = m_arena.size();
+    const qsizetype gap = from - (m_arena.constData() + base);
+    Q_ASSERT(gap >= 0 && base + gap + total <= m_arena.capacity());
+    char *at = m_arena.grow(total);   // within the spare room: no reallocation
+    if (gap > 0 && total > 0)
+        std::memmove(at, at + gap, size_t(total));
+    if (m_entries.size() + size_t(n) > m_entries.capacity())
+        m_entries.reserve(std::max(m_entries.size() + size_t(n), m_entries.capacity() + m_entries.capacity() / 2));
+    qsizetype offset = base;
+    for (qsizetype i = 0; i < n; ++i) {
+        m_entries.push_back(makeEntry(offset, qsizetype(lengths[i])));
+        offset += qsizetype(lengths[i]);
+    }
+}
+
 void CompactLines::truncate(qsizetype from)
 {
     from = std::clamp<qsizetype>(from, 0, count());

@@ -70,6 +70,13 @@ public:
     void truncate(qsizetype from);
     void appendLines(const CompactLines &other);       // marks are not copied
 
+    // For readers that write lines in place, on several threads at once: room for
+    // `bytes` more bytes after the text (uninitialised), valid until the list changes.
+    char *spareRoom(qsizetype bytes);
+    // Takes as lines the n lines written one after another at `from`, inside the spare
+    // room (their bytes move down to the end of the text when written further on).
+    void appendWritten(const char *from, const quint32 *lengths, qsizetype n);
+
     // Splits a text at CR, LF or CR LF; a break at the very end adds no empty line.
     void appendText(QByteArrayView text);
     // The same, taking the text's buffer as storage (no copy of the bytes).
