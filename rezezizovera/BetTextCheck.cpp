@@ -89,6 +89,28 @@ bool normalizeLine(QByteArrayView raw, const GameInfo &game, const std::array<bo
                    qsizetype &written, QString &why)
 {
     written = 0;
+    {
+        // Most lines are already as they are kept: two digits, one blank, two digits...
+        const char *p = raw.data();
+        const qsizetype n = raw.size();
+        bool kept = n >= 2 && n % 3 == 2;
+        quint64 seen[2] = {0, 0};
+        for (qsizetype k = 0; kept && k < n; k += 3) {
+            const char c0 = p[k], c1 = p[k + 1];
+            int v = (c0 - '0') * 10 + (c1 - '0');
+            if (v == 0 && game.hundredStoredAsZero)
+                v = 100;
+            kept = isDigit(c0) && isDigit(c1) && (k + 2 == n || p[k + 2] == ' ') && valid[size_t(v)]
+                && !(seen[v >> 6] & (quint64(1) << (v & 63)));
+            if (kept)
+                seen[v >> 6] |= quint64(1) << (v & 63);
+        }
+        if (kept) {
+            std::memcpy(w, p, size_t(n));
+            written = n;
+            return true;
+        }
+    }
     qsizetype b = 0, e = raw.size();
     auto space = [&](qsizetype k) { return raw[k] == '\t' || isLatin1Space(uchar(raw[k])); };
     while (b < e && space(b))
