@@ -157,6 +157,7 @@ private:
     void compact();
     void splitInto(qsizetype from, qsizetype to);   // parses m_arena[from, to)
     qsizetype splitLines(qsizetype from, qsizetype to, bool atEnd);
+    bool splitClosingUp();   // the whole text on several threads; false: not done
 
     // The bytes of every line. A big buffer grows by remapping its pages, so growing
     // a list of 150 MB never holds two copies of it.
@@ -181,6 +182,7 @@ private:
         void reserve(qsizetype capacity);
         void truncate(qsizetype size) { m_size = size; }
         void squeeze();
+        void shrinkTo(qsizetype size);   // drops the bytes past size and their room
         void release();
         // Takes the bytes over without a copy, shared with any other holder until written to;
         // the first growth moves them to storage of our own.
