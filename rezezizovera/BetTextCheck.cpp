@@ -5,6 +5,7 @@
 #include "ParallelRanges.h"
 #include "PlayerFile.h"
 #include "TCriptografia.h"
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -81,15 +82,35 @@ bool isLatin1Space(uchar c)
     return c == ' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0;
 }
 
-// One file line (tabs read as blanks) checked and written to out with one blank
-// between numbers. False with `why` set when it is no bet; a blank line adds nothing.
-// With out null the line is only checked; same then tells whether it is already
-// written as it would be kept (not blank, one blank between numbers, no tabs).
-bool takeFileLine(QByteArrayView raw, const GameInfo &game, const std::array<bool, 101> &valid, CompactLines *out,
-                  QByteArray &scratch, QString &why, bool *same = nullptr)
+// One file line (tabs read as blanks) checked and written at w with one blank between
+// numbers (never more bytes than the line has); `written` is 0 for a blank line. False
+// with `why` set when it is no bet.
+bool normalizeLine(QByteArrayView raw, const GameInfo &game, const std::array<bool, 101> &valid, char *w,
+                   qsizetype &written, QString &why)
 {
-    if (same)
-        *same = false;
+    written = 0;
+    {
+        // Most lines are already as they are kept: two digits, one blank, two digits...
+        const char *p = raw.data();
+        const qsizetype n = raw.size();
+        bool kept = n >= 2 && n % 3 == 2;
+        quint64 seen[2] = {0, 0};
+        for (qsizetype k = 0; kept && k < n; k += 3) {
+            const char c0 = p[k], c1 = p[k + 1];
+            int v = (c0 - '0') * 10 + (c1 - '0');
+            if (v == 0 && game.hundredStoredAsZero)
+                v = 100;
+            kept = isDigit(c0) && isDigit(c1) && (k + 2 == n || p[k + 2] == ' ') && valid[size_t(v)]
+                && !(seen[v >> 6] & (quint64(1) << (v & 63)));
+            if (kept)
+                seen[v >> 6] |= quint64(1) << (v & 63);
+        }
+        if (kept) {
+            std::memcpy(w, p, size_t(n));
+            written = n;
+            return true;
+        }
+    }
     qsizetype b = 0, e = raw.size();
     auto space = [&](qsizetype k) { return raw[k] == '\t' || isLatin1Space(uchar(raw[k])); };
     while (b < e && space(b))
@@ -98,9 +119,6 @@ bool takeFileLine(QByteArrayView raw, const GameInfo &game, const std::array<boo
         --e;
     if (b == e)
         return true;
-    // The line out is never longer than the line in.
-    scratch.resize(e - b);
-    char *w = scratch.data();
     char *const first = w;
     std::array<bool, 101> seen{};
     qsizetype i = b;
@@ -135,10 +153,7 @@ bool takeFileLine(QByteArrayView raw, const GameInfo &game, const std::array<boo
         *w++ = c0;
         *w++ = c1;
     }
-    if (out)
-        out->append(QByteArrayView(first, w - first));
-    if (same)
-        *same = w - first == raw.size() && std::memcmp(first, raw.data(), size_t(raw.size())) == 0;
+    written = w - first;
     return true;
 }
 
@@ -160,15 +175,6 @@ void forEachLine(QByteArrayView text, F f)
             ++end;
         start = end + 1;
     }
-}
-
-qsizetype estimatedLines(QByteArrayView text)
-{
-    const qsizetype sample = std::min<qsizetype>(text.size(), 1 << 16);
-    qsizetype breaks = 0;
-    for (qsizetype k = 0; k < sample; ++k)
-        breaks += text[k] == '\n';
-    return breaks == 0 ? 1 : qsizetype(double(text.size()) / double(sample) * double(breaks) * 1.05) + 16;
 }
 
 } // namespace
@@ -233,130 +239,295 @@ BetBytesReading readBetBytes(QByteArray text, const GameInfo &game)
     return r;
 }
 
+// --- bet files, slice by slice -------------------------------------------------------
+
+namespace {
+
+constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+// Complete lines of a slice are cut into pieces of at least this much for threads.
+constexpr qsizetype MinPiece = qsizetype(256) << 10;
+
+qsizetype firstBreak(QByteArrayView t)
+{
+    for (qsizetype i = 0; i < t.size(); ++i)
+        if (t[i] == '\r' || t[i] == '\n')
+            return i;
+    return t.size();
+}
+
+qsizetype lastBreak(QByteArrayView t)
+{
+    for (qsizetype i = t.size() - 1; i >= 0; --i)
+        if (t[i] == '\r' || t[i] == '\n')
+            return i;
+    return -1;
+}
+
+} // namespace
+
+struct BetFileReader::State {
+    bool scrambled;
+    const GameInfo &game;
+    std::array<bool, 101> valid;
+    qint64 expected;
+
+    // The piece of a slice one thread reads; kept from slice to slice.
+    struct Piece {
+        std::vector<quint32> lengths;   // of the lines written at out
+        char *out = nullptr;            // where its lines go (nullptr: nowhere)
+        qsizetype outBytes = 0;
+        qsizetype counted = 0;          // lines passed: every line, or the non-blank ones when scrambled
+        qsizetype bad = -1;             // the first line (as counted) that is no bet
+        QString why;
+        qsizetype badPair = -1;         // scrambled: the first non-blank line that does not decode
+        QString pairError;
+        QByteArray decoded;
+    };
+    std::vector<Piece> pieces;
+
+    CompactLines lines;
+    QByteArray head;          // the first bytes, until they tell whether a byte-order mark is there
+    bool headDone = false;
+    QByteArray carry;         // the start of a line whose break has not come yet
+    bool skipLF = false;      // the last slice ended in CR: an LF first is the same break
+    qint64 consumed = 0;      // bytes of complete lines passed
+    bool reserved = false;    // the line table reserved from the first lines' sizes
+    qsizetype counted = 0;
+    qsizetype badLine = -1;
+    QString why;
+    QString error;            // the outcome, once known
+    bool decided = false;
+
+    State(bool s, const GameInfo &g, qint64 e) : scrambled(s), game(g), valid(validNumbers(g)), expected(e)
+    {
+        if (expected > 0)
+            lines.reserve(0, qsizetype(scrambled ? expected / 2 : expected));
+    }
+
+    // One line into the piece; false ends the piece.
+    bool line(QByteArrayView raw, Piece &piece)
+    {
+        QByteArrayView text = raw;
+        if (scrambled) {
+            qsizetype b = 0, e = raw.size();
+            while (b < e && uchar(raw[b]) <= ' ')
+                ++b;
+            while (e > b && uchar(raw[e - 1]) <= ' ')
+                --e;
+            if (b == e)
+                return true;
+            try {
+                TCriptografia::DecodeInto(raw.sliced(b, e - b), piece.decoded);
+            } catch (const LineFormatError &err) {
+                piece.badPair = piece.counted;
+                piece.pairError = err.message();
+                return false;
+            }
+            text = QByteArrayView(piece.decoded);
+        }
+        // A scrambled file is decoded whole before any bet counts: past a bad bet its
+        // pairs are still checked.
+        if (piece.out && piece.bad < 0) {
+            qsizetype written = 0;
+            if (!normalizeLine(text, game, valid, piece.out + piece.outBytes, written, piece.why)) {
+                piece.bad = piece.counted;
+                if (!scrambled)
+                    return false;
+            } else if (written > 0) {
+                piece.lengths.push_back(quint32(written));
+                piece.outBytes += written;
+            }
+        }
+        ++piece.counted;
+        return true;
+    }
+
+    // Text that ends at a line break (or at the end of the file).
+    void complete(QByteArrayView text)
+    {
+        if (decided || text.isEmpty())
+            return;
+        const int count = std::max(1, ParallelRanges::pieces(text.size(), MinPiece));
+        const std::vector<long long> bounds = ParallelRanges::lineBounds(text.data(), text.size(), count);
+        // Each piece writes its lines where its bytes would fall (half of it when
+        // scrambled): never more than the piece has, so the pieces cannot overlap.
+        char *room = badLine < 0 ? lines.spareRoom(scrambled ? text.size() / 2 : text.size()) : nullptr;
+        if (pieces.size() < size_t(count))
+            pieces.resize(size_t(count));
+        ParallelRanges::run(count, [&](int p) {
+            Piece &piece = pieces[size_t(p)];
+            piece.lengths.clear();
+            piece.out = room ? room + (scrambled ? bounds[size_t(p)] / 2 : bounds[size_t(p)]) : nullptr;
+            piece.outBytes = 0;
+            piece.counted = 0;
+            piece.bad = piece.badPair = -1;
+            forEachLine(text.sliced(bounds[size_t(p)], bounds[size_t(p) + 1] - bounds[size_t(p)]),
+                        [&](QByteArrayView raw) { return line(raw, piece); });
+        });
+        for (int p = 0; p < count; ++p) {
+            Piece &piece = pieces[size_t(p)];
+            if (piece.badPair >= 0) {
+                error = QStringLiteral("O arquivo não é um arquivo criptografado de apostas: %1")
+                            .arg(QStringLiteral("Arquivo criptografado inválido, linha %1: %2")
+                                     .arg(counted + piece.badPair + 1)
+                                     .arg(piece.pairError));
+                decide();
+                return;
+            }
+            if (badLine < 0 && piece.bad >= 0) {
+                badLine = counted + piece.bad;
+                why = piece.why;
+                lines = CompactLines();   // refused: it goes at once
+                if (!scrambled) {
+                    decide();
+                    return;
+                }
+            }
+            if (badLine < 0)
+                lines.appendWritten(piece.out, piece.lengths.data(), qsizetype(piece.lengths.size()));
+            counted += piece.counted;
+        }
+        consumed += text.size();
+        if (!reserved && badLine < 0 && expected > 0 && lines.count() > 0) {
+            // The first lines tell about how many the file holds: the table grows once.
+            reserved = true;
+            const double perLine = double(consumed) / double(lines.count());
+            lines.reserve(qsizetype(double(expected - consumed) / perLine * 1.02) + 16, 0);
+        }
+    }
+
+    void decide()
+    {
+        decided = true;
+        if (error.isEmpty() && badLine >= 0)
+            error = QStringLiteral("A linha %1 do arquivo não é uma aposta: %2").arg(badLine + 1).arg(why);
+        lines = CompactLines();
+        carry = QByteArray();
+    }
+
+    void text(QByteArrayView t)
+    {
+        if (skipLF && !t.isEmpty()) {
+            skipLF = false;
+            if (t[0] == '\n')
+                t = t.sliced(1);
+        }
+        if (t.isEmpty() || decided)
+            return;
+        if (!carry.isEmpty()) {
+            // The line begun in an earlier slice ends here (or goes on).
+            const qsizetype b = firstBreak(t);
+            if (b == t.size()) {
+                carry.append(t.data(), t.size());
+                return;
+            }
+            qsizetype e = b + 1;
+            if (t[b] == '\r') {
+                if (e < t.size() && t[e] == '\n')
+                    ++e;
+                else if (e == t.size())
+                    skipLF = true;
+            }
+            carry.append(t.data(), e);
+            complete(carry);
+            carry.resize(0);
+            t = t.sliced(e);
+            if (t.isEmpty())
+                return;
+        }
+        const qsizetype last = lastBreak(t);
+        if (last < 0) {
+            carry.append(t.data(), t.size());
+            return;
+        }
+        if (t[last] == '\r' && last == t.size() - 1)
+            skipLF = true;
+        complete(t.first(last + 1));
+        if (!decided)
+            carry.append(t.data() + last + 1, t.size() - last - 1);
+    }
+};
+
+BetFileReader::BetFileReader(bool scrambled, const GameInfo &game, qint64 expectedBytes)
+    : d(new State(scrambled, game, expectedBytes))
+{
+}
+
+BetFileReader::~BetFileReader()
+{
+    delete d;
+}
+
+bool BetFileReader::take(QByteArrayView slice)
+{
+    if (!d->headDone) {
+        const qsizetype n = std::min<qsizetype>(slice.size(), ByteOrderMark.size() - d->head.size());
+        d->head.append(slice.data(), n);
+        slice = slice.sliced(n);
+        if (d->head.size() < ByteOrderMark.size())
+            return true;
+        d->headDone = true;
+        if (QByteArrayView(d->head) != ByteOrderMark)
+            d->text(d->head);
+    }
+    d->text(slice);
+    return !d->decided;
+}
+
+BetFileLines BetFileReader::finish()
+{
+    if (!d->headDone) {
+        d->headDone = true;
+        d->text(d->head);
+    }
+    if (!d->decided) {
+        d->complete(d->carry);
+        if (!d->decided && d->badLine >= 0)
+            d->decide();
+    }
+    BetFileLines r;
+    r.error = d->error;
+    if (r.error.isEmpty()) {
+        r.lines = std::move(d->lines);
+        if (r.lines.isEmpty()) {
+            r.empty = true;
+            r.error = QStringLiteral("O arquivo está vazio");
+        }
+    }
+    d->lines = CompactLines();
+    return r;
+}
+
 BetFileLines readBetFileLines(QByteArray bytes, bool scrambled, const GameInfo &game)
 {
-    BetFileLines r;
-    const qsizetype from = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    const std::array<bool, 101> valid = validNumbers(game);
-    const QByteArrayView text = QByteArrayView(bytes).sliced(from);
+    BetFileReader reader(scrambled, game, bytes.size());
+    reader.take(bytes);
+    bytes = QByteArray();
+    return reader.finish();
+}
 
-    // The text is cut into pieces that end at line breaks, each read on a thread of its
-    // own into a list of its own; the pieces' lists are joined in order afterwards.
-    struct Piece {
-        CompactLines lines;
-        qsizetype counted = 0;      // lines passed: every line, or the non-blank ones when scrambled
-        qsizetype bad = -1;         // the first line (as counted) that is no bet
-        QString why;
-        qsizetype badPair = -1;     // scrambled: the first non-blank line that does not decode
-        QString pairError;
-        bool same = true;           // every line already written as it is kept
-    };
-    const std::vector<long long> bounds =
-        ParallelRanges::lineBounds(text.data(), text.size(), ParallelRanges::pieces(text.size(), 1 << 20));
-    std::vector<Piece> pieces(bounds.size() - 1);
-    auto pieceText = [&](int p) { return text.sliced(bounds[size_t(p)], bounds[size_t(p) + 1] - bounds[size_t(p)]); };
-
-    if (scrambled) {
-        // Every pair is checked before any bet, as the whole file is decoded first: a
-        // pair that does not decode wins over a bad bet anywhere.
-        ParallelRanges::run(int(pieces.size()), [&](int p) {
-            Piece &piece = pieces[size_t(p)];
-            const QByteArrayView t = pieceText(p);
-            piece.lines.reserve(estimatedLines(t), t.size() / 2);
-            QByteArray decoded, scratch;
-            forEachLine(t, [&](QByteArrayView raw) {
-                qsizetype b = 0, e = raw.size();
-                while (b < e && uchar(raw[b]) <= ' ')
-                    ++b;
-                while (e > b && uchar(raw[e - 1]) <= ' ')
-                    --e;
-                if (b == e)
-                    return true;
-                try {
-                    TCriptografia::DecodeInto(raw, decoded);
-                } catch (const LineFormatError &err) {
-                    piece.badPair = piece.counted;
-                    piece.pairError = err.message();
-                    return false;
-                }
-                if (piece.bad < 0 && !takeFileLine(QByteArrayView(decoded), game, valid, &piece.lines, scratch, piece.why))
-                    piece.bad = piece.counted;
-                ++piece.counted;
-                return true;
-            });
-        });
-        qsizetype before = 0;
-        for (const Piece &piece : pieces) {
-            if (piece.badPair >= 0) {
-                r.error = QStringLiteral("O arquivo não é um arquivo criptografado de apostas: %1")
-                              .arg(QStringLiteral("Arquivo criptografado inválido, linha %1: %2")
-                                       .arg(before + piece.badPair + 1)
-                                       .arg(piece.pairError));
-                return r;
-            }
-            before += piece.counted;
-        }
-    } else {
-        ParallelRanges::run(int(pieces.size()), [&](int p) {
-            Piece &piece = pieces[size_t(p)];
-            QByteArray scratch;
-            forEachLine(pieceText(p), [&](QByteArrayView raw) {
-                bool same = false;
-                if (!takeFileLine(raw, game, valid, nullptr, scratch, piece.why, &same)) {
-                    piece.bad = piece.counted;
-                    return false;
-                }
-                piece.same = piece.same && same;
-                ++piece.counted;
-                return true;
-            });
-        });
-    }
-    qsizetype before = 0;
-    for (const Piece &piece : pieces) {
-        if (piece.bad >= 0) {
-            r.error = QStringLiteral("A linha %1 do arquivo não é uma aposta: %2").arg(before + piece.bad + 1).arg(piece.why);
-            return r;
-        }
-        before += piece.counted;
-    }
-    if (!scrambled) {
-        if (std::all_of(pieces.begin(), pieces.end(), [](const Piece &piece) { return piece.same; })) {
-            // Every line is already as it is kept: the file's bytes become the list.
-            if (from > 0)
-                bytes.remove(0, from);
-            r.lines = CompactLines::fromText(std::move(bytes));
-        } else {
-            ParallelRanges::run(int(pieces.size()), [&](int p) {
-                Piece &piece = pieces[size_t(p)];
-                const QByteArrayView t = pieceText(p);
-                piece.lines.reserve(estimatedLines(t), t.size());
-                QByteArray scratch;
-                forEachLine(t, [&](QByteArrayView raw) {
-                    return takeFileLine(raw, game, valid, &piece.lines, scratch, piece.why);
-                });
-            });
-        }
-    }
-    if (r.lines.isEmpty()) {
-        // The file's text goes before the pieces are joined, so the list is never held
-        // three times.
-        bytes = QByteArray();
-        qsizetype lines = 0, size = 0;
-        for (const Piece &piece : pieces) {
-            lines += piece.lines.count();
-            size += piece.lines.wholeTextSize() - 2 * piece.lines.count();
-        }
-        r.lines.reserve(lines, size);
-        for (Piece &piece : pieces) {
-            r.lines.appendLines(piece.lines);
-            piece.lines = CompactLines();
-        }
-    }
-    if (r.lines.isEmpty()) {
-        r.empty = true;
-        r.error = QStringLiteral("O arquivo está vazio");
-    }
+BetFileRead readBetFileFrom(const QString &fileName, const GameInfo &game,
+                            const std::function<bool(qint64, qint64)> &onSlice, bool quiet)
+{
+    BetFileRead r;
+    PlayerFile::Options options;
+    options.quiet = quiet;
+    options.maxBytes = betFileMaxBytes(fileName);
+    const QFileInfo info(fileName);
+    const qint64 size = info.isFile() && info.size() <= options.maxBytes ? info.size() : 0;
+    BetFileReader reader(TCriptografia::IsScrambledFileName(fileName), game, size);
+    qint64 done = 0;
+    r.file = PlayerFile::read(
+        fileName,
+        [&](QByteArrayView slice) {
+            // Past a refused line the rest is still read: a read that fails is what is told.
+            reader.take(slice);
+            done += slice.size();
+            return !onSlice || onSlice(done, std::max(size, done));
+        },
+        options);
+    if (r.file.ok())
+        r.reading = reader.finish();
     return r;
 }
 

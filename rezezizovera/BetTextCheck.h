@@ -1,5 +1,7 @@
 #pragma once
 #include "CompactLines.h"
+#include "PlayerFile.h"
+#include <functional>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -43,6 +45,42 @@ struct BetFileLines {
 // the error. A file without any bet line reads as "O arquivo está vazio". The bytes
 // are taken so that they can go as soon as they are read.
 BetFileLines readBetFileLines(QByteArray bytes, bool scrambled, const GameInfo &game);
+
+// readBetFileLines fed slice by slice, as a file is read: every complete line goes
+// straight into the list (the pieces of a large slice on threads of their own), so no
+// step holds the file's text beside the list, and a scrambled file is decoded line by
+// line. The outcome is byte for byte that of reading the whole file in one go,
+// wherever the slices are cut.
+class BetFileReader {
+public:
+    // expectedBytes: the file's size, if known, to reserve the list once.
+    BetFileReader(bool scrambled, const GameInfo &game, qint64 expectedBytes = 0);
+    ~BetFileReader();
+    BetFileReader(const BetFileReader &) = delete;
+    BetFileReader &operator=(const BetFileReader &) = delete;
+
+    // The next bytes of the file. False once the outcome is known (a line that is no
+    // bet, a pair that does not decode): the rest need not be given.
+    bool take(QByteArrayView slice);
+    // After the last slice.
+    BetFileLines finish();
+
+private:
+    struct State;
+    State *d;
+};
+
+struct BetFileRead {
+    PlayerFile::Result file;   // not ok(): the reading below is empty
+    BetFileLines reading;
+};
+// Reads the bet file through PlayerFile (up to betFileMaxBytes) into a BetFileReader;
+// quiet: no progress of its own (the caller shows it).
+// onSlice (optional) gets the bytes read so far of the file's size after each slice
+// and returns false to stop the read (PlayerFile::Outcome::Stopped). A read error or
+// a file too large is told over a bad line, as when the file is read whole first.
+BetFileRead readBetFileFrom(const QString &fileName, const GameInfo &game,
+                            const std::function<bool(qint64 done, qint64 total)> &onSlice = {}, bool quiet = false);
 
 // The size limit of a bet file: a scrambled file takes two characters for each of the
 // text, so a list saved as .dat opens again wherever its .txt would.

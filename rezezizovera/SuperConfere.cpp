@@ -795,14 +795,12 @@ void SuperConfere::btnAbrirJogosClick()
         Dialogs::errorBox(QString::fromUtf8(err.what()));
         return;
     }
-    QByteArray bytes;
-    PlayerFile::Options options;
-    options.maxBytes = betFileMaxBytes(name);
-    if (const PlayerFile::Result read = PlayerFile::readAll(name, bytes, options); !read.ok()) {
-        Dialogs::errorBox(read.message);
+    BetFileRead read = readBetFileFrom(name, *m_game);
+    if (!read.file.ok()) {
+        Dialogs::errorBox(read.file.message);
         return;
     }
-    BetFileLines reading = readBetFileLines(std::move(bytes), TCriptografia::IsScrambledFileName(name), *m_game);
+    BetFileLines &reading = read.reading;
     // A file without bets empties the window; a line that is no bet names itself and
     // leaves the window as it was.
     if (!reading.ok() && !(reading.error == kEmptyFile && reading.lines.isEmpty())) {

@@ -11,6 +11,7 @@
 #include "BenchMain.h"
 #include "ProcessMemory.h"
 #include "BetListModel.h"
+#include "BetTextCheck.h"
 #include "CheckEngines.h"
 #include "workbench/CheckWorkbench.h"
 #include "EngineFixture.h"
@@ -326,6 +327,35 @@ void BM_OpenFile(benchmark::State &state)
     limitCounters(state, seconds, limit);
     ourSeconds()[key(scrambled ? "open.dat" : "open", state)] = seconds;
     state.counters["bets"] = double(w->betList()->count());
+    QFile::remove(path);
+}
+
+// The reading stage of "Abrir" alone: the file read slice by slice and each slice's
+// lines checked into the list, beside the same file read whole and its lines counted.
+void BM_ReadBetFile(benchmark::State &state)
+{
+    Setup &s = setup();
+    const bool scrambled = state.range(2) != 0;
+    const QString name = scrambled ? QStringLiteral("leitura.dat") : QStringLiteral("leitura.txt");
+    s.fixture->folder().writeFile(name, betText(gameOf(state), int(state.range(0)), scrambled));
+    const QString path = s.fixture->folder().file(name);
+    const double limit = readAndScanSeconds(path);
+    const GameInfo &game = *findGame(gameOf(state));
+    double seconds = 0;
+    qsizetype bets = 0;
+    for (auto _ : state) {
+        resetPeak();
+        QElapsedTimer t;
+        t.start();
+        BetFileRead read = readBetFileFrom(path, game, {}, true);
+        seconds = t.nsecsElapsed() / 1e9;
+        memoryCounters(state);
+        if (!read.file.ok() || !read.reading.ok())
+            state.SkipWithError("not read");
+        bets = read.reading.lines.count();
+    }
+    limitCounters(state, seconds, limit);
+    state.counters["bets"] = double(bets);
     QFile::remove(path);
 }
 
@@ -756,6 +786,7 @@ BENCHMARK(BM_SimpleCheck)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iteratio
 BENCHMARK(BM_LiteralCheck)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenFile)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LiteralOpen)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReadBetFile)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenWindowPath)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Mark)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DeleteMarked)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,4 +1,5 @@
 #include "CompactLines.h"
+#include "ParallelRanges.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,6 +121,37 @@ std::pair<qsizetype, qsizetype> countBreaks(const char *p, qsizetype n)
 QString nativeName(const QString &fileName)
 {
     return QDir::toNativeSeparators(fileName);
+}
+
+// Calls f(start, length) for each line of base[from, to) split at CR, LF or CR LF (a
+// break at the very end adds no empty line). The next CR and the next LF are looked up
+// only once each is passed, so a text with one kind of break is read in one sweep.
+template <class F>
+void forEachLineOf(const char *base, qsizetype from, qsizetype to, F f)
+{
+    auto find = [&](qsizetype p, char c) -> qsizetype {
+        if (p >= to)
+            return to;
+        const void *hit = std::memchr(base + p, c, size_t(to - p));
+        return hit ? static_cast<const char *>(hit) - base : to;
+    };
+    qsizetype nextCR = find(from, '\r');
+    qsizetype nextLF = find(from, '\n');
+    qsizetype p = from;
+    while (p < to) {
+        if (nextCR < p)
+            nextCR = find(p, '\r');
+        if (nextLF < p)
+            nextLF = find(p, '\n');
+        const qsizetype end = std::min(nextCR, nextLF);
+        f(p, end - p);
+        if (end >= to)
+            return;
+        qsizetype next = end + 1;
+        if (base[end] == '\r' && next < to && base[next] == '\n')
+            ++next;
+        p = next;
+    }
 }
 
 } // namespace
@@ -300,6 +332,20 @@ void CompactLines::Buffer::append(const char *bytes, qsizetype n)
         std::memcpy(grow(n), bytes, size_t(n));
 }
 
+void CompactLines::Buffer::shrinkTo(qsizetype size)
+{
+    m_size = std::min(size, m_size);
+    if (!m_adopted.isNull()) {
+        // A big array gives its pages back in place.
+        m_adopted.truncate(m_size);
+        m_adopted.squeeze();
+        m_data = m_adopted.data();
+        m_capacity = m_adopted.capacity();
+        return;
+    }
+    squeeze();
+}
+
 void CompactLines::Buffer::squeeze()
 {
     if (m_size == 0)
@@ -437,6 +483,36 @@ char *CompactLines::appendUniform(qsizetype n, qsizetype length)
     return at;
 }
 
+char *CompactLines::spareRoom(qsizetype bytes)
+{
+    const qsizetype needed = m_arena.size() + std::max<qsizetype>(bytes, 0);
+    if (quint64(needed) > OffsetMask)
+        throw std::length_error("line list too large");
+    if (needed > m_arena.capacity())
+        m_arena.reserve(std::max(needed, m_arena.capacity() + m_arena.capacity() / 2));
+    return m_arena.data() + m_arena.size();
+}
+
+void CompactLines::appendWritten(const char *from, const quint32 *lengths, qsizetype n)
+{
+    qsizetype total = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        total += qsizetype(lengths[i]);
+    const qsizetype base = m_arena.size();
+    const qsizetype gap = from - (m_arena.constData() + base);
+    Q_ASSERT(gap >= 0 && base + gap + total <= m_arena.capacity());
+    char *at = m_arena.grow(total);   // within the spare room: no reallocation
+    if (gap > 0 && total > 0)
+        std::memmove(at, at + gap, size_t(total));
+    if (m_entries.size() + size_t(n) > m_entries.capacity())
+        m_entries.reserve(std::max(m_entries.size() + size_t(n), m_entries.capacity() + m_entries.capacity() / 2));
+    qsizetype offset = base;
+    for (qsizetype i = 0; i < n; ++i) {
+        m_entries.push_back(makeEntry(offset, qsizetype(lengths[i])));
+        offset += qsizetype(lengths[i]);
+    }
+}
+
 void CompactLines::truncate(qsizetype from)
 {
     from = std::clamp<qsizetype>(from, 0, count());
@@ -489,9 +565,65 @@ CompactLines CompactLines::fromText(QByteArray text)
     CompactLines lines;
     if (quint64(text.size()) > OffsetMask)
         throw std::length_error("line list too large");
+    // A big text nobody else holds is split on several threads and its lines closed
+    // up over their breaks, so the list takes no byte more than its lines.
+    const bool own = text.isDetached() && text.size() >= qsizetype(LargeBlock);
     lines.m_arena.adopt(std::move(text));
-    lines.splitInto(0, lines.m_arena.size());
+    if (!own || !lines.splitClosingUp())
+        lines.splitInto(0, lines.m_arena.size());
     return lines;
+}
+
+bool CompactLines::splitClosingUp()
+{
+    const qsizetype n = m_arena.size();
+    char *data = m_arena.data();   // not shared: written in place
+    const int count = std::max(1, ParallelRanges::pieces(n, qsizetype(1) << 20));
+    const std::vector<long long> bounds = ParallelRanges::lineBounds(data, n, count);
+    struct Piece {
+        qsizetype lines = 0;
+        qsizetype bytes = 0;    // without the breaks
+        bool longLine = false;
+        qsizetype firstLine = 0;
+        qsizetype to = 0;       // where its lines go
+    };
+    std::vector<Piece> pieces(static_cast<size_t>(count));
+    ParallelRanges::run(count, [&](int p) {
+        Piece &piece = pieces[size_t(p)];
+        forEachLineOf(data, bounds[size_t(p)], bounds[size_t(p) + 1], [&](qsizetype, qsizetype length) {
+            ++piece.lines;
+            piece.bytes += length;
+            piece.longLine = piece.longLine || quint64(length) >= LongLength;
+        });
+    });
+    qsizetype lines = 0, bytes = 0;
+    for (Piece &piece : pieces) {
+        if (piece.longLine)
+            return false;   // kept aside by the one-thread split
+        piece.firstLine = lines;
+        piece.to = bytes;
+        lines += piece.lines;
+        bytes += piece.bytes;
+    }
+    m_entries.resize(size_t(lines));
+    // Each piece closes its lines up at its own start, then the pieces move down in order.
+    ParallelRanges::run(count, [&](int p) {
+        const Piece &piece = pieces[size_t(p)];
+        quint64 *e = m_entries.data() + piece.firstLine;
+        qsizetype at = bounds[size_t(p)];
+        forEachLineOf(data, bounds[size_t(p)], bounds[size_t(p) + 1], [&](qsizetype start, qsizetype length) {
+            if (start != at && length > 0)
+                std::memmove(data + at, data + start, size_t(length));
+            *e++ = quint64(piece.to + (at - bounds[size_t(p)])) | (quint64(length) << LengthShift);
+            at += length;
+        });
+    });
+    for (int p = 1; p < count; ++p)
+        if (pieces[size_t(p)].bytes > 0)
+            std::memmove(data + pieces[size_t(p)].to, data + bounds[size_t(p)], size_t(pieces[size_t(p)].bytes));
+    m_arena.shrinkTo(bytes);
+    m_garbage = 0;
+    return true;
 }
 
 void CompactLines::splitInto(qsizetype from, qsizetype to)

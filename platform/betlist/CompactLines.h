@@ -70,6 +70,13 @@ public:
     void truncate(qsizetype from);
     void appendLines(const CompactLines &other);       // marks are not copied
 
+    // For readers that write lines in place, on several threads at once: room for
+    // `bytes` more bytes after the text (uninitialised), valid until the list changes.
+    char *spareRoom(qsizetype bytes);
+    // Takes as lines the n lines written one after another at `from`, inside the spare
+    // room (their bytes move down to the end of the text when written further on).
+    void appendWritten(const char *from, const quint32 *lengths, qsizetype n);
+
     // Splits a text at CR, LF or CR LF; a break at the very end adds no empty line.
     void appendText(QByteArrayView text);
     // The same, taking the text's buffer as storage (no copy of the bytes).
@@ -150,6 +157,7 @@ private:
     void compact();
     void splitInto(qsizetype from, qsizetype to);   // parses m_arena[from, to)
     qsizetype splitLines(qsizetype from, qsizetype to, bool atEnd);
+    bool splitClosingUp();   // the whole text on several threads; false: not done
 
     // The bytes of every line. A big buffer grows by remapping its pages, so growing
     // a list of 150 MB never holds two copies of it.
@@ -174,6 +182,7 @@ private:
         void reserve(qsizetype capacity);
         void truncate(qsizetype size) { m_size = size; }
         void squeeze();
+        void shrinkTo(qsizetype size);   // drops the bytes past size and their room
         void release();
         // Takes the bytes over without a copy, shared with any other holder until written to;
         // the first growth moves them to storage of our own.

@@ -6,7 +6,6 @@
 #include "BetTextCheck.h"
 #include "CheckEngines.h"
 #include "DialogService.h"
-#include "LargePages.h"
 #include "MemoryTableModel.h"
 #include "PlayerFile.h"
 #include "ProgramFolder.h"
@@ -73,37 +72,28 @@ bool CheckWorkbench::LoadBetFile(const QString &fileName)
     const HourglassScope hourglass;
     // Read and checked off the window's thread: the window keeps painting, and
     // "Parar" or Esc leaves the list on screen as it was.
-    PlayerFile::Result read;
-    BetFileLines reading;
-    const bool scrambled = TCriptografia::IsScrambledFileName(fileName);
+    BetFileRead read;
     const GameInfo &game = *m_game;
     const BackgroundWork::Outcome outcome = BackgroundWork::run(
         this, QStringLiteral("Lendo o arquivo %1...").arg(QFileInfo(fileName).fileName()),
         [&](BackgroundWork::Control &control) {
-            const qint64 size = QFileInfo(fileName).size();
-            PlayerFile::Options options;
-            options.quiet = true;
-            options.maxBytes = betFileMaxBytes(fileName);
-            QByteArray bytes;
-            if (size > 0 && size <= options.maxBytes)
-                LargePages::reserve(bytes, qsizetype(size));
-            read = PlayerFile::read(
-                fileName,
-                [&](QByteArrayView slice) {
-                    bytes.append(slice.data(), slice.size());
-                    control.progress(bytes.size(), qMax(size, qint64(bytes.size())));
+            // Each slice goes into the list as it is read: the file's text is never
+            // held whole beside it.
+            read = readBetFileFrom(
+                fileName, game,
+                [&](qint64 done, qint64 total) {
+                    control.progress(done, total);
                     return !control.stopRequested();
                 },
-                options);
-            if (read.ok() && !control.stopRequested())
-                reading = readBetFileLines(std::move(bytes), scrambled, game);
+                true);
         });
-    if (outcome == BackgroundWork::Outcome::Stopped || read.outcome == PlayerFile::Outcome::Stopped)
+    if (outcome == BackgroundWork::Outcome::Stopped || read.file.outcome == PlayerFile::Outcome::Stopped)
         return false;
-    if (!read.ok()) {
-        Dialogs::errorBox(read.message);
+    if (!read.file.ok()) {
+        Dialogs::errorBox(read.file.message);
         return false;
     }
+    BetFileLines &reading = read.reading;
     if (!reading.ok()) {
         Dialogs::messageDlg(reading.error, Dialogs::DlgType::Warning, Dialogs::Ok);
         return false;

@@ -109,14 +109,12 @@ void CheckWorkbench::btnAbrirJogosMatrizesClick()
     if (!askBetFileName(name))
         return;
     const HourglassScope hourglass;
-    QByteArray bytes;
-    PlayerFile::Options options;
-    options.maxBytes = betFileMaxBytes(name);
-    if (const PlayerFile::Result read = PlayerFile::readAll(name, bytes, options); !read.ok()) {
-        Dialogs::errorBox(read.message);
+    BetFileRead read = readBetFileFrom(name, *m_game);
+    if (!read.file.ok()) {
+        Dialogs::errorBox(read.file.message);
         return;
     }
-    BetFileLines reading = readBetFileLines(std::move(bytes), TCriptografia::IsScrambledFileName(name), *m_game);
+    BetFileLines &reading = read.reading;
     // An empty file empties the blocks without a word; a line that is no bet changes nothing.
     if (!reading.ok() && !reading.empty) {
         Dialogs::messageDlg(reading.error, Dialogs::DlgType::Warning, Dialogs::Ok);

@@ -75,6 +75,44 @@ private Q_SLOTS:
         QCOMPARE(shared, QByteArray("07 08\n09 10\n"));
     }
 
+    void bigTextOfItsOwnIsClosedUpOverItsBreaks()
+    {
+        // Past a few MB the text is split on several threads and, when nobody else holds
+        // it, its lines move down over their breaks: the same lines, and no byte more.
+        static const char *const breaks[] = {"\r\n", "\n", "\r", "\r\n\r\n", "\n\r"};
+        QByteArray text;
+        QList<QByteArray> expected;
+        for (int i = 0; text.size() < (6 << 20); ++i) {
+            const QByteArray line = QByteArray::number(i * 7919) + " \xE9 " + QByteArray(i % 13, 'x');
+            text += line + breaks[i % 5];
+            expected << line;
+            if (i % 5 >= 3)
+                expected << QByteArray();   // CR LF CR LF and LF CR hold an empty line
+        }
+        text += "tail";
+        expected << "tail";
+        const qsizetype size = text.size();
+        {
+            const QByteArray kept = text;   // shared with the caller: read where it is
+            const CompactLines shared = CompactLines::fromText(kept);
+            QCOMPARE(toList(shared), expected);
+            QCOMPARE(shared.line(0).constData(), kept.constData());
+        }
+        CompactLines own = CompactLines::fromText(std::move(text));
+        QCOMPARE(toList(own), expected);
+        qsizetype bytes = 0;
+        for (const QByteArray &l : expected)
+            bytes += l.size();
+        QCOMPARE(own.memoryBytes(), bytes + expected.size() * qsizetype(sizeof(quint64)));
+        QVERIFY(own.memoryBytes() < size + expected.size() * qsizetype(sizeof(quint64)));
+        own.replace(1, QByteArrayView("um"));
+        own.append(QByteArrayView("fim"));
+        QCOMPARE(own.line(0), expected.at(0));
+        QCOMPARE(own.line(1), QByteArrayView("um"));
+        QCOMPARE(own.line(own.count() - 2), QByteArrayView("tail"));
+        QCOMPARE(own.line(own.count() - 1), QByteArrayView("fim"));
+    }
+
     void crOnlyFileOfManyLinesIsReadInOneSweep()
     {
         // Looking for an LF that never comes, line after line, would take minutes here.

@@ -1,6 +1,7 @@
-// Long received texts and bet files, which are read in pieces on several threads: the
-// lines, their order and the line a refusal names are those of reading them in one go,
-// whatever break ends each line and wherever the pieces are cut.
+// Long received texts and bet files, which are read in pieces on several threads and
+// files slice by slice as they come from the disk: the lines, their order and the line
+// a refusal names are those of reading them in one go, whatever break ends each line
+// and wherever the pieces and the slices are cut.
 #include "BetTextCheck.h"
 #include "Games.h"
 #include "TCriptografia.h"
@@ -52,6 +53,15 @@ QList<QByteArray> expectedLines()
     for (int i = 0; i < Lines; ++i)
         out << betLine(i);
     return out;
+}
+
+BetFileLines readInSlices(const QByteArray &bytes, bool scrambled, qsizetype slice)
+{
+    BetFileReader reader(scrambled, lotofacil(), bytes.size());
+    for (qsizetype at = 0; at < bytes.size(); at += slice)
+        if (!reader.take(QByteArrayView(bytes).sliced(at, std::min(slice, bytes.size() - at))))
+            break;
+    return reader.finish();
 }
 
 } // namespace
@@ -138,6 +148,77 @@ private Q_SLOTS:
             bad.append("\r\nZZ01\r\n");
             r = readBetFileLines(bad, scrambled, lotofacil());
             QVERIFY2(r.error.contains(QStringLiteral("linha %1:").arg(Lines + 2)), qPrintable(r.error));
+        }
+
+        // The same files as they come from the disk, in slices cut anywhere.
+        const QByteArray good = file({});
+        r = readInSlices(good, scrambled, (1 << 20) + 7);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(listOf(r.lines), expectedLines());
+        r = readInSlices(file("01 01 02"), scrambled, (1 << 20) + 7);
+        QCOMPARE(r.error, QStringLiteral("A linha %1 do arquivo não é uma aposta: o número 01 se repete").arg(badLine));
+        if (scrambled) {
+            r = readInSlices(bad, scrambled, (1 << 20) + 7);
+            QVERIFY2(r.error.contains(QStringLiteral("linha %1:").arg(Lines + 2)), qPrintable(r.error));
+        }
+    }
+
+    // A file read slice by slice: a line, a line break (CR | LF), a byte-order mark or a
+    // scrambled pair cut between two slices reads as in one go.
+    void slicedFiles_data()
+    {
+        QTest::addColumn<bool>("scrambled");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("error");
+        auto enc = [](const char *line) { return TCriptografia::EncodeLine(QString::fromLatin1(line)).toLatin1(); };
+        const QStringList four{"01 02 03", "04 05 06", "07 08 09", "10 11 12"};
+        QTest::newRow("plain: every break, blanks, tabs, no break at the end")
+            << false << QByteArray("\xEF\xBB\xBF" "01 02 03\r\n\t04\t05  06 \n\r\n\r07 08 09\r\r\n10 11 12") << four
+            << QString();
+        QTest::newRow("plain: bad line after blank lines")
+            << false << QByteArray("01 02 03\r\n\r\n04 05 1\r\n99 98\r\n") << QStringList()
+            << QStringLiteral("A linha 3 do arquivo não é uma aposta: \"1\" não é um número de dois dígitos");
+        QTest::newRow("plain: bad last line without a break")
+            << false << QByteArray("01 02\r03 26") << QStringList()
+            << QStringLiteral("A linha 2 do arquivo não é uma aposta: o número 26 não é da %1").arg(lotofacil().displayName());
+        QTest::newRow("plain: only blank lines") << false << QByteArray("\xEF\xBB\xBF\r\n  \r\n\t") << QStringList()
+                                                  << QStringLiteral("O arquivo está vazio");
+        QTest::newRow("plain: a byte-order mark alone is no line") << false << QByteArray("\xEF\xBB\xBF") << QStringList()
+                                                                    << QStringLiteral("O arquivo está vazio");
+        QTest::newRow("plain: two bytes, no mark")
+            << false << QByteArray("\xEF\xBB") << QStringList()
+            << QStringLiteral("A linha 1 do arquivo não é uma aposta: \"\xEF\xBB\" não é um número de dois dígitos");
+        QTest::newRow("scrambled: blanks around, blank lines, odd last digit, no break at the end")
+            << true
+            << QByteArray("  " + enc("01 02 03") + " \r\n\r\n" + enc("04\t05 06") + "\r" + enc("07 08 09") + "A\n"
+                          + enc("10 11 12"))
+            << four << QString();
+        QTest::newRow("scrambled: a bad bet, then a pair that does not decode")
+            << true << QByteArray(enc("01 02") + "\r\n" + enc("01 01") + "\r\n\r\n" + enc("03 04") + "\r\n0G12\r\n")
+            << QStringList()
+            << QStringLiteral("O arquivo não é um arquivo criptografado de apostas: Arquivo criptografado inválido, "
+                              "linha 4: '$0G' is not a valid integer value");
+        QTest::newRow("scrambled: a bad bet after a blank line")
+            << true << QByteArray(enc("01 02") + "\r\n  \r\n" + enc("01 01") + "\r\n" + enc("03 04")) << QStringList()
+            << QStringLiteral("A linha 2 do arquivo não é uma aposta: o número 01 se repete");
+    }
+    void slicedFiles()
+    {
+        QFETCH(bool, scrambled);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, error);
+        for (const qsizetype slice : {qsizetype(1), qsizetype(2), qsizetype(3), qsizetype(4), qsizetype(5), qsizetype(7),
+                                      qsizetype(16), bytes.size()}) {
+            const BetFileLines r = readInSlices(bytes, scrambled, slice);
+            QStringList got;
+            for (qsizetype i = 0; i < r.lines.count(); ++i)
+                got << r.lines.text(i);
+            QVERIFY2(got == lines && r.error == error, qPrintable(QStringLiteral("slices of %1: %2 / %3")
+                                                                     .arg(slice)
+                                                                     .arg(got.join(QLatin1Char('|')), r.error)));
+            QCOMPARE(r.empty, error == QStringLiteral("O arquivo está vazio"));
         }
     }
 };

@@ -27,6 +27,18 @@ qint64 slowRead(int fd, char *buffer, qint64 bytes)
     return ::read(fd, buffer, size_t(std::min<qint64>(bytes, 16)));
 }
 
+// A file of several slices: the first comes at once, the rest slowly; counts what was read.
+qint64 g_delivered = 0;
+qint64 slowAfterFirstSlice(int fd, char *buffer, qint64 bytes)
+{
+    if (g_delivered >= PlayerFile::SliceBytes)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const qint64 n = ::read(fd, buffer, size_t(std::min<qint64>(bytes, 256 * 1024)));
+    if (n > 0)
+        g_delivered += n;
+    return n;
+}
+
 } // namespace
 
 class FileReadErrorsTest : public QObject {
@@ -214,6 +226,40 @@ private slots:
         // Not stopped: the slow file loads whole.
         QVERIFY(w->LoadBetFile(file));
         QCOMPARE(w->betLines().size(), 3);
+    }
+
+    // A file of several slices goes into the list as it is read: stopped after its
+    // first slice, the read ends there and the list stays as it was.
+    void stopBetweenSlices()
+    {
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        w->show();
+        w->LoadFromText(Kept);
+        QByteArray big;
+        while (big.size() < 4 * PlayerFile::SliceBytes)
+            big += Three;
+        const QString file = f->file(QStringLiteral("grande.txt"), big);
+        f->dialogs.clear();
+        BackgroundWork::setBoxDelayMs(0);
+        g_delivered = 0;
+        PlayerFile::setReadCall(&slowAfterFirstSlice);
+        QTimer stop;
+        stop.setInterval(5);
+        QObject::connect(&stop, &QTimer::timeout, [&] {
+            auto *box = w->window()->findChild<QProgressDialog *>(QStringLiteral("WorkProgress"));
+            if (box && box->isVisible() && g_delivered > PlayerFile::SliceBytes) {
+                box->cancel();
+                stop.stop();
+            }
+        });
+        stop.start();
+        const bool loaded = w->LoadBetFile(file);
+        PlayerFile::setReadCall(nullptr);
+        BackgroundWork::setBoxDelayMs(400);
+        QVERIFY(!loaded);
+        QVERIFY2(g_delivered < big.size(), qPrintable(QString::number(g_delivered)));
+        QCOMPARE(w->betLines(), QStringList{Kept});
+        QVERIFY(f->dialogs.shown().isEmpty());
     }
 };
 
