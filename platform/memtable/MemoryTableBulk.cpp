@@ -1,4 +1,5 @@
 #include "MemoryTableImpl.h"
+#include "LargePages.h"
 #include "ParallelRanges.h"
 #include <QFile>
 #include <QtDebug>
@@ -213,6 +214,11 @@ void MemoryTable::appendRowsInParallel(qsizetype count, const RowFiller &fill)
         for (Column &c : st.cols)
             c.resize(need);
         st.capacity = need;
+    }
+    if (firstPos == 0 && st.base.capacity() < std::size_t(count)) {
+        // Millions of fresh rows: large pages spare a page fault every 4 KiB.
+        LargePages::reserve(st.gen, std::size_t(count));
+        LargePages::reserve(st.base, std::size_t(count));
     }
     const quint32 firstId = st.allocRun(std::size_t(count));
     st.base.resize(firstPos + std::size_t(count));
