@@ -420,6 +420,18 @@ struct GameCheckEngine::BetStore {
 };
 
 // What cdsPontos shows after a check: the points of a store's bets and the totals.
+struct GameCheckEngine::PreparedBets {
+    int k = 0;
+    std::shared_ptr<BetStore> store;
+};
+
+// cdsMarcadas read from the bets: row i is the bet of store slot ids[i], then "TOTAL".
+struct GameCheckEngine::MarkedShown {
+    std::shared_ptr<const BetStore> store;
+    std::vector<quint32> ids;
+    std::vector<QByteArray> totals;     // k texts of the "TOTAL" row (empty: null)
+};
+
 struct GameCheckEngine::PointsShown {
     std::shared_ptr<const BetStore> store;
     std::vector<QByteArray> totals;     // per hit count
