@@ -193,16 +193,16 @@ void CheckWorkbench::btnMarcarLinhasClick()
         // Only the marked table changes: the bet grid keeps its rows and is repainted
         // below, not reset.
         MemoryTable::UpdateHold hold(e->cdsMarcadas);
-        e->MarkBets(picks);
+        e->MarkBetsWithTotal(picks);
         for (int row : picks) {
             const int line = lineOfRow(e->cdsAposta.rowAt(row - 1).string(0).toInt());
             if (line >= 0)
                 m_bets->setSelected(line, true);
         }
     }
-    e->cdsMarcadas.appendRecord({QStringLiteral("TOTAL")});
     if (FMostrarMarcadas)
-        FMostrarMarcadas->ShowMarkedBets(drawnNumbers().join(QLatin1Char(' ')), e->cdsMarcadas);
+        FMostrarMarcadas->ShowMarkedBets(drawnNumbers().join(QLatin1Char(' ')), e->cdsMarcadas,
+                                         [e](const QSet<QString> &drawn) { return e->WriteMarkedTotals(drawn); });
     dbgApostas->viewport()->update();
 }
 

@@ -35,7 +35,7 @@ void CheckWorkbench::LoadFromBytes(QByteArray text)
 void CheckWorkbench::LoadCheckedLines(CompactLines lines)
 {
     const HourglassScope hourglass;
-    ResetWorkbench();
+    ResetWorkbench();   // settles a rebuild under way
     m_bets->setLines(std::move(lines));
     pnlMarcarApostas->setEnabled(true);
     btnConferirTeste->setEnabled(true);
@@ -45,6 +45,7 @@ void CheckWorkbench::LoadCheckedLines(CompactLines lines)
 
 void CheckWorkbench::setBetLines(const QStringList &lines, bool append)
 {
+    settleRebuild();
     CompactLines compact;
     qsizetype bytes = 0;
     for (const QString &l : lines)
