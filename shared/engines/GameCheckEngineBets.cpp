@@ -42,6 +42,8 @@ std::shared_ptr<GameCheckEngine::PreparedBets> GameCheckEngine::PrepareBetLines(
     auto prepared = std::make_shared<PreparedBets>();
     prepared->k = checkBetList(lines, &used);
     prepared->store = makeStore(lines, prepared->k, used);
+    prepared->store->tableRows = MemoryTable::prepareRowPlaces(lines.count() + 1);
+    prepared->store->pointRows = MemoryTable::prepareRowPlaces(lines.count() + 1);
     return prepared;
 }
 
@@ -170,7 +172,7 @@ void GameCheckEngine::showStore(std::shared_ptr<BetStore> store)
                 v.text = b->total(f);
             }
         });
-    t.appendRowsInParallel(qsizetype(n) + 1, [](qsizetype, RowFill &) {});
+    t.appendSourcedRows(qsizetype(n) + 1, std::move(m_store->tableRows));
 }
 
 // Whether the bet table is still the store's rows, as loaded (no row deleted or added,
@@ -481,7 +483,7 @@ void GameCheckEngine::MarkBetsWithTotal(const std::vector<int> &recNos)
                 v.text = QLatin1StringView(t.constData(), t.size());
             }
         });
-    m.appendRowsInParallel(qsizetype(n) + 1, [](qsizetype, RowFill &) {});
+    m.appendSourcedRows(qsizetype(n) + 1);
 }
 
 bool GameCheckEngine::markedSourced() const
@@ -760,7 +762,7 @@ void GameCheckEngine::showStorePoints(const std::vector<int> &histogram)
                 v.text = QLatin1StringView(total.constData(), total.size());
             }
         });
-    t.appendRowsInParallel(qsizetype(n) + 1, [](qsizetype, RowFill &) {});
+    t.appendSourcedRows(qsizetype(n) + 1, std::move(m_store->pointRows));
 }
 
 void GameCheckEngine::ZeroPointsRows(int rows)
@@ -782,7 +784,7 @@ void GameCheckEngine::ZeroPointsRows(int rows)
             if (id < n)
                 v.text = QLatin1StringView("0");
         });
-    t.appendRowsInParallel(qsizetype(n), [](qsizetype, RowFill &) {});
+    t.appendSourcedRows(qsizetype(n));
 }
 
 std::vector<int> GameCheckEngine::ColumnHits(const QStringList &numbers) const
