@@ -81,6 +81,11 @@ TFMostrarMarcadas::TFMostrarMarcadas(QWidget *parent)
     layout->addWidget(panel);
     connect(fechar, &QPushButton::clicked, this, &TFMostrarMarcadas::btnFecharClick);
     resize(640, 360);
+    // Made ready while hidden (styles, layout, the platform window): its first showing,
+    // right after a marking of many bets, only paints.
+    ensurePolished();
+    layout->activate();
+    create();
     FMostrarMarcadas = this;
 }
 

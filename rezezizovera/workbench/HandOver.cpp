@@ -39,7 +39,7 @@ void CheckWorkbench::LoadCheckedLines(CompactLines lines)
     m_bets->setLines(std::move(lines));
     pnlMarcarApostas->setEnabled(true);
     btnConferirTeste->setEnabled(true);
-    repaint();
+    // A long list is read for the table while the window paints; a short one is quick.
     rebuildFromList();
 }
 
