@@ -1,6 +1,7 @@
 #pragma once
 #include "CompactLines.h"
 #include <QMdiSubWindow>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 #include <future>
@@ -295,6 +296,10 @@ private:
     QString m_filterText;
     std::vector<int> m_rowLines;   // a fixed subset: the list line of each table row
     quint64 m_rebuilds = 0;
+    // The drawn list's texts, read again after it changes.
+    const QSet<QString> &drawnShown() const;
+    mutable QSet<QString> m_drawnSet;
+    mutable bool m_drawnDirty = true;
     std::shared_future<void> m_listRead;   // valid while a rebuild reads the list
 };
 
