@@ -81,6 +81,11 @@ TFMostrarMarcadas::TFMostrarMarcadas(QWidget *parent)
     layout->addWidget(panel);
     connect(fechar, &QPushButton::clicked, this, &TFMostrarMarcadas::btnFecharClick);
     resize(640, 360);
+    // Made ready while hidden (styles, layout, the platform window): its first showing,
+    // right after a marking of many bets, only paints.
+    ensurePolished();
+    layout->activate();
+    create();
     FMostrarMarcadas = this;
 }
 
@@ -93,6 +98,8 @@ TFMostrarMarcadas::~TFMostrarMarcadas()
 
 void TFMostrarMarcadas::bind(MemoryTable *table)
 {
+    if (table && table == m_table && m_model)
+        return;   // the model follows the table's changes itself
     m_grid->setModel(nullptr);
     delete m_proxy;
     delete m_model;
@@ -118,7 +125,7 @@ bool TFMostrarMarcadas::isHighlighted(int row, int column) const
     return !v.isEmpty() && m_drawn.contains(v);
 }
 
-void TFMostrarMarcadas::ShowMarkedBets(const QString &drawText, MemoryTable &table)
+void TFMostrarMarcadas::ShowMarkedBets(const QString &drawText, MemoryTable &table, const TotalsWriter &writeTotals)
 {
     m_draw = drawText;
     m_drawn = drawnSet(drawText);
@@ -126,7 +133,9 @@ void TFMostrarMarcadas::ShowMarkedBets(const QString &drawText, MemoryTable &tab
     const QSet<QString> &drawn = m_drawn;
     const int fields = table.fieldCount();
     const int rows = table.recordCount();
-    if (rows > 0) {
+    if (rows > 0 && writeTotals && writeTotals(drawn)) {
+        table.first();
+    } else if (rows > 0) {
         // The bet rows: every row but a last "TOTAL" (whose old counts are no numbers).
         const int bets = table.rowAt(rows - 1).string(0) == TotalRow ? rows - 1 : rows;
         std::vector<quint32> ids(static_cast<size_t>(bets));

@@ -2,6 +2,7 @@
 #include <QSet>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class MemoryTable;
 class MemoryTableModel;
@@ -20,7 +21,9 @@ public:
     // Binds the grid to the table (the layout of the engine's bet table, a last row
     // "TOTAL"), writes into that row how many rows hold a drawn number in each number
     // field, and shows the window or brings it to the front.
-    void ShowMarkedBets(const QString &drawText, MemoryTable &table);
+    // writeTotals, when given, may write that row itself (true) from data of its own.
+    using TotalsWriter = std::function<bool(const QSet<QString> &drawn)>;
+    void ShowMarkedBets(const QString &drawText, MemoryTable &table, const TotalsWriter &writeTotals = {});
     // Unbinds the grid and hides the window.
     void btnFecharClick();
 

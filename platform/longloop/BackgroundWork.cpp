@@ -104,8 +104,11 @@ BackgroundWork::Outcome BackgroundWork::run(QWidget *window, const QString &labe
             control.m_stop.store(true, std::memory_order_relaxed);
         }
     };
-    // The window's events are handled every 40 ms, the bar moves by whole percents: the
-    // work keeps the cores it shares with the painting.
+    // The window's events are handled as the work starts (what the caller did before it
+    // shows at once), then every 40 ms, the bar moving by whole percents: the work keeps
+    // the cores it shares with the painting.
+    if (done.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        loop.pumpNow();
     while (done.wait_for(std::chrono::milliseconds(40)) != std::future_status::ready) {
         if (!box && clock.elapsed() >= g_boxDelayMs && !stopped) {
             box = new QProgressDialog(window ? window->window() : QApplication::activeWindow());

@@ -309,7 +309,9 @@ void MemoryTable::Impl::resetCursor(quint32 keepId)
 {
     const auto &o = order();
     cur = o.empty() ? -1 : 0;
-    if (keepId != kNoOffset) {
+    if (keepId != kNoOffset && !o.empty() && o.back() == keepId) {
+        cur = int(o.size()) - 1;   // rows just appended: no search through millions
+    } else if (keepId != kNoOffset) {
         const auto it = std::find(o.begin(), o.end(), keepId);
         if (it != o.end())
             cur = int(it - o.begin());

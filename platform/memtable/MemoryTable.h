@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 // An in-memory table for the windows' working data: fields defined by code, rows
 // appended, edited and deleted through a cursor, named sort orders, a filter, a file
@@ -260,6 +261,17 @@ public:
     // data behind it through sourcesChanged().
     void setFieldSource(int field, FieldSource source);
     bool hasFieldSource(int field) const;
+    // Appends `count` rows when every field reads from a source: no fill runs, only
+    // the rows' places are made (the same as appendRows with a fill that sets nothing).
+    // Places made ahead by prepareRowPlaces (on any thread: millions of rows then cost
+    // this thread no writing of megabytes) are taken when the table has no rows and
+    // they are `count`; otherwise the table makes its own.
+    struct RowPlaces {
+        std::vector<quint32> ids;
+        std::vector<quint8> generations;
+    };
+    static RowPlaces prepareRowPlaces(qsizetype count);
+    void appendSourcedRows(qsizetype count, RowPlaces places = {});
     void sourcesChanged();
     // Makes the field (withFewValues) ready to take these texts in a parallel fill.
     void knowTexts(int field, const QStringList &texts);

@@ -1,4 +1,5 @@
 #include "MemoryTableImpl.h"
+#include "LargePages.h"
 #include "ParallelRanges.h"
 #include <QFile>
 #include <QtDebug>
@@ -214,6 +215,11 @@ void MemoryTable::appendRowsInParallel(qsizetype count, const RowFiller &fill)
             c.resize(need);
         st.capacity = need;
     }
+    if (firstPos == 0 && st.base.capacity() < std::size_t(count)) {
+        // Millions of fresh rows: large pages spare a page fault every 4 KiB.
+        LargePages::reserve(st.gen, std::size_t(count));
+        LargePages::reserve(st.base, std::size_t(count));
+    }
     const quint32 firstId = st.allocRun(std::size_t(count));
     st.base.resize(firstPos + std::size_t(count));
     std::iota(st.base.begin() + qsizetype(firstPos), st.base.end(), firstId);
@@ -342,6 +348,58 @@ void MemoryTable::setFieldSource(int field, FieldSource source)
     c.sourcedSlots = 0;
     if (!c.source && d->st.capacity > 0)
         c.resize(d->st.capacity);
+}
+
+MemoryTable::RowPlaces MemoryTable::prepareRowPlaces(qsizetype count)
+{
+    RowPlaces p;
+    if (count <= 0)
+        return p;
+    LargePages::reserve(p.ids, std::size_t(count));
+    p.ids.resize(std::size_t(count));
+    std::iota(p.ids.begin(), p.ids.end(), quint32(0));
+    LargePages::reserve(p.generations, std::size_t(count));
+    p.generations.assign(std::size_t(count), 1);   // odd: in use
+    return p;
+}
+
+void MemoryTable::appendSourcedRows(qsizetype count, RowPlaces places)
+{
+    d->requireOpen();
+    Storage &st = d->st;
+    const bool sourced = std::all_of(st.cols.begin(), st.cols.end(), [](const Column &c) { return bool(c.source); });
+    if (!sourced || !st.freeSlots.empty() || count <= 0) {
+        appendRows(count, [](qsizetype, RowFill &) {});
+        return;
+    }
+    d->postIfEditing();
+    if (quint64(st.slotCount) + quint64(count) >= quint64(std::numeric_limits<int>::max() - 1))
+        throw MemoryTableError(QStringLiteral("A tabela chegou ao limite de registros"));
+    const std::size_t firstPos = st.base.size();
+    const std::size_t need = std::size_t(st.slotCount) + std::size_t(count);
+    if (need > st.capacity) {
+        for (Column &c : st.cols)
+            c.resize(need);
+        st.capacity = need;
+    }
+    if (st.slotCount == 0 && firstPos == 0 && places.ids.size() == std::size_t(count)
+        && places.generations.size() == std::size_t(count)) {
+        st.base = std::move(places.ids);
+        st.gen = std::move(places.generations);
+        st.slotCount = quint32(count);
+    } else {
+        if (firstPos == 0 && st.base.capacity() < std::size_t(count)) {
+            LargePages::reserve(st.gen, std::size_t(count));
+            LargePages::reserve(st.base, std::size_t(count));
+        }
+        const quint32 firstId = st.allocRun(std::size_t(count));
+        st.base.resize(firstPos + std::size_t(count));
+        std::iota(st.base.begin() + qsizetype(firstPos), st.base.end(), firstId);
+    }
+    d->modified = true;
+    d->rebuildOrder();
+    d->resetCursor(st.base.back());
+    d->notifyReset();
 }
 
 bool MemoryTable::hasFieldSource(int field) const

@@ -214,6 +214,16 @@ void CheckWorkbench::firstShow()
                                   {QStringLiteral("acumul"), QStringLiteral("Acumulado"), {}}});
         setupPointsGrid();
 
+        // The grid asks for every cell it paints whether its number is drawn: the drawn
+        // list is read once after each change, not searched per cell.
+        QAbstractItemModel *drawnList = lboxSorteados->model();
+        const auto drawnChanged = [this] { m_drawnDirty = true; };
+        connect(drawnList, &QAbstractItemModel::rowsInserted, this, drawnChanged);
+        connect(drawnList, &QAbstractItemModel::rowsRemoved, this, drawnChanged);
+        connect(drawnList, &QAbstractItemModel::rowsMoved, this, drawnChanged);
+        connect(drawnList, &QAbstractItemModel::modelReset, this, drawnChanged);
+        connect(drawnList, &QAbstractItemModel::layoutChanged, this, drawnChanged);
+        connect(drawnList, &QAbstractItemModel::dataChanged, this, drawnChanged);
         m_betProxy = new StyledProxy(
             [this](const QModelIndex &i, int role, bool &handled) -> QVariant {
                 const GameCheckEngine *eng = engine();
@@ -223,7 +233,7 @@ void CheckWorkbench::firstShow()
                     return {};
                 const QString text = i.data(Qt::DisplayRole).toString();
                 // This window's own drawn list: the engine's outlives the window and its contest.
-                const bool drawn = !text.isEmpty() && !lboxSorteados->findItems(text, Qt::MatchExactly).isEmpty();
+                const bool drawn = !text.isEmpty() && drawnShown().contains(text);
                 const int line = lineOfRow(i.siblingAtColumn(0).data().toInt());
                 const bool marked = line >= 0 && line < m_bets->count() && m_bets->isSelected(line);
                 handled = true;
@@ -329,6 +339,17 @@ void CheckWorkbench::fillContestLists()
     cbxConcursoInicialAV->setCurrentIndex(cbxConcursoInicialAV->findText(first));
     cbxConcursoFinalAV->setCurrentIndex(cbxConcursoFinalAV->findText(last));
     cbxConcursoManualAV->setCurrentIndex(cbxConcursoManualAV->findText(manual));
+}
+
+const QSet<QString> &CheckWorkbench::drawnShown() const
+{
+    if (m_drawnDirty) {
+        m_drawnSet.clear();
+        for (int i = 0; i < lboxSorteados->count(); ++i)
+            m_drawnSet.insert(lboxSorteados->item(i)->text());
+        m_drawnDirty = false;
+    }
+    return m_drawnSet;
 }
 
 void CheckWorkbench::clearReference()

@@ -1,8 +1,10 @@
 #pragma once
 #include "CompactLines.h"
 #include <QMdiSubWindow>
+#include <QSet>
 #include <QStringList>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -176,9 +178,13 @@ private:
     bool askBetFileName(QString &fileName);
     void setBetLines(const QStringList &lines, bool append);
     void rebuildFromList();
+    // A change of the list brought by an event while a rebuild reads the list on
+    // another thread waits for the reading to end; that rebuild then drops its work.
+    void settleRebuild();
+    void showNumberPool(const QString &pool);
     // The new list shown whole: no filter, no fixed subset, the table rebuilt.
     void showWholeList();
-    void afterTableLoaded();
+    void afterTableLoaded(const QString &pool);
     void afterBetsChanged();
     void setupBetGrid();
     void setupPointsGrid();
@@ -289,6 +295,12 @@ private:
     QPushButton *btnRecarregarOriginais;
     QString m_filterText;
     std::vector<int> m_rowLines;   // a fixed subset: the list line of each table row
+    quint64 m_rebuilds = 0;
+    // The drawn list's texts, read again after it changes.
+    const QSet<QString> &drawnShown() const;
+    mutable QSet<QString> m_drawnSet;
+    mutable bool m_drawnDirty = true;
+    std::shared_future<void> m_listRead;   // valid while a rebuild reads the list
 };
 
 class TFConfereDS : public CheckWorkbench {

@@ -15,8 +15,67 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <algorithm>
+#include <bit>
 
 using namespace WorkbenchParts;
+
+namespace {
+
+// m draws among rows 1..n, each taking the k-th row still left (k from the process
+// generator), as taking rows out of a list one by one does; the rows drawn, ascending.
+// The rows left are a bit set, and the k-th is found through the counts of rows left
+// per 64 rows (a Fenwick tree over the words).
+std::vector<int> drawRows(int n, int m)
+{
+    const int words = (n + 63) / 64;
+    std::vector<quint64> left(size_t(words), ~quint64(0));
+    if (n % 64)
+        left.back() = (quint64(1) << (n % 64)) - 1;
+    std::vector<int> tree(size_t(words) + 1, 0);
+    for (int i = 1; i <= words; ++i) {
+        tree[size_t(i)] += std::popcount(left[size_t(i - 1)]);
+        const int up = i + (i & -i);
+        if (up <= words)
+            tree[size_t(up)] += tree[size_t(i)];
+    }
+    int top = 1;
+    while (top * 2 <= words)
+        top *= 2;
+    for (int drawn = 0, rows = n; drawn < m; ++drawn, --rows) {
+        int k = Random::below(rows) + 1;   // the k-th row left
+        int pos = 0;
+        for (int step = top; step > 0; step /= 2)
+            if (pos + step <= words && tree[size_t(pos + step)] < k) {
+                pos += step;
+                k -= tree[size_t(pos)];
+            }
+        quint64 w = left[size_t(pos)];
+        int bit = 0;
+        for (int c = std::popcount(w & 0xFFFF); c < k; c = std::popcount(w & 0xFFFF)) {
+            k -= c;
+            w >>= 16;
+            bit += 16;
+        }
+        for (;; ++bit, w >>= 1)
+            if ((w & 1) && --k == 0)
+                break;
+        left[size_t(pos)] &= ~(quint64(1) << bit);
+        for (int i = pos + 1; i <= words; i += i & -i)
+            tree[size_t(i)] -= 1;
+    }
+    std::vector<int> picks;
+    picks.reserve(size_t(m));
+    for (int x = 0; x < words; ++x) {
+        quint64 taken = ~left[size_t(x)];
+        if (x == words - 1 && n % 64)
+            taken &= (quint64(1) << (n % 64)) - 1;
+        for (; taken; taken &= taken - 1)
+            picks.push_back(x * 64 + std::countr_zero(taken) + 1);
+    }
+    return picks;
+}
+
+} // namespace
 
 int CheckWorkbench::lineOfRow(int nr) const
 {
@@ -160,49 +219,25 @@ void CheckWorkbench::btnMarcarLinhasClick()
     }
     m_bets->clearSelection();
     e->cdsMarcadas.emptyTable();
-    // m draws among the rows left: the k-th row still there is found through counts
-    // per block (a Fenwick tree), so the picks are those of taking rows out of a list.
-    std::vector<int> tree(size_t(n) + 1, 0);
-    for (int i = 1; i <= n; ++i) {
-        tree[size_t(i)] += 1;
-        const int up = i + (i & -i);
-        if (up <= n)
-            tree[size_t(up)] += tree[size_t(i)];
-    }
-    int top = 1;
-    while (top * 2 <= n)
-        top *= 2;
-    std::vector<int> picks;
-    picks.reserve(size_t(m));
-    for (int left = n; int(picks.size()) < m; --left) {
-        int k = Random::below(left) + 1;   // the k-th row left
-        int pos = 0;
-        for (int step = top; step > 0; step /= 2)
-            if (pos + step <= n && tree[size_t(pos + step)] < k) {
-                pos += step;
-                k -= tree[size_t(pos)];
-            }
-        const int row = pos + 1;
-        picks.push_back(row);
-        for (int i = row; i <= n; i += i & -i)
-            tree[size_t(i)] -= 1;
-    }
-    std::sort(picks.begin(), picks.end());
+    const std::vector<int> picks = drawRows(n, m);
     {
         BetListModel::Batch batch(*m_bets);
         // Only the marked table changes: the bet grid keeps its rows and is repainted
         // below, not reset.
         MemoryTable::UpdateHold hold(e->cdsMarcadas);
-        e->MarkBets(picks);
+        e->MarkBetsWithTotal(picks);
+        // Rows read from the bets have nr = their bet's place + 1.
+        const bool byPlace = e->MarkedFollowBets();
         for (int row : picks) {
-            const int line = lineOfRow(e->cdsAposta.rowAt(row - 1).string(0).toInt());
+            const Row r = e->cdsAposta.rowAt(row - 1);
+            const int line = lineOfRow(byPlace ? int(r.id()) + 1 : r.string(0).toInt());
             if (line >= 0)
                 m_bets->setSelected(line, true);
         }
     }
-    e->cdsMarcadas.appendRecord({QStringLiteral("TOTAL")});
     if (FMostrarMarcadas)
-        FMostrarMarcadas->ShowMarkedBets(drawnNumbers().join(QLatin1Char(' ')), e->cdsMarcadas);
+        FMostrarMarcadas->ShowMarkedBets(drawnNumbers().join(QLatin1Char(' ')), e->cdsMarcadas,
+                                         [e](const QSet<QString> &drawn) { return e->WriteMarkedTotals(drawn); });
     dbgApostas->viewport()->update();
 }
 

@@ -35,16 +35,17 @@ void CheckWorkbench::LoadFromBytes(QByteArray text)
 void CheckWorkbench::LoadCheckedLines(CompactLines lines)
 {
     const HourglassScope hourglass;
-    ResetWorkbench();
+    ResetWorkbench();   // settles a rebuild under way
     m_bets->setLines(std::move(lines));
     pnlMarcarApostas->setEnabled(true);
     btnConferirTeste->setEnabled(true);
-    repaint();
+    // A long list is read for the table while the window paints; a short one is quick.
     rebuildFromList();
 }
 
 void CheckWorkbench::setBetLines(const QStringList &lines, bool append)
 {
+    settleRebuild();
     CompactLines compact;
     qsizetype bytes = 0;
     for (const QString &l : lines)

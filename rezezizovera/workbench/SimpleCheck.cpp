@@ -5,6 +5,7 @@
 #include "FixedRowGridView.h"
 #include "TFMostrarMarcadas.h"
 #include "ParallelRanges.h"
+#include "BackgroundWork.h"
 #include "BetListModel.h"
 #include "CheckEngines.h"
 #include "DialogService.h"
@@ -30,6 +31,9 @@
 using namespace WorkbenchParts;
 
 namespace {
+
+// Lists from this many lines are read for the bet table on another thread.
+constexpr qsizetype kBackgroundLines = qsizetype(1) << 17;
 
 // Every distinct number of the lines, ascending, one blank apart (what
 // TFuncoes::UnionOfNumbers gives), read from the bytes: lines of two-digit numbers
@@ -95,29 +99,68 @@ void CheckWorkbench::RebuildBetTable(const QStringList &lines)
             Dialogs::errorBox(err.message());
         }
     }
-    afterTableLoaded();
+    afterTableLoaded(m_bets->isEmpty() ? QString() : poolOfLines(m_bets->lines()));
 }
 
-// The bet table from the list itself, read in place.
+// The bet table from the list itself, read in place. A long list is read on another
+// thread while the window keeps painting (its own controls wait); the table is then
+// shown on this one.
 void CheckWorkbench::rebuildFromList()
 {
-    if (GameCheckEngine *e = engine()) {
-        try {
-            e->LoadBetLines(m_bets->lines());
-        } catch (const CheckEngineError &err) {
-            Dialogs::errorBox(err.message());
+    const quint64 rebuild = ++m_rebuilds;
+    GameCheckEngine *e = engine();
+    const CompactLines &lines = m_bets->lines();
+    QString pool;
+    std::shared_ptr<GameCheckEngine::PreparedBets> prepared;
+    const auto read = [&] {
+        pool = lines.isEmpty() ? QString() : poolOfLines(lines);
+        if (e)
+            prepared = e->PrepareBetLines(lines);
+    };
+    try {
+        if (lines.count() < kBackgroundLines) {
+            read();
+        } else {
+            std::promise<void> reading;
+            m_listRead = reading.get_future().share();
+            struct Clear {
+                std::shared_future<void> &f;
+                ~Clear() { f = {}; }
+            } clear{m_listRead};
+            // The list is already the new one, so the table follows it whole: "Parar"
+            // does not cut the reading short.
+            BackgroundWork::run(this, QStringLiteral("Preparando as apostas..."), [&](BackgroundWork::Control &) {
+                struct Done {
+                    std::promise<void> &p;
+                    ~Done() { p.set_value(); }
+                } done{reading};
+                read();
+            });
         }
+    } catch (const CheckEngineError &err) {
+        Dialogs::errorBox(err.message());
     }
-    afterTableLoaded();
+    if (rebuild != m_rebuilds)
+        return;   // a list that came meanwhile was shown in its place
+    if (e)
+        e->LoadPrepared(std::move(prepared));
+    afterTableLoaded(pool);
 }
 
-void CheckWorkbench::afterTableLoaded()
+void CheckWorkbench::settleRebuild()
+{
+    if (m_listRead.valid())
+        m_listRead.wait();
+    ++m_rebuilds;
+}
+
+void CheckWorkbench::afterTableLoaded(const QString &pool)
 {
     const int bets = m_bets->count();
     spinMarcarLinhas->setRange(bets > 0 ? 1 : 0, bets);
     spinMarcarLinhas->setValue(bets > 0 ? 1 : 0);
     setupBetGrid();
-    ShowNumberPool();
+    showNumberPool(pool);
     showBetCount();
     dbgApostas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     updateFilterButtons();
@@ -203,6 +246,7 @@ void CheckWorkbench::showBetCount()
 
 void CheckWorkbench::ResetWorkbench()
 {
+    settleRebuild();
     PageControl1->setCurrentIndex(0);
     PageControl2->setCurrentIndex(0);
     if (GameCheckEngine *e = engine()) {
@@ -422,6 +466,11 @@ void CheckWorkbench::RefreshMarkedPoints()
     GameCheckEngine *e = engine();
     if (!e || !e->cdsMarcadas.isOpen() || e->cdsMarcadas.recordCount() == 0 || !e->cdsAposta.isOpen())
         return;
+    if (e->MarkedFollowBets()) {
+        // The marked rows read their points from the bets themselves.
+        e->cdsMarcadas.sourcesChanged();
+        return;
+    }
     // Rows are found by their nr, whatever filter or order the bet table shows.
     MemoryTable &m = e->cdsMarcadas;
     QStringList nrs;
@@ -463,7 +512,12 @@ void CheckWorkbench::ShowDrawStats()
 
 void CheckWorkbench::ShowNumberPool()
 {
-    lblTodasPedrasMatriz->setText(m_bets->isEmpty() ? QString() : poolOfLines(m_bets->lines()));
+    showNumberPool(m_bets->isEmpty() ? QString() : poolOfLines(m_bets->lines()));
+}
+
+void CheckWorkbench::showNumberPool(const QString &pool)
+{
+    lblTodasPedrasMatriz->setText(pool);
     ShowPoolHits();
 }
 

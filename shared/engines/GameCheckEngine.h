@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -123,6 +124,13 @@ public:
     void LoadBets(const QStringList &lines);
     // The same, straight from the bytes of a compact list (no copy of the text).
     void LoadBetLines(const CompactLines &lines);
+    // LoadBetLines in two steps, so that a list of millions of lines is read off the
+    // user-interface thread: PrepareBetLines reads and checks the lines on any thread
+    // and changes nothing (it throws as LoadBetLines does; an empty list gives null);
+    // LoadPrepared then shows them as LoadBetLines would have (null changes nothing).
+    struct PreparedBets;
+    std::shared_ptr<PreparedBets> PrepareBetLines(const CompactLines &lines) const;
+    void LoadPrepared(std::shared_ptr<PreparedBets> bets);
     int BetCount() const;          // rows but "TOTAL"; 0 while the table is closed
     int BetNumberCount() const;    // K
     // Sorts the numbers of every bet (text order, repeats dropped, empty fields last).
@@ -138,6 +146,17 @@ public:
     void MarkBet(int recNo);
     // MarkBet for many rows at once, in the order given; the current row stays.
     void MarkBets(const std::vector<int> &recNos);
+    // Into an empty cdsMarcadas: MarkBets, then the row "TOTAL" (number fields empty).
+    // Rows of a bet table as loaded are read from the bets rather than copied: their
+    // points follow the later checks (see MarkedFollowBets).
+    void MarkBetsWithTotal(const std::vector<int> &recNos);
+    // Whether cdsMarcadas reads its rows from the bet table as loaded (nr, the numbers
+    // and the points of each check, nothing copied).
+    bool MarkedFollowBets() const;
+    // When cdsMarcadas reads its rows from the bets: its "TOTAL" number fields := how
+    // many marked rows hold one of these numbers in that field, and true. False, with
+    // nothing done, otherwise.
+    bool WriteMarkedTotals(const QSet<QString> &numbers);
     // Deletes bet row recNo (from 1); later rows keep their nr. The "TOTAL" row cannot
     // be deleted.
     void DeleteBet(int recNo);
@@ -269,8 +288,11 @@ private:
     // while the table is as loaded, its fields are read from here, not kept twice.
     struct BetStore;
     struct PointsShown;
+    struct MarkedShown;
     std::shared_ptr<BetStore> m_store;
     std::shared_ptr<PointsShown> m_pointsShown;
+    std::shared_ptr<MarkedShown> m_markedShown;
+    bool markedSourced() const;
     bool storeActive() const;
     template <class Lines>
     std::shared_ptr<BetStore> makeStore(const Lines &lines, int k, const std::array<bool, 110> &used) const;

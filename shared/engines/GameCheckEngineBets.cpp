@@ -2,6 +2,7 @@
 // points and filling the prize grid.
 #include "GameCheckEngineParts.h"
 #include "TFuncoes.h"
+#include "LargePages.h"
 #include <QHash>
 
 // ---------------------------------------------------------------------------------------
@@ -19,6 +20,7 @@ void GameCheckEngine::BuildBetTable(int count)
     cdsAposta.create(fields);
     cdsMarcadas.close();
     cdsMarcadas.create(fields);
+    m_markedShown.reset();
 }
 
 void GameCheckEngine::LoadBets(const QStringList &lines)
@@ -29,6 +31,33 @@ void GameCheckEngine::LoadBets(const QStringList &lines)
 void GameCheckEngine::LoadBetLines(const CompactLines &lines)
 {
     loadBets(lines);
+}
+
+std::shared_ptr<GameCheckEngine::PreparedBets> GameCheckEngine::PrepareBetLines(const CompactLines &lines) const
+{
+    requireCreated();
+    if (lines.count() == 0)
+        return nullptr;
+    std::array<bool, CodeCount> used{};
+    auto prepared = std::make_shared<PreparedBets>();
+    prepared->k = checkBetList(lines, &used);
+    prepared->store = makeStore(lines, prepared->k, used);
+    prepared->store->tableRows = MemoryTable::prepareRowPlaces(lines.count() + 1);
+    prepared->store->pointRows = MemoryTable::prepareRowPlaces(lines.count() + 1);
+    return prepared;
+}
+
+void GameCheckEngine::LoadPrepared(std::shared_ptr<PreparedBets> bets)
+{
+    requireCreated();
+    if (!bets || !bets->store)
+        return;
+    MemoryTable::UpdateHold hold(cdsAposta);
+    MemoryTable::UpdateHold holdMarked(cdsMarcadas);
+    cdsAposta.close();
+    m_store.reset();
+    BuildBetTable(bets->k);
+    showStore(std::move(bets->store));
 }
 
 template <class Lines>
@@ -68,7 +97,10 @@ std::shared_ptr<GameCheckEngine::BetStore> GameCheckEngine::makeStore(const Line
             b.oneDigit = b.oneDigit || c >= 100;
         }
     b.words = std::max(1, (bits + 31) / 32);
+    // Fresh buffers of megabytes: large pages spare a page fault every 4 KiB.
+    LargePages::reserve(b.masks, size_t(b.n) * size_t(b.words));
     b.masks.assign(size_t(b.n) * size_t(b.words), 0);
+    LargePages::reserve(b.points, size_t(b.n));
     b.points.assign(size_t(b.n), 0);
     b.totals.assign(size_t(k), QByteArray());
     const int pieces = std::max(1, ParallelRanges::pieces(b.n, 1 << 15));
@@ -140,7 +172,7 @@ void GameCheckEngine::showStore(std::shared_ptr<BetStore> store)
                 v.text = b->total(f);
             }
         });
-    t.appendRowsInParallel(qsizetype(n) + 1, [](qsizetype, RowFill &) {});
+    t.appendSourcedRows(qsizetype(n) + 1, std::move(m_store->tableRows));
 }
 
 // Whether the bet table is still the store's rows, as loaded (no row deleted or added,
@@ -396,6 +428,102 @@ void GameCheckEngine::MarkBets(const std::vector<int> &recNos)
     });
 }
 
+void GameCheckEngine::MarkBetsWithTotal(const std::vector<int> &recNos)
+{
+    requireBetTable();
+    MemoryTable &m = cdsMarcadas;
+    qsizetype held = 0;
+    if (m.isOpen())
+        m.placementIds(held);
+    if (!storeActive() || !m.isOpen() || held != 0 || m.fieldCount() != cdsAposta.fieldCount()) {
+        MarkBets(recNos);
+        m.appendRecord({TotalRow});
+        return;
+    }
+    const int rows = cdsAposta.recordCount();
+    auto shown = std::make_shared<MarkedShown>();
+    shown->store = m_store;
+    shown->ids.reserve(recNos.size());
+    for (int r : recNos) {
+        if (r < 1 || r > rows)
+            throw CheckEngineError(QStringLiteral("Registro %1 inexistente").arg(r));
+        const quint32 id = cdsAposta.rowAt(r - 1).id();
+        if (id >= quint32(m_store->n))
+            throw CheckEngineError(QStringLiteral("A linha de totais não é uma aposta."));
+        shown->ids.push_back(id);
+    }
+    shown->totals.assign(size_t(m_store->k), QByteArray());
+    MemoryTable::UpdateHold hold(m);
+    m.emptyTable();
+    m_markedShown = shown;
+    const std::shared_ptr<const MarkedShown> s = shown;
+    const quint32 n = quint32(s->ids.size());
+    m.setFieldSource(0, [s, n](quint32 id, SourcedValue &v) {
+        if (id < n) {
+            const auto r = std::to_chars(v.buf, v.buf + sizeof v.buf, qint64(s->ids[id]) + 1);
+            v.text = QLatin1StringView(v.buf, r.ptr - v.buf);
+        } else if (id == n) {
+            v.text = QLatin1StringView("TOTAL");
+        }
+    });
+    m.setFieldSource(1, [s, n](quint32 id, SourcedValue &v) {
+        if (id < n) {
+            v.null = false;
+            v.integer = s->store->points[s->ids[id]];
+        }
+    });
+    for (int f = 0; f < s->store->k; ++f)
+        m.setFieldSource(2 + f, [s, n, f](quint32 id, SourcedValue &v) {
+            if (id < n) {
+                const quint8 c = s->store->code(s->ids[id], f);
+                if (c != NoCode)
+                    v.text = codeText(c);
+            } else if (id == n) {
+                const QByteArray &t = s->totals[size_t(f)];
+                v.text = QLatin1StringView(t.constData(), t.size());
+            }
+        });
+    m.appendSourcedRows(qsizetype(n) + 1);
+}
+
+bool GameCheckEngine::markedSourced() const
+{
+    const MemoryTable &m = cdsMarcadas;
+    if (!m_markedShown || !m.isOpen() || m.fieldCount() != m_markedShown->store->k + 2)
+        return false;
+    for (int f = 0; f < m.fieldCount(); ++f)
+        if (!m.hasFieldSource(f))
+            return false;
+    qsizetype rows = 0;
+    m.placementIds(rows);
+    return rows == qsizetype(m_markedShown->ids.size()) + 1;
+}
+
+bool GameCheckEngine::MarkedFollowBets() const
+{
+    return markedSourced() && m_markedShown->store == m_store && storeActive();
+}
+
+bool GameCheckEngine::WriteMarkedTotals(const QSet<QString> &numbers)
+{
+    if (!markedSourced())
+        return false;
+    MarkedShown &s = *m_markedShown;
+    const BetStore &b = *s.store;
+    std::array<bool, 256> wanted{};
+    for (int c = 0; c < CodeCount; ++c)
+        wanted[size_t(c)] = b.bitOf[size_t(c)] != NoCode && numbers.contains(QString(codeText(quint8(c))));
+    std::vector<int> counts(size_t(b.k), 0);
+    for (quint32 id : s.ids)
+        b.forEachCode(id, [&](int f, quint8 c) { counts[size_t(f)] += wanted[c]; });
+    for (int f = 0; f < b.k; ++f) {
+        const NumberText t(counts[size_t(f)]);
+        s.totals[size_t(f)] = QByteArray(t.view.data(), t.view.size());
+    }
+    cdsMarcadas.sourcesChanged();
+    return true;
+}
+
 void GameCheckEngine::DeleteBet(int recNo)
 {
     requireBetTable();
@@ -634,7 +762,7 @@ void GameCheckEngine::showStorePoints(const std::vector<int> &histogram)
                 v.text = QLatin1StringView(total.constData(), total.size());
             }
         });
-    t.appendRowsInParallel(qsizetype(n) + 1, [](qsizetype, RowFill &) {});
+    t.appendSourcedRows(qsizetype(n) + 1, std::move(m_store->pointRows));
 }
 
 void GameCheckEngine::ZeroPointsRows(int rows)
@@ -656,7 +784,7 @@ void GameCheckEngine::ZeroPointsRows(int rows)
             if (id < n)
                 v.text = QLatin1StringView("0");
         });
-    t.appendRowsInParallel(qsizetype(n), [](qsizetype, RowFill &) {});
+    t.appendSourcedRows(qsizetype(n));
 }
 
 std::vector<int> GameCheckEngine::ColumnHits(const QStringList &numbers) const
@@ -776,5 +904,6 @@ void GameCheckEngine::ClearResults()
     m_store.reset();
     if (cdsMarcadas.isOpen())
         cdsMarcadas.close();
+    m_markedShown.reset();
     resetPrizeTable(cdsPremiacao);
 }

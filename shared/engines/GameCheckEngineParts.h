@@ -312,6 +312,10 @@ struct GameCheckEngine::BetStore {
     mutable std::mutex totalsLock;
     mutable bool totalsPending = false;
     std::array<bool, 256> drawn{};
+    // Row places of the bet table and of the points table made with the store (off the
+    // user-interface thread); each is taken by the first table shown from the store.
+    MemoryTable::RowPlaces tableRows;
+    MemoryTable::RowPlaces pointRows;
 
     // The text of the "TOTAL" row's field f.
     QLatin1StringView total(int f) const
@@ -420,6 +424,18 @@ struct GameCheckEngine::BetStore {
 };
 
 // What cdsPontos shows after a check: the points of a store's bets and the totals.
+struct GameCheckEngine::PreparedBets {
+    int k = 0;
+    std::shared_ptr<BetStore> store;
+};
+
+// cdsMarcadas read from the bets: row i is the bet of store slot ids[i], then "TOTAL".
+struct GameCheckEngine::MarkedShown {
+    std::shared_ptr<const BetStore> store;
+    std::vector<quint32> ids;
+    std::vector<QByteArray> totals;     // k texts of the "TOTAL" row (empty: null)
+};
+
 struct GameCheckEngine::PointsShown {
     std::shared_ptr<const BetStore> store;
     std::vector<QByteArray> totals;     // per hit count

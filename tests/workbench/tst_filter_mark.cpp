@@ -160,6 +160,58 @@ private slots:
         QCOMPARE(control<QSpinBox>(w, "spinMarcarLinhas")->value(), 0);
     }
 
+    // A list of many rows (the draws cross words of 64 rows, the last one partly
+    // used): the picks are the literal ones, the marked rows are their bets, follow a
+    // recheck, and "TOTAL" counts the drawn numbers per field.
+    void manyMarksFollowARecheck()
+    {
+        QStringList lines;
+        for (int i = 0; i < 1000; ++i) {
+            const int a = 1 + i % 50;
+            lines << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                         .arg(a, 2, 10, QChar('0'))
+                         .arg(a + 1, 2, 10, QChar('0'))
+                         .arg(a + 2, 2, 10, QChar('0'))
+                         .arg(a + 3, 2, 10, QChar('0'))
+                         .arg(a + 4, 2, 10, QChar('0'))
+                         .arg(a + 5 + (i / 50) % 5, 2, 10, QChar('0'));
+        }
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        w->LoadFromText(lines.join("\r\n"));
+        chooseContest(w, 5);
+        GameCheckEngine *e = f->engine(GameCode::MegaSena);
+        const QList<int> picks = literalPicks(7, 1000, 777);
+        mark(w, 777, 7);
+        QList<int> rows;
+        for (int p : picks)
+            rows << p - 1;
+        QCOMPARE(selected(w), rows);
+        const MemoryTable &m = e->cdsMarcadas;
+        QCOMPARE(m.recordCount(), 778);
+
+        chooseContest(w, 1);   // 10 20 30 40 50 60
+        const QStringList drawn{"10", "20", "30", "40", "50", "60"};
+        std::vector<int> totals(6, 0);
+        for (int j = 0; j < picks.size(); ++j) {
+            const Row r = m.rowAt(j);
+            QCOMPARE(r.string(0), QString::number(picks[j]));
+            const QStringList numbers = lines.at(picks[j] - 1).split(' ');
+            QStringList shown;
+            for (int c = 2; c < 8; ++c) {
+                shown << r.string(c);
+                totals[size_t(c - 2)] += drawn.contains(r.string(c));
+            }
+            QCOMPARE(shown, numbers);
+            QCOMPARE(r.integer(1), e->cdsAposta.rowAt(picks[j] - 1).integer(1));
+        }
+        QCOMPARE(m.rowAt(777).string(0), QStringLiteral("TOTAL"));
+
+        // The window's totals count the draw it was shown with.
+        mark(w, 777, 7);
+        for (int c = 2; c < 8; ++c)
+            QCOMPARE(m.rowAt(777).string(c), QString::number(totals[size_t(c - 2)]));
+    }
+
     // Under a filter and under a fixed subset the marked rows are the bets they show.
     void marksFollowTheBetsUnderAFilterAndASubset()
     {

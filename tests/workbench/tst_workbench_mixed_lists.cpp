@@ -1,8 +1,13 @@
 // Lists of mixed sizes through the fast path (received bytes, scrambled file): points,
 // the per-position totals and the points grid against hits counted here, line by line.
+#include "BackgroundWork.h"
 #include "BetListModel.h"
 #include "WorkbenchFixture.h"
 #include <QListWidget>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <random>
 #include <set>
 
@@ -79,6 +84,41 @@ class WorkbenchMixedListsTest : public QObject {
 private slots:
     void init() { f = std::make_unique<WorkbenchFixture>(); }
     void cleanup() { f.reset(); }
+
+    // A long list is read for the table on another thread while the window handles
+    // events; a list handed in meanwhile, or a reset, waits for that reading and is
+    // what the workbench shows.
+    void whatArrivesWhileALongListIsReadIsWhatShows()
+    {
+        std::mt19937 rng(5);
+        const QStringList second = randomLines(rng, 20, {15}, 25);
+        const QByteArray longList = QByteArray("01 02 03 04 05 06 07 08 09 10 11 12 13 14 16\r\n").repeated(140000);
+        BackgroundWork::setPrelude([](BackgroundWork::Control &) { std::this_thread::sleep_for(std::chrono::milliseconds(150)); });
+        const auto loadWhile = [&](CheckWorkbench *w, const std::function<void()> &meanwhile) {
+            bool arrived = false;
+            QTimer::singleShot(0, w, [&] {
+                meanwhile();
+                arrived = true;
+            });
+            w->LoadFromBytes(longList);
+            QVERIFY(arrived);
+        };
+        CheckWorkbench *w = f->open(GameCode::Lotofacil);
+        GameCheckEngine *e = f->engine(GameCode::Lotofacil);
+        loadWhile(w, [&] { w->ResetWorkbench(); });
+        QVERIFY(w->betLines().isEmpty());
+        QCOMPARE(e->BetCount(), 0);
+
+        loadWhile(w, [&] { w->LoadFromBytes(second.join("\r\n").toLatin1()); });
+        BackgroundWork::setPrelude(nullptr);
+        QCOMPARE(w->betLines(), second);
+        QCOMPARE(w->betCountText(), QStringLiteral("20 apostas de 15 dezenas"));
+        chooseContest(w, 10);   // draws 01 .. 15
+        QStringList draw;
+        for (int n = 1; n <= 15; ++n)
+            draw << two(n);
+        verify(e, second, draw);
+    }
 
     void lotofacilLinesOf15_16And18Received()
     {
