@@ -2,8 +2,6 @@
 #include "Database.h"
 
 #include <QDateTime>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -31,14 +29,8 @@ EngineFixture::EngineFixture(Seed seed)
 {
     // Seeding takes a connection per contest: the first fixture of a test program seeds,
     // and every later one starts from a fresh copy of that seeded database.
-    static QTemporaryDir seededDir;
-    const QString seeded = seededDir.filePath(QStringLiteral("seeded.gdb"));
-    if (seed == Contests && QFile::exists(seeded)) {
-        const QString db = m_folder.databaseFile();
-        if (!QFile::remove(db) || !QFile::copy(seeded, db))
-            qFatal("the seeded fixture database could not be copied");
-        QFile::setPermissions(db, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    } else if (seed == Contests) {
+    const QString seeded = QStringLiteral("engine-contests");
+    if (seed == Contests && !m_folder.restoreSeeded(seeded)) {
         using G = GameCode;
         addContest(G::MegaSena, 1, {10, 20, 30, 40, 50, 60}, {1000, 100, 10});
         addContest(G::MegaSena, 2, {11, 21, 31, 41, 51, 59}, {2000.5, 200, 20});
@@ -59,8 +51,7 @@ EngineFixture::EngineFixture(Seed seed)
 
         addContest(G::Quina, 1, {10, 20, 30, 40, 50}, {0, 6000, 80, 2});
         addContest(G::Quina, 2, {5, 4, 3, 2, 1}, {0, 7000, 90, 3});
-        if (!seededDir.isValid() || !QFile::copy(m_folder.databaseFile(), seeded))
-            qFatal("the seeded fixture database could not be kept");
+        m_folder.keepSeeded(seeded);
     }
     m_connection = std::make_unique<TDM_Rezezizovera>();
     m_connection->DataModuleCreate();
