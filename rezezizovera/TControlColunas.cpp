@@ -19,8 +19,10 @@ void TControlColunas::LoadRuleFor(const QString &fileName)
         throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1: %2")
                                      .arg(QFileInfo(fileName).fileName(), f.errorString())
                                      .toStdString());
-    f.readLine();
     // A rule would begin with the file's name; none exists, so no position is masked.
+    // Only the line's start is read: a large file without line breaks (a scrambled
+    // list) would otherwise be read whole here, on the window's thread.
+    f.readLine(MaxRuleLine);
 }
 
 QString TControlColunas::ApplyMask(const QString &line) const

@@ -12,6 +12,8 @@ public:
     // Empties the positions. When the file exists its first line is read (a file
     // that cannot be read throws std::runtime_error); no rule matches it.
     void LoadRuleFor(const QString &fileName);
+    // The most of a first line that is read: a rule names a file.
+    static constexpr qint64 MaxRuleLine = 4096;
     // The trimmed line plus one blank, without the three-character slot of every
     // masked position.
     QString ApplyMask(const QString &line) const;

@@ -6,6 +6,22 @@
 #include <QTest>
 #include <unistd.h>
 
+namespace {
+
+// Bytes this process has read from files so far.
+qint64 bytesReadByProcess()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+} // namespace
+
 class ColumnMaskTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -44,6 +60,25 @@ private Q_SLOTS:
         TControlColunas other;
         other.CopyFrom(mask);
         QVERIFY(other.Positions().isEmpty());
+    }
+
+    // A large list without line breaks (a scrambled one) is not read whole for its
+    // first line.
+    void onlyTheFirstLineIsRead()
+    {
+        QTemporaryDir dir;
+        const QString bets = dir.filePath(QStringLiteral("jogos.dat"));
+        QFile f(bets);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(qint64(64) << 20));   // sparse: nothing is written
+        f.close();
+        const qint64 before = bytesReadByProcess();
+        QVERIFY(before >= 0);
+        TControlColunas mask;
+        mask.LoadRuleFor(bets);
+        QVERIFY(mask.Positions().isEmpty());
+        QVERIFY2(bytesReadByProcess() - before < qint64(1) << 20,
+                 qPrintable(QString::number(bytesReadByProcess() - before)));
     }
 
     void unreadableFileStopsTheLoad()

@@ -27,7 +27,10 @@ QList<int> range(int from, int to)
 
 EngineFixture::EngineFixture(Seed seed)
 {
-    if (seed == Contests) {
+    // Seeding takes a connection per contest: the first fixture of a test program seeds,
+    // and every later one starts from a fresh copy of that seeded database.
+    const QString seeded = QStringLiteral("engine-contests");
+    if (seed == Contests && !m_folder.restoreSeeded(seeded)) {
         using G = GameCode;
         addContest(G::MegaSena, 1, {10, 20, 30, 40, 50, 60}, {1000, 100, 10});
         addContest(G::MegaSena, 2, {11, 21, 31, 41, 51, 59}, {2000.5, 200, 20});
@@ -48,6 +51,7 @@ EngineFixture::EngineFixture(Seed seed)
 
         addContest(G::Quina, 1, {10, 20, 30, 40, 50}, {0, 6000, 80, 2});
         addContest(G::Quina, 2, {5, 4, 3, 2, 1}, {0, 7000, 90, 3});
+        m_folder.keepSeeded(seeded);
     }
     m_connection = std::make_unique<TDM_Rezezizovera>();
     m_connection->DataModuleCreate();

@@ -101,9 +101,11 @@ class ManualEntryTest : public QObject {
             q.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(g.drawTableName(), g.contestColumnName()));
             q.addBindValue(contest);
             Db::exec(q);
+            // The record once: each call asks the server for every column's description.
+            const QSqlRecord rec = q.record();
             if (q.next())
-                for (int i = 0; i < q.record().count(); ++i)
-                    out.insert(q.record().fieldName(i), q.value(i));
+                for (int i = 0; i < rec.count(); ++i)
+                    out.insert(rec.fieldName(i), q.value(i));
         }
         Db::disconnect(QStringLiteral("second"));
         return out;

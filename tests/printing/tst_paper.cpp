@@ -35,9 +35,10 @@ namespace {
 QImage rasterise(const QString &pdf, const QString &prefix)
 {
     QProcess p;
-    p.start(QStringLiteral("/usr/bin/pdftoppm"), {"-r", "254", "-png", "-f", "1", "-l", "1", "-singlefile", pdf, prefix});
+    // Plain PPM: the same pixels as PNG, without the compression.
+    p.start(QStringLiteral("/usr/bin/pdftoppm"), {"-r", "254", "-f", "1", "-l", "1", "-singlefile", pdf, prefix});
     p.waitForFinished(60000);
-    return QImage(prefix + ".png");
+    return QImage(prefix + ".ppm");
 }
 
 } // namespace

@@ -88,14 +88,14 @@ QStringList TestRaster::checkPdf(const QString &pdf, const ReportDocument &doc, 
     for (int p = 0; p < doc.pages.size(); ++p) {
         const QString prefix = out.filePath(QStringLiteral("page%1").arg(p + 1));
         QProcess ppm;
-        ppm.start(QLatin1String(PdfToPpm), {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-png"),
-                                             QStringLiteral("-f"), QString::number(p + 1), QStringLiteral("-l"),
-                                             QString::number(p + 1), QStringLiteral("-singlefile"), pdf, prefix});
+        // Plain PPM: the same pixels as PNG, without compressing 6 million of them twice.
+        ppm.start(QLatin1String(PdfToPpm), {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-f"),
+                                             QString::number(p + 1), QStringLiteral("-l"), QString::number(p + 1), QStringLiteral("-singlefile"), pdf, prefix});
         if (!ppm.waitForFinished(60000) || ppm.exitCode() != 0) {
             problems << QStringLiteral("%1: pdftoppm failed on page %2").arg(what).arg(p + 1);
             continue;
         }
-        const QImage img(prefix + QStringLiteral(".png"));
+        const QImage img(prefix + QStringLiteral(".ppm"));
         const QStringList found = RasterCheck::compare(RasterCheck::blackShapesMm(doc.pages[p]),
                                                        RasterCheck::darkBlobsMm(img, Dpi), ToleranceMm);
         if (!found.isEmpty())

@@ -49,9 +49,13 @@ StatsFixture::StatsFixture()
     // 00 drawn in the last contest for sure.
     if (!lotomania.last().balls.contains(QVariant(0)))
         lotomania.last().balls[0] = 0;
-    seedTable(*folder, QStringLiteral("LOTOFACIL"), QStringLiteral("DATASORTEIO"), lotofacil);
-    seedTable(*folder, QStringLiteral("MEGASENA"), QStringLiteral("DATA"), megaSena);
-    seedTable(*folder, QStringLiteral("LOTOMANIA"), QStringLiteral("DATA_SORTEIO"), lotomania);
+    // The draws above are the same for every fixture: seeded once per test program.
+    if (!folder->restoreSeeded(QStringLiteral("stats-draws"))) {
+        seedTable(*folder, QStringLiteral("LOTOFACIL"), QStringLiteral("DATASORTEIO"), lotofacil);
+        seedTable(*folder, QStringLiteral("MEGASENA"), QStringLiteral("DATA"), megaSena);
+        seedTable(*folder, QStringLiteral("LOTOMANIA"), QStringLiteral("DATA_SORTEIO"), lotomania);
+        folder->keepSeeded(QStringLiteral("stats-draws"));
+    }
 
     dm = std::make_unique<TDM>();
     dm->DataModuleCreate();

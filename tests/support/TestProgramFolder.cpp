@@ -7,6 +7,18 @@
 #include <QStringList>
 #include <QTest>
 
+namespace {
+
+QString seededCopy(const QString &name)
+{
+    static QTemporaryDir kept;
+    if (!kept.isValid())
+        qFatal("no folder for the seeded databases");
+    return kept.filePath(name + QStringLiteral(".gdb"));
+}
+
+} // namespace
+
 TestProgramFolder::TestProgramFolder(int options)
 {
     m_dir.setAutoRemove(true);
@@ -76,4 +88,23 @@ void TestProgramFolder::insertRows(const QString &table, const QList<QVariantMap
         unit.commit();
     }
     Db::disconnect(name);
+}
+
+void TestProgramFolder::keepSeeded(const QString &name) const
+{
+    const QString copy = seededCopy(name);
+    QFile::remove(copy);
+    if (!QFile::copy(databaseFile(), copy))
+        qFatal("the seeded database could not be kept");
+}
+
+bool TestProgramFolder::restoreSeeded(const QString &name) const
+{
+    const QString copy = seededCopy(name);
+    if (!QFile::exists(copy))
+        return false;
+    if (!QFile::remove(databaseFile()) || !QFile::copy(copy, databaseFile()))
+        qFatal("the seeded database could not be copied");
+    QFile::setPermissions(databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
 }

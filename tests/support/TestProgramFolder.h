@@ -25,6 +25,12 @@ public:
     // Seed rows, committed: each map is column -> value.
     void insertRows(const QString &table, const QList<QVariantMap> &rows) const;
 
+    // Seeding takes a connection per table. A fixture seeds once per test program and
+    // keeps the database under a name (no connection may be open on it); every later
+    // fixture restores a fresh copy instead (false when none is kept yet).
+    void keepSeeded(const QString &name) const;
+    bool restoreSeeded(const QString &name) const;
+
 private:
     QTemporaryDir m_dir;
 };

@@ -118,6 +118,10 @@ class ViewerLotofacilTest : public QObject {
 private Q_SLOTS:
     void init()
     {
+        // The shared logic's cases need no program nor database.
+        static const QList<QByteArray> logicOnly{"lineFormat", "tokensOfALine", "plainStep", "wholeNumbers"};
+        if (logicOnly.contains(QByteArray(QTest::currentTestFunction())))
+            return;
         f.emplace();
         f->seed("LOTOFACIL", fiveContests());
     }

@@ -131,6 +131,10 @@ class ViewersOthersTest : public QObject {
 private Q_SLOTS:
     void init()
     {
+        // The shared logic's cases need no program nor database.
+        static const QList<QByteArray> logicOnly{"pairStep", "hexColours"};
+        if (logicOnly.contains(QByteArray(QTest::currentTestFunction())))
+            return;
         f.emplace();
         seedAll(*f);
     }
