@@ -30,3 +30,12 @@ bool GuardedApplication::notify(QObject *receiver, QEvent *event)
         return false;
     }
 }
+
+void runGuarded(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (...) {
+        reportUncaught(std::current_exception());
+    }
+}

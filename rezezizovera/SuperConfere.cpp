@@ -50,7 +50,7 @@ SuperConfere *FSuperConfereQN = nullptr;
 
 namespace {
 
-struct Member {
+struct SuperMember {
     GameCode code;
     const char *caption;
     SuperConfere **reference;
@@ -62,33 +62,32 @@ struct Member {
 };
 
 template <class W>
-SuperConfere *make(QWidget *parent)
+SuperConfere *makeSuper(QWidget *parent)
 {
     return new W(parent);
 }
 
-const Member kMembers[] = {
-    {GameCode::DuplaSena, "Super Conferência de Resultados da Duplasena", &FSuperConfereDS, &make<TFSuperConfereDS>,
+const SuperMember kSuperMembers[] = {
+    {GameCode::DuplaSena, "Super Conferência de Resultados da Duplasena", &FSuperConfereDS, &makeSuper<TFSuperConfereDS>,
      false, "Abrir jogos de arquivos", "btnCarregarResultados", 0},
-    {GameCode::Lotofacil, "Super Conferência de Resultados da LOTOFACIL", &FSuperConfereLF, &make<TFSuperConfereLF>,
+    {GameCode::Lotofacil, "Super Conferência de Resultados da LOTOFACIL", &FSuperConfereLF, &makeSuper<TFSuperConfereLF>,
      true, "Abrir jogos", "btnCarregar_resultados", 1},
-    {GameCode::Lotomania, "Super Conferência de Resultados da LOTOMANIA", &FSuperConfereLM, &make<TFSuperConfereLM>,
+    {GameCode::Lotomania, "Super Conferência de Resultados da LOTOMANIA", &FSuperConfereLM, &makeSuper<TFSuperConfereLM>,
      true, "Abrir jogos", "btnCarregar_resultados", 1},
-    {GameCode::MegaSena, "Super Conferência de Resultados da Megasena", &FSuperConfereMS, &make<TFSuperConfereMS>,
+    {GameCode::MegaSena, "Super Conferência de Resultados da Megasena", &FSuperConfereMS, &makeSuper<TFSuperConfereMS>,
      false, "Abrir jogos de arquivos", "btnCarregarResultados", 0},
-    {GameCode::Quina, "Super Conferência de Resultados da Quina", &FSuperConfereQN, &make<TFSuperConfereQN>, false,
+    {GameCode::Quina, "Super Conferência de Resultados da Quina", &FSuperConfereQN, &makeSuper<TFSuperConfereQN>, false,
      "Abrir jogos de arquivos", "btnCarregarResultados", 0},
 };
 
-const Member *memberOf(int gameCode)
+const SuperMember *superMemberOf(int gameCode)
 {
-    for (const Member &m : kMembers)
+    for (const SuperMember &m : kSuperMembers)
         if (int(m.code) == gameCode)
             return &m;
     return nullptr;
 }
 
-const QString kOpenFilter = QStringLiteral("Texto (*.txt);;Criptografado (*.dat);;Todos (*)");
 const QString kEmptyFile = QStringLiteral("O arquivo está vazio");
 
 using WindowHelpers::button;
@@ -164,13 +163,13 @@ private:
 
 SuperConfere *superConfereOf(int gameCode)
 {
-    const Member *m = memberOf(gameCode);
+    const SuperMember *m = superMemberOf(gameCode);
     return m ? *m->reference : nullptr;
 }
 
 SuperConfere *createSuperConfere(int gameCode, QWidget *parent)
 {
-    const Member *m = memberOf(gameCode);
+    const SuperMember *m = superMemberOf(gameCode);
     return m ? m->create(parent) : nullptr;
 }
 
@@ -212,7 +211,7 @@ SuperConfere::SuperConfere(int gameCode, SuperConfere **reference, QWidget *pare
     setAttribute(Qt::WA_DeleteOnClose);
     // A sizeable tool-window frame without frame buttons: left through "Fechar".
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QString::fromUtf8(memberOf(gameCode)->caption));
+    setWindowTitle(QString::fromUtf8(superMemberOf(gameCode)->caption));
     buildWindow();
     setupGrids();
     const int latest = engine() ? engine()->LatestContest() : 0;
@@ -244,7 +243,7 @@ GameCheckEngine *SuperConfere::engine() const
 
 void SuperConfere::buildWindow()
 {
-    const Member &m = *memberOf(m_game->codeValue());
+    const SuperMember &m = *superMemberOf(m_game->codeValue());
     const int d = m_game->drawnPerContest;
     auto *content = new QWidget;
     auto *layout = new QHBoxLayout(content);
@@ -785,7 +784,7 @@ void SuperConfere::btnConferirTesteClick()
 void SuperConfere::btnAbrirJogosClick()
 {
     const QString name = Dialogs::openFileName(QStringLiteral("Escolher arquivo com jogos"), ProgramFolder::path(),
-                                               kOpenFilter);
+                                               WindowHelpers::BetFileOpenFilter);
     if (name.isEmpty())
         return;
     TControlColunas rule;

@@ -29,4 +29,7 @@ inline QPushButton *button(const QString &caption, const char *name)
     return named(new QPushButton(caption), name);
 }
 
+// The open dialog's filter for a file of bets: text or scrambled.
+inline const QString BetFileOpenFilter = QStringLiteral("Texto (*.txt);;Criptografado (*.dat);;Todos (*)");
+
 } // namespace WindowHelpers

@@ -3,9 +3,11 @@
 // The Dupla Sena playslip window's calibration (Tfrm_Preview_dplsena): two bets of five
 // rows of ten, the count row, three teimosinha cells and two quota rows.
 
-using namespace CalibrationTables;
+// The window's own table helpers: a namespace of its own, so that the tables of one library
+// can be compiled together.
+namespace DuplaSenaSlip {
 
-namespace {
+using namespace CalibrationTables;
 
 const QStringList TeimCells = senaTeimCells();
 const QStringList TeimMarks = senaTeimMarks();
@@ -185,13 +187,13 @@ CalibrationSpec build()
     return s;
 }
 
-} // namespace
+} // namespace DuplaSenaSlip
 
 namespace CalibrationSpecs {
 
 const CalibrationSpec &duplaSena()
 {
-    static const CalibrationSpec s = build();
+    static const CalibrationSpec s = DuplaSenaSlip::build();
     return s;
 }
 

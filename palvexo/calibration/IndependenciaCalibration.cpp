@@ -5,9 +5,11 @@
 // teimosinha row. Two modes only: the load button works in either, and its placing uses
 // offsets of its own; the margin spin edits move the picture when clicked.
 
-using namespace CalibrationTables;
+// The window's own table helpers: a namespace of its own, so that the tables of one library
+// can be compiled together.
+namespace IndependenciaSlip {
 
-namespace {
+using namespace CalibrationTables;
 
 const QStringList CountCells = names({"Panel55", "Panel56", "Panel57", "Panel58"});
 const QStringList CountMarks = names({"QR15jogo1", "QR16jogo1", "QR17jogo1", "QR18jogo1"});
@@ -179,13 +181,13 @@ CalibrationSpec build()
     return s;
 }
 
-} // namespace
+} // namespace IndependenciaSlip
 
 namespace CalibrationSpecs {
 
 const CalibrationSpec &independencia()
 {
-    static const CalibrationSpec s = build();
+    static const CalibrationSpec s = IndependenciaSlip::build();
     return s;
 }
 

@@ -1,11 +1,12 @@
-#include "CalibrationSpec.h"
+#include "CalibrationTableTools.h"
 
 // The Lotofácil playslip window's calibration (Tfrm_Preview_2).
 
-namespace {
+// The window's own table helpers: a namespace of its own, so that the tables of one library
+// can be compiled together.
+namespace LotofacilSlip {
 
-const QColor Black(Qt::black);
-const QColor Teal(0x00, 0x80, 0x80);
+using namespace CalibrationTables;
 
 // The mock cell of number n of bet b.
 QString cellOf(int bet, int n)
@@ -20,11 +21,6 @@ QString cellOf(int bet, int n)
     const int row = (n - 1) % 5;
     const int column = 4 - (n - 1) / 5;   // from the left: 21..25 first
     return QStringLiteral("Panel%1").arg(rows[row][column]);
-}
-
-QString markOf(int bet, int n)
-{
-    return QStringLiteral("QRDBText_%1_%2").arg(bet).arg(n);
 }
 
 // Numbers of row r (1..5) of a bet, and of mock column c (1..5, 21..25 first).
@@ -59,21 +55,12 @@ QString optionMark(const QString &cell)
     return QStringLiteral("QR%1quant_bolao1").arg(n - 128);   // Panel131..140 -> QR3..QR12
 }
 
-// A group whose marks follow their own cells at one offset.
-PlaceGroup follow(Axis axis, const QStringList &cells, const QStringList &marks, int offset)
-{
-    PlaceGroup g{axis, cells, {}};
-    for (int i = 0; i < cells.size(); ++i)
-        g.marks.append({marks[i], cells[i], offset});
-    return g;
-}
-
 PlaceGroup row(int bet, int r, int offset)
 {
     QStringList cells, marks;
     for (int n : rowNumbers(r)) {
         cells << cellOf(bet, n);
-        marks << markOf(bet, n);
+        marks << number(bet, n);
     }
     return follow(Axis::Top, cells, marks, offset);
 }
@@ -85,7 +72,7 @@ PlaceGroup column(int c, int numberOffset, const QStringList &options, const QLi
     for (int bet = 1; bet <= 3; ++bet)
         for (int n : columnNumbers(c)) {
             cells << cellOf(bet, n);
-            marks << markOf(bet, n);
+            marks << number(bet, n);
         }
     PlaceGroup g = follow(Axis::Left, cells, marks, numberOffset);
     for (int i = 0; i < options.size(); ++i) {
@@ -101,19 +88,6 @@ PlaceGroup options(Axis axis, const QStringList &cells, int offset)
     for (const QString &c : cells)
         marks << optionMark(c);
     return follow(axis, cells, marks, offset);
-}
-
-PlaceGroup label(Axis axis, const QString &labelName, QList<MarkPlacement> marks)
-{
-    for (MarkPlacement &m : marks)
-        if (m.from.isEmpty())
-            m.from = labelName;
-    return PlaceGroup{axis, {labelName}, marks};
-}
-
-MarkPlacement at(const QString &mark, int offset, MarkLayout layout = MarkLayout::Slip)
-{
-    return MarkPlacement{mark, QString(), offset, layout};
 }
 
 QStringList bolaoUnits()
@@ -332,7 +306,7 @@ CalibrationSpec build()
         for (int bet = 1; bet <= 2; ++bet)
             for (int n : columnNumbers(1)) {
                 cells << cellOf(bet, n);
-                marks << markOf(bet, n);
+                marks << number(bet, n);
             }
         s.configureColumn = follow(Axis::Left, cells, marks, 9);
         s.configureColumn.cells << QStringLiteral("Panel121") << QStringLiteral("Panel131");
@@ -344,13 +318,13 @@ CalibrationSpec build()
     return s;
 }
 
-} // namespace
+} // namespace LotofacilSlip
 
 namespace CalibrationSpecs {
 
 const CalibrationSpec &lotofacil()
 {
-    static const CalibrationSpec s = build();
+    static const CalibrationSpec s = LotofacilSlip::build();
     return s;
 }
 

@@ -5,9 +5,11 @@
 // runs each time the playslip tab is shown; "Usar Configuração Salva" only shows the
 // load button.
 
-using namespace CalibrationTables;
+// The window's own table helpers: a namespace of its own, so that the tables of one library
+// can be compiled together.
+namespace LotomaniaSlip {
 
-namespace {
+using namespace CalibrationTables;
 
 QString markOf(int n)
 {
@@ -155,13 +157,13 @@ CalibrationSpec build()
     return s;
 }
 
-} // namespace
+} // namespace LotomaniaSlip
 
 namespace CalibrationSpecs {
 
 const CalibrationSpec &lotomania()
 {
-    static const CalibrationSpec s = build();
+    static const CalibrationSpec s = LotomaniaSlip::build();
     return s;
 }
 

@@ -3,9 +3,11 @@
 // The Mega-Sena playslip window's calibration (Tfrm_Preview_msena): three bets of six
 // rows of ten, the bet-size row, three teimosinha cells and three quota rows.
 
-using namespace CalibrationTables;
+// The window's own table helpers: a namespace of its own, so that the tables of one library
+// can be compiled together.
+namespace MegaSenaSlip {
 
-namespace {
+using namespace CalibrationTables;
 
 const QStringList TeimCells = senaTeimCells();
 const QStringList TeimMarks = senaTeimMarks();
@@ -221,13 +223,13 @@ CalibrationSpec build()
     return s;
 }
 
-} // namespace
+} // namespace MegaSenaSlip
 
 namespace CalibrationSpecs {
 
 const CalibrationSpec &megaSena()
 {
-    static const CalibrationSpec s = build();
+    static const CalibrationSpec s = MegaSenaSlip::build();
     return s;
 }
 

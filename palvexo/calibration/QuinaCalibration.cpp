@@ -4,9 +4,11 @@
 // São João, Tfrm_Preview_quina. One mock, one set of bars and one geometry section;
 // the built-in marks differ.
 
-using namespace CalibrationTables;
+// The window's own table helpers: a namespace of its own, so that the tables of one library
+// can be compiled together.
+namespace QuinaSlip {
 
-namespace {
+using namespace CalibrationTables;
 
 const QStringList CountCells = names({"panel181", "panel182", "panel183"});
 const QStringList CountMarks = names({"QR5quant_jogos1", "QR6quant_jogos1", "QR7quant_jogos1"});
@@ -218,19 +220,19 @@ CalibrationSpec build(bool saoJoao)
     return s;
 }
 
-} // namespace
+} // namespace QuinaSlip
 
 namespace CalibrationSpecs {
 
 const CalibrationSpec &quina()
 {
-    static const CalibrationSpec s = build(false);
+    static const CalibrationSpec s = QuinaSlip::build(false);
     return s;
 }
 
 const CalibrationSpec &saoJoao()
 {
-    static const CalibrationSpec s = build(true);
+    static const CalibrationSpec s = QuinaSlip::build(true);
     return s;
 }
 

@@ -9,7 +9,8 @@
 #include <QStyleOptionHeader>
 #include <algorithm>
 
-namespace {
+// A field of the row-title strip: outside the anonymous namespace, like the strip.
+namespace FixedRowGridParts {
 
 // The row titles of the rows in view, asked of the grid's model by their real row.
 class RowWindow : public QAbstractTableModel {
@@ -40,6 +41,10 @@ public:
         }
     }
 };
+
+} // namespace FixedRowGridParts
+
+namespace {
 
 // The blank title where the two title bars meet; a click selects everything.
 class GridCorner : public QAbstractButton {
@@ -138,7 +143,7 @@ protected:
 
 private:
     FixedRowGridView *m_view;
-    mutable RowWindow m_window;
+    mutable FixedRowGridParts::RowWindow m_window;
     mutable QSize m_hint;
     mutable int m_hintRows = -1;
 };

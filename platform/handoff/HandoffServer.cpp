@@ -42,6 +42,11 @@ constexpr qint64 PayloadGraceMs = 2000;
 
 using Clock = std::chrono::steady_clock;
 
+} // namespace
+
+// A field of the server's workers: outside the anonymous namespace, like them.
+namespace ServerParts {
+
 // What a worker has read of its frame so far, for the choice of whom to drop.
 struct Progress {
     std::atomic<qint64> bytes{0};
@@ -54,6 +59,10 @@ struct Progress {
         lastNs = Clock::now().time_since_epoch().count();
     }
 };
+
+} // namespace ServerParts
+
+namespace {
 
 class FdCloser {
 public:
@@ -93,7 +102,7 @@ bool waitReady(int fd, short events, const QElapsedTimer &idle, int idleMs, Cloc
 
 // Reads exactly n bytes before the deadline; the idle time-out restarts whenever bytes arrive.
 bool readExactly(int fd, char *dst, qsizetype n, int idleMs, Clock::time_point deadline, const std::atomic<bool> &stop,
-                 Progress &progress)
+                 ServerParts::Progress &progress)
 {
     QElapsedTimer idle;
     idle.start();
@@ -184,7 +193,7 @@ struct BetLinesServer::Worker {
     std::atomic<bool> finished{false};
     std::atomic<bool> reading{true};   // its frame is not in yet
     Clock::time_point since = Clock::now();
-    Progress progress;
+    ServerParts::Progress progress;
 };
 
 BetLinesServer::BetLinesServer(QObject *parent)

@@ -11,6 +11,7 @@
 #include "ProgramFolder.h"
 #include "TControlColunas.h"
 #include "TCriptografia.h"
+#include "WindowHelpers.h"
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -26,7 +27,6 @@ using namespace WorkbenchParts;
 
 namespace {
 
-const QString kOpenFilter = QStringLiteral("Texto (*.txt);;Criptografado (*.dat);;Todos (*)");
 const QString kSaveFilter = QStringLiteral("Texto (*.txt);;Criptografado (*.dat)");
 const QString kInternalFile = QStringLiteral("matrizlot.txt");
 
@@ -136,7 +136,7 @@ bool CheckWorkbench::askBetFileName(QString &fileName)
 {
     const bool own = memberOf(m_game->codeValue())->ownOpenDialog;
     const QString folder = own && !m_openFolder.isEmpty() ? m_openFolder : ProgramFolder::path();
-    m_openFile = Dialogs::openFileName(QStringLiteral("Escolher arquivo com jogos"), folder, kOpenFilter);
+    m_openFile = Dialogs::openFileName(QStringLiteral("Escolher arquivo com jogos"), folder, WindowHelpers::BetFileOpenFilter);
     if (own && !m_openFile.isEmpty())
         m_openFolder = QFileInfo(m_openFile).absolutePath();
     fileName = m_openFile;

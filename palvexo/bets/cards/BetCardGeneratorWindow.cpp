@@ -13,6 +13,7 @@
 #include "Services.h"
 #include "TDM.h"
 #include "ToolWindows.h"
+#include "Utf8.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,11 +31,6 @@
 #include <utility>
 
 namespace {
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
 
 const QColor PickedOdd(255, 0, 0);
 const QColor PickedEven(0, 0, 255);

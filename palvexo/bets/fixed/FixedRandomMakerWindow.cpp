@@ -10,6 +10,7 @@
 #include "OutsideAddresses.h"
 #include "PrintSetupHost.h"
 #include "ToolWindows.h"
+#include "Utf8.h"
 
 #include <QDir>
 #include <QEvent>
@@ -29,11 +30,6 @@ namespace {
 
 using Preset = FixedRandomBetMaker::Preset;
 using Outcome = FixedRandomBetMaker::Outcome;
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
 
 // The whole text of a spin edit as an integer; a text that is none is an error with
 // the class library's wording, which the generation shows as it is.

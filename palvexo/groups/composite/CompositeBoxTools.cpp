@@ -14,6 +14,7 @@
 #include "LongLoop.h"
 #include "ProgramFolder.h"
 #include "ToolWindows.h"
+#include "Utf8.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -25,11 +26,6 @@
 #include <QTabWidget>
 
 namespace {
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
 
 // Above this many lines "Formar Jogos" shows its progress and "Parar".
 constexpr qint64 FormProgressFrom = 100000;

@@ -20,6 +20,7 @@
 #include "TFGerarNumJogos.h"
 #include "Tfrm_espelho_lotomania.h"
 #include "ToolWindows.h"
+#include "Utf8.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -40,11 +41,6 @@
 #include <algorithm>
 
 namespace {
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
 
 // The hover texts: control -> text, and the rows whose tip lands on another control.
 struct HelpRow {

@@ -20,6 +20,7 @@
 #include "TFGerarNumJogos.h"
 #include "Tfrm_espelho_lotomania.h"
 #include "ToolWindows.h"
+#include "Utf8.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -38,15 +39,6 @@
 #include <optional>
 #include <utility>
 #include <algorithm>
-
-namespace {
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-} // namespace
 
 // ------------------------------------------------------------------ games
 

@@ -15,6 +15,7 @@
 #include "Random.h"
 #include "Services.h"
 #include "TFDavuzideRiroro2.h"
+#include "Utf8.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -29,12 +30,6 @@
 namespace {
 
 const char *const LineCombinerProgram = "davuzideriroro2.exe";
-const QString Attention = QStringLiteral("A T E N Ç Ã O");
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
 
 } // namespace
 
@@ -480,7 +475,7 @@ void CompositeLinePage::SpeedButton54Click()
     BetListModel &source = m_host.box(m_setup.moveBox);
     const qint64 lines = qint64(left().count()) + source.count();
     if (lines > Groups::ListLimit::MaxLines) {
-        Dialogs::messageBox(Groups::ListLimit::tooLargeText(lines), Attention);
+        Dialogs::messageBox(Groups::ListLimit::tooLargeText(lines), Groups::AttentionCaption());
         return;
     }
     // An empty box moves nothing, and the list is sorted all the same.
@@ -548,7 +543,7 @@ bool CompositeLinePage::loadLeft(const QString &fileName)
         return false;
     }
     if (r.overLimit || qint64(read.wholeTextSize()) > Groups::ListLimit::MaxBytes) {
-        Dialogs::messageBox(Groups::ListLimit::tooLargeText(r.overLimit ? r.lines : read.count()), Attention);
+        Dialogs::messageBox(Groups::ListLimit::tooLargeText(r.overLimit ? r.lines : read.count()), Groups::AttentionCaption());
         return false;
     }
     left().setLines(std::move(read));
@@ -589,7 +584,7 @@ void CompositeLinePage::Button1Click()
     CompactLines read;
     const CompactLines::LinesReading r = read.readFile(name, Groups::ListLimit::MaxLines, Groups::ListLimit::MaxBytes);
     if (r.overLimit) {
-        Dialogs::messageBox(Groups::ListLimit::tooLargeText(r.lines), Attention);
+        Dialogs::messageBox(Groups::ListLimit::tooLargeText(r.lines), Groups::AttentionCaption());
         return;
     }
     if (!r.ok()) {
@@ -609,7 +604,7 @@ void CompositeLinePage::Button1Click()
     const qint64 lines = (keep ? left().count() : 0) + sorted.count();
     const qint64 bytes = (keep ? qint64(left().lines().wholeTextSize()) : 0) + qint64(sorted.wholeTextSize());
     if (lines > Groups::ListLimit::MaxLines || bytes > Groups::ListLimit::MaxBytes) {
-        Dialogs::messageBox(Groups::ListLimit::tooLargeText(lines), Attention);
+        Dialogs::messageBox(Groups::ListLimit::tooLargeText(lines), Groups::AttentionCaption());
         return;
     }
     if (keep)

@@ -16,6 +16,7 @@
 #include "RowSet.h"
 #include "TDM.h"
 #include "TFAnteriores.h"
+#include "Utf8.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -34,11 +35,6 @@
 #include <cstring>
 
 namespace {
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
 
 RowPickDialog *rowPickDialog(const char *className)
 {

@@ -7,6 +7,7 @@
 #include "CompositeBoxes.h"
 #include "DialogService.h"
 #include "LongLoop.h"
+#include "Utf8.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -32,11 +33,6 @@ struct CompositeCombiner::MatrixTools {
 };
 
 namespace {
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
 
 // Lines of 14 pixels, even rows $C0DCC0, odd rows the button face, the text at the
 // item's left and top.

@@ -15,6 +15,7 @@
 #include "TFrm_texto.h"
 #include "Tfrm_espelho_lotomania.h"
 #include "ToolWindows.h"
+#include "Utf8.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -27,11 +28,6 @@
 #include <map>
 
 namespace {
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
 
 const char *const CountDialogView = "TFGerarNumJogos";
 const char *const MirrorView = "Tfrm_espelho_lotomania";

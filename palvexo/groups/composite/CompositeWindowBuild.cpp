@@ -20,6 +20,7 @@
 #include "TFGerarNumJogos.h"
 #include "Tfrm_espelho_lotomania.h"
 #include "ToolWindows.h"
+#include "Utf8.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -63,11 +64,6 @@ public:
                                          QSize(qMax(s.width(), t.width()), s.height() + t.height()), this);
     }
 };
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
 
 } // namespace
 

@@ -141,4 +141,12 @@ QBoxLayout *BoxLayoutHolding(QLayout *root, QWidget *w)
     return nullptr;
 }
 
+QWidget *AddMemberPage(QTabWidget *tabs, const char *name, const char *caption)
+{
+    auto *w = new QWidget;
+    w->setObjectName(QLatin1String(name));
+    tabs->addTab(w, QString::fromUtf8(caption));
+    return w;
+}
+
 } // namespace Groups

@@ -10,6 +10,7 @@ class QAction;
 class QWidget;
 class QLabel;
 class QMenu;
+class QTabWidget;
 
 class QBoxLayout;
 class QLayout;
@@ -42,5 +43,8 @@ void DropGenericPresetPages(CompositeCombiner &w);
 // The box layout under root (searched through its inner layouts) that holds w directly,
 // or nullptr: members place their extra controls beside a control of the shared window.
 QBoxLayout *BoxLayoutHolding(QLayout *root, QWidget *w);
+
+// An empty page named name at the end of tabs, its tab captioned caption (UTF-8).
+QWidget *AddMemberPage(QTabWidget *tabs, const char *name, const char *caption);
 
 } // namespace Groups

@@ -18,6 +18,7 @@
 #include "RowPickDialog.h"
 #include "TDM.h"
 #include "TSorteio.h"
+#include "Utf8.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -42,11 +43,6 @@ std::array<int, 4> duplaSenaQuadra(int q)
 } // namespace Groups
 
 namespace {
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
 
 // What a loader does with one generate button: shown or hidden (or left), moved or not.
 struct GenerateButtonSet {

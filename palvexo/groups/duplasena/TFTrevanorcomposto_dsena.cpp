@@ -5,6 +5,7 @@
 #include "MemberPadParts.h"
 #include "NumberPad.h"
 #include "ToolWindows.h"
+#include "Utf8.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -114,28 +115,11 @@ const CompositeConfig &duplaSenaConfig()
 
 } // namespace Groups
 
-namespace {
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-QWidget *addPage(QTabWidget *tabs, const char *name, const char *caption)
-{
-    auto *w = new QWidget;
-    w->setObjectName(QLatin1String(name));
-    tabs->addTab(w, utf8(caption));
-    return w;
-}
-
-} // namespace
-
 TFTrevanorcomposto_dsena::TFTrevanorcomposto_dsena(QWidget *owner)
     : CompositeCombiner(Groups::duplaSenaConfig(), owner)
 {
-    TabFiltros = addPage(PageControl1, "TabFiltros", "Filtros");
-    TabSheet4 = addPage(PageControl1, "TabSheet4", "combinar e concatenar");
+    TabFiltros = Groups::AddMemberPage(PageControl1, "TabFiltros", "Filtros");
+    TabSheet4 = Groups::AddMemberPage(PageControl1, "TabSheet4", "combinar e concatenar");
     // The preset pages of this game come later: none of the generic ones.
     Groups::DropGenericPresetPages(*this);
     tabsemiprontos = nullptr;

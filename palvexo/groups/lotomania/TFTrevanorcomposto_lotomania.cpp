@@ -38,14 +38,6 @@ const PageRow presetPages[] = {
     {"TabSheet19", "Completar e Ganhar"},
 };
 
-QWidget *addPage(QTabWidget *tabs, const char *name, const char *caption)
-{
-    auto *w = new QWidget;
-    w->setObjectName(QLatin1String(name));
-    tabs->addTab(w, QString::fromUtf8(caption));
-    return w;
-}
-
 } // namespace
 
 TFTrevanorcomposto_lotomania::TFTrevanorcomposto_lotomania(QWidget *owner)
@@ -67,7 +59,7 @@ TFTrevanorcomposto_lotomania::TFTrevanorcomposto_lotomania(QWidget *owner)
 
 void TFTrevanorcomposto_lotomania::buildPages()
 {
-    TabFiltros = addPage(PageControl1, "TabFiltros", "Filtros");
+    TabFiltros = Groups::AddMemberPage(PageControl1, "TabFiltros", "Filtros");
     // The generic preset pages belong to Lotofácil: this game has its own.
     while (PageControl2->count() > 0) {
         QWidget *w = PageControl2->widget(0);
@@ -75,7 +67,7 @@ void TFTrevanorcomposto_lotomania::buildPages()
         w->deleteLater();
     }
     for (const PageRow &row : presetPages)
-        addPage(PageControl2, row.name, row.caption);
+        Groups::AddMemberPage(PageControl2, row.name, row.caption);
     TabSheet1 = page(QStringLiteral("TabSheet1"));
     tabsemiprontos = TabSheet1;   // the page shown first
 }

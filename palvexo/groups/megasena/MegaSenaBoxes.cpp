@@ -8,6 +8,7 @@
 #include "LineFiles.h"
 #include "ProgramFolder.h"
 #include "TFTrevanorcomposto_msena.h"
+#include "Utf8.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -20,11 +21,6 @@
 #include <functional>
 
 namespace {
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
 
 // Whitespace pieces of a line.
 QList<QByteArrayView> pieces(QByteArrayView line)

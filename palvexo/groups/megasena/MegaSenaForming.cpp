@@ -7,18 +7,10 @@
 #include "DialogService.h"
 #include "GameFilterPanel.h"
 #include "TFTrevanorcomposto_msena.h"
+#include "Utf8.h"
 
 #include <QBoxLayout>
 #include <QMenu>
-
-namespace {
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-} // namespace
 
 void TFTrevanorcomposto_msena::buildFormingTools()
 {

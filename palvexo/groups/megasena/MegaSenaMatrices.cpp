@@ -8,16 +8,12 @@
 #include "Random.h"
 #include "RowPickDialog.h"
 #include "TFTrevanorcomposto_msena.h"
+#include "Utf8.h"
 
 #include <QGridLayout>
 #include <QLabel>
 
 namespace {
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
 
 const char *const emptyBox = "Você tem que gerar algum ou alguns jogos para abrir a conferência";
 

@@ -482,11 +482,6 @@ TFTrevanorcomposto_msena::TFTrevanorcomposto_msena(QWidget *owner)
     resize(953, 578);
 }
 
-namespace {
-const QString Attention = QString::fromUtf8("A T E N Ç Ã O");
-
-} // namespace
-
 void TFTrevanorcomposto_msena::buildPadTools()
 {
     auto *tools = new QWidget(PanelContem);
@@ -678,11 +673,11 @@ void TFTrevanorcomposto_msena::btnSortearPedrasClick()
     const int q = spinQteSortPedras->value();
     if (freeCount < q) {
         Dialogs::messageBox(QString::fromUtf8("Nr de pedras disponíveis é insuficiente para sortear a quantidade solicitada."),
-                            Attention);
+                            Groups::AttentionCaption());
         return;
     }
     if (missing < q) {
-        Dialogs::messageBox(QStringLiteral("Nr de pedras que faltam é menor que a quantidade solicitada"), Attention);
+        Dialogs::messageBox(QStringLiteral("Nr de pedras que faltam é menor que a quantidade solicitada"), Groups::AttentionCaption());
         return;
     }
     if (q == 0)

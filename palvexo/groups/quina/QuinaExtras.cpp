@@ -5,17 +5,13 @@
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "OutsideAddresses.h"
+#include "Utf8.h"
 
 #include <QBoxLayout>
 #include <QStyle>
 #include <climits>
 
 namespace {
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
 
 // conf.ini [ENDERECOS]: the tutorial page of the "Semi Prontos" strategies.
 const char *const SemiProntosVideoKey = "VideoSemiProntosQuina";

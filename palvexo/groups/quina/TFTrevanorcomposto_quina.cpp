@@ -16,6 +16,7 @@
 #include "TFAnteriores.h"
 #include "TSorteio.h"
 #include "ToolWindows.h"
+#include "Utf8.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -141,12 +142,7 @@ std::array<int, 4> quinaQuadra(int q)
 
 namespace {
 
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-QWidget *addPage(QTabWidget *tabs, const char *name, const char *caption, bool tabShown = true)
+QWidget *addQuinaPage(QTabWidget *tabs, const char *name, const char *caption, bool tabShown = true)
 {
     auto *w = new QWidget;
     w->setObjectName(QLatin1String(name));
@@ -187,15 +183,15 @@ TFTrevanorcomposto_quina::TFTrevanorcomposto_quina(QWidget *owner)
 
 void TFTrevanorcomposto_quina::buildPages()
 {
-    TabFiltros = addPage(PageControl1, "TabFiltros", "Filtros");
+    TabFiltros = addQuinaPage(PageControl1, "TabFiltros", "Filtros");
     // Present but its tab hidden, and nothing shows it: "Combinar e Concatenar " of the
     // Configurações page builds into its left list all the same.
-    combinar = addPage(PageControl1, "combinar", "Combinar e Concatenar", false);
+    combinar = addQuinaPage(PageControl1, "combinar", "Combinar e Concatenar", false);
     // The generic preset pages belong to Lotofácil: this game has its own.
     Groups::DropGenericPresetPages(*this);
-    TabSheet1 = addPage(PageControl2, "TabSheet1", "Semi Prontos");
-    TabSheet2 = addPage(PageControl2, "TabSheet2", "Ganhar Sempre");
-    TabSheet3 = addPage(PageControl2, "TabSheet3", "TabSheet3");
+    TabSheet1 = addQuinaPage(PageControl2, "TabSheet1", "Semi Prontos");
+    TabSheet2 = addQuinaPage(PageControl2, "TabSheet2", "Ganhar Sempre");
+    TabSheet3 = addQuinaPage(PageControl2, "TabSheet3", "TabSheet3");
     tabsemiprontos = TabSheet3;   // the page shown first
 }
 

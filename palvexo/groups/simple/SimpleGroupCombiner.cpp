@@ -13,6 +13,7 @@
 #include "TDM.h"
 #include "TDM_Lotomania.h"
 #include "ToolWindows.h"
+#include "Utf8.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -20,11 +21,6 @@
 #include <QTabWidget>
 
 namespace {
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
 
 QSqlDatabase mainConnection()
 {

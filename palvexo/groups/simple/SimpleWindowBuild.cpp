@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "GameFilterPanel.h"
 #include "NumberPad.h"
+#include "Utf8.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,15 +16,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-} // namespace
 
 Controls::SpeedButton *SimpleGroupCombiner::command(const QString &name, const QString &caption, QWidget *parent,
                                                     void (SimpleGroupCombiner::*handler)())

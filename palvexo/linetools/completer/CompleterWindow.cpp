@@ -9,6 +9,7 @@
 #include "Random.h"
 #include "Tfrm_retirar_pedras.h"
 #include "ToolWindows.h"
+#include "Utf8.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -24,11 +25,6 @@
 #include <set>
 
 namespace {
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
 
 const QString SaveFilter = QStringLiteral("txt|*.txt|apo|*.apo");
 

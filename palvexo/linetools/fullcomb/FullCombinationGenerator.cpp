@@ -11,6 +11,7 @@
 #include "OutsideAddresses.h"
 #include "ProgramFolder.h"
 #include "ToolWindows.h"
+#include "Utf8.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -28,11 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
 
 const QColor Navy(0, 0, 128);
 const QColor Teal(0, 128, 128);

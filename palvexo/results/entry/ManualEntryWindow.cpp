@@ -6,6 +6,7 @@
 #include "RowSet.h"
 #include "TDM.h"
 #include "ToolWindows.h"
+#include "Utf8.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -27,11 +28,6 @@ static const ToolWindowClass<Tfrm_result_manual_dplsena> registerDuplaSena;
 static const ToolWindowClass<Tfrm_result_manual_lotomania> registerLotomania;
 
 namespace {
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
 
 TDM &dataModule()
 {

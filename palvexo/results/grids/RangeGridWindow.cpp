@@ -6,6 +6,7 @@
 #include "RowSet.h"
 #include "TDM.h"
 #include "ToolWindows.h"
+#include "Utf8.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -26,11 +27,6 @@ static const ToolWindowClass<Tfrm_DSena_amostragem> registerDuplaSena;
 static const ToolWindowClass<Tfrm_Lotomania> registerLotomania;
 
 namespace {
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
 
 QSqlDatabase mainConnection()
 {

@@ -37,15 +37,6 @@ namespace {
 
 const QString NotCounted = QStringLiteral("Você tem que gerar os jogos primeiro");
 
-void guarded(const std::function<void()> &work)
-{
-    try {
-        work();
-    } catch (...) {
-        reportUncaught(std::current_exception());
-    }
-}
-
 // The whole-number value of a range text, as the conversion box reports a bad one.
 std::optional<int> wholeNumber(const QString &text)
 {
@@ -211,8 +202,8 @@ FinderWindow::FinderWindow(const FinderGame &game, QWidget *owner)
     rg->addWidget(BtnSair, 3, 1);
     rg->addWidget(SpeedButton1, 4, 0);
     rg->addWidget(SpeedButton2, 4, 1);
-    SpeedButton1->onClick = [this] { guarded([this] { SpeedButton1Click(); }); };
-    SpeedButton2->onClick = [this] { guarded([this] { SpeedButton2Click(); }); };
+    SpeedButton1->onClick = [this] { runGuarded([this] { SpeedButton1Click(); }); };
+    SpeedButton2->onClick = [this] { runGuarded([this] { SpeedButton2Click(); }); };
     if (game.apagar) {
         auto *keep = new QLabel(QStringLiteral("Coloque aqui a quantidade  de  cartões para ficar em sua pesquisa, \n"
                                                "serão sempre os melhores resultados que ficarão>>>>>>>>>>>>>"));
@@ -225,7 +216,7 @@ FinderWindow::FinderWindow(const FinderGame &game, QWidget *owner)
         rg->addWidget(Apagar, 6, 1);
         auto *after = new QLabel(QStringLiteral("Após colocar a quantidade \nescolhida, clique em apagar"));
         rg->addWidget(after, 7, 0, 1, 2);
-        Apagar->onClick = [this] { guarded([this] { ApagarClick(); }); };
+        Apagar->onClick = [this] { runGuarded([this] { ApagarClick(); }); };
     }
     if (!game.videoKey.isEmpty()) {
         spb_videos = button(game.videoButton, QStringLiteral("▶"));
@@ -236,9 +227,9 @@ FinderWindow::FinderWindow(const FinderGame &game, QWidget *owner)
         rg->addWidget(videoLabel, 8, 1);
     }
     top->addWidget(range);
-    BtnGerar->onClick = [this] { guarded([this] { BtnGerarClick(); }); };
+    BtnGerar->onClick = [this] { runGuarded([this] { BtnGerarClick(); }); };
     BtnCancel->onClick = [this] { BtnCancelClick(); };
-    BtnSimplificar->onClick = [this] { guarded([this] { BtnSimplificarClick(); }); };
+    BtnSimplificar->onClick = [this] { runGuarded([this] { BtnSimplificarClick(); }); };
     BtnSair->onClick = [this] { BtnSairClick(); };
 
     auto *grids = new QHBoxLayout();
@@ -345,7 +336,7 @@ FinderWindow::FinderWindow(const FinderGame &game, QWidget *owner)
             connect(enter, &QShortcut::activated, this, [this] { BtnGerar->Click(); });
         }
     autorelevoClick();
-    guarded([this] { FormCreate(); });
+    runGuarded([this] { FormCreate(); });
 }
 
 FinderWindow::~FinderWindow() = default;

@@ -33,21 +33,10 @@
 
 namespace {
 
-const QColor Teal(0, 128, 128);
 const QColor Aqua(0, 255, 255);
 const QColor Red(255, 0, 0);
-const QString RangeMessage = QStringLiteral("escolha um concurso no Inicial e um maior no Final");
 const QSize CellSize(26, 22);
 constexpr int CellStep = 30;
-
-void guarded(const std::function<void()> &work)
-{
-    try {
-        work();
-    } catch (...) {
-        reportUncaught(std::current_exception());
-    }
-}
 
 QColor windowColour()
 {
@@ -72,7 +61,7 @@ NumberStatisticsWindow::NumberStatisticsWindow(const NumberGame &game, QWidget *
     setWindowTitle(game.caption);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Teal);
+    pal.setColor(QPalette::Window, NumberWindowParts::Teal);
     setPalette(pal);
 
     auto *content = new QWidget();
@@ -96,13 +85,13 @@ NumberStatisticsWindow::NumberStatisticsWindow(const NumberGame &game, QWidget *
         QAbstractButton *print;
         if (game.printName == QLatin1String("BitBtn3")) {
             auto *b = button(game.printName, game.printCaption);
-            b->onClick = [this] { guarded([this] { printClick(); }); };
+            b->onClick = [this] { runGuarded([this] { printClick(); }); };
             print = b;
         } else {
             auto *b = new Controls::SpeedButton(game.printCaption);
             b->setObjectName(game.printName);
             b->setMinimumHeight(28);
-            b->onClick = [this] { guarded([this] { printClick(); }); };
+            b->onClick = [this] { runGuarded([this] { printClick(); }); };
             print = b;
         }
         print->setVisible(!game.printHidden);
@@ -122,8 +111,8 @@ NumberStatisticsWindow::NumberStatisticsWindow(const NumberGame &game, QWidget *
     bar->addWidget(ProgressBar4, 1);
     bar->addStretch();
     main->addLayout(bar);
-    BitBtn1->onClick = [this] { guarded([this] { BitBtn1Click(); }); };
-    BitBtn2->onClick = [this] { guarded([this] { Atualiza(); }); };
+    BitBtn1->onClick = [this] { runGuarded([this] { BitBtn1Click(); }); };
+    BitBtn2->onClick = [this] { runGuarded([this] { Atualiza(); }); };
 
     // Last-contest text.
     lastContestText = new QLabel();
@@ -201,7 +190,7 @@ NumberStatisticsWindow::NumberStatisticsWindow(const NumberGame &game, QWidget *
     if (!game.rangeButton.isEmpty()) {
         rangeButton = new Controls::SpeedButton(QStringLiteral("Estatísticas Avançadas"));
         rangeButton->setObjectName(game.rangeButton);
-        rangeButton->onClick = [this] { guarded([this] { rangeClick(); }); };
+        rangeButton->onClick = [this] { runGuarded([this] { rangeClick(); }); };
         side->addWidget(rangeButton);
         auto *grid = new QGridLayout();
         grid->addWidget(new QLabel(QStringLiteral("Inicial")), 0, 0);
@@ -231,7 +220,7 @@ NumberStatisticsWindow::NumberStatisticsWindow(const NumberGame &game, QWidget *
                                  QStringLiteral("Último Registro")};
         for (int b = 0; b < 4; ++b)
             DBNavigator1->button(DrawNavigator::Button(b))->setToolTip(hints[b]);
-        DBNavigator1->onClick = [this](DrawNavigator::Button) { guarded([this] { DBNavigator1Click(); }); };
+        DBNavigator1->onClick = [this](DrawNavigator::Button) { runGuarded([this] { DBNavigator1Click(); }); };
         side->addWidget(DBNavigator1);
         buildCards(nullptr);
         side->addWidget(PageControl2);
@@ -265,7 +254,7 @@ NumberStatisticsWindow::NumberStatisticsWindow(const NumberGame &game, QWidget *
         ListView1->setToolTip(QStringLiteral("Clicando duas vêzes sobre a\r\nlinha do número,você saberá\r\nquantas vêzes "
                                              "o mesmo já\r\nsaiu com todos os outros."));
     }
-    connect(ListView1, &SortedListView::listDoubleClicked, this, [this] { guarded([this] { ListView1DblClick(); }); });
+    connect(ListView1, &SortedListView::listDoubleClicked, this, [this] { runGuarded([this] { ListView1DblClick(); }); });
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -423,7 +412,7 @@ void NumberStatisticsWindow::showEvent(QShowEvent *e)
     if (m_shown || e->spontaneous())
         return;
     m_shown = true;
-    guarded([this] { FormShow(); });
+    runGuarded([this] { FormShow(); });
     // The first activation in the main window's area runs the full run once.
     QMdiArea *area = Frm_texto ? Frm_texto->mdiArea() : nullptr;
     if (area) {
@@ -443,7 +432,7 @@ void NumberStatisticsWindow::FormActivate()
     if (ActivatedOnce)
         return;
     ActivatedOnce = true;
-    guarded([this] { Atualiza(); });
+    runGuarded([this] { Atualiza(); });
 }
 
 void NumberStatisticsWindow::closeEvent(QCloseEvent *e)
@@ -512,7 +501,7 @@ void NumberStatisticsWindow::rangeClick()
         return;
     const std::optional<int> i = rangeEntry(ComboBox1), f = rangeEntry(ComboBox2);
     if (!i || !f || *f <= *i) {
-        Dialogs::showMessage(RangeMessage);
+        Dialogs::showMessage(NumberWindowParts::RangeMessage);
         return;
     }
     run(ContestRange{*i, *f});
@@ -658,7 +647,7 @@ void NumberStatisticsWindow::printClick()
 }
 
 namespace {
-const ToolWindowClass<TfrmLotofacilEstatisticas> registerLotofacil;
-const ToolWindowClass<TfrmMegaSenaEstatisticas> registerMegaSena;
-const ToolWindowClass<TfrmLotomaniaEstatisticas> registerLotomania;
+const ToolWindowClass<TfrmLotofacilEstatisticas> registerTfrmLotofacilEstatisticas;
+const ToolWindowClass<TfrmMegaSenaEstatisticas> registerTfrmMegaSenaEstatisticas;
+const ToolWindowClass<TfrmLotomaniaEstatisticas> registerTfrmLotomaniaEstatisticas;
 }

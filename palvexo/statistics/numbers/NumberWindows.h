@@ -19,6 +19,12 @@ class RowSet;
 class SortedListView;
 class StatBarChart;
 
+// What the pairing and the statistics windows show alike.
+namespace NumberWindowParts {
+inline const QColor Teal(0, 128, 128);
+inline const QString RangeMessage = QStringLiteral("escolha um concurso no Inicial e um maior no Final");
+} // namespace NumberWindowParts
+
 // ---------------------------------------------------------------------------------
 // Pairing windows: for one chosen number, how many draws had each other number with it.
 

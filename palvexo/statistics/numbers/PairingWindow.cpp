@@ -17,18 +17,7 @@
 
 namespace {
 
-const QColor Teal(0, 128, 128);
-const QString RangeMessage = QStringLiteral("escolha um concurso no Inicial e um maior no Final");
 const QString Processing = QStringLiteral("Processando...");
-
-void guarded(const std::function<void()> &work)
-{
-    try {
-        work();
-    } catch (...) {
-        reportUncaught(std::current_exception());
-    }
-}
 
 // The entry whose text the box shows, or -1 (typed text that is no entry).
 int entryOf(const QComboBox *box)
@@ -51,7 +40,7 @@ PairingWindow::PairingWindow(const PairingGame &game, QWidget *owner)
     setWindowTitle(game.caption);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Teal);
+    pal.setColor(QPalette::Window, NumberWindowParts::Teal);
     setPalette(pal);
 
     auto *content = new QWidget();
@@ -116,7 +105,7 @@ PairingWindow::PairingWindow(const PairingGame &game, QWidget *owner)
     if (game.print) {
         BitBtn1 = button(QStringLiteral("BitBtn1"), QStringLiteral("ÍMPRIMIR"));
         buttons->addWidget(BitBtn1);
-        BitBtn1->onClick = [this] { guarded([this] { BitBtn1Click(); }); };
+        BitBtn1->onClick = [this] { runGuarded([this] { BitBtn1Click(); }); };
     }
     v->addLayout(buttons);
     BitBtn2->onClick = [this] { BitBtn2Click(); };
@@ -139,11 +128,11 @@ PairingWindow::PairingWindow(const PairingGame &game, QWidget *owner)
         ComboBox3->setMinimumWidth(64);
         range->addWidget(ComboBox3);
         v->addLayout(range);
-        SpeedButton1->onClick = [this] { guarded([this] { SpeedButton1Click(); }); };
+        SpeedButton1->onClick = [this] { runGuarded([this] { SpeedButton1Click(); }); };
     }
 
     // Only the player's pick counts; a pick by code runs nothing.
-    connect(ComboBox1, &QComboBox::activated, this, [this] { guarded([this] { ComboBox1Change(); }); });
+    connect(ComboBox1, &QComboBox::activated, this, [this] { runGuarded([this] { ComboBox1Change(); }); });
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -179,7 +168,7 @@ void PairingWindow::showEvent(QShowEvent *e)
     if (m_shown || e->spontaneous())
         return;
     m_shown = true;
-    guarded([this] { FormShow(); });
+    runGuarded([this] { FormShow(); });
 }
 
 void PairingWindow::FormShow()
@@ -284,7 +273,7 @@ void PairingWindow::SpeedButton1Click()
         return;
     const int i = entryOf(ComboBox2), j = entryOf(ComboBox3);
     if (i < 0 || j < 0 || i >= j) {
-        Dialogs::showMessage(RangeMessage);
+        Dialogs::showMessage(NumberWindowParts::RangeMessage);
         return;
     }
     Atualiza2();
@@ -354,7 +343,7 @@ void PairingWindow::pickAndCount(int number)
 }
 
 namespace {
-const ToolWindowClass<TfrmGeralLotofacil> registerLotofacil;
-const ToolWindowClass<TfrmGeralMegaSenaPP> registerMegaSena;
-const ToolWindowClass<TfrmGeralLotomania> registerLotomania;
+const ToolWindowClass<TfrmGeralLotofacil> registerTfrmGeralLotofacil;
+const ToolWindowClass<TfrmGeralMegaSenaPP> registerTfrmGeralMegaSenaPP;
+const ToolWindowClass<TfrmGeralLotomania> registerTfrmGeralLotomania;
 }

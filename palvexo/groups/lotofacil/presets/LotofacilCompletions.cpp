@@ -5,15 +5,11 @@
 #include "BuildEngine.h"
 #include "CompositeCombiner.h"
 #include "DialogService.h"
+#include "Utf8.h"
 
 namespace Groups {
 
 namespace {
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
 
 bool is(const char *name, const char *other)
 {

@@ -5,6 +5,7 @@
 #include "CompositeCombiner.h"
 #include "DialogService.h"
 #include "ProgramFolder.h"
+#include "Utf8.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -14,11 +15,6 @@ namespace Groups {
 
 namespace {
 
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
 QString joined(std::initializer_list<const char *> parts, const char *separator)
 {
     QStringList out;
@@ -26,8 +22,6 @@ QString joined(std::initializer_list<const char *> parts, const char *separator)
         out << utf8(p);
     return out.join(utf8(separator));
 }
-
-const char *const Attention = "A T E N Ç Ã O";
 
 } // namespace
 
@@ -216,7 +210,7 @@ void LotofacilPresets::MatrixRowRun(const MatrixRow &row)
                                      presetBinomial(row.numbers, 15));
     const double lines = double(w.box(2).count()) + double(passes) * double(w.matrices().count()) * double(keep);
     if (lines > double(Groups::ListLimit::MaxLines)) {
-        Dialogs::messageBox(Groups::ListLimit::tooLargeText(qint64(qMin(lines, 9e18))), utf8(Attention));
+        Dialogs::messageBox(Groups::ListLimit::tooLargeText(qint64(qMin(lines, 9e18))), AttentionCaption());
         return;
     }
     runGuarded(m_matrixRuns[size_t(&row - matrixRows().data())].page, matrixRun(row));
@@ -255,16 +249,16 @@ void LotofacilPresets::SpeedButton65Click()
     const int count = n.control<Controls::SpinEdit>(QStringLiteral("SpinEdit5"))->value();
     const int size = n.control<Controls::SpinEdit>(QStringLiteral("SpinEdit4"))->value();
     if (count < 1) {
-        Dialogs::messageBox(utf8("Coloque quantas matrizes quer criar (1 ou mais)."), utf8(Attention));
+        Dialogs::messageBox(utf8("Coloque quantas matrizes quer criar (1 ou mais)."), AttentionCaption());
         return;
     }
     if (size < 1 || size > 25) {
-        Dialogs::messageBox(utf8("Coloque de 1 a 25 dezenas por matriz."), utf8(Attention));
+        Dialogs::messageBox(utf8("Coloque de 1 a 25 dezenas por matriz."), AttentionCaption());
         return;
     }
     const qint64 lines = qint64(count) + (w.keepBox(1)->isChecked() ? w.box(1).count() : 0);
     if (lines > Groups::ListLimit::MaxLines) {
-        Dialogs::messageBox(Groups::ListLimit::tooLargeText(lines), utf8(Attention));
+        Dialogs::messageBox(Groups::ListLimit::tooLargeText(lines), AttentionCaption());
         return;
     }
     runGuarded(m_choice.page, m_choice.row);

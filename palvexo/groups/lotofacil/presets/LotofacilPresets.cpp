@@ -8,6 +8,7 @@
 #include "CellGrid.h"
 #include "DialogService.h"
 #include "ProgramFolder.h"
+#include "Utf8.h"
 
 #include <QEvent>
 #include <QSet>
@@ -21,11 +22,6 @@ namespace Groups {
 
 namespace {
 
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
 QString lines(std::initializer_list<const char *> parts)
 {
     QStringList out;
@@ -34,7 +30,6 @@ QString lines(std::initializer_list<const char *> parts)
     return out.join(QStringLiteral("\r\n"));
 }
 
-const char *const Attention = "A T E N Ç Ã O";
 constexpr int RowTop = 36, RowHeight = 20, Small = 18, SmallHeight = 17;
 
 // Box 4's cover: the caption-less button lies under box 4 and is reached only while the box
@@ -572,7 +567,7 @@ void LotofacilPresets::MinimumGamesMacro(const LfPresetRow &row)
     // Worked out before the first stage: a run that would overfill a box changes nothing.
     const qint64 lines = plannedLines(row);
     if (lines > Groups::ListLimit::MaxLines) {
-        Dialogs::messageBox(Groups::ListLimit::tooLargeText(lines), utf8(Attention));
+        Dialogs::messageBox(Groups::ListLimit::tooLargeText(lines), AttentionCaption());
         return;
     }
     runGuarded(runPage(row), runRow(row));

@@ -12,6 +12,7 @@
 #include "LotofacilPresets.h"
 #include "OutsideAddresses.h"
 #include "TFGerarNumJogos.h"
+#include "Utf8.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,13 +30,6 @@
 namespace Groups {
 
 namespace {
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-const char *const Attention = "A T E N Ç Ã O";
 
 const char *const MinimumHint = "Na caixa ao lado está o mínimo  para obter pontuações, se quer \r\n"
                                 "criar mais jogos do que esta estipulado, é so acrescentar o que\r\n"
@@ -285,7 +279,7 @@ void LotofacilReadyPages::MatrixSizeRun(const MatrixSize &s)
     const qint64 lines = plannedLines(s);
     const qint64 room = qMax<qint64>(0, ListLimit::MaxLines - w.box(2).count());
     if (lines > room) {
-        Dialogs::messageBox(ListLimit::tooManyText(lines, room), utf8(Attention));
+        Dialogs::messageBox(ListLimit::tooManyText(lines, room), AttentionCaption());
         return;
     }
     m_runs->runGuarded(palvex(), rowOf(s));

@@ -4,6 +4,7 @@
 #include "BetListModel.h"
 #include "MegaSenaTokens.h"
 #include "TFTrevanorcomposto_msena.h"
+#include "Utf8.h"
 
 #include <QLabel>
 
@@ -15,11 +16,6 @@ using Groups::PresetRow;
 using Groups::PresetSetUp;
 
 namespace {
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
 
 const char *const anchor = "RadioButton18";
 

@@ -10,12 +10,8 @@ using namespace Kit;
 
 namespace {
 
-const char *const videoHint = "Veja o Vídeo sobre esta combinação";
-const char *const hint20 = "Acertando 6  dentro das 20 jogadas, terá lucro";
 const char *const repeatBelow = "Coloque abaixo  quantas vezes quer\n repetir a combinação escolhida";
 const char *const repeatBeside = "Coloque ao lado quantas vezes quer\n repetir a combinação escolhida";
-
-Stages videoAt(const char *video) { return {move(video, 628, 32, 40, 40), show(video)}; }
 
 // A prepare radio that leaves the pad empty: its macros mark the numbers themselves.
 PresetSetUp prepareWithoutPad(int f, int p, int g, int d, Stages shows)

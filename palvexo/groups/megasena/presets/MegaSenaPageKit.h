@@ -4,6 +4,7 @@
 #include "MegaSenaPresets.h"
 #include "MegaSenaTokens.h"
 #include "TFTrevanorcomposto_msena.h"
+#include "Utf8.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -20,9 +21,14 @@ using Groups::PresetRow;
 using Groups::PresetSetUp;
 using Busy = Groups::PresetRow::Busy;
 
-inline QString utf8(const char *s)
+// Hints and a video button's step that several tabs share.
+inline constexpr const char *hint15 = "Acertando 6  dentro das 15 jogadas, terá lucro";
+inline constexpr const char *hint20 = "Acertando 6  dentro das 20 jogadas, terá lucro";
+inline constexpr const char *videoHint = "Veja o Vídeo sobre esta combinação";
+
+inline Stages videoAt(const char *video)
 {
-    return QString::fromUtf8(s);
+    return {move(video, 628, 32, 40, 40), show(video)};
 }
 
 // A prepare radio: the pad emptied; checked: the dialog's switch (on when the row's run

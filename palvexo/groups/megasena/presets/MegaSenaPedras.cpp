@@ -16,9 +16,7 @@ using namespace Kit;
 
 namespace {
 
-const char *const hint20 = "Acertando 6  dentro das 20 jogadas, terá lucro";
 const char *const hint24 = "Acertando 6  dentro das 24 jogadas, terá lucro";
-const char *const hint15 = "Acertando 6  dentro das 15 jogadas, terá lucro";
 const char *const repeatTwoLines = "Coloque ao lado quantas vezes quer\n repetir a combinação escolhida";
 
 // ------------------------------------------------------------------ 20 Pedras

@@ -10,11 +10,6 @@ using namespace Kit;
 
 namespace {
 
-const char *const hint15 = "Acertando 6  dentro das 15 jogadas, terá lucro";
-const char *const videoHint = "Veja o Vídeo sobre esta combinação";
-
-Stages videoAt(const char *video) { return {move(video, 628, 32, 40, 40), show(video)}; }
-
 // The steps after the repetitions of "60 Jogos" and the rows written "as SpeedButton46".
 Stages after46()
 {

@@ -8,6 +8,7 @@
 #include "OutsideAddresses.h"
 #include "PageControl.h"
 #include "TFTrevanorcomposto_msena.h"
+#include "Utf8.h"
 
 #include <QLabel>
 #include <QSet>
@@ -26,11 +27,6 @@ using Stages = std::vector<PresetStage>;
 using namespace Tokens;
 
 namespace {
-
-QString utf8(const char *s)
-{
-    return QString::fromUtf8(s);
-}
 
 // ------------------------------------------------------------------ Retirar Pedras
 
