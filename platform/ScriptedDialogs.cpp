@@ -10,6 +10,27 @@ ScriptedDialogs &ScriptedDialogs::installNew()
     return ref;
 }
 
+void ScriptedDialogs::answer(Dialogs::Button b)
+{
+    m_answers.append({b, {}, b != Dialogs::Cancel, {}});
+}
+
+void ScriptedDialogs::answerText(const QString &text, bool accepted)
+{
+    m_answers.append({accepted ? Dialogs::Ok : Dialogs::Cancel, text, accepted, {}});
+}
+
+void ScriptedDialogs::answerFile(const QString &name, const QString &filter)
+{
+    m_answers.append({Dialogs::Ok, name, true, filter});
+}
+
+void ScriptedDialogs::clear()
+{
+    m_shown.clear();
+    m_answers.clear();
+}
+
 QStringList ScriptedDialogs::texts() const
 {
     QStringList out;
@@ -29,12 +50,10 @@ Dialogs::Answer ScriptedDialogs::show(const Dialogs::Shown &dialog, Dialogs::Ico
     // Acknowledge-only boxes never take a queued answer meant for a later question.
     if (ackOnly && m_autoAck)
         return {Dialogs::Ok, {}, true, {}};
-    if (m_answers.empty()) {
+    if (m_answers.isEmpty()) {
         std::fprintf(stderr, "FAIL! unscripted dialog \"%s\": %s\n", qPrintable(dialog.caption), qPrintable(dialog.text));
         std::fflush(stderr);
         std::_Exit(3);
     }
-    Dialogs::Answer a = m_answers.front();
-    m_answers.pop_front();
-    return a;
+    return m_answers.takeFirst();
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include "DialogService.h"
 #include <QList>
-#include <deque>
 #include <functional>
 
 // A dialog service for tests: answers come from a queue, and every dialog shown
@@ -11,22 +10,16 @@ class ScriptedDialogs : public Dialogs::Service {
 public:
     static ScriptedDialogs &installNew();   // installs a fresh one and returns it
 
-    void answer(Dialogs::Button b) { m_answers.push_back({b, {}, b != Dialogs::Cancel, {}}); }
-    void answerText(const QString &text, bool accepted = true)
-    {
-        m_answers.push_back({accepted ? Dialogs::Ok : Dialogs::Cancel, text, accepted, {}});
-    }
+    void answer(Dialogs::Button b);
+    void answerText(const QString &text, bool accepted = true);
     // A file dialog closed on name with filter chosen.
-    void answerFile(const QString &name, const QString &filter)
-    {
-        m_answers.push_back({Dialogs::Ok, name, true, filter});
-    }
+    void answerFile(const QString &name, const QString &filter);
     // Plain messages and error boxes need no scripted answer unless this is off.
     void setAutoAcknowledge(bool on) { m_autoAck = on; }
 
     const QList<Dialogs::Shown> &shown() const { return m_shown; }
     QStringList texts() const;
-    void clear() { m_shown.clear(); m_answers.clear(); }
+    void clear();
     int pendingAnswers() const { return int(m_answers.size()); }
 
     Dialogs::Answer show(const Dialogs::Shown &dialog, Dialogs::Icon icon, const QString &defaultText) override;
@@ -36,6 +29,6 @@ public:
 
 private:
     QList<Dialogs::Shown> m_shown;
-    std::deque<Dialogs::Answer> m_answers;
+    QList<Dialogs::Answer> m_answers;   // in order; queued and taken only in the .cpp, so tests compile no queue code
     bool m_autoAck = true;
 };
