@@ -123,11 +123,14 @@ QString nativeName(const QString &fileName)
     return QDir::toNativeSeparators(fileName);
 }
 
-// Calls f(start, length) for each line of base[from, to) split at CR, LF or CR LF (a
-// break at the very end adds no empty line). The next CR and the next LF are looked up
-// only once each is passed, so a text with one kind of break is read in one sweep.
+// Calls f(start, length, next) for each line of base[from, to) split at CR, LF or CR LF,
+// next being where the line after it starts (a break at the very end adds no empty
+// line); f returns false to stop before that line is taken. Returns where the walk
+// stopped: to, or the start of the line f refused. The next CR and the next LF are
+// looked up only once each is passed, so a text with one kind of break is read in one
+// sweep.
 template <class F>
-void forEachLineOf(const char *base, qsizetype from, qsizetype to, F f)
+qsizetype forEachLineOf(const char *base, qsizetype from, qsizetype to, F f)
 {
     auto find = [&](qsizetype p, char c) -> qsizetype {
         if (p >= to)
@@ -144,14 +147,14 @@ void forEachLineOf(const char *base, qsizetype from, qsizetype to, F f)
         if (nextLF < p)
             nextLF = find(p, '\n');
         const qsizetype end = std::min(nextCR, nextLF);
-        f(p, end - p);
-        if (end >= to)
-            return;
-        qsizetype next = end + 1;
-        if (base[end] == '\r' && next < to && base[next] == '\n')
+        qsizetype next = end >= to ? to : end + 1;
+        if (end < to && base[end] == '\r' && next < to && base[next] == '\n')
             ++next;
+        if (!f(p, end - p, next))
+            return p;
         p = next;
     }
+    return p;
 }
 
 } // namespace
@@ -590,10 +593,11 @@ bool CompactLines::splitClosingUp()
     std::vector<Piece> pieces(static_cast<size_t>(count));
     ParallelRanges::run(count, [&](int p) {
         Piece &piece = pieces[size_t(p)];
-        forEachLineOf(data, bounds[size_t(p)], bounds[size_t(p) + 1], [&](qsizetype, qsizetype length) {
+        forEachLineOf(data, bounds[size_t(p)], bounds[size_t(p) + 1], [&](qsizetype, qsizetype length, qsizetype) {
             ++piece.lines;
             piece.bytes += length;
             piece.longLine = piece.longLine || quint64(length) >= LongLength;
+            return true;
         });
     });
     qsizetype lines = 0, bytes = 0;
@@ -611,11 +615,12 @@ bool CompactLines::splitClosingUp()
         const Piece &piece = pieces[size_t(p)];
         quint64 *e = m_entries.data() + piece.firstLine;
         qsizetype at = bounds[size_t(p)];
-        forEachLineOf(data, bounds[size_t(p)], bounds[size_t(p) + 1], [&](qsizetype start, qsizetype length) {
+        forEachLineOf(data, bounds[size_t(p)], bounds[size_t(p) + 1], [&](qsizetype start, qsizetype length, qsizetype) {
             if (start != at && length > 0)
                 std::memmove(data + at, data + start, size_t(length));
             *e++ = quint64(piece.to + (at - bounds[size_t(p)])) | (quint64(length) << LengthShift);
             at += length;
+            return true;
         });
     });
     for (int p = 1; p < count; ++p)
@@ -636,36 +641,15 @@ void CompactLines::splitInto(qsizetype from, qsizetype to)
 qsizetype CompactLines::splitLines(qsizetype from, qsizetype to, bool atEnd)
 {
     const char *base = m_arena.constData();
-    // The next CR and the next LF are looked up only once each is passed, so a file
-    // with only one kind of break is still read in one sweep.
-    auto find = [&](qsizetype p, char c) -> qsizetype {
-        if (p >= to)
-            return to;
-        const void *hit = std::memchr(base + p, c, size_t(to - p));
-        return hit ? static_cast<const char *>(hit) - base : to;
-    };
-    qsizetype nextCR = find(from, '\r');
-    qsizetype nextLF = find(from, '\n');
-    qsizetype p = from;
-    while (p < to) {
-        if (nextCR < p)
-            nextCR = find(p, '\r');
-        if (nextLF < p)
-            nextLF = find(p, '\n');
-        const qsizetype end = std::min(nextCR, nextLF);
+    return forEachLineOf(base, from, to, [&](qsizetype start, qsizetype length, qsizetype next) {
+        const qsizetype end = start + length;
         // With more text to come, a line whose break is not all here yet waits.
         if (!atEnd && (end >= to || (end == to - 1 && base[end] == '\r')))
-            return p;
-        m_entries.push_back(makeEntry(p, end - p));
-        if (end >= to)
-            return to;
-        qsizetype next = end + 1;
-        if (base[end] == '\r' && next < to && base[next] == '\n')
-            ++next;
+            return false;
+        m_entries.push_back(makeEntry(start, length));
         m_garbage += next - end;
-        p = next;
-    }
-    return p;
+        return true;
+    });
 }
 
 qsizetype CompactLines::wholeTextSize() const
