@@ -73,41 +73,7 @@ void WorkerGang::work()
 
 void WorkerGang::run(int parts, const std::function<void(int part)> &job)
 {
-    if (parts <= 0)
-        return;
-    if (m_threads.empty() || parts == 1) {
-        for (int p = 0; p < parts; ++p)
-            job(p);
-        return;
-    }
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_job = &job;
-    m_parts = parts;
-    m_next = 0;
-    m_finished = 0;
-    m_failure = nullptr;
-    ++m_generation;
-    lock.unlock();
-    m_wake.notify_all();
-    lock.lock();
-    int part;
-    while (takePart(&part)) {
-        lock.unlock();
-        std::exception_ptr failure;
-        try {
-            job(part);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        lock.lock();
-        finishPart(failure);
-    }
-    m_done.wait(lock, [&] { return m_finished == m_parts; });
-    m_job = nullptr;
-    std::exception_ptr failure = std::exchange(m_failure, nullptr);
-    lock.unlock();
-    if (failure)
-        std::rethrow_exception(failure);
+    run(parts, job, {});
 }
 
 void WorkerGang::run(int parts, const std::function<void(int part)> &job, const std::function<void()> &between)
@@ -117,7 +83,8 @@ void WorkerGang::run(int parts, const std::function<void(int part)> &job, const 
     if (m_threads.empty() || parts == 1) {
         for (int p = 0; p < parts; ++p) {
             job(p);
-            between();
+            if (between)
+                between();
         }
         return;
     }
@@ -132,7 +99,7 @@ void WorkerGang::run(int parts, const std::function<void(int part)> &job, const 
     m_wake.notify_all();
     std::exception_ptr betweenFailure;
     const auto callBetween = [&] {
-        if (betweenFailure)
+        if (betweenFailure || !between)
             return;
         try {
             between();
@@ -159,7 +126,10 @@ void WorkerGang::run(int parts, const std::function<void(int part)> &job, const 
         callBetween();
         lock.lock();
     }
-    while (!m_done.wait_for(lock, std::chrono::milliseconds(2), [&] { return m_finished == m_parts; })) {
+    const auto allEnded = [&] { return m_finished == m_parts; };
+    if (!between)
+        m_done.wait(lock, allEnded);
+    while (!m_done.wait_for(lock, std::chrono::milliseconds(2), allEnded)) {
         lock.unlock();
         callBetween();
         lock.lock();

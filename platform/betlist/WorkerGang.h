@@ -27,7 +27,7 @@ public:
     // calls between() after each part it ran and every few milliseconds while it waits
     // for the last parts (to show progress, handle events, ask for a stop). When
     // between() throws, no further part starts, and it is thrown again here once the
-    // running parts have ended.
+    // running parts have ended. An empty between() is the plain run above.
     void run(int parts, const std::function<void(int part)> &job, const std::function<void()> &between);
 
     // The cores this process may run on (at least 1).
