@@ -194,6 +194,21 @@ bool oneRun(const quint32 *ids, std::size_t n)
     return true;
 }
 
+// Places count new rows after the table's firstPos ones, in one run of fresh slots,
+// and returns the first slot's id.
+quint32 placeFreshRows(Storage &st, std::size_t firstPos, qsizetype count)
+{
+    if (firstPos == 0 && st.base.capacity() < std::size_t(count)) {
+        // Millions of fresh rows: large pages spare a page fault every 4 KiB.
+        LargePages::reserve(st.gen, std::size_t(count));
+        LargePages::reserve(st.base, std::size_t(count));
+    }
+    const quint32 firstId = st.allocRun(std::size_t(count));
+    st.base.resize(firstPos + std::size_t(count));
+    std::iota(st.base.begin() + qsizetype(firstPos), st.base.end(), firstId);
+    return firstId;
+}
+
 } // namespace
 
 void MemoryTable::appendRowsInParallel(qsizetype count, const RowFiller &fill)
@@ -215,14 +230,7 @@ void MemoryTable::appendRowsInParallel(qsizetype count, const RowFiller &fill)
             c.resize(need);
         st.capacity = need;
     }
-    if (firstPos == 0 && st.base.capacity() < std::size_t(count)) {
-        // Millions of fresh rows: large pages spare a page fault every 4 KiB.
-        LargePages::reserve(st.gen, std::size_t(count));
-        LargePages::reserve(st.base, std::size_t(count));
-    }
-    const quint32 firstId = st.allocRun(std::size_t(count));
-    st.base.resize(firstPos + std::size_t(count));
-    std::iota(st.base.begin() + qsizetype(firstPos), st.base.end(), firstId);
+    const quint32 firstId = placeFreshRows(st, firstPos, count);
     d->modified = true;
     const quint32 *ids = st.base.data() + firstPos;
     try {
@@ -388,13 +396,7 @@ void MemoryTable::appendSourcedRows(qsizetype count, RowPlaces places)
         st.gen = std::move(places.generations);
         st.slotCount = quint32(count);
     } else {
-        if (firstPos == 0 && st.base.capacity() < std::size_t(count)) {
-            LargePages::reserve(st.gen, std::size_t(count));
-            LargePages::reserve(st.base, std::size_t(count));
-        }
-        const quint32 firstId = st.allocRun(std::size_t(count));
-        st.base.resize(firstPos + std::size_t(count));
-        std::iota(st.base.begin() + qsizetype(firstPos), st.base.end(), firstId);
+        placeFreshRows(st, firstPos, count);
     }
     d->modified = true;
     d->rebuildOrder();
