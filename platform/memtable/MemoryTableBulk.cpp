@@ -194,6 +194,21 @@ bool oneRun(const quint32 *ids, std::size_t n)
     return true;
 }
 
+// Room for count more rows in every column, the table's limit checked first; returns
+// where the new rows start in the row order.
+std::size_t roomForRows(Storage &st, qsizetype count)
+{
+    if (quint64(st.slotCount) + quint64(count) >= quint64(std::numeric_limits<int>::max() - 1))
+        throw MemoryTableError(QStringLiteral("A tabela chegou ao limite de registros"));
+    const std::size_t need = std::size_t(st.slotCount) + std::size_t(count);
+    if (need > st.capacity) {
+        for (Column &c : st.cols)
+            c.resize(need);
+        st.capacity = need;
+    }
+    return st.base.size();
+}
+
 // Places count new rows after the table's firstPos ones, in one run of fresh slots,
 // and returns the first slot's id.
 quint32 placeFreshRows(Storage &st, std::size_t firstPos, qsizetype count)
@@ -220,16 +235,8 @@ void MemoryTable::appendRowsInParallel(qsizetype count, const RowFiller &fill)
     }
     d->postIfEditing();
     Storage &st = d->st;
-    if (quint64(st.slotCount) + quint64(count) >= quint64(std::numeric_limits<int>::max() - 1))
-        throw MemoryTableError(QStringLiteral("A tabela chegou ao limite de registros"));
-    const std::size_t firstPos = st.base.size();
     // The rows are placed first, in one run of new slots with nothing in them, then filled.
-    const std::size_t need = std::size_t(st.slotCount) + std::size_t(count);
-    if (need > st.capacity) {
-        for (Column &c : st.cols)
-            c.resize(need);
-        st.capacity = need;
-    }
+    const std::size_t firstPos = roomForRows(st, count);
     const quint32 firstId = placeFreshRows(st, firstPos, count);
     d->modified = true;
     const quint32 *ids = st.base.data() + firstPos;
@@ -381,15 +388,7 @@ void MemoryTable::appendSourcedRows(qsizetype count, RowPlaces places)
         return;
     }
     d->postIfEditing();
-    if (quint64(st.slotCount) + quint64(count) >= quint64(std::numeric_limits<int>::max() - 1))
-        throw MemoryTableError(QStringLiteral("A tabela chegou ao limite de registros"));
-    const std::size_t firstPos = st.base.size();
-    const std::size_t need = std::size_t(st.slotCount) + std::size_t(count);
-    if (need > st.capacity) {
-        for (Column &c : st.cols)
-            c.resize(need);
-        st.capacity = need;
-    }
+    const std::size_t firstPos = roomForRows(st, count);
     if (st.slotCount == 0 && firstPos == 0 && places.ids.size() == std::size_t(count)
         && places.generations.size() == std::size_t(count)) {
         st.base = std::move(places.ids);
