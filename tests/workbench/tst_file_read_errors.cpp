@@ -24,7 +24,7 @@ enum Fault { FailsAtOnce, FailsMidway, TooLarge };
 qint64 slowRead(int fd, char *buffer, qint64 bytes)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    return ::read(fd, buffer, size_t(std::min<qint64>(bytes, 16)));
+    return ::read(fd, buffer, size_t(std::min<qint64>(bytes, 4)));
 }
 
 // A file of several slices: the first comes at once, the rest slowly; counts what was read.
