@@ -45,6 +45,25 @@ class FileReadErrorsTest : public QObject {
     Q_OBJECT
     std::unique_ptr<WorkbenchFixture> f;
 
+    // Opens the file through one of the three windows that read bet files; false when
+    // the workbench's own open reported success.
+    bool openFails(Path path, CheckWorkbench *w, const QString &file)
+    {
+        switch (path) {
+        case SimpleCheckOpen:
+            return !w->LoadBetFile(file);
+        case BlocksOpen:
+            f->dialogs.answerText(file);
+            press(w, "btnAbrirJogosMatrizes");
+            return true;
+        case RankingOpen:
+            f->dialogs.answerText(file);
+            press(FSuperConfereMS, "btnAbrirJogos");
+            return true;
+        }
+        return false;
+    }
+
 private slots:
     void init() { f = std::make_unique<WorkbenchFixture>(); }
     void cleanup()
@@ -106,19 +125,7 @@ private slots:
         {
             // Too large: any read at all would fail the test with another message.
             const PlayerFile::ReadFault unplugged(EIO, fault == FailsMidway ? 20 : 0);
-            switch (path) {
-            case SimpleCheckOpen:
-                QVERIFY(!w->LoadBetFile(file));
-                break;
-            case BlocksOpen:
-                f->dialogs.answerText(file);
-                press(w, "btnAbrirJogosMatrizes");
-                break;
-            case RankingOpen:
-                f->dialogs.answerText(file);
-                press(FSuperConfereMS, "btnAbrirJogos");
-                break;
-            }
+            QVERIFY(openFails(Path(path), w, file));
         }
         QCOMPARE(f->dialogs.shown().last().text, message);
         QCOMPARE(f->dialogs.shown().last().kind, Dialogs::Kind::Error);
@@ -160,19 +167,7 @@ private slots:
                 {
                     // Accepted by size, the read starts (and here fails at once).
                     const PlayerFile::ReadFault unplugged(EIO, 0);
-                    switch (path) {
-                    case SimpleCheckOpen:
-                        QVERIFY(!w->LoadBetFile(file));
-                        break;
-                    case BlocksOpen:
-                        f->dialogs.answerText(file);
-                        press(w, "btnAbrirJogosMatrizes");
-                        break;
-                    case RankingOpen:
-                        f->dialogs.answerText(file);
-                        press(FSuperConfereMS, "btnAbrirJogos");
-                        break;
-                    }
+                    QVERIFY(openFails(path, w, file));
                 }
                 QCOMPARE(f->dialogs.shown().last().text, size > 2 * PlayerFile::MaxBytes ? large : eio);
             }
