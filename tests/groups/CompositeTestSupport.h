@@ -53,6 +53,21 @@ inline QList<int> numbersInState(CompositeCombiner *w, NumberState s, int last)
     return out;
 }
 
+// The numbers in a state over the whole pad (1 … the game's highest).
+inline QList<int> inState(CompositeCombiner *w, NumberState s)
+{
+    return numbersInState(w, s, w->pad().NumberCount());
+}
+
+// "01" … n, one a line.
+inline QStringList numbered(int n)
+{
+    QStringList out;
+    for (int i = 1; i <= n; ++i)
+        out << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    return out;
+}
+
 // The numbers 1 … last the pad paints in colour c.
 inline QList<int> numbersWithColour(CompositeCombiner *w, const QColor &c, int last)
 {

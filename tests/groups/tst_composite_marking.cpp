@@ -15,11 +15,6 @@
 using namespace CompositeSteps;
 
 namespace {
-QList<int> inState(CompositeCombiner *w, NumberState s)
-{
-    return numbersInState(w, s, 25);
-}
-
 // Runs `inside` while the modal row dialog is up; closes it by the close box if still up.
 void whileShown(RowPickDialog *d, std::function<void()> inside)
 {

@@ -9,11 +9,6 @@
 using namespace CompositeSteps;
 
 namespace {
-QList<int> inState(CompositeCombiner *w, NumberState s)
-{
-    return numbersInState(w, s, 25);
-}
-
 QList<int> steps(int first, int last, int step)
 {
     QList<int> out;

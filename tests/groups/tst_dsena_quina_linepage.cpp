@@ -20,14 +20,6 @@ struct Member {
     bool dsena;
 };
 
-QStringList numbered(int n)
-{
-    QStringList out;
-    for (int i = 1; i <= n; ++i)
-        out << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-    return out;
-}
-
 } // namespace
 
 class LinePageTest : public QObject {

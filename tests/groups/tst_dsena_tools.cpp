@@ -20,7 +20,7 @@ namespace {
 using Counts = QMap<int, int>;
 const QString EmptyBox = QString::fromUtf8("Você tem que gerar algum ou alguns jogos para abrir a conferência");
 
-QList<int> pooled(CompositeCombiner *w)
+QList<int> greyNumbers(CompositeCombiner *w)
 {
     return numbersWithColour(w, Grey, 50);
 }
@@ -91,12 +91,12 @@ private slots:
         w->rb_primeiro->setChecked(true);
         w->ComboBox5Choose(QStringLiteral("4"));
         QCOMPARE(w->edt_resultado->text(), QStringLiteral("04 10 15 22 35 47 "));
-        QCOMPARE(pooled(w), (QList<int>{4, 10, 15, 22, 35, 47}));
+        QCOMPARE(greyNumbers(w), (QList<int>{4, 10, 15, 22, 35, 47}));
         w->rb_segundo->setChecked(true);
         QVERIFY(w->edt_resultado->text().isEmpty());
         w->ComboBox5Choose(QStringLiteral("4"));
         QCOMPARE(w->edt_resultado->text(), QStringLiteral("50 03 33 21 09 12 "));
-        QCOMPARE(pooled(w), (QList<int>{3, 9, 12, 21, 33, 50}));
+        QCOMPARE(greyNumbers(w), (QList<int>{3, 9, 12, 21, 33, 50}));
         // A ball without a value is left out.
         w->ComboBox5Choose(QStringLiteral("2"));
         QCOMPARE(w->edt_resultado->text(), QStringLiteral("01 02 03 04 05 "));
@@ -108,7 +108,7 @@ private slots:
             w->ComboBox5Choose(typed);
             QCOMPARE(f->dialogs->texts(), QStringList{QString::fromUtf8("O concurso ") + typed
                                                       + QString::fromUtf8(" não foi encontrado no banco de dados")});
-            QCOMPARE(pooled(w), (QList<int>{1, 2, 3, 4, 5}));
+            QCOMPARE(greyNumbers(w), (QList<int>{1, 2, 3, 4, 5}));
         }
     }
 
@@ -180,7 +180,7 @@ private slots:
             click(w, {40});
             list.setItemIndex(c.index);
             w->Listbox_matrizesClick();
-            QCOMPARE(pooled(w), c.pool);
+            QCOMPARE(greyNumbers(w), c.pool);
             QCOMPARE(w->numeros->text(), c.item);
             QCOMPARE(w->itemselecionado2->text(),
                      QString::fromUtf8("O Jogo Selecionado é o de número:  ") + QString::number(c.index + 1));
@@ -270,7 +270,7 @@ private slots:
             click(w, {25});   // freed by "Desmarcar Todas" first
             answerQuadras(rows, perRow, common);
             w->names().press(perRow ? QStringLiteral("spb_quadra") : QStringLiteral("spb_nuiguais"));
-            const QList<int> got = pooled(w);
+            const QList<int> got = greyNumbers(w);
             QCOMPARE(got.size(), count);
             for (int n : got)
                 QVERIFY2(within.contains(n), qPrintable(QString::number(n)));

@@ -15,7 +15,7 @@ using namespace LotomaniaSteps;
 
 namespace {
 
-QStringList numbered(int n)
+QStringList pairedLines(int n)
 {
     QStringList out;
     for (int i = 1; i <= n; ++i)
@@ -57,7 +57,7 @@ private slots:
     {
         auto *w = openClean();
         Random::setSeed(7);
-        fill(w->box(1), numbered(10));
+        fill(w->box(1), pairedLines(10));
         w->names().setValue(QStringLiteral("SpinEdit39"), 3);
         w->names().press(QStringLiteral("SpeedButton133"));
         QCOMPARE(w->box(1).selectedCount(), 3);
@@ -80,17 +80,17 @@ private slots:
         QCOMPARE(w->boxLabel(1)->text(), QString::fromUtf8("6 jogos com 2 números"));
 
         // Spin 20 on 12 lines of box 2: all marked, the loop ends; keeping then only unmarks.
-        fill(w->box(2), numbered(12));
+        fill(w->box(2), pairedLines(12));
         w->names().setValue(QStringLiteral("SpinEdit42"), 20);
         w->names().press(QStringLiteral("SpeedButton154"));
         QCOMPARE(w->box(2).selectedCount(), 12);
         QCOMPARE(w->numeros->text(), QStringLiteral("12 linha(s) selecionada(s)"));
         w->names().press(QStringLiteral("SpeedButton155"));
-        QCOMPARE(lines(w->box(2)), numbered(12));
+        QCOMPARE(lines(w->box(2)), pairedLines(12));
         QCOMPARE(w->box(2).selectedCount(), 0);
 
         // No marked line in box 3: "Excluir n/m" empties it.
-        fill(w->box(3), numbered(4));
+        fill(w->box(3), pairedLines(4));
         w->names().press(QStringLiteral("SpeedButton157"));
         QCOMPARE(w->box(3).count(), 0);
         QCOMPARE(w->boxLabel(3)->text(), QStringLiteral("Nenhum jogo"));
@@ -112,7 +112,7 @@ private slots:
         QFETCH(int, spin);
         QFETCH(int, marked);
         auto *w = openClean();
-        fill(w->box(3), numbered(lines));
+        fill(w->box(3), pairedLines(lines));
         w->names().setValue(QStringLiteral("SpinEdit43"), spin);
         w->names().press(QStringLiteral("SpeedButton156"));
         QCOMPARE(w->box(3).selectedCount(), marked);

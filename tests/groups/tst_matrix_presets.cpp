@@ -51,7 +51,7 @@ QString caption(CompositeCombiner *w, const char *name)
     return w->names().control<QLabel>(QLatin1String(name))->text();
 }
 
-QStringList numbered(int count)
+QStringList linesEnding99(int count)
 {
     QStringList out;
     for (int i = 1; i <= count; ++i)
@@ -377,7 +377,7 @@ private slots:
         QFETCH(int, n);
         QFETCH(int, left);
         auto *w = open();
-        const QStringList all = numbered(count);
+        const QStringList all = linesEnding99(count);
         fill(w->box(1), all);
         for (int r : marked)
             w->box(1).setSelected(r, true);

@@ -9,11 +9,6 @@
 using namespace CompositeSteps;
 
 namespace {
-QList<int> inState(CompositeCombiner *w, NumberState s)
-{
-    return numbersInState(w, s, 60);
-}
-
 QStringList allCells(CompositeCombiner *w)
 {
     QStringList out = w->pad().grids().fixedRow();

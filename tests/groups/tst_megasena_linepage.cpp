@@ -36,14 +36,6 @@ QStringList texts(const CompactLines &l)
     return out;
 }
 
-QStringList numbered(int n)
-{
-    QStringList out;
-    for (int i = 1; i <= n; ++i)
-        out << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-    return out;
-}
-
 } // namespace
 
 class MegaSenaLinePageTest : public QObject {

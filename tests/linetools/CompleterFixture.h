@@ -8,6 +8,7 @@
 #include "HandoffSender.h"
 #include "ProgramFolder.h"
 #include "Services.h"
+#include <QTest>
 
 class CompleterFixture : public BarsFixture {
 public:
@@ -66,3 +67,11 @@ public:
     Handoff::RecordingSender *sender = nullptr;
     Services::RecordingProcessStarter *starter = nullptr;
 };
+
+// A data function's rows: one per completer window, its game in the "game" column.
+inline void memberRows()
+{
+    QTest::addColumn<int>("game");
+    for (const CompleterMember *m : completerMembers())
+        QTest::newRow(m->windowClass) << int(m->game);
+}

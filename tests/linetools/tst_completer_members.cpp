@@ -11,13 +11,6 @@
 
 namespace {
 
-void members()
-{
-    QTest::addColumn<int>("game");
-    for (const CompleterMember *m : completerMembers())
-        QTest::newRow(m->windowClass) << int(m->game);
-}
-
 QList<int> tickedNumbers(CompleterWindow *w)
 {
     QList<int> out;
@@ -70,7 +63,7 @@ private slots:
     void init() { f = std::make_unique<CompleterFixture>(); }
     void cleanup() { f.reset(); }
 
-    void pagesAtCreation_data() { members(); }
+    void pagesAtCreation_data() { memberRows(); }
     void pagesAtCreation()
     {
         CompleterWindow *w = openMember();
@@ -96,7 +89,7 @@ private slots:
         QCOMPARE(w->spin(QStringLiteral("spe_inicial"))->maxValue(), m.rangeMax);
     }
 
-    void modePages_data() { members(); }
+    void modePages_data() { memberRows(); }
     void modePages()
     {
         CompleterWindow *w = openMember();
@@ -124,7 +117,7 @@ private slots:
         QVERIFY(!w->pages->isVisibleTo(w));
     }
 
-    void markAllAndClearAll_data() { members(); }
+    void markAllAndClearAll_data() { memberRows(); }
     void markAllAndClearAll()
     {
         CompleterWindow *w = openMember();
@@ -149,7 +142,7 @@ private slots:
         QCOMPARE(f->dialogs->texts(), QStringList({QString::fromUtf8(m.sizeMessage)}));
     }
 
-    void quadraClearResetsEverySpin_data() { members(); }
+    void quadraClearResetsEverySpin_data() { memberRows(); }
     void quadraClearResetsEverySpin()
     {
         CompleterWindow *w = openMember();

@@ -12,13 +12,6 @@ namespace {
 
 const char *const Fifteen = "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15";
 
-void members()
-{
-    QTest::addColumn<int>("game");
-    for (const CompleterMember *m : completerMembers())
-        QTest::newRow(m->windowClass) << int(m->game);
-}
-
 } // namespace
 
 class CompleterWindowTest : public QObject {
@@ -35,7 +28,7 @@ private slots:
     void init() { f = std::make_unique<CompleterFixture>(); }
     void cleanup() { f.reset(); }
 
-    void openedFromTheToolbarWithTheSidePanelButton_data() { members(); }
+    void openedFromTheToolbarWithTheSidePanelButton_data() { memberRows(); }
     void openedFromTheToolbarWithTheSidePanelButton()
     {
         QFETCH(int, game);
@@ -83,7 +76,7 @@ private slots:
         QVERIFY(!f->button("fsb_completarjogos_lotomania")->isHidden());
     }
 
-    void countLoadingAndSaving_data() { members(); }
+    void countLoadingAndSaving_data() { memberRows(); }
     void countLoadingAndSaving()
     {
         CompleterWindow *w = openMember();
@@ -137,7 +130,7 @@ private slots:
         QCOMPARE(w->lbNumJogos->text(), QStringLiteral("2 jogos com 5 números por jogo"));
     }
 
-    void sizesAreExclusive_data() { members(); }
+    void sizesAreExclusive_data() { memberRows(); }
     void sizesAreExclusive()
     {
         CompleterWindow *w = openMember();
@@ -186,7 +179,7 @@ private slots:
         QCOMPARE(w->lbNumJogos->text(), QStringLiteral("2 jogos com 15 números por jogo"));
     }
 
-    void sendsInTheMembersMode_data() { members(); }
+    void sendsInTheMembersMode_data() { memberRows(); }
     void sendsInTheMembersMode()
     {
         CompleterWindow *w = openMember();
@@ -204,7 +197,7 @@ private slots:
         QCOMPARE(f->starter->starts.size(), m.sendMode == SendMode::StartFirst ? 1 : 0);
     }
 
-    void handOffToTheRemover_data() { members(); }
+    void handOffToTheRemover_data() { memberRows(); }
     void handOffToTheRemover()
     {
         CompleterWindow *w = openMember();

@@ -35,3 +35,21 @@ public:
     std::unique_ptr<TDM> dm;
     ScriptedDialogs *dialogs = nullptr;
 };
+
+// first … last in order.
+inline QList<int> range(int first, int last)
+{
+    QList<int> out;
+    for (int n = first; n <= last; ++n)
+        out << n;
+    return out;
+}
+
+// A contest of exactly these fifteen numbers, in this order.
+inline GroupCounting::MemoryCounter::Draw fromList(int contest, const QList<int> &numbers)
+{
+    GroupCounting::MemoryCounter::Draw d{contest, {}};
+    for (int i = 0; i < 15; ++i)
+        d.numbers[i] = numbers[i];
+    return d;
+}

@@ -18,22 +18,6 @@ Draw make(int contest, std::initializer_list<int> numbers)
     return d;
 }
 
-QList<int> range(int a, int b)
-{
-    QList<int> out;
-    for (int n = a; n <= b; ++n)
-        out << n;
-    return out;
-}
-
-Draw fromList(int contest, const QList<int> &numbers)
-{
-    Draw d{contest, {}};
-    for (int i = 0; i < 15; ++i)
-        d.numbers[i] = numbers[i];
-    return d;
-}
-
 // Hand-made contests: 1 … 15, 11 … 25, the odd numbers with 2 and 4, 1 … 15, 10 … 24.
 QList<Draw> handMade()
 {

@@ -27,22 +27,6 @@ using Draw = GroupCounting::MemoryCounter::Draw;
 
 namespace {
 
-Draw fromList(int contest, QList<int> numbers)
-{
-    Draw d{contest, {}};
-    for (int i = 0; i < 15; ++i)
-        d.numbers[i] = numbers[i];
-    return d;
-}
-
-QList<int> range(int a, int b)
-{
-    QList<int> out;
-    for (int n = a; n <= b; ++n)
-        out << n;
-    return out;
-}
-
 QColor base(const QLineEdit *e)
 {
     return e->palette().color(QPalette::Active, QPalette::Base);

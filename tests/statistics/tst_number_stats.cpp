@@ -6,6 +6,7 @@
 #include "SortedListView.h"
 #include "StatBarChart.h"
 #include "StatsFixture.h"
+#include "StatsWindows.h"
 #include "ToolWindows.h"
 #include "ViewerParts.h"
 #include <QComboBox>
@@ -60,15 +61,6 @@ QStringList expectedRow(const Ref &r, int v)
     const QDate d = r.date.value(v, QDate(1899, 12, 30));
     return {QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')), pad4(r.times[v]) + " vezes",
             pad4(r.delay[v]) + " concursos.", "Concurso " + pad4(r.last[v]) + " em: " + d.toString("dd/MM/yyyy")};
-}
-
-template <class W>
-W *openWindow()
-{
-    auto *w = OpenToolWindow<W>();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    return w;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "SortedListView.h"
 #include "StatisticsLayouts.h"
 #include "StatsFixture.h"
+#include "StatsWindows.h"
 #include "ToolWindows.h"
 #include <QComboBox>
 #include <QLabel>
@@ -41,20 +42,6 @@ Pairs naive(const QList<SeedDraw> &draws, int chosen, int from = INT_MIN, int to
                 ++p.together[b.toInt()];
     }
     return p;
-}
-
-PairingWindow *pairingOf(NumberStatisticsWindow *stats)
-{
-    return qobject_cast<PairingWindow *>(ToolWindows::reference(stats->game().pairingClass));
-}
-
-template <class W>
-W *openWindow()
-{
-    auto *w = OpenToolWindow<W>();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    return w;
 }
 
 void checkList(PairingWindow *w, const Pairs &p, int first, int last, int chosen)

@@ -5,26 +5,11 @@
 #include "SortedListView.h"
 #include "StatisticsLayouts.h"
 #include "StatsFixture.h"
+#include "StatsWindows.h"
 #include "ToolWindows.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
-
-namespace {
-PairingWindow *pairingOf(NumberStatisticsWindow *stats)
-{
-    return qobject_cast<PairingWindow *>(ToolWindows::reference(stats->game().pairingClass));
-}
-
-template <class W>
-W *openWindow()
-{
-    auto *w = OpenToolWindow<W>();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    return w;
-}
-}
 
 class TestReports : public QObject {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "TFrm_texto.h"
 #include "TestProgramFolder.h"
 #include <QColor>
+#include <QDate>
 #include <QLineEdit>
 #include <QToolBar>
 #include <memory>
@@ -42,3 +43,9 @@ QColor windowColour();
 // Database rows.
 QVariantMap contestRow(const QString &contestField, int contest, const QString &dateField, const QDate &date,
                        const QStringList &numberFields, const QList<int> &numbers);
+
+// The date the seeded contests carry: three days apart from 2024.
+inline QDate drawDate(int contest)
+{
+    return QDate(2024, 1, 1).addDays(contest * 3);
+}

@@ -39,11 +39,6 @@ const QList<QList<int>> Draws{
 };
 const QList<int> Winners15{0, 2, 0, 1, 0};
 
-QDate drawDate(int contest)
-{
-    return QDate(2024, 1, 1).addDays(contest * 3);
-}
-
 QString line(const QList<int> &numbers)
 {
     QStringList parts;

@@ -32,11 +32,6 @@ QStringList balls(int first, int last)
     return b;
 }
 
-QDate drawDate(int contest)
-{
-    return QDate(2024, 1, 1).addDays(contest * 3);
-}
-
 QString line(const QList<int> &numbers, int trailing)
 {
     return ViewerLogic::betLine(numbers, trailing);
