@@ -53,7 +53,8 @@ QByteArray allLotofacilLines()
 
 void BM_HandOffAllLotofacilLines(benchmark::State &state)
 {
-    static const QByteArray text = allLotofacilLines();
+    // Made here, not kept for the process: the next benchmark's peak memory is its own list's.
+    const QByteArray text = allLotofacilLines();
     if (!HandoffTiming::sendEveryIteration(state, text, QStringLiteral("TFRezezizovera-bench")))
         return;
     state.SetBytesProcessed(state.iterations() * text.size());
