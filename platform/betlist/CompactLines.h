@@ -141,8 +141,8 @@ public:
     static int compare(QByteArrayView a, QByteArrayView b);
 
     // Bytes the list takes: its text (dropped lines included until the buffer is
-    // compacted) and the words, when the lines have them. Spare capacity is left out: it is address
-    // space the system hands out only when written.
+    // compacted) and the words, when the lines have them. Spare capacity is left
+    // out: it is address space the system hands out only when written.
     qsizetype memoryBytes() const;
 
     // Used by the model to follow one line through a sort.
