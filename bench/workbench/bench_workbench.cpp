@@ -300,6 +300,7 @@ void BM_ReceiveAndShow(benchmark::State &state)
     ourSeconds()[key("receive", state)] = seconds;
     CheckWorkbench *w = workbenchOf(int(gameOf(state)));
     state.counters["bets"] = w ? double(w->betList()->count()) : 0;
+    state.counters["list_MiB"] = w ? double(w->betList()->lines().memoryBytes()) / (1 << 20) : 0;
     state.counters["text_MiB"] = textMiB;
 }
 
@@ -327,6 +328,7 @@ void BM_OpenFile(benchmark::State &state)
     limitCounters(state, seconds, limit);
     ourSeconds()[key(scrambled ? "open.dat" : "open", state)] = seconds;
     state.counters["bets"] = double(w->betList()->count());
+    state.counters["list_MiB"] = double(w->betList()->lines().memoryBytes()) / (1 << 20);
     QFile::remove(path);
 }
 
@@ -398,6 +400,7 @@ void BM_OpenWindowPath(benchmark::State &state)
     memoryCounters(state);
     limitCounters(state, seconds, limit);
     state.counters["bets"] = double(w->betList()->count());
+    state.counters["list_MiB"] = double(w->betList()->lines().memoryBytes()) / (1 << 20);
     QFile::remove(path);
 }
 

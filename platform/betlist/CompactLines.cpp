@@ -416,14 +416,105 @@ void CompactLines::release(quint64 e)
         m_longLengths.erase(offsetOf(e));
 }
 
+CompactLines::CompactLines(CompactLines &&other) noexcept
+    : m_arena(std::move(other.m_arena))
+    , m_words(other.m_words)
+    , m_count(other.m_count)
+    , m_length(other.m_length)
+    , m_tag(other.m_tag)
+    , m_wordsWanted(other.m_wordsWanted)
+    , m_entries(std::move(other.m_entries))
+    , m_longLengths(std::move(other.m_longLengths))
+    , m_garbage(other.m_garbage)
+{
+    other.clear();
+}
+
+CompactLines &CompactLines::operator=(CompactLines &&other) noexcept
+{
+    if (this != &other) {
+        m_arena = std::move(other.m_arena);
+        m_words = other.m_words;
+        m_count = other.m_count;
+        m_length = other.m_length;
+        m_tag = other.m_tag;
+        m_wordsWanted = other.m_wordsWanted;
+        m_entries = std::move(other.m_entries);
+        m_longLengths = std::move(other.m_longLengths);
+        m_garbage = other.m_garbage;
+        other.clear();
+    }
+    return *this;
+}
+
+void CompactLines::makeWords()
+{
+    if (m_words)
+        return;
+    decltype(m_entries) entries;
+    entries.reserve(size_t(std::max(m_count, m_wordsWanted)));
+    entries.resize(size_t(m_count));
+    std::unordered_map<quint64, qsizetype> longLengths;
+    if (quint64(m_length) >= LongLength) {
+        for (qsizetype i = 0; i < m_count; ++i) {
+            longLengths[quint64(i * m_length)] = m_length;
+            entries[size_t(i)] = quint64(i * m_length) | (LongLength << LengthShift);
+        }
+    } else {
+        const quint64 len = quint64(m_length) << LengthShift;
+        for (qsizetype i = 0; i < m_count; ++i)
+            entries[size_t(i)] = quint64(i * m_length) | len;
+    }
+    if (m_tag >= 0)
+        entries[size_t(m_tag)] |= TagBit;
+    m_entries.swap(entries);
+    m_longLengths.swap(longLengths);
+    m_words = true;
+    m_count = m_length = 0;
+    m_tag = -1;
+    m_wordsWanted = 0;
+}
+
+char *CompactLines::appendUniformBytes(const char *bytes, qsizetype lines, qsizetype length)
+{
+    Q_ASSERT(staysUniform(lines, length) && !pointsInto(QByteArrayView(bytes, bytes ? lines * length : 0), m_arena));
+    const qsizetype n = lines * length;
+    if (quint64(m_arena.size()) + quint64(n) > OffsetMask)
+        throw std::length_error("line list too large");
+    char *at = n > 0 ? m_arena.grow(n) : nullptr;
+    if (bytes && n > 0)
+        std::memcpy(at, bytes, size_t(n));
+    if (lines > 0) {
+        if (m_count == 0)
+            m_length = length;
+        m_count += lines;
+    }
+    return at;
+}
+
 void CompactLines::append(QByteArrayView bytes)
 {
+    if (staysUniform(1, bytes.size())) {
+        if (pointsInto(bytes, m_arena)) {
+            const QByteArray copy = bytes.toByteArray();
+            appendUniformBytes(copy.constData(), 1, copy.size());
+        } else {
+            appendUniformBytes(bytes.data(), 1, bytes.size());
+        }
+        return;
+    }
+    makeWords();
     m_entries.push_back(store(bytes));
 }
 
 void CompactLines::insert(qsizetype i, QByteArrayView bytes)
 {
     Q_ASSERT(i >= 0 && i <= count());
+    if (i == count() && staysUniform(1, bytes.size())) {
+        append(bytes);
+        return;
+    }
+    makeWords();
     const quint64 e = store(bytes);
     m_entries.insert(m_entries.begin() + i, e);
 }
@@ -431,6 +522,15 @@ void CompactLines::insert(qsizetype i, QByteArrayView bytes)
 void CompactLines::replace(qsizetype i, QByteArrayView bytes)
 {
     Q_ASSERT(i >= 0 && i < count());
+    if (staysUniform(1, bytes.size())) {
+        // In place; like a line stored anew, it drops the tag.
+        if (m_length > 0)
+            std::memmove(m_arena.data() + i * m_length, bytes.data(), size_t(m_length));
+        if (m_tag == i)
+            m_tag = -1;
+        return;
+    }
+    makeWords();
     const quint64 old = m_entries[size_t(i)];
     const quint64 e = store(bytes);
     release(old);
@@ -441,6 +541,27 @@ void CompactLines::replace(qsizetype i, QByteArrayView bytes)
 void CompactLines::remove(qsizetype i, qsizetype n)
 {
     Q_ASSERT(i >= 0 && n >= 0 && i + n <= count());
+    if (!m_words && (n == 0 || i + n == m_count)) {
+        // The last lines go: the rest stays as it is.
+        if (n == 0)
+            return;
+        if (i == 0) {
+            clear();
+            return;
+        }
+        m_count = i;
+        if (m_tag >= i)
+            m_tag = -1;
+        const qsizetype size = i * m_length;
+        constexpr qsizetype Slack = 1 << 20;
+        const qsizetype dropped = m_arena.size() - size;
+        if (dropped > Slack && dropped > size)
+            m_arena.shrinkTo(size);
+        else
+            m_arena.truncate(size);
+        return;
+    }
+    makeWords();
     for (qsizetype k = i; k < i + n; ++k)
         release(m_entries[size_t(k)]);
     m_entries.erase(m_entries.begin() + i, m_entries.begin() + i + n);
@@ -456,17 +577,28 @@ void CompactLines::clear()
     decltype(m_entries)().swap(m_entries);
     m_longLengths.clear();
     m_garbage = 0;
+    m_words = false;
+    m_count = m_length = 0;
+    m_tag = -1;
+    m_wordsWanted = 0;
 }
 
 void CompactLines::reserve(qsizetype lines, qsizetype bytes)
 {
-    m_entries.reserve(m_entries.size() + size_t(std::max<qsizetype>(lines, 0)));
+    // Without words the room for them is only noted, for the day they come.
+    if (m_words)
+        m_entries.reserve(m_entries.size() + size_t(std::max<qsizetype>(lines, 0)));
+    else
+        m_wordsWanted = std::max(m_wordsWanted, m_count + std::max<qsizetype>(lines, 0));
     m_arena.reserve(m_arena.size() + std::max<qsizetype>(bytes, 0));
 }
 
 char *CompactLines::appendUniform(qsizetype n, qsizetype length)
 {
     n = std::max<qsizetype>(n, 0);
+    if (staysUniform(n, length))
+        return appendUniformBytes(nullptr, n, length);
+    makeWords();
     const qsizetype base = m_arena.size();
     const qsizetype bytes = n * length;
     if (quint64(base) + quint64(bytes) > OffsetMask)
@@ -499,14 +631,28 @@ char *CompactLines::spareRoom(qsizetype bytes)
 void CompactLines::appendWritten(const char *from, const quint32 *lengths, qsizetype n)
 {
     qsizetype total = 0;
-    for (qsizetype i = 0; i < n; ++i)
+    bool oneLength = true;
+    for (qsizetype i = 0; i < n; ++i) {
         total += qsizetype(lengths[i]);
+        oneLength = oneLength && lengths[i] == lengths[0];
+    }
+    const bool uniform = oneLength && staysUniform(n, n > 0 ? qsizetype(lengths[0]) : 0);
+    if (!uniform)
+        makeWords();   // before the bytes move: a failure leaves the list as it was
     const qsizetype base = m_arena.size();
     const qsizetype gap = from - (m_arena.constData() + base);
     Q_ASSERT(gap >= 0 && base + gap + total <= m_arena.capacity());
     char *at = m_arena.grow(total);   // within the spare room: no reallocation
     if (gap > 0 && total > 0)
         std::memmove(at, at + gap, size_t(total));
+    if (uniform) {
+        if (n > 0) {
+            if (m_count == 0)
+                m_length = qsizetype(lengths[0]);
+            m_count += n;
+        }
+        return;
+    }
     if (m_entries.size() + size_t(n) > m_entries.capacity())
         m_entries.reserve(std::max(m_entries.size() + size_t(n), m_entries.capacity() + m_entries.capacity() / 2));
     qsizetype offset = base;
@@ -533,13 +679,23 @@ void CompactLines::appendLines(const CompactLines &other)
         appendLines(copy);
         return;
     }
+    if (!other.m_words && staysUniform(other.m_count, other.m_length)) {
+        appendUniformBytes(other.m_arena.constData(), other.m_count, other.m_length);
+        return;
+    }
+    makeWords();
     // The other buffer comes over whole, with its offsets moved; that is one copy
     // instead of one per line.
     const qsizetype base = m_arena.size();
     if (quint64(base) + quint64(other.m_arena.size()) > OffsetMask)
         throw std::length_error("line list too large");
     m_arena.append(other.m_arena.constData(), other.m_arena.size());
-    m_entries.reserve(m_entries.size() + other.m_entries.size());
+    m_entries.reserve(m_entries.size() + size_t(other.count()));
+    if (!other.m_words) {
+        for (qsizetype k = 0; k < other.m_count; ++k)
+            m_entries.push_back(makeEntry(base + k * other.m_length, other.m_length));
+        return;
+    }
     for (const quint64 e : other.m_entries)
         m_entries.push_back((e & ~(MarkBit | TagBit)) + quint64(base));
     for (const auto &[offset, length] : other.m_longLengths)
@@ -559,6 +715,7 @@ void CompactLines::appendText(QByteArrayView text)
     const qsizetype from = m_arena.size();
     if (quint64(from) + quint64(text.size()) > OffsetMask)
         throw std::length_error("line list too large");
+    makeWords();   // the breaks stay in the buffer between the lines
     m_arena.append(text.data(), text.size());
     splitInto(from, m_arena.size());
 }
@@ -587,6 +744,8 @@ bool CompactLines::splitClosingUp()
         qsizetype lines = 0;
         qsizetype bytes = 0;    // without the breaks
         bool longLine = false;
+        qsizetype length = -1;  // of its first line
+        bool oneLength = true;  // every line has that length
         qsizetype firstLine = 0;
         qsizetype to = 0;       // where its lines go
     };
@@ -597,28 +756,45 @@ bool CompactLines::splitClosingUp()
             ++piece.lines;
             piece.bytes += length;
             piece.longLine = piece.longLine || quint64(length) >= LongLength;
+            if (piece.length < 0)
+                piece.length = length;
+            piece.oneLength = piece.oneLength && length == piece.length;
             return true;
         });
     });
+    // Lines of one length need no words: known here, before any is allocated.
+    qsizetype length = -1;
+    bool uniform = true;
+    for (const Piece &piece : pieces) {
+        if (piece.lines == 0)
+            continue;
+        if (length < 0)
+            length = piece.length;
+        uniform = uniform && piece.oneLength && piece.length == length;
+    }
     qsizetype lines = 0, bytes = 0;
     for (Piece &piece : pieces) {
-        if (piece.longLine)
+        if (piece.longLine && !uniform)
             return false;   // kept aside by the one-thread split
         piece.firstLine = lines;
         piece.to = bytes;
         lines += piece.lines;
         bytes += piece.bytes;
     }
-    m_entries.resize(size_t(lines));
+    if (!uniform) {
+        m_words = true;
+        m_entries.resize(size_t(lines));
+    }
     // Each piece closes its lines up at its own start, then the pieces move down in order.
     ParallelRanges::run(count, [&](int p) {
         const Piece &piece = pieces[size_t(p)];
-        quint64 *e = m_entries.data() + piece.firstLine;
+        quint64 *e = uniform ? nullptr : m_entries.data() + piece.firstLine;
         qsizetype at = bounds[size_t(p)];
         forEachLineOf(data, bounds[size_t(p)], bounds[size_t(p) + 1], [&](qsizetype start, qsizetype length, qsizetype) {
             if (start != at && length > 0)
                 std::memmove(data + at, data + start, size_t(length));
-            *e++ = quint64(piece.to + (at - bounds[size_t(p)])) | (quint64(length) << LengthShift);
+            if (e)
+                *e++ = quint64(piece.to + (at - bounds[size_t(p)])) | (quint64(length) << LengthShift);
             at += length;
             return true;
         });
@@ -628,11 +804,16 @@ bool CompactLines::splitClosingUp()
             std::memmove(data + pieces[size_t(p)].to, data + bounds[size_t(p)], size_t(pieces[size_t(p)].bytes));
     m_arena.shrinkTo(bytes);
     m_garbage = 0;
+    if (uniform) {
+        m_count = lines;
+        m_length = lines > 0 ? length : 0;
+    }
     return true;
 }
 
 void CompactLines::splitInto(qsizetype from, qsizetype to)
 {
+    makeWords();
     const auto [cr, lf] = countBreaks(m_arena.constData() + from, to - from);
     m_entries.reserve(m_entries.size() + size_t(std::max(lf, cr) + 1));
     splitLines(from, to, true);
@@ -654,6 +835,8 @@ qsizetype CompactLines::splitLines(qsizetype from, qsizetype to, bool atEnd)
 
 qsizetype CompactLines::wholeTextSize() const
 {
+    if (!m_words)
+        return m_count * (m_length + 2);
     qsizetype size = 0;
     for (const quint64 e : m_entries)
         size += lengthOf(e) + 2;
@@ -664,8 +847,8 @@ QByteArray CompactLines::wholeText() const
 {
     QByteArray out(wholeTextSize(), Qt::Uninitialized);
     char *w = out.data();
-    for (const quint64 e : m_entries) {
-        const QByteArrayView v = view(e);
+    for (qsizetype i = 0, n = count(); i < n; ++i) {
+        const QByteArrayView v = line(i);
         if (!v.isEmpty())
             std::memcpy(w, v.data(), size_t(v.size()));
         w += v.size();
@@ -692,8 +875,8 @@ bool CompactLines::writePieces(const std::function<bool(QByteArrayView)> &put) c
         used = 0;
         return ok;
     };
-    for (const quint64 e : m_entries) {
-        const QByteArrayView v = view(e);
+    for (qsizetype i = 0, n = count(); i < n; ++i) {
+        const QByteArrayView v = line(i);
         if (v.size() >= Chunk) {
             if (!flush() || !put(v) || !put(QByteArrayView("\r\n", 2)))
                 return false;
@@ -724,6 +907,7 @@ CompactLines::LinesReading CompactLines::readFile(const QString &fileName, qint6
     // The file's bytes go straight into the line buffer, split slice by slice while
     // they are still in the cache; the first slice tells how many lines to expect.
     CompactLines lines;
+    lines.makeWords();   // the lines are split where they lie, between their breaks
     const QFileInfo info(fileName);
     const qint64 expected = info.isFile() ? info.size() : 0;
     if (expected > 0 && expected <= maxBytes && quint64(expected) <= OffsetMask)
@@ -800,18 +984,25 @@ void CompactLines::saveFile(const QString &fileName) const
 
 void CompactLines::setMarked(qsizetype i, bool on)
 {
+    if (!m_words && !on)
+        return;
+    makeWords();
     quint64 &e = m_entries[size_t(i)];
     e = on ? (e | MarkBit) : (e & ~MarkBit);
 }
 
 void CompactLines::clearMarks()
 {
+    if (!m_words)
+        return;
     for (quint64 &e : m_entries)
         e &= ~MarkBit;
 }
 
 qsizetype CompactLines::markedCount() const
 {
+    if (!m_words)
+        return 0;
     return std::count_if(m_entries.begin(), m_entries.end(), [](quint64 e) { return (e & MarkBit) != 0; });
 }
 
@@ -822,8 +1013,18 @@ int CompactLines::compare(QByteArrayView a, QByteArrayView b)
 
 bool CompactLines::isSortedByText() const
 {
-    return std::is_sorted(m_entries.begin(), m_entries.end(),
-                          [this](quint64 a, quint64 b) { return compareFolded(view(a), view(b)) < 0; });
+    return tailInOrder(0, true);
+}
+
+bool CompactLines::tailInOrder(qsizetype from, bool folded) const
+{
+    const qsizetype n = count();
+    for (qsizetype i = std::max<qsizetype>(from, 1); i < n; ++i) {
+        const int c = folded ? compareFolded(line(i), line(i - 1)) : compareBytes(line(i), line(i - 1));
+        if (c < 0)
+            return false;
+    }
+    return true;
 }
 
 template <class Entries, class Less>
@@ -847,9 +1048,15 @@ static void mergeEntries(Entries &entries, qsizetype from, Less less)
 
 bool CompactLines::sort()
 {
-    if (m_entries.size() < 2)
+    if (count() < 2)
         return false;
-    if (hasUpperCase(QByteArrayView(m_arena)))
+    const bool folded = hasUpperCase(QByteArrayView(m_arena));
+    if (!m_words) {
+        if (tailInOrder(0, folded))
+            return false;   // nothing moves: no words needed
+        makeWords();
+    }
+    if (folded)
         return sortEntries(m_entries, 0, [this](quint64 a, quint64 b) { return compareFolded(view(a), view(b)) < 0; });
     return sortEntries(m_entries, 0, [this](quint64 a, quint64 b) { return compareBytes(view(a), view(b)) < 0; });
 }
@@ -858,7 +1065,13 @@ void CompactLines::mergeTail(qsizetype from)
 {
     if (from >= count())
         return;
-    if (hasUpperCase(QByteArrayView(m_arena)))
+    const bool folded = hasUpperCase(QByteArrayView(m_arena));
+    if (!m_words) {
+        if (tailInOrder(from, folded))
+            return;   // nothing moves: no words needed
+        makeWords();
+    }
+    if (folded)
         mergeEntries(m_entries, from, [this](quint64 a, quint64 b) { return compareFolded(view(a), view(b)) < 0; });
     else
         mergeEntries(m_entries, from, [this](quint64 a, quint64 b) { return compareBytes(view(a), view(b)) < 0; });
@@ -866,6 +1079,8 @@ void CompactLines::mergeTail(qsizetype from)
 
 void CompactLines::removeMarked()
 {
+    if (!m_words)
+        return;   // no marks
     const auto keep = std::remove_if(m_entries.begin(), m_entries.end(), [this](quint64 e) {
         if (!(e & MarkBit))
             return false;
@@ -881,9 +1096,15 @@ void CompactLines::removeMarked()
 
 qsizetype CompactLines::sortedPosition(QByteArrayView bytes) const
 {
-    const auto it = std::upper_bound(m_entries.begin(), m_entries.end(), bytes,
-                                     [this](QByteArrayView b, quint64 e) { return compareFolded(b, view(e)) < 0; });
-    return it - m_entries.begin();
+    qsizetype lo = 0, hi = count();
+    while (lo < hi) {
+        const qsizetype mid = lo + (hi - lo) / 2;
+        if (compareFolded(bytes, line(mid)) < 0)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo;
 }
 
 qsizetype CompactLines::indexOf(QByteArrayView bytes, qsizetype from) const
@@ -899,8 +1120,22 @@ qsizetype CompactLines::indexOf(QByteArrayView bytes, qsizetype from) const
     return -1;
 }
 
+void CompactLines::setTag(qsizetype i)
+{
+    if (!m_words) {
+        if (m_tag < 0 || m_tag == i) {
+            m_tag = i;
+            return;
+        }
+        makeWords();   // a second tag
+    }
+    m_entries[size_t(i)] |= TagBit;
+}
+
 qsizetype CompactLines::takeTag()
 {
+    if (!m_words)
+        return std::exchange(m_tag, -1);
     for (size_t i = 0; i < m_entries.size(); ++i) {
         if (m_entries[i] & TagBit) {
             m_entries[i] &= ~TagBit;

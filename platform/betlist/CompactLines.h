@@ -39,21 +39,34 @@ public:
 };
 
 // A list of single-byte (Latin-1) text lines, kept byte for byte in one buffer.
-// Every line costs its bytes plus 8 bytes: offset, length and a mark bit packed in
-// one word; no per-line allocation. Lines never hold CR or LF when they come from a
-// text; a line added by code is kept exactly as given.
+// While every line has one length and they sit one after another (a received list,
+// a generated one), line i is at i * length and a line costs only its bytes. The
+// first change that needs more (a line of another length or in the middle, a mark,
+// a sort that moves lines) gives every line a word: offset, length and a mark bit;
+// no per-line allocation either way. Reading never makes the words, so several
+// threads may read at once. Lines never hold CR or LF when they come from a text;
+// a line added by code is kept exactly as given.
 //
 // Text order is the order of a sorted list box: byte by byte with Latin-1 letters
 // compared without regard to case; a shorter line that is a prefix comes first.
 class CompactLines {
 public:
     CompactLines() = default;
+    CompactLines(const CompactLines &) = default;
+    CompactLines &operator=(const CompactLines &) = default;
+    CompactLines(CompactLines &&other) noexcept;   // leaves other empty
+    CompactLines &operator=(CompactLines &&other) noexcept;
 
-    qsizetype count() const { return qsizetype(m_entries.size()); }
-    bool isEmpty() const { return m_entries.empty(); }
+    qsizetype count() const { return m_words ? qsizetype(m_entries.size()) : m_count; }
+    bool isEmpty() const { return count() == 0; }
 
     // The bytes of line i; valid until the next change of the list.
-    QByteArrayView line(qsizetype i) const { return view(m_entries[size_t(i)]); }
+    QByteArrayView line(qsizetype i) const
+    {
+        if (!m_words)
+            return QByteArrayView(m_arena.constData() + i * m_length, m_length);
+        return view(m_entries[size_t(i)]);
+    }
     QString text(qsizetype i) const { return QString::fromLatin1(line(i)); }
 
     void append(QByteArrayView bytes);
@@ -108,7 +121,7 @@ public:
     void saveFile(const QString &fileName) const;
 
     // One mark per line, moved with the line by every change and by sorting.
-    bool isMarked(qsizetype i) const { return m_entries[size_t(i)] & MarkBit; }
+    bool isMarked(qsizetype i) const { return m_words && (m_entries[size_t(i)] & MarkBit); }
     void setMarked(qsizetype i, bool on);
     void clearMarks();
     qsizetype markedCount() const;
@@ -128,12 +141,12 @@ public:
     static int compare(QByteArrayView a, QByteArrayView b);
 
     // Bytes the list takes: its text (dropped lines included until the buffer is
-    // compacted) and one word per line. Spare capacity is left out: it is address
-    // space the system hands out only when written.
+    // compacted) and the words, when the lines have them. Spare capacity is left
+    // out: it is address space the system hands out only when written.
     qsizetype memoryBytes() const;
 
     // Used by the model to follow one line through a sort.
-    void setTag(qsizetype i) { m_entries[size_t(i)] |= TagBit; }
+    void setTag(qsizetype i);
     qsizetype takeTag();
 
 private:
@@ -150,6 +163,17 @@ private:
     {
         return QByteArrayView(m_arena.constData() + offsetOf(e), lengthOf(e));
     }
+    // Gives every line its word; the list then keeps them until it is cleared.
+    void makeWords();
+    // Without words, whether `lines` more lines of `length` bytes keep the list so.
+    bool staysUniform(qsizetype lines, qsizetype length) const
+    {
+        return !m_words && (lines == 0 || m_count == 0 || length == m_length);
+    }
+    // Adds the lines (bytes: nullptr leaves them to the caller) where staysUniform holds.
+    char *appendUniformBytes(const char *bytes, qsizetype lines, qsizetype length);
+    // Whether the lines from `from` on are in order and after those before them.
+    bool tailInOrder(qsizetype from, bool folded) const;
     quint64 store(QByteArrayView bytes);   // appends the bytes, returns the entry
     quint64 makeEntry(qsizetype offset, qsizetype length);
     void release(quint64 e);               // the bytes of a dropped line
@@ -199,6 +223,13 @@ private:
     };
 
     Buffer m_arena;
+    // Without words: m_count lines of m_length bytes, the buffer holding exactly them,
+    // no marks and at most one tag (m_tag).
+    bool m_words = false;
+    qsizetype m_count = 0;
+    qsizetype m_length = 0;
+    qsizetype m_tag = -1;
+    qsizetype m_wordsWanted = 0;   // lines a reserve asked room for, for when words come
     std::vector<quint64, LargeBlocks::Allocator<quint64>> m_entries;
     std::unordered_map<quint64, qsizetype> m_longLengths;   // offset -> length
     qsizetype m_garbage = 0;

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
+#include <functional>
 
 namespace {
 QList<QByteArray> toList(const CompactLines &lines)
@@ -12,6 +13,54 @@ QList<QByteArray> toList(const CompactLines &lines)
     QList<QByteArray> out;
     for (qsizetype i = 0; i < lines.count(); ++i)
         out << lines.line(i).toByteArray();
+    return out;
+}
+
+QList<bool> marksOf(const CompactLines &lines)
+{
+    QList<bool> out;
+    for (qsizetype i = 0; i < lines.count(); ++i)
+        out << lines.isMarked(i);
+    return out;
+}
+
+qsizetype textBytes(const CompactLines &lines)
+{
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < lines.count(); ++i)
+        bytes += lines.line(i).size();
+    return bytes;
+}
+
+// A list of the given lines that keeps a word per line whatever they are: a mark
+// set and taken back makes the words, and they stay.
+CompactLines withWords(const QList<QByteArray> &lines)
+{
+    CompactLines out;
+    for (const QByteArray &l : lines)
+        out.append(QByteArrayView(l));
+    if (!out.isEmpty()) {
+        out.setMarked(0, true);
+        out.setMarked(0, false);
+    }
+    return out;
+}
+
+CompactLines lineList(std::initializer_list<const char *> lines)
+{
+    CompactLines out;
+    for (const char *s : lines)
+        out.append(QByteArrayView(s));
+    return out;
+}
+
+// `lines` times `line`, each followed by the break.
+QByteArray repeated(const QByteArray &line, const QByteArray &lineBreak, int lines)
+{
+    QByteArray out;
+    out.reserve(qsizetype(lines) * (line.size() + lineBreak.size()));
+    for (int i = 0; i < lines; ++i)
+        out += line + lineBreak;
     return out;
 }
 
@@ -340,6 +389,297 @@ private Q_SLOTS:
         merged.mergeTail(from);
         QCOMPARE(toList(merged), toList(one));
         QCOMPARE(toList(merged), (QList<QByteArray>{"01 02", "01 02", "01 02", "02", "03 04", "05 06", "a", "A", "b", "B", "zz"}));
+    }
+
+    // A list whose lines have one length keeps no word per line until a change needs
+    // them; every change gives what the same list with words gives.
+    void oneLengthListChangesLikeOneWithWords()
+    {
+        const QList<QByteArray> unsorted{"05 06", "Casa.", "01 02", "casa.", "01 02", "03 04"};
+        const QList<QByteArray> sorted{"01 02", "01 02", "03 04", "05 06", "Casa.", "casa."};
+        const QList<QByteArray> noCase{"01 02", "03 04", "03 04", "05 06", "07 08", "09 10"};
+        using Results = QList<qsizetype>;
+        struct Case {
+            const char *name;
+            const QList<QByteArray> &lines;
+            std::function<void(CompactLines &, Results &)> op;
+        };
+        const Case cases[] = {
+            {"mark", unsorted, [](CompactLines &l, Results &) { l.setMarked(2, true); }},
+            {"unmark", unsorted, [](CompactLines &l, Results &) { l.setMarked(2, false); }},
+            {"append same length", unsorted, [](CompactLines &l, Results &) { l.append(QByteArrayView("99 98")); }},
+            {"append other length", unsorted, [](CompactLines &l, Results &) { l.append(QByteArrayView("9")); }},
+            {"append own line", unsorted, [](CompactLines &l, Results &) { l.append(l.line(2)); }},
+            {"empty lines, then another length", noCase,
+             [](CompactLines &l, Results &) {
+                 l.truncate(0);
+                 l.append(QByteArrayView(""));
+                 l.append(QByteArrayView(""));
+                 l.append(QByteArrayView("x"));
+             }},
+            {"insert at the end", unsorted, [](CompactLines &l, Results &) { l.insert(6, QByteArrayView("07 08")); }},
+            {"insert in the middle", unsorted, [](CompactLines &l, Results &) { l.insert(2, QByteArrayView("07 08")); }},
+            {"insert first", unsorted, [](CompactLines &l, Results &) { l.insert(0, QByteArrayView("07 08")); }},
+            {"replace same length", unsorted, [](CompactLines &l, Results &) { l.replace(1, QByteArrayView("99 98")); }},
+            {"replace other length", unsorted, [](CompactLines &l, Results &) { l.replace(1, QByteArrayView("9")); }},
+            {"replace with own line", unsorted, [](CompactLines &l, Results &) { l.replace(0, l.line(3)); }},
+            {"remove in the middle", unsorted, [](CompactLines &l, Results &) { l.remove(1, 2); }},
+            {"remove first", unsorted, [](CompactLines &l, Results &) { l.remove(0); }},
+            {"remove the last ones", unsorted, [](CompactLines &l, Results &) { l.remove(4, 2); }},
+            {"remove none", unsorted, [](CompactLines &l, Results &) { l.remove(0, 0); }},
+            {"remove all, then other lengths", unsorted,
+             [](CompactLines &l, Results &) {
+                 l.remove(0, 6);
+                 l.append(QByteArrayView("abc"));
+                 l.append(QByteArrayView("de"));
+             }},
+            {"truncate, then append", unsorted,
+             [](CompactLines &l, Results &) {
+                 l.truncate(3);
+                 l.append(QByteArrayView("07 08"));
+             }},
+            {"truncate to nothing, then another length", unsorted,
+             [](CompactLines &l, Results &) {
+                 l.truncate(0);
+                 l.append(QByteArrayView("1"));
+             }},
+            {"sort unsorted, with letters", unsorted, [](CompactLines &l, Results &out) { out << l.sort() << l.sort(); }},
+            {"sort unsorted, no letters", noCase,
+             [](CompactLines &l, Results &out) {
+                 l.replace(0, QByteArrayView("11 12"));
+                 out << l.sort();
+             }},
+            {"sort sorted", sorted, [](CompactLines &l, Results &out) { out << l.sort(); }},
+            {"mergeTail in order", sorted,
+             [](CompactLines &l, Results &) {
+                 l.append(QByteArrayView("casa."));
+                 l.append(QByteArrayView("zz zz"));
+                 l.mergeTail(6);
+             }},
+            {"mergeTail out of order", sorted,
+             [](CompactLines &l, Results &) {
+                 l.appendLines(lineList({"zz zz", "casa.", "02 03", "CASA.", "01 02"}));
+                 l.mergeTail(6);
+             }},
+            {"mergeTail of a line before the head", noCase,
+             [](CompactLines &l, Results &) {
+                 l.append(QByteArrayView("00 01"));
+                 l.mergeTail(6);
+             }},
+            {"mergeTail of everything", unsorted, [](CompactLines &l, Results &) { l.mergeTail(0); }},
+            {"remove marked", unsorted,
+             [](CompactLines &l, Results &) {
+                 l.setMarked(1, true);
+                 l.setMarked(4, true);
+                 l.removeMarked();
+             }},
+            {"remove marked without marks", unsorted, [](CompactLines &l, Results &) { l.removeMarked(); }},
+            {"clear marks", unsorted,
+             [](CompactLines &l, Results &out) {
+                 l.setMarked(3, true);
+                 out << l.markedCount();
+                 l.clearMarks();
+             }},
+            {"appendLines of one length", unsorted,
+             [](CompactLines &l, Results &) {
+                 CompactLines more = lineList({"11 12", "13 14"});
+                 more.setMarked(1, true);   // marks are not copied
+                 l.appendLines(more);
+             }},
+            {"appendLines of another length", unsorted, [](CompactLines &l, Results &) { l.appendLines(lineList({"1", "2"})); }},
+            {"appendLines with words", unsorted, [](CompactLines &l, Results &) { l.appendLines(withWords({"11 12", "1"})); }},
+            {"appendLines onto words", unsorted,
+             [](CompactLines &l, Results &) {
+                 l.setMarked(0, true);
+                 l.appendLines(lineList({"11 12", "13 14"}));
+             }},
+            {"appendLines itself", unsorted, [](CompactLines &l, Results &) { l.appendLines(l); }},
+            {"appendUniform same length, then another", unsorted,
+             [](CompactLines &l, Results &) {
+                 std::memcpy(l.appendUniform(2, 5), "11 1213 14", 10);
+                 std::memcpy(l.appendUniform(1, 2), "15", 2);
+             }},
+            {"written lines", unsorted,
+             [](CompactLines &l, Results &) {
+                 const quint32 same[] = {5, 5};
+                 std::memcpy(l.spareRoom(16) + 6, "11 1213 14", 10);
+                 l.appendWritten(l.spareRoom(16) + 6, same, 2);
+                 const quint32 mixed[] = {5, 2};
+                 std::memcpy(l.spareRoom(7), "15 1617", 7);
+                 l.appendWritten(l.spareRoom(7), mixed, 2);
+             }},
+            {"reserve, then insert", unsorted,
+             [](CompactLines &l, Results &) {
+                 l.reserve(100, 500);
+                 l.insert(3, QByteArrayView("07 08"));
+             }},
+            {"tag through a sort", unsorted,
+             [](CompactLines &l, Results &out) {
+                 l.setTag(5);
+                 l.sort();
+                 out << l.takeTag() << l.takeTag();
+             }},
+            {"tag through a merge", sorted,
+             [](CompactLines &l, Results &out) {
+                 l.setTag(3);
+                 l.appendLines(lineList({"00 00", "zz zz"}));
+                 l.mergeTail(6);
+                 out << l.takeTag();
+             }},
+            {"two tags", unsorted,
+             [](CompactLines &l, Results &out) {
+                 l.setTag(4);
+                 l.setTag(1);
+                 l.setTag(1);
+                 out << l.takeTag() << l.takeTag() << l.takeTag();
+             }},
+            {"tag on a replaced line", unsorted,
+             [](CompactLines &l, Results &out) {
+                 l.setTag(2);
+                 l.replace(2, QByteArrayView("99 98"));
+                 out << l.takeTag();
+             }},
+            {"tag on a dropped line", unsorted,
+             [](CompactLines &l, Results &out) {
+                 l.setTag(4);
+                 l.truncate(2);
+                 l.append(QByteArrayView("07 08"));
+                 l.append(QByteArrayView("09 10"));
+                 out << l.takeTag();
+             }},
+        };
+        for (const Case &c : cases) {
+            CompactLines uniform;
+            for (const QByteArray &l : c.lines)
+                uniform.append(QByteArrayView(l));
+            QCOMPARE(uniform.memoryBytes(), textBytes(uniform));   // no words yet
+            CompactLines words = withWords(c.lines);
+            Results gotUniform, gotWords;
+            c.op(uniform, gotUniform);
+            c.op(words, gotWords);
+            const QByteArray what = QByteArray("case: ") + c.name;
+            QVERIFY2(toList(uniform) == toList(words), what.constData());
+            QVERIFY2(marksOf(uniform) == marksOf(words), what.constData());
+            QVERIFY2(gotUniform == gotWords, what.constData());
+            QVERIFY2(uniform.markedCount() == words.markedCount(), what.constData());
+            QVERIFY2(uniform.wholeText() == words.wholeText(), what.constData());
+            QVERIFY2(uniform.wholeTextSize() == words.wholeTextSize(), what.constData());
+            QVERIFY2(uniform.isSortedByText() == words.isSortedByText(), what.constData());
+            QVERIFY2(uniform.sortedPosition("03 04") == words.sortedPosition("03 04"), what.constData());
+            QVERIFY2(uniform.indexOf("CASA.") == words.indexOf("CASA."), what.constData());
+            // And the lists go on changing alike.
+            uniform.insert(1, QByteArrayView("mid"));
+            words.insert(1, QByteArrayView("mid"));
+            uniform.append(QByteArrayView("end"));
+            words.append(QByteArrayView("end"));
+            QVERIFY2(toList(uniform) == toList(words), what.constData());
+        }
+    }
+
+    // Reading, and changes that move no line, leave a list of one length without words:
+    // several threads read such a list at once.
+    void readingMakesNoWords()
+    {
+        CompactLines lines;
+        for (int i = 0; i < 1000; ++i)
+            lines.append(QByteArrayView(QByteArray::number(100000 + i)));
+        QCOMPARE(lines.memoryBytes(), 1000 * 6);
+        QVERIFY(!lines.isMarked(7));
+        QCOMPARE(lines.markedCount(), 0);
+        QVERIFY(lines.isSortedByText());
+        QCOMPARE(lines.sortedPosition("100500"), 501);
+        QCOMPARE(lines.indexOf("100999"), 999);
+        QCOMPARE(lines.wholeText().size(), 1000 * 8);
+        QVERIFY(lines.writePieces([](QByteArrayView) { return true; }));
+        QVERIFY(!lines.sort());
+        lines.clearMarks();
+        lines.setMarked(3, false);
+        lines.removeMarked();
+        lines.mergeTail(500);
+        lines.setTag(10);
+        QCOMPARE(lines.takeTag(), 10);
+        lines.replace(0, QByteArrayView("099999"));
+        lines.truncate(999);
+        const CompactLines copy = lines;
+        QCOMPARE(lines.memoryBytes(), 999 * 6);
+        QCOMPARE(copy.memoryBytes(), 999 * 6);
+        // A list moved away leaves an empty one.
+        CompactLines moved = std::move(lines);
+        QCOMPARE(lines.count(), 0);
+        QCOMPARE(moved.count(), 999);
+        lines = std::move(moved);
+        QCOMPARE(moved.count(), 0);
+        QCOMPARE(lines.line(998), QByteArrayView("100998"));
+        // The first mark gives every line its word.
+        lines.setMarked(3, true);
+        QCOMPARE(lines.memoryBytes(), 999 * (6 + qsizetype(sizeof(quint64))));
+    }
+
+    // A received text of 4 MiB and more that nobody else holds is closed up over its
+    // breaks; when its lines have one length they keep no words either.
+    void bigTextOfOneLength_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QList<QByteArray>>("lines");
+        QTest::addColumn<bool>("oneLength");
+        constexpr int N = 100000;   // 4.6 MB with CR LF
+        const QByteArray bet = "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15";
+        const QList<QByteArray> bets(N, bet);
+        const QList<QByteArray> oneMore = bets + QList<QByteArray>{bet};
+        QTest::newRow("crlf") << repeated(bet, "\r\n", N) << bets << true;
+        QTest::newRow("lf") << repeated(bet, "\n", N + 1) << oneMore << true;
+        QTest::newRow("cr") << repeated(bet, "\r", N + 1) << oneMore << true;
+        QTest::newRow("mixed breaks")
+            << repeated(bet, "\r\n", N / 3) + repeated(bet, "\n", N / 3) + repeated(bet, "\r", N / 3)
+            << QList<QByteArray>(3 * (N / 3), bet) << true;
+        QTest::newRow("last line without a break") << repeated(bet, "\r\n", N) + bet << oneMore << true;
+        QTest::newRow("short last line without a break")
+            << repeated(bet, "\r\n", N) + "01 02" << bets + QList<QByteArray>{"01 02"} << false;
+        QList<QByteArray> longer = bets;
+        longer[N / 2] = bet + " 16";
+        QTest::newRow("one line of another length")
+            << repeated(bet, "\r\n", N / 2) + bet + " 16\r\n" + repeated(bet, "\r\n", N - N / 2 - 1) << longer << false;
+        QList<QByteArray> blank = bets;
+        blank.insert(N - 1, QByteArray());
+        QTest::newRow("an empty line") << repeated(bet, "\r\n", N - 1) + "\r\n" + bet + "\r\n" << blank << false;
+    }
+
+    void bigTextOfOneLength()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QList<QByteArray>, lines);
+        QFETCH(bool, oneLength);
+        QByteArray copy(text.constData(), text.size());
+        CompactLines shared = CompactLines::fromText(text);   // split where it lies, with words
+        CompactLines own = CompactLines::fromText(std::move(copy));
+        QCOMPARE(own.count(), qsizetype(lines.size()));
+        QVERIFY(toList(own) == lines);
+        QVERIFY(toList(shared) == lines);
+        QCOMPARE(own.memoryBytes(), textBytes(own) + (oneLength ? 0 : own.count() * qsizetype(sizeof(quint64))));
+        QCOMPARE(own.wholeText(), shared.wholeText());
+        // Changes from there on give what the shared one gives.
+        own.setMarked(3, true);
+        shared.setMarked(3, true);
+        own.insert(1, QByteArrayView("x"));
+        shared.insert(1, QByteArrayView("x"));
+        own.sort();
+        shared.sort();
+        QVERIFY(toList(own) == toList(shared));
+        QCOMPARE(marksOf(own), marksOf(shared));
+    }
+
+    void bigTextOfEmptyLines()
+    {
+        constexpr qsizetype N = 5 << 20;
+        CompactLines lines = CompactLines::fromText(QByteArray(N, '\n'));
+        QCOMPARE(lines.count(), N);
+        QCOMPARE(lines.memoryBytes(), 0);
+        QVERIFY(lines.line(0).isEmpty() && lines.line(N - 1).isEmpty());
+        QCOMPARE(lines.wholeTextSize(), 2 * N);
+        lines.insert(N / 2, QByteArrayView("x"));
+        QCOMPARE(lines.count(), N + 1);
+        QCOMPARE(lines.line(N / 2), QByteArrayView("x"));
+        QVERIFY(lines.line(N / 2 + 1).isEmpty());
     }
 
     void findIgnoresCase()

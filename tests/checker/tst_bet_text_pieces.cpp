@@ -47,11 +47,14 @@ QList<QByteArray> listOf(const CompactLines &lines)
     return out;
 }
 
-QList<QByteArray> expectedLines()
+QList<QByteArray> expectedLines(const QByteArray &extra = {})
 {
     QList<QByteArray> out;
-    for (int i = 0; i < Lines; ++i)
+    for (int i = 0; i < Lines; ++i) {
+        if (i == BadAt && !extra.isNull())
+            out << extra;
         out << betLine(i);
+    }
     return out;
 }
 
@@ -90,6 +93,11 @@ private Q_SLOTS:
         QVERIFY2(r.message.contains(QStringLiteral("\"01 02 03 26\"")), qPrintable(r.message));
         r = readBetBytes(text(""), lotofacil());
         QCOMPARE(r.badLine, BadAt + 1);
+
+        // One bet of another length far down, among bets of one length, keeps its place.
+        r = readBetBytes(text("01 02 03"), lotofacil());
+        QVERIFY(r.ok());
+        QCOMPARE(listOf(r.lines), expectedLines("01 02 03"));
     }
 
     void fileLines_data()
@@ -157,6 +165,10 @@ private Q_SLOTS:
         QCOMPARE(listOf(r.lines), expectedLines());
         r = readInSlices(file("01 01 02"), scrambled, (1 << 20) + 7);
         QCOMPARE(r.error, QStringLiteral("A linha %1 do arquivo não é uma aposta: o número 01 se repete").arg(badLine));
+        // One bet of another length far down, among bets of one length, keeps its place.
+        r = readInSlices(file("01 02 03"), scrambled, (1 << 20) + 7);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(listOf(r.lines), expectedLines("01 02 03"));
         if (scrambled) {
             r = readInSlices(bad, scrambled, (1 << 20) + 7);
             QVERIFY2(r.error.contains(QStringLiteral("linha %1:").arg(Lines + 2)), qPrintable(r.error));
