@@ -591,6 +591,33 @@ void BM_LiteralOpen(benchmark::State &state)
 
 // --- Marking and deleting (100,000 Lotofácil bets, half of them marked).
 
+// Runs the event loop until no event has come for 50 ms. One processEvents() leaves
+// what the contest check posts while it runs (delayed layouts, queued calls, a repaint
+// of the whole workbench), and the timed step would pay for it.
+void settle()
+{
+    struct Counter : QObject {
+        int events = 0;
+        bool eventFilter(QObject *, QEvent *) override
+        {
+            ++events;
+            return false;
+        }
+    } counter;
+    qApp->installEventFilter(&counter);
+    QElapsedTimer quiet, all;
+    quiet.start();
+    all.start();
+    for (int seen = -1; quiet.elapsed() < 50 && all.elapsed() < 2000;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (counter.events != seen) {
+            seen = counter.events;
+            quiet.restart();
+        }
+    }
+    qApp->removeEventFilter(&counter);
+}
+
 struct MarkSetup {
     TFRezezizovera main;
     TFMostrarMarcadas marked;
@@ -604,7 +631,7 @@ struct MarkSetup {
         auto *contests = w->findChild<QComboBox *>(QStringLiteral("cboxConcursos"));
         contests->setCurrentIndex(0);
         w->cboxConcursosChange();
-        QCoreApplication::processEvents();   // the windows' first painting is not the marking's
+        settle();   // the windows' first painting is not the marking's
     }
     void mark(int m)
     {
