@@ -24,45 +24,56 @@ namespace {
 // m draws among rows 1..n, each taking the k-th row still left (k from the process
 // generator), as taking rows out of a list one by one does; the rows drawn, ascending.
 // The rows left are a bit set, and the k-th is found through the counts of rows left
-// per 64 rows (a Fenwick tree over the words).
+// per 64 rows (a Fenwick tree over the words, padded to a power of two so the descent
+// needs no bound checks and no branches), then through the word's byte counts.
 std::vector<int> drawRows(int n, int m)
 {
     const int words = (n + 63) / 64;
-    std::vector<quint64> left(size_t(words), ~quint64(0));
+    int size = 1;
+    while (size < words)
+        size *= 2;
+    std::vector<quint64> left(size_t(size), 0);
+    std::fill(left.begin(), left.begin() + words, ~quint64(0));
     if (n % 64)
-        left.back() = (quint64(1) << (n % 64)) - 1;
-    std::vector<int> tree(size_t(words) + 1, 0);
-    for (int i = 1; i <= words; ++i) {
+        left[size_t(words - 1)] = (quint64(1) << (n % 64)) - 1;
+    std::vector<int> tree(size_t(size) + 1, 0);
+    for (int i = 1; i <= size; ++i) {
         tree[size_t(i)] += std::popcount(left[size_t(i - 1)]);
         const int up = i + (i & -i);
-        if (up <= words)
+        if (up <= size)
             tree[size_t(up)] += tree[size_t(i)];
     }
-    int top = 1;
-    while (top * 2 <= words)
-        top *= 2;
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    quint32 seed = Random::seed();
     for (int drawn = 0, rows = n; drawn < m; ++drawn, --rows) {
-        int k = Random::below(rows) + 1;   // the k-th row left
+        seed = Random::next(seed);
+        int k = Random::scale(seed, rows) + 1;   // the k-th row left
         int pos = 0;
-        for (int step = top; step > 0; step /= 2)
-            if (pos + step <= words && tree[size_t(pos + step)] < k) {
-                pos += step;
-                k -= tree[size_t(pos)];
-            }
-        quint64 w = left[size_t(pos)];
-        int bit = 0;
-        for (int c = std::popcount(w & 0xFFFF); c < k; c = std::popcount(w & 0xFFFF)) {
-            k -= c;
-            w >>= 16;
-            bit += 16;
+        for (int step = size / 2; step > 0; step /= 2) {
+            const int below = tree[size_t(pos + step)];
+            const int after = -int(below < k);   // all ones or none: no branch to mispredict
+            pos += step & after;
+            k -= below & after;
         }
-        for (;; ++bit, w >>= 1)
-            if ((w & 1) && --k == 0)
-                break;
+        // The bytes' counts of rows left and their running sums (each at most 64).
+        const quint64 w = left[size_t(pos)];
+        quint64 c = w - ((w >> 1) & 0x5555555555555555ULL);
+        c = (c & 0x3333333333333333ULL) + ((c >> 2) & 0x3333333333333333ULL);
+        c = (c + (c >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+        const quint64 sums = c * ones;
+        // Bytes whose running sum is below k come before the k-th row's byte.
+        const quint64 before = ((quint64(k - 1) * ones | 0x8080808080808080ULL) - sums) & 0x8080808080808080ULL;
+        const int byte = int(((before >> 7) * ones) >> 56);
+        const int skipped = byte ? int((sums >> (8 * (byte - 1))) & 0xFF) : 0;
+        quint64 bits = (w >> (8 * byte)) & 0xFF;
+        for (int r = k - skipped; r > 1; --r)
+            bits &= bits - 1;
+        const int bit = 8 * byte + std::countr_zero(bits);
         left[size_t(pos)] &= ~(quint64(1) << bit);
-        for (int i = pos + 1; i <= words; i += i & -i)
+        for (int i = pos + 1; i <= size; i += i & -i)
             tree[size_t(i)] -= 1;
     }
+    Random::setSeed(seed);
     std::vector<int> picks;
     picks.reserve(size_t(m));
     for (int x = 0; x < words; ++x) {
