@@ -11,6 +11,8 @@
 #include "Random.h"
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -228,6 +230,9 @@ void CheckWorkbench::btnMarcarLinhasClick()
                             Dialogs::DlgType::Warning, Dialogs::Ok);
         return;
     }
+    int firstShown = 0;
+    const std::vector<char> shownBefore = shownMarks(firstShown);
+    const QScopedValueRollback byRow(m_marksRepaintedByRow, true);
     m_bets->clearSelection();
     e->cdsMarcadas.emptyTable();
     const std::vector<int> picks = drawRows(n, m);
@@ -249,7 +254,40 @@ void CheckWorkbench::btnMarcarLinhasClick()
     if (FMostrarMarcadas)
         FMostrarMarcadas->ShowMarkedBets(drawnNumbers().join(QLatin1Char(' ')), e->cdsMarcadas,
                                          [e](const QSet<QString> &drawn) { return e->WriteMarkedTotals(drawn); });
-    dbgApostas->viewport()->update();
+    repaintChangedMarks(firstShown, shownBefore);
+}
+
+std::vector<char> CheckWorkbench::shownMarks(int &firstRow) const
+{
+    std::vector<char> marks;
+    const QAbstractItemModel *grid = dbgApostas->model();
+    firstRow = dbgApostas->verticalScrollBar()->value();   // the grid scrolls a row at a time
+    if (!grid)
+        return marks;
+    const int last = std::min(grid->rowCount() - 1, firstRow + dbgApostas->viewport()->height() / dbgApostas->rowHeight());
+    for (int r = firstRow; r <= last; ++r) {
+        const int line = lineOfRow(grid->index(r, 0).data().toInt());
+        marks.push_back(line >= 0 && line < m_bets->count() && m_bets->isSelected(line));
+    }
+    return marks;
+}
+
+void CheckWorkbench::repaintChangedMarks(int firstRow, const std::vector<char> &before)
+{
+    int first = 0;
+    const std::vector<char> after = shownMarks(first);
+    if (first != firstRow || after.size() != before.size()) {
+        dbgApostas->viewport()->update();
+        return;
+    }
+    // A mark recolours its row only: the rows whose mark stayed are not painted again.
+    QRegion changed;
+    const int width = dbgApostas->viewport()->width();
+    for (size_t i = 0; i < after.size(); ++i)
+        if (after[i] != before[i])
+            changed += QRect(0, int(i) * dbgApostas->rowHeight(), width, dbgApostas->rowHeight());
+    if (!changed.isEmpty())
+        dbgApostas->viewport()->update(changed);
 }
 
 void CheckWorkbench::btnDesmarcarTodasClick()
