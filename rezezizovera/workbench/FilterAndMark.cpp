@@ -25,55 +25,64 @@ namespace {
 
 // m draws among rows 1..n, each taking the k-th row still left (k from the process
 // generator), as taking rows out of a list one by one does; the rows drawn, ascending.
-// The rows left are a bit set, and the k-th is found through the counts of rows left
-// per 64 rows (a Fenwick tree over the words, padded to a power of two so the descent
-// needs no bound checks and no branches), then through the word's byte counts.
+// The rows left are a bit set. The k-th is found through counts of rows left: per word
+// of 64 rows, and above that per 8 counts of the level below, so each level is a
+// branch-free pass over 8 counts (3 levels for 100,000 rows, 6 for the whole Lotofácil
+// space); then through the word's byte counts.
 std::vector<int> drawRows(int n, int m)
 {
     const int words = (n + 63) / 64;
-    int size = 1;
-    while (size < words)
-        size *= 2;
+    const int size = (words + 7) / 8 * 8;
     std::vector<quint64> left(size_t(size), 0);
     std::fill(left.begin(), left.begin() + words, ~quint64(0));
     if (n % 64)
         left[size_t(words - 1)] = (quint64(1) << (n % 64)) - 1;
-    std::vector<int> tree(size_t(size) + 1, 0);
-    for (int i = 1; i <= size; ++i) {
-        tree[size_t(i)] += std::popcount(left[size_t(i - 1)]);
-        const int up = i + (i & -i);
-        if (up <= size)
-            tree[size_t(up)] += tree[size_t(i)];
+    std::vector<std::vector<int>> levels;
+    levels.emplace_back(size_t(size), 0);
+    for (int w = 0; w < words; ++w)
+        levels[0][size_t(w)] = std::popcount(left[size_t(w)]);
+    while (levels.back().size() > 8) {
+        const std::vector<int> &below = levels.back();
+        std::vector<int> up((below.size() / 8 + 7) / 8 * 8, 0);
+        for (size_t i = 0; i < below.size(); ++i)
+            up[i / 8] += below[i];
+        levels.push_back(std::move(up));
     }
+    const int top = int(levels.size()) - 1;
     constexpr quint64 ones = 0x0101010101010101ULL;
     quint32 seed = Random::seed();
     for (int drawn = 0, rows = n; drawn < m; ++drawn, --rows) {
         seed = Random::next(seed);
         int k = Random::scale(seed, rows) + 1;   // the k-th row left
-        int pos = 0;
-        for (int step = size / 2; step > 0; step /= 2) {
-            const int below = tree[size_t(pos + step)];
-            const int after = -int(below < k);   // all ones or none: no branch to mispredict
-            pos += step & after;
-            k -= below & after;
+        int node = 0;
+        for (int l = top; l >= 0; --l) {
+            const int *counts = levels[size_t(l)].data() + node * 8;
+            int child = 0, before = 0, sum = 0;
+            for (int j = 0; j < 7; ++j) {
+                sum += counts[j];
+                const int past = -int(sum < k);   // all ones or none: no branch to mispredict
+                child -= past;
+                before += counts[j] & past;
+            }
+            k -= before;
+            node = node * 8 + child;
         }
         // The bytes' counts of rows left and their running sums (each at most 64).
-        const quint64 w = left[size_t(pos)];
+        const quint64 w = left[size_t(node)];
         quint64 c = w - ((w >> 1) & 0x5555555555555555ULL);
         c = (c & 0x3333333333333333ULL) + ((c >> 2) & 0x3333333333333333ULL);
         c = (c + (c >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
         const quint64 sums = c * ones;
         // Bytes whose running sum is below k come before the k-th row's byte.
-        const quint64 before = ((quint64(k - 1) * ones | 0x8080808080808080ULL) - sums) & 0x8080808080808080ULL;
-        const int byte = int(((before >> 7) * ones) >> 56);
+        const quint64 earlier = ((quint64(k - 1) * ones | 0x8080808080808080ULL) - sums) & 0x8080808080808080ULL;
+        const int byte = int(((earlier >> 7) * ones) >> 56);
         const int skipped = byte ? int((sums >> (8 * (byte - 1))) & 0xFF) : 0;
         quint64 bits = (w >> (8 * byte)) & 0xFF;
         for (int r = k - skipped; r > 1; --r)
             bits &= bits - 1;
-        const int bit = 8 * byte + std::countr_zero(bits);
-        left[size_t(pos)] &= ~(quint64(1) << bit);
-        for (int i = pos + 1; i <= size; i += i & -i)
-            tree[size_t(i)] -= 1;
+        left[size_t(node)] &= ~(quint64(1) << (8 * byte + std::countr_zero(bits)));
+        for (int l = 0, i = node; l <= top; ++l, i /= 8)
+            --levels[size_t(l)][size_t(i)];
     }
     Random::setSeed(seed);
     std::vector<int> picks;
