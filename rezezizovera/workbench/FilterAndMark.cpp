@@ -243,13 +243,14 @@ void CheckWorkbench::btnMarcarLinhasClick()
     const std::vector<char> shownBefore = shownMarks(firstShown);
     const QScopedValueRollback byRow(m_marksRepaintedByRow, true);
     m_bets->clearSelection();
-    e->cdsMarcadas.emptyTable();
     const std::vector<int> picks = drawRows(n, m);
     {
         BetListModel::Batch batch(*m_bets);
         // Only the marked table changes: the bet grid keeps its rows and is repainted
-        // below, not reset.
+        // below, not reset. The marked-bets window's grid follows the table once, when
+        // the hold ends, not also for its emptying.
         MemoryTable::UpdateHold hold(e->cdsMarcadas);
+        e->cdsMarcadas.emptyTable();
         e->MarkBetsWithTotal(picks);
         // Rows read from the bets have nr = their bet's place + 1.
         const bool byPlace = e->MarkedFollowBets();
