@@ -643,12 +643,13 @@ struct MarkSetup {
 void BM_Mark(benchmark::State &state)
 {
     MarkSetup s(int(state.range(0)));
-    double seconds = 0;
+    double seconds = 0, click = 0;
     for (auto _ : state) {
         Random::setSeed(5);
         QElapsedTimer t;
         t.start();
         s.mark(int(state.range(0) / 2));
+        click = t.nsecsElapsed() / 1e6;   // the rest is the events and the painting
         QCoreApplication::processEvents();
         seconds = t.nsecsElapsed() / 1e9;
     }
@@ -664,6 +665,7 @@ void BM_Mark(benchmark::State &state)
         picks << left.takeAt(Random::below(int(left.size())));
     const double literal = t.nsecsElapsed() / 1e9;
     state.counters["marked"] = double(s.w->betList()->selectedCount());
+    state.counters["click_ms"] = click;
     state.counters["ours_ms"] = seconds * 1000;
     state.counters["literal_picks_ms"] = literal * 1000;
     state.counters["ratio"] = seconds > 0 ? literal / seconds : 0;
