@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TFMostrarMarcadas *FMostrarMarcadas = nullptr;
 
@@ -52,6 +53,39 @@ private:
     const TFMostrarMarcadas *m_owner;
 };
 
+// Column 0 "Aposta " (with the blank), "Pontos", then "D01", "D02" .. for the numbers.
+QList<MemoryTableModel::Column> markedColumns(const MemoryTable &table)
+{
+    QList<MemoryTableModel::Column> cols{{QStringLiteral("nr"), QStringLiteral("Aposta "), Qt::AlignCenter},
+                                         {QStringLiteral("pontos"), QStringLiteral("Pontos"), Qt::AlignCenter}};
+    for (int f = 2; f < table.fieldCount(); ++f)
+        cols.append({table.fields().at(f).name, QStringLiteral("D%1").arg(f - 1, 2, 10, QLatin1Char('0')), Qt::AlignCenter});
+    return cols;
+}
+
+bool sameColumns(const QList<MemoryTableModel::Column> &a, const QList<MemoryTableModel::Column> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto &x, const auto &y) {
+        return x.field == y.field && x.title == y.title && x.alignment == y.alignment;
+    });
+}
+
+// The row indicator: a fixed 12 pixels wide, so the grid never needs the width of its
+// texts. A plain title bar measures the texts of its first and last hundred rows for its
+// size hint each time the rows change, and the grid then clamps the result to 12.
+class RowIndicator : public QHeaderView {
+public:
+    explicit RowIndicator(QWidget *parent) : QHeaderView(Qt::Vertical, parent)
+    {
+        // As the grid's own vertical title bar.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+        setDefaultSectionSize(20);
+        setFixedWidth(12);
+    }
+    QSize sizeHint() const override { return {maximumWidth(), defaultSectionSize()}; }
+};
+
 } // namespace
 
 TFMostrarMarcadas::TFMostrarMarcadas(QWidget *parent)
@@ -67,8 +101,7 @@ TFMostrarMarcadas::TFMostrarMarcadas(QWidget *parent)
     m_grid->setStyleSheet(QStringLiteral(
         "QTableView { selection-background-color: navy; selection-color: white; }"
         "QTableView:!focus { selection-background-color: navy; selection-color: white; }"));
-    m_grid->verticalHeader()->setDefaultSectionSize(20);
-    m_grid->verticalHeader()->setFixedWidth(12);   // the row indicator
+    m_grid->setVerticalHeader(new RowIndicator(m_grid));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
     auto *panel = new QWidget;
@@ -98,8 +131,13 @@ TFMostrarMarcadas::~TFMostrarMarcadas()
 
 void TFMostrarMarcadas::bind(MemoryTable *table)
 {
-    if (table && table == m_table && m_model)
-        return;   // the model follows the table's changes itself
+    const QList<MemoryTableModel::Column> columns = table ? markedColumns(*table) : QList<MemoryTableModel::Column>();
+    if (table && table == m_table && m_model) {
+        // The model follows the table's changes itself; new columns reset it once more.
+        if (!sameColumns(m_model->columns(), columns))
+            m_model->setColumns(columns);
+        return;
+    }
     m_grid->setModel(nullptr);
     delete m_proxy;
     delete m_model;
@@ -109,6 +147,8 @@ void TFMostrarMarcadas::bind(MemoryTable *table)
     if (!table)
         return;
     m_model = new MemoryTableModel(table, this);
+    // The columns before the grid sees the model: its title bars are laid out once.
+    m_model->setColumns(columns);
     m_proxy = new MarkedProxy(this, this);
     m_proxy->setSourceModel(m_model);
     m_grid->setModel(m_proxy);
@@ -166,11 +206,6 @@ void TFMostrarMarcadas::ShowMarkedBets(const QString &drawText, MemoryTable &tab
         }
         table.first();
     }
-    QList<MemoryTableModel::Column> cols{{QStringLiteral("nr"), QStringLiteral("Aposta "), Qt::AlignCenter},
-                                         {QStringLiteral("pontos"), QStringLiteral("Pontos"), Qt::AlignCenter}};
-    for (int f = 2; f < fields; ++f)
-        cols.append({table.fields().at(f).name, QStringLiteral("D%1").arg(f - 1, 2, 10, QLatin1Char('0')), Qt::AlignCenter});
-    m_model->setColumns(cols);
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_grid->setColumnWidth(1, 40);
     for (int c = 2; c < m_model->columnCount(); ++c)

@@ -594,6 +594,33 @@ void BM_LiteralOpen(benchmark::State &state)
 
 // --- Marking and deleting (100,000 Lotofácil bets, half of them marked).
 
+// Runs the event loop until no event has come for 50 ms. One processEvents() leaves
+// what the contest check posts while it runs (delayed layouts, queued calls, a repaint
+// of the whole workbench), and the timed step would pay for it.
+void settle()
+{
+    struct Counter : QObject {
+        int events = 0;
+        bool eventFilter(QObject *, QEvent *) override
+        {
+            ++events;
+            return false;
+        }
+    } counter;
+    qApp->installEventFilter(&counter);
+    QElapsedTimer quiet, all;
+    quiet.start();
+    all.start();
+    for (int seen = -1; quiet.elapsed() < 50 && all.elapsed() < 2000;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (counter.events != seen) {
+            seen = counter.events;
+            quiet.restart();
+        }
+    }
+    qApp->removeEventFilter(&counter);
+}
+
 struct MarkSetup {
     TFRezezizovera main;
     TFMostrarMarcadas marked;
@@ -607,7 +634,7 @@ struct MarkSetup {
         auto *contests = w->findChild<QComboBox *>(QStringLiteral("cboxConcursos"));
         contests->setCurrentIndex(0);
         w->cboxConcursosChange();
-        QCoreApplication::processEvents();   // the windows' first painting is not the marking's
+        settle();   // the windows' first painting is not the marking's
     }
     void mark(int m)
     {
@@ -619,12 +646,13 @@ struct MarkSetup {
 void BM_Mark(benchmark::State &state)
 {
     MarkSetup s(int(state.range(0)));
-    double seconds = 0;
+    double seconds = 0, click = 0;
     for (auto _ : state) {
         Random::setSeed(5);
         QElapsedTimer t;
         t.start();
         s.mark(int(state.range(0) / 2));
+        click = t.nsecsElapsed() / 1e6;   // the rest is the events and the painting
         QCoreApplication::processEvents();
         seconds = t.nsecsElapsed() / 1e9;
     }
@@ -640,6 +668,7 @@ void BM_Mark(benchmark::State &state)
         picks << left.takeAt(Random::below(int(left.size())));
     const double literal = t.nsecsElapsed() / 1e9;
     state.counters["marked"] = double(s.w->betList()->selectedCount());
+    state.counters["click_ms"] = click;
     state.counters["ours_ms"] = seconds * 1000;
     state.counters["literal_picks_ms"] = literal * 1000;
     state.counters["ratio"] = seconds > 0 ? literal / seconds : 0;

@@ -572,7 +572,7 @@ void FixedRowGridView::paintEvent(QPaintEvent *event)
             const QModelIndex index = model()->index(row, column, rootIndex());
             const QRect cell(m_header->sectionViewportPosition(column), (row - first) * m_rowHeight,
                              m_header->sectionSize(column), m_rowHeight);
-            if (!cell.intersects(event->rect()))
+            if (!event->region().intersects(cell))   // a few changed rows repaint only themselves
                 continue;
             option = base;
             option.rect = visualRect(index);

@@ -289,7 +289,10 @@ void CheckWorkbench::firstShow()
         auto *blockPrizeProxy = prizeProxy(this);
         blockPrizeProxy->setSourceModel(m_blockPrizeModel);
         dbgPremiacaoMatrizes->setModel(blockPrizeProxy);
-        connect(m_bets, &BetListModel::selectionChanged, dbgApostas->viewport(), qOverload<>(&QWidget::update));
+        connect(m_bets, &BetListModel::selectionChanged, this, [this] {
+            if (!m_marksRepaintedByRow)
+                dbgApostas->viewport()->update();
+        });
     }
 
     ResetWorkbench();

@@ -195,6 +195,10 @@ private:
     void showPointsTab();
     void betGridClicked(int row);
     int saveChoice() const;   // 0 every line, 1 marked, 2 not marked
+    // The bet grid's first row in view and whether each row in view shows as marked.
+    std::vector<char> shownMarks(int &firstRow) const;
+    // Repaints the rows in view whose mark differs from `before` (from shownMarks).
+    void repaintChangedMarks(int firstRow, const std::vector<char> &before);
     QString numberText(int n) const;
     void updateFilterButtons();
     void applyFilter();
@@ -301,6 +305,7 @@ private:
     mutable QSet<QString> m_drawnSet;
     mutable bool m_drawnDirty = true;
     std::shared_future<void> m_listRead;   // valid while a rebuild reads the list
+    bool m_marksRepaintedByRow = false;    // a marking repaints the bet grid's changed rows itself
 };
 
 class TFConfereDS : public CheckWorkbench {

@@ -11,6 +11,8 @@
 #include "Random.h"
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -23,46 +25,66 @@ namespace {
 
 // m draws among rows 1..n, each taking the k-th row still left (k from the process
 // generator), as taking rows out of a list one by one does; the rows drawn, ascending.
-// The rows left are a bit set, and the k-th is found through the counts of rows left
-// per 64 rows (a Fenwick tree over the words).
+// The rows left are a bit set. The k-th is found through counts of rows left: per word
+// of 64 rows, and above that per 8 counts of the level below, so each level is a
+// branch-free pass over 8 counts (3 levels for 100,000 rows, 6 for the whole Lotofácil
+// space); then through the word's byte counts.
 std::vector<int> drawRows(int n, int m)
 {
     const int words = (n + 63) / 64;
-    std::vector<quint64> left(size_t(words), ~quint64(0));
+    const int size = (words + 7) / 8 * 8;
+    std::vector<quint64> left(size_t(size), 0);
+    std::fill(left.begin(), left.begin() + words, ~quint64(0));
     if (n % 64)
-        left.back() = (quint64(1) << (n % 64)) - 1;
-    std::vector<int> tree(size_t(words) + 1, 0);
-    for (int i = 1; i <= words; ++i) {
-        tree[size_t(i)] += std::popcount(left[size_t(i - 1)]);
-        const int up = i + (i & -i);
-        if (up <= words)
-            tree[size_t(up)] += tree[size_t(i)];
+        left[size_t(words - 1)] = (quint64(1) << (n % 64)) - 1;
+    std::vector<std::vector<int>> levels;
+    levels.emplace_back(size_t(size), 0);
+    for (int w = 0; w < words; ++w)
+        levels[0][size_t(w)] = std::popcount(left[size_t(w)]);
+    while (levels.back().size() > 8) {
+        const std::vector<int> &below = levels.back();
+        std::vector<int> up((below.size() / 8 + 7) / 8 * 8, 0);
+        for (size_t i = 0; i < below.size(); ++i)
+            up[i / 8] += below[i];
+        levels.push_back(std::move(up));
     }
-    int top = 1;
-    while (top * 2 <= words)
-        top *= 2;
+    const int top = int(levels.size()) - 1;
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    quint32 seed = Random::seed();
     for (int drawn = 0, rows = n; drawn < m; ++drawn, --rows) {
-        int k = Random::below(rows) + 1;   // the k-th row left
-        int pos = 0;
-        for (int step = top; step > 0; step /= 2)
-            if (pos + step <= words && tree[size_t(pos + step)] < k) {
-                pos += step;
-                k -= tree[size_t(pos)];
+        seed = Random::next(seed);
+        int k = Random::scale(seed, rows) + 1;   // the k-th row left
+        int node = 0;
+        for (int l = top; l >= 0; --l) {
+            const int *counts = levels[size_t(l)].data() + node * 8;
+            int child = 0, before = 0, sum = 0;
+            for (int j = 0; j < 7; ++j) {
+                sum += counts[j];
+                const int past = -int(sum < k);   // all ones or none: no branch to mispredict
+                child -= past;
+                before += counts[j] & past;
             }
-        quint64 w = left[size_t(pos)];
-        int bit = 0;
-        for (int c = std::popcount(w & 0xFFFF); c < k; c = std::popcount(w & 0xFFFF)) {
-            k -= c;
-            w >>= 16;
-            bit += 16;
+            k -= before;
+            node = node * 8 + child;
         }
-        for (;; ++bit, w >>= 1)
-            if ((w & 1) && --k == 0)
-                break;
-        left[size_t(pos)] &= ~(quint64(1) << bit);
-        for (int i = pos + 1; i <= words; i += i & -i)
-            tree[size_t(i)] -= 1;
+        // The bytes' counts of rows left and their running sums (each at most 64).
+        const quint64 w = left[size_t(node)];
+        quint64 c = w - ((w >> 1) & 0x5555555555555555ULL);
+        c = (c & 0x3333333333333333ULL) + ((c >> 2) & 0x3333333333333333ULL);
+        c = (c + (c >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+        const quint64 sums = c * ones;
+        // Bytes whose running sum is below k come before the k-th row's byte.
+        const quint64 earlier = ((quint64(k - 1) * ones | 0x8080808080808080ULL) - sums) & 0x8080808080808080ULL;
+        const int byte = int(((earlier >> 7) * ones) >> 56);
+        const int skipped = byte ? int((sums >> (8 * (byte - 1))) & 0xFF) : 0;
+        quint64 bits = (w >> (8 * byte)) & 0xFF;
+        for (int r = k - skipped; r > 1; --r)
+            bits &= bits - 1;
+        left[size_t(node)] &= ~(quint64(1) << (8 * byte + std::countr_zero(bits)));
+        for (int l = 0, i = node; l <= top; ++l, i /= 8)
+            --levels[size_t(l)][size_t(i)];
     }
+    Random::setSeed(seed);
     std::vector<int> picks;
     picks.reserve(size_t(m));
     for (int x = 0; x < words; ++x) {
@@ -217,14 +239,18 @@ void CheckWorkbench::btnMarcarLinhasClick()
                             Dialogs::DlgType::Warning, Dialogs::Ok);
         return;
     }
+    int firstShown = 0;
+    const std::vector<char> shownBefore = shownMarks(firstShown);
+    const QScopedValueRollback byRow(m_marksRepaintedByRow, true);
     m_bets->clearSelection();
-    e->cdsMarcadas.emptyTable();
     const std::vector<int> picks = drawRows(n, m);
     {
         BetListModel::Batch batch(*m_bets);
         // Only the marked table changes: the bet grid keeps its rows and is repainted
-        // below, not reset.
+        // below, not reset. The marked-bets window's grid follows the table once, when
+        // the hold ends, not also for its emptying.
         MemoryTable::UpdateHold hold(e->cdsMarcadas);
+        e->cdsMarcadas.emptyTable();
         e->MarkBetsWithTotal(picks);
         // Rows read from the bets have nr = their bet's place + 1.
         const bool byPlace = e->MarkedFollowBets();
@@ -238,7 +264,40 @@ void CheckWorkbench::btnMarcarLinhasClick()
     if (FMostrarMarcadas)
         FMostrarMarcadas->ShowMarkedBets(drawnNumbers().join(QLatin1Char(' ')), e->cdsMarcadas,
                                          [e](const QSet<QString> &drawn) { return e->WriteMarkedTotals(drawn); });
-    dbgApostas->viewport()->update();
+    repaintChangedMarks(firstShown, shownBefore);
+}
+
+std::vector<char> CheckWorkbench::shownMarks(int &firstRow) const
+{
+    std::vector<char> marks;
+    const QAbstractItemModel *grid = dbgApostas->model();
+    firstRow = dbgApostas->verticalScrollBar()->value();   // the grid scrolls a row at a time
+    if (!grid)
+        return marks;
+    const int last = std::min(grid->rowCount() - 1, firstRow + dbgApostas->viewport()->height() / dbgApostas->rowHeight());
+    for (int r = firstRow; r <= last; ++r) {
+        const int line = lineOfRow(grid->index(r, 0).data().toInt());
+        marks.push_back(line >= 0 && line < m_bets->count() && m_bets->isSelected(line));
+    }
+    return marks;
+}
+
+void CheckWorkbench::repaintChangedMarks(int firstRow, const std::vector<char> &before)
+{
+    int first = 0;
+    const std::vector<char> after = shownMarks(first);
+    if (first != firstRow || after.size() != before.size()) {
+        dbgApostas->viewport()->update();
+        return;
+    }
+    // A mark recolours its row only: the rows whose mark stayed are not painted again.
+    QRegion changed;
+    const int width = dbgApostas->viewport()->width();
+    for (size_t i = 0; i < after.size(); ++i)
+        if (after[i] != before[i])
+            changed += QRect(0, int(i) * dbgApostas->rowHeight(), width, dbgApostas->rowHeight());
+    if (!changed.isEmpty())
+        dbgApostas->viewport()->update(changed);
 }
 
 void CheckWorkbench::btnDesmarcarTodasClick()

@@ -1,6 +1,7 @@
 // Rezezizovera as the player sees it on a 1366x768 screen with the delivered skin: the
 // frame and every window registered for opening. Captions fit their controls and every
 // enabled control can be reached.
+#include "BetListModel.h"
 #include "CheckWindows.h"
 #include "workbench/CheckWorkbench.h"
 #include "DeliveredLook.h"
@@ -9,7 +10,9 @@
 #include "LookFixture.h"
 #include "ProgramFolder.h"
 #include "RezezizoveraProgram.h"
+#include "Random.h"
 #include "ScriptedDialogs.h"
+#include "TFMostrarMarcadas.h"
 #include "TFRezezizovera.h"
 #include <QDir>
 #include <QFile>
@@ -17,6 +20,8 @@
 #include <QMdiSubWindow>
 #include <QComboBox>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <memory>
@@ -53,6 +58,15 @@ QColor shownCell(QAbstractItemView *grid, const QModelIndex &at)
     const QImage img = grid->viewport()->grab().toImage();
     const QRect r = grid->visualRect(at);
     return img.pixelColor(r.left() + 2, r.center().y());
+}
+
+// What a widget's window last painted of it (not painted afresh, as grab() would).
+QImage onScreen(QWidget *w)
+{
+    const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(w->window()->winId(), at.x(), at.y(), w->width(), w->height())
+        .toImage();
 }
 
 using LookFixture::report;
@@ -193,6 +207,109 @@ private Q_SLOTS:
                 ++silver;
             }
         QCOMPARE(silver, 15);
+    }
+
+    // "Marcar" shows on both grids as painted: in the bet grid the marked bets' number
+    // cells dark green (their drawn numbers grey, the other bets neither), also with the
+    // grid scrolled; in the marked-bets window the marked bets in bet order, drawn
+    // numbers grey, the TOTAL row never. A second "Marcar" shows its own bets in both.
+    void marksPaintedOnBothGrids_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("marks");
+        QTest::addColumn<int>("scroll");
+        QTest::newRow("six bets") << 6 << 2 << 0;
+        QTest::newRow("sixty bets, scrolled") << 60 << 30 << 25;
+    }
+    void marksPaintedOnBothGrids()
+    {
+        QFETCH(int, count);
+        QFETCH(int, marks);
+        QFETCH(int, scroll);
+        QByteArray text;
+        for (int b = 0; b < count; ++b) {
+            QStringList line;
+            for (int i = 0; i < 15; ++i)
+                line << QStringLiteral("%1").arg(1 + (b * 7 + i) % 25, 2, 10, QLatin1Char('0'));
+            line.sort();
+            text += line.join(QLatin1Char(' ')).toLatin1() + "\r\n";
+        }
+        main()->ReceiveBetLines(2, text);
+        CheckWorkbench *w = workbenchOf(2);
+        QVERIFY(w && FMostrarMarcadas);
+        auto *contests = w->findChild<QComboBox *>(QStringLiteral("cboxConcursos"));
+        QVERIFY(contests && contests->count() > 0);
+        contests->setCurrentIndex(0);
+        w->cboxConcursosChange();
+        const QStringList drawn = w->drawnNumbers();
+        QVERIFY(!drawn.isEmpty());
+        auto *bets = w->findChild<QAbstractItemView *>(QStringLiteral("dbgApostas"));
+        QVERIFY(bets);
+        bets->verticalScrollBar()->setValue(scroll);
+        settle();
+        const QColor grey(Qt::gray), green(Qt::darkGreen), navy(0, 0, 128);
+        // The cell's colour as last painted, away from its text; invalid when out of view.
+        const auto shownAt = [](const QImage &shot, QAbstractItemView *grid, const QModelIndex &at) {
+            const QRect cell = grid->visualRect(at);
+            return grid->viewport()->rect().contains(cell) ? shot.pixelColor(cell.left() + 2, cell.center().y())
+                                                           : QColor();
+        };
+        QList<int> before;
+        for (const quint32 seed : {3u, 11u}) {
+            w->findChild<QSpinBox *>(QStringLiteral("spinMarcarLinhas"))->setValue(marks);
+            Random::setSeed(seed);
+            w->btnMarcarLinhasClick();
+            settle();
+            const QList<int> marked = w->betList()->selectedRows();
+            QCOMPARE(marked.size(), marks);
+            QVERIFY(marked != before);
+            before = marked;
+
+            const QImage shot = onScreen(bets->viewport());
+            int greenCells = 0, seen = 0;
+            for (int r = 0; r < count; ++r)
+                for (int c = 2; c < bets->model()->columnCount(); ++c) {
+                    const QModelIndex at = bets->model()->index(r, c);
+                    const QColor shown = shownAt(shot, bets, at);
+                    if (!shown.isValid())
+                        continue;
+                    ++seen;
+                    const QString where = QStringLiteral("bet grid row %1 column %2").arg(r).arg(c);
+                    if (drawn.contains(at.data().toString()))
+                        QVERIFY2(shown == grey, qPrintable(where));
+                    else
+                        QVERIFY2((shown == green) == marked.contains(r), qPrintable(where));
+                    greenCells += shown == green;
+                }
+            QVERIFY(seen > 0 && greenCells > 0);
+
+            TFMostrarMarcadas *window = FMostrarMarcadas;
+            QVERIFY(window->isVisible());
+            QTableView *grid = window->grid();
+            QAbstractItemModel *m = grid->model();
+            QCOMPARE(m->rowCount(), marks + 1);
+            for (int r = 0; r < marks; ++r)
+                QCOMPARE(m->index(r, 0).data().toString(), QString::number(marked[r] + 1));
+            QCOMPARE(m->index(marks, 0).data().toString(), QStringLiteral("TOTAL"));
+            const QImage painted = onScreen(grid->viewport());
+            int greyCells = 0;
+            for (int r = 0; r <= marks; ++r)
+                for (int c = 2; c < m->columnCount(); ++c) {
+                    const QModelIndex at = m->index(r, c);
+                    const QColor shown = shownAt(painted, grid, at);
+                    if (!shown.isValid())
+                        continue;
+                    const QString where = QStringLiteral("marked bets row %1 column %2").arg(r).arg(c);
+                    if (grid->selectionModel()->isRowSelected(r, {}))
+                        QVERIFY2(shown == navy, qPrintable(where));
+                    else if (r < marks && drawn.contains(at.data().toString()))
+                        QVERIFY2(shown == grey, qPrintable(where));
+                    else
+                        QVERIFY2(shown != grey, qPrintable(where));
+                    greyCells += shown == grey;
+                }
+            QVERIFY(greyCells > 0);
+        }
     }
 
     void window_data()

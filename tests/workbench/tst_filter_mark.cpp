@@ -212,6 +212,33 @@ private slots:
             QCOMPARE(m.rowAt(777).string(c), QString::number(totals[size_t(c - 2)]));
     }
 
+    // A list long enough for three levels of counts of rows left (over 4,096 rows): the
+    // marked lines are the literal picks for one, half and every bet.
+    void longListMarksAreTheLiteralPicks()
+    {
+        const int n = 9000;
+        QStringList lines;
+        for (int i = 0; i < n; ++i)
+            lines << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                         .arg(1 + i % 40, 2, 10, QChar('0'))
+                         .arg(41 + i % 3, 2, 10, QChar('0'))
+                         .arg(44 + i % 3, 2, 10, QChar('0'))
+                         .arg(47 + i % 5, 2, 10, QChar('0'))
+                         .arg(52 + i % 4, 2, 10, QChar('0'))
+                         .arg(56 + i % 5, 2, 10, QChar('0'));
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        w->LoadFromText(lines.join("\r\n"));
+        chooseContest(w, 5);
+        for (const auto &[m, seed] : {std::pair{1, 3u}, {n / 2, 9u}, {n, 1u}}) {
+            const QList<int> picks = literalPicks(seed, n, m);
+            mark(w, m, seed);
+            QList<int> rows;
+            for (int p : picks)
+                rows << p - 1;
+            QCOMPARE(selected(w), rows);
+        }
+    }
+
     // Under a filter and under a fixed subset the marked rows are the bets they show.
     void marksFollowTheBetsUnderAFilterAndASubset()
     {
