@@ -423,6 +423,7 @@ CompactLines::CompactLines(CompactLines &&other) noexcept
     , m_length(other.m_length)
     , m_tag(other.m_tag)
     , m_wordsWanted(other.m_wordsWanted)
+    , m_marks(std::move(other.m_marks))
     , m_entries(std::move(other.m_entries))
     , m_longLengths(std::move(other.m_longLengths))
     , m_garbage(other.m_garbage)
@@ -439,6 +440,7 @@ CompactLines &CompactLines::operator=(CompactLines &&other) noexcept
         m_length = other.m_length;
         m_tag = other.m_tag;
         m_wordsWanted = other.m_wordsWanted;
+        m_marks = std::move(other.m_marks);
         m_entries = std::move(other.m_entries);
         m_longLengths = std::move(other.m_longLengths);
         m_garbage = other.m_garbage;
@@ -467,6 +469,10 @@ void CompactLines::makeWords()
     }
     if (m_tag >= 0)
         entries[size_t(m_tag)] |= TagBit;
+    for (size_t w = 0; w < m_marks.size(); ++w)
+        for (quint64 bits = m_marks[w]; bits; bits &= bits - 1)
+            entries[w * 64 + size_t(std::countr_zero(bits))] |= MarkBit;
+    decltype(m_marks)().swap(m_marks);
     m_entries.swap(entries);
     m_longLengths.swap(longLengths);
     m_words = true;
@@ -550,6 +556,7 @@ void CompactLines::remove(qsizetype i, qsizetype n)
             return;
         }
         m_count = i;
+        dropMarksFrom(i);
         if (m_tag >= i)
             m_tag = -1;
         const qsizetype size = i * m_length;
@@ -581,6 +588,16 @@ void CompactLines::clear()
     m_count = m_length = 0;
     m_tag = -1;
     m_wordsWanted = 0;
+    decltype(m_marks)().swap(m_marks);
+}
+
+void CompactLines::dropMarksFrom(qsizetype from)
+{
+    const size_t words = size_t(from + 63) / 64;
+    if (m_marks.size() > words)
+        m_marks.resize(words);
+    if ((from & 63) != 0 && size_t(from >> 6) < m_marks.size())
+        m_marks[size_t(from >> 6)] &= (quint64(1) << (from & 63)) - 1;
 }
 
 void CompactLines::reserve(qsizetype lines, qsizetype bytes)
@@ -984,25 +1001,40 @@ void CompactLines::saveFile(const QString &fileName) const
 
 void CompactLines::setMarked(qsizetype i, bool on)
 {
-    if (!m_words && !on)
+    if (!m_words) {
+        // A bit per line: marking leaves the lines as they are.
+        const size_t w = size_t(i) >> 6;
+        if (w >= m_marks.size()) {
+            if (!on)
+                return;
+            m_marks.resize(size_t(m_count + 63) / 64, 0);
+        }
+        const quint64 bit = quint64(1) << (i & 63);
+        m_marks[w] = on ? (m_marks[w] | bit) : (m_marks[w] & ~bit);
         return;
-    makeWords();
+    }
     quint64 &e = m_entries[size_t(i)];
     e = on ? (e | MarkBit) : (e & ~MarkBit);
 }
 
 void CompactLines::clearMarks()
 {
-    if (!m_words)
+    if (!m_words) {
+        decltype(m_marks)().swap(m_marks);
         return;
+    }
     for (quint64 &e : m_entries)
         e &= ~MarkBit;
 }
 
 qsizetype CompactLines::markedCount() const
 {
-    if (!m_words)
-        return 0;
+    if (!m_words) {
+        qsizetype n = 0;
+        for (quint64 w : m_marks)
+            n += std::popcount(w);
+        return n;
+    }
     return std::count_if(m_entries.begin(), m_entries.end(), [](quint64 e) { return (e & MarkBit) != 0; });
 }
 
@@ -1079,8 +1111,11 @@ void CompactLines::mergeTail(qsizetype from)
 
 void CompactLines::removeMarked()
 {
-    if (!m_words)
-        return;   // no marks
+    if (!m_words) {
+        if (markedCount() == 0)
+            return;
+        makeWords();   // lines leave the middle
+    }
     const auto keep = std::remove_if(m_entries.begin(), m_entries.end(), [this](quint64 e) {
         if (!(e & MarkBit))
             return false;
@@ -1148,7 +1183,7 @@ qsizetype CompactLines::takeTag()
 qsizetype CompactLines::memoryBytes() const
 {
     return m_arena.size() + qsizetype(m_entries.size() * sizeof(quint64))
-         + qsizetype(m_longLengths.size() * 4 * sizeof(quint64));
+         + qsizetype(m_longLengths.size() * 4 * sizeof(quint64)) + qsizetype(m_marks.size() * sizeof(quint64));
 }
 
 void CompactLines::compactIfWasteful()

@@ -40,10 +40,10 @@ public:
 
 // A list of single-byte (Latin-1) text lines, kept byte for byte in one buffer.
 // While every line has one length and they sit one after another (a received list,
-// a generated one), line i is at i * length and a line costs only its bytes. The
-// first change that needs more (a line of another length or in the middle, a mark,
-// a sort that moves lines) gives every line a word: offset, length and a mark bit;
-// no per-line allocation either way. Reading never makes the words, so several
+// a generated one), line i is at i * length and a line costs only its bytes (and a
+// bit once a line is marked). The first change that needs more (a line of another
+// length or in the middle, a sort that moves lines) gives every line a word: offset,
+// length and a mark bit; no per-line allocation either way. Reading never makes the words, so several
 // threads may read at once. Lines never hold CR or LF when they come from a text;
 // a line added by code is kept exactly as given.
 //
@@ -121,7 +121,13 @@ public:
     void saveFile(const QString &fileName) const;
 
     // One mark per line, moved with the line by every change and by sorting.
-    bool isMarked(qsizetype i) const { return m_words && (m_entries[size_t(i)] & MarkBit); }
+    bool isMarked(qsizetype i) const
+    {
+        if (m_words)
+            return m_entries[size_t(i)] & MarkBit;
+        const size_t w = size_t(i) >> 6;
+        return w < m_marks.size() && ((m_marks[w] >> (i & 63)) & 1);
+    }
     void setMarked(qsizetype i, bool on);
     void clearMarks();
     qsizetype markedCount() const;
@@ -163,8 +169,10 @@ private:
     {
         return QByteArrayView(m_arena.constData() + offsetOf(e), lengthOf(e));
     }
-    // Gives every line its word; the list then keeps them until it is cleared.
+    // Gives every line its word (with its mark); the list then keeps them until it is cleared.
     void makeWords();
+    // Without words: the marks of the lines from `from` on go (those lines were dropped).
+    void dropMarksFrom(qsizetype from);
     // Without words, whether `lines` more lines of `length` bytes keep the list so.
     bool staysUniform(qsizetype lines, qsizetype length) const
     {
@@ -224,12 +232,14 @@ private:
 
     Buffer m_arena;
     // Without words: m_count lines of m_length bytes, the buffer holding exactly them,
-    // no marks and at most one tag (m_tag).
+    // a mark bit per line in m_marks (empty until a line is marked; a line past its end
+    // is unmarked) and at most one tag (m_tag).
     bool m_words = false;
     qsizetype m_count = 0;
     qsizetype m_length = 0;
     qsizetype m_tag = -1;
     qsizetype m_wordsWanted = 0;   // lines a reserve asked room for, for when words come
+    std::vector<quint64> m_marks;
     std::vector<quint64, LargeBlocks::Allocator<quint64>> m_entries;
     std::unordered_map<quint64, qsizetype> m_longLengths;   // offset -> length
     qsizetype m_garbage = 0;

@@ -40,8 +40,9 @@ CompactLines withWords(const QList<QByteArray> &lines)
     for (const QByteArray &l : lines)
         out.append(QByteArrayView(l));
     if (!out.isEmpty()) {
-        out.setMarked(0, true);
-        out.setMarked(0, false);
+        // A line in front, then gone: an insert before the last line gives every line its word.
+        out.insert(0, QByteArrayView("x"));
+        out.remove(0);
     }
     return out;
 }
@@ -474,6 +475,42 @@ private Q_SLOTS:
                  l.removeMarked();
              }},
             {"remove marked without marks", unsorted, [](CompactLines &l, Results &) { l.removeMarked(); }},
+            {"marks, then the marked last lines dropped and lines added", unsorted,
+             [](CompactLines &l, Results &out) {
+                 l.setMarked(1, true);
+                 l.setMarked(5, true);
+                 l.remove(4, 2);
+                 l.append(QByteArrayView("07 08"));
+                 l.insert(5, QByteArrayView("09 10"));
+                 out << l.markedCount();
+             }},
+            {"marks kept through a replace, a sort that moves lines and an unmark", unsorted,
+             [](CompactLines &l, Results &out) {
+                 l.setMarked(0, true);
+                 l.setMarked(3, true);
+                 l.replace(0, QByteArrayView("00 00"));
+                 l.setMarked(3, false);
+                 l.setMarked(2, true);
+                 out << l.sort() << l.markedCount();
+             }},
+            {"marks on many lines", noCase,
+             [](CompactLines &l, Results &out) {
+                 for (int i = 0; i < 200; ++i)
+                     l.append(QByteArrayView(QByteArray::number(10000 + i)));
+                 l.setMarked(63, true);
+                 l.setMarked(64, true);
+                 l.setMarked(130, true);
+                 l.setMarked(205, true);
+                 out << l.markedCount();
+                 l.truncate(130);
+                 out << l.markedCount();
+                 for (int i = 0; i < 80; ++i)
+                     l.append(QByteArrayView("99 99"));
+                 out << l.markedCount();
+                 l.setMarked(200, true);
+                 l.removeMarked();
+                 out << l.count();
+             }},
             {"clear marks", unsorted,
              [](CompactLines &l, Results &out) {
                  l.setMarked(3, true);
@@ -554,6 +591,7 @@ private Q_SLOTS:
                 uniform.append(QByteArrayView(l));
             QCOMPARE(uniform.memoryBytes(), textBytes(uniform));   // no words yet
             CompactLines words = withWords(c.lines);
+            QVERIFY(words.memoryBytes() >= textBytes(words) + words.count() * qsizetype(sizeof(quint64)));
             Results gotUniform, gotWords;
             c.op(uniform, gotUniform);
             c.op(words, gotWords);
@@ -610,9 +648,16 @@ private Q_SLOTS:
         lines = std::move(moved);
         QCOMPARE(moved.count(), 0);
         QCOMPARE(lines.line(998), QByteArrayView("100998"));
-        // The first mark gives every line its word.
+        // A mark takes a bit per line, not a word.
         lines.setMarked(3, true);
+        QCOMPARE(lines.memoryBytes(), 999 * 6 + (999 + 63) / 64 * qsizetype(sizeof(quint64)));
+        QVERIFY(lines.isMarked(3));
+        // A sort that moves lines then gives every line its word, with its mark.
+        lines.replace(998, QByteArrayView("000000"));
+        QVERIFY(lines.sort());
         QCOMPARE(lines.memoryBytes(), 999 * (6 + qsizetype(sizeof(quint64))));
+        QVERIFY(lines.isMarked(4));
+        QCOMPARE(lines.markedCount(), 1);
     }
 
     // A received text of 4 MiB and more that nobody else holds is closed up over its
