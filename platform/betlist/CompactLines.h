@@ -15,6 +15,11 @@ class QIODevice;
 // a scan or a sort over a list of 150 MB then walks a few hundred pages instead of
 // tens of thousands. Smaller blocks come from the ordinary heap.
 namespace LargeBlocks {
+#ifdef __linux__
+inline constexpr size_t Threshold = size_t(4) << 20;
+#else
+inline constexpr size_t Threshold = ~size_t(0);   // every block from the heap
+#endif
 void *allocate(size_t bytes);
 void deallocate(void *p, size_t bytes) noexcept;
 
@@ -182,6 +187,8 @@ private:
     char *appendUniformBytes(const char *bytes, qsizetype lines, qsizetype length);
     // Whether the lines from `from` on are in order and after those before them.
     bool tailInOrder(qsizetype from, bool folded) const;
+    // Whether bytes lie inside buffer (a line of the list added to it again).
+    static bool pointsInto(QByteArrayView bytes, QByteArrayView buffer);
     quint64 store(QByteArrayView bytes);   // appends the bytes, returns the entry
     quint64 makeEntry(qsizetype offset, qsizetype length);
     void release(quint64 e);               // the bytes of a dropped line

@@ -1,0 +1,360 @@
+// Lines from texts and files, and the whole text back out.
+#include "CompactLines.h"
+#include "ParallelRanges.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <utility>
+
+namespace {
+
+// CR and LF bytes in a buffer, eight bytes at a time: the line count is known before
+// the first line is stored, so the line table is allocated once.
+std::pair<qsizetype, qsizetype> countBreaks(const char *p, qsizetype n)
+{
+    constexpr quint64 Ones = 0x0101010101010101ULL;
+    constexpr quint64 Low7 = 0x7F7F7F7F7F7F7F7FULL;
+    auto matches = [](quint64 w, quint64 pattern) {
+        const quint64 x = w ^ pattern;   // a zero byte where w holds the byte looked for
+        const quint64 top = ~(((x & Low7) + Low7) | x | Low7);   // its top bit set
+        return qsizetype((((top >> 7) * Ones) >> 56));           // summed without a popcount call
+    };
+    qsizetype cr = 0, lf = 0, i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, p + i, 8);
+        cr += matches(w, Ones * '\r');
+        lf += matches(w, Ones * '\n');
+    }
+    for (; i < n; ++i) {
+        cr += p[i] == '\r';
+        lf += p[i] == '\n';
+    }
+    return {cr, lf};
+}
+
+QString nativeName(const QString &fileName)
+{
+    return QDir::toNativeSeparators(fileName);
+}
+
+// Calls f(start, length, next) for each line of base[from, to) split at CR, LF or CR LF,
+// next being where the line after it starts (a break at the very end adds no empty
+// line); f returns false to stop before that line is taken. Returns where the walk
+// stopped: to, or the start of the line f refused. The next CR and the next LF are
+// looked up only once each is passed, so a text with one kind of break is read in one
+// sweep.
+template <class F>
+qsizetype forEachLineOf(const char *base, qsizetype from, qsizetype to, F f)
+{
+    auto find = [&](qsizetype p, char c) -> qsizetype {
+        if (p >= to)
+            return to;
+        const void *hit = std::memchr(base + p, c, size_t(to - p));
+        return hit ? static_cast<const char *>(hit) - base : to;
+    };
+    qsizetype nextCR = find(from, '\r');
+    qsizetype nextLF = find(from, '\n');
+    qsizetype p = from;
+    while (p < to) {
+        if (nextCR < p)
+            nextCR = find(p, '\r');
+        if (nextLF < p)
+            nextLF = find(p, '\n');
+        const qsizetype end = std::min(nextCR, nextLF);
+        qsizetype next = end >= to ? to : end + 1;
+        if (end < to && base[end] == '\r' && next < to && base[next] == '\n')
+            ++next;
+        if (!f(p, end - p, next))
+            return p;
+        p = next;
+    }
+    return p;
+}
+
+} // namespace
+
+void CompactLines::appendText(QByteArrayView text)
+{
+    if (text.isEmpty())
+        return;
+    if (pointsInto(text, m_arena)) {
+        const QByteArray copy = text.toByteArray();
+        appendText(QByteArrayView(copy));
+        return;
+    }
+    const qsizetype from = m_arena.size();
+    if (quint64(from) + quint64(text.size()) > OffsetMask)
+        throw std::length_error("line list too large");
+    makeWords();   // the breaks stay in the buffer between the lines
+    m_arena.append(text.data(), text.size());
+    splitInto(from, m_arena.size());
+}
+
+CompactLines CompactLines::fromText(QByteArray text)
+{
+    CompactLines lines;
+    if (quint64(text.size()) > OffsetMask)
+        throw std::length_error("line list too large");
+    // A big text nobody else holds is split on several threads and its lines closed
+    // up over their breaks, so the list takes no byte more than its lines.
+    const bool own = text.isDetached() && text.size() >= qsizetype(LargeBlocks::Threshold);
+    lines.m_arena.adopt(std::move(text));
+    if (!own || !lines.splitClosingUp())
+        lines.splitInto(0, lines.m_arena.size());
+    return lines;
+}
+
+bool CompactLines::splitClosingUp()
+{
+    const qsizetype n = m_arena.size();
+    char *data = m_arena.data();   // not shared: written in place
+    const int count = std::max(1, ParallelRanges::pieces(n, qsizetype(1) << 20));
+    const std::vector<long long> bounds = ParallelRanges::lineBounds(data, n, count);
+    struct Piece {
+        qsizetype lines = 0;
+        qsizetype bytes = 0;    // without the breaks
+        bool longLine = false;
+        qsizetype length = -1;  // of its first line
+        bool oneLength = true;  // every line has that length
+        qsizetype firstLine = 0;
+        qsizetype to = 0;       // where its lines go
+    };
+    std::vector<Piece> pieces(static_cast<size_t>(count));
+    ParallelRanges::run(count, [&](int p) {
+        Piece &piece = pieces[size_t(p)];
+        forEachLineOf(data, bounds[size_t(p)], bounds[size_t(p) + 1], [&](qsizetype, qsizetype length, qsizetype) {
+            ++piece.lines;
+            piece.bytes += length;
+            piece.longLine = piece.longLine || quint64(length) >= LongLength;
+            if (piece.length < 0)
+                piece.length = length;
+            piece.oneLength = piece.oneLength && length == piece.length;
+            return true;
+        });
+    });
+    // Lines of one length need no words: known here, before any is allocated.
+    qsizetype length = -1;
+    bool uniform = true;
+    for (const Piece &piece : pieces) {
+        if (piece.lines == 0)
+            continue;
+        if (length < 0)
+            length = piece.length;
+        uniform = uniform && piece.oneLength && piece.length == length;
+    }
+    qsizetype lines = 0, bytes = 0;
+    for (Piece &piece : pieces) {
+        if (piece.longLine && !uniform)
+            return false;   // kept aside by the one-thread split
+        piece.firstLine = lines;
+        piece.to = bytes;
+        lines += piece.lines;
+        bytes += piece.bytes;
+    }
+    if (!uniform) {
+        m_words = true;
+        m_entries.resize(size_t(lines));
+    }
+    // Each piece closes its lines up at its own start, then the pieces move down in order.
+    ParallelRanges::run(count, [&](int p) {
+        const Piece &piece = pieces[size_t(p)];
+        quint64 *e = uniform ? nullptr : m_entries.data() + piece.firstLine;
+        qsizetype at = bounds[size_t(p)];
+        forEachLineOf(data, bounds[size_t(p)], bounds[size_t(p) + 1], [&](qsizetype start, qsizetype length, qsizetype) {
+            if (start != at && length > 0)
+                std::memmove(data + at, data + start, size_t(length));
+            if (e)
+                *e++ = quint64(piece.to + (at - bounds[size_t(p)])) | (quint64(length) << LengthShift);
+            at += length;
+            return true;
+        });
+    });
+    for (int p = 1; p < count; ++p)
+        if (pieces[size_t(p)].bytes > 0)
+            std::memmove(data + pieces[size_t(p)].to, data + bounds[size_t(p)], size_t(pieces[size_t(p)].bytes));
+    m_arena.shrinkTo(bytes);
+    m_garbage = 0;
+    if (uniform) {
+        m_count = lines;
+        m_length = lines > 0 ? length : 0;
+    }
+    return true;
+}
+
+void CompactLines::splitInto(qsizetype from, qsizetype to)
+{
+    makeWords();
+    const auto [cr, lf] = countBreaks(m_arena.constData() + from, to - from);
+    m_entries.reserve(m_entries.size() + size_t(std::max(lf, cr) + 1));
+    splitLines(from, to, true);
+}
+
+qsizetype CompactLines::splitLines(qsizetype from, qsizetype to, bool atEnd)
+{
+    const char *base = m_arena.constData();
+    return forEachLineOf(base, from, to, [&](qsizetype start, qsizetype length, qsizetype next) {
+        const qsizetype end = start + length;
+        // With more text to come, a line whose break is not all here yet waits.
+        if (!atEnd && (end >= to || (end == to - 1 && base[end] == '\r')))
+            return false;
+        m_entries.push_back(makeEntry(start, length));
+        m_garbage += next - end;
+        return true;
+    });
+}
+
+qsizetype CompactLines::wholeTextSize() const
+{
+    if (!m_words)
+        return m_count * (m_length + 2);
+    qsizetype size = 0;
+    for (const quint64 e : m_entries)
+        size += lengthOf(e) + 2;
+    return size;
+}
+
+QByteArray CompactLines::wholeText() const
+{
+    QByteArray out(wholeTextSize(), Qt::Uninitialized);
+    char *w = out.data();
+    for (qsizetype i = 0, n = count(); i < n; ++i) {
+        const QByteArrayView v = line(i);
+        if (!v.isEmpty())
+            std::memcpy(w, v.data(), size_t(v.size()));
+        w += v.size();
+        *w++ = '\r';
+        *w++ = '\n';
+    }
+    return out;
+}
+
+bool CompactLines::writeTo(QIODevice &device) const
+{
+    return writePieces([&device](QByteArrayView piece) { return device.write(piece.data(), piece.size()) == piece.size(); });
+}
+
+bool CompactLines::writePieces(const std::function<bool(QByteArrayView)> &put) const
+{
+    constexpr qsizetype Chunk = 1 << 20;
+    std::vector<char> buffer(size_t(Chunk) + 2);
+    qsizetype used = 0;
+    auto flush = [&]() {
+        if (used == 0)
+            return true;
+        const bool ok = put(QByteArrayView(buffer.data(), used));
+        used = 0;
+        return ok;
+    };
+    for (qsizetype i = 0, n = count(); i < n; ++i) {
+        const QByteArrayView v = line(i);
+        if (v.size() >= Chunk) {
+            if (!flush() || !put(v) || !put(QByteArrayView("\r\n", 2)))
+                return false;
+            continue;
+        }
+        if (used + v.size() + 2 > Chunk && !flush())
+            return false;
+        char *at = buffer.data() + used;
+        if (!v.isEmpty())
+            std::memcpy(at, v.data(), size_t(v.size()));
+        at[v.size()] = '\r';
+        at[v.size() + 1] = '\n';
+        used += v.size() + 2;
+    }
+    return flush();
+}
+
+void CompactLines::loadFile(const QString &fileName)
+{
+    const LinesReading r = readFile(fileName);
+    if (!r.file.ok())
+        throw LinesFileError(r.file.message);
+}
+
+CompactLines::LinesReading CompactLines::readFile(const QString &fileName, qint64 maxLines, qint64 maxBytes)
+{
+    LinesReading out;
+    // The file's bytes go straight into the line buffer, split slice by slice while
+    // they are still in the cache; the first slice tells how many lines to expect.
+    CompactLines lines;
+    lines.makeWords();   // the lines are split where they lie, between their breaks
+    const QFileInfo info(fileName);
+    const qint64 expected = info.isFile() ? info.size() : 0;
+    if (expected > 0 && expected <= maxBytes && quint64(expected) <= OffsetMask)
+        lines.m_arena.reserve(qsizetype(expected));
+    qsizetype parsed = 0;
+    bool estimated = false;
+    PlayerFile::Options options;
+    options.maxBytes = maxBytes;
+    out.file = PlayerFile::read(
+        fileName,
+        [&](QByteArrayView slice) {
+            if (quint64(lines.m_arena.size()) + quint64(slice.size()) > OffsetMask)
+                throw std::length_error("line list too large");
+            std::memcpy(lines.m_arena.grow(slice.size()), slice.data(), size_t(slice.size()));
+            parsed = lines.splitLines(parsed, lines.m_arena.size(), false);
+            if (!estimated && lines.count() > 0 && expected > 0) {
+                estimated = true;
+                const double perLine = double(parsed) / double(lines.count());
+                lines.m_entries.reserve(size_t(double(expected) / perLine * 1.02) + 16);
+            }
+            return maxLines <= 0 || lines.count() <= maxLines;
+        },
+        options);
+    const auto estimate = [](qint64 linesRead, qint64 bytesRead, qint64 size) {
+        return bytesRead > 0 ? qint64(double(linesRead) * double(size) / double(bytesRead)) : linesRead;
+    };
+    if (out.file.outcome == PlayerFile::Outcome::Stopped) {
+        out.overLimit = true;
+        out.lines = qMax(maxLines + 1, estimate(lines.count(), out.file.bytesRead, out.file.size));
+        return out;
+    }
+    if (out.file.outcome == PlayerFile::Outcome::TooLarge && maxLines > 0) {
+        // Refused unread; its first slice tells about how many lines it holds.
+        out.overLimit = true;
+        CompactLines first;
+        qint64 firstBytes = 0;
+        PlayerFile::Options peek;
+        peek.maxBytes = std::numeric_limits<qint64>::max();
+        PlayerFile::read(
+            fileName,
+            [&](QByteArrayView slice) {
+                firstBytes = slice.size();
+                first.appendText(slice);
+                return false;
+            },
+            peek);
+        out.lines = estimate(first.count(), firstBytes, out.file.size);
+        return out;
+    }
+    if (!out.file.ok())
+        return out;
+    lines.splitLines(parsed, lines.m_arena.size(), true);
+    out.lines = lines.count();
+    if (maxLines > 0 && lines.count() > maxLines) {
+        out.overLimit = true;
+        return out;
+    }
+    *this = std::move(lines);
+    return out;
+}
+
+void CompactLines::saveFile(const QString &fileName) const
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw LinesFileError(QStringLiteral("Não foi possível criar o arquivo \"%1\". %2")
+                                 .arg(nativeName(fileName), file.errorString()));
+    if (!writeTo(file) || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw LinesFileError(QStringLiteral("Não foi possível gravar o arquivo \"%1\". %2").arg(nativeName(fileName), reason));
+    }
+}
