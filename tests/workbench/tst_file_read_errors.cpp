@@ -9,6 +9,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 #include <cerrno>
+#include <functional>
 #include <thread>
 #include <unistd.h>
 
@@ -37,6 +38,27 @@ qint64 slowAfterFirstSlice(int fd, char *buffer, qint64 bytes)
     if (n > 0)
         g_delivered += n;
     return n;
+}
+
+// Opens the file in the workbench, reading it through `read` with the reading box shown
+// at once; while the box shows, `atBox` is called every `everyMs` until it returns true.
+bool loadWhileBoxShows(CheckWorkbench *w, const QString &file, PlayerFile::ReadCall read, int everyMs,
+                       const std::function<bool(QProgressDialog *)> &atBox)
+{
+    BackgroundWork::setBoxDelayMs(0);
+    PlayerFile::setReadCall(read);
+    QTimer poll;
+    poll.setInterval(everyMs);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = w->window()->findChild<QProgressDialog *>(QStringLiteral("WorkProgress"));
+        if (box && box->isVisible() && atBox(box))
+            poll.stop();
+    });
+    poll.start();
+    const bool loaded = w->LoadBetFile(file);
+    PlayerFile::setReadCall(nullptr);
+    BackgroundWork::setBoxDelayMs(400);
+    return loaded;
 }
 
 } // namespace
@@ -191,26 +213,15 @@ private slots:
         w->LoadFromText(Kept);
         const QString file = f->file(QStringLiteral("jogos.txt"), Three);
         f->dialogs.clear();
-        BackgroundWork::setBoxDelayMs(0);
-        PlayerFile::setReadCall(&slowRead);
         bool boxShown = false;
-        QTimer stop;
-        stop.setInterval(10);
-        QObject::connect(&stop, &QTimer::timeout, [&] {
-            auto *box = w->window()->findChild<QProgressDialog *>(QStringLiteral("WorkProgress"));
-            if (!box || !box->isVisible())
-                return;
+        const bool loaded = loadWhileBoxShows(w, file, &slowRead, 10, [&](QProgressDialog *box) {
             boxShown = true;
             if (escape)
                 QTest::keyClick(control<QPushButton>(w, "btnAbrirArqJogos"), Qt::Key_Escape);
             else
                 box->cancel();
-            stop.stop();
+            return true;
         });
-        stop.start();
-        const bool loaded = w->LoadBetFile(file);
-        PlayerFile::setReadCall(nullptr);
-        BackgroundWork::setBoxDelayMs(400);
         QVERIFY(boxShown);
         QVERIFY(!loaded);
         QCOMPARE(w->betLines(), QStringList{Kept});
@@ -235,22 +246,13 @@ private slots:
             big += Three;
         const QString file = f->file(QStringLiteral("grande.txt"), big);
         f->dialogs.clear();
-        BackgroundWork::setBoxDelayMs(0);
         g_delivered = 0;
-        PlayerFile::setReadCall(&slowAfterFirstSlice);
-        QTimer stop;
-        stop.setInterval(5);
-        QObject::connect(&stop, &QTimer::timeout, [&] {
-            auto *box = w->window()->findChild<QProgressDialog *>(QStringLiteral("WorkProgress"));
-            if (box && box->isVisible() && g_delivered > PlayerFile::SliceBytes) {
-                box->cancel();
-                stop.stop();
-            }
+        const bool loaded = loadWhileBoxShows(w, file, &slowAfterFirstSlice, 5, [](QProgressDialog *box) {
+            if (g_delivered <= PlayerFile::SliceBytes)
+                return false;
+            box->cancel();
+            return true;
         });
-        stop.start();
-        const bool loaded = w->LoadBetFile(file);
-        PlayerFile::setReadCall(nullptr);
-        BackgroundWork::setBoxDelayMs(400);
         QVERIFY(!loaded);
         QVERIFY2(g_delivered < big.size(), qPrintable(QString::number(g_delivered)));
         QCOMPARE(w->betLines(), QStringList{Kept});
