@@ -3,7 +3,7 @@
 # palvexo_drop_idle_moc(<dir>) turns AUTOMOC off for those targets of <dir> and its subfolders.
 # moc also reads the header named like each listed .cpp, so those headers count too.
 function(palvexo_drop_idle_moc dir)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  palvexo_targets_in_dir(${dir} targets)
   foreach(t ${targets})
     get_target_property(automoc ${t} AUTOMOC)
     if(NOT automoc)
@@ -39,9 +39,5 @@ function(palvexo_drop_idle_moc dir)
     if(NOT needs_moc)
       set_target_properties(${t} PROPERTIES AUTOMOC OFF)
     endif()
-  endforeach()
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(d ${subdirs})
-    palvexo_drop_idle_moc(${d})
   endforeach()
 endfunction()

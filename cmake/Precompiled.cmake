@@ -54,16 +54,8 @@ endfunction()
 
 # Every library and program of the listed folders (recursively) gets its kind's header.
 function(palvexo_use_pch_in_dir dir kind)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  palvexo_targets_in_dir(${dir} targets TYPES STATIC_LIBRARY EXECUTABLE OBJECT_LIBRARY SHARED_LIBRARY)
   foreach(t ${targets})
-    get_target_property(type ${t} TYPE)
-    if(type STREQUAL "STATIC_LIBRARY" OR type STREQUAL "EXECUTABLE" OR type STREQUAL "OBJECT_LIBRARY"
-       OR type STREQUAL "SHARED_LIBRARY")
-      palvexo_use_pch(${t} ${kind})
-    endif()
-  endforeach()
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(d ${subdirs})
-    palvexo_use_pch_in_dir(${d} ${kind})
+    palvexo_use_pch(${t} ${kind})
   endforeach()
 endfunction()
