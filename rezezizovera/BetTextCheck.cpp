@@ -1,5 +1,6 @@
 #include "BetTextCheck.h"
 #include "BetLine.h"
+#include "LineBreaks.h"
 #include "Games.h"
 #include "LineText.h"
 #include "ParallelRanges.h"
@@ -157,26 +158,6 @@ bool normalizeLine(QByteArrayView raw, const GameInfo &game, const std::array<bo
     return true;
 }
 
-// Calls f(line) for each line of a text split at CR, LF or CR LF (a break at the very
-// end adds no empty line); stops when f returns false.
-template <class F>
-void forEachLine(QByteArrayView text, F f)
-{
-    const char *p = text.data();
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    while (start < n) {
-        qsizetype end = start;
-        while (end < n && p[end] != '\r' && p[end] != '\n')
-            ++end;
-        if (!f(QByteArrayView(p + start, end - start)))
-            return;
-        if (end < n && p[end] == '\r' && end + 1 < n && p[end + 1] == '\n')
-            ++end;
-        start = end + 1;
-    }
-}
-
 } // namespace
 
 BetTextReading readBetText(const QString &text, const GameInfo &game)
@@ -215,7 +196,7 @@ BetBytesReading readBetBytes(QByteArray text, const GameInfo &game)
     std::vector<Piece> pieces(bounds.size() - 1);
     ParallelRanges::run(int(pieces.size()), [&](int p) {
         Piece &piece = pieces[size_t(p)];
-        forEachLine(all.sliced(bounds[size_t(p)], bounds[size_t(p) + 1] - bounds[size_t(p)]), [&](QByteArrayView line) {
+        LineBreaks::forEachLine(all.sliced(bounds[size_t(p)], bounds[size_t(p) + 1] - bounds[size_t(p)]), [&](QByteArrayView line) {
             piece.fault = parseBytes(line, valid, piece.empty);
             if (piece.fault != BetLine::LineFault::None || piece.empty) {
                 piece.bad = true;
@@ -361,7 +342,7 @@ struct BetFileReader::State {
             piece.outBytes = 0;
             piece.counted = 0;
             piece.bad = piece.badPair = -1;
-            forEachLine(text.sliced(bounds[size_t(p)], bounds[size_t(p) + 1] - bounds[size_t(p)]),
+            LineBreaks::forEachLine(text.sliced(bounds[size_t(p)], bounds[size_t(p) + 1] - bounds[size_t(p)]),
                         [&](QByteArrayView raw) { return line(raw, piece); });
         });
         for (int p = 0; p < count; ++p) {

@@ -1,5 +1,6 @@
 // Lines from texts and files, and the whole text back out.
 #include "CompactLines.h"
+#include "LineBreaks.h"
 #include "ParallelRanges.h"
 
 #include <QDir>
@@ -42,40 +43,6 @@ std::pair<qsizetype, qsizetype> countBreaks(const char *p, qsizetype n)
 QString nativeName(const QString &fileName)
 {
     return QDir::toNativeSeparators(fileName);
-}
-
-// Calls f(start, length, next) for each line of base[from, to) split at CR, LF or CR LF,
-// next being where the line after it starts (a break at the very end adds no empty
-// line); f returns false to stop before that line is taken. Returns where the walk
-// stopped: to, or the start of the line f refused. The next CR and the next LF are
-// looked up only once each is passed, so a text with one kind of break is read in one
-// sweep.
-template <class F>
-qsizetype forEachLineOf(const char *base, qsizetype from, qsizetype to, F f)
-{
-    auto find = [&](qsizetype p, char c) -> qsizetype {
-        if (p >= to)
-            return to;
-        const void *hit = std::memchr(base + p, c, size_t(to - p));
-        return hit ? static_cast<const char *>(hit) - base : to;
-    };
-    qsizetype nextCR = find(from, '\r');
-    qsizetype nextLF = find(from, '\n');
-    qsizetype p = from;
-    while (p < to) {
-        if (nextCR < p)
-            nextCR = find(p, '\r');
-        if (nextLF < p)
-            nextLF = find(p, '\n');
-        const qsizetype end = std::min(nextCR, nextLF);
-        qsizetype next = end >= to ? to : end + 1;
-        if (end < to && base[end] == '\r' && next < to && base[next] == '\n')
-            ++next;
-        if (!f(p, end - p, next))
-            return p;
-        p = next;
-    }
-    return p;
 }
 
 } // namespace
@@ -129,7 +96,7 @@ bool CompactLines::splitClosingUp()
     std::vector<Piece> pieces(static_cast<size_t>(count));
     ParallelRanges::run(count, [&](int p) {
         Piece &piece = pieces[size_t(p)];
-        forEachLineOf(data, bounds[size_t(p)], bounds[size_t(p) + 1], [&](qsizetype, qsizetype length, qsizetype) {
+        LineBreaks::forEachLineOf(data, bounds[size_t(p)], bounds[size_t(p) + 1], [&](qsizetype, qsizetype length, qsizetype) {
             ++piece.lines;
             piece.bytes += length;
             piece.longLine = piece.longLine || quint64(length) >= LongLength;
@@ -167,7 +134,7 @@ bool CompactLines::splitClosingUp()
         const Piece &piece = pieces[size_t(p)];
         quint64 *e = uniform ? nullptr : m_entries.data() + piece.firstLine;
         qsizetype at = bounds[size_t(p)];
-        forEachLineOf(data, bounds[size_t(p)], bounds[size_t(p) + 1], [&](qsizetype start, qsizetype length, qsizetype) {
+        LineBreaks::forEachLineOf(data, bounds[size_t(p)], bounds[size_t(p) + 1], [&](qsizetype start, qsizetype length, qsizetype) {
             if (start != at && length > 0)
                 std::memmove(data + at, data + start, size_t(length));
             if (e)
@@ -199,7 +166,7 @@ void CompactLines::splitInto(qsizetype from, qsizetype to)
 qsizetype CompactLines::splitLines(qsizetype from, qsizetype to, bool atEnd)
 {
     const char *base = m_arena.constData();
-    return forEachLineOf(base, from, to, [&](qsizetype start, qsizetype length, qsizetype next) {
+    return LineBreaks::forEachLineOf(base, from, to, [&](qsizetype start, qsizetype length, qsizetype next) {
         const qsizetype end = start + length;
         // With more text to come, a line whose break is not all here yet waits.
         if (!atEnd && (end >= to || (end == to - 1 && base[end] == '\r')))

@@ -1,4 +1,5 @@
 #pragma once
+#include "LineBreaks.h"
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -89,19 +90,10 @@ void forEachLine(QByteArrayView bytes, Fn &&fn)
 {
     if (bytes.startsWith(QByteArrayView("\xEF\xBB\xBF", 3)))
         bytes = bytes.sliced(3);
-    qsizetype start = 0;
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        fn(bytes.sliced(start, i - start));
-        if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        fn(bytes.sliced(start));
+    LineBreaks::forEachLine(bytes, [&](QByteArrayView line) {
+        fn(line);
+        return true;
+    });
 }
 
 // Files. save replaces the file atomically: a failed save leaves the old file whole.
