@@ -1,4 +1,5 @@
 #include "TFrm_resultados.h"
+#include "DeliveredLook.h"
 #include "Controls.h"
 #include "DialogService.h"
 #include "ProgramFolder.h"
@@ -144,7 +145,7 @@ TFrm_resultados::TFrm_resultados(QWidget *owner)
     Label1->setWordWrap(true);
     Label4 = makeLabel(this, "Label4", QStringLiteral("Aguarde a mensagem de término para Fechar"));
     Label4->setGeometry(265, 478, 300, 17);
-    Label4->setStyleSheet(QStringLiteral("color: #800000;"));
+    Look::setStateColours(Label4, QColor(), QColor(0x80, 0, 0));
     Label3 = makeLabel(this, "Label3", QString());
     Label3->setGeometry(8, 505, 774, 17);
 

@@ -330,7 +330,7 @@ bool TFrm_texto::applySkin(const QString &file)
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    qApp->setStyleSheet(QString::fromUtf8(f.readAll()) + Look::stateStyleSheet() + HoverHelp::tipStyleSheet());
+    Look::applySkin(Look::parseSkin(QString::fromUtf8(f.readAll())), Look::stateStyleSheet() + HoverHelp::tipStyleSheet());
     m_skinFile = file;
     return true;
 }

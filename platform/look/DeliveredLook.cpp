@@ -2,7 +2,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <cmath>
 #include <functional>
+#include <QHash>
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -11,6 +14,7 @@
 #include <QStyle>
 #include <QLibraryInfo>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QStyleFactory>
 #include <QTranslator>
 #include <QVariant>
@@ -22,8 +26,25 @@ namespace {
 
 bool g_translated = false;
 
+double luminance(const QColor &c)
+{
+    auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
 const char kBackground[] = "lookStateBackground";
 const char kText[] = "lookStateText";
+const char kFace[] = "lookStateFace";
+// The face a coloured text was drawn for (the standard light window), and the contrast
+// below which a text does not read on what is behind it.
+const QRgb kLightFace = 0xf0f0f0;
+constexpr double kReadable = 3.0;
 
 void loadQtTranslations()
 {
@@ -96,7 +117,87 @@ QString stateStyleSheet()
 {
     return QStringLiteral(
         "\nQToolButton:checked, QPushButton:checked, QToolButton[autoRaise=\"true\"]:checked"
-        " { background-color: #b8b8c8; border: 1px inset #404050; }\n");
+        " { background-color: #b8b8c8; color: #000000; border: 1px inset #404050; }\n");
+}
+
+namespace {
+
+struct PaletteRole {
+    const char *name;
+    QPalette::ColorRole role;
+};
+
+const PaletteRole kRoles[] = {
+    {"window", QPalette::Window},
+    {"window-text", QPalette::WindowText},
+    {"base", QPalette::Base},
+    {"alternate-base", QPalette::AlternateBase},
+    {"text", QPalette::Text},
+    {"button", QPalette::Button},
+    {"button-text", QPalette::ButtonText},
+    {"bright-text", QPalette::BrightText},
+    {"highlight", QPalette::Highlight},
+    {"highlighted-text", QPalette::HighlightedText},
+    {"link", QPalette::Link},
+    {"link-visited", QPalette::LinkVisited},
+    {"placeholder-text", QPalette::PlaceholderText},
+    {"tool-tip-base", QPalette::ToolTipBase},
+    {"tool-tip-text", QPalette::ToolTipText},
+    {"light", QPalette::Light},
+    {"midlight", QPalette::Midlight},
+    {"mid", QPalette::Mid},
+    {"dark", QPalette::Dark},
+    {"shadow", QPalette::Shadow},
+};
+
+} // namespace
+
+Skin parseSkin(const QString &text)
+{
+    Skin skin;
+    static const QRegularExpression block(QStringLiteral("(^|[\\s}])Palette\\s*\\{([^}]*)\\}"));
+    static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = block.match(text);
+    skin.styleSheet = text;
+    if (!m.hasMatch())
+        return skin;
+    // Keep what stood before the block's name, drop the block itself.
+    skin.styleSheet = text.left(m.capturedStart(0) + m.capturedLength(1)) + text.mid(m.capturedEnd(0));
+
+    QHash<QString, QColor> given;
+    QString body = m.captured(2);
+    body.remove(comment);
+    for (const QString &entry : body.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype colon = entry.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            continue;
+        const QColor c = QColor::fromString(entry.mid(colon + 1).trimmed());
+        if (c.isValid())
+            given.insert(entry.left(colon).trimmed().toLower(), c);
+    }
+    const QColor window = given.value(QStringLiteral("window"));
+    if (!window.isValid())
+        return skin;
+    const QColor button = given.value(QStringLiteral("button"), window);
+    QPalette p(button, window);
+    for (const PaletteRole &r : kRoles) {
+        const QString name = QLatin1String(r.name);
+        if (given.contains(name))
+            p.setColor(r.role, given.value(name));
+        const QString disabled = QStringLiteral("disabled-") + name;
+        if (given.contains(disabled))
+            p.setColor(QPalette::Disabled, r.role, given.value(disabled));
+    }
+    skin.palette = p;
+    skin.hasPalette = true;
+    return skin;
+}
+
+void applySkin(const Skin &skin, const QString &extraRules)
+{
+    QApplication::setPalette(skin.hasPalette ? skin.palette : QApplication::style()->standardPalette());
+    qApp->setStyleSheet(skin.styleSheet + extraRules);
 }
 
 namespace {
@@ -206,45 +307,69 @@ void setStateColours(QWidget *w, const QColor &background, const QColor &text)
         return;
     const QColor oldBg = w->property(kBackground).value<QColor>();
     const QColor oldText = w->property(kText).value<QColor>();
+    const QColor oldFace = w->property(kFace).value<QColor>();
+    // What shows: a text colour given alone keeps its exact colour, on the light face it
+    // was drawn for where the skin's own colour behind it would not let it read; a
+    // background given alone keeps the skin's text unless black reads better on it.
+    QColor bg = background, fg = text;
+    const QPalette behind = w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette(w);
+    if (!bg.isValid() && fg.isValid()
+        && qMin(contrast(fg, behind.color(QPalette::Window)), contrast(fg, behind.color(QPalette::Button))) < kReadable)
+        bg = QColor(kLightFace);
+    // Named outright: a style sheet set again puts back the palette it first found.
+    if (bg.isValid() && !fg.isValid())
+        fg = contrast(QColor(Qt::black), bg) >= contrast(QColor(Qt::white), bg)
+            ? QColor(Qt::black) : behind.color(w->foregroundRole());
+    const QColor face = bg != background ? bg : QColor();
+
     QPalette p = w->palette();
     // Already so (pads repaint their numbers by the hundred): nothing to set again.
-    if (oldBg == background && oldText == text && !w->styleSheet().isEmpty()) {
+    if (oldBg == background && oldText == text && oldFace == face && !w->styleSheet().isEmpty()) {
         bool same = true;
-        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            if (background.isValid())
-                same = same && p.color(group, QPalette::Base) == background
-                    && p.color(group, QPalette::Button) == background && p.color(group, QPalette::Window) == background;
-            if (text.isValid())
-                same = same && p.color(group, QPalette::Text) == text && p.color(group, QPalette::ButtonText) == text
-                    && p.color(group, QPalette::WindowText) == text;
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            if (bg.isValid())
+                same = same && p.color(group, QPalette::Base) == bg && p.color(group, QPalette::Button) == bg
+                    && p.color(group, QPalette::Window) == bg;
+            if (fg.isValid())
+                same = same && p.color(group, QPalette::Text) == fg && p.color(group, QPalette::ButtonText) == fg
+                    && p.color(group, QPalette::WindowText) == fg;
         }
         if (same)
             return;
     }
+    // A role this routine set before and no longer gives goes back to the window's.
+    auto unset = [&p](QPalette::ColorGroup group, QPalette::ColorRole role) {
+        p.setResolveMask(p.resolveMask() & ~(QPalette::ResolveMask(1) << (role + QPalette::NColorRoles * group)));
+    };
+    const bool hadBg = oldBg.isValid() || oldFace.isValid();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        if (background.isValid()) {
-            p.setColor(group, QPalette::Base, background);
-            p.setColor(group, QPalette::Button, background);
-            p.setColor(group, QPalette::Window, background);
+        for (auto role : {QPalette::Base, QPalette::Button, QPalette::Window}) {
+            if (bg.isValid())
+                p.setColor(group, role, bg);
+            else if (hadBg)
+                unset(group, role);
         }
-        if (text.isValid()) {
-            p.setColor(group, QPalette::Text, text);
-            p.setColor(group, QPalette::ButtonText, text);
-            p.setColor(group, QPalette::WindowText, text);
-        }
+        // Disabled text keeps the skin's greyed colour unless a text was given.
+        const QColor t = text.isValid() ? text : group == QPalette::Disabled ? QColor() : fg;
+        if (t.isValid())
+            for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+                p.setColor(group, role, t);
     }
     w->setPalette(p);
-    if (oldBg == background && oldText == text && !w->styleSheet().isEmpty())
-        return;
     w->setProperty(kBackground, background);
     w->setProperty(kText, text);
+    w->setProperty(kFace, face);
     // A widget's own sheet wins over the application's skin, whatever its selectors.
     QString sheet;
-    if (background.isValid())
-        sheet += QStringLiteral("background-color: %1;").arg(background.name());
-    if (text.isValid())
-        sheet += QStringLiteral("color: %1;").arg(text.name());
-    w->setStyleSheet(sheet);
+    if (bg.isValid())
+        sheet += QStringLiteral("background-color: %1;").arg(bg.name());
+    if (fg.isValid())
+        sheet += QStringLiteral("color: %1;").arg(fg.name());
+    // A face of its own must not hide a picked (pressed-in) number.
+    if (face.isValid() && qobject_cast<QAbstractButton *>(w))
+        sheet = QStringLiteral("* { %1 }").arg(sheet) + stateStyleSheet();
+    if (w->styleSheet() != sheet)
+        w->setStyleSheet(sheet);
 }
 
 QColor stateBackground(const QWidget *w)

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
 #include <QString>
 
 class QHeaderView;
@@ -31,6 +32,22 @@ QIcon themedIcon(const QStringList &names, const QIcon &fallback = QIcon());
 // Rules put after any skin: a pressed-in (down) button always looks pressed in, so a
 // pad shows which numbers are picked or fixed whatever the skin says.
 QString stateStyleSheet();
+
+// A skin file is a Qt style sheet that may carry one block
+//     Palette { window: #2b2e35; window-text: #e6e6e6; base: ...; }
+// giving the colours the windows themselves are drawn with (a style sheet alone cannot
+// reach a window's own background, fields and texts). The block is taken out of the
+// sheet; roles it leaves out are derived from window and button.
+struct Skin {
+    QString styleSheet;
+    QPalette palette;
+    bool hasPalette = false;
+};
+Skin parseSkin(const QString &text);
+
+// Puts the skin on the whole application, followed by extraRules: its sheet, and its
+// palette or, without one, the style's own.
+void applySkin(const Skin &skin, const QString &extraRules = QString());
 
 // Keeps every section of a header at least as wide as its caption, now and whenever
 // the model's columns or captions change (a wider section is left as it is).

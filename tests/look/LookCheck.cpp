@@ -602,6 +602,75 @@ QString readabilityFault(QWidget *w, QWidget *shotRoot, const QImage &shot)
 }
 
 // ---------------------------------------------------------------------------------
+// The window's own background: the skin's, or a colour the window itself gives.
+
+// A shade the style draws from one of these colours (a tab's pane, a frame) stays close
+// to it; a window left in another skin's colours is far (light on dark: 10:1 and more).
+bool near(QRgb a, QRgb b)
+{
+    return ratio(luminance(a), luminance(b)) <= 1.5;
+}
+
+// The colour most of root shows in the shot.
+QRgb mostShown(const QImage &shot, const QRect &area)
+{
+    const QRect r = area.intersected(shot.rect());
+    QHash<QRgb, int> counts;
+    for (int y = r.top(); y <= r.bottom(); y += 2) {
+        const auto *line = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); x += 2)
+            ++counts[line[x] & 0xffffff];
+    }
+    QRgb most = 0;
+    int seen = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > seen)
+            seen = it.value(), most = it.key();
+    return most;
+}
+
+QString backgroundFault(QWidget *root)
+{
+    // The page itself: a page of a tab nested in a scrolled page may lie outside the
+    // window's picture.
+    const QRect area = root->rect();
+    if (area.width() < 40 || area.height() < 40)
+        return {};
+    const QImage rgb = root->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb shown = mostShown(rgb, rgb.rect());
+    // The skin's colours of a window, a field and a button, and those a window, one of
+    // its frames or one of its panels was given of its own.
+    QList<QRgb> allowed;
+    auto allow = [&](const QPalette &p) {
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
+            allowed << (p.color(QPalette::Active, role).rgb() & 0xffffff);
+    };
+    allow(QApplication::palette(root));
+    // A work area shows its own backdrop (or the wallpaper) behind its windows.
+    for (QMdiArea *area : root->findChildren<QMdiArea *>())
+        allowed << (area->background().color().rgb() & 0xffffff);
+    for (QWidget *w = root; w; w = w->parentWidget())
+        allow(w->palette());
+    // A palette a style sheet wrote (the sheet styles its widget through it) is not one
+    // the window gave.
+    auto styled = [root](QWidget *w) {
+        for (; w && w != root; w = w->parentWidget())
+            if (!w->styleSheet().isEmpty())
+                return true;
+        return false;
+    };
+    for (QWidget *w : root->findChildren<QWidget *>())
+        if (w->isVisible() && w->testAttribute(Qt::WA_SetPalette) && !styled(w)
+            && w->width() * w->height() * 4 >= area.width() * area.height())
+            allow(w->palette());
+    for (QRgb a : std::as_const(allowed))
+        if (near(shown, a))
+            return {};
+    return QStringLiteral("background %1 is not the skin's window colour %2")
+        .arg(QColor(shown).name(), QApplication::palette(root).color(QPalette::Window).name());
+}
+
+// ---------------------------------------------------------------------------------
 // Internal names shown as captions.
 
 QString captionText(QWidget *w)
@@ -698,6 +767,7 @@ void checkTree(QWidget *root, const Walk &walk, const QString &windowName, QStri
         if (!fault.isEmpty())
             out << windowName + QStringLiteral(": ") + describe(w) + QStringLiteral(": ") + fault;
     };
+    add(root, backgroundFault(root));
     for (QWidget *w : std::as_const(widgets)) {
         if (!w->isVisible() || (w != root && w->isWindow()) || isInternal(w, root))
             continue;

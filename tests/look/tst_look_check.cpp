@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
@@ -13,6 +14,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 
@@ -99,6 +101,86 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         const QStringList faults = LookCheck::faults(w.get(), QStringLiteral("Planted"));
         QVERIFY2(anyContains(faults, fault), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Under a dark skin a panel drawn light by its own sheet is not the skin's; the
+    // same window on the skin's colours, or on a colour it gives itself, passes.
+    void backgroundOfTheSkin_data()
+    {
+        QTest::addColumn<QString>("panelSheet");
+        QTest::addColumn<bool>("ownPalette");
+        QTest::addColumn<bool>("fault");
+        QTest::newRow("light panel under a dark skin") << QStringLiteral("background-color: #f0f0f0;") << false << true;
+        QTest::newRow("the skin's colours") << QString() << false << false;
+        QTest::newRow("a colour the window gives itself") << QString() << true << false;
+    }
+    void backgroundOfTheSkin()
+    {
+        QFETCH(QString, panelSheet);
+        QFETCH(bool, ownPalette);
+        QFETCH(bool, fault);
+        const QPalette before = QApplication::palette();
+        Look::applySkin(Look::parseSkin(QStringLiteral("Palette { window: #2b2e35; window-text: #e6e6e6; base: #1e2126; }")));
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0x2b2e35));
+        const auto w = windowWith([&](QWidget *w) {
+            auto *panel = new QWidget(w);
+            panel->setGeometry(0, 0, 300, 200);
+            panel->setAttribute(Qt::WA_StyledBackground);
+            panel->setStyleSheet(panelSheet);
+            if (ownPalette) {
+                QPalette teal = panel->palette();
+                teal.setColor(QPalette::Window, QColor(0, 128, 128));
+                panel->setPalette(teal);
+                panel->setAutoFillBackground(true);
+            }
+            auto *l = new QLabel(QStringLiteral("Concurso"), panel);
+            l->setGeometry(10, 10, 100, 20);
+        });
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QStringList faults = LookCheck::faults(w.get(), QStringLiteral("Planted"));
+        Look::applySkin(Look::parseSkin(QString()));
+        QApplication::setPalette(before);
+        QCOMPARE(anyContains(faults, QStringLiteral("is not the skin's window colour")), fault);
+    }
+
+    // Under a dark skin the colours a window gives still read: a number's font colour
+    // alone gets the light face it was drawn for, a drawn number's background alone gets
+    // black text, and a number back on the window colour takes the skin's text again.
+    void stateColoursReadOnADarkSkin()
+    {
+        const QPalette before = QApplication::palette();
+        Look::applySkin(Look::parseSkin(QStringLiteral(
+            "Palette { window: #2b2e35; window-text: #e6e6e6; base: #1e2126; text: #e6e6e6; button: #3a3f48; "
+            "button-text: #e6e6e6; }\nQToolButton { border: 1px solid #5b7aa3; background-color: #3a3f48; }")));
+        QToolButton *number = nullptr;
+        QLineEdit *drawn = nullptr;
+        const auto w = windowWith([&](QWidget *w) {
+            number = new QToolButton(w);
+            number->setText(QStringLiteral("07"));
+            number->setCheckable(true);
+            number->setGeometry(10, 10, 28, 24);
+            drawn = new QLineEdit(QStringLiteral("02"), w);
+            drawn->setReadOnly(true);
+            drawn->setGeometry(10, 50, 40, 20);
+        });
+        Look::setStateColours(number, QColor(), QColor(Qt::black));
+        Look::setStateColours(drawn, QColor(0, 255, 255), QColor());
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QStringList faults = LookCheck::faults(w.get(), QStringLiteral("Planted"));
+        QCOMPARE(Look::stateBackground(number), QColor());
+        QCOMPARE(Look::stateText(number), QColor(Qt::black));
+        QCOMPARE(drawn->palette().color(QPalette::Text), QColor(Qt::black));
+        // A picked number still shows pressed in on its own face.
+        const QColor free = number->grab().toImage().pixelColor(4, 12);
+        number->setChecked(true);
+        const QColor picked = number->grab().toImage().pixelColor(4, 12);
+        Look::setStateColours(drawn, QApplication::palette().color(QPalette::Base), QColor());
+        const QColor skinText = drawn->palette().color(QPalette::Text);
+        Look::applySkin(Look::parseSkin(QString()));
+        QApplication::setPalette(before);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(free != picked);
+        QCOMPARE(skinText, QColor(0xe6e6e6));
     }
 
     void captionsTheDesignGivesPass()

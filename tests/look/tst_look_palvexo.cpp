@@ -142,7 +142,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(main()));
         QFile skin(LookFixture::skinFile(*m_folder));
         QVERIFY2(skin.open(QIODevice::ReadOnly), qPrintable(skin.fileName()));
-        QVERIFY2(qApp->styleSheet().startsWith(QString::fromUtf8(skin.readAll())),
+        QVERIFY2(qApp->styleSheet().startsWith(Look::parseSkin(QString::fromUtf8(skin.readAll())).styleSheet),
                  qPrintable(LookFixture::skinName(*m_folder) + QStringLiteral(" is not the skin applied")));
         QCOMPARE(QGuiApplication::primaryScreen()->geometry(), LookCheck::screenRect());
     }

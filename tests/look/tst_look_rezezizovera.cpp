@@ -1,5 +1,5 @@
-// Rezezizovera as the player sees it on a 1366x768 screen with the delivered skin: the
-// frame and every window registered for opening. Captions fit their controls and every
+// Rezezizovera as the player sees it on a 1366x768 screen, in its own look (the skins
+// are Palvexo's): the frame and every window registered for opening. Captions fit their controls and every
 // enabled control can be reached.
 #include "BetListModel.h"
 #include "CheckWindows.h"
@@ -90,11 +90,6 @@ private Q_SLOTS:
         m_dialogs = &ScriptedDialogs::installNew();
         m_folder = std::make_unique<TestProgramFolder>();
         LookFixture::seedContests(*m_folder);
-        // The checking program has no skin of its own; the player's desktop carries the
-        // main program's, so the walk uses it too.
-        QFile skin(LookFixture::skinFile(*m_folder));
-        QVERIFY(skin.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
         m_program = std::make_unique<RezezizoveraProgram>();
         QVERIFY(m_program->start());
         main()->show();
@@ -173,7 +168,7 @@ private Q_SLOTS:
             QCOMPARE(drawnCells(w), 0);
     }
 
-    // Drawn numbers show in their colours with the skin on: grey cells in the bet grid,
+    // Drawn numbers show in their colours: grey cells in the bet grid,
     // silver with red (odd) or blue (even) numbers on the number panel.
     void renderedColours()
     {

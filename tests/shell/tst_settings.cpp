@@ -11,7 +11,9 @@
 #include "TestProgramFolder.h"
 #include "ToolWindows.h"
 #include <QComboBox>
+#include <QApplication>
 #include <QDir>
+#include <QStyle>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -123,6 +125,24 @@ private Q_SLOTS:
         QVERIFY(qApp->styleSheet().contains(QStringLiteral("color: green")));
         QVERIFY(conf().contains("initialskin=\r\n"));
         QVERIFY(m_dialogs->shown().isEmpty());
+    }
+
+    // A skin's palette reaches the windows; a skin without one gives the style's back.
+    void skinPaletteComesAndGoes()
+    {
+        const QString dark = m_folder->file(QStringLiteral("escura.skn"));
+        m_folder->writeFile(QStringLiteral("escura.skn"),
+                            "Palette { window: #2b2e35; window-text: #e6e6e6; base: #1e2126; }\n"
+                            "QMenuBar { color: #e8e8e8; }\n");
+        const QColor standard = QApplication::style()->standardPalette().color(QPalette::Window);
+        QVERIFY(m_program->mainWindow()->applySkin(dark));
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0x2b2e35));
+        QCOMPARE(QApplication::palette().color(QPalette::Base), QColor(0x1e2126));
+        QCOMPARE(m_window->palette().color(QPalette::WindowText), QColor(0xe6e6e6));
+        QVERIFY(qApp->styleSheet().contains(QStringLiteral("QMenuBar")));
+        QVERIFY(!qApp->styleSheet().contains(QStringLiteral("Palette")));
+        QVERIFY(m_program->mainWindow()->applySkin(skin("verde.skn")));
+        QCOMPARE(QApplication::palette().color(QPalette::Window), standard);
     }
 
     void closingFreesTheWindow()

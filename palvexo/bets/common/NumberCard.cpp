@@ -64,17 +64,18 @@ void NumberCard::setColors(QLineEdit *cell, const QColor &background, const QCol
     cell->setProperty("painted", painted);
 }
 
+// The numbers keep the skin's text; on a colour where that would not read, black.
 void NumberCard::clear()
 {
     const QColor window = windowColour(this);
     for (QLineEdit *c : m_cells)
-        setColors(c, window, Qt::black);
+        setColors(c, window, QColor());
 }
 
 void NumberCard::paint(int number, const QColor &background)
 {
     if (QLineEdit *c = cell(number))
-        setColors(c, background, c->palette().color(QPalette::Active, QPalette::Text));
+        setColors(c, background, QColor());
 }
 
 bool NumberCard::paintText(const QString &text, const QColor &background)
@@ -83,7 +84,7 @@ bool NumberCard::paintText(const QString &text, const QColor &background)
     for (QLineEdit *c : m_cells) {
         if (c->text() != text)
             continue;
-        setColors(c, background, c->palette().color(QPalette::Active, QPalette::Text));
+        setColors(c, background, QColor());
         any = true;
     }
     return any;

@@ -74,7 +74,7 @@ void ResultsViewer::setCellColour(QLineEdit *c, const QColor &background, const 
 
 void ResultsViewer::setCellColour(QLineEdit *c, const QColor &background)
 {
-    setCellColour(c, background, c->palette().color(QPalette::Active, QPalette::Text));
+    setCellColour(c, background, QColor());
 }
 
 void ResultsViewer::indexCells()
@@ -262,7 +262,7 @@ void ResultsViewer::lightSelection(const Lighting &l)
     const QColor window = windowColour();
     for (int tag : l.clearTags)
         for (QLineEdit *c : m_tagged.value(tag))
-            setCellColour(c, window, Qt::black);
+            setCellColour(c, window);
 
     const QString line = l.list->text(index);
     if (l.selectedLabel)

@@ -692,7 +692,7 @@ void buildSidePanels(TFrm_texto *w)
         f.setPixelSize(16);
         f.setBold(true);
         close->setFont(f);
-        close->setStyleSheet(QStringLiteral("color: #800000;"));
+        Look::setStateColours(close, QColor(), QColor(0x80, 0, 0));
         close->setGeometry(0, 0, 35, lotofacil ? 20 : 25);
         QPointer<QToolBar> self(bar);
         close->onClick = [w, self] {

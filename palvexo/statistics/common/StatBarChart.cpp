@@ -114,6 +114,10 @@ void StatBarChart::setCornerLabel(const QString &text)
 void StatBarChart::setPanelColour(const QColor &c)
 {
     m_data.panelColour = c;
+    // The chart's own panel colour is its window colour, whatever the skin's.
+    QPalette own = palette();
+    own.setColor(QPalette::Window, c);
+    setPalette(own);
     m_chart->setBackgroundBrush(c);
     m_chartView->setBackgroundBrush(c);
     refresh();

@@ -43,10 +43,11 @@ QColor windowColour()
     return QApplication::palette().color(QPalette::Active, QPalette::Base);
 }
 
-// The drawn numbers' colours carry meaning: set so that no skin rule hides them.
+// The drawn numbers' colours carry meaning: set so that no skin rule hides them. The
+// text is black on them and the skin's on the window colour.
 void setCellColour(QLineEdit *c, const QColor &background)
 {
-    Look::setStateColours(c, background, Qt::black);
+    Look::setStateColours(c, background, QColor());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The preset page "criar matrizes" and the hover help of the "N Jogo" buttons.
 #include "LotofacilPresets.h"
+#include "DeliveredLook.h"
 #include "BetListModel.h"
 #include "BuildEngine.h"
 #include "CompositeCombiner.h"
@@ -65,10 +66,7 @@ void LotofacilPresets::buildMatrixPage()
     anchor->setChecked(true);
     anchor->onClick = [this] { RadioButton1Click(); };
     auto *matrices = radio("rbt_matriz_1", "Matrizes", 41, 16);
-    QPalette blue = matrices->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    blue.setColor(QPalette::ButtonText, Qt::blue);
-    matrices->setPalette(blue);
+    Look::setStateColours(matrices, QColor(), QColor(Qt::blue));
     matrices->onClick = [this] { rbt_matriz_1Click(); };
     auto *choice = new Controls::SpeedButton(QStringLiteral("Sua Escolha"), page);
     choice->setObjectName(QStringLiteral("SpeedButton65"));

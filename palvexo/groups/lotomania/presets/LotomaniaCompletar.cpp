@@ -2,6 +2,7 @@
 // (N-Jogo) and their completion from the numbers outside the base by combination ("1") or
 // by concatenation ("2").
 #include "LotomaniaPresets.h"
+#include "DeliveredLook.h"
 #include "Controls.h"
 #include "LotomaniaTokens.h"
 #include "TFTrevanorcomposto_lotomania.h"
@@ -196,7 +197,7 @@ void TFTrevanorcomposto_lotomania::addCompletarPage()
     int index = 0;
     for (const auto &r : LotomaniaPresets::completarRows) {
         QWidget *radio = names().widget(QLatin1String(r.radio));
-        radio->setStyleSheet(QStringLiteral("QRadioButton { color: #0000FF; }"));
+        Look::setStateColours(radio, QColor(), QColor(0, 0, 255));
         QWidget *nJogo = names().widget(QLatin1String(r.nJogo));
         int x = nJogo->geometry().right() + 6;
         for (bool two : {false, true}) {

@@ -2,6 +2,7 @@
 // matrix line of the list drawn into G numbers, their games of 6 built, n kept, moved to box 2),
 // "3 Jogos" sending what box 2 holds, and "Matrizes" with "Sua Escolha" making random matrices.
 #include "MegaSenaPageKit.h"
+#include "DeliveredLook.h"
 #include "BetListModel.h"
 #include "CompactLines.h"
 #include "DialogService.h"
@@ -235,7 +236,7 @@ void installVarias(TFTrevanorcomposto_msena *w)
 
     // "Matrizes" (blue) with its two spins and "Sua Escolha".
     QWidget *matrices = place(w, "rbt_matriz_1", 560, 18, 80, 17);
-    matrices->setStyleSheet(QStringLiteral("QRadioButton { color: #0000FF; }"));
+    Look::setStateColours(matrices, QColor(), QColor(0, 0, 255));
     addSpin(page, "SpinEdit4", 0, 560, 40, "coloque de quanto quer \nque o Palvex crie sua \nMatriz. Ex. 18 ou 20 etc");
     addSpin(page, "SpinEdit38", 0, 630, 40, "Coloque aqui quantas Matrizes \nquer que o Palvex faça para \nvocê");
     placeButton(w, "SpeedButton23", 560, 70, 90, 22);
