@@ -475,7 +475,7 @@ void DatabaseRefreshTest::decisionTable()
     run->refresh->spb_versaoClick();
     const bool replaces = dialogs.contains("concluída");
     if (replaces)
-        QVERIFY(UpdateFixtures::waitUntil([r] { return r->terminated == 1; }));
+        waitForOutcome();
     else
         QTest::qWait(200);
 
