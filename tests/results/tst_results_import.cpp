@@ -39,6 +39,8 @@ private:
     void seed(const ResultsGame &g, int contest);
     QString serveGame(const ResultsGame &g, const QList<QStringList> &rows);
     std::unique_ptr<TRoboLoterica> robo();
+    // The import's failure message; empty when it succeeded.
+    QString importMessage(const ResultsGame &g, const QString &url);
     bool succeeded() const;
 
     std::unique_ptr<TestProgramFolder> m_folder;
@@ -104,6 +106,16 @@ std::unique_ptr<TRoboLoterica> TestResultsImport::robo()
     l.totalMs = 5000;
     r->download().setLimits(l);
     return r;
+}
+
+QString TestResultsImport::importMessage(const ResultsGame &g, const QString &url)
+{
+    try {
+        robo()->ImportResults(g.code, url);
+    } catch (const ImportError &e) {
+        return e.message();
+    }
+    return {};
 }
 
 bool TestResultsImport::succeeded() const
@@ -263,13 +275,7 @@ void TestResultsImport::impossibleDrawsRefuseThePage()
     bad[at] = value;
     const QString url = serveGame(g, {Fixtures::pageTexts(Fixtures::contest(g, cols, 1002)), bad});
 
-    auto r = robo();
-    QString message;
-    try {
-        r->ImportResults(g.code, url);
-    } catch (const ImportError &e) {
-        message = e.message();
-    }
+    const QString message = importMessage(g, url);
     if (!expected.isEmpty()) {
         for (const QString &part : expected)
             QVERIFY2(message.contains(part), qPrintable(message));
@@ -327,13 +333,7 @@ void TestResultsImport::twoImportsOfOneContestAtOnce()
     other->start();
     QVERIFY(QTest::qWaitFor([&] { return written.load(); }, 20000));
 
-    auto r = robo();
-    QString message;
-    try {
-        r->ImportResults(g.code, url);
-    } catch (const ImportError &e) {
-        message = e.message();
-    }
+    const QString message = importMessage(g, url);
     QVERIFY(other->wait(20000));
     delete other;
     QVERIFY2(otherError.isEmpty(), qPrintable(otherError));
