@@ -2,6 +2,7 @@
 #include "ConfIni.h"
 #include "ProgramFolder.h"
 #include "DialogService.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QSqlError>
 
@@ -49,6 +50,17 @@ QSqlDatabase connect(const QString &connectionName, const QString &databaseFile)
         QSqlDatabase::removeDatabase(connectionName);
         throw ConnectionError(QStringLiteral("Não foi possível abrir o banco de dados %1.\r\n%2")
                                   .arg(QDir::toNativeSeparators(databaseFile), msg));
+    }
+    {
+        // Only a name for others to read: a failure here changes nothing for this connection.
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (q.prepare(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', '%1', ?) FROM RDB$DATABASE")
+                          .arg(QLatin1String(ProgramSessionVariable)))) {
+            q.addBindValue(QCoreApplication::applicationName().left(255));
+            if (q.exec())
+                q.next();   // the engine sets the variable as the row is fetched
+        }
     }
     return db;
 }

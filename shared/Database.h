@@ -33,7 +33,10 @@ void prepareEmbeddedEngine();
 
 // Opens a new named connection to the database file. Throws ConnectionError, the
 // database's own message after a plain first line, when the file cannot be opened.
+// The connection tells the engine which program it belongs to (the application name,
+// in the session variable below), so that a database refresh can name who holds the file.
 QSqlDatabase connect(const QString &connectionName, const QString &databaseFile);
+inline constexpr const char *ProgramSessionVariable = "PROGRAMA";
 // Closes and removes a connection made by connect().
 void disconnect(const QString &connectionName);
 

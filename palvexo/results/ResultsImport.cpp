@@ -1,5 +1,6 @@
 #include "ResultsImport.h"
 #include "Database.h"
+#include "DrawCheck.h"
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -38,6 +39,26 @@ ResultsWriter::Kind kindOf(const QSqlField &f)
     default:
         return ResultsWriter::Kind::Text;
     }
+}
+
+// "-5": digits after a minus sign.
+bool isNegative(const QString &s)
+{
+    return s.startsWith(QLatin1Char('-')) && allDigits(s.mid(1));
+}
+
+// A row the database would not take. Two imports of one game at once (two programs
+// open on one database) meet on the contest's key: that is said plainly, not in the
+// engine's words.
+QString refusedRowText(const QSqlError &e, const QString &contest, const GameInfo &game)
+{
+    // The engine's code for a key already taken (SQLCODE -803).
+    if (e.nativeErrorCode() == QLatin1String("-803"))
+        return QStringLiteral("O concurso %1 da %2 acabou de ser gravado por outra importação feita ao mesmo tempo "
+                              "(há outro Palvexo aberto?). Importe de novo para trazer os concursos que faltam.")
+            .arg(contest, game.displayName());
+    return QStringLiteral("Concurso %1: o banco de dados recusou a linha: %2")
+        .arg(contest, (e.databaseText().isEmpty() ? e.text() : e.databaseText()).trimmed());
 }
 
 QString contestText(const QString &cell)
@@ -96,6 +117,18 @@ void ResultsWriter::prepare()
         m_kinds << kindOf(f);
         m_lengths << (kindOf(f) == Kind::Text ? characters.value(f.name().toUpper(), -1) : -1);
     }
+    m_drawColumns.clear();
+    const GameInfo &g = m_game.info();
+    for (int d = 1; d <= g.drawsPerContest; ++d) {
+        QList<int> draw;
+        for (const QString &name : g.numberColumns(d)) {
+            const qsizetype at = m_columns.indexOf(name.toUpper());
+            if (at < 0)
+                throw ImportError(QStringLiteral("A tabela %1 não tem a coluna %2.").arg(table, name));
+            draw << int(at);
+        }
+        m_drawColumns << draw;
+    }
 }
 
 QVariant ResultsWriter::convert(const QString &cell, Kind kind, int maxLength, const QString &contest,
@@ -111,6 +144,8 @@ QVariant ResultsWriter::convert(const QString &cell, Kind kind, int maxLength, c
             return QVariant(QMetaType::fromType<int>());
         bool ok = false;
         const int v = s.toInt(&ok);
+        if (isNegative(s))
+            throw fail(QStringLiteral("é um número negativo, que a coluna não aceita"));
         if (!allDigits(s) || !ok)
             throw fail(QStringLiteral("não é um número inteiro"));
         return v;
@@ -121,6 +156,8 @@ QVariant ResultsWriter::convert(const QString &cell, Kind kind, int maxLength, c
         const qsizetype comma = s.indexOf(QLatin1Char(','));
         const QString whole = comma < 0 ? s : s.left(comma);
         const QString fraction = comma < 0 ? QString() : s.mid(comma + 1);
+        if (isNegative(whole) && (comma < 0 || allDigits(fraction)))
+            throw fail(QStringLiteral("é um valor negativo, que a coluna não aceita"));
         if (!allDigits(whole) || (comma >= 0 && !allDigits(fraction)))
             throw fail(QStringLiteral("não é um valor numérico válido"));
         bool ok = false;
@@ -234,6 +271,45 @@ void ResultsWriter::checkMarkedRows(const QStringList &resultLines, const QList<
     }
 }
 
+void ResultsWriter::checkDraws(const QString &contest, const QStringList &cells, QVariantList &values) const
+{
+    const GameInfo &g = m_game.info();
+    for (int d = 0; d < m_drawColumns.size(); ++d) {
+        const QList<int> &columns = m_drawColumns.at(d);
+        QList<std::optional<int>> numbers;
+        for (int c : columns)
+            numbers << (values.at(c).isNull() ? std::nullopt : std::optional<int>(values.at(c).toInt()));
+        const DrawFault fault = checkDraw(g, numbers);
+        if (!fault) {
+            for (int c : columns)
+                values[c] = g.toStored(g.fromStored(values.at(c).toInt()));
+            continue;
+        }
+        const QString which = g.drawsPerContest < 2 ? QString()
+                              : d == 0            ? QStringLiteral(", no primeiro sorteio,")
+                                                  : QStringLiteral(", no segundo sorteio,");
+        const QString head = QStringLiteral("O concurso %1 da %2 traz%3 ").arg(contest, g.displayName(), which);
+        const int at = columns.at(fault.position - 1);
+        switch (fault.kind) {
+        case DrawFault::Missing:
+            throw ImportError(head
+                              + QStringLiteral("um sorteio incompleto: falta o número da coluna %1 (o sorteio tem %2 "
+                                               "números).")
+                                    .arg(m_columns.at(at))
+                                    .arg(g.drawnPerContest));
+        case DrawFault::OutOfRange:
+            throw ImportError(head + QStringLiteral("o número %1 (coluna %2), fora da faixa do jogo (%3).")
+                                         .arg(cells.at(at).trimmed(), m_columns.at(at), drawRangeText(g)));
+        case DrawFault::Repeated:
+            throw ImportError(head + QStringLiteral("o número %1 duas vezes (colunas %2 e %3).")
+                                         .arg(QStringLiteral("%1").arg(g.toStored(fault.number), 2, 10, QLatin1Char('0')),
+                                              m_columns.at(columns.at(fault.earlier - 1)), m_columns.at(at)));
+        case DrawFault::None:
+            break;
+        }
+    }
+}
+
 ImportCounts ResultsWriter::write(const QStringList &resultLines, const Progress &progress, const QList<int> &rowStarts)
 {
     if (m_columns.isEmpty())
@@ -282,19 +358,25 @@ ImportCounts ResultsWriter::write(const QStringList &resultLines, const Progress
     for (int r = 0; r < total; ++r) {
         const ResultsPage::Row &row = rows.at(r);
         const QString contest = contestText(row.cells.value(0));
+        const QString contestCell = row.cells.value(0).trimmed();
+        if (isNegative(contestCell) || (allDigits(contestCell) && contestCell.toLongLong() == 0))
+            throw ImportError(QStringLiteral("A página traz o concurso \"%1\", que não pode ser: o número de um concurso "
+                                             "é um número inteiro maior que zero.")
+                                  .arg(contestCell));
         const QVariant number = convert(row.cells.value(0), Kind::Integer, -1, contest, key);
         if (number.isNull())
             throw ImportError(QStringLiteral("Há um concurso sem número na página (coluna %1).").arg(key));
         if (present.contains(number.toInt())) {
             ++counts.skipped;
         } else {
+            QVariantList values;
             for (int c = 0; c < m_columns.size(); ++c)
-                insert.bindValue(c, convert(row.cells.at(c), m_kinds.at(c), m_lengths.at(c), contest, m_columns.at(c)));
-            if (!insert.exec()) {
-                const QSqlError e = insert.lastError();
-                throw ImportError(QStringLiteral("Concurso %1: o banco de dados recusou a linha: %2")
-                                      .arg(contest, (e.databaseText().isEmpty() ? e.text() : e.databaseText()).trimmed()));
-            }
+                values << convert(row.cells.at(c), m_kinds.at(c), m_lengths.at(c), contest, m_columns.at(c));
+            checkDraws(contest, row.cells, values);
+            for (int c = 0; c < m_columns.size(); ++c)
+                insert.bindValue(c, values.at(c));
+            if (!insert.exec())
+                throw ImportError(refusedRowText(insert.lastError(), contest, m_game.info()));
             present.insert(number.toInt());
             ++counts.inserted;
         }

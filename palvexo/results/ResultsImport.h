@@ -38,7 +38,8 @@ public:
     const QStringList &columns() const { return m_columns; }
 
     // The whole import of the page's result lines. Throws ImportError naming the
-    // contest and the column at fault; nothing is written then. rowStarts: the page's
+    // contest and the column at fault, or the contest and the number of a draw that
+    // cannot be (out of the game's range, repeated, missing); nothing is written then. rowStarts: the page's
     // own rows (ResultsPage::markedRowStarts); each must hold a whole contest.
     ImportCounts write(const QStringList &resultLines, const Progress &progress = {},
                        const QList<int> &rowStarts = {});
@@ -53,10 +54,13 @@ private:
     void checkMarkedRows(const QStringList &resultLines, const QList<int> &rowStarts) const;
     QString shortRowDetail(const QStringList &cells) const;
     bool fits(const QString &cell, int column) const;
+    // Refuses an impossible draw; Lotomania's 100 is kept as 0, as the table keeps it.
+    void checkDraws(const QString &contest, const QStringList &cells, QVariantList &values) const;
 
     QSqlDatabase m_db;
     const ResultsGame &m_game;
     QStringList m_columns;
     QList<Kind> m_kinds;
     QList<int> m_lengths;
+    QList<QList<int>> m_drawColumns;   // per draw, the columns of its numbers in order
 };

@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 #include <memory>
 
 // The import of one game's results from a server on this machine into the draw
@@ -22,6 +24,9 @@ private slots:
     void importsTheNewContestsOfEachGame_data();
     void importsTheNewContestsOfEachGame();
     void contestListedTwiceIsInsertedOnce();
+    void impossibleDrawsRefuseThePage_data();
+    void impossibleDrawsRefuseThePage();
+    void twoImportsOfOneContestAtOnce();
     void pageFaults_data();
     void pageFaults();
     void networkFaults_data();
@@ -34,6 +39,8 @@ private:
     void seed(const ResultsGame &g, int contest);
     QString serveGame(const ResultsGame &g, const QList<QStringList> &rows);
     std::unique_ptr<TRoboLoterica> robo();
+    // The import's failure message; empty when it succeeded.
+    QString importMessage(const ResultsGame &g, const QString &url);
     bool succeeded() const;
 
     std::unique_ptr<TestProgramFolder> m_folder;
@@ -99,6 +106,16 @@ std::unique_ptr<TRoboLoterica> TestResultsImport::robo()
     l.totalMs = 5000;
     r->download().setLimits(l);
     return r;
+}
+
+QString TestResultsImport::importMessage(const ResultsGame &g, const QString &url)
+{
+    try {
+        robo()->ImportResults(g.code, url);
+    } catch (const ImportError &e) {
+        return e.message();
+    }
+    return {};
 }
 
 bool TestResultsImport::succeeded() const
@@ -196,6 +213,140 @@ void TestResultsImport::contestListedTwiceIsInsertedOnce()
     QCOMPARE(rowCount(QStringLiteral("QUINA_L")), 2);
 }
 
+void TestResultsImport::impossibleDrawsRefuseThePage_data()
+{
+    // Contest 1003 of the page has one ball changed (the fixture's ball k of contest
+    // 1003 is k + 1; Lotomania's first ball is "00"); contest 1002 before it is sound.
+    QTest::addColumn<int>("game");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("expected");   // empty: the page is imported
+    QTest::addColumn<int>("stored");             // then: the column's value for 1003
+    QTest::newRow("Lotofacil ball 99")
+        << int(GameCode::Lotofacil) << "BOLA7" << "99"
+        << QStringList{"O concurso 1003 da Lotofácil traz o número 99 (coluna BOLA7), fora da faixa do jogo (de 01 a 25)."}
+        << 0;
+    QTest::newRow("Lotofacil ball 00") << int(GameCode::Lotofacil) << "BOLA1" << "00"
+                                      << QStringList{"1003", "número 00 (coluna BOLA1)", "fora da faixa"} << 0;
+    QTest::newRow("Lotofacil repeated ball")
+        << int(GameCode::Lotofacil) << "BOLA5" << "04"
+        << QStringList{"O concurso 1003 da Lotofácil traz o número 04 duas vezes (colunas BOLA3 e BOLA5)."} << 0;
+    QTest::newRow("Lotofacil short draw")
+        << int(GameCode::Lotofacil) << "BOLA15" << ""
+        << QStringList{"O concurso 1003 da Lotofácil traz um sorteio incompleto: falta o número da coluna BOLA15 (o "
+                    "sorteio tem 15 números)."}
+        << 0;
+    QTest::newRow("Mega-Sena ball 61") << int(GameCode::MegaSena) << "BOLA6" << "61"
+                                       << QStringList{"1003 da Mega-Sena", "61 (coluna BOLA6)", "de 01 a 60"} << 0;
+    QTest::newRow("Quina ball 81") << int(GameCode::Quina) << "BOLA2" << "81"
+                                   << QStringList{"1003 da Quina", "81 (coluna BOLA2)", "de 01 a 80"} << 0;
+    QTest::newRow("Lotomania 00 twice") << int(GameCode::Lotomania) << "BOLA2" << "00"
+                                        << QStringList{"1003 da Lotomania", "00 duas vezes (colunas BOLA1 e BOLA2)"} << 0;
+    QTest::newRow("Lotomania 101") << int(GameCode::Lotomania) << "BOLA20" << "101"
+                                   << QStringList{"101 (coluna BOLA20)", "de 01 a 99 ou 00"} << 0;
+    QTest::newRow("Lotomania 100 is its 00, kept as 0") << int(GameCode::Lotomania) << "BOLA1" << "100" << QStringList() << 0;
+    QTest::newRow("Dupla Sena second draw ball 51")
+        << int(GameCode::DuplaSena) << "BOLA23" << "51"
+        << QStringList{"O concurso 1003 da Dupla Sena traz, no segundo sorteio, o número 51 (coluna BOLA23), fora da faixa "
+                    "do jogo (de 01 a 50)."}
+        << 0;
+    QTest::newRow("Dupla Sena ball repeated in the first draw")
+        << int(GameCode::DuplaSena) << "BOLA12" << "02"
+        << QStringList{"no primeiro sorteio, o número 02 duas vezes (colunas BOLA11 e BOLA12)"} << 0;
+    QTest::newRow("Dupla Sena short second draw")
+        << int(GameCode::DuplaSena) << "BOLA26" << ""
+        << QStringList{"no segundo sorteio, um sorteio incompleto: falta o número da coluna BOLA26"} << 0;
+    QTest::newRow("Dupla Sena one number in both draws") << int(GameCode::DuplaSena) << "BOLA21" << "02" << QStringList() << 2;
+}
+
+void TestResultsImport::impossibleDrawsRefuseThePage()
+{
+    QFETCH(int, game);
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    QFETCH(QStringList, expected);
+    QFETCH(int, stored);
+    const ResultsGame &g = resultsGame(GameCode(game));
+    const QString table = g.info().drawTableName();
+    const QStringList cols = columns(g);
+    const int at = int(cols.indexOf(column));
+    QVERIFY(at > 0);
+    QStringList bad = Fixtures::pageTexts(Fixtures::contest(g, cols, 1003));
+    bad[at] = value;
+    const QString url = serveGame(g, {Fixtures::pageTexts(Fixtures::contest(g, cols, 1002)), bad});
+
+    const QString message = importMessage(g, url);
+    if (!expected.isEmpty()) {
+        for (const QString &part : expected)
+            QVERIFY2(message.contains(part), qPrintable(message));
+        // One unit: the sound contest before it is not kept either.
+        QCOMPARE(rowCount(table), 0);
+        QVERIFY(!succeeded());
+        return;
+    }
+    QVERIFY2(message.isEmpty(), qPrintable(message));
+    QCOMPARE(rowCount(table), 2);
+    QSqlQuery q = Db::exec(QSqlDatabase::database(QStringLiteral("TDM")),
+                           QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 1003").arg(column, table, cols.first()));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), stored);
+}
+
+// Two programs import the same game at once: the other one has written contest 1003
+// and commits once this import waits on it. The player reads what happened in
+// Portuguese, and nothing of this import is kept.
+void TestResultsImport::twoImportsOfOneContestAtOnce()
+{
+    const ResultsGame &g = resultsGame(GameCode::MegaSena);
+    const QStringList cols = columns(g);
+    const QString url = serveGame(g, {Fixtures::pageTexts(Fixtures::contest(g, cols, 1002)),
+                                      Fixtures::pageTexts(Fixtures::contest(g, cols, 1003))});
+    std::atomic<bool> written = false;
+    QString otherError;
+    QThread *other = QThread::create([&] {
+        {
+            QSqlDatabase db = Db::connect(QStringLiteral("racer"), m_folder->databaseFile());
+            QSqlDatabase watcher = Db::connect(QStringLiteral("watcher"), m_folder->databaseFile());
+            try {
+                Db::WriteUnit unit(db);
+                Db::exec(db, QStringLiteral("INSERT INTO MEGASENA (CONCURSO) VALUES (1003)"));
+                written = true;
+                // Commits when this test's insert of 1003 waits on it, as the engine shows.
+                for (int i = 0; i < 400; ++i) {
+                    QSqlQuery q = Db::exec(watcher, QStringLiteral(
+                        "SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 "
+                        "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SQL_TEXT STARTING WITH 'INSERT INTO MEGASENA'"));
+                    if (q.next() && q.value(0).toInt() > 0)
+                        break;
+                    q = QSqlQuery();
+                    QThread::msleep(50);
+                }
+                unit.commit();
+            } catch (const std::exception &e) {
+                otherError = QString::fromUtf8(e.what());
+                written = true;
+            }
+        }
+        Db::disconnect(QStringLiteral("watcher"));
+        Db::disconnect(QStringLiteral("racer"));
+    });
+    other->start();
+    QVERIFY(QTest::qWaitFor([&] { return written.load(); }, 20000));
+
+    const QString message = importMessage(g, url);
+    QVERIFY(other->wait(20000));
+    delete other;
+    QVERIFY2(otherError.isEmpty(), qPrintable(otherError));
+    QCOMPARE(message, QStringLiteral("O concurso 1003 da Mega-Sena acabou de ser gravado por outra importação feita ao "
+                                     "mesmo tempo (há outro Palvexo aberto?). Importe de novo para trazer os concursos "
+                                     "que faltam."));
+    // Only the other import's row: 1002 of this one was undone with it.
+    QSqlQuery q = Db::exec(QSqlDatabase::database(QStringLiteral("TDM")), QStringLiteral("SELECT CONCURSO FROM MEGASENA"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 1003);
+    QVERIFY(!q.next());
+}
+
 void TestResultsImport::pageFaults_data()
 {
     QTest::addColumn<QByteArray>("archive");
@@ -276,6 +427,15 @@ void TestResultsImport::pageFaults_data()
         << archiveOf(Fixtures::page(g, {c1001, QStringList(c1002) << "7", c1003})) << noCap
         << QStringList{"O concurso 1002 tem 20 valores na página, mais que os 19 esperados."};
     QTest::newRow("contest number is no number") << withCell(0, "mil") << noCap << QStringList{"mil", "CONCURSO"};
+    QTest::newRow("negative contest number")
+        << withCell(0, "-5") << noCap
+        << QStringList{"A página traz o concurso \"-5\", que não pode ser: o número de um concurso é um número inteiro "
+                       "maior que zero."};
+    QTest::newRow("contest number zero") << withCell(0, "0") << noCap << QStringList{"concurso \"0\"", "maior que zero"};
+    QTest::newRow("negative count") << withCell(int(cols.indexOf("GANHADORES_SENA")), "-3") << noCap
+                                    << QStringList{"1003", "GANHADORES_SENA", "\"-3\" é um número negativo"};
+    QTest::newRow("negative amount") << withCell(moneyCol, "-1.234,56") << noCap
+                                     << QStringList{"1003", "RATEIO_SENA", "\"-1234,56\" é um valor negativo"};
 
     QTest::newRow("archive: not a zip") << QByteArray("<html>manutenção</html>") << noCap << QStringList{"zip"};
     QTest::newRow("archive: page missing") << Fixtures::zip({{"d_quina.htm", "x"}}) << noCap

@@ -284,6 +284,7 @@ void TestResultsWindow::failedImportsReportAndReenable_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("not found") << "404" << QString::fromUtf8("código 404");
     QTest::newRow("impossible date") << "date" << "31/02/2005";
+    QTest::newRow("impossible ball") << "ball" << QString::fromUtf8("traz o número 99 (coluna BOLA2)");
 }
 
 void TestResultsWindow::failedImportsReportAndReenable()
@@ -296,7 +297,10 @@ void TestResultsWindow::failedImportsReportAndReenable()
         QByteArray zip = lotofacilArchive(1, 2);
         const ResultsGame &g = resultsGame(GameCode::Lotofacil);
         QByteArray page = ResultsArchive::readEntry(zip, g.page());
-        page.replace("02/03/2005", "31/02/2005");
+        if (fault == "date")
+            page.replace("02/03/2005", "31/02/2005");
+        else
+            page.replace(">03<", ">99<");
         m_first->serve("/morlenda/Lotofacil", Fixtures::zip({{"D_LOTFAC.HTM", page}}));
     }
     setServers(m_first->base(), m_second->base());
@@ -306,6 +310,7 @@ void TestResultsWindow::failedImportsReportAndReenable()
     QCOMPARE(m_dialogs->shown().size(), 1);
     QCOMPARE(m_dialogs->shown()[0].kind, Dialogs::Kind::Error);
     QVERIFY2(m_dialogs->shown()[0].text.contains(expected), qPrintable(m_dialogs->shown()[0].text));
+    QVERIFY(m_dialogs->shown()[0].text.endsWith("\r\nNenhum concurso foi importado."));
     QVERIFY(!m_dialogs->texts().contains("Importada com sucesso!"));
     QCOMPARE(lotofacilCount(), 0);
     QVERIFY(button("button3")->isEnabled());

@@ -1,9 +1,10 @@
 // The database refresh: download of the zipped database, checks of the new file,
-// the swap with every connection closed, and the failures that keep the old file.
+// the swap with every connection closed and no other program on the file, and the
+// failures that keep the old file.
 #include "ConfIni.h"
 #include "Database.h"
 #include "DatabaseRefresh.h"
-#include "HandoffSender.h"
+#include "FolderWrite.h"
 #include "IniFile.h"
 #include "LocalHttpServer.h"
 #include "ScriptedDialogs.h"
@@ -12,8 +13,13 @@
 #include "UpdateSettings.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTest>
+#include <cerrno>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(LocalHttpServer::Reply)
 
@@ -55,13 +61,91 @@ QString contents(const QString &file)
     return QStringLiteral("versão %1; concursos %2").arg(DatabaseRefresh::schemaVersion(file)).arg(numbers.join(u' '));
 }
 
+// What DB/LOTERIA.GDB is: "ausente", "ilegível", or its contents.
+QString describeFile(const QString &file)
+{
+    if (!QFileInfo::exists(file))
+        return QStringLiteral("ausente");
+    try {
+        return contents(file);
+    } catch (const std::exception &) {
+        Db::disconnect(QStringLiteral("probe"));
+        return QStringLiteral("ilegível");
+    }
+}
+
+// Another program on the database: a process that attaches as the programs do and
+// holds its connection until it is stopped.
+class HolderProcess {
+public:
+    ~HolderProcess() { stop(); }
+    bool start(const QString &programFolder, const QString &program)
+    {
+        m_process.setProgram(QStringLiteral(PALVEXO_TEST_BIN_DIR "/database_holder"));
+        m_process.setArguments({programFolder, program});
+        m_process.start();
+        if (!m_process.waitForStarted(10000))
+            return false;
+        QByteArray said;
+        while (!said.contains("attached\n")) {
+            if (!m_process.waitForReadyRead(30000))
+                return false;
+            said += m_process.readAllStandardOutput();
+        }
+        return true;
+    }
+    qint64 process() const { return m_process.processId(); }
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+
+private:
+    QProcess m_process;
+};
+
+// Root writes into any folder: while this lives, the calling thread gives up that
+// override, so a folder without write permission refuses it too.
+class WithoutRootOverride {
+public:
+    WithoutRootOverride()
+    {
+        if (::geteuid() != 0)
+            return;
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        if (::syscall(SYS_capget, &header, m_saved) != 0)
+            return;
+        __user_cap_data_struct dropped[2] = {m_saved[0], m_saved[1]};
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            dropped[cap / 32].effective &= ~(1u << (cap % 32));
+        m_dropped = ::syscall(SYS_capset, &header, dropped) == 0;
+    }
+    ~WithoutRootOverride()
+    {
+        if (!m_dropped)
+            return;
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        ::syscall(SYS_capset, &header, m_saved);
+    }
+    bool holds() const { return ::geteuid() != 0 || m_dropped; }
+
+private:
+    __user_cap_data_struct m_saved[2] = {};
+    bool m_dropped = false;
+};
+
 } // namespace
 
 class DatabaseRefreshTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TestProgramFolder> m_folder;
     std::unique_ptr<LocalHttpServer> m_server;
-    Handoff::RecordingSender *m_checker = nullptr;
     ScriptedDialogs *m_dialogs = nullptr;
 
     struct Run {
@@ -118,17 +202,14 @@ private slots:
         IniFile(ConfIni::path()).writeString(QLatin1String(UpdateSettings::Section),
                                              QLatin1String(UpdateSettings::DatabaseDownloadKey),
                                              m_server->base() + ZipPath);
-        auto checker = std::make_unique<Handoff::RecordingSender>();
-        checker->receiverPresent = false;
-        m_checker = checker.get();
-        Handoff::install(std::move(checker));
         m_dialogs = &ScriptedDialogs::installNew();
         // The program folder's database is of another version and holds Mega-Sena contest 11.
         m_folder->writeFile(QStringLiteral("DB/LOTERIA.GDB"), UpdateFixtures::database(2, 11));
     }
     void cleanup()
     {
-        Handoff::install(nullptr);
+        QFile::setPermissions(m_folder->file(QStringLiteral("DB")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         m_server.reset();
         m_folder.reset();
     }
@@ -139,7 +220,12 @@ private slots:
     void replacesTheDatabaseAndEndsTheProgram();
     void failuresKeepTheOldDatabase_data();
     void failuresKeepTheOldDatabase();
-    void runningCheckingProgramStopsTheSwap();
+    void anotherProgramOnTheDatabaseStopsTheSwap_data();
+    void anotherProgramOnTheDatabaseStopsTheSwap();
+    void decisionTable_data();
+    void decisionTable();
+    void localWriteFailuresAreToldAsSuch_data();
+    void localWriteFailuresAreToldAsSuch();
     void failedSwapKeepsTheOldDatabaseInPlace_data();
     void failedSwapKeepsTheOldDatabaseInPlace();
     void currentDatabaseIsNeverReplaced();
@@ -220,7 +306,6 @@ void DatabaseRefreshTest::replacesTheDatabaseAndEndsTheProgram()
     QVERIFY(!held.isOpen());
     held = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("held"));
-    QCOMPARE(m_checker->findCalls, 1);
     QCOMPARE(run->status.last(), DatabaseRefresh::progressText(zip.size()));
 
     // The new file stands under the old name; the download is gone; the old file is kept
@@ -265,21 +350,212 @@ void DatabaseRefreshTest::failuresKeepTheOldDatabase()
     expectOldDatabaseKept(before, *run);
 }
 
-void DatabaseRefreshTest::runningCheckingProgramStopsTheSwap()
+void DatabaseRefreshTest::anotherProgramOnTheDatabaseStopsTheSwap_data()
 {
-    m_checker->receiverPresent = true;
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("duringDownload");   // attaches while the new file downloads
+    QTest::newRow("the checking program") << QStringLiteral("Rezezizovera") << false;
+    QTest::newRow("another Palvexo") << QStringLiteral("Palvexo") << false;
+    QTest::newRow("another Palvexo opened during the download") << QStringLiteral("Palvexo") << true;
+}
+
+// Two programs on one database: one answers the question, the other keeps the file
+// open. The file is not swapped under it, the player is told which program to
+// close, and once that program has gone the swap happens.
+void DatabaseRefreshTest::anotherProgramOnTheDatabaseStopsTheSwap()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, duringDownload);
     m_server->serve(ZipPath, UpdateFixtures::zipArchive({{QStringLiteral("LOTERIA.GDB"), UpdateFixtures::database(3, 1)}}));
+    // This program's own connection does not count.
     QSqlDatabase held = Db::connect(QStringLiteral("held"), m_folder->databaseFile());
     const QString before = contents(m_folder->databaseFile());
-    auto run = start();
+    HolderProcess other;
+    if (!duringDownload)
+        QVERIFY(other.start(m_folder->path(), program));
+    bool started = true;
+    auto run = start([&](DatabaseRefresh &r) {
+        if (!duringDownload)
+            return;
+        r.dbanco->OnEnd = [&, end = r.dbanco->OnEnd](FileDownload *d, qint64 bytes, bool ok) {
+            started = other.start(m_folder->path(), program);
+            end(d, bytes, ok);
+        };
+    });
     waitForOutcome();
-    QVERIFY(outcome().startsWith(QStringLiteral("Feche o programa Rezezizovera")));
+    QVERIFY(started);
+    QCOMPARE(outcome(), QStringLiteral("A base de dados está aberta em outro programa: %1 (processo %2).\r\n"
+                                       "Feche esse programa para que ela possa ser atualizada; a atualização será "
+                                       "oferecida de novo quando o Palvexo for aberto novamente.\r\n"
+                                       "Nada foi alterado. A base de dados atual continua em uso.")
+                            .arg(program)
+                            .arg(other.process()));
+    // Before the question when it holds the file from the start: nothing is fetched.
+    QCOMPARE(m_server->requests().size(), duringDownload ? 1 : 0);
+    QCOMPARE(m_dialogs->shown().size(), duringDownload ? 3 : 2);
     expectOldDatabaseKept(before, *run);
-    // Nothing was closed: the program goes on with its connections.
     QVERIFY(held.isOpen());
-    held.close();
+
+    other.stop();
+    m_dialogs->clear();
+    auto again = start();
+    QVERIFY(UpdateFixtures::waitUntil([&] { return again->terminated == 1; }));
+    QCOMPARE(contests(m_folder->databaseFile()), QList<int>{1});
+    QCOMPARE(otherDatabaseFiles().size(), 1);   // the old file, kept under its dated name
     held = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("held"));
+}
+
+void DatabaseRefreshTest::decisionTable_data()
+{
+    // The program folder's DB/LOTERIA.GDB before the refresh, whether conf.ini names
+    // another file (DB/OUTRO.GDB), and the answer to the question; then the dialogs
+    // shown, the files left in DB/ and what DB/LOTERIA.GDB holds. The server offers a
+    // current database with contest 4242.
+    QTest::addColumn<QString>("programFile");   // ausente, ilegível, anterior, atual, posterior
+    QTest::addColumn<bool>("confNamesOther");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QStringList>("dialogs");   // aviso, pergunta, concluída, ilegível
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("database");
+    const QString fresh = QStringLiteral("versão 3; concursos 4242");
+    const QString kept = QStringLiteral("LOTERIA_2026-03-07_09-05-02.GDB");
+    const QString main = QStringLiteral("LOTERIA.GDB");
+    const QString other = QStringLiteral("OUTRO.GDB");
+    const QStringList replaced{"aviso", "pergunta", "concluída"};
+    const QStringList declined{"aviso", "pergunta"};
+    QTest::newRow("missing") << "ausente" << false << true << QStringList{"aviso", "concluída"} << QStringList{main} << fresh;
+    QTest::newRow("missing, No would not be asked")
+        << "ausente" << false << false << QStringList{"aviso", "concluída"} << QStringList{main} << fresh;
+    QTest::newRow("unreadable") << "ilegível" << false << true << QStringList{"ilegível"} << QStringList{main} << "ilegível";
+    QTest::newRow("older, Yes") << "anterior" << false << true << replaced << QStringList{main, kept} << fresh;
+    QTest::newRow("older, No") << "anterior" << false << false << declined << QStringList{main} << "versão 2; concursos 11";
+    QTest::newRow("same") << "atual" << false << true << QStringList() << QStringList{main} << "versão 3; concursos 21";
+    QTest::newRow("newer, Yes") << "posterior" << false << true << replaced << QStringList{main, kept} << fresh;
+    QTest::newRow("newer, No") << "posterior" << false << false << declined << QStringList{main} << "versão 4; concursos 31";
+    QTest::newRow("older, conf.ini names a current file, Yes")
+        << "anterior" << true << true << replaced << QStringList{main, kept, other} << fresh;
+    QTest::newRow("same, conf.ini names an older file")
+        << "atual" << true << true << QStringList() << QStringList{main, other} << "versão 3; concursos 21";
+}
+
+void DatabaseRefreshTest::decisionTable()
+{
+    QFETCH(QString, programFile);
+    QFETCH(bool, confNamesOther);
+    QFETCH(bool, answer);
+    QFETCH(QStringList, dialogs);
+    QFETCH(QStringList, files);
+    QFETCH(QString, database);
+    m_server->serve(ZipPath, UpdateFixtures::zipArchive({{QStringLiteral("LOTERIA.GDB"), UpdateFixtures::database(3, 4242)}}));
+    const QString file = m_folder->databaseFile();
+    if (programFile == "ausente")
+        QVERIFY(QFile::remove(file));
+    else if (programFile == "ilegível")
+        m_folder->writeFile(QStringLiteral("DB/LOTERIA.GDB"), QByteArray(70000, 'j'));
+    else if (programFile == "atual")
+        m_folder->writeFile(QStringLiteral("DB/LOTERIA.GDB"), UpdateFixtures::database(3, 21));
+    else if (programFile == "posterior")
+        m_folder->writeFile(QStringLiteral("DB/LOTERIA.GDB"), UpdateFixtures::database(4, 31));
+    const QString otherFile = m_folder->file(QStringLiteral("DB/OUTRO.GDB"));
+    if (confNamesOther) {
+        m_folder->writeFile(QStringLiteral("DB/OUTRO.GDB"),
+                            UpdateFixtures::database(programFile == "atual" ? 2 : 3, 77));
+        IniFile(ConfIni::path()).writeString(QLatin1String(ConfIni::Section), QStringLiteral("Database"), otherFile);
+    }
+    const QString before = describeFile(file);
+    const QString otherBefore = confNamesOther ? contents(otherFile) : QString();
+
+    auto run = std::make_unique<Run>();
+    run->refresh = std::make_unique<DatabaseRefresh>();
+    Run *r = run.get();
+    run->refresh->terminate = [r] { ++r->terminated; };
+    run->refresh->now = [] { return QDateTime(QDate(2026, 3, 7), QTime(9, 5, 2)); };
+    m_dialogs->answer(answer ? Dialogs::Yes : Dialogs::No);
+    run->refresh->spb_versaoClick();
+    const bool replaces = dialogs.contains("concluída");
+    if (replaces)
+        waitForOutcome();
+    else
+        QTest::qWait(200);
+
+    QStringList shown;
+    for (const auto &d : m_dialogs->shown()) {
+        if (d.text == Notice)
+            shown << "aviso";
+        else if (d.text == DatabaseRefresh::replaceQuestion(file, 1))
+            shown << "pergunta";
+        else if (d.text.startsWith(Done))
+            shown << "concluída";
+        else if (d.kind == Dialogs::Kind::Error && d.text.startsWith(QStringLiteral("Não foi possível ler a versão")))
+            shown << "ilegível";
+        else
+            shown << d.text;
+    }
+    QCOMPARE(shown, dialogs);
+    QCOMPARE(m_server->requests().size(), replaces ? 1 : 0);
+    QCOMPARE(r->terminated, replaces ? 1 : 0);
+    QStringList left = QDir(m_folder->file(QStringLiteral("DB"))).entryList(QDir::Files);
+    left.sort();
+    files.sort();
+    QCOMPARE(left, files);
+    QCOMPARE(describeFile(file), database);
+    if (files.contains(QStringLiteral("LOTERIA_2026-03-07_09-05-02.GDB")))
+        QCOMPARE(contents(m_folder->file(QStringLiteral("DB/LOTERIA_2026-03-07_09-05-02.GDB"))), before);
+    if (programFile == "ilegível")
+        QCOMPARE(fileBytes(file), QByteArray(70000, 'j'));
+    if (confNamesOther)
+        QCOMPARE(contents(otherFile), otherBefore);
+}
+
+void DatabaseRefreshTest::localWriteFailuresAreToldAsSuch_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("requested");
+    QTest::newRow("read-only DB folder")
+        << "read-only" << QStringLiteral("Não foi possível gravar em {DB}: não há permissão para gravar na pasta.") << false;
+    QTest::newRow("full disk while the new file is written")
+        << "full" << QStringLiteral("Não foi possível gravar em {DB/LOTERIA.GDB.new}: não há espaço livre no disco.") << true;
+    QTest::newRow("the download's file cannot be made")
+        << "zip-folder" << QStringLiteral("Não foi possível gravar em {DB/loteria.zip}: o sistema recusou a gravação.") << true;
+}
+
+// The old file stays in every case; what the player reads says why, and that nothing
+// was changed, not that the download failed or the file is no database.
+void DatabaseRefreshTest::localWriteFailuresAreToldAsSuch()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    QFETCH(bool, requested);
+    m_server->serve(ZipPath, UpdateFixtures::zipArchive({{QStringLiteral("LOTERIA.GDB"), UpdateFixtures::database(3, 1)}}));
+    const QString before = contents(m_folder->databaseFile());
+    const QString folder = m_folder->file(QStringLiteral("DB"));
+    WithoutRootOverride asUser;
+    std::unique_ptr<FolderWrite::WriteFault> full;
+    if (fault == "read-only") {
+        if (!asUser.holds())
+            QSKIP("this process cannot give up root's write override");
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    } else if (fault == "full") {
+        full = std::make_unique<FolderWrite::WriteFault>(ENOSPC, 64 * 1024);
+    } else {
+        QVERIFY(QDir().mkpath(DatabaseRefresh::zipFile()));
+    }
+    auto run = start();
+    waitForOutcome();
+    full.reset();
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QDir().rmdir(DatabaseRefresh::zipFile());
+
+    const qsizetype open = message.indexOf(u'{');
+    const qsizetype close = message.indexOf(u'}');
+    QVERIFY(open > 0 && close > open);
+    message.replace(open, close - open + 1, QDir::toNativeSeparators(m_folder->file(message.mid(open + 1, close - open - 1))));
+    QCOMPARE(outcome(), message + QStringLiteral("\r\nNada foi alterado. A base de dados atual continua em uso."));
+    QCOMPARE(m_server->requests().size(), requested ? 1 : 0);
+    expectOldDatabaseKept(before, *run);
+    QVERIFY(!QFileInfo::exists(DatabaseRefresh::newDatabaseFile()));
 }
 
 void DatabaseRefreshTest::failedSwapKeepsTheOldDatabaseInPlace_data()

@@ -1,4 +1,5 @@
 #include "ManualEntryCheck.h"
+#include "DrawCheck.h"
 #include "Formats.h"
 
 namespace ManualEntryCheck {
@@ -24,13 +25,6 @@ Result refuse(Field::Kind kind, const QString &message, int draw = 0, int positi
     r.message = message;
     r.field = {kind, draw, position};
     return r;
-}
-
-QString rangeText(const GameInfo &game)
-{
-    if (game.hundredStoredAsZero)
-        return QStringLiteral("de 01 a 99 ou 00");
-    return QStringLiteral("de %1 a %2").arg(numberText(game, game.firstNumber), numberText(game, game.lastNumber));
 }
 
 } // namespace
@@ -98,37 +92,41 @@ Result check(const GameInfo &game, const Texts &texts, bool conferido)
 
     for (int d = 1; d <= game.drawsPerContest; ++d) {
         const QStringList numbers = texts.numbers.value(d - 1);
-        QList<int> drawn;
+        // The values up to the first text that is no number: a fault before it is told first.
+        QList<std::optional<int>> values;
         for (int p = 1; p <= game.drawnPerContest; ++p) {
-            const QString text = numbers.value(p - 1).trimmed();
-            int n = text.toInt(&ok);
+            const int n = numbers.value(p - 1).trimmed().toInt(&ok);
             if (!ok)
-                return refuse(Field::Number,
-                              QStringLiteral("o campo %1 deve ter um número; \"%2\" não serve")
-                                  .arg(fieldName(game, d, p), text),
-                              d, p);
-            // Lotomania's 00 is its hundred.
-            if (game.hundredStoredAsZero && n == 0)
-                n = game.lastNumber;
-            if (!game.isValidNumber(n))
-                return refuse(Field::Number,
-                              QStringLiteral("o número %1 do campo %2 está fora da faixa do jogo (%3)")
-                                  .arg(text, fieldName(game, d, p), rangeText(game)),
-                              d, p);
-            const int earlier = drawn.indexOf(n);
-            if (earlier >= 0)
-                return refuse(Field::Number,
-                              QStringLiteral("o número %1 está repetido nos campos B%2 e B%3%4")
-                                  .arg(numberText(game, n))
-                                  .arg(earlier + 1)
-                                  .arg(p)
-                                  .arg(drawSuffix(game, d)),
-                              d, p);
-            drawn << n;
+                break;
+            values << n;
+        }
+        const DrawFault fault = checkDraw(game, values);
+        const int p = fault.position;
+        const QString text = numbers.value(p - 1).trimmed();
+        switch (fault.kind) {
+        case DrawFault::Missing:
+            return refuse(Field::Number,
+                          QStringLiteral("o campo %1 deve ter um número; \"%2\" não serve").arg(fieldName(game, d, p), text),
+                          d, p);
+        case DrawFault::OutOfRange:
+            return refuse(Field::Number,
+                          QStringLiteral("o número %1 do campo %2 está fora da faixa do jogo (%3)")
+                              .arg(text, fieldName(game, d, p), drawRangeText(game)),
+                          d, p);
+        case DrawFault::Repeated:
+            return refuse(Field::Number,
+                          QStringLiteral("o número %1 está repetido nos campos B%2 e B%3%4")
+                              .arg(numberText(game, fault.number))
+                              .arg(fault.earlier)
+                              .arg(p)
+                              .arg(drawSuffix(game, d)),
+                          d, p);
+        case DrawFault::None:
+            break;
         }
         QList<int> stored;
-        for (int n : drawn)
-            stored << game.toStored(n);
+        for (const std::optional<int> &v : values)
+            stored << game.toStored(game.fromStored(*v));
         r.stored << stored;
     }
     r.ok = true;

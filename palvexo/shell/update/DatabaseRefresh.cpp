@@ -1,8 +1,9 @@
 #include "DatabaseRefresh.h"
 #include "Database.h"
+#include "DatabaseHolders.h"
 #include "DialogService.h"
+#include "FolderWrite.h"
 #include "Games.h"
-#include "HandoffSender.h"
 #include "ProgramFolder.h"
 #include "UpdateSettings.h"
 #include "ZipExtract.h"
@@ -16,7 +17,12 @@
 
 namespace {
 
-const QString KeepsOld = QStringLiteral("\r\nA base de dados atual continua em uso.");
+const QString KeepsOld = QStringLiteral("\r\nNada foi alterado. A base de dados atual continua em uso.");
+
+QString dbFolder()
+{
+    return ProgramFolder::file(QStringLiteral("DB"));
+}
 
 void tell(const QString &text)
 {
@@ -101,12 +107,20 @@ void DatabaseRefresh::spb_versaoClick()
                  .arg(QLatin1String(UpdateSettings::Section), QLatin1String(UpdateSettings::DatabaseDownloadKey)));
         return;
     }
+    if (facts.exists && heldElsewhere(current))
+        return;
     if (facts.exists
         && Dialogs::messageDlg(replaceQuestion(current, facts.contests), Dialogs::DlgType::Confirmation,
                                Dialogs::Yes | Dialogs::No)
             != Dialogs::Yes)
         return;
+    // A folder that takes no file is told now, not as a failed download later.
+    if (const int error = FolderWrite::probe(dbFolder())) {
+        tell(cannotWriteText(dbFolder(), error));
+        return;
+    }
     m_tooLarge = false;
+    m_writeFailed = false;
     dbanco->FromURL = address;
     dbanco->ToFile = zipFile();
     dbanco->Start();
@@ -133,6 +147,10 @@ void DatabaseRefresh::dbancoError(FileDownload::Error e)
     case FileDownload::deTooLarge:
         m_tooLarge = true;   // told when the transfer ends
         break;
+    case FileDownload::deCreateFile:
+    case FileDownload::deWriteFile:
+        m_writeFailed = true;   // told when the transfer ends
+        break;
     default:
         break;   // deDownloding: the refresh is already running
     }
@@ -147,8 +165,12 @@ void DatabaseRefresh::discard()
 void DatabaseRefresh::dbancoEnd(qint64, bool success)
 {
     if (!success) {
+        // Asked before the partial download goes: a full disk still shows.
+        const int folderError = m_writeFailed ? FolderWrite::probe(dbFolder()) : 0;
         discard();
-        if (m_tooLarge)
+        if (m_writeFailed)
+            tell(cannotWriteText(zipFile(), folderError));
+        else if (m_tooLarge)
             tell(QStringLiteral("Não foi possível baixar a nova base de dados: o arquivo passa de %1 MB, muito mais do que "
                                 "uma base de dados de resultados, e o download foi interrompido.")
                      .arg(MaxDownloadBytes / (1024 * 1024))
@@ -160,9 +182,13 @@ void DatabaseRefresh::dbancoEnd(qint64, bool success)
     const QString fresh = newDatabaseFile();
     QFile::remove(fresh);
     QString why;
-    if (!ZipExtract::extractEntry(zipFile(), QStringLiteral("LOTERIA.GDB"), fresh, MaxDatabaseBytes, &why)) {
+    int writeError = 0;
+    if (!ZipExtract::extractEntry(zipFile(), QStringLiteral("LOTERIA.GDB"), fresh, MaxDatabaseBytes, &why, &writeError)) {
         discard();
-        tell(QStringLiteral("O arquivo baixado não traz uma base de dados válida (%1).").arg(why) + KeepsOld);
+        if (writeError)
+            tell(cannotWriteText(fresh, writeError));
+        else
+            tell(QStringLiteral("O arquivo baixado não traz uma base de dados válida (%1).").arg(why) + KeepsOld);
         return;
     }
     QFile::setPermissions(fresh, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -171,18 +197,16 @@ void DatabaseRefresh::dbancoEnd(qint64, bool success)
         tell(QStringLiteral("O arquivo baixado não traz uma base de dados válida.") + KeepsOld);
         return;
     }
-    // The checking program holds the file open while it runs.
-    if (Handoff::sender().findReceiver()) {
+    // Asked again now: a program may have opened the file during the download.
+    const QString current = databaseFile();
+    if (QFileInfo::exists(current) && heldElsewhere(current)) {
         discard();
-        tell(QStringLiteral("Feche o programa Rezezizovera para que a base de dados possa ser atualizada.\r\n"
-                            "A atualização será oferecida de novo quando o Palvexo for aberto novamente."));
         return;
     }
 
     if (closeConnections)
         closeConnections();
     // The old file is never deleted: it steps aside under a dated name and stays there.
-    const QString current = databaseFile();
     QString kept;
     if (QFileInfo::exists(current)) {
         kept = keptDatabaseFile(now());
@@ -207,6 +231,40 @@ void DatabaseRefresh::dbancoEnd(qint64, bool success)
     tell(done);
     if (terminate)
         terminate();
+}
+
+bool DatabaseRefresh::heldElsewhere(const QString &databaseFile)
+{
+    // A program that keeps the file open would go on writing into the copy set aside,
+    // and the new file would miss what it writes.
+    QList<DatabaseHolders::Holder> holders;
+    try {
+        holders = DatabaseHolders::others(databaseFile);
+    } catch (const std::exception &e) {
+        tell(QStringLiteral("Não foi possível saber se outro programa está usando a base de dados, e por isso ela não "
+                            "será substituída.\r\n%1")
+                 .arg(QString::fromUtf8(e.what()))
+             + KeepsOld);
+        return true;
+    }
+    if (holders.isEmpty())
+        return false;
+    const bool one = holders.size() == 1;
+    tell(QStringLiteral("A base de dados está aberta em %1: %2.\r\n%3 para que ela possa ser atualizada; a atualização "
+                        "será oferecida de novo quando o Palvexo for aberto novamente.")
+             .arg(one ? QStringLiteral("outro programa") : QStringLiteral("outros programas"),
+                  DatabaseHolders::describe(holders),
+                  one ? QStringLiteral("Feche esse programa") : QStringLiteral("Feche esses programas"))
+         + KeepsOld);
+    return true;
+}
+
+QString DatabaseRefresh::cannotWriteText(const QString &path, int systemError)
+{
+    return QStringLiteral("Não foi possível gravar em %1: %2.")
+               .arg(QDir::toNativeSeparators(path),
+                    systemError ? FolderWrite::reason(systemError) : QStringLiteral("o sistema recusou a gravação"))
+           + KeepsOld;
 }
 
 void DatabaseRefresh::closeEveryConnection()

@@ -13,7 +13,8 @@
 // fetched the player is asked, with the contests it holds, whether to replace it.
 // The download lands in DB/loteria.zip; its LOTERIA.GDB is extracted beside the
 // database as DB/LOTERIA.GDB.new and must open and hold schema version 3. Only then,
-// with the checking program closed and every connection of this process closed, the
+// with no other process attached to the file (the database engine is asked, before the
+// question and again before the swap) and every connection of this process closed, the
 // old file steps aside under a name with the date (DB/LOTERIA_yyyy-MM-dd_HH-mm-ss.GDB,
 // never deleted), the new one takes its name, and the download goes. A refusal or any
 // failure is told to the player and leaves the old database in use.
@@ -73,10 +74,15 @@ public:
 
     // "A base de dados do programa (…) tem N concursos gravados e será substituída …"
     static QString replaceQuestion(const QString &databaseFile, qint64 contests);
+    // "Não foi possível gravar em <caminho>: não há espaço livre no disco." and that nothing changed.
+    static QString cannotWriteText(const QString &path, int systemError);
 
 private:
     void dbancoError(FileDownload::Error e);
     void discard();
+    // True, with the player told which programs to close, while another process holds the file.
+    bool heldElsewhere(const QString &databaseFile);
 
     bool m_tooLarge = false;   // the running download passed MaxDownloadBytes
+    bool m_writeFailed = false;   // the download could not be written to its file
 };

@@ -1,5 +1,9 @@
 #include "ZipExtract.h"
+#include "FolderWrite.h"
 #include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace ZipExtract {
@@ -31,8 +35,11 @@ struct Entry {
 };
 } // namespace
 
-bool extractEntry(const QString &archive, const QString &name, const QString &target, qint64 maxSize, QString *why)
+bool extractEntry(const QString &archive, const QString &name, const QString &target, qint64 maxSize, QString *why,
+                  int *writeError)
 {
+    if (writeError)
+        *writeError = 0;
     int err = 0;
     Archive a;
     a.z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &err);
@@ -62,12 +69,21 @@ bool extractEntry(const QString &archive, const QString &name, const QString &ta
     if (!e.f)
         return fail(why, QStringLiteral("o arquivo compactado está danificado"));
 
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(why, QStringLiteral("não foi possível gravar %1").arg(target));
+    const QByteArray path = QFile::encodeName(target);
+    int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const auto writeFailed = [&](int error) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(path.constData());
+        if (writeError)
+            *writeError = error;
+        return fail(why, QStringLiteral("não foi possível gravar %1: %2").arg(target, FolderWrite::reason(error)));
+    };
+    if (fd < 0)
+        return writeFailed(errno);
     auto abandon = [&](const QString &text) {
-        out.close();
-        QFile::remove(target);
+        ::close(fd);
+        ::unlink(path.constData());
         return fail(why, text);
     };
     QByteArray buffer(64 * 1024, Qt::Uninitialized);
@@ -81,12 +97,16 @@ bool extractEntry(const QString &archive, const QString &name, const QString &ta
         total += n;
         if (total > maxSize)
             return abandon(QStringLiteral("%1 é grande demais").arg(wanted));
-        if (out.write(buffer.constData(), n) != n)
-            return abandon(QStringLiteral("não foi possível gravar %1").arg(target));
+        if (!FolderWrite::writeAll(fd, buffer.constData(), n))
+            return writeFailed(errno);
     }
-    if (!out.flush())
-        return abandon(QStringLiteral("não foi possível gravar %1").arg(target));
-    out.close();
+    // A full disk may only show when the data reaches it.
+    if (::fsync(fd) != 0)
+        return writeFailed(errno);
+    const int closing = ::close(fd);
+    fd = -1;
+    if (closing != 0)
+        return writeFailed(errno);
     return true;
 }
 
