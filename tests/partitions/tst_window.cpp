@@ -364,9 +364,9 @@ private Q_SLOTS:
         QCOMPARE(base(duque->evenList()[0]), Aqua);
         QCOMPARE(base(duque->oddList()[0]), Red);
         // Moved by another window, the shared draw query takes the colours with it.
-        f->dm->ADOTabLotom15Pedras->first();
+        f->dm->ADOTabLotom15Pedras->moveTo(1);
         const std::array<int, 15> draw = f->dm->CurrentLotofacilDraw;
-        QCOMPARE(f->dm->ADOTabLotom15Pedras->value(QStringLiteral("CONCURSO")).toInt(), 1);
+        QCOMPARE(f->dm->ADOTabLotom15Pedras->value(QStringLiteral("CONCURSO")).toInt(), 2);   // 11 … 25
         for (QLineEdit *e : duque->geralList()) {
             const int n = e->text().toInt();
             const bool drawn = std::find(draw.begin(), draw.end(), n) != draw.end();
