@@ -4,9 +4,11 @@
 #include "PlayslipWindow.h"
 #include "TFrm_resultados.h"
 #include "ConfIni.h"
+#include "DeliveredLook.h"
 #include "IniFile.h"
 #include "Services.h"
 #include <QHash>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -81,6 +83,11 @@ private Q_SLOTS:
     // the nine statistics buttons of Lotofácil (per number, per pair … per twelve) included.
     void everyButtonOfABarHasAGlyphOfItsOwn()
     {
+        // The glyphs the player sees come from the delivered icon theme.
+        f.reset();
+        Look::applyDeliveredLook();
+        QVERIFY(QIcon::hasThemeIcon(QStringLiteral("x-office-presentation")));
+        f = std::make_unique<BarsFixture>();
         for (const char *bar : {"CoolBar1", "CoolBar2", "CoolBar3", "CoolBar7", "CoolBar10"}) {
             auto *b = f->main->findChild<QToolBar *>(QLatin1String(bar));
             QVERIFY(b);

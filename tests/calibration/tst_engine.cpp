@@ -99,6 +99,11 @@ void TestEngine::gatingAndCodeSetPositions()
     scroll("ToyRow", 55);
     QCOMPARE(slip.top("QRDBText_1_1"), 65);
     QCOMPARE(engine->echo("ToyRow")->text(), QString("55"));
+    // Back in the built-in mode a scroll leaves the bar where the configure mode put it.
+    SetupFixture::child<Controls::RadioButton>(window, "rb_configPadrao")->setChecked(true);
+    scroll("ToyRow", 80);
+    QCOMPARE(engine->bar("ToyRow")->position(), 55);
+    QCOMPARE(engine->echo("ToyRow")->text(), QString("55"));
 }
 
 void TestEngine::builtInTwiceIsOnce()
