@@ -79,7 +79,8 @@ public:
             // text carries the folder, buttons[0] the filter
             std::unique_ptr<QFileDialog> dialog(buildFileDialog(parent, d.kind == Kind::SaveFile, d.caption,
                                                                 defaultText.isEmpty() ? d.text : defaultText,
-                                                                d.buttons.value(0), d.askOverwrite));
+                                                                d.buttons.value(0), d.askOverwrite,
+                                                                d.addsExtension));
             if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
                 a.text = dialog->selectedFiles().constFirst();
                 a.filter = dialog->selectedNameFilter();
@@ -214,10 +215,24 @@ QString filterSuffix(const QString &filter)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-QFileDialog *buildFileDialog(QWidget *parent, bool save, const QString &caption, const QString &start,
-                             const QString &filter, bool askOverwrite)
+QString qtFilters(const QString &filter)
 {
-    auto *dialog = new QFileDialog(parent, caption, start, filter);
+    if (!filter.contains(QLatin1Char('|')) || filter.contains(QLatin1Char('(')))
+        return filter;
+    // "txt|*.txt|apo|*.apo" pairs a caption with its patterns.
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+        out << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+    }
+    return out.isEmpty() ? filter : out.join(QLatin1String(";;"));
+}
+
+QFileDialog *buildFileDialog(QWidget *parent, bool save, const QString &caption, const QString &start,
+                             const QString &filter, bool askOverwrite, bool addsExtension)
+{
+    auto *dialog = new QFileDialog(parent, caption, start, qtFilters(filter));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setProxyModel(new PortugueseFileColumns(dialog));
     if (save) {
@@ -226,9 +241,11 @@ QFileDialog *buildFileDialog(QWidget *parent, bool save, const QString &caption,
         dialog->setOption(QFileDialog::DontConfirmOverwrite, !askOverwrite);
         // A name typed without an extension takes the chosen filter's, before the
         // dialog asks about replacing the file.
-        dialog->setDefaultSuffix(filterSuffix(dialog->selectedNameFilter()));
-        QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
-                         [dialog](const QString &f) { dialog->setDefaultSuffix(filterSuffix(f)); });
+        if (addsExtension) {
+            dialog->setDefaultSuffix(filterSuffix(dialog->selectedNameFilter()));
+            QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
+                             [dialog](const QString &f) { dialog->setDefaultSuffix(filterSuffix(f)); });
+        }
     } else {
         dialog->setAcceptMode(QFileDialog::AcceptOpen);
         dialog->setFileMode(QFileDialog::ExistingFile);
@@ -291,20 +308,26 @@ QString screenText(const QString &text)
     return out;
 }
 
+QString savedName(const QString &typed, const QString &filter, bool addsExtension)
+{
+    const QString suffix = filterSuffix(filter);
+    // Qt's rule for its default suffix: a name without any dot in it.
+    if (!addsExtension || typed.isEmpty() || suffix.isEmpty() || QFileInfo(typed).fileName().contains(QLatin1Char('.')))
+        return typed;
+    return typed + QLatin1Char('.') + suffix;
+}
+
 QString saveFileName(const QString &caption, const QString &folder, const QString &filter, const QString &defaultName,
-                     Overwrite overwrite)
+                     Overwrite overwrite, Extension extension)
 {
     const QString start = defaultName.isEmpty() ? folder : folder + QLatin1Char('/') + defaultName;
     Shown shown{Kind::SaveFile, caption, folder, {filter}};
     shown.askOverwrite = overwrite == Overwrite::DialogAsks;
+    shown.addsExtension = extension == Extension::FromFilter;
     const Answer a = service().show(shown, Icon::None, start);
     if (!a.accepted)
         return QString();
-    QString name = a.text;
-    const QString suffix = filterSuffix(a.filter);
-    if (!name.isEmpty() && !suffix.isEmpty() && QFileInfo(name).suffix().isEmpty())
-        name += QLatin1Char('.') + suffix;
-    return name;
+    return savedName(a.text, a.filter, shown.addsExtension);
 }
 
 } // namespace Dialogs

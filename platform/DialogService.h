@@ -51,6 +51,7 @@ struct Shown {
     QString text;
     QStringList buttons;
     bool askOverwrite = true;   // save dialogs: the file dialog asks before replacing a file
+    bool addsExtension = true;  // save dialogs: a name typed without one takes the chosen filter's
 };
 
 // One answer for a scripted dialog: a button, or a text (input, file name) with
@@ -92,17 +93,26 @@ QString openFileName(const QString &caption, const QString &folder, const QStrin
 // CallerAsks: the caller asks its own question about an existing file, so the file
 // dialog asks none.
 enum class Overwrite { DialogAsks, CallerAsks };
-// A name chosen without an extension takes the one of the filter chosen.
+// FromFilter: a name typed without an extension takes the one of the filter chosen.
+// AsTyped: the name comes back as typed (a window that adds its own extension).
+enum class Extension { FromFilter, AsTyped };
 QString saveFileName(const QString &caption, const QString &folder, const QString &filter, const QString &defaultName = QString(),
-                     Overwrite overwrite = Overwrite::DialogAsks);
+                     Overwrite overwrite = Overwrite::DialogAsks, Extension extension = Extension::FromFilter);
 // The extension a file filter stands for ("Criptografado (*.dat)" gives "dat"); empty
 // for a filter of every file.
 QString filterSuffix(const QString &filter);
 
+// A filter as Qt's dialog takes it; the pairs "txt|*.txt|apo|*.apo" become
+// "txt (*.txt);;apo (*.apo)", any other filter is kept.
+QString qtFilters(const QString &filter);
+
 // The file dialog the widget service shows: Qt's own, so that its detail view speaks
 // Portuguese ("Pasta", dates dd/mm/yyyy) whatever the system's language.
 QFileDialog *buildFileDialog(QWidget *parent, bool save, const QString &caption, const QString &start,
-                             const QString &filter, bool askOverwrite);
+                             const QString &filter, bool askOverwrite, bool addsExtension = true);
+// What a save dialog hands back for a typed name: with the filter's extension when the
+// name has none and the dialog adds it (as Qt's dialog does with a default suffix).
+QString savedName(const QString &typed, const QString &filter, bool addsExtension);
 
 // A message's text as a box shows it: one line break for each CR LF, CR or LF.
 QString screenText(const QString &text);

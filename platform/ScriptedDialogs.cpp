@@ -55,5 +55,14 @@ Dialogs::Answer ScriptedDialogs::show(const Dialogs::Shown &dialog, Dialogs::Ico
         std::fflush(stderr);
         std::_Exit(3);
     }
-    return m_answers.takeFirst();
+    Dialogs::Answer a = m_answers.takeFirst();
+    // A file dialog answers as Qt's does: the filter shown first unless another was chosen,
+    // and a saved name typed without an extension carries the chosen filter's.
+    if (a.accepted && (dialog.kind == Dialogs::Kind::SaveFile || dialog.kind == Dialogs::Kind::OpenFile)) {
+        if (a.filter.isEmpty())
+            a.filter = Dialogs::qtFilters(dialog.buttons.value(0)).section(QStringLiteral(";;"), 0, 0);
+        if (dialog.kind == Dialogs::Kind::SaveFile)
+            a.text = Dialogs::savedName(a.text, a.filter, dialog.addsExtension);
+    }
+    return a;
 }

@@ -11,8 +11,9 @@ public:
     static ScriptedDialogs &installNew();   // installs a fresh one and returns it
 
     void answer(Dialogs::Button b);
+    // An input box's text, or a file dialog closed on a typed name with its first filter.
     void answerText(const QString &text, bool accepted = true);
-    // A file dialog closed on name with filter chosen.
+    // A file dialog closed on a typed name with filter chosen.
     void answerFile(const QString &name, const QString &filter);
     // Plain messages and error boxes need no scripted answer unless this is off.
     void setAutoAcknowledge(bool on) { m_autoAck = on; }

@@ -182,7 +182,13 @@ void PlayslipCalibration::build()
         m_mockWidget->setGeometry(QRect(QPoint(0, 0), whole));
         m_mockWidget->lower();
     }
-    int rowIndex = 0;
+    // The mock's bars: its rows in columns of fifteen, then its columns; each bar with the
+    // hint that names its row written beside it, and its echo box.
+    constexpr int PerColumn = 15;
+    int rowBars = 0;
+    for (const BarSpec &b : m_spec.bars)
+        rowBars += b.tab == QLatin1String("TabSheet2") && b.gated && b.orientation == Qt::Vertical;
+    int rowIndex = 0, columnIndex = 0;
     // Beside each tab's picture, a column: on the playslip tab the cell positions, then on
     // every tab the label bars in group boxes named by what they move, one row a bar.
     QHash<QString, QVBoxLayout *> sideColumns;
@@ -227,10 +233,20 @@ void PlayslipCalibration::build()
         }
         m_echoes.insert(b.name, echo);
         if (b.tab == QLatin1String("TabSheet2") && b.gated) {
-            bar->setFixedSize(b.orientation == Qt::Vertical ? QSize(20, 18) : QSize(23, 17));
-            grid->addWidget(bar, rowIndex % 15, 1 + 2 * (rowIndex / 15));
-            grid->addWidget(echo, rowIndex % 15, 2 + 2 * (rowIndex / 15));
-            ++rowIndex;
+            const bool row = b.orientation == Qt::Vertical;
+            bar->setFixedSize(row ? QSize(20, 18) : QSize(23, 17));
+            const int at = row ? rowIndex++ : columnIndex++;
+            const int block = row ? at / PerColumn : (rowBars + PerColumn - 1) / PerColumn + at / PerColumn;
+            if (!b.hint.isEmpty()) {
+                auto *caption = new QLabel(b.hint);
+                caption->setObjectName(b.name + QStringLiteral("Caption"));
+                grid->addWidget(caption, at % PerColumn, 3 * block);
+            }
+            grid->addWidget(bar, at % PerColumn, 3 * block + 1);
+            grid->addWidget(echo, at % PerColumn, 3 * block + 2);
+            // From the opening the box shows where its bar stands: what a save writes for it.
+            if (echo->text().isEmpty())
+                echo->setText(QString::number(b.start));
         } else {
             QVBoxLayout *column = sideColumn(b.tab);
             if (!column)
@@ -541,6 +557,7 @@ void PlayslipCalibration::EnterConfigureMode()
     QLineEdit *rowEcho = echo(m_spec.configureRowBar);
     rowEcho->setText(QString::number(rowBar->position()));
     rowBar->setPosition(rowEcho->text().toInt());
+    m_held.insert(m_spec.configureRowBar, rowBar->position());
     place(m_spec.configureRow, rowEcho->text().toInt());
     place(m_spec.configureColumn, m_spec.configureColumnValue);
 }
@@ -552,10 +569,15 @@ void PlayslipCalibration::barScrolled(const QString &name)
         return;
     if (b->gated) {
         auto *configure = m_window.findChild<RadioButton *>(QStringLiteral("RB_Configurar"));
-        if (!configure || !configure->isChecked())
+        if (!configure || !configure->isChecked()) {
+            // Outside configure mode the bar moves nothing, itself included: a thumb left
+            // where the player dragged it would be saved and loaded as a position.
+            bar(name)->setPosition(m_held.value(name, b->start));
             return;
+        }
     }
     const int position = bar(name)->position();
+    m_held.insert(name, position);
     echo(name)->setText(QString::number(position));
     place(b->group, position);
 }
@@ -618,6 +640,7 @@ bool PlayslipCalibration::LoadSavedGeometry()
         echo(b.name)->setText(texts[i]);
         ScrollBar *sb = bar(b.name);
         sb->setPosition(values[i]);   // held to its range, no handler
+        m_held.insert(b.name, sb->position());
         // What it loads is placed: by the load's own offsets at the value read where the
         // window has them, else as the bar's scroll would place it.
         if (b.loadGroup)

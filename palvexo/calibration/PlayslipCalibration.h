@@ -92,5 +92,8 @@ private:
     MockModel m_mock;
     QHash<QString, Controls::ScrollBar *> m_bars;
     QHash<QString, QLineEdit *> m_echoes;
+    // Where each mock bar stands by the player's scrolling in configure mode, the configure
+    // step or a load; anywhere else the bar goes back there.
+    QHash<QString, int> m_held;
     MockPlayslip *m_mockWidget = nullptr;
 };

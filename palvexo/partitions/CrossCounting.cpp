@@ -13,18 +13,27 @@ QList<int> chosenNumbers(const Partitions::Kind &kind, const std::array<int, 25>
     return out;
 }
 
-QList<Row> count(const Partitions::Kind &kind, const std::array<int, 25> &positions, int chosen, int initial,
-                 int final_, GroupCounting::Counter &counter)
+QList<Row> allRows(const Partitions::Kind &kind, const std::array<int, 25> &positions)
 {
-    const QList<int> mine = chosenNumbers(kind, positions, chosen);
     QList<Row> rows;
     for (int g = 1; g <= kind.groupCount(); ++g) {
         Row r;
         r.group = g;
         r.caption = QString::fromUtf8(kind.rowLetter) + QString::number(g);
         r.numbers = GroupCounting::rowNumbers(kind, positions, g);
+        rows << r;
+    }
+    return rows;
+}
+
+QList<Row> count(const Partitions::Kind &kind, const std::array<int, 25> &positions, int chosen, int initial,
+                 int final_, GroupCounting::Counter &counter)
+{
+    const QList<int> mine = chosenNumbers(kind, positions, chosen);
+    QList<Row> rows;
+    for (Row r : allRows(kind, positions)) {
         r.count = counter.count(mine + r.numbers, initial, final_);
-        if (g != chosen)
+        if (r.group != chosen)
             rows << r;
     }
     return rows;

@@ -20,6 +20,9 @@ struct Row {
     QList<int> numbers;   // the row's own numbers: k, or the remainder's first
 };
 
+// Every group's row, the chosen one included, in group order, each with the count 0.
+QList<Row> allRows(const Partitions::Kind &kind, const std::array<int, 25> &positions);
+
 // Every group's row but the chosen one, in group order, each counted with the chosen
 // numbers followed by its own.
 QList<Row> count(const Partitions::Kind &kind, const std::array<int, 25> &positions, int chosen, int initial,

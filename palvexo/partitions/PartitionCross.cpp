@@ -216,15 +216,6 @@ void PartitionCross::ComboBox1Change()
 {
     if (!m_stats)
         return;
-    int initial = 0, final_ = 0;
-    try {
-        // Both range texts before anything: a bad one changes nothing.
-        initial = GroupCounting::toContest(Edit1->text());
-        final_ = GroupCounting::toContest(Edit2->text());
-    } catch (const GroupCounting::ConversionError &e) {
-        Dialogs::errorBox(e.message());
-        return;
-    }
     const int chosen = ComboBox1->currentText().toInt();
     if (chosen < 1 || chosen > m_kind.groupCount())
         return;
@@ -233,21 +224,29 @@ void PartitionCross::ComboBox1Change()
         l->setText(Processing);
         l->repaint();
     }
+    // Every group's row at "0" before the first query: a run that stops there (a range
+    // that is no number, a failing query) leaves them so, under "Processando...".
+    const std::array<int, 25> &numbers = m_stats->partitionNumbers();
+    const QList<CrossCounting::Row> rows = CrossCounting::allRows(m_kind, numbers);
     ListView1->clearRows();
-    QList<CrossCounting::Row> rows;
-    try {
-        CrossCounting::DatabaseCounter counter(DM);
-        rows = CrossCounting::count(m_kind, m_stats->partitionNumbers(), chosen, initial, final_, counter);
-    } catch (const std::exception &e) {
-        Dialogs::errorBox(QString::fromUtf8(e.what()));
-        return;
-    }
     for (const CrossCounting::Row &r : rows) {
-        QStringList cells{r.caption, QString::number(r.count)};
+        QStringList cells{r.caption, QStringLiteral("0")};
         for (int n : r.numbers)
             cells << QString::number(n);
         ListView1->addRow(cells);
     }
+    try {
+        const int initial = GroupCounting::toContest(Edit1->text());
+        const int final_ = GroupCounting::toContest(Edit2->text());
+        CrossCounting::DatabaseCounter counter(DM);
+        const QList<int> mine = CrossCounting::chosenNumbers(m_kind, numbers, chosen);
+        for (int i = 0; i < rows.size(); ++i)
+            ListView1->setText(i, 1, QString::number(counter.count(mine + rows[i].numbers, initial, final_)));
+    } catch (const std::exception &e) {
+        Dialogs::errorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    ListView1->removeRow(chosen - 1);
     ListView1->SortColumn = 0;
     // The chosen group's own figures, as the statistics window's list holds them.
     SortedListView *stats = m_stats->list();

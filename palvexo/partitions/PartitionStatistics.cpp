@@ -259,6 +259,10 @@ void PartitionStatistics::build()
     if (*m_kind.createTip)
         tips->add(SpeedButton9, QString::fromUtf8(m_kind.createTip));
     tips->add(spb_excluir, QString::fromUtf8(m_kind.deleteTip));
+
+    // The draw query is shared: whoever moves it (another statistics window, a pairing
+    // window), the boxes colour the draw that the navigator's boxes show.
+    connect(draws, &RowSet::afterScroll, this, &PartitionStatistics::colourForCurrentDraw);
 }
 
 QWidget *PartitionStatistics::buildGeral()
@@ -633,9 +637,22 @@ int PartitionStatistics::RetornaNaoSaiUltimaVez1(int number, int initial, int fi
     return RetornaNaoSaiUltimaVez({number}, initial, final_, mode);
 }
 
+bool PartitionStatistics::noContests() const
+{
+    return ComboBox1->count() == 0 && ComboBox2->count() == 0 && ComboBox1->currentText().trimmed().isEmpty()
+        && ComboBox2->currentText().trimmed().isEmpty();
+}
+
 void PartitionStatistics::AtualizaEdits()
 {
     colourForCurrentDraw();
+    // No contest in the table yet (a first run): nothing to count, and nothing wrong.
+    if (noContests()) {
+        ListView1->clearRows();
+        Chart1->clear();
+        Chart2->clear();
+        return;
+    }
     // Both range texts first: a bad one leaves list and charts as they were.
     const int initial = GroupCounting::toContest(ComboBox1->currentText());
     const int final_ = GroupCounting::toContest(ComboBox2->currentText());

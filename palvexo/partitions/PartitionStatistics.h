@@ -60,8 +60,10 @@ public:
     void SpeedButton2Click();
     void spb_estatisticas_avancadasClick();
     // Throws on a range text that is no whole number or a failing query; the list and
-    // charts then keep what they held, the cursor and "Aguarde" are restored.
+    // charts then keep what they held, the cursor and "Aguarde" are restored. With no
+    // contest in the range boxes (an empty draw table) the list and charts are emptied.
     void AtualizaEdits();
+    bool noContests() const;
     int RetornaQuantas(const QList<int> &numbers, int initial, int final_);
     int RetornaQuantas1(int number, int initial, int final_);
     int RetornaNaoSaiUltimaVez(const QList<int> &numbers, int initial, int final_, int mode);

@@ -4,9 +4,15 @@
 #include "PlayslipWindow.h"
 #include "TFrm_resultados.h"
 #include "ConfIni.h"
+#include "DeliveredLook.h"
 #include "IniFile.h"
 #include "Services.h"
+#include <QHash>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
+#include <QToolBar>
 
 namespace {
 
@@ -71,6 +77,36 @@ private Q_SLOTS:
         QVERIFY(labelFound);
         QCOMPARE(f->button("spb_aleatorios")->size(), QSize(35, 35));
         QCOMPARE(f->button("spb_coolbar_lotofacil")->size(), QSize(32, 32));
+    }
+
+    // A player tells the buttons apart by their glyphs: no two of one toolbar look alike,
+    // the nine statistics buttons of Lotofácil (per number, per pair … per twelve) included.
+    void everyButtonOfABarHasAGlyphOfItsOwn()
+    {
+        // The glyphs the player sees come from the delivered icon theme.
+        f.reset();
+        Look::applyDeliveredLook();
+        QVERIFY(QIcon::hasThemeIcon(QStringLiteral("x-office-presentation")));
+        f = std::make_unique<BarsFixture>();
+        for (const char *bar : {"CoolBar1", "CoolBar2", "CoolBar3", "CoolBar7", "CoolBar10"}) {
+            auto *b = f->main->findChild<QToolBar *>(QLatin1String(bar));
+            QVERIFY(b);
+            QHash<QByteArray, QString> seen;
+            int glyphs = 0;
+            for (auto *s : b->findChildren<Controls::SpeedButton *>(Qt::FindDirectChildrenOnly)) {
+                if (s->icon().isNull())
+                    continue;
+                QImage image = s->icon().pixmap(QSize(28, 28)).toImage().convertToFormat(QImage::Format_ARGB32);
+                const QByteArray pixels(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+                QVERIFY2(!seen.contains(pixels), qPrintable(s->objectName() + " looks like " + seen.value(pixels)));
+                seen.insert(pixels, s->objectName());
+                ++glyphs;
+            }
+            QVERIFY(glyphs >= 14);
+        }
+        for (const char *name : {"spb_pedra", "spb_duque", "spb_terno", "spb_quadra", "spb_quina", "spb_sena",
+                                 "spb_Oitavo", "spb_nono", "spb_doze"})
+            QVERIFY2(!f->button(name)->icon().isNull() && f->button(name)->text().isEmpty(), name);
     }
 
     void openerRows_data()

@@ -594,6 +594,7 @@ private slots:
         m_dialogs->answerText(m_folder->file("apostas"));
         press(w, w->game().saveButton);
         QVERIFY(QFile::exists(m_folder->file("apostas.txt")));
+        QVERIFY(!QFile::exists(m_folder->file("apostas.txt.txt")));
         m_dialogs->answerText(m_folder->file("apostas.txt"));
         press(w, w->game().saveButton);
         QVERIFY(QFile::exists(m_folder->file("apostas.txt.txt")));

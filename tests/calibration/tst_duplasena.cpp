@@ -21,7 +21,7 @@ private:
 void TestDuplaSena::configureBars()
 {
     f->scroll("SBdezenasL1", 70);
-    QCOMPARE(f->echo("SBdezenasL1"), QString());
+    QCOMPARE(f->echo("SBdezenasL1"), QString::number(f->calibration->bar("SBdezenasL1")->position()));
     QCOMPARE(f->slip().top("QRDBText_1_1"), 84);
     f->check("RB_Configurar");
     f->scroll("SBdezenasL1", 70);

@@ -85,18 +85,24 @@ void TestEngine::gatingAndCodeSetPositions()
 {
     PlayslipLayout &slip = window->layouts().slip();
     const int before = slip.top("QRDBText_1_1");
-    scroll("ToyRow", 50);                       // not in configure mode
+    scroll("ToyRow", 50);                       // not in configure mode: the bar goes back
     QCOMPARE(slip.top("QRDBText_1_1"), before);
+    QCOMPARE(engine->bar("ToyRow")->position(), 20);
     scroll("ToyLabel", 12);                     // label bars in every mode
     QCOMPARE(slip.left("QRNome1"), 19);
     QCOMPARE(engine->echo("ToyLabel")->text(), QString("12"));
     SetupFixture::child<Controls::RadioButton>(window, "RB_Configurar")->setChecked(true);
     engine->bar("ToyRow")->setPosition(33);     // by code: nothing runs
-    // The configure step took the bar where the inert scroll left it; nothing since.
-    QCOMPARE(engine->echo("ToyRow")->text(), QString("50"));
-    QCOMPARE(slip.top("QRDBText_1_1"), 50 + 10);
+    // The configure step took the bar where it stood; nothing since.
+    QCOMPARE(engine->echo("ToyRow")->text(), QString("20"));
+    QCOMPARE(slip.top("QRDBText_1_1"), 20 + 10);
     scroll("ToyRow", 55);
     QCOMPARE(slip.top("QRDBText_1_1"), 65);
+    QCOMPARE(engine->echo("ToyRow")->text(), QString("55"));
+    // Back in the built-in mode a scroll leaves the bar where the configure mode put it.
+    SetupFixture::child<Controls::RadioButton>(window, "rb_configPadrao")->setChecked(true);
+    scroll("ToyRow", 80);
+    QCOMPARE(engine->bar("ToyRow")->position(), 55);
     QCOMPARE(engine->echo("ToyRow")->text(), QString("55"));
 }
 

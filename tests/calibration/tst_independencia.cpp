@@ -154,7 +154,7 @@ void TestIndependencia::configureAndBars()
     const int before = markAt(marks.first());
     f->scroll(bar, position);
     QCOMPARE(markAt(marks.first()), before);
-    QCOMPARE(f->echo(bar), QString());
+    QCOMPARE(f->echo(bar), QString::number(f->calibration->bar(bar)->position()));
 
     // Configure: row 1 from its bar, marks 10 below; column 1 at 37, marks at 43.
     f->check("RB_Configurar");
@@ -186,7 +186,7 @@ void TestIndependencia::countBarAndRowTen()
         QCOMPARE(f->slip().top(QStringLiteral("QR%1jogo1").arg(15 + i)), 286);
     }
     QCOMPARE(f->slip().position("QRDBText_2_5"), rowTen);   // row 10 stays
-    QCOMPARE(f->echo("SBdezenasL10"), QString());
+    QCOMPARE(f->echo("SBdezenasL10"), QString::number(f->calibration->bar("SBdezenasL10")->position()));
     // Row 10's bar at its start puts its marks 5 above the built-in's, as row 9's bar does.
     f->scroll("SBdezenasL10", 210);
     QCOMPARE(f->slip().top("QRDBText_2_5"), 266);
@@ -262,7 +262,7 @@ void TestIndependencia::brokenFilesChangeNothing()
     QVERIFY2(f->dialogs->texts().first().contains(message), qPrintable(f->dialogs->texts().first()));
     QCOMPARE(f->slip().position("QRDBText_1_1"), first);
     QCOMPARE(f->slip().position("QR15jogo1"), count);
-    QCOMPARE(f->echo("SBdezenasL1"), QString());
+    QCOMPARE(f->echo("SBdezenasL1"), QString::number(f->calibration->bar("SBdezenasL1")->position()));
     QCOMPARE(f->calibration->bar("SBdezenasL1")->position(), 63);
 }
 

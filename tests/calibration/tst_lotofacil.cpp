@@ -1,4 +1,5 @@
 #include "CalibrationFixture.h"
+#include "IniFile.h"
 
 // The Lotofácil window's bars, built-in geometry and configure step.
 class TestLotofacil : public QObject {
@@ -71,7 +72,8 @@ void TestLotofacil::barsAreInertOutsideConfigure()
     const int before = f->slip().top("QRDBText_1_1");
     f->scroll("SBdezenasL1", 66);
     QCOMPARE(f->slip().top("QRDBText_1_1"), before);
-    QCOMPARE(f->echo("SBdezenasL1"), QString());
+    QCOMPARE(f->echo("SBdezenasL1"), QString::number(f->calibration->bar("SBdezenasL1")->position()));
+    QCOMPARE(f->calibration->bar("SBdezenasL1")->position(), 72);   // the thumb goes back
     f->check("rb_configsalva");
     f->dialogs->clear();
     f->scroll("SBdezenasL1", 66);
@@ -79,7 +81,15 @@ void TestLotofacil::barsAreInertOutsideConfigure()
     // A position set by code runs nothing.
     f->check("RB_Configurar");
     f->calibration->bar("SBdezenasL2")->setPosition(80);
-    QCOMPARE(f->echo("SBdezenasL2"), QString());
+    QCOMPARE(f->echo("SBdezenasL2"), QStringLiteral("84"));   // where it stood before
+    // A bar scrolled outside configure mode leaves nothing that a save would write.
+    f->check("rb_configPadrao");
+    f->scroll("SBdezenasL5", 127);
+    QCOMPARE(f->calibration->bar("SBdezenasL5")->position(), 122);
+    f->check("RB_Configurar");
+    QVERIFY(f->calibration->SaveGeometry());
+    QCOMPARE(IniFile(f->calibration->filePath()).readString(QStringLiteral("config_primeira"), QStringLiteral("Linha5")),
+             QStringLiteral("122"));
 }
 
 void TestLotofacil::labelBarsActInEveryMode()

@@ -95,7 +95,7 @@ void TestLotomania::zeroZeroAndInertModes()
         f->check(mode);
         f->scroll("SBdezenasL10", 250);
         QCOMPARE(f->slip().top("QRDBText_1_0"), 283);
-        QCOMPARE(f->echo("SBdezenasL10"), QString());
+        QCOMPARE(f->echo("SBdezenasL10"), QString::number(f->calibration->bar("SBdezenasL10")->position()));
     }
     f->check("RB_Configurar");
     f->scroll("SBdezenasL10", 250);

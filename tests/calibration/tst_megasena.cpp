@@ -50,7 +50,7 @@ void TestMegaSena::configureBars()
     const int before = f->slip().top(mark);
     f->scroll(bar, position);   // built-in mode: the thumb only
     QCOMPARE(f->slip().top(mark), before);
-    QCOMPARE(f->echo(bar), QString());
+    QCOMPARE(f->echo(bar), QString::number(f->calibration->bar(bar)->position()));
     f->check("RB_Configurar");
     QCOMPARE(f->slip().top(mark), before);
     f->scroll(bar, position);
@@ -239,7 +239,7 @@ void TestMegaSena::loadRefusals()
     QCOMPARE(f->dialogs->texts(),
              QStringList{"A configuração salva não pode ser usada: falta o valor de Linha20. Nada foi alterado."});
     QCOMPARE(f->slip().top("QRDBText_1_1"), before);
-    QCOMPARE(f->echo("SBdezenasL1"), QString());
+    QCOMPARE(f->echo("SBdezenasL1"), QString::number(f->calibration->bar("SBdezenasL1")->position()));
     QVERIFY(f->visible("SpeedButton8"));
 }
 

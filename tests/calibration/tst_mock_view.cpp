@@ -17,6 +17,8 @@ private slots:
     void sheetMarkersInView();
     void barsLabelledByWhatTheyMove_data() { windows(); }
     void barsLabelledByWhatTheyMove();
+    void mockBarsNameTheirRowsAndShowWhereTheyStand_data() { windows(); }
+    void mockBarsNameTheirRowsAndShowWhereTheyStand();
 
 private:
     static void windows()
@@ -140,6 +142,34 @@ void TestMockView::barsLabelledByWhatTheyMove()
         QVERIFY2(group && groups.contains(group->title()), qPrintable(b.name));
         QCOMPARE(f.calibration->echo(b.name)->parentWidget(), group);
     }
+}
+
+// Beside each row bar of the mock its hint, the row it moves, stands written; every bar's
+// echo box shows where the bar stands from the opening on.
+void TestMockView::mockBarsNameTheirRowsAndShowWhereTheyStand()
+{
+    QFETCH(PlayslipWindowId, id);
+    GameCalibrationFixture f(id);
+    showTab(f.window, QStringLiteral("TabSheet2"));
+    int named = 0;
+    for (const BarSpec &b : f.calibration->mock().spec().bars) {
+        if (!b.gated)
+            continue;
+        Controls::ScrollBar *bar = f.calibration->bar(b.name);
+        QCOMPARE(f.echo(b.name), QString::number(bar->position()));
+        if (b.hint.isEmpty())
+            continue;
+        auto *caption = f.window->findChild<QLabel *>(b.name + QStringLiteral("Caption"));
+        QVERIFY2(caption && caption->isVisible(), qPrintable(b.name));
+        QCOMPARE(caption->text(), b.hint);
+        QCOMPARE(caption->parentWidget(), bar->parentWidget());
+        QVERIFY2(qAbs(caption->geometry().center().y() - bar->geometry().center().y()) <= 4, qPrintable(b.name));
+        QVERIFY(caption->geometry().right() < bar->x());
+        ++named;
+    }
+    // The Lotofácil and Mega-Sena windows' row bars carry such hints; the others' none.
+    if (id == PlayslipWindowId::Lotofacil || id == PlayslipWindowId::MegaSena)
+        QVERIFY(named >= 19);
 }
 
 QTEST_MAIN(TestMockView)

@@ -39,13 +39,14 @@ void TestQuina::barsInertOutsideConfigure()
     QFETCH(PlayslipWindowId, id);
     GameCalibrationFixture f(id);
     const int mark = f.slip().top("QRDBText_1_41");
+    const int start = f.calibration->bar("SBdezenasL5")->position();
     for (const char *mode : {"rb_configPadrao", "rb_configsalva"}) {
         f.check(mode);
         f.scroll("SBdezenasL5", 120);
-        QCOMPARE(f.calibration->bar("SBdezenasL5")->position(), 120);
+        QCOMPARE(f.calibration->bar("SBdezenasL5")->position(), start);   // the thumb goes back too
         QCOMPARE(f.cellTop("Panel41"), 130);
         QCOMPARE(f.slip().top("QRDBText_1_41"), mark);
-        QCOMPARE(f.echo("SBdezenasL5"), QString());
+        QCOMPARE(f.echo("SBdezenasL5"), QString::number(f.calibration->bar("SBdezenasL5")->position()));
     }
 }
 

@@ -4,6 +4,8 @@
 #include "GuardedApplication.h"
 #include "ScriptedDialogs.h"
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QAbstractProxyModel>
 #include <QFileSystemModel>
 #include <QLibraryInfo>
@@ -93,7 +95,7 @@ private Q_SLOTS:
         QTest::newRow("txt") << dir + "jogos" << "Texto (*.txt)" << dir + "jogos.txt";
         QTest::newRow("own extension kept") << dir + "jogos.txt" << "Criptografado (*.dat)" << dir + "jogos.txt";
         QTest::newRow("every file") << dir + "jogos" << "Todos (*)" << dir + "jogos";
-        QTest::newRow("no filter known") << dir + "jogos" << "" << dir + "jogos";
+        QTest::newRow("none chosen: the first shown") << dir + "jogos" << "" << dir + "jogos.txt";
     }
     void savedNameTakesTheChosenFiltersExtension()
     {
@@ -105,6 +107,45 @@ private Q_SLOTS:
         QCOMPARE(Dialogs::saveFileName(QStringLiteral("Salvando Apostas"), QStringLiteral("/tmp/apostas"),
                                        QStringLiteral("Texto (*.txt);;Criptografado (*.dat)")),
                  saved);
+    }
+
+    // A scripted save dialog hands back what Qt's own dialog hands back for the same typing:
+    // the name with the filter's extension only when the dialog adds one and none was typed.
+    void scriptedSaveAnswersAsTheRealDialog_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<bool>("addsExtension");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("extension added") << "jogos" << "txt (*.txt);;apo (*.apo)" << true << "jogos.txt";
+        QTest::newRow("as typed") << "jogos" << "txt|*.txt;" << false << "jogos";
+        QTest::newRow("typed extension kept") << "jogos.apo" << "txt (*.txt)" << true << "jogos.apo";
+        QTest::newRow("pairs of the other form") << "jogos" << "txt|*.txt|apo|*.apo" << true << "jogos.txt";
+        QTest::newRow("every file") << "jogos" << "Todos (*)" << true << "jogos";
+    }
+    void scriptedSaveAnswersAsTheRealDialog()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(bool, addsExtension);
+        QFETCH(QString, saved);
+        QTemporaryDir dir;
+        std::unique_ptr<QFileDialog> real(
+            Dialogs::buildFileDialog(nullptr, true, QStringLiteral("Salvar"), dir.path(), filter, false, addsExtension));
+        auto *name = real->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(typed);
+        static_cast<QDialog *>(real.get())->accept();   // the Save button, as the player presses it
+        QVERIFY(!real->selectedFiles().isEmpty());
+        QCOMPARE(QFileInfo(real->selectedFiles().constFirst()).fileName(), saved);
+
+        auto &d = ScriptedDialogs::installNew();
+        d.answerText(dir.filePath(typed));
+        const QString scripted = Dialogs::saveFileName(QStringLiteral("Salvar"), dir.path(), filter, QString(),
+                                                       Dialogs::Overwrite::DialogAsks,
+                                                       addsExtension ? Dialogs::Extension::FromFilter
+                                                                     : Dialogs::Extension::AsTyped);
+        QCOMPARE(scripted, real->selectedFiles().constFirst());
     }
 
     // The file dialog's detail view: a folder is a "Pasta", dates read dd/mm/yyyy, and

@@ -90,6 +90,10 @@ private slots:
             QVERIFY(w->box(b).isEmpty());
         QVERIFY(!w->keepBox(2)->isChecked());
         QVERIFY(!FGerarNumJogos->RadioButton1->isChecked());
+        // The dialog asks again with its count controls, and keeps the waiting text.
+        QVERIFY(!FGerarNumJogos->lbQteJogosAGerar->isHidden() && !FGerarNumJogos->spinGerarQteJogos->isHidden());
+        QVERIFY(!FGerarNumJogos->Label1->isHidden());
+        QCOMPARE(FGerarNumJogos->Label1->text(), TFGerarNumJogos::waitText());
         QVERIFY(!w->PageControl1->isHidden());
         QVERIFY(w->names().widget(QStringLiteral("SpinEdit1"))->isHidden());
         QVERIFY(!w->spinNrGrupos->isHidden());

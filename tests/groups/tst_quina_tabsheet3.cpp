@@ -5,6 +5,7 @@
 #include "TFTrevanorcomposto_quina.h"
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QSet>
 #include <QTest>
@@ -76,9 +77,32 @@ private slots:
         QVERIFY(w->names().control<QRadioButton>(QStringLiteral("RadioButton17"))->isChecked());
         QVERIFY(!QFile::exists(f->folder->file(QStringLiteral("matrizlot.txt"))));
         QVERIFY(!FGerarNumJogos->RadioButton1->isChecked());
+        QVERIFY(!FGerarNumJogos->lbQteJogosAGerar->isHidden());
+        QVERIFY(!FGerarNumJogos->Label1->isHidden());   // the waiting text stays
+        QCOMPARE(FGerarNumJogos->Label1->text(), TFGerarNumJogos::waitText());
         QVERIFY(!w->PageControl1->isHidden());
         QCOMPARE(w->spinDezenasPorJogo->value(), 5);
         QVERIFY(w->names().control<QRadioButton>(radio)->isChecked());
+    }
+
+    // The run buttons of 15, 18 and 20 numbers are captioned in red, under a skin too.
+    void longRowsCaptionedInRed()
+    {
+        auto *w = open();
+        w->setStyleSheet(QStringLiteral("QToolButton { color: #000000; background-color: #ffffff; }"));
+        auto reds = [](QWidget *b) {
+            const QImage image = b->grab().toImage();
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    n += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+                }
+            return n;
+        };
+        for (const char *name : {"SpeedButton165", "SpeedButton166", "SpeedButton140"})
+            QVERIFY2(reds(w->names().widget(QLatin1String(name))) > 5, name);
+        QCOMPARE(reds(w->names().widget(QStringLiteral("SpeedButton158"))), 0);
     }
 
     void countsAndGuards()

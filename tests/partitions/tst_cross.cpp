@@ -211,7 +211,7 @@ private Q_SLOTS:
         QVERIFY(!owned);
     }
 
-    void dozeSortsAndABadRangeChangesNothing()
+    void dozeSortsAndABadRangeLeavesEveryRowAtZero()
     {
         PartitionStatistics *w = openWith("Doze", PartitionFixture::identity());
         PartitionCross *c = crossOn(w, QStringLiteral("O3"));
@@ -220,14 +220,22 @@ private Q_SLOTS:
         c->ListView1->setText(0, 0, QStringLiteral("O9"));
         c->ListView1ColumnClick(0);
         QCOMPARE(column(c->ListView1, 0), (QStringList{"O2", "O9"}));
-        const QStringList before = column(c->ListView1, 1);
-        const QString label1 = c->Label1->text();
+        // A range that is no number, another group chosen: the error box, then every group's
+        // row with "0" and the sentences still "Processando...", none of the old figures.
         c->Edit1->setText(QStringLiteral("abc"));
+        c->ComboBox1->setCurrentIndex(0);
         c->ComboBox1Change();
         QCOMPARE(f->db.dialogs->texts().last(), QStringLiteral("'abc' não é um valor inteiro válido"));
-        QCOMPARE(c->Label1->text(), label1);
-        QCOMPARE(column(c->ListView1, 1), before);
+        QCOMPARE(column(c->ListView1, 0), (QStringList{"O1", "O2", "O3"}));
+        QCOMPARE(column(c->ListView1, 1), (QStringList{"0", "0", "0"}));
+        for (QLabel *l : {c->Label1, c->Label2, c->Label3})
+            QCOMPARE(l->text(), QStringLiteral("Processando..."));
         QVERIFY(!QApplication::overrideCursor());
+        // A good range again: the chosen group's row goes and the figures come back.
+        c->Edit1->setText(w->ComboBox1->currentText());
+        c->ComboBox1Change();
+        QCOMPARE(column(c->ListView1, 0), (QStringList{"O2", "O3"}));
+        QVERIFY(c->Label1->text().startsWith(QStringLiteral("O Doze 1 já saiu ")));
     }
 };
 

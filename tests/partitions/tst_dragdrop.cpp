@@ -10,7 +10,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -76,6 +79,50 @@ private Q_SLOTS:
         QVERIFY(w->drag()->dropOn(panel, at));
         QCOMPARE(e->pos(), at);
         QVERIFY(!w->drag()->isDragging());
+    }
+
+    // Through the window as the player does it: Ctrl + the right button, a move and the
+    // release drag the edit; the edit's menu ("Copiar", "Selecionar tudo") never opens;
+    // a Ctrl + left drag right after works as well.
+    void ctrlRightDragThroughTheWindowOpensNoMenu()
+    {
+        QWindow *window = f->main->windowHandle();
+        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        int menus = 0;
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [&menus] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                ++menus;
+                popup->close();
+            }
+        });
+        closer.start();
+        QWidget *panel = w->numberPanel(0);
+        auto at = [this](QWidget *c, QPoint p) { return c->mapTo(f->main.get(), p); };
+        auto drag = [&](QLineEdit *e, Qt::MouseButton button, QPoint to) {
+            QTest::mousePress(window, button, Qt::ControlModifier, at(e, QPoint(3, 3)));
+            QTest::mouseMove(window, at(panel, to));
+            QTest::mouseRelease(window, button, Qt::ControlModifier, at(panel, to));
+            WindowFixture::settle();
+        };
+        QLineEdit *first = w->geralList()[4];
+        const QPoint spot = bareSpot(panel);
+        QVERIFY(spot.x() >= 0);
+        drag(first, Qt::RightButton, spot);
+        QCOMPARE(menus, 0);
+        QCOMPARE(first->pos(), spot);
+        QVERIFY(!w->drag()->isDragging());
+
+        QLineEdit *second = w->geralList()[9];
+        const QPoint other = bareSpot(panel);
+        drag(second, Qt::LeftButton, other);
+        QCOMPARE(second->pos(), other);
+        QCOMPARE(menus, 0);
+        // Without Ctrl the right button is the edit's own: its menu opens.
+        QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, at(first, QPoint(3, 3)));
+        QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, at(first, QPoint(3, 3)));
+        QTRY_COMPARE(menus, 1);
     }
 
     void noCtrlNoDragAndEscapeCancels()

@@ -216,7 +216,8 @@ private Q_SLOTS:
         QCOMPARE(f->dialogs->texts().last(), QStringLiteral("'99999999999' não é um valor inteiro válido"));
     }
 
-    void anEmptyDrawTableGivesOneBoxPerActivation()
+    // A first run, no contest yet: the windows open empty, at every activation, without a box.
+    void anEmptyDrawTableOpensEmptyWithoutABox()
     {
         main.reset();
         settle();
@@ -224,10 +225,25 @@ private Q_SLOTS:
         f = std::make_unique<PartitionFixture>();
         main = std::make_unique<TFrm_texto>();
         main->show();
-        PartitionStatistics *w = open("TfrmEstatPTLotom");
-        QVERIFY(w);
-        QCOMPARE(f->dialogs->texts(), QStringList{"'' não é um valor inteiro válido"});
-        QCOMPARE(w->ListView1->topLevelItemCount(), 0);
+        PartitionStatistics *terno = open("TfrmEstatPTLotom");     // keeps the draw query open
+        PartitionStatistics *quadra = open("TfrmEstatPQLotom");    // reopens it when shown
+        QVERIFY(terno && quadra);
+        QMdiArea *area = main->mdiArea();
+        for (PartitionStatistics *w : {terno, quadra, terno}) {
+            area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(ToolWindows::frameOf(w)));
+            settle();
+        }
+        terno->SpeedButton2Click();
+        QCOMPARE(f->dialogs->texts(), QStringList());
+        for (PartitionStatistics *w : {terno, quadra}) {
+            QCOMPARE(w->ListView1->topLevelItemCount(), 0);
+            QVERIFY(w->Panel1->isHidden());
+        }
+        QVERIFY(!QApplication::overrideCursor());
+        // A typed range is still read: a text that is no number gives its box.
+        terno->ComboBox1->setEditText(QStringLiteral("abc"));
+        terno->SpeedButton2Click();
+        QCOMPARE(f->dialogs->texts(), QStringList{"'abc' não é um valor inteiro válido"});
     }
 
     void sortingAndBanding()
@@ -347,6 +363,15 @@ private Q_SLOTS:
         QCOMPARE(base(duque->geralList()[1]), Aqua);   // contest 4 draws 2
         QCOMPARE(base(duque->evenList()[0]), Aqua);
         QCOMPARE(base(duque->oddList()[0]), Red);
+        // Moved by another window, the shared draw query takes the colours with it.
+        f->dm->ADOTabLotom15Pedras->moveTo(1);
+        const std::array<int, 15> draw = f->dm->CurrentLotofacilDraw;
+        QCOMPARE(f->dm->ADOTabLotom15Pedras->value(QStringLiteral("CONCURSO")).toInt(), 2);   // 11 … 25
+        for (QLineEdit *e : duque->geralList()) {
+            const int n = e->text().toInt();
+            const bool drawn = std::find(draw.begin(), draw.end(), n) != draw.end();
+            QCOMPARE(base(e), drawn ? (n % 2 ? Red : Aqua) : White);
+        }
     }
 
     void tipsAndRelief()

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void chartsFollowTheExchangeOrder();
     void sortingAndBanding();
     void cardsFollowTheNavigator();
+    void cardsShowTheContestTheNavigatorShows();
     void runsAfterTheConnectionWasReopened();
     void lotomaniaCountsZero();
     void ctrlDragMovesALotofacilCell();
@@ -256,6 +258,52 @@ void TestNumberStats::cardsFollowTheNavigator()
     QCOMPARE(l->DBNavigator1->button(DrawNavigator::Next)->toolTip(), QStringLiteral("Próximo Registro"));
     // Lotofácil's odd card: 25 alone in the middle of its row.
     QCOMPARE(l->cell("Ed25")->x(), l->cell("Ed3")->x());
+}
+
+// Whoever moves the shared draw set (the pairing window's opening and counts, a range
+// run), the cards colour the draw of the contest that the navigator's boxes show.
+void TestNumberStats::cardsShowTheContestTheNavigatorShows()
+{
+    auto *w = openWindow<TfrmLotofacilEstatisticas>();
+    const QColor base = QApplication::palette().color(QPalette::Active, QPalette::Base);
+    auto mismatch = [&]() -> QString {
+        const int contest = w->DBEdit1->text().toInt();
+        const SeedDraw *draw = nullptr;
+        for (const SeedDraw &d : f->lotofacil)
+            if (d.contest == contest)
+                draw = &d;
+        if (!draw)
+            return QStringLiteral("the navigator shows no contest: ") + w->DBEdit1->text();
+        QSet<int> drawn;
+        for (const QVariant &b : draw->balls)
+            drawn.insert(b.toInt());
+        for (QLineEdit *c : w->cells()) {
+            const int n = c->text().toInt();
+            const QColor expected = drawn.contains(n) ? (n % 2 ? QColor(255, 0, 0) : QColor(0, 255, 255)) : base;
+            if (c->palette().color(QPalette::Active, QPalette::Base) != expected)
+                return QStringLiteral("contest %1 shown, cell %2 coloured otherwise").arg(contest).arg(c->objectName());
+        }
+        return QString();
+    };
+    QVERIFY2(mismatch().isEmpty(), qPrintable(mismatch()));
+    QCOMPARE(w->DBEdit1->text(), QStringLiteral("31"));
+
+    w->BitBtn1->Click();   // "POR PEDRA"
+    StatsFixture::settle();
+    PairingWindow *p = pairingOf(w);
+    QVERIFY(p);
+    QVERIFY2(mismatch().isEmpty(), qPrintable(mismatch()));
+    QCOMPARE(w->DBEdit1->text(), QStringLiteral("31"));   // the range lists' walk ends on the last
+
+    w->DBNavigator1->BtnClick(DrawNavigator::First);
+    p->pickAndCount(7);
+    QVERIFY2(mismatch().isEmpty(), qPrintable(mismatch()));
+
+    w->ComboBox1->setCurrentIndex(w->ComboBox1->findText("5"));
+    w->ComboBox2->setCurrentIndex(w->ComboBox2->findText("10"));
+    w->rangeClick();
+    QCOMPARE(w->DBEdit1->text(), QStringLiteral("11"));
+    QVERIFY2(mismatch().isEmpty(), qPrintable(mismatch()));
 }
 
 void TestNumberStats::runsAfterTheConnectionWasReopened()

@@ -520,8 +520,11 @@ void FixedRandomMakerWindow::btnsalvarClick()
             Dialogs::showMessage(noGames);
             return;
         }
+        // The window that adds ".txt" itself gets the name back as typed.
         const QString chosen = Dialogs::saveFileName(title, QDir::currentPath(), filter, QString(),
-                                                     Dialogs::Overwrite::CallerAsks);
+                                                     Dialogs::Overwrite::CallerAsks,
+                                                     g.save == MakerSaveStyle::TxtAppended ? Dialogs::Extension::AsTyped
+                                                                                           : Dialogs::Extension::FromFilter);
         if (chosen.isEmpty())
             return;
         const QString name = g.save == MakerSaveStyle::TxtAppended ? chosen + QStringLiteral(".txt")

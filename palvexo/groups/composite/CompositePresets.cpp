@@ -158,7 +158,13 @@ public:
     void restore() override
     {
         m_w->EndBusy();
-        if (FGerarNumJogos)
+        if (!FGerarNumJogos)
+            return;
+        // A run whose end restores the dialog keeps its waiting text; the others leave
+        // the dialog as it was before the run.
+        if (m_keepsWaitingText)
+            FGerarNumJogos->RestoreAfterRun();
+        else
             FGerarNumJogos->EndUnattendedRun();
     }
     bool has(const char *name) override
@@ -264,6 +270,11 @@ public:
         case K::EndUnattended:
             if (FGerarNumJogos)
                 FGerarNumJogos->EndUnattendedRun();
+            break;
+        case K::RestoreDialog:
+            m_keepsWaitingText = true;
+            if (FGerarNumJogos)
+                FGerarNumJogos->RestoreAfterRun();
             break;
         case K::PoolMode:
             w.rdoSortearDezenas->setChecked(true);
@@ -420,6 +431,7 @@ private:
 
     CompositeCombiner *m_w;
     const Groups::PresetPage &m_page;
+    bool m_keepsWaitingText = false;   // a RestoreDialog stage ran
 };
 
 // ------------------------------------------------------------------ the busy picture

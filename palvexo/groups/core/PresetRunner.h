@@ -74,7 +74,8 @@ struct PresetStage {
         BeginUnattended,   // the count dialog answers by itself, waiting text shown
         UnattendedOn,      // its switch alone (U+ inside bodies)
         UnattendedOff,     // its switch alone off (U-), the labels stay
-        EndUnattended,     // the dialog asks again, its controls shown
+        EndUnattended,     // the dialog asks again, its controls shown, the waiting text gone
+        RestoreDialog,     // the dialog asks again, its controls shown, the waiting text kept
         PoolMode, SetSpins, MarkAll, UnmarkAll, MarkPool, Draw, Build, KeepBox, ClearBox, ClearAllBoxes,
         FormGames, JoinBoxLines, SendBox, MirrorAndSend, LoadMatrices, PickMatrix, MatrixPass, MatrixMode,
         DrawMatrix, RaiseWindow, ResetTab, KeepRandomLines, MoveBox, MatrixToMirrorFile,
@@ -240,6 +241,7 @@ inline PresetStage beginUnattended() { return op(K::BeginUnattended); }
 inline PresetStage unattendedOn() { return op(K::UnattendedOn); }
 inline PresetStage unattendedOff() { return op(K::UnattendedOff); }
 inline PresetStage endUnattended() { return op(K::EndUnattended); }
+inline PresetStage restoreDialog() { return op(K::RestoreDialog); }
 inline PresetStage poolMode() { return op(K::PoolMode); }
 inline PresetStage setSpins(PresetValue f, PresetValue p, PresetValue g, PresetValue d)
 {

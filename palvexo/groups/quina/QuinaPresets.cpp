@@ -60,12 +60,12 @@ PresetRow ganharSempre(const char *radio, const char *caption, int top, int grou
 std::vector<PresetStage> semiEnd(int send)
 {
     return {sendBox(send), endBusy(),  keepBox(1, false),          press("SpeedButton3"),
-            endUnattended(), resetTab(), setSpins(keep, keep, keep, 1)};
+            restoreDialog(), resetTab(), setSpins(keep, keep, keep, 1)};
 }
 
 std::vector<PresetStage> ganharEnd(std::vector<PresetStage> head)
 {
-    for (PresetStage s : {endBusy(), endUnattended(), resetTab(), press("ClearMatrices"), setSpins(keep, keep, keep, 1),
+    for (PresetStage s : {endBusy(), restoreDialog(), resetTab(), press("ClearMatrices"), setSpins(keep, keep, keep, 1),
                           press("SpeedButton3"), clearAllBoxes()})
         head.push_back(s);
     return head;
@@ -87,10 +87,10 @@ PresetPage makeSemiProntos()
     twice.push_back(loopEnd());
 
     std::vector<PresetStage> end9{sendBox(2),           endBusy(),          keepBox(1, false), keepBox(2, false),
-                                  keepBox(11, false),   clearBox(2),        press("SpeedButton3"), endUnattended(),
+                                  keepBox(11, false),   clearBox(2),        press("SpeedButton3"), restoreDialog(),
                                   resetTab(),           setSpins(keep, keep, keep, 1)};
     std::vector<PresetStage> end18{setSpins(0, 10, 4, 20), press("btnmatriz"), sendBox(2),     endBusy(),
-                                   keepBox(1, false),      press("SpeedButton3"), endUnattended(), resetTab(),
+                                   keepBox(1, false),      press("SpeedButton3"), restoreDialog(), resetTab(),
                                    setSpins(keep, keep, keep, 1), clearBox(2)};
     return {"TabSheet1", "RadioButton2", "Âncora", {8, 8}, "RadioButton2Click", "SpinEdit1", 1, "Label30",
             RepeatCaption, nullptr, nullptr,

@@ -4,9 +4,9 @@
 #include "TFTrevanorcomposto_quina.h"
 #include "BetListModel.h"
 #include "BetListView.h"
+#include "DeliveredLook.h"
 
 #include <QLabel>
-#include <QPalette>
 #include <climits>
 
 namespace Groups {
@@ -73,7 +73,7 @@ PresetRow sheet3Row(const Sheet3Row &r, int top)
              setSpins(0, 1, r.x, 5), draw(), build(1), setSpin("SpinEdit16", PresetValue::ofSpin("SpinEdit35")),
              press("SpeedButton132"), press("SpeedButton134")},
             // The save radio chosen without its save: a run never writes matrizlot.txt.
-            {sendBox(1), clearAllBoxes(), endBusy(), endUnattended(), keepBox(1, false), keepBox(3, false),
+            {sendBox(1), clearAllBoxes(), endBusy(), restoreDialog(), keepBox(1, false), keepBox(3, false),
              checkQuietly("RadioButton17"), press("ClearMatrices")}};
 }
 
@@ -129,7 +129,7 @@ PresetRow quina210Row()
             {},
             {beginUnattended(), poolMode(), setSpins(0, 4, 10, 16), press("btnMarcarPares"), draw(), build(1),
              keepBox(1, true), unattendedOff()},
-            {sendBox(1), endBusy(), endUnattended(), setChecked("RadioButton2", true)}};
+            {sendBox(1), endBusy(), restoreDialog(), setChecked("RadioButton2", true)}};
 }
 
 } // namespace Groups
@@ -171,10 +171,8 @@ void TFTrevanorcomposto_quina::buildTabSheet3()
         QWidget *radio = names().widget(QLatin1String(row.radio));
         b->setGeometry(120, radio->y() - 2, 80, 22);
         b->show();
-        if (i++ >= 6) {
-            QPalette red = b->palette();
-            red.setColor(QPalette::ButtonText, Qt::red);
-            b->setPalette(red);
-        }
+        // Their captions red under any skin: these rows build thousands of games.
+        if (i++ >= 6)
+            Look::setStateColours(b, QColor(), QColor(Qt::red));
     }
 }

@@ -609,9 +609,10 @@ void FullCombinationGenerator::navigationClick(int tag)
 
 void FullCombinationGenerator::SpeedButton2Click()
 {
+    // ".txt" is added below to whatever was typed: the dialog adds none of its own.
     const QString chosen = Dialogs::saveFileName(QStringLiteral("Salvando Apostas"), ProgramFolder::path(),
                                                  QStringLiteral("txt|*.txt;"), QString(),
-                                                 Dialogs::Overwrite::CallerAsks);
+                                                 Dialogs::Overwrite::CallerAsks, Dialogs::Extension::AsTyped);
     if (chosen.isEmpty())
         return;
     const QString name = chosen + QStringLiteral(".txt");

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -254,6 +255,27 @@ QIcon tile(const char *letters)
     return QIcon(pm);
 }
 
+// An icon with a size written large in its lower right corner, on a light badge.
+QIcon sizeGlyph(const QIcon &icon, const QString &size)
+{
+    QPixmap pm(28, 28);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    icon.paint(&p, QRect(0, 0, 22, 22), Qt::AlignLeft | Qt::AlignTop);
+    QFont f = p.font();
+    f.setPixelSize(size.size() > 1 ? 11 : 13);
+    f.setBold(true);
+    p.setFont(f);
+    const int w = QFontMetrics(f).horizontalAdvance(size) + 4;
+    const QRectF badge(28 - w, 13, w, 15);
+    p.setPen(QColor(0, 64, 128));
+    p.setBrush(QColor(255, 240, 160));
+    p.drawRoundedRect(badge, 3, 3);
+    p.drawText(badge, Qt::AlignCenter, size);
+    return QIcon(pm);
+}
+
 // The theme's icon for what a toolbar button does, named by its tile's letters.
 QIcon glyph(const char *letters)
 {
@@ -275,11 +297,11 @@ QIcon glyph(const char *letters)
         {QStringLiteral("<<"), {QStringLiteral("go-previous")}},                        // side panel
     };
     const QString key = QString::fromUtf8(letters);
-    QStringList names = byMeaning.value(key);
-    // P1, P4 ... P12: statistics of numbers and of partitions.
-    if (names.isEmpty() && key.size() > 1 && key.startsWith(QLatin1Char('P')) && key.mid(1).toInt() > 0)
-        names = {QStringLiteral("x-office-presentation")};
-    return Look::themedIcon(names, tile(letters));
+    // P1, P2 ... P12: statistics per number and per partition size, one theme icon for
+    // all, told apart by the size written on it.
+    if (key.size() > 1 && key.startsWith(QLatin1Char('P')) && key.mid(1).toInt() > 0)
+        return sizeGlyph(Look::themedIcon({QStringLiteral("x-office-presentation")}, tile(letters)), key.mid(1));
+    return Look::themedIcon(byMeaning.value(key), tile(letters));
 }
 
 // The side panel's button of an open window: the theme's icon for that kind of window.

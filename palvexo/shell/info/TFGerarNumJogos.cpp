@@ -212,8 +212,13 @@ void TFGerarNumJogos::BeginUnattendedRun()
 
 void TFGerarNumJogos::EndUnattendedRun()
 {
-    RadioButton1->setChecked(false);
+    RestoreAfterRun();
     Label1->hide();
+}
+
+void TFGerarNumJogos::RestoreAfterRun()
+{
+    RadioButton1->setChecked(false);
     lbQteJogosAGerar->show();
     chkGerarQteJogos->show();
     spinGerarQteJogos->show();

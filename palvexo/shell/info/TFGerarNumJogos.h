@@ -33,6 +33,9 @@ public:
     // waitText(); EndUnattendedRun puts everything back.
     void BeginUnattendedRun();
     void EndUnattendedRun();
+    // The end of a run that leaves the waiting text: the switch off and the count
+    // controls shown, Label1 as the run left it.
+    void RestoreAfterRun();
 
     // Handlers.
     void chkGerarTodosJogosClick();

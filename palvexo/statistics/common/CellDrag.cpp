@@ -1,5 +1,6 @@
 #include "CellDrag.h"
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -87,12 +88,22 @@ bool CellDrag::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress: {
         auto *me = static_cast<QMouseEvent *>(event);
         auto *w = qobject_cast<QWidget *>(watched);
-        if (!m_cell && w && m_cells.contains(w) && (me->modifiers() & Qt::ControlModifier)) {
+        // Ctrl + any button starts a drag, also over one that lost its release.
+        if (w && m_cells.contains(w) && (me->modifiers() & Qt::ControlModifier)) {
             begin(w);
             if (w->isVisible())
                 w->grabMouse();
             return true;
         }
+        break;
+    }
+    case QEvent::ContextMenu: {
+        // The right button's press belongs to the drag: the edit's own menu would take
+        // the mouse and swallow the release that ends it.
+        auto *w = qobject_cast<QWidget *>(watched);
+        const auto *ce = static_cast<QContextMenuEvent *>(event);
+        if (w && m_cells.contains(w) && (m_cell || (ce->modifiers() & Qt::ControlModifier)))
+            return true;
         break;
     }
     case QEvent::MouseMove:

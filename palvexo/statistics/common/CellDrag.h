@@ -13,8 +13,9 @@ class QWidget;
 // Esc, or a release over any control or outside, leaves it where it was. The places
 // last until the window goes; nothing stores them.
 //
-// The drag is tracked on the mouse itself, not in a drag-and-drop loop, so tests drive
-// it through begin() and dropOn().
+// The drag is tracked on the mouse itself (the cell grabs it), not in a drag-and-drop
+// loop; the right button's press opens no edit menu while it starts a drag. begin() and
+// dropOn() are the steps the mouse takes, for tests that need no window.
 class CellDrag : public QObject {
     Q_OBJECT
 public:

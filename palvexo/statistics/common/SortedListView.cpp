@@ -135,6 +135,12 @@ void SortedListView::sortRows()
         s->setSelected(true);
 }
 
+void SortedListView::removeRow(int row)
+{
+    delete takeTopLevelItem(row);
+    band();
+}
+
 void SortedListView::setBanding(const QColor &even, const QColor &odd)
 {
     m_even = even;

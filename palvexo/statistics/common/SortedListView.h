@@ -30,6 +30,8 @@ public:
     void clearRows();
     // Appends a row; cells past the columns are dropped, missing ones are empty.
     int addRow(const QStringList &cells);
+    // Removes a row; the rows below move up and keep the bands of their new places.
+    void removeRow(int row);
     QString text(int row, int column) const;
     void setText(int row, int column, const QString &text);
     QStringList rowTexts(int row) const;

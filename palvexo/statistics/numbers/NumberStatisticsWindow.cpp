@@ -225,6 +225,10 @@ NumberStatisticsWindow::NumberStatisticsWindow(const NumberGame &game, QWidget *
         side->addWidget(DBNavigator1);
         buildCards(nullptr);
         side->addWidget(PageControl2);
+        // The draw set is shared: a run here or the pairing window moves it as the
+        // navigator does, and the cards go with the contest the boxes show.
+        connect(nav, &RowSet::afterScroll, this, &NumberStatisticsWindow::paintCurrentContest);
+        connect(nav, &RowSet::afterClose, this, &NumberStatisticsWindow::paintCurrentContest);
     }
     auto *video = new QHBoxLayout();
     spb_videos = new Controls::SpeedButton(QStringLiteral("▶"));
@@ -381,6 +385,13 @@ QWidget *NumberStatisticsWindow::cardPanel(int page) const
 
 void NumberStatisticsWindow::DBNavigator1Click()
 {
+    paintCurrentContest();
+    if (DBNavigator1)
+        DBNavigator1->setFocus();
+}
+
+void NumberStatisticsWindow::paintCurrentContest()
+{
     for (QLineEdit *c : std::as_const(m_cellList))
         setCellColour(c, windowColour());
     RowSet *nav = navigatorSet();
@@ -400,8 +411,6 @@ void NumberStatisticsWindow::DBNavigator1Click()
                     setCellColour(c, colour);
         }
     }
-    if (DBNavigator1)
-        DBNavigator1->setFocus();
 }
 
 // ---------------------------------------------------------------------------------

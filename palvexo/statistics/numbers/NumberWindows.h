@@ -132,6 +132,8 @@ public:
     void ListView1DblClick();
     void BitBtn1Click();
     void DBNavigator1Click();
+    // The cards: the navigator's current contest coloured, every other cell plain.
+    void paintCurrentContest();
     void autorelevoClick();
     void printClick();
     void spb_videosClick();

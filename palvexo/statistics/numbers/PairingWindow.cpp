@@ -187,7 +187,8 @@ void PairingWindow::FormShow()
         set->last();
         if (set->recordCount() > 0)
             Label7->setText(statusOf(set->recNo()));
-        set->first();
+        // The range lists read every row from the first; the walk ends on the last row,
+        // where the shared cursor stays.
         for (int r = 0; r < set->recordCount(); ++r) {
             const QString c = set->value(r, f.contestField).toString();
             ComboBox2->addItem(c);

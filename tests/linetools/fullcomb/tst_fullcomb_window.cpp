@@ -5,6 +5,7 @@
 #include "CurrencyEdit.h"
 #include "FullCombinationGenerator.h"
 #include "NumberCard.h"
+#include <QFile>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -289,6 +290,11 @@ private slots:
                      QStringLiteral("O arquivo: ") + name + QStringLiteral(".txt já existe. Deseja sobregravar."));
             QCOMPARE(CompleterFixture::read(QStringLiteral("jogos.txt.txt")) == text, answer == Dialogs::Yes);
         }
+        // A name typed without an extension gets one ".txt", not the dialog's and another.
+        f->dialogs->answerText(CompleterFixture::file(QStringLiteral("semextensao")));
+        w->SpeedButton2->Click();
+        QCOMPARE(CompleterFixture::read(QStringLiteral("semextensao.txt")), text);
+        QVERIFY(!QFile::exists(CompleterFixture::file(QStringLiteral("semextensao.txt.txt"))));
         // A folder that cannot be written: the error box, the list kept.
         f->dialogs->answerText(CompleterFixture::file(QStringLiteral("nao/existe/jogos")));
         w->SpeedButton2->Click();

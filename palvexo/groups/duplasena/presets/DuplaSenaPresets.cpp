@@ -40,7 +40,7 @@ PresetRow retirar(const char *radio, const char *radioCaption, int top, const ch
         finish.push_back(press("SpeedButton23"));
         finish.push_back(press("ClearMatrices"));
     }
-    for (const PresetStage &st : {keepBox(2, false), endBusy(), endUnattended()})
+    for (const PresetStage &st : {keepBox(2, false), endBusy(), restoreDialog()})
         finish.push_back(st);
     return {radio, radioCaption, {8, top}, s, button, "10 jogos", "", true, guard, Busy::WorkArea, false, {},
             std::move(body), std::move(finish)};
@@ -61,7 +61,7 @@ PresetRow hiddenRow(const char *radio, const char *radioCaption, int top, const 
         s.stages.push_back(hide("spb_video"));
     }
     std::vector<PresetStage> finish = std::move(tail);
-    for (const PresetStage &st : {endBusy(), endUnattended()})
+    for (const PresetStage &st : {endBusy(), restoreDialog()})
         finish.push_back(st);
     return {radio, radioCaption, {8, top}, s, button, caption, "", true, guard, busy, false, {}, std::move(body),
             std::move(finish)};
@@ -155,7 +155,7 @@ PresetPage makeTwentyFour()
                    keepBox(1, true)},
                   {press("SpeedButton1"), beginUnattended(), poolMode(), setSpins(0, 6, 3, 12), press("SpeedButton30"),
                    beginUnattended(), poolMode(), setSpins(0, 2, 6, 6), press("SpeedButton27"), sendBox(3),
-                   keepBox(1, false), keepBox(2, false), keepBox(3, false), endBusy(), endUnattended(),
+                   keepBox(1, false), keepBox(2, false), keepBox(3, false), endBusy(), restoreDialog(),
                    setChecked("RadioButton3", true), press("ClearMatrices"), press("SpeedButton23"), clearAllBoxes(), setChecked("RadioButton4", true)}};
     return {"TabSheet3", "RadioButton4", "Ãncora", {8, 8}, "RadioButton4Click", "SpinEdit3", 1, "Label26",
             "Coloque ao lado quantas vezes quer repetir a combinação escolhida", nullptr, nullptr, {row}};
