@@ -20,7 +20,8 @@ private Q_SLOTS:
 
     void theSeventeenTexts()
     {
-        // Each standard text, as the English default and as shown after the replacement.
+        // Each standard text as the class library spells it and as both programs show it:
+        // the replacement puts the Portuguese ones back whatever stood there.
         using T = Dialogs::StandardTexts;
         const struct {
             QString T::*field;
@@ -36,9 +37,11 @@ private Q_SLOTS:
             {&T::yesToAll, "Yes to &All", "Sim para &Tudo"}, {&T::close, "&Close", "&Fechar"},
         };
         QCOMPARE(std::size(table), size_t(17));
-        const T english;
-        for (const auto &row : table)
-            QCOMPARE(english.*row.field, QString::fromUtf8(row.english));
+        const T standard;
+        for (const auto &row : table) {
+            QCOMPARE(standard.*row.field, QString::fromUtf8(row.portuguese));
+            Dialogs::texts().*row.field = QString::fromUtf8(row.english);
+        }
         TTraducao::ReplaceDialogTexts();
         for (const auto &row : table)
             QCOMPARE(Dialogs::texts().*row.field, QString::fromUtf8(row.portuguese));
@@ -79,8 +82,8 @@ private Q_SLOTS:
         QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
 
-        // Back to the defaults (as in Palvexo), Qt's buttons read English again.
-        Dialogs::texts() = Dialogs::StandardTexts();
+        // Qt's buttons follow the standard texts.
+        Dialogs::texts().yes = QStringLiteral("&Yes");
         QDialogButtonBox english(QDialogButtonBox::Yes | QDialogButtonBox::No);
         QCOMPARE(english.button(QDialogButtonBox::Yes)->text(), QStringLiteral("&Yes"));
     }
