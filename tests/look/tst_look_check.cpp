@@ -1,12 +1,16 @@
 // The look walk's own checks on small windows with one planted fault each: what the
 // program walks must fail the same way when it has the fault.
 #include "DeliveredLook.h"
+#include "DialogLanguage.h"
+#include "DialogService.h"
 #include "LookCheck.h"
+#include "ScriptedDialogs.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -118,6 +122,59 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         const QStringList faults = LookCheck::faults(w.get(), QStringLiteral("Planted"));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A box that shows an English caption or button is named; its Portuguese twin passes.
+    void englishDialog_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("caption") << "Confirm" << QStringList{"&Sim", "&Não"} << "caption 'Confirm': English";
+        QTest::newRow("button") << "Confirme" << QStringList{"&Sim", "&Cancel"} << "'&Cancel': English \"Cancel\"";
+        QTest::newRow("Portuguese") << "Confirme" << QStringList{"&Sim", "&Não", "Cancelar", "OK"} << QString();
+    }
+    void englishDialog()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, fault);
+        QMessageBox box;
+        box.setWindowTitle(caption);
+        box.setText(QStringLiteral("Deseja Cancelar ?"));
+        for (const QString &b : buttons)
+            box.addButton(b, QMessageBox::AcceptRole);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QStringList shown = LookCheck::englishFaults(&box, QStringLiteral("Planted"));
+        // The same texts as the dialog service records them.
+        auto &recorded = ScriptedDialogs::installNew();
+        recorded.answer(Dialogs::Yes);
+        Dialogs::service().show({Dialogs::Kind::MessageDlg, caption, box.text(), buttons}, Dialogs::Icon::None, {});
+        const QStringList script = LookCheck::englishFaults(recorded, QStringLiteral("Planted"));
+        Dialogs::install(nullptr);
+        if (fault.isEmpty()) {
+            QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QLatin1Char('\n'))));
+            QVERIFY2(script.isEmpty(), qPrintable(script.join(QLatin1Char('\n'))));
+        } else {
+            QVERIFY2(anyContains(shown, fault), qPrintable(shown.join(QLatin1Char('\n'))));
+            QVERIFY2(anyContains(script, fault), qPrintable(script.join(QLatin1Char('\n'))));
+        }
+    }
+
+    // Every standard dialog opened through the service as the player sees it: one
+    // standard text left in English is found in the box that shows it.
+    void englishStandardText()
+    {
+        Dialogs::useStandardTexts();
+        QStringList faults = LookCheck::standardDialogFaults();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        Dialogs::texts().confirm = QStringLiteral("Confirm");
+        faults = LookCheck::standardDialogFaults();
+        Dialogs::useStandardTexts();
+        QVERIFY2(anyContains(faults, QStringLiteral("messageDlg confirmation: caption 'Confirm'")),
+                 qPrintable(faults.join(QLatin1Char('\n'))));
+        QCOMPARE(faults.size(), 1);
     }
 
     // Maximised in an MDI frame: a capped window, a window that scrolls but cannot be
