@@ -41,7 +41,8 @@ public:
     quint32 ReceiveBetText(quint32 gameCode, QByteArray data);
     // Shows the boxes kept back while bets were received, one at a time.
     void showHeldDialogs();
-    // The sender asks for the window: restored when hidden or minimised, then raised.
+    // The sender asks for the window: shown again as it was left when hidden or
+    // minimised (maximised, as it opens), on the screen, then raised.
     void restoreAndRaise();
 
     // Game openers: open the game's workbench, or bring it forward.
@@ -65,6 +66,8 @@ protected:
 
 private:
     CheckWorkbench *openGame(int gameCode);
+    // A frame that is not maximised stands whole on its screen.
+    void keepOnScreen();
     void closeAllChildren();
 
     QMdiArea *m_area;

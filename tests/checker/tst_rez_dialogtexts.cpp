@@ -3,6 +3,7 @@
 #include "GuardedApplication.h"
 #include "RezezizoveraProgram.h"
 #include "ScriptedDialogs.h"
+#include "TFMostrarMarcadas.h"
 #include "TFRezezizovera.h"
 #include "TTraducao.h"
 #include "TestProgramFolder.h"
@@ -11,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QTest>
 
 class RezDialogTextsTest : public QObject {
@@ -116,6 +119,70 @@ private Q_SLOTS:
         QVERIFY(!w->isVisible());
         QCOMPARE(d.shown().size(), 3);
         QCOMPARE(d.pendingAnswers(), 0);
+    }
+
+    // Leaving ends the program whatever floating window is up (the marked bets); without
+    // the question's "&Sim" it goes on.
+    void leavingEndsTheProgram()
+    {
+        auto &d = ScriptedDialogs::installNew();
+        TestProgramFolder f;
+        RezezizoveraProgram p;
+        p.start();
+        TFRezezizovera *w = p.mainWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(FMostrarMarcadas);
+        FMostrarMarcadas->show();
+        d.clear();
+        // As the program runs: the last window closed would end it too.
+        QGuiApplication::setQuitOnLastWindowClosed(true);
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        giveUp.start(5000);
+        d.answer(Dialogs::Yes);
+        QTimer::singleShot(0, w, [w] { w->findChild<QPushButton *>(QStringLiteral("btnSair"))->click(); });
+        const int code = QCoreApplication::exec();
+        giveUp.stop();
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        QCOMPARE(code, 0);
+        QCOMPARE(d.shown().size(), 1);
+        QVERIFY(!w->isVisible());
+        QVERIFY(!FMostrarMarcadas->isVisible());
+    }
+
+    // Asked for again by the main program, a hidden or minimised window comes back as it
+    // was left, maximised; one the player had restored stands whole on the screen.
+    void shownAgainMaximisedOnTheScreen()
+    {
+        auto &d = ScriptedDialogs::installNew();
+        TFRezezizovera w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.isMaximized());
+        w.hide();
+        w.restoreAndRaise();
+        QVERIFY(w.isVisible());
+        QVERIFY(w.isMaximized());
+        w.showMinimized();
+        w.restoreAndRaise();
+        QVERIFY(!w.isMinimized());
+        QVERIFY(w.isMaximized());
+
+        const QRect room = w.screen()->availableGeometry();
+        w.showNormal();
+        w.setGeometry(room);
+        w.hide();
+        w.restoreAndRaise();
+        QVERIFY(w.isVisible());
+        const QRect frame = w.frameGeometry();
+        QVERIFY2(room.contains(frame.topLeft()) && frame.right() <= room.right(),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 on a screen of %5x%6")
+                                .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                                .arg(room.width()).arg(room.height())));
+        d.answer(Dialogs::Yes);
+        w.close();
     }
 
     void mainWindowLayout()
