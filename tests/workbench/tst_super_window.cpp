@@ -9,6 +9,7 @@
 #include "WorkbenchFixture.h"
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QRadioButton>
 #include <numeric>
 
@@ -336,6 +337,49 @@ private slots:
         press(FSuperConfereMS, "btnExcluirMarcados");
         press(FSuperConfereMS, "btnConferencia");
         QCOMPARE(wb->betLines(), (QStringList{"01 02 03 04 05 06", "12 13 14 15 16 17", "12 13 14 15 16 17"}));
+    }
+
+    // Each bet's hits on the grid (grey cells) are its points, whatever happened since
+    // the check: a hand-back from the ranking window, the drawn list emptied. -1 when
+    // they differ on some row.
+    static int hitsMatchPoints(CheckWorkbench *w)
+    {
+        QAbstractItemModel *m = control<QAbstractItemView>(w, "dbgApostas")->model();
+        int hits = 0;
+        for (int r = 0; r + 1 < m->rowCount(); ++r) {
+            int grey = 0;
+            for (int c = 2; c < m->columnCount(); ++c)
+                grey += m->index(r, c).data(Qt::BackgroundRole).value<QColor>() == QColor(Qt::gray);
+            if (grey != m->index(r, 1).data().toInt())
+                return -1;
+            hits += grey;
+        }
+        return hits;
+    }
+
+    void hitsAndPointsComeFromOneCheck()
+    {
+        openFive();
+        auto *contests = control<QComboBox>(wb, "cboxConcursos");
+        contests->setCurrentIndex(contests->findText(QStringLiteral("5")));
+        wb->cboxConcursosChange();
+        QVERIFY(hitsMatchPoints(wb) > 0);
+
+        // The drawn list emptied: the grid still shows the check its points came from.
+        press(wb, "btnLimparResultado");
+        QVERIFY(hitsMatchPoints(wb) > 0);
+
+        // Handed back after a check: a new table, no check yet, no hits; the next check
+        // shows both.
+        wb->cboxConcursosChange();
+        QVERIFY(!wb->drawnNumbers().isEmpty());
+        sw->setMarks({5});
+        press(sw, "btnExcluirMarcados");
+        press(sw, "btnConferencia");
+        QCOMPARE(wb->betLines().size(), 4);
+        QCOMPARE(hitsMatchPoints(wb), 0);
+        wb->cboxConcursosChange();
+        QVERIFY(hitsMatchPoints(wb) > 0);
     }
 
     void clearAllAndEmptyList()
