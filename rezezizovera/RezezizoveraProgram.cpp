@@ -40,6 +40,7 @@ void RezezizoveraProgram::setListening(bool on, const QString &socketPath)
 bool RezezizoveraProgram::start()
 {
     m_main = std::make_unique<TFRezezizovera>();
+    m_main->starting();
     // Bets that arrive now wait for the message loop, so the modules below exist first.
     if (m_listen && m_main->listenForBets(m_socketPath) == TFRezezizovera::Listening::AnotherInstanceLive) {
         m_main.reset();
@@ -57,6 +58,7 @@ bool RezezizoveraProgram::start()
     createGuarded([this] { createMarkedBetsWindow(); });
     createGuarded([] { TTraducao::ReplaceDialogTexts(); });
     Db::endStartupReport();
+    m_main->started();
     return true;
 }
 

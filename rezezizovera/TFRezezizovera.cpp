@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 TFRezezizovera *FRezezizovera = nullptr;
 
@@ -138,8 +139,30 @@ quint32 TFRezezizovera::ReceiveBetLines(quint32 gameCode, QByteArrayView data)
     return ReceiveBetText(gameCode, data.toByteArray());
 }
 
+void TFRezezizovera::starting()
+{
+    m_starting = true;
+}
+
+void TFRezezizovera::started()
+{
+    m_starting = false;
+    if (m_beforeStart.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        const QList<QPair<quint32, QByteArray>> waiting = std::exchange(m_beforeStart, {});
+        for (const auto &bets : waiting)
+            ReceiveBetText(bets.first, bets.second);
+    });
+}
+
 quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
 {
+    if (m_starting) {
+        // A workbench opened before its engine exists would have no contests and no tables.
+        m_beforeStart.append({gameCode, std::move(data)});
+        return BetLinesAck;
+    }
     const qsizetype nul = data.indexOf('\0');
     if (nul >= 0)
         data.truncate(nul);

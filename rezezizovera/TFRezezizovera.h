@@ -41,6 +41,11 @@ public:
     quint32 ReceiveBetText(quint32 gameCode, QByteArray data);
     // Shows the boxes kept back while bets were received, one at a time.
     void showHeldDialogs();
+    // While the program starts, bets that come (a box shown at start-up handles events)
+    // are answered and wait until every module exists; started() hands them on, in
+    // the order they came, from the message loop.
+    void starting();
+    void started();
     // The sender asks for the window: shown again as it was left when hidden or
     // minimised (maximised, as it opens), on the screen, then raised.
     void restoreAndRaise();
@@ -76,6 +81,8 @@ private:
     QList<DialogHold::Held> m_held;
     bool m_showingHeld = false;
     quint64 m_receptions = 0;   // lists received so far: a list checked after a newer one came is dropped
+    bool m_starting = false;
+    QList<QPair<quint32, QByteArray>> m_beforeStart;   // bets that came while the program started
 };
 
 extern TFRezezizovera *FRezezizovera;
