@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -124,41 +125,50 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
-    // A box that shows an English caption or button is named; its Portuguese twin passes.
+    // A box that shows an English caption, button or button tip is named, on screen and
+    // as the dialog service records it (captions and buttons only); its Portuguese twin
+    // passes.
     void englishDialog_data()
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("buttons");
-        QTest::addColumn<QString>("fault");
-        QTest::newRow("caption") << "Confirm" << QStringList{"&Sim", "&Não"} << "caption 'Confirm': English";
-        QTest::newRow("button") << "Confirme" << QStringList{"&Sim", "&Cancel"} << "'&Cancel': English \"Cancel\"";
-        QTest::newRow("Portuguese") << "Confirme" << QStringList{"&Sim", "&Não", "Cancelar", "OK"} << QString();
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("shownFault");
+        QTest::addColumn<QString>("recordedFault");
+        const QString caption = QStringLiteral("caption 'Confirm': English");
+        const QString button = QStringLiteral("'&Cancel': English \"Cancel\"");
+        QTest::newRow("caption") << "Confirm" << QStringList{"&Sim", "&Não"} << QString() << caption << caption;
+        QTest::newRow("button") << "Confirme" << QStringList{"&Sim", "&Cancel"} << QString() << button << button;
+        QTest::newRow("button tip") << "Confirme" << QStringList{"&Sim"} << "Back"
+                                    << "tip 'Back': English \"Back\"" << QString();
+        QTest::newRow("Portuguese") << "Confirme" << QStringList{"&Sim", "&Não", "Cancelar", "OK"} << "Voltar"
+                                    << QString() << QString();
     }
     void englishDialog()
     {
         QFETCH(QString, caption);
         QFETCH(QStringList, buttons);
-        QFETCH(QString, fault);
+        QFETCH(QString, tip);
+        QFETCH(QString, shownFault);
+        QFETCH(QString, recordedFault);
         QMessageBox box;
         box.setWindowTitle(caption);
         box.setText(QStringLiteral("Deseja Cancelar ?"));
         for (const QString &b : buttons)
-            box.addButton(b, QMessageBox::AcceptRole);
+            box.addButton(b, QMessageBox::AcceptRole)->setToolTip(tip);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         const QStringList shown = LookCheck::englishFaults(&box, QStringLiteral("Planted"));
-        // The same texts as the dialog service records them.
         auto &recorded = ScriptedDialogs::installNew();
         recorded.answer(Dialogs::Yes);
         Dialogs::service().show({Dialogs::Kind::MessageDlg, caption, box.text(), buttons}, Dialogs::Icon::None, {});
         const QStringList script = LookCheck::englishFaults(recorded, QStringLiteral("Planted"));
         Dialogs::install(nullptr);
-        if (fault.isEmpty()) {
-            QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QLatin1Char('\n'))));
-            QVERIFY2(script.isEmpty(), qPrintable(script.join(QLatin1Char('\n'))));
-        } else {
-            QVERIFY2(anyContains(shown, fault), qPrintable(shown.join(QLatin1Char('\n'))));
-            QVERIFY2(anyContains(script, fault), qPrintable(script.join(QLatin1Char('\n'))));
+        for (const auto &[faults, fault] : {std::pair{shown, shownFault}, std::pair{script, recordedFault}}) {
+            if (fault.isEmpty())
+                QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+            else
+                QVERIFY2(anyContains(faults, fault), qPrintable(faults.join(QLatin1Char('\n'))));
         }
     }
 
