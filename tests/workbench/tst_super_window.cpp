@@ -9,6 +9,7 @@
 #include "WorkbenchFixture.h"
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QAbstractItemView>
 #include <QRadioButton>
 #include <numeric>
@@ -354,6 +355,16 @@ private slots:
                 return -1;
             hits += grey;
         }
+        // The TOTAL row's column counts, where written, are the grey cells of the column.
+        const int total = m->rowCount() - 1;
+        for (int c = 2; total >= 0 && c < m->columnCount(); ++c) {
+            const QString written = m->index(total, c).data().toString();
+            int grey = 0;
+            for (int r = 0; r < total; ++r)
+                grey += m->index(r, c).data(Qt::BackgroundRole).value<QColor>() == QColor(Qt::gray);
+            if (!written.isEmpty() && written.toInt() != grey)
+                return -1;
+        }
         return hits;
     }
 
@@ -365,9 +376,22 @@ private slots:
         wb->cboxConcursosChange();
         QVERIFY(hitsMatchPoints(wb) > 0);
 
-        // The drawn list emptied: the grid still shows the check its points came from.
+        // The drawn list emptied: the grid and its column counts still show the check
+        // the points came from.
         press(wb, "btnLimparResultado");
         QVERIFY(hitsMatchPoints(wb) > 0);
+        press(wb, "btnOrdenarDezenas");
+        QVERIFY(hitsMatchPoints(wb) > 0);
+        QAbstractItemModel *m = control<QAbstractItemView>(wb, "dbgApostas")->model();
+        QVERIFY(!m->index(m->rowCount() - 1, 2).data().toString().isEmpty());
+
+        // A typed draw: its hits show with its points once "Conferir" checks it.
+        auto *available = control<QListWidget>(wb, "lboxDisponiveis");
+        for (const char *n : {"01", "02", "03", "04", "05", "06"})
+            available->findItems(QLatin1String(n), Qt::MatchExactly).value(0)->setSelected(true);
+        press(wb, "btnDisponiveis2Sorteados");
+        press(wb, "btnConferirMeuResultado");
+        QCOMPARE(hitsMatchPoints(wb), 5 + 0 + 1 + 6 + 0);
 
         // Handed back after a check: a new table, no check yet, no hits; the next check
         // shows both.
