@@ -110,31 +110,13 @@ private Q_SLOTS:
         QCOMPARE(d.shown()[0].caption, QStringLiteral("Confirme"));
         QCOMPARE(d.shown()[0].buttons, (QStringList{"&Sim", "&Não"}));
 
-        // "SAIR" asks the same; only "&Sim" closes.
+        // "SAIR" asks the same; only "&Sim" closes, and it ends the program whatever
+        // floating window is up (the marked bets).
         d.answer(Dialogs::No);
         w->findChild<QPushButton *>(QStringLiteral("btnSair"))->click();
         QVERIFY(w->isVisible());
-        d.answer(Dialogs::Yes);
-        w->findChild<QPushButton *>(QStringLiteral("btnSair"))->click();
-        QVERIFY(!w->isVisible());
-        QCOMPARE(d.shown().size(), 3);
-        QCOMPARE(d.pendingAnswers(), 0);
-    }
-
-    // Leaving ends the program whatever floating window is up (the marked bets); without
-    // the question's "&Sim" it goes on.
-    void leavingEndsTheProgram()
-    {
-        auto &d = ScriptedDialogs::installNew();
-        TestProgramFolder f;
-        RezezizoveraProgram p;
-        p.start();
-        TFRezezizovera *w = p.mainWindow();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         QVERIFY(FMostrarMarcadas);
         FMostrarMarcadas->show();
-        d.clear();
         // As the program runs: the last window closed would end it too.
         QGuiApplication::setQuitOnLastWindowClosed(true);
         QTimer giveUp;
@@ -147,9 +129,10 @@ private Q_SLOTS:
         giveUp.stop();
         QGuiApplication::setQuitOnLastWindowClosed(false);
         QCOMPARE(code, 0);
-        QCOMPARE(d.shown().size(), 1);
         QVERIFY(!w->isVisible());
         QVERIFY(!FMostrarMarcadas->isVisible());
+        QCOMPARE(d.shown().size(), 3);
+        QCOMPARE(d.pendingAnswers(), 0);
     }
 
     // Asked for again by the main program, a hidden or minimised window comes back as it
