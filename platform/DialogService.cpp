@@ -7,8 +7,10 @@
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTranslator>
 
 namespace Dialogs {
 
@@ -184,28 +186,69 @@ StandardTexts &texts()
 
 const StandardTexts &systemBoxTexts()
 {
-    static const StandardTexts t = [] {
-        StandardTexts p;
-        p.warning = QStringLiteral("Atenção");
-        p.error = QStringLiteral("Erro");
-        p.information = QStringLiteral("Informação");
-        p.confirm = QStringLiteral("Confirme");
-        p.yes = QStringLiteral("&Sim");
-        p.no = QStringLiteral("&Não");
-        p.ok = QStringLiteral("OK");
-        p.cancel = QStringLiteral("Cancelar");
-        p.abort = QStringLiteral("&Abortar");
-        p.retry = QStringLiteral("&Repetir");
-        p.ignore = QStringLiteral("&Ignorar");
-        p.all = QStringLiteral("&Tudo");
-        p.noToAll = QStringLiteral("Não para Tudo");
-        p.yesToAll = QStringLiteral("Sim para &Tudo");
-        p.help = QStringLiteral("&Ajuda");
-        p.helpCaption = QStringLiteral("Ajuda");
-        p.close = QStringLiteral("&Fechar");
-        return p;
-    }();
+    static const StandardTexts t;
     return t;
+}
+
+namespace {
+
+using Text = QString StandardTexts::*;
+
+// Qt's standard buttons take their texts from the platform theme; the generic theme and
+// the GNOME one spell them differently.
+struct QtButtonText {
+    const char *source;
+    Text field;
+};
+
+const QtButtonText kQtButtons[] = {
+    {"OK", &StandardTexts::ok},
+    {"&OK", &StandardTexts::ok},
+    {"Cancel", &StandardTexts::cancel},
+    {"&Cancel", &StandardTexts::cancel},
+    {"&Yes", &StandardTexts::yes},
+    {"&No", &StandardTexts::no},
+    {"Yes to &All", &StandardTexts::yesToAll},
+    {"N&o to All", &StandardTexts::noToAll},
+    {"Abort", &StandardTexts::abort},
+    {"&Abort", &StandardTexts::abort},
+    {"Retry", &StandardTexts::retry},
+    {"&Retry", &StandardTexts::retry},
+    {"Ignore", &StandardTexts::ignore},
+    {"&Ignore", &StandardTexts::ignore},
+    {"Close", &StandardTexts::close},
+    {"&Close", &StandardTexts::close},
+    {"Help", &StandardTexts::help},
+    {"&Help", &StandardTexts::help},
+};
+
+class StandardButtonTranslator : public QTranslator {
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (!context || !sourceText)
+            return {};
+        if (qstrcmp(context, "QPlatformTheme") != 0 && qstrcmp(context, "QGnomeTheme") != 0)
+            return {};
+        for (const QtButtonText &b : kQtButtons)
+            if (qstrcmp(sourceText, b.source) == 0)
+                return texts().*b.field;
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+void useStandardTexts()
+{
+    texts() = StandardTexts();
+    static QPointer<StandardButtonTranslator> translator;
+    if (!translator && QCoreApplication::instance()) {
+        translator = new StandardButtonTranslator;
+        translator->setParent(QCoreApplication::instance());
+        QCoreApplication::installTranslator(translator);
+    }
 }
 
 QString filterSuffix(const QString &filter)

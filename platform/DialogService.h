@@ -16,33 +16,39 @@ enum Button { NoButton = 0, Ok = 1, Cancel = 2, Yes = 4, No = 8, Abort = 16, Ret
 using Buttons = int;
 enum class DlgType { Warning, Error, Information, Confirmation, Custom };
 
-// The standard captions and button texts. Palvexo keeps the class-library defaults;
-// Rezezizovera replaces some with Portuguese ones at start-up.
+// The standard captions and button texts of the message dialogs of both programs, in
+// the player's language. Rezezizovera has always set these at start-up; Palvexo shows
+// the same ones.
 struct StandardTexts {
-    QString warning = QStringLiteral("Warning");
-    QString error = QStringLiteral("Error");
-    QString information = QStringLiteral("Information");
-    QString confirm = QStringLiteral("Confirm");
-    QString yes = QStringLiteral("&Yes");
-    QString no = QStringLiteral("&No");
+    QString warning = QStringLiteral("Atenção");
+    QString error = QStringLiteral("Erro");
+    QString information = QStringLiteral("Informação");
+    QString confirm = QStringLiteral("Confirme");
+    QString yes = QStringLiteral("&Sim");
+    QString no = QStringLiteral("&Não");
     QString ok = QStringLiteral("OK");
-    QString cancel = QStringLiteral("Cancel");
-    QString abort = QStringLiteral("&Abort");
-    QString retry = QStringLiteral("&Retry");
-    QString ignore = QStringLiteral("&Ignore");
-    QString all = QStringLiteral("&All");
-    QString noToAll = QStringLiteral("N&o to All");
-    QString yesToAll = QStringLiteral("Yes to &All");
-    QString help = QStringLiteral("&Help");
-    QString helpCaption = QStringLiteral("Help");   // the help window's caption
-    QString close = QStringLiteral("&Close");
+    QString cancel = QStringLiteral("Cancelar");
+    QString abort = QStringLiteral("&Abortar");
+    QString retry = QStringLiteral("&Repetir");
+    QString ignore = QStringLiteral("&Ignorar");
+    QString all = QStringLiteral("&Tudo");
+    QString noToAll = QStringLiteral("Não para Tudo");
+    QString yesToAll = QStringLiteral("Sim para &Tudo");
+    QString help = QStringLiteral("&Ajuda");
+    QString helpCaption = QStringLiteral("Ajuda");   // the help window's caption
+    QString close = QStringLiteral("&Fechar");
     QString buttonText(Button b) const;
     QString captionFor(DlgType t) const;
 };
 
 // The button texts of the system's own message box (messageBox, an explicit caption):
-// the player's language, Portuguese, whatever the class library's dialogs keep.
+// the standard ones above, whatever a test has put in texts().
 const StandardTexts &systemBoxTexts();
+
+// Puts the standard texts in place for the whole process and makes Qt's own standard
+// buttons (message boxes, button boxes, input boxes) show the same ones. Both programs
+// run it at start-up; safe to run again.
+void useStandardTexts();
 
 // What one dialog showed: kind, caption, text and the button texts in order.
 struct Shown {

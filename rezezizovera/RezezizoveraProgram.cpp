@@ -40,7 +40,9 @@ void RezezizoveraProgram::setListening(bool on, const QString &socketPath)
 bool RezezizoveraProgram::start()
 {
     m_main = std::make_unique<TFRezezizovera>();
-    // Bets that arrive now wait for the message loop, so the modules below exist first.
+    // Bets that arrive from now on wait until the modules below exist, even when a box
+    // shown meanwhile handles events.
+    m_main->starting();
     if (m_listen && m_main->listenForBets(m_socketPath) == TFRezezizovera::Listening::AnotherInstanceLive) {
         m_main.reset();
         return false;
@@ -57,6 +59,7 @@ bool RezezizoveraProgram::start()
     createGuarded([this] { createMarkedBetsWindow(); });
     createGuarded([] { TTraducao::ReplaceDialogTexts(); });
     Db::endStartupReport();
+    m_main->started();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QIdentityProxyModel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -113,6 +114,9 @@ TFMostrarMarcadas::TFMostrarMarcadas(QWidget *parent)
     pl->addWidget(fechar);
     layout->addWidget(panel);
     connect(fechar, &QPushButton::clicked, this, &TFMostrarMarcadas::btnFecharClick);
+    // Esc closes it as "Fechar" does.
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, &TFMostrarMarcadas::btnFecharClick);
     resize(640, 360);
     // Made ready while hidden (styles, layout, the platform window): its first showing,
     // right after a marking of many bets, only paints.
@@ -206,6 +210,9 @@ void TFMostrarMarcadas::ShowMarkedBets(const QString &drawText, MemoryTable &tab
         }
         table.first();
     }
+    // The grid on the first row, shown selected.
+    if (m_proxy->rowCount() > 0)
+        m_grid->selectRow(0);
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_grid->setColumnWidth(1, 40);
     for (int c = 2; c < m_model->columnCount(); ++c)

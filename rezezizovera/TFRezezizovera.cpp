@@ -9,9 +9,13 @@
 #include "HandoffServer.h"
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
 
 TFRezezizovera *FRezezizovera = nullptr;
 
@@ -99,10 +103,35 @@ TFRezezizovera::Listening TFRezezizovera::listenForBets(const QString &socketPat
 
 void TFRezezizovera::restoreAndRaise()
 {
-    if (isHidden() || isMinimized())
-        showNormal();
+    // Shown again as it was left (maximised, as it opens), not restored to a normal size.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (isHidden())
+        show();
+    keepOnScreen();
     raise();
     activateWindow();
+}
+
+void TFRezezizovera::keepOnScreen()
+{
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
+    QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect room = s->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QSize extra = frame.size() - size();
+    // No larger than the screen (never below the minimum size), then moved in whole.
+    const QSize fits = size().boundedTo(room.size() - extra).expandedTo(minimumSize());
+    if (fits != size())
+        resize(fits);
+    const QSize outer = fits + extra;
+    const int left = std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - outer.width()));
+    const int top = std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
+    if (QPoint(left, top) != frame.topLeft())
+        move(left, top);
 }
 
 quint32 TFRezezizovera::ReceiveBetLines(quint32 gameCode, QByteArrayView data)
@@ -110,8 +139,30 @@ quint32 TFRezezizovera::ReceiveBetLines(quint32 gameCode, QByteArrayView data)
     return ReceiveBetText(gameCode, data.toByteArray());
 }
 
+void TFRezezizovera::starting()
+{
+    m_starting = true;
+}
+
+void TFRezezizovera::started()
+{
+    m_starting = false;
+    if (m_beforeStart.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        const QList<QPair<quint32, QByteArray>> waiting = std::exchange(m_beforeStart, {});
+        for (const auto &bets : waiting)
+            ReceiveBetText(bets.first, bets.second);
+    });
+}
+
 quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
 {
+    if (m_starting) {
+        // A workbench opened before its engine exists would have no contests and no tables.
+        m_beforeStart.append({gameCode, std::move(data)});
+        return BetLinesAck;
+    }
     const qsizetype nul = data.indexOf('\0');
     if (nul >= 0)
         data.truncate(nul);
@@ -229,9 +280,12 @@ void TFRezezizovera::ShowMenuPanel(QObject *)
 
 void TFRezezizovera::FormShow()
 {
-    // The program's own place, for a frame the player has restored from maximised.
-    if (!(windowState() & Qt::WindowMaximized))
+    // The program's own place, for a frame the player has restored from maximised; a
+    // frame too large to stand there whole is kept on the screen.
+    if (!(windowState() & Qt::WindowMaximized)) {
         move(140, 87);
+        keepOnScreen();
+    }
 }
 
 void TFRezezizovera::FormResize()
@@ -271,8 +325,12 @@ void TFRezezizovera::resizeEvent(QResizeEvent *event)
 
 void TFRezezizovera::closeEvent(QCloseEvent *event)
 {
-    if (FormCloseQuery())
-        event->accept();
-    else
+    if (!FormCloseQuery()) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    // Leaving ends the program, whatever floating window ("Apostas Marcadas") is still
+    // shown: the program is never left running without its main window.
+    QCoreApplication::quit();
 }

@@ -41,7 +41,13 @@ public:
     quint32 ReceiveBetText(quint32 gameCode, QByteArray data);
     // Shows the boxes kept back while bets were received, one at a time.
     void showHeldDialogs();
-    // The sender asks for the window: restored when hidden or minimised, then raised.
+    // While the program starts, bets that come (a box shown at start-up handles events)
+    // are answered and wait until every module exists; started() hands them on, in
+    // the order they came, from the message loop.
+    void starting();
+    void started();
+    // The sender asks for the window: shown again as it was left when hidden or
+    // minimised (maximised, as it opens), on the screen, then raised.
     void restoreAndRaise();
 
     // Game openers: open the game's workbench, or bring it forward.
@@ -65,6 +71,8 @@ protected:
 
 private:
     CheckWorkbench *openGame(int gameCode);
+    // A frame that is not maximised stands whole on its screen.
+    void keepOnScreen();
     void closeAllChildren();
 
     QMdiArea *m_area;
@@ -73,6 +81,8 @@ private:
     QList<DialogHold::Held> m_held;
     bool m_showingHeld = false;
     quint64 m_receptions = 0;   // lists received so far: a list checked after a newer one came is dropped
+    bool m_starting = false;
+    QList<QPair<quint32, QByteArray>> m_beforeStart;   // bets that came while the program started
 };
 
 extern TFRezezizovera *FRezezizovera;

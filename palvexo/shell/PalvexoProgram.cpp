@@ -1,4 +1,5 @@
 #include "PalvexoProgram.h"
+#include "DialogService.h"
 #include "StartupRegistry.h"
 #include "TDM.h"
 #include "TFrm_texto.h"
@@ -15,6 +16,9 @@ PalvexoProgram::~PalvexoProgram()
 bool PalvexoProgram::start()
 {
     Startup::resetEndRequest();
+    // The standard dialog texts in Portuguese, as the checking program shows them, from
+    // the first box of the start-up on.
+    Dialogs::useStandardTexts();
     Startup::createAll([this](const QString &, QObject *o) { m_objects << o; });
     return !Startup::endRequested();
 }

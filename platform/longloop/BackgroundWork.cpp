@@ -16,8 +16,9 @@ int g_boxDelayMs = 400;
 std::function<void(BackgroundWork::Control &)> g_prelude;
 
 // While the work runs, the window's own controls take no clicks, keys or shortcuts
-// (they would act on the list the work is about to replace); Esc asks the work to stop
-// instead of pressing the window's Esc button.
+// (they would act on the list the work is about to replace). Esc, wherever it is
+// pressed (the window, the box, another window of the program), asks the work to stop
+// and presses no window's Esc button.
 class InputHold : public QObject {
 public:
     explicit InputHold(QWidget *window) : m_window(window)
@@ -42,14 +43,19 @@ protected:
             return false;
         }
         auto *w = qobject_cast<QWidget *>(obj);
+        if (w && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)
+            && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) {
+            if (e->type() == QEvent::KeyPress)
+                stopAsked = true;
+            e->accept();   // a ShortcutOverride taken: no Esc shortcut of any window runs
+            return true;
+        }
         if (!w || !m_window || (w != m_window && !m_window->isAncestorOf(w)))
             return false;
         if (e->type() == QEvent::ShortcutOverride) {
             e->accept();   // taken as the widget's own key, so no shortcut of the window runs
             return true;
         }
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape)
-            stopAsked = true;
         return true;
     }
 

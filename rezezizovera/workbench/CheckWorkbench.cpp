@@ -214,16 +214,6 @@ void CheckWorkbench::firstShow()
                                   {QStringLiteral("acumul"), QStringLiteral("Acumulado"), {}}});
         setupPointsGrid();
 
-        // The grid asks for every cell it paints whether its number is drawn: the drawn
-        // list is read once after each change, not searched per cell.
-        QAbstractItemModel *drawnList = lboxSorteados->model();
-        const auto drawnChanged = [this] { m_drawnDirty = true; };
-        connect(drawnList, &QAbstractItemModel::rowsInserted, this, drawnChanged);
-        connect(drawnList, &QAbstractItemModel::rowsRemoved, this, drawnChanged);
-        connect(drawnList, &QAbstractItemModel::rowsMoved, this, drawnChanged);
-        connect(drawnList, &QAbstractItemModel::modelReset, this, drawnChanged);
-        connect(drawnList, &QAbstractItemModel::layoutChanged, this, drawnChanged);
-        connect(drawnList, &QAbstractItemModel::dataChanged, this, drawnChanged);
         m_betProxy = new StyledProxy(
             [this](const QModelIndex &i, int role, bool &handled) -> QVariant {
                 const GameCheckEngine *eng = engine();
@@ -232,8 +222,9 @@ void CheckWorkbench::firstShow()
                 if (role != Qt::BackgroundRole && role != Qt::ForegroundRole && role != Qt::FontRole)
                     return {};
                 const QString text = i.data(Qt::DisplayRole).toString();
-                // This window's own drawn list: the engine's outlives the window and its contest.
-                const bool drawn = !text.isEmpty() && drawnShown().contains(text);
+                // A hit of the check that gave the points (this window's own: the engine's
+                // drawn numbers outlive the window and move with the ranking window's checks).
+                const bool drawn = !text.isEmpty() && m_checkedSet.contains(text);
                 const int line = lineOfRow(i.siblingAtColumn(0).data().toInt());
                 const bool marked = line >= 0 && line < m_bets->count() && m_bets->isSelected(line);
                 handled = true;
@@ -344,15 +335,11 @@ void CheckWorkbench::fillContestLists()
     cbxConcursoManualAV->setCurrentIndex(cbxConcursoManualAV->findText(manual));
 }
 
-const QSet<QString> &CheckWorkbench::drawnShown() const
+void CheckWorkbench::setChecked(const QStringList &numbers)
 {
-    if (m_drawnDirty) {
-        m_drawnSet.clear();
-        for (int i = 0; i < lboxSorteados->count(); ++i)
-            m_drawnSet.insert(lboxSorteados->item(i)->text());
-        m_drawnDirty = false;
-    }
-    return m_drawnSet;
+    m_checked = numbers;
+    m_checked.removeAll(QString());
+    m_checkedSet = QSet<QString>(m_checked.cbegin(), m_checked.cend());
 }
 
 void CheckWorkbench::clearReference()

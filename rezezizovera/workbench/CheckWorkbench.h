@@ -300,10 +300,12 @@ private:
     QString m_filterText;
     std::vector<int> m_rowLines;   // a fixed subset: the list line of each table row
     quint64 m_rebuilds = 0;
-    // The drawn list's texts, read again after it changes.
-    const QSet<QString> &drawnShown() const;
-    mutable QSet<QString> m_drawnSet;
-    mutable bool m_drawnDirty = true;
+    // The numbers of the check that gave the bets their points (empty while the table
+    // holds no check): the hits the grids show come from it, never from a drawn list
+    // changed since.
+    void setChecked(const QStringList &numbers);
+    QStringList m_checked;
+    QSet<QString> m_checkedSet;   // m_checked, for the grid's look-up per cell
     std::shared_future<void> m_listRead;   // valid while a rebuild reads the list
     bool m_marksRepaintedByRow = false;    // a marking repaints the bet grid's changed rows itself
 };

@@ -262,7 +262,7 @@ void CheckWorkbench::btnMarcarLinhasClick()
         }
     }
     if (FMostrarMarcadas)
-        FMostrarMarcadas->ShowMarkedBets(drawnNumbers().join(QLatin1Char(' ')), e->cdsMarcadas,
+        FMostrarMarcadas->ShowMarkedBets(m_checked.join(QLatin1Char(' ')), e->cdsMarcadas,
                                          [e](const QSet<QString> &drawn) { return e->WriteMarkedTotals(drawn); });
     repaintChangedMarks(firstShown, shownBefore);
 }

@@ -156,6 +156,8 @@ void CheckWorkbench::settleRebuild()
 
 void CheckWorkbench::afterTableLoaded(const QString &pool)
 {
+    // A table built afresh holds no check yet: no points, so no hits either.
+    setChecked({});
     const int bets = m_bets->count();
     spinMarcarLinhas->setRange(bets > 0 ? 1 : 0, bets);
     spinMarcarLinhas->setValue(bets > 0 ? 1 : 0);
@@ -257,6 +259,7 @@ void CheckWorkbench::ResetWorkbench()
     }
     dbgApostas->horizontalHeader()->setVisible(false);
     lboxSorteados->clear();
+    setChecked({});
     m_bets->clear();
     for (int i = 0; i < lvwDistrPedras->topLevelItemCount(); ++i)
         lvwDistrPedras->topLevelItem(i)->setText(1, QString());
@@ -427,6 +430,7 @@ void CheckWorkbench::checkText(const QString &draw)
     if (!e)
         return;
     e->CheckWithText(draw, chkAcumular->isChecked());
+    setChecked(e->DrawnNumbers());
     RefreshMarkedPoints();
     updateFilterButtons();
     dbgApostas->viewport()->update();
@@ -458,7 +462,10 @@ void CheckWorkbench::CountColumnHits()
     GameCheckEngine *e = engine();
     if (!e || !e->cdsAposta.isOpen() || e->cdsAposta.recordCount() == 0)
         return;
-    e->WriteColumnTotals(e->ColumnHits(drawnNumbers()));
+    // The hits of the check that gave the points; a table not checked yet has none.
+    if (m_checked.isEmpty())
+        return;
+    e->WriteColumnTotals(e->ColumnHits(m_checked));
 }
 
 void CheckWorkbench::RefreshMarkedPoints()

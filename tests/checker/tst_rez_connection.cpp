@@ -10,7 +10,9 @@
 #include "RezezizoveraProgram.h"
 #include "ScriptedDialogs.h"
 #include "TFRezezizovera.h"
+#include "workbench/CheckWorkbench.h"
 #include "TestProgramFolder.h"
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
@@ -105,6 +107,43 @@ private Q_SLOTS:
             QCOMPARE(s.kind, Dialogs::Kind::Error);
         QVERIFY(!p.connection()->connected());
         verifyMenuWithOnlySair(p.mainWindow());
+    }
+
+    // Bets that come while the program starts (a box shown at start-up lets them in)
+    // wait until every engine exists: the Lotomania workbench they open lists its contests.
+    void betsDuringStartupWaitForTheEngines()
+    {
+        auto &d = ScriptedDialogs::installNew();
+        TestProgramFolder f;
+        QList<QVariantMap> contests;
+        for (int c = 1; c <= 12; ++c)
+            contests << QVariantMap{{QStringLiteral("CONCURSO"), c}};
+        f.insertRows(QStringLiteral("LOTOMANIA"), contests);
+        {
+            // The engine created before Lotomania's fails and shows its box.
+            QSqlDatabase db = f.connect(QStringLiteral("drop"));
+            Db::exec(db, QStringLiteral("DROP TABLE DUPLASENA"));
+        }
+        Db::disconnect(QStringLiteral("drop"));
+        RezezizoveraProgram p;
+        bool sent = false;
+        d.whileShown = [&](const Dialogs::Shown &) {
+            if (!sent && p.mainWindow()) {
+                sent = true;
+                QCOMPARE(p.mainWindow()->ReceiveBetLines(3, {}), TFRezezizovera::BetLinesAck);
+            }
+        };
+        p.start();
+        d.whileShown = nullptr;
+        QVERIFY(sent);
+        QVERIFY(!p.engine(1)->created());
+        QVERIFY(p.engine(3)->created());
+        QTRY_VERIFY(FConfereLM);
+        auto *contestList = FConfereLM->findChild<QComboBox *>(QStringLiteral("cboxConcursos"));
+        QVERIFY(contestList);
+        QCOMPARE(contestList->count(), 12);
+        QCOMPARE(contestList->itemText(0), QStringLiteral("12"));
+        FConfereLM->close();
     }
 
     void readsSeeContestsCommittedMeanwhile()

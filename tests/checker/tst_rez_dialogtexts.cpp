@@ -3,6 +3,7 @@
 #include "GuardedApplication.h"
 #include "RezezizoveraProgram.h"
 #include "ScriptedDialogs.h"
+#include "TFMostrarMarcadas.h"
 #include "TFRezezizovera.h"
 #include "TTraducao.h"
 #include "TestProgramFolder.h"
@@ -11,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QTest>
 
 class RezDialogTextsTest : public QObject {
@@ -20,7 +23,8 @@ private Q_SLOTS:
 
     void theSeventeenTexts()
     {
-        // Each standard text, as the English default and as shown after the replacement.
+        // Each standard text as the class library spells it and as both programs show it:
+        // the replacement puts the Portuguese ones back whatever stood there.
         using T = Dialogs::StandardTexts;
         const struct {
             QString T::*field;
@@ -36,9 +40,11 @@ private Q_SLOTS:
             {&T::yesToAll, "Yes to &All", "Sim para &Tudo"}, {&T::close, "&Close", "&Fechar"},
         };
         QCOMPARE(std::size(table), size_t(17));
-        const T english;
-        for (const auto &row : table)
-            QCOMPARE(english.*row.field, QString::fromUtf8(row.english));
+        const T standard;
+        for (const auto &row : table) {
+            QCOMPARE(standard.*row.field, QString::fromUtf8(row.portuguese));
+            Dialogs::texts().*row.field = QString::fromUtf8(row.english);
+        }
         TTraducao::ReplaceDialogTexts();
         for (const auto &row : table)
             QCOMPARE(Dialogs::texts().*row.field, QString::fromUtf8(row.portuguese));
@@ -79,8 +85,8 @@ private Q_SLOTS:
         QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
 
-        // Back to the defaults (as in Palvexo), Qt's buttons read English again.
-        Dialogs::texts() = Dialogs::StandardTexts();
+        // Qt's buttons follow the standard texts.
+        Dialogs::texts().yes = QStringLiteral("&Yes");
         QDialogButtonBox english(QDialogButtonBox::Yes | QDialogButtonBox::No);
         QCOMPARE(english.button(QDialogButtonBox::Yes)->text(), QStringLiteral("&Yes"));
     }
@@ -104,15 +110,62 @@ private Q_SLOTS:
         QCOMPARE(d.shown()[0].caption, QStringLiteral("Confirme"));
         QCOMPARE(d.shown()[0].buttons, (QStringList{"&Sim", "&Não"}));
 
-        // "SAIR" asks the same; only "&Sim" closes.
+        // "SAIR" asks the same; only "&Sim" closes, and it ends the program whatever
+        // floating window is up (the marked bets).
         d.answer(Dialogs::No);
         w->findChild<QPushButton *>(QStringLiteral("btnSair"))->click();
         QVERIFY(w->isVisible());
+        QVERIFY(FMostrarMarcadas);
+        FMostrarMarcadas->show();
+        // As the program runs: the last window closed would end it too.
+        QGuiApplication::setQuitOnLastWindowClosed(true);
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        giveUp.start(5000);
         d.answer(Dialogs::Yes);
-        w->findChild<QPushButton *>(QStringLiteral("btnSair"))->click();
+        QTimer::singleShot(0, w, [w] { w->findChild<QPushButton *>(QStringLiteral("btnSair"))->click(); });
+        const int code = QCoreApplication::exec();
+        giveUp.stop();
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        QCOMPARE(code, 0);
         QVERIFY(!w->isVisible());
+        QVERIFY(!FMostrarMarcadas->isVisible());
         QCOMPARE(d.shown().size(), 3);
         QCOMPARE(d.pendingAnswers(), 0);
+    }
+
+    // Asked for again by the main program, a hidden or minimised window comes back as it
+    // was left, maximised; one the player had restored stands whole on the screen.
+    void shownAgainMaximisedOnTheScreen()
+    {
+        auto &d = ScriptedDialogs::installNew();
+        TFRezezizovera w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.isMaximized());
+        w.hide();
+        w.restoreAndRaise();
+        QVERIFY(w.isVisible());
+        QVERIFY(w.isMaximized());
+        w.showMinimized();
+        w.restoreAndRaise();
+        QVERIFY(!w.isMinimized());
+        QVERIFY(w.isMaximized());
+
+        const QRect room = w.screen()->availableGeometry();
+        w.showNormal();
+        w.setGeometry(room);
+        w.hide();
+        w.restoreAndRaise();
+        QVERIFY(w.isVisible());
+        const QRect frame = w.frameGeometry();
+        QVERIFY2(room.contains(frame.topLeft()) && frame.right() <= room.right(),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 on a screen of %5x%6")
+                                .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                                .arg(room.width()).arg(room.height())));
+        d.answer(Dialogs::Yes);
+        w.close();
     }
 
     void mainWindowLayout()

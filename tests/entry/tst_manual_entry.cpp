@@ -335,6 +335,38 @@ private slots:
         QCOMPARE(open(game), w);
     }
 
+    // The viewing page only shows: no field of it takes a typed key, and typing there
+    // changes nothing of the entry (Dupla Sena's contest key starts a record, tested below).
+    void viewingPageTakesNoTyping_data()
+    {
+        QTest::addColumn<GameCode>("game");
+        QTest::newRow("LF") << GameCode::Lotofacil;
+        QTest::newRow("QN") << GameCode::Quina;
+        QTest::newRow("MS") << GameCode::MegaSena;
+        QTest::newRow("DS") << GameCode::DuplaSena;
+        QTest::newRow("LM") << GameCode::Lotomania;
+    }
+    void viewingPageTakesNoTyping()
+    {
+        QFETCH(GameCode, game);
+        seed(game, {5, 3, 9});
+        ManualEntryWindow *w = open(game);
+        QVERIFY(w);
+        const State before = w->entrySet()->state();
+        const QList<QLineEdit *> edits = w->viewPage->findChildren<QLineEdit *>();
+        QVERIFY(edits.size() >= 2 + gameInfo(game).drawnPerContest);
+        for (QLineEdit *e : edits) {
+            if (e == w->viewContestEdit && game == GameCode::DuplaSena)
+                continue;
+            const QString shown = e->text();
+            QVERIFY2(e->isReadOnly(), qPrintable(e->objectName()));
+            QTest::keyClicks(e, QStringLiteral("12"));
+            QTest::keyClick(e, Qt::Key_Backspace);
+            QCOMPARE(e->text(), shown);
+        }
+        QCOMPARE(w->entrySet()->state(), before);
+    }
+
     void viewingPageNavigates()
     {
         seed(GameCode::Lotofacil, {1, 2, 3});

@@ -50,20 +50,21 @@ private Q_SLOTS:
         QCOMPARE(d.shown()[2].text, QStringLiteral("Digite um número de Concurso"));
     }
 
-    void standardCaptionsAreTheClassLibraryOnes()
+    // The standard captions and buttons speak Portuguese in both programs.
+    void standardCaptionsArePortuguese()
     {
         auto &d = ScriptedDialogs::installNew();
         d.answer(Dialogs::Yes);
         d.answer(Dialogs::Cancel);
         Dialogs::messageDlg(QStringLiteral("a"), Dialogs::DlgType::Confirmation, Dialogs::Yes | Dialogs::No);
         Dialogs::messageDlg(QStringLiteral("b"), Dialogs::DlgType::Warning, Dialogs::Yes | Dialogs::No | Dialogs::Cancel);
-        QCOMPARE(d.shown()[0].caption, QStringLiteral("Confirm"));
-        QCOMPARE(d.shown()[1].caption, QStringLiteral("Warning"));
-        QCOMPARE(d.shown()[1].buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel")}));
+        QCOMPARE(d.shown()[0].caption, QStringLiteral("Confirme"));
+        QCOMPARE(d.shown()[0].buttons, (QStringList{QStringLiteral("&Sim"), QStringLiteral("&Não")}));
+        QCOMPARE(d.shown()[1].caption, QStringLiteral("Atenção"));
+        QCOMPARE(d.shown()[1].buttons, (QStringList{QStringLiteral("&Sim"), QStringLiteral("&Não"), QStringLiteral("Cancelar")}));
     }
 
-    // A message box under a caption of our own is the system's box: its buttons speak
-    // the player's language; the class library's message dialogs keep their texts.
+    // A message box under a caption of our own: its buttons speak the player's language.
     void messageBoxButtonsArePortuguese_data()
     {
         QTest::addColumn<int>("buttons");

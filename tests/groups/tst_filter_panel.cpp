@@ -141,8 +141,8 @@ private slots:
         f->dialogs->answer(Dialogs::Yes);
         p->btnFiltrar2->Click();
         QCOMPARE(f->dialogs->shown().first().text, QStringLiteral("Deixar 1 jogos que  contenham 3 dezenas impares"));
-        QCOMPARE(f->dialogs->shown().first().caption, QStringLiteral("Confirm"));
-        QCOMPARE(f->dialogs->shown().first().buttons, (QStringList{"&Yes", "&No"}));
+        QCOMPARE(f->dialogs->shown().first().caption, QStringLiteral("Confirme"));
+        QCOMPARE(f->dialogs->shown().first().buttons, (QStringList{"&Sim", "&Não"}));
         QCOMPARE(lines(w->ListBoxJogos), QStringList{"01 02 03 04 05"});
         QCOMPARE(w->lbNumJogos->text(), QString::fromUtf8("Um jogo com 5 números."));
 

@@ -1,13 +1,18 @@
 // The look walk's own checks on small windows with one planted fault each: what the
 // program walks must fail the same way when it has the fault.
 #include "DeliveredLook.h"
+#include "DialogLanguage.h"
+#include "DialogService.h"
 #include "LookCheck.h"
+#include "ScriptedDialogs.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -200,6 +205,68 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         const QStringList faults = LookCheck::faults(w.get(), QStringLiteral("Planted"));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A box that shows an English caption, button or button tip is named, on screen and
+    // as the dialog service records it (captions and buttons only); its Portuguese twin
+    // passes.
+    void englishDialog_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("shownFault");
+        QTest::addColumn<QString>("recordedFault");
+        const QString caption = QStringLiteral("caption 'Confirm': English");
+        const QString button = QStringLiteral("'&Cancel': English \"Cancel\"");
+        QTest::newRow("caption") << "Confirm" << QStringList{"&Sim", "&Não"} << QString() << caption << caption;
+        QTest::newRow("button") << "Confirme" << QStringList{"&Sim", "&Cancel"} << QString() << button << button;
+        QTest::newRow("button tip") << "Confirme" << QStringList{"&Sim"} << "Back"
+                                    << "tip 'Back': English \"Back\"" << QString();
+        QTest::newRow("Portuguese") << "Confirme" << QStringList{"&Sim", "&Não", "Cancelar", "OK"} << "Voltar"
+                                    << QString() << QString();
+    }
+    void englishDialog()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, tip);
+        QFETCH(QString, shownFault);
+        QFETCH(QString, recordedFault);
+        QMessageBox box;
+        box.setWindowTitle(caption);
+        box.setText(QStringLiteral("Deseja Cancelar ?"));
+        for (const QString &b : buttons)
+            box.addButton(b, QMessageBox::AcceptRole)->setToolTip(tip);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QStringList shown = LookCheck::englishFaults(&box, QStringLiteral("Planted"));
+        auto &recorded = ScriptedDialogs::installNew();
+        recorded.answer(Dialogs::Yes);
+        Dialogs::service().show({Dialogs::Kind::MessageDlg, caption, box.text(), buttons}, Dialogs::Icon::None, {});
+        const QStringList script = LookCheck::englishFaults(recorded, QStringLiteral("Planted"));
+        Dialogs::install(nullptr);
+        for (const auto &[faults, fault] : {std::pair{shown, shownFault}, std::pair{script, recordedFault}}) {
+            if (fault.isEmpty())
+                QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+            else
+                QVERIFY2(anyContains(faults, fault), qPrintable(faults.join(QLatin1Char('\n'))));
+        }
+    }
+
+    // Every standard dialog opened through the service as the player sees it: one
+    // standard text left in English is found in the box that shows it.
+    void englishStandardText()
+    {
+        Dialogs::useStandardTexts();
+        QStringList faults = LookCheck::standardDialogFaults();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        Dialogs::texts().confirm = QStringLiteral("Confirm");
+        faults = LookCheck::standardDialogFaults();
+        Dialogs::useStandardTexts();
+        QVERIFY2(anyContains(faults, QStringLiteral("messageDlg confirmation: caption 'Confirm'")),
+                 qPrintable(faults.join(QLatin1Char('\n'))));
+        QCOMPARE(faults.size(), 1);
     }
 
     // Maximised in an MDI frame: a capped window, a window that scrolls but cannot be

@@ -3,6 +3,7 @@
 // start-up. Captions fit their controls and every enabled control can be reached.
 #include "BetCardGeneratorWindow.h"
 #include "DeliveredLook.h"
+#include "DialogLanguage.h"
 #include "DialogService.h"
 #include <QToolBar>
 #include "NumberCard.h"
@@ -159,7 +160,17 @@ private Q_SLOTS:
     void cleanup()
     {
         releaseEveryToolWindow();
+        const QStringList english = LookCheck::englishFaults(*m_dialogs, QString::fromLatin1(QTest::currentTestFunction()));
         m_dialogs->clear();
+        QVERIFY2(english.isEmpty(), qPrintable(report(english)));
+    }
+
+    // Every message box and standard dialog, opened through the dialog service as the
+    // player sees it, speaks Portuguese.
+    void standardDialogsSpeakPortuguese()
+    {
+        const QStringList faults = LookCheck::standardDialogFaults();
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
     }
 
     void deliveredLook()

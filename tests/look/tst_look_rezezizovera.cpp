@@ -5,6 +5,7 @@
 #include "CheckWindows.h"
 #include "workbench/CheckWorkbench.h"
 #include "DeliveredLook.h"
+#include "DialogLanguage.h"
 #include "GuardedApplication.h"
 #include "LookCheck.h"
 #include "LookFixture.h"
@@ -112,7 +113,17 @@ private Q_SLOTS:
     {
         main()->mdiArea()->closeAllSubWindows();
         settle();
+        const QStringList english = LookCheck::englishFaults(*m_dialogs, QString::fromLatin1(QTest::currentTestFunction()));
         m_dialogs->clear();
+        QVERIFY2(english.isEmpty(), qPrintable(report(english)));
+    }
+
+    // Every message box and standard dialog, opened through the dialog service as the
+    // player sees it, speaks Portuguese.
+    void standardDialogsSpeakPortuguese()
+    {
+        const QStringList faults = LookCheck::standardDialogFaults();
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
     }
 
     void frameOpensMaximised()

@@ -300,7 +300,7 @@ void DatabaseRefreshTest::replacesTheDatabaseAndEndsTheProgram()
                           Done + QStringLiteral("\r\n\r\nA base de dados anterior foi guardada em: ")
                               + QDir::toNativeSeparators(kept)}));
     QVERIFY(m_dialogs->texts().at(1).contains(QStringLiteral("tem 1 concurso gravado e será substituída")));
-    QCOMPARE(m_dialogs->shown().at(1).buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
+    QCOMPARE(m_dialogs->shown().at(1).buttons, (QStringList{QStringLiteral("&Sim"), QStringLiteral("&Não")}));
     QCOMPARE(m_server->requests(), QStringList{ZipPath});
     QVERIFY(newFileCheckedBeforeClosing);
     QVERIFY(!held.isOpen());

@@ -19,6 +19,7 @@ const QString Kept = QStringLiteral("31 32 33 34 35 36");
 const QByteArray Three = "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n13 14 15 16 17 18\r\n";
 
 enum Path { SimpleCheckOpen, BlocksOpen, RankingOpen };
+enum Stop { Parar, EscInWindow, EscOnBox };
 enum Fault { FailsAtOnce, FailsMidway, TooLarge };
 
 // A slow stick: a few bytes a call, and a pause before each.
@@ -197,18 +198,20 @@ private slots:
         QCOMPARE(w->betLines(), QStringList{Kept});
     }
 
-    // "Parar" on the reading box, or Esc in the window, while a file is read: the list
-    // stays as it was and nothing is told; the window painted meanwhile.
+    // "Parar" on the reading box, or Esc in the window or on the box, while a file is
+    // read: the list stays as it was and nothing is told; the window painted meanwhile.
     void stoppedOpenKeepsTheList_data()
     {
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("Parar") << false;
-        QTest::newRow("Esc") << true;
+        QTest::addColumn<int>("stop");
+        QTest::newRow("Parar") << int(Parar);
+        QTest::newRow("Esc") << int(EscInWindow);
+        QTest::newRow("Esc on the box") << int(EscOnBox);
     }
     void stoppedOpenKeepsTheList()
     {
-        QFETCH(bool, escape);
+        QFETCH(int, stop);
         CheckWorkbench *w = f->open(GameCode::MegaSena);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);   // the fixture frees it; a closing is seen, not freed
         w->show();
         w->LoadFromText(Kept);
         const QString file = f->file(QStringLiteral("jogos.txt"), Three);
@@ -216,8 +219,10 @@ private slots:
         bool boxShown = false;
         const bool loaded = loadWhileBoxShows(w, file, &slowRead, 10, [&](QProgressDialog *box) {
             boxShown = true;
-            if (escape)
+            if (stop == EscInWindow)
                 QTest::keyClick(control<QPushButton>(w, "btnAbrirArqJogos"), Qt::Key_Escape);
+            else if (stop == EscOnBox)
+                QTest::keyClick(box, Qt::Key_Escape);
             else
                 box->cancel();
             return true;

@@ -75,6 +75,29 @@ private slots:
         QCOMPARE(t.recNo(), 1);
     }
 
+    // The window shows on its first row, selected, at every request; Esc closes it as
+    // "Fechar" does.
+    void firstRowSelectedAndEscCloses()
+    {
+        TFMostrarMarcadas w;
+        MemoryTable t;
+        fill(t, 2, {{"01", "02"}, {"03", "04"}, {"05", "06"}});
+        w.ShowMarkedBets(QStringLiteral("01 04"), t);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(w.grid()->currentIndex().row(), 0);
+        QVERIFY(w.grid()->selectionModel()->isRowSelected(0, {}));
+        w.grid()->selectRow(2);
+        w.ShowMarkedBets(QStringLiteral("01 04"), t);
+        QCOMPARE(w.grid()->currentIndex().row(), 0);
+        QVERIFY(w.grid()->selectionModel()->isRowSelected(0, {}));
+        QVERIFY(!w.grid()->selectionModel()->isRowSelected(2, {}));
+
+        w.grid()->setFocus();
+        QTest::keyClick(w.grid(), Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
+        QVERIFY(!w.boundTable());
+    }
+
     void closeUnbindsAndTheNextRequestRebinds()
     {
         TFMostrarMarcadas w;

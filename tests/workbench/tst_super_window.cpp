@@ -9,6 +9,8 @@
 #include "WorkbenchFixture.h"
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QAbstractItemView>
 #include <QRadioButton>
 #include <numeric>
 
@@ -336,6 +338,72 @@ private slots:
         press(FSuperConfereMS, "btnExcluirMarcados");
         press(FSuperConfereMS, "btnConferencia");
         QCOMPARE(wb->betLines(), (QStringList{"01 02 03 04 05 06", "12 13 14 15 16 17", "12 13 14 15 16 17"}));
+    }
+
+    // Each bet's hits on the grid (grey cells) are its points, whatever happened since
+    // the check: a hand-back from the ranking window, the drawn list emptied. -1 when
+    // they differ on some row.
+    static int hitsMatchPoints(CheckWorkbench *w)
+    {
+        QAbstractItemModel *m = control<QAbstractItemView>(w, "dbgApostas")->model();
+        int hits = 0;
+        for (int r = 0; r + 1 < m->rowCount(); ++r) {
+            int grey = 0;
+            for (int c = 2; c < m->columnCount(); ++c)
+                grey += m->index(r, c).data(Qt::BackgroundRole).value<QColor>() == QColor(Qt::gray);
+            if (grey != m->index(r, 1).data().toInt())
+                return -1;
+            hits += grey;
+        }
+        // The TOTAL row's column counts, where written, are the grey cells of the column.
+        const int total = m->rowCount() - 1;
+        for (int c = 2; total >= 0 && c < m->columnCount(); ++c) {
+            const QString written = m->index(total, c).data().toString();
+            int grey = 0;
+            for (int r = 0; r < total; ++r)
+                grey += m->index(r, c).data(Qt::BackgroundRole).value<QColor>() == QColor(Qt::gray);
+            if (!written.isEmpty() && written.toInt() != grey)
+                return -1;
+        }
+        return hits;
+    }
+
+    void hitsAndPointsComeFromOneCheck()
+    {
+        openFive();
+        auto *contests = control<QComboBox>(wb, "cboxConcursos");
+        contests->setCurrentIndex(contests->findText(QStringLiteral("5")));
+        wb->cboxConcursosChange();
+        QVERIFY(hitsMatchPoints(wb) > 0);
+
+        // The drawn list emptied: the grid and its column counts still show the check
+        // the points came from.
+        press(wb, "btnLimparResultado");
+        QVERIFY(hitsMatchPoints(wb) > 0);
+        press(wb, "btnOrdenarDezenas");
+        QVERIFY(hitsMatchPoints(wb) > 0);
+        QAbstractItemModel *m = control<QAbstractItemView>(wb, "dbgApostas")->model();
+        QVERIFY(!m->index(m->rowCount() - 1, 2).data().toString().isEmpty());
+
+        // A typed draw: its hits show with its points once "Conferir" checks it.
+        auto *available = control<QListWidget>(wb, "lboxDisponiveis");
+        for (const char *n : {"01", "02", "03", "04", "05", "06"})
+            available->findItems(QLatin1String(n), Qt::MatchExactly).value(0)->setSelected(true);
+        press(wb, "btnDisponiveis2Sorteados");
+        press(wb, "btnConferirMeuResultado");
+        QCOMPARE(hitsMatchPoints(wb), 5 + 0 + 1 + 6 + 0);
+
+        // Handed back after a check: a new table, no check yet, no hits; the next check
+        // shows both.
+        wb->cboxConcursosChange();
+        QVERIFY(!wb->drawnNumbers().isEmpty());
+        sw->setMarks({5});
+        press(sw, "btnExcluirMarcados");
+        press(sw, "btnConferencia");
+        QCOMPARE(wb->betLines().size(), 4);
+        QCOMPARE(hitsMatchPoints(wb), 0);
+        wb->cboxConcursosChange();
+        QVERIFY(hitsMatchPoints(wb) > 0);
     }
 
     void clearAllAndEmptyList()

@@ -1,0 +1,172 @@
+#include "DialogLanguage.h"
+#include "DialogService.h"
+#include "ScriptedDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSet>
+#include <QTimer>
+#include <functional>
+
+namespace LookCheck {
+
+namespace {
+
+// The standard words of message boxes, input boxes and file dialogs as Qt and the class
+// library spell them in English (lower case, no shortcut mark, no closing colon).
+const QSet<QString> &englishWords()
+{
+    static const QSet<QString> words{
+        QStringLiteral("warning"), QStringLiteral("error"), QStringLiteral("information"),
+        QStringLiteral("confirm"), QStringLiteral("question"), QStringLiteral("yes"), QStringLiteral("no"),
+        QStringLiteral("cancel"), QStringLiteral("help"), QStringLiteral("abort"), QStringLiteral("retry"),
+        QStringLiteral("ignore"), QStringLiteral("all"), QStringLiteral("no to all"), QStringLiteral("yes to all"),
+        QStringLiteral("close"), QStringLiteral("open"), QStringLiteral("save"), QStringLiteral("save all"),
+        QStringLiteral("apply"), QStringLiteral("reset"), QStringLiteral("discard"), QStringLiteral("don't save"),
+        QStringLiteral("restore defaults"), QStringLiteral("choose"), QStringLiteral("look in"),
+        QStringLiteral("file name"), QStringLiteral("files of type"), QStringLiteral("back"),
+        QStringLiteral("forward"), QStringLiteral("parent directory"), QStringLiteral("create new folder"),
+        QStringLiteral("new folder"), QStringLiteral("list view"), QStringLiteral("detail view"),
+        QStringLiteral("name"), QStringLiteral("size"), QStringLiteral("type"), QStringLiteral("date modified"),
+        QStringLiteral("show hidden files"), QStringLiteral("delete"), QStringLiteral("rename"),
+        QStringLiteral("computer"), QStringLiteral("recent places"),
+    };
+    return words;
+}
+
+QString controlName(QWidget *w)
+{
+    const QString name = w->objectName().isEmpty() ? QStringLiteral("(no name)") : w->objectName();
+    return name + QStringLiteral(" (") + QLatin1String(w->metaObject()->className()) + QLatin1Char(')');
+}
+
+void check(QStringList &out, const QString &where, const QString &text)
+{
+    const QString word = englishWord(text);
+    if (!word.isEmpty())
+        out << where + QStringLiteral(" '") + text + QStringLiteral("': English \"") + word + QLatin1Char('"');
+}
+
+} // namespace
+
+QString englishWord(const QString &text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    t.remove(QLatin1Char('&'));
+    t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    t = t.trimmed();
+    if (t.endsWith(QLatin1Char(':')))
+        t.chop(1);
+    t = t.trimmed();
+    return englishWords().contains(t.toLower()) ? t : QString();
+}
+
+QStringList englishFaults(QWidget *dialog, const QString &dialogName)
+{
+    QStringList out;
+    if (!dialog)
+        return out;
+    check(out, dialogName + QStringLiteral(": caption"), dialog->windowTitle());
+    const QList<QWidget *> children = dialog->findChildren<QWidget *>();
+    for (QWidget *w : children) {
+        if (!w->isVisibleTo(dialog))
+            continue;
+        const QString where = dialogName + QStringLiteral(": ") + controlName(w);
+        if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            check(out, where, b->text());
+            check(out, where + QStringLiteral(" tip"), b->toolTip());
+        } else if (auto *l = qobject_cast<QLabel *>(w)) {
+            check(out, where, l->text());
+        } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+            check(out, where, g->title());
+        } else if (auto *h = qobject_cast<QHeaderView *>(w)) {
+            if (!h->model())
+                continue;
+            for (int s = 0; s < h->count(); ++s)
+                if (!h->isSectionHidden(s))
+                    check(out, where, h->model()->headerData(s, h->orientation()).toString());
+        }
+    }
+    return out;
+}
+
+QStringList englishFaults(const ScriptedDialogs &recorded, const QString &windowName)
+{
+    QStringList out;
+    for (const Dialogs::Shown &d : recorded.shown()) {
+        const QString where = windowName + QStringLiteral(": dialog \"") + d.text.left(50) + QLatin1Char('"');
+        check(out, where + QStringLiteral(" caption"), d.caption);
+        // A file dialog's record holds its filter where a box holds its buttons.
+        if (d.kind == Dialogs::Kind::OpenFile || d.kind == Dialogs::Kind::SaveFile)
+            continue;
+        for (const QString &b : d.buttons)
+            check(out, where + QStringLiteral(" button"), b);
+    }
+    return out;
+}
+
+QStringList standardDialogFaults()
+{
+    using namespace Dialogs;
+    const Buttons every = Yes | No | Ok | Cancel | Abort | Retry | Ignore | All | NoToAll | YesToAll | Help;
+    const QString folder = QDir::tempPath();
+    const struct {
+        const char *name;
+        std::function<void()> open;
+    } kinds[] = {
+        {"showMessage", [] { showMessage(QStringLiteral("Concluído.")); }},
+        {"messageBox", [] { messageBox(QStringLiteral("Tem Certeza?"), QStringLiteral("A T E N Ç Ã O"), Yes | No | Cancel, Icon::Question); }},
+        {"messageDlg confirmation", [] { messageDlg(QStringLiteral("Deseja Cancelar ?"), DlgType::Confirmation, Yes | No); }},
+        {"messageDlg warning", [every] { messageDlg(QStringLiteral("Aviso"), DlgType::Warning, every); }},
+        {"messageDlg error", [] { messageDlg(QStringLiteral("Falha"), DlgType::Error, Ok); }},
+        {"messageDlg information", [] { messageDlg(QStringLiteral("Pronto"), DlgType::Information, Ok | Cancel); }},
+        {"errorBox", [] { errorBox(QStringLiteral("Falha de leitura do arquivo")); }},
+        {"inputQuery", [] {
+             QString value = QStringLiteral("1");
+             inputQuery(QStringLiteral("Concurso"), QStringLiteral("Digite um número de Concurso"), value);
+         }},
+        {"openFileName", [folder] { openFileName(QStringLiteral("Escolher arquivo com jogos"), folder, QStringLiteral("Texto (*.txt)")); }},
+        {"saveFileName", [folder] { saveFileName(QStringLiteral("Salvando Apostas"), folder, QStringLiteral("Texto (*.txt)")); }},
+    };
+
+    QStringList out;
+    // The widgets the player sees, not the test's script.
+    std::unique_ptr<Service> previous = exchange(nullptr);
+    for (const auto &kind : kinds) {
+        const QString name = QLatin1String(kind.name);
+        bool seen = false;
+        const QDeadlineTimer deadline(5000);
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget *d = QApplication::activeModalWidget();
+            if (d && !seen) {
+                seen = true;
+                out << englishFaults(d, name);
+            }
+            // Closed once looked at; anything left up at the deadline is closed too.
+            if (d && (seen || deadline.hasExpired())) {
+                if (auto *dialog = qobject_cast<QDialog *>(d))
+                    dialog->reject();
+                else
+                    d->close();
+            }
+        });
+        poll.start();
+        kind.open();
+        poll.stop();
+        if (!seen)
+            out << name + QStringLiteral(": no dialog showed");
+    }
+    exchange(std::move(previous));
+    return out;
+}
+
+} // namespace LookCheck

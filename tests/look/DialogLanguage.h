@@ -1,0 +1,30 @@
+// Dialogs as the player meets them: no standard dialog of either program shows an English
+// caption, button or label.
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+class ScriptedDialogs;
+
+namespace LookCheck {
+
+// The English standard text that a caption, button or label shows ("&Yes", "Confirm",
+// "Cancel", "Look in:"), as the text reads without its shortcut mark and closing colon;
+// empty when it shows none.
+QString englishWord(const QString &text);
+
+// Every English text an open dialog window shows: its title, the texts and tips of its
+// buttons, its labels and group titles, the captions of its list headers. Each
+// "dialog: control (class) 'text': English".
+QStringList englishFaults(QWidget *dialog, const QString &dialogName);
+
+// The same for the dialogs a scripted dialog service recorded (caption and buttons).
+QStringList englishFaults(const ScriptedDialogs &recorded, const QString &windowName);
+
+// Opens every kind of message box and standard dialog through the dialog service, with
+// the widgets the player sees (the service in place is set aside meanwhile), and returns
+// what each shows in English. A kind that shows no dialog is a fault too.
+QStringList standardDialogFaults();
+
+} // namespace LookCheck
