@@ -217,30 +217,6 @@ bool IniFile::valueExists(const QString &section, const QString &key) const
     return s >= 0 && findKey(s, key) >= 0;
 }
 
-QStringList IniFile::readSections() const
-{
-    QStringList out;
-    for (const QString &l : m_lines)
-        if (isSectionLine(l))
-            out << sectionName(l);
-    return out;
-}
-
-QStringList IniFile::readSection(const QString &section) const
-{
-    QStringList out;
-    const int s = findSection(section);
-    if (s < 0)
-        return out;
-    const int end = sectionEnd(s);
-    for (int i = s + 1; i < end; ++i) {
-        QString k;
-        if (splitKey(m_lines[i], &k, nullptr))
-            out << k;
-    }
-    return out;
-}
-
 bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
     load();   // another program may have written the file since
@@ -282,38 +258,7 @@ void IniFile::put(const QString &section, const QString &key, const QString &val
     insertLine(insertAt, k + QLatin1Char('=') + value);
 }
 
-bool IniFile::writeInteger(const QString &section, const QString &key, int value)
-{
-    return writeString(section, key, QString::number(value));
-}
-
 bool IniFile::writeBool(const QString &section, const QString &key, bool value)
 {
     return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-bool IniFile::deleteKey(const QString &section, const QString &key)
-{
-    load();
-    const int s = findSection(section);
-    if (s < 0)
-        return true;
-    const int k = findKey(s, key);
-    if (k < 0)
-        return true;
-    m_lines.removeAt(k);
-    m_raw.removeAt(k);
-    return save();
-}
-
-bool IniFile::eraseSection(const QString &section)
-{
-    load();
-    const int s = findSection(section);
-    if (s < 0)
-        return true;
-    const int end = sectionEnd(s);
-    m_lines.erase(m_lines.begin() + s, m_lines.begin() + end);
-    m_raw.erase(m_raw.begin() + s, m_raw.begin() + end);
-    return save();
 }

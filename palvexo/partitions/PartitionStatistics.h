@@ -62,10 +62,7 @@ public:
     // Throws on a range text that is no whole number or a failing query; the list and
     // charts then keep what they held, the cursor and "Aguarde" are restored.
     void AtualizaEdits();
-    int RetornaQuantas(const QList<int> &numbers, int initial, int final_);
-    int RetornaQuantas1(int number, int initial, int final_);
     int RetornaNaoSaiUltimaVez(const QList<int> &numbers, int initial, int final_, int mode);
-    int RetornaNaoSaiUltimaVez1(int number, int initial, int final_, int mode);
 
     // --- draws
     void NavigatorClick();
@@ -73,7 +70,6 @@ public:
 
     // --- list
     void ListView1ColumnClick(int column);
-    void ListView1CustomDrawItem();   // the bands, white and aqua by place
     void ListView1DblClick();
     void SpeedButton1Click();
     void SpeedButton9Click();

@@ -312,12 +312,6 @@ void CompositeLinePage::LineListCountText()
     lbnumjogos14->setText(Groups::LineListCountText(left().lines()));
 }
 
-void CompositeLinePage::ClearLineSourceUnlessKept()
-{
-    if (!concatenar8->isChecked())
-        left().clear();
-}
-
 void CompositeLinePage::Feed(const CompactLines &lines)
 {
     left().setLines(lines);

@@ -94,12 +94,6 @@ int SortedListView::compareText(const QString &a, const QString &b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-void SortedListView::setCompare(int column, Compare compare)
-{
-    if (column >= 0 && column < m_compare.size())
-        m_compare[column] = compare;
-}
-
 void SortedListView::sortBy(int column)
 {
     SortColumn = column;
