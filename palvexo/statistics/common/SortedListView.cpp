@@ -44,7 +44,7 @@ int SortedListView::addRow(const QStringList &cells)
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     for (int c = 0; c < columnCount(); ++c) {
         item->setText(c, c < cells.size() ? cells.at(c) : QString());
-        item->setTextAlignment(c, headerItem()->textAlignment(c));
+        item->setTextAlignment(c, Qt::Alignment(headerItem()->textAlignment(c)));
     }
     addTopLevelItem(item);
     const int row = topLevelItemCount() - 1;
