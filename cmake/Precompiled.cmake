@@ -3,7 +3,8 @@
 #
 # A precompiled header can serve another target only when both compile with the same macros, so every
 # library and test sees the compile definitions and include folders of all the Qt modules the project
-# uses (palvexo_qt_flags), without linking them.
+# uses (palvexo_qt_flags), without linking them. The libraries of logic (Floors.cmake) take neither:
+# they see only the headers of what they link, and parse the few Qt Core headers they read.
 # Qt's test module defines two macros that hold each target's own folders (for a data-file lookup our tests
 # do not use); they would make every test folder's macros differ, so the tests share no header.
 get_target_property(test_defs Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
@@ -56,6 +57,10 @@ endfunction()
 function(palvexo_use_pch_in_dir dir kind)
   palvexo_targets_in_dir(${dir} targets TYPES STATIC_LIBRARY EXECUTABLE OBJECT_LIBRARY SHARED_LIBRARY)
   foreach(t ${targets})
-    palvexo_use_pch(${t} ${kind})
+    # A library of logic keeps to the include folders of what it links (Floors.cmake).
+    get_target_property(logic ${t} PALVEXO_LOGIC)
+    if(NOT logic)
+      palvexo_use_pch(${t} ${kind})
+    endif()
   endforeach()
 endfunction()

@@ -17,3 +17,18 @@ function(palvexo_targets_in_dir dir out_var)
   endforeach()
   set(${out_var} ${found} PARENT_SCOPE)
 endfunction()
+
+# palvexo_whole_archives(<out_var> <library>...): each library to be linked whole. A module
+# that is an interface library already carries its archive whole and is named as it is.
+function(palvexo_whole_archives out_var)
+  set(libs)
+  foreach(m ${ARGN})
+    get_target_property(type ${m} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      list(APPEND libs ${m})
+    else()
+      list(APPEND libs "$<LINK_LIBRARY:WHOLE_ARCHIVE,${m}>")
+    endif()
+  endforeach()
+  set(${out_var} ${libs} PARENT_SCOPE)
+endfunction()

@@ -64,9 +64,9 @@ struct Shown {
 // accepted false for Cancel.
 struct Answer {
     Button button = Ok;
-    QString text;
+    QString text{};
     bool accepted = true;
-    QString filter;   // file dialogs: the filter chosen, when known
+    QString filter{}; // file dialogs: the filter chosen, when known
 };
 
 class Service {
@@ -79,6 +79,13 @@ public:
 // The service in use; the real widget one unless a test installed another.
 Service &service();
 void install(std::unique_ptr<Service> s);   // nullptr restores the widget service
+// The service shown when none is installed. The widget library (WidgetDialogs.cpp) sets
+// the widget one; a program without widgets answers every box as closed.
+void setDefaultService(std::unique_ptr<Service> (*make)());
+// The buttons of a set in the order a box shows them, and the set whose texts (in t) a
+// dialog showed.
+QList<Button> buttonsInOrder(Buttons buttons);
+Buttons buttonsOfTexts(const QStringList &shownTexts, const StandardTexts &t);
 // Puts s in place and hands back the service it replaces, for a wrapper that forwards to it.
 std::unique_ptr<Service> exchange(std::unique_ptr<Service> s);
 StandardTexts &texts();
@@ -112,7 +119,7 @@ QString filterSuffix(const QString &filter);
 // "txt (*.txt);;apo (*.apo)", any other filter is kept.
 QString qtFilters(const QString &filter);
 
-// The file dialog the widget service shows: Qt's own, so that its detail view speaks
+// The file dialog the widget service shows (WidgetDialogs.cpp): Qt's own, so that its detail view speaks
 // Portuguese ("Pasta", dates dd/mm/yyyy) whatever the system's language.
 QFileDialog *buildFileDialog(QWidget *parent, bool save, const QString &caption, const QString &start,
                              const QString &filter, bool askOverwrite, bool addsExtension = true);

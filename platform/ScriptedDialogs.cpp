@@ -48,7 +48,7 @@ Dialogs::Answer ScriptedDialogs::show(const Dialogs::Shown &dialog, Dialogs::Ico
         || (dialog.kind == Dialogs::Kind::MessageBox && dialog.buttons.size() == 1)
         || (dialog.kind == Dialogs::Kind::MessageDlg && dialog.buttons.size() == 1);
     // Acknowledge-only boxes never take a queued answer meant for a later question.
-    if (ackOnly && m_autoAck)
+    if (ackOnly)
         return {Dialogs::Ok, {}, true, {}};
     if (m_answers.isEmpty()) {
         std::fprintf(stderr, "FAIL! unscripted dialog \"%s\": %s\n", qPrintable(dialog.caption), qPrintable(dialog.text));

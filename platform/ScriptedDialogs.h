@@ -15,8 +15,6 @@ public:
     void answerText(const QString &text, bool accepted = true);
     // A file dialog closed on a typed name with filter chosen.
     void answerFile(const QString &name, const QString &filter);
-    // Plain messages and error boxes need no scripted answer unless this is off.
-    void setAutoAcknowledge(bool on) { m_autoAck = on; }
 
     const QList<Dialogs::Shown> &shown() const { return m_shown; }
     QStringList texts() const;
@@ -31,5 +29,4 @@ public:
 private:
     QList<Dialogs::Shown> m_shown;
     QList<Dialogs::Answer> m_answers;   // in order; queued and taken only in the .cpp, so tests compile no queue code
-    bool m_autoAck = true;
 };

@@ -1,5 +1,6 @@
 #include "BetTextCheck.h"
 #include "BetLine.h"
+#include "ByteOrderMark.h"
 #include "LineBreaks.h"
 #include "Games.h"
 #include "LineText.h"
@@ -224,7 +225,6 @@ BetBytesReading readBetBytes(QByteArray text, const GameInfo &game)
 
 namespace {
 
-constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 // Complete lines of a slice are cut into pieces of at least this much for threads.
 constexpr qsizetype MinPiece = qsizetype(256) << 10;
 

@@ -6,14 +6,23 @@
 #   palvexo/, rezezizovera/  the programs
 #
 # Forbidden: platform/ including or linking shared/ or a program; shared/ including or linking a
-# program; palvexo/bets/common/ including or linking palvexo/shell/. Includes are by bare file
+# program; palvexo/bets/common/ including or linking palvexo/shell/; palvexo/shell/ including or
+# linking another folder of the programs (its windows open theirs through the tool-window
+# registry, by class name). Includes are by bare file
 # name through the targets' include folders, so an include is resolved as the compiler would:
 # next to the including file first, else any file of that name in the tree; it is a fault only
 # when every file it can reach lies on a forbidden floor. CMake files are checked too: a lower
 # floor's target must not link an upper floor's library nor add an upper folder to its includes.
 #
-#   cmake -DSOURCE_DIR=<tree> -P scripts/check-floors.cmake
 #   cmake -DSOURCE_DIR=<tree> -DPLANT=<empty work folder> -P scripts/check-floors.cmake
+#
+# Libraries of logic (marked palvexo_logic_library(<target>) in their CMake file) never reach a
+# widget: none of their sources includes a header of Qt Widgets (or of a module built on it, found
+# in the folders WIDGET_HEADERS names), directly or through the project's headers it includes, and
+# nothing they link, however deep, is Qt6::Widgets, Qt6::PrintSupport, Qt6::Charts or
+# Qt6::Multimedia.
+#
+#   cmake -DSOURCE_DIR=<tree> -DWIDGET_HEADERS=<folder|folder...> -P scripts/check-floors.cmake
 #
 # With PLANT the check runs on a small tree written there with known faults and must name
 # exactly those, so the check itself can fail.
@@ -45,6 +54,8 @@ function(is_upward from to out)
     set(up TRUE)
   elseif(from EQUAL 2 AND to EQUAL 3)
     set(up TRUE)
+  elseif(from EQUAL 3 AND to EQUAL 4)
+    set(up TRUE)
   endif()
   set(${out} ${up} PARENT_SCOPE)
 endfunction()
@@ -57,6 +68,95 @@ function(line_of content text out)
   list(LENGTH newlines n)
   math(EXPR n "${n} + 1")
   set(${out} ${n} PARENT_SCOPE)
+endfunction()
+
+# The files an include of file s can reach, as the compiler would find them: next to s first,
+# else any file of that name in the tree (the named_<name> lists of the caller).
+function(resolve_include root s inc out)
+  get_filename_component(dir "${s}" DIRECTORY)
+  set(reached "")
+  if(EXISTS "${root}/${dir}/${inc}" AND NOT IS_DIRECTORY "${root}/${dir}/${inc}")
+    get_filename_component(abs "${root}/${dir}/${inc}" ABSOLUTE)
+    file(RELATIVE_PATH rel "${root}" "${abs}")
+    set(reached "${rel}")
+  else()
+    get_filename_component(name "${inc}" NAME)
+    foreach(c IN LISTS "named_${name}")
+      string(LENGTH "${c}" lc)
+      string(LENGTH "/${inc}" li)
+      if(c STREQUAL inc)
+        list(APPEND reached "${c}")
+      elseif(lc GREATER li)
+        math(EXPR from_end "${lc} - ${li}")
+        string(SUBSTRING "${c}" ${from_end} -1 tail)
+        if(tail STREQUAL "/${inc}")
+          list(APPEND reached "${c}")
+        endif()
+      endif()
+    endforeach()
+  endif()
+  set(${out} "${reached}" PARENT_SCOPE)
+endfunction()
+
+# Whether an angle include names a header of a widget module (one of the folders in WIDGET_DIRS,
+# or the module's folder given in the include itself).
+function(is_widget_header inc out)
+  set(hit FALSE)
+  foreach(d IN LISTS WIDGET_DIRS)
+    get_filename_component(module "${d}" NAME)
+    if(inc STREQUAL module OR inc MATCHES "^${module}/" OR EXISTS "${d}/${inc}")
+      set(hit TRUE)
+    endif()
+  endforeach()
+  set(${out} ${hit} PARENT_SCOPE)
+endfunction()
+
+# What one include line of file s reaches: the widget header (<X>) it names or reaches through
+# the project's headers, else empty; inc is the include's name.
+function(include_reach root s line inc_out out)
+  string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"].*$" "\\1\\2" inc "${line}")
+  string(SUBSTRING "${inc}" 0 1 kind)
+  string(SUBSTRING "${inc}" 1 -1 inc)
+  set(found "")
+  if(kind STREQUAL "<")
+    is_widget_header("${inc}" hit)
+    if(hit)
+      set(found "<${inc}>")
+    endif()
+  else()
+    resolve_include("${root}" "${s}" "${inc}" reached)
+    foreach(c IN LISTS reached)
+      widget_reach("${root}" "${c}" r)
+      if(r)
+        set(found "${r}")
+        break()
+      endif()
+    endforeach()
+  endif()
+  set(${inc_out} "${inc}" PARENT_SCOPE)
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# The first widget header a project file reaches through its includes, followed through the
+# project's own headers; empty when none. Remembered per file (global properties).
+function(widget_reach root s out)
+  get_property(known GLOBAL PROPERTY "floors_reach_${s}" SET)
+  if(known)
+    get_property(r GLOBAL PROPERTY "floors_reach_${s}")
+    set(${out} "${r}" PARENT_SCOPE)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY "floors_reach_${s}" "")   # a cycle finds nothing more
+  file(STRINGS "${root}/${s}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"][^>\"]+[>\"]")
+  set(found "")
+  foreach(l IN LISTS lines)
+    include_reach("${root}" "${s}" "${l}" inc found)
+    if(found)
+      break()
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY "floors_reach_${s}" "${found}")
+  set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
 function(check_floors root out)
@@ -73,7 +173,7 @@ function(check_floors root out)
 
   foreach(s IN LISTS sources)
     floor_of("${s}" from)
-    if(from LESS 0 OR from GREATER 2)
+    if(from LESS 0 OR from GREATER 3)
       continue()
     endif()
     get_filename_component(dir "${s}" DIRECTORY)
@@ -81,27 +181,7 @@ function(check_floors root out)
     set(content "")
     foreach(l IN LISTS lines)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*$" "\\1" inc "${l}")
-      set(reached "")
-      if(EXISTS "${root}/${dir}/${inc}" AND NOT IS_DIRECTORY "${root}/${dir}/${inc}")
-        get_filename_component(abs "${root}/${dir}/${inc}" ABSOLUTE)
-        file(RELATIVE_PATH rel "${root}" "${abs}")
-        set(reached "${rel}")
-      else()
-        get_filename_component(name "${inc}" NAME)
-        foreach(c IN LISTS "named_${name}")
-          string(LENGTH "${c}" lc)
-          string(LENGTH "/${inc}" li)
-          if(c STREQUAL inc)
-            list(APPEND reached "${c}")
-          elseif(lc GREATER li)
-            math(EXPR from_end "${lc} - ${li}")
-            string(SUBSTRING "${c}" ${from_end} -1 tail)
-            if(tail STREQUAL "/${inc}")
-              list(APPEND reached "${c}")
-            endif()
-          endif()
-        endforeach()
-      endif()
+      resolve_include("${root}" "${s}" "${inc}" reached)
       set(allowed FALSE)
       set(upper "")
       foreach(c IN LISTS reached)
@@ -140,7 +220,7 @@ function(check_floors root out)
   endforeach()
   foreach(c IN LISTS cmake_files)
     floor_of("${c}" from)
-    if(from LESS 0 OR from GREATER 2)
+    if(from LESS 0 OR from GREATER 3)
       continue()
     endif()
     get_filename_component(dir "${root}/${c}" DIRECTORY)
@@ -180,6 +260,88 @@ function(check_floors root out)
       endforeach()
     endforeach()
   endforeach()
+
+  # Libraries of logic: their sources reach no widget header and their links no widget module.
+  set(widget_modules Qt6::Widgets Qt6::PrintSupport Qt6::Charts Qt6::Multimedia)
+  set(logic "")
+  foreach(c IN LISTS cmake_files)
+    file(READ "${root}/${c}" text)
+    get_filename_component(cdir "${c}" DIRECTORY)
+    string(REGEX MATCHALL "palvexo_logic_library\\([ \t]*[A-Za-z0-9_.+-]+" marks "${text}")
+    foreach(m IN LISTS marks)
+      string(REGEX REPLACE "^palvexo_logic_library\\([ \t]*" "" lib "${m}")
+      list(APPEND logic ${lib})
+      set("logic_file_${lib}" "${c}")
+    endforeach()
+    string(REGEX MATCHALL "(add_library|target_sources)\\([^)]*\\)" calls "${text}")
+    foreach(call IN LISTS calls)
+      string(REGEX REPLACE "^[a-z_]+\\(|\\)$" "" body "${call}")
+      string(REGEX REPLACE "[ \t\r\n]+" ";" tokens "${body}")
+      list(POP_FRONT tokens lib)
+      foreach(t IN LISTS tokens)
+        if(t MATCHES "\\.(cpp|h|hpp)$")
+          get_filename_component(abs "${root}/${cdir}/${t}" ABSOLUTE)
+          file(RELATIVE_PATH rel "${root}" "${abs}")
+          list(APPEND "sources_of_${lib}" "${rel}")
+        endif()
+      endforeach()
+    endforeach()
+    string(REGEX MATCHALL "target_link_libraries\\([^)]*\\)" calls "${text}")
+    foreach(call IN LISTS calls)
+      string(REGEX REPLACE "^target_link_libraries\\(" "" body "${call}")
+      string(REGEX REPLACE "[^A-Za-z0-9_.+:-]+" ";" tokens "${body}")
+      list(POP_FRONT tokens lib)
+      list(APPEND "links_of_${lib}" ${tokens})
+    endforeach()
+  endforeach()
+  foreach(lib IN LISTS logic)
+    # What it links, however deep: the first widget module and the direct link it comes through.
+    foreach(direct IN LISTS "links_of_${lib}")
+      set(seen "")
+      set(todo ${direct})
+      set(hit "")
+      while(todo AND NOT hit)
+        list(POP_FRONT todo t)
+        if(t IN_LIST seen)
+          continue()
+        endif()
+        list(APPEND seen ${t})
+        if(t IN_LIST widget_modules)
+          set(hit ${t})
+        else()
+          list(APPEND todo ${links_of_${t}})
+        endif()
+      endwhile()
+      if(hit STREQUAL direct)
+        list(APPEND faults "${logic_file_${lib}}: ${lib}, a library of logic, links ${hit}")
+      elseif(hit)
+        list(APPEND faults "${logic_file_${lib}}: ${lib}, a library of logic, links ${hit} through ${direct}")
+      endif()
+    endforeach()
+    foreach(src IN LISTS "sources_of_${lib}")
+      if(NOT EXISTS "${root}/${src}")
+        continue()
+      endif()
+      file(STRINGS "${root}/${src}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"][^>\"]+[>\"]")
+      set(content "")
+      foreach(l IN LISTS lines)
+        include_reach("${root}" "${src}" "${l}" inc r)
+        set(what "")
+        if(r STREQUAL "<${inc}>")
+          set(what "includes ${r}, a widget header")
+        elseif(r)
+          set(what "includes \"${inc}\", which reaches ${r}, a widget header")
+        endif()
+        if(what)
+          if(content STREQUAL "")
+            file(READ "${root}/${src}" content)
+          endif()
+          line_of("${content}" "${l}" n)
+          list(APPEND faults "${src}:${n}: ${what}, in ${lib}, a library of logic")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
   set(${out} "${faults}" PARENT_SCOPE)
 endfunction()
 
@@ -204,6 +366,23 @@ function(write_planted_tree root)
   file(WRITE "${root}/palvexo/shell/CMakeLists.txt" "add_library(shell_lib STATIC Main.h)\ntarget_link_libraries(shell_lib PUBLIC bets_lib)\n")
   file(WRITE "${root}/rezezizovera/Workbench.h" "#pragma once\n#include \"Shared.h\"\n")
   file(WRITE "${root}/rezezizovera/CMakeLists.txt" "add_library(rez_core STATIC Workbench.h)\ntarget_link_libraries(rez_core PUBLIC s_lib)\n")
+  # The shell reaching a program folder above it, by include and by link.
+  file(WRITE "${root}/palvexo/shell/Bars.cpp" "#include \"Main.h\"\n#include \"Results.h\"\n")
+  file(APPEND "${root}/palvexo/shell/CMakeLists.txt" "target_link_libraries(shell_lib PRIVATE results_lib)\n")
+  file(WRITE "${root}/palvexo/results/Results.h" "#pragma once\n")
+  file(WRITE "${root}/palvexo/results/CMakeLists.txt" "add_library(results_lib STATIC Results.h)\ntarget_link_libraries(results_lib PUBLIC shell_lib)\n")
+  # Libraries of logic: p_lib is clean (its includes run in a circle: Low.h, Shared.h, Workbench.h);
+  # calc_lib includes a widget header itself and through a view header, and links one through view_lib.
+  file(WRITE "${root}/qt/QtWidgets/QTableView" "")
+  file(WRITE "${root}/platform/p/View.h" "#pragma once\n#include <vector>\n#include <QTableView>\n")
+  file(APPEND "${root}/platform/p/CMakeLists.txt"
+    "palvexo_logic_library(p_lib)\n"
+    "add_library(view_lib STATIC View.h)\ntarget_link_libraries(view_lib PUBLIC Qt6::Core Qt6::Widgets)\n")
+  file(WRITE "${root}/shared/s/Calc.cpp" "#include \"Lowest.h\"\n#include <QtWidgets/QTableView>\n#include \"View.h\"\n#include <QString>\n")
+  file(APPEND "${root}/shared/s/CMakeLists.txt"
+    "add_library(calc_lib STATIC Calc.cpp)\n"
+    "target_link_libraries(calc_lib PUBLIC p_lib view_lib Qt6::Core)\n"
+    "palvexo_logic_library(calc_lib)\n")
 endfunction()
 
 if(NOT SOURCE_DIR)
@@ -213,13 +392,19 @@ endif()
 if(PLANT)
   set(tree "${PLANT}/planted")
   write_planted_tree("${tree}")
+  set(WIDGET_DIRS "${tree}/qt/QtWidgets")
   check_floors("${tree}" faults)
   set(expected
     "palvexo/bets/common/CMakeLists.txt: links shell_lib, a library of palvexo/shell/CMakeLists.txt"
     "palvexo/bets/common/Pad.cpp:2: includes \"../../shell/Main.h\", which is palvexo/shell/Main.h"
+    "palvexo/shell/Bars.cpp:2: includes \"Results.h\", which is palvexo/results/Results.h"
+    "palvexo/shell/CMakeLists.txt: links results_lib, a library of palvexo/results/CMakeLists.txt"
     "platform/p/CMakeLists.txt: adds the include folder shared/s"
     "platform/p/Low.h:5: includes \"Shared.h\", which is shared/s/Shared.h"
+    "shared/s/CMakeLists.txt: calc_lib, a library of logic, links Qt6::Widgets through view_lib"
     "shared/s/CMakeLists.txt: links rez_core, a library of rezezizovera/CMakeLists.txt"
+    "shared/s/Calc.cpp:2: includes <QtWidgets/QTableView>, a widget header, in calc_lib, a library of logic"
+    "shared/s/Calc.cpp:3: includes \"View.h\", which reaches <QTableView>, a widget header, in calc_lib, a library of logic"
     "shared/s/Shared.h:4: includes \"Workbench.h\", which is rezezizovera/Workbench.h")
   list(SORT faults)
   if(NOT faults STREQUAL expected)
@@ -233,6 +418,10 @@ if(PLANT)
 endif()
 
 get_filename_component(root "${SOURCE_DIR}" ABSOLUTE)
+string(REPLACE "|" ";" WIDGET_DIRS "${WIDGET_HEADERS}")
+if(NOT WIDGET_DIRS)
+  message(FATAL_ERROR "WIDGET_HEADERS must name the include folders of the widget modules")
+endif()
 check_floors("${root}" faults)
 if(faults)
   list(LENGTH faults n)

@@ -29,8 +29,14 @@ fi
 build="$root/build"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+# test builds with warnings as errors; run and build do not. A build folder that another command
+# configured is switched over (its objects are then rebuilt, from the compiler cache when it has them).
+werror=OFF
+[ "$mode" = test ] && werror=ON
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPALVEXO_WARNINGS_AS_ERRORS=$werror "${launcher[@]}"
+elif ! grep -qx "PALVEXO_WARNINGS_AS_ERRORS:BOOL=$werror" "$build/CMakeCache.txt"; then
+  cmake -S "$root" -B "$build" -DPALVEXO_WARNINGS_AS_ERRORS=$werror
 fi
 cmake --build "$build" -j"$(nproc)"
 

@@ -147,4 +147,18 @@ void WriteUnit::commit()
     m_done = true;
 }
 
+int schemaVersion(const QSqlDatabase &db)
+{
+    {
+        QSqlQuery q = exec(db, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'VERSAO'"));
+        if (!q.next() || q.value(0).toInt() == 0)
+            return -1;
+    }
+    // An empty table or a value that is no number counts as no version.
+    QSqlQuery q = exec(db, QStringLiteral("SELECT NUMERODAVERSAO FROM VERSAO"));
+    bool ok = false;
+    const int v = q.next() ? q.value(0).toString().toInt(&ok) : 0;
+    return ok ? v : -1;
+}
+
 } // namespace Db

@@ -40,6 +40,12 @@ inline constexpr const char *ProgramSessionVariable = "PROGRAMA";
 // Closes and removes a connection made by connect().
 void disconnect(const QString &connectionName);
 
+// The schema version these programs read and write (NUMERODAVERSAO of the table VERSAO).
+constexpr int CurrentSchemaVersion = 3;
+// The database's schema version: -1 when the table VERSAO is missing or holds no number.
+// Throws Db::Error when the database cannot be asked.
+int schemaVersion(const QSqlDatabase &db);
+
 // Runs a prepared statement; throws Db::Error on failure.
 void exec(QSqlQuery &q);
 QSqlQuery exec(const QSqlDatabase &db, const QString &sql);

@@ -1,4 +1,6 @@
 #include "IniFile.h"
+#include "ByteOrderMark.h"
+#include "LineBreaks.h"
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -42,29 +44,18 @@ void IniFile::load()
     QFile f(m_fileName);
     if (!f.open(QIODevice::ReadOnly))
         return;
-    QByteArray bytes = f.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        bytes.remove(0, 3);
-        m_bom = true;
-    }
+    const QByteArray bytes = f.readAll();
+    m_bom = startsWithByteOrderMark(bytes);
     int utf8Lines = 0, latin1Lines = 0;
-    qsizetype start = 0;
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i <= n; ++i) {
-        if (i < n && bytes[i] != '\r' && bytes[i] != '\n')
-            continue;
-        if (i == n && start == n)
-            break;   // no empty line after the last line end
-        const QByteArray raw = bytes.sliced(start, i - start);
+    LineBreaks::forEachLine(withoutByteOrderMark(bytes), [&](QByteArrayView line) {
+        const QByteArray raw = line.isEmpty() ? QByteArray("") : line.toByteArray();
         bool utf8 = true;
         m_lines << decodeLine(raw, &utf8);
-        m_raw << (raw.isNull() ? QByteArray("") : raw);
+        m_raw << raw;
         if (!isAscii(raw))
             ++(utf8 ? utf8Lines : latin1Lines);
-        if (i < n && bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
+        return true;
+    });
     m_latin1 = !m_bom && latin1Lines > utf8Lines;
 }
 
@@ -101,7 +92,7 @@ bool IniFile::save() const
         return false;
     QByteArray out;
     if (m_bom)
-        out += "\xEF\xBB\xBF";
+        out.append(ByteOrderMark);
     for (int i = 0; i < m_lines.size(); ++i) {
         out += m_raw[i].isNull() ? encode(m_lines[i]) : m_raw[i];
         out += "\r\n";
@@ -217,30 +208,6 @@ bool IniFile::valueExists(const QString &section, const QString &key) const
     return s >= 0 && findKey(s, key) >= 0;
 }
 
-QStringList IniFile::readSections() const
-{
-    QStringList out;
-    for (const QString &l : m_lines)
-        if (isSectionLine(l))
-            out << sectionName(l);
-    return out;
-}
-
-QStringList IniFile::readSection(const QString &section) const
-{
-    QStringList out;
-    const int s = findSection(section);
-    if (s < 0)
-        return out;
-    const int end = sectionEnd(s);
-    for (int i = s + 1; i < end; ++i) {
-        QString k;
-        if (splitKey(m_lines[i], &k, nullptr))
-            out << k;
-    }
-    return out;
-}
-
 bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
     load();   // another program may have written the file since
@@ -282,38 +249,7 @@ void IniFile::put(const QString &section, const QString &key, const QString &val
     insertLine(insertAt, k + QLatin1Char('=') + value);
 }
 
-bool IniFile::writeInteger(const QString &section, const QString &key, int value)
-{
-    return writeString(section, key, QString::number(value));
-}
-
 bool IniFile::writeBool(const QString &section, const QString &key, bool value)
 {
     return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-bool IniFile::deleteKey(const QString &section, const QString &key)
-{
-    load();
-    const int s = findSection(section);
-    if (s < 0)
-        return true;
-    const int k = findKey(s, key);
-    if (k < 0)
-        return true;
-    m_lines.removeAt(k);
-    m_raw.removeAt(k);
-    return save();
-}
-
-bool IniFile::eraseSection(const QString &section)
-{
-    load();
-    const int s = findSection(section);
-    if (s < 0)
-        return true;
-    const int end = sectionEnd(s);
-    m_lines.erase(m_lines.begin() + s, m_lines.begin() + end);
-    m_raw.erase(m_raw.begin() + s, m_raw.begin() + end);
-    return save();
 }

@@ -24,17 +24,12 @@ public:
     bool readBool(const QString &section, const QString &key, bool def = false) const;
     bool sectionExists(const QString &section) const;
     bool valueExists(const QString &section, const QString &key) const;
-    QStringList readSections() const;
-    QStringList readSection(const QString &section) const;   // key names as written
 
     // Write methods return false when the file could not be written.
     bool writeString(const QString &section, const QString &key, const QString &value);
     // Several keys of one section, in order, with one save: all of them or none reach the file.
     bool writeStrings(const QString &section, const QList<QPair<QString, QString>> &values);
-    bool writeInteger(const QString &section, const QString &key, int value);
     bool writeBool(const QString &section, const QString &key, bool value);
-    bool deleteKey(const QString &section, const QString &key);
-    bool eraseSection(const QString &section);
 
 private:
     void load();

@@ -20,12 +20,12 @@ enum class Axis { Top, Left };
 // A mark and where it is placed from: the current position of a mock cell or label plus
 // an offset, or (absolute) the offset alone.
 struct MarkPlacement {
-    QString mark;
-    QString from;      // a mock cell or label; empty with absolute
+    QString mark{};
+    QString from{};    // a mock cell or label; empty with absolute
     int offset = 0;
     MarkLayout layout = MarkLayout::Slip;
     bool absolute = false;
-    std::optional<Axis> axis;   // when not the group's
+    std::optional<Axis> axis{}; // when not the group's
 };
 
 struct PlaceGroup {

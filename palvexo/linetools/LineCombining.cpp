@@ -9,11 +9,6 @@ namespace LineCombining {
 
 namespace {
 
-bool isBlank(char c)
-{
-    return uchar(c) <= ' ';
-}
-
 QByteArrayView trimmed(QByteArrayView s)
 {
     return BetLine::trimmed(s);

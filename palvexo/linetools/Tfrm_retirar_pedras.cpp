@@ -305,11 +305,6 @@ void Tfrm_retirar_pedras::ReceiveFromCompleter(const QString &radioName, const C
     InformaNumJogos();
 }
 
-int Tfrm_retirar_pedras::verificaminimo(const QString &line)
-{
-    return NumberRemoval::countNumbers(QByteArrayView(line.toLatin1()));
-}
-
 int Tfrm_retirar_pedras::verificamaximo() const
 {
     QList<QByteArray> ticked;

@@ -30,7 +30,6 @@ public:
     void InformaNumJogos2();
     // The first line that would fall below the minimum, or -1.
     int verificamaximo() const;
-    static int verificaminimo(const QString &line);
     void clicacheckbox(QObject *sender);
 
     // --- handlers

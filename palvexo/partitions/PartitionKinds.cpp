@@ -105,14 +105,6 @@ const Kind *byKind(const QString &kind)
     return nullptr;
 }
 
-const Kind *byEditorClass(const QString &className)
-{
-    for (const Kind &k : table)
-        if (className == QLatin1String(k.editorClass))
-            return &k;
-    return nullptr;
-}
-
 const Kind *byWindowClass(const QString &className)
 {
     for (const Kind &k : table)

@@ -56,14 +56,11 @@ struct Kind {
     int groupCount() const { return fullGroups + (remainder > 0 ? 1 : 0); }
     // The slots (from 0) of group g (from 1); the remainder group holds what is left.
     QList<int> slotsOf(int g) const;
-    // Which group (from 1) a slot (from 0) belongs to.
-    int groupOfSlot(int slot) const { return slot / k + 1; }
 };
 
 const QList<Kind> &kinds();
-// The row of a kind text, an editor class or a statistics window class; nullptr when none.
+// The row of a kind text or a statistics window class; nullptr when none.
 const Kind *byKind(const QString &kind);
-const Kind *byEditorClass(const QString &className);
 const Kind *byWindowClass(const QString &className);
 
 // The pad's numbers in the order its buttons are created: column by column.

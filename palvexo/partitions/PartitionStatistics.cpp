@@ -616,25 +616,10 @@ void PartitionStatistics::spb_estatisticas_avancadasClick()
     guarded([this] { AtualizaEdits(); });
 }
 
-int PartitionStatistics::RetornaQuantas(const QList<int> &numbers, int initial, int final_)
-{
-    return TDM::runCount(DM->countQuery(int(numbers.size())), numbers, initial, final_);
-}
-
-int PartitionStatistics::RetornaQuantas1(int number, int initial, int final_)
-{
-    return TDM::runCount(DM->IBQQuantasVezes, {number}, initial, final_);
-}
-
 int PartitionStatistics::RetornaNaoSaiUltimaVez(const QList<int> &numbers, int initial, int final_, int mode)
 {
     const int u = TDM::runLastContest(DM->lastContestQuery(int(numbers.size())), numbers, initial, final_);
     return mode == 1 ? u : GroupCounting::delay(u, initial, final_);
-}
-
-int PartitionStatistics::RetornaNaoSaiUltimaVez1(int number, int initial, int final_, int mode)
-{
-    return RetornaNaoSaiUltimaVez({number}, initial, final_, mode);
 }
 
 bool PartitionStatistics::noContests() const
@@ -700,11 +685,6 @@ int PartitionStatistics::sortColumn() const
 void PartitionStatistics::ListView1ColumnClick(int column)
 {
     ListView1->sortBy(column);
-}
-
-void PartitionStatistics::ListView1CustomDrawItem()
-{
-    // The list paints its own bands after every fill and sort.
 }
 
 void PartitionStatistics::ListView1DblClick()

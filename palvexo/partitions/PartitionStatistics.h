@@ -64,10 +64,7 @@ public:
     // contest in the range boxes (an empty draw table) the list and charts are emptied.
     void AtualizaEdits();
     bool noContests() const;
-    int RetornaQuantas(const QList<int> &numbers, int initial, int final_);
-    int RetornaQuantas1(int number, int initial, int final_);
     int RetornaNaoSaiUltimaVez(const QList<int> &numbers, int initial, int final_, int mode);
-    int RetornaNaoSaiUltimaVez1(int number, int initial, int final_, int mode);
 
     // --- draws
     void NavigatorClick();
@@ -75,7 +72,6 @@ public:
 
     // --- list
     void ListView1ColumnClick(int column);
-    void ListView1CustomDrawItem();   // the bands, white and aqua by place
     void ListView1DblClick();
     void SpeedButton1Click();
     void SpeedButton9Click();

@@ -1,4 +1,5 @@
 #include "BetListTools.h"
+#include "ByteOrderMark.h"
 #include "BetLine.h"
 #include "PlayerFile.h"
 
@@ -107,8 +108,7 @@ Loaded load(const QString &fileName, LoadRule rule)
         out.error = QStringLiteral("Não foi possível ler o arquivo %1: não é uma lista de apostas em texto.").arg(shown);
         return out;
     }
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3).toLatin1();
+    bytes = latin1BetText(std::move(bytes));
 
     QByteArray line;
     BetList::forEachLine(QByteArrayView(bytes), [&](QByteArrayView l) {

@@ -51,26 +51,26 @@ struct VideoLink {
 };
 
 struct PlayslipMember {
-    PlayslipWindowId id;
-    const char *className;
-    const char *caption;
-    int width;
-    int height;
-    LayoutId slip;
-    LayoutId a4;
-    std::optional<LayoutId> preCut;
-    const char *bar;
-    const char *button;
-    const char *pageControl;            // PageControl1 (LM pagecontrol1)
-    const char *preCutTab;              // caption; nullptr: no pre-cut tab
+    PlayslipWindowId id{};
+    const char *className{};
+    const char *caption{};
+    int width{};
+    int height{};
+    LayoutId slip{};
+    LayoutId a4{};
+    std::optional<LayoutId> preCut{};
+    const char *bar{};
+    const char *button{};
+    const char *pageControl{};          // PageControl1 (LM pagecontrol1)
+    const char *preCutTab{};            // caption; nullptr: no pre-cut tab
     bool personaliseFirst = false;      // PageControl2 opens on "Personalizar"
     // numbers per bet
     const char *numbersCaption = nullptr;        // nullptr: no such group
     const char *numbersNone = nullptr;           // "rbnao"
-    QList<NamedCaption> numbersRadios;           // in order; the value is in the caption
-    QList<int> numbersValues;
+    QList<NamedCaption> numbersRadios{};         // in order; the value is in the caption
+    QList<int> numbersValues{};
     // teimosinha after "Não"
-    QList<NamedCaption> teimosinha;
+    QList<NamedCaption> teimosinha{};
     // quota
     const char *quotaGroup = nullptr;            // GroupBox3 / GroupBox6; nullptr: none
     int tens = 0;                                // CB1..CBn
@@ -89,17 +89,17 @@ struct PlayslipMember {
     // show step
     bool builtInGeometry = true;
     const char *startTab = "TabSheet1";
-    QList<SpinValue> spins;                      // margins, in their groups
+    QList<SpinValue> spins{};                    // margins, in their groups
     const char *preCutTop = "SpinEdit8";
     const char *preCutLeft = "SpinEdit9";
-    QList<EchoText> echoes;
-    QList<Marker> markers;
-    QStringList preCutEchoes;                    // the pre-cut tab's echo edits (name, numbers)
-    QStringList preCutMarkers;                   // the pre-cut tab's marker labels
-    QStringList slipMarkers;                     // the playslip tab's marker labels
-    QStringList nameMarkers;                     // MS, DS: labels that copy Edit1
+    QList<EchoText> echoes{};
+    QList<Marker> markers{};
+    QStringList preCutEchoes{};                  // the pre-cut tab's echo edits (name, numbers)
+    QStringList preCutMarkers{};                 // the pre-cut tab's marker labels
+    QStringList slipMarkers{};                   // the playslip tab's marker labels
+    QStringList nameMarkers{};                   // MS, DS: labels that copy Edit1
     // print buttons
-    QList<NamedCaption> preCutButtons;
+    QList<NamedCaption> preCutButtons{};
     bool savedGeometryButton = true;             // SpeedButton8 on the playslip tab
     // list tab
     bool normalises = false;
@@ -113,11 +113,11 @@ struct PlayslipMember {
     bool searchAndDelete = false;                // MS Edit43, spbExcluiJogosMarcados
     const char *itemCaption = nullptr;           // itemselecionado
     TipSwitches tips = TipSwitches::None;
-    QString printingTips;                        // Memo1 text of QN, QSJ, MS, DS, LM
-    QString quotaTips;                           // bolão memo
+    QString printingTips{};                      // Memo1 text of QN, QSJ, MS, DS, LM
+    QString quotaTips{};                         // bolão memo
     // help
-    QList<HelpIcon> icons;
-    QList<VideoLink> videos;
+    QList<HelpIcon> icons{};
+    QList<VideoLink> videos{};
     bool pageControl2Message = false;            // LM
 };
 

@@ -1,23 +1,15 @@
 #include "ResultsPage.h"
+#include "LineBreaks.h"
 
 namespace ResultsPage {
 
 QStringList lines(QByteArrayView page)
 {
     QStringList out;
-    qsizetype start = 0;
-    const qsizetype n = page.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = page[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        out << QString::fromLatin1(page.sliced(start, i - start));
-        if (c == '\r' && i + 1 < n && page[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        out << QString::fromLatin1(page.sliced(start));
+    LineBreaks::forEachLine(page, [&](QByteArrayView line) {
+        out << QString::fromLatin1(line);
+        return true;
+    });
     return out;
 }
 

@@ -39,8 +39,9 @@ public:
     // What the openers set. The toolbar buttons check the game's "Primeiro" radio,
     // the menu items its "Segundo" radio (which runs that radio's click handler when
     // it was not checked before).
-    void setUpFromToolbar(GameCode game);
-    void setUpFromMenu(GameCode game);
+    // The shell's openers call them by name.
+    Q_INVOKABLE void setUpFromToolbar(GameCode game);
+    Q_INVOKABLE void setUpFromMenu(GameCode game);
 
     // Handlers.
     void ButtonClick(QObject *sender);

@@ -24,7 +24,6 @@ public:
     explicit HoverTips(Switch on, QObject *parent = nullptr);
     explicit HoverTips(QObject *parent = nullptr) : HoverTips(Switch(), parent) {}
 
-    void setSwitch(Switch on) { m_on = std::move(on); }
     bool isOn() const { return !m_on || m_on(); }
     // Consulted for names the table does not hold.
     void setLookup(Lookup lookup) { m_lookup = std::move(lookup); }
@@ -33,7 +32,6 @@ public:
     void add(QWidget *control, const QString &tip);
     // Watches the control; its tip comes from the table or the lookup.
     void watch(QWidget *control);
-    void setTip(const QString &objectName, const QString &tip) { m_table.insert(objectName, tip); }
     QString tip(const QString &objectName) const;
 
     // Every watched control's tip as the switch now says (for a switch that was just

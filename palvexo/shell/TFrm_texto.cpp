@@ -423,19 +423,11 @@ TFrm_texto::SchemaState TFrm_texto::checkSchema(TDM *dm, QString *error)
         return fail(SchemaState::NotOpened, e);
     }
     try {
-        QSqlQuery q = Db::exec(dm->ADOConnection1(),
-                               QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'VERSAO'"));
-        if (!q.next() || q.value(0).toInt() == 0)
-            return SchemaState::Outdated;
-        q.finish();
-        dm->versao_banco->reopen();
+        return Db::schemaVersion(dm->ADOConnection1()) == Db::CurrentSchemaVersion ? SchemaState::Current
+                                                                                   : SchemaState::Outdated;
     } catch (const std::exception &e) {
         return fail(SchemaState::Unreadable, e);
     }
-    // An empty table or a value that is no number counts as another version.
-    bool ok = false;
-    const int v = dm->versao_banco->value(QStringLiteral("NUMERODAVERSAO")).toString().toInt(&ok);
-    return ok && v == 3 ? SchemaState::Current : SchemaState::Outdated;
 }
 
 QStringList TFrm_texto::leftoverUpdateFiles()

@@ -582,7 +582,7 @@ void FixedRowGridView::paintEvent(QPaintEvent *event)
                 option.state |= QStyle::State_HasFocus;
             if (m_table)
                 style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &option, &painter, this);
-            itemDelegate(index)->paint(&painter, option, index);
+            itemDelegateForIndex(index)->paint(&painter, option, index);
             painter.setPen(line);
             painter.drawLine(cell.bottomLeft(), cell.bottomRight());
             painter.drawLine(cell.topRight(), cell.bottomRight());

@@ -73,7 +73,6 @@ public:
     Handler onClick;
     void Click() { onClick(this); }
 
-    int groupIndex() const { return m_groupIndex; }
     void setGroupIndex(int index);
     bool allowAllUp() const { return m_allowAllUp; }
     void setAllowAllUp(bool allow) { m_allowAllUp = allow; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArrayView>
+#include <QStringView>
 #include <algorithm>
 #include <cstring>
 
@@ -13,14 +14,19 @@ namespace LineBreaks {
 // stopped: to, or the start of the line f refused. The next CR and the next LF are
 // looked up only once each is passed, so a text with one kind of break is read in one
 // sweep.
-template <class F>
-qsizetype forEachLineOf(const char *base, qsizetype from, qsizetype to, F f)
+// Works on bytes (char) and on decoded text (char16_t) alike.
+template <class Ch, class F>
+qsizetype forEachLineOf(const Ch *base, qsizetype from, qsizetype to, F f)
 {
-    auto find = [&](qsizetype p, char c) -> qsizetype {
+    auto find = [&](qsizetype p, Ch c) -> qsizetype {
         if (p >= to)
             return to;
-        const void *hit = std::memchr(base + p, c, size_t(to - p));
-        return hit ? static_cast<const char *>(hit) - base : to;
+        if constexpr (sizeof(Ch) == 1) {
+            const void *hit = std::memchr(base + p, c, size_t(to - p));
+            return hit ? static_cast<const Ch *>(hit) - base : to;
+        } else {
+            return std::find(base + p, base + to, c) - base;
+        }
     };
     qsizetype nextCR = find(from, '\r');
     qsizetype nextLF = find(from, '\n');
@@ -47,6 +53,25 @@ void forEachLine(QByteArrayView text, F f)
 {
     forEachLineOf(text.data(), 0, text.size(),
                   [&](qsizetype start, qsizetype length, qsizetype) { return f(text.sliced(start, length)); });
+}
+
+template <class F>
+void forEachLine(QStringView text, F f)
+{
+    forEachLineOf(text.utf16(), 0, text.size(),
+                  [&](qsizetype start, qsizetype length, qsizetype) { return f(text.sliced(start, length)); });
+}
+
+// Where the line after the one holding position p starts (to when that line is the last).
+template <class Ch>
+qsizetype nextLineStart(const Ch *base, qsizetype p, qsizetype to)
+{
+    qsizetype next = to;
+    forEachLineOf(base, p, to, [&](qsizetype, qsizetype, qsizetype after) {
+        next = after;
+        return false;
+    });
+    return next;
 }
 
 } // namespace LineBreaks

@@ -56,7 +56,6 @@ class SocketSender : public Sender {
 public:
     explicit SocketSender(QString socketPath = defaultSocketPath(), int timeoutMs = DefaultTimeoutMs);
 
-    void setTimeout(int ms) { m_timeoutMs = ms; }
     int timeout() const { return m_timeoutMs; }
     void setMaxPayload(quint32 bytes) { m_maxPayload = bytes; }
     quint32 maxPayload() const override { return m_maxPayload; }

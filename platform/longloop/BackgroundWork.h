@@ -40,8 +40,6 @@ public:
     // a box. An exception thrown by the work is thrown here.
     static Outcome run(QWidget *window, const QString &label, const std::function<void(Control &)> &work);
 
-    // How long the work runs before its box shows (tests set 0).
-    static int boxDelayMs();
     static void setBoxDelayMs(int ms);
     // For tests: runs on the work's thread before every work, as a long list or a
     // slow device would take time there; nullptr: nothing.

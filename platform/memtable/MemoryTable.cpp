@@ -780,8 +780,6 @@ void MemoryTable::setInteger(int f, qint64 v) { setCell(*d, f, fromInteger(defFo
 void MemoryTable::setReal(int f, double v) { setCell(*d, f, fromReal(defFor(*d, f), v)); }
 void MemoryTable::setBoolean(int f, bool v) { setCell(*d, f, fromBoolean(defFor(*d, f), v)); }
 void MemoryTable::setDate(int f, const QDate &v) { setCell(*d, f, fromDate(defFor(*d, f), v)); }
-void MemoryTable::setTime(int f, const QTime &v) { setCell(*d, f, fromTime(defFor(*d, f), v)); }
-void MemoryTable::setDateTime(int f, const QDateTime &v) { setCell(*d, f, fromDateTime(defFor(*d, f), v)); }
 void MemoryTable::setValue(int f, const QVariant &v) { setCell(*d, f, fromVariant(defFor(*d, f), v)); }
 void MemoryTable::setNull(int f)
 {
@@ -834,8 +832,6 @@ void MemoryTable::deleteIndex(const QString &name)
         setIndexName(QString());
 }
 
-QList<IndexDef> MemoryTable::indexDefs() const { return d->indexes; }
-
 bool MemoryTable::hasIndex(const QString &name) const
 {
     return std::any_of(d->indexes.begin(), d->indexes.end(), [&](const IndexDef &x) {
@@ -872,7 +868,6 @@ void applyOrder(MemoryTable::Impl &d, const QString &indexName, const QString &f
 void MemoryTable::setIndexName(const QString &name) { applyOrder(*d, name, QString()); }
 QString MemoryTable::indexName() const { return d->currentIndex; }
 void MemoryTable::setIndexFieldNames(const QString &fields) { applyOrder(*d, QString(), fields); }
-QString MemoryTable::indexFieldNames() const { return d->currentFieldNames; }
 
 // ---------------------------------------------------------------------------------------
 // Filter

@@ -357,8 +357,6 @@ public:
     void setReal(int field, double value);
     void setBoolean(int field, bool value);
     void setDate(int field, const QDate &value);
-    void setTime(int field, const QTime &value);
-    void setDateTime(int field, const QDateTime &value);
     void setValue(int field, const QVariant &value); // invalid or null -> null
     void setNull(int field);
 
@@ -376,13 +374,11 @@ public:
     void addIndex(const QString &name, const QString &fields, const QString &descFields = {},
                   bool caseInsensitive = false);
     void deleteIndex(const QString &name); // the current one too: rows keep placement order
-    QList<IndexDef> indexDefs() const;
     bool hasIndex(const QString &name) const;
     void setIndexName(const QString &name); // empty: placement order
     QString indexName() const;
     // An ascending order on fields separated by ';', without a named index.
     void setIndexFieldNames(const QString &fields);
-    QString indexFieldNames() const;
 
     // --- Filter -----------------------------------------------------------------------
     void setFilter(RowPredicate predicate);

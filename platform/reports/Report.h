@@ -86,7 +86,6 @@ public:
     void setFont(const QFont &font);
     void setFontSize(qreal points);
     void setBold(bool bold);
-    bool followsReportFont() const { return m_followsReportFont; }
 
     QColor color() const { return m_style->color; }
     void setColor(const QColor &c) { style().color = c; }
@@ -178,7 +177,6 @@ public:
     using Formula = std::function<QString(const PrintContext &)>;
     ReportExpression(ReportBand *band, const QString &name, Formula formula = {});
     Kind kind() const override { return Kind::Expression; }
-    void setFormula(Formula f) { m_formula = std::move(f); }
 
 protected:
     QString content(const PrintContext &ctx) const override;
@@ -214,7 +212,6 @@ public:
     ReportShape(ReportBand *band, const QString &name, ShapeKind shape = ShapeKind::Rectangle);
     Kind kind() const override { return Kind::Shape; }
     ShapeKind shape() const { return look().shape; }
-    void setShape(ShapeKind s) { style().shape = s; }
     QColor brush() const { return look().brush; }
     void setBrush(const QColor &c) { style().brush = c; }   // invalid: not filled
     QColor pen() const { return look().pen; }
@@ -229,9 +226,7 @@ public:
     ReportImage(ReportBand *band, const QString &name, const QImage &picture = {});
     Kind kind() const override { return Kind::Image; }
     QImage picture() const { return look().image; }
-    void setPicture(const QImage &img) { style().image = img; }
     void setStretch(bool on) { style().stretchImage = on; }
-    void setCenter(bool on) { style().centerImage = on; }
 };
 
 class ReportBand : public QObject {
@@ -318,7 +313,6 @@ public:
     void setReportTitle(const QString &t) { m_title = t; }
     // The preview window's caption; the report title when empty.
     QString previewCaption() const;
-    void setPreviewCaption(const QString &c) { m_previewCaption = c; }
     ReportOptions options() const { return m_options; }
     void setOptions(const ReportOptions &o) { m_options = o; }
 

@@ -83,11 +83,11 @@ void install(std::unique_ptr<Presenter> presenter);   // nullptr restores the pr
 class RecordingPresenter : public Presenter {
 public:
     struct Shown {
-        QString caption;
-        ReportDocument document;
+        QString caption{};
+        ReportDocument document{};
         bool waits = true;          // shown by show(), not by open()
-        QString printerName;
-        QList<Extra> extras;
+        QString printerName{};
+        QList<Extra> extras{};
     };
     static RecordingPresenter &installNew();   // installs a fresh one and returns it
 

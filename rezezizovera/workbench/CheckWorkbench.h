@@ -143,11 +143,9 @@ public:
     const TControlColunas &columnMask() const { return *m_mask; }
 
     void RecheckBets();
-    void ResetPointsTable();
     void CountColumnHits();
     void RefreshMarkedPoints();
     void ShowDrawStats();
-    void ShowNumberPool();
     void ShowPoolHits();
 
     QStringList drawnNumbers() const;
@@ -185,7 +183,6 @@ private:
     // The new list shown whole: no filter, no fixed subset, the table rebuilt.
     void showWholeList();
     void afterTableLoaded(const QString &pool);
-    void afterBetsChanged();
     void setupBetGrid();
     void setupPointsGrid();
     void showBetCount();

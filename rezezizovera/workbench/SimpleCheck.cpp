@@ -442,11 +442,6 @@ void CheckWorkbench::showPointsTab()
     PageControl2->setCurrentIndex(0);
 }
 
-void CheckWorkbench::ResetPointsTable()
-{
-    resetPointsTable(true);
-}
-
 void CheckWorkbench::resetPointsTable(bool fill)
 {
     lboxSorteados->clear();
@@ -515,11 +510,6 @@ void CheckWorkbench::ShowDrawStats()
     for (int i = 0; i < counts.size(); ++i)
         lvwDistrPedras->topLevelItem(i)->setText(1, twoDigits(counts[i]));
     paintPanel();
-}
-
-void CheckWorkbench::ShowNumberPool()
-{
-    showNumberPool(m_bets->isEmpty() ? QString() : poolOfLines(m_bets->lines()));
 }
 
 void CheckWorkbench::showNumberPool(const QString &pool)

@@ -257,7 +257,6 @@ public:
     // resets cdsPremiacaoMatrizes and empties cdsPontosMatriz. An empty list changes
     // nothing.
     void LoadMatrixBets(const QStringList &lines);
-    void LoadMatrixBetLines(const CompactLines &lines);
     // Cuts the lines into blocks of betsPerBlock (the last may be shorter), keeps each
     // block's union of numbers in BlockUnions, draws drawSize numbers (0..D) from each
     // union into testDraws and counts the unmarked lines' hits per block into

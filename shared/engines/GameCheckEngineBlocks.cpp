@@ -27,11 +27,6 @@ void GameCheckEngine::LoadMatrixBets(const QStringList &lines)
     loadMatrixBets(lines);
 }
 
-void GameCheckEngine::LoadMatrixBetLines(const CompactLines &lines)
-{
-    loadMatrixBets(lines);
-}
-
 template <class Lines>
 void GameCheckEngine::loadMatrixBets(const Lines &lines)
 {

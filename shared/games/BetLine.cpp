@@ -1,4 +1,5 @@
 #include "BetLine.h"
+#include "ByteOrderMark.h"
 #include "PlayerFile.h"
 #include "Games.h"
 
@@ -159,22 +160,11 @@ QString toText(const QStringList &lines)
 
 QStringList fromText(QStringView text)
 {
-    if (text.startsWith(QChar(0xFEFF)))
-        text = text.sliced(1);
     QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.sliced(start, i - start).toString());
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines.append(text.sliced(start).toString());
+    LineBreaks::forEachLine(withoutByteOrderMark(text), [&](QStringView line) {
+        lines.append(line.toString());
+        return true;
+    });
     return lines;
 }
 
@@ -201,9 +191,9 @@ QByteArray encode(const QStringList &lines, qsizetype *badLine)
 
 QStringList decode(QByteArrayView bytes)
 {
-    if (bytes.startsWith(QByteArrayView("\xEF\xBB\xBF", 3))) {
+    if (startsWithByteOrderMark(bytes)) {
         QStringDecoder utf8(QStringDecoder::Utf8);
-        return fromText(QString(utf8(bytes.sliced(3))));
+        return fromText(QString(utf8(withoutByteOrderMark(bytes))));
     }
     return fromText(QString::fromLatin1(bytes));
 }

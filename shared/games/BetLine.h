@@ -1,4 +1,5 @@
 #pragma once
+#include "ByteOrderMark.h"
 #include "LineBreaks.h"
 #include <QByteArray>
 #include <QByteArrayView>
@@ -88,9 +89,7 @@ QStringList decode(QByteArrayView bytes);
 template <class Fn>
 void forEachLine(QByteArrayView bytes, Fn &&fn)
 {
-    if (bytes.startsWith(QByteArrayView("\xEF\xBB\xBF", 3)))
-        bytes = bytes.sliced(3);
-    LineBreaks::forEachLine(bytes, [&](QByteArrayView line) {
+    LineBreaks::forEachLine(withoutByteOrderMark(bytes), [&](QByteArrayView line) {
         fn(line);
         return true;
     });

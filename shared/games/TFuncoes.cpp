@@ -77,16 +77,6 @@ void insertSorted(QStringList &list, const QString &item)
 
 } // namespace
 
-void TFuncoes::SortIntegers(QList<int> &a)
-{
-    std::sort(a.begin(), a.end());
-}
-
-int TFuncoes::CountCommon(const QList<int> &a, const QList<int> &b)
-{
-    return countCommon(Numbers(a.begin(), a.end()), Numbers(b.begin(), b.end()));
-}
-
 int TFuncoes::CountHits(const QString &line, const QList<int> &drawn)
 {
     Numbers mine;

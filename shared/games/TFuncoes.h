@@ -12,12 +12,9 @@ class TFuncoes {
 public:
     TFuncoes() = delete;
 
-    // Ascending, in place.
-    static void SortIntegers(QList<int> &a);
-    // Size of the multiset intersection: 5,5,7 and 5,7,7 have 2 in common.
-    static int CountCommon(const QList<int> &a, const QList<int> &b);
-    // Hits of a bet line against drawn numbers. Throws LineFormatError when a
-    // number of the line is not a number.
+    // Hits of a bet line against drawn numbers: the size of the multiset intersection
+    // (a line 05 05 07 against 5, 7, 7 has 2). Throws LineFormatError when a number of the
+    // line is not a number.
     static int CountHits(const QString &line, const QList<int> &drawn);
     static int CountHitsLines(const QString &a, const QString &b);
     // The distinct numbers of all lines in ascending text order, one blank apart.

@@ -20,11 +20,8 @@ using namespace CardTest;
 
 Q_DECLARE_METATYPE(GameCode)
 
-namespace {
-
-const QString NeedLines = QString::fromUtf8("você tem que gerar alguns jogos");
-
-// A print setup window that records what the generators hand it.
+// A print setup window that records what the generators hand it (outside the anonymous
+// namespace: the test's opener lambda holds one by reference).
 class RecordingSetup : public QWidget, public PrintSetupHost {
 public:
     QWidget *window() override { return this; }
@@ -48,6 +45,10 @@ public:
     int records = 0;
     int pageShown = 0;
 };
+
+namespace {
+
+const QString NeedLines = QString::fromUtf8("você tem que gerar alguns jogos");
 
 } // namespace
 

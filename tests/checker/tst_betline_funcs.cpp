@@ -1,5 +1,4 @@
-// The bet-line routines of the checking program: hit counts, unions, sorting and
-// random picks, including lines written with leading or doubled blanks.
+// The bet-line routines of the checking program: hit counts, unions and random picks, including lines written with leading or doubled blanks.
 #include "LineText.h"
 #include "Random.h"
 #include "TFuncoes.h"
@@ -19,26 +18,24 @@ private Q_SLOTS:
         QTest::newRow("empty") << QList<int>{} << QList<int>{1, 2} << 0;
         QTest::newRow("disjoint") << QList<int>{1, 3, 5} << QList<int>{2, 4, 6} << 0;
     }
+    // The common count of a line and the drawn numbers, each side as the line.
     void countCommon()
     {
         QFETCH(QList<int>, a);
         QFETCH(QList<int>, b);
         QFETCH(int, common);
-        const QList<int> a0 = a, b0 = b;
-        QCOMPARE(TFuncoes::CountCommon(a, b), common);
-        QCOMPARE(TFuncoes::CountCommon(b, a), common);
-        QCOMPARE(a, a0);   // the callers' arrays stay as they were
-        QCOMPARE(b, b0);
-    }
-
-    void sortIntegers()
-    {
-        QList<int> a{33, 2, 10, 2, 0, 100};
-        TFuncoes::SortIntegers(a);
-        QCOMPARE(a, (QList<int>{0, 2, 2, 10, 33, 100}));
-        QList<int> one{7};
-        TFuncoes::SortIntegers(one);
-        QCOMPARE(one, QList<int>{7});
+        const auto line = [](const QList<int> &numbers) {
+            QStringList texts;
+            for (int n : numbers)
+                texts << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+            return texts.join(QLatin1Char(' '));
+        };
+        const QList<int> b0 = b;
+        if (!a.isEmpty())   // an empty line is no bet (it throws)
+            QCOMPARE(TFuncoes::CountHits(line(a), b), common);
+        if (!b.isEmpty())
+            QCOMPARE(TFuncoes::CountHits(line(b), a), common);
+        QCOMPARE(b, b0);   // the caller's drawn numbers stay as they were
     }
 
     void countHits_data()

@@ -11,16 +11,12 @@
 
 using namespace CompositeSteps;
 
-namespace {
-
 struct Member {
     CompositeCombiner *w;
     CompositeLinePage *p;
     QWidget *tab;
     bool dsena;
 };
-
-} // namespace
 
 class LinePageTest : public QObject {
     Q_OBJECT

@@ -101,6 +101,8 @@ Groups::PresetPage testPage()
     return p;
 }
 
+} // namespace
+
 struct Probe {
     bool workArea = true;
     bool picture = false;
@@ -108,8 +110,6 @@ struct Probe {
     bool waitShown = false;
     int calls = 0;
 };
-
-} // namespace
 
 class PresetRunnerTest : public QObject {
     Q_OBJECT

@@ -166,8 +166,6 @@ QString labelFault(QLabel *l)
     }
     const QFontMetrics fm(l->font());
     QString text = l->text();
-    if (l->hasSelectedText() || l->textInteractionFlags() & Qt::TextSelectableByMouse)
-        ; // selectable labels draw the same text
     if (l->buddy() || text.contains(QLatin1Char('&')))
         text = shownText(text);
     if (l->wordWrap()) {

@@ -9,15 +9,6 @@ using Draw = GroupCounting::MemoryCounter::Draw;
 
 namespace {
 
-Draw make(int contest, std::initializer_list<int> numbers)
-{
-    Draw d{contest, {}};
-    int i = 0;
-    for (int n : numbers)
-        d.numbers[i++] = n;
-    return d;
-}
-
 // Hand-made contests: 1 … 15, 11 … 25, the odd numbers with 2 and 4, 1 … 15, 10 … 24.
 QList<Draw> handMade()
 {

@@ -13,8 +13,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-namespace {
-
 // The sixteen layouts as the start-up makes them.
 struct Layouts {
     TfrmPrintLotoEstatPD pd;
@@ -34,6 +32,8 @@ struct Layouts {
     TfrmPrintEstatPNonoind pnonoind;
     TfrmPrintEstatPDozeind pdozeind;
 };
+
+namespace {
 
 // An item's place from the top-left corner of the detail band.
 QPointF placeOf(const ReportPage &page, const QString &name)

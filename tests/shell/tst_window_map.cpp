@@ -7,8 +7,6 @@
 #include <QRegularExpression>
 #include <QTest>
 
-namespace {
-
 // The map's table rows by the registry their second column names: "tool" (Palvexo's tool
 // windows), "check" (Rezezizovera's windows), "start-up" (Palvexo's start-up objects) or
 // "direct" (created by the window or program that shows it).
@@ -16,6 +14,8 @@ struct WindowMap {
     QMap<QString, QSet<QString>> byRegistry;
     QStringList faults;   // rows that cannot be read, identifiers listed twice
 };
+
+namespace {
 
 WindowMap readMap(const QString &path)
 {

@@ -13,8 +13,6 @@
 #include <QTest>
 #include <functional>
 
-namespace {
-
 // Scripted answers, with a look at the window while the question is up.
 class WatchingDialogs : public Dialogs::Service {
 public:
@@ -26,8 +24,6 @@ public:
         return {onShow ? onShow(d) : Dialogs::Ok, {}, true};
     }
 };
-
-} // namespace
 
 class TestFinderWindow : public QObject {
     Q_OBJECT

@@ -43,8 +43,6 @@ public:
     void FormClose();
     void SpeedButtonClick(QObject *sender);
     void SpbgClick();
-    void Spbg10Click() { SpbgClick(); }
-    void Spbg1Click() { SpbgClick(); }
     void btnaddClick();
     void btnLimparClick();
     void dxbuttonClick();
@@ -63,7 +61,6 @@ public:
     void spb_conferirClick();
     void spb_imprimirClick();
     void gerar_fixosealeatoriosClick();
-    void spb_geraraleatoriosClick() { gerar_fixosealeatoriosClick(); }
     void cb_ajudaClick();
     void autorelevoClick();
     void spb_videosClick();

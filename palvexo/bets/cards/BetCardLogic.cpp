@@ -1,4 +1,5 @@
 #include "BetCardLogic.h"
+#include "ByteOrderMark.h"
 #include "BetLine.h"
 #include "PlayerFile.h"
 #include "Random.h"
@@ -278,10 +279,8 @@ BetCardLogic::Read BetCardLogic::readBetFile(const QString &fileName) const
         line.append(' ');
         out.lines.append(QByteArrayView(line));
     };
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        // Written as UTF-8 by some other program: the list keeps Latin-1.
-        const QString text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-        BetList::forEachLine(QByteArrayView(text.toLatin1()), add);
+    if (startsWithByteOrderMark(bytes)) {
+        BetList::forEachLine(QByteArrayView(latin1BetText(bytes)), add);
     } else {
         out.lines.reserve(0, bytes.size() + bytes.count('\n') + 1);
         BetList::forEachLine(QByteArrayView(bytes), add);

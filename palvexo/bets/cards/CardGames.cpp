@@ -465,11 +465,3 @@ std::span<const CardGame> cardGames()
 {
     return Table;
 }
-
-const CardGame *findCardGame(const QString &className)
-{
-    for (const CardGame &g : Table)
-        if (className == QLatin1String(g.windowClass))
-            return &g;
-    return nullptr;
-}

@@ -143,6 +143,3 @@ struct CardGame {
 
 const CardGame &cardGame(GameCode game);
 std::span<const CardGame> cardGames();
-
-// The row whose window class is className; nullptr when none.
-const CardGame *findCardGame(const QString &className);

@@ -138,8 +138,3 @@ const FixedRandomGame &fixedRandomGame(GameCode game)
             return g;
     throw std::out_of_range("no fixed-plus-random maker for this game");
 }
-
-std::span<const FixedRandomGame> fixedRandomGames()
-{
-    return Table;
-}

@@ -92,4 +92,3 @@ struct FixedRandomGame {
 };
 
 const FixedRandomGame &fixedRandomGame(GameCode game);
-std::span<const FixedRandomGame> fixedRandomGames();

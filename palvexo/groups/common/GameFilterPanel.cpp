@@ -318,11 +318,6 @@ void GameFilterPanel::btnFiltrarClick()
         onListChanged();
 }
 
-bool GameFilterPanel::refusedLines(QString &error) const
-{
-    return !LineFilters::parse(m_target->betList()->lines(), &error);
-}
-
 void GameFilterPanel::keepOrRemove(bool keep, Controls::CheckBox *pares, Controls::SpinEdit *paresSpin,
                                    Controls::CheckBox *impares, Controls::SpinEdit *imparesSpin)
 {

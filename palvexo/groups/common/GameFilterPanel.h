@@ -65,7 +65,6 @@ private:
                    Controls::SpinEdit *otherSpin, bool spinFollowsBox);
     void keepOrRemove(bool keep, Controls::CheckBox *pares, Controls::SpinEdit *paresSpin, Controls::CheckBox *impares,
                       Controls::SpinEdit *imparesSpin);
-    bool refusedLines(QString &error) const;
 
     BetListView *m_target;
 };

@@ -56,7 +56,6 @@ public:
     QString GameName() const { return m_gameName; }
     int SourceMode() const { return m_sourceMode; }
     int SortColumn() const { return m_sortColumn; }
-    int SortDirection() const { return m_sortDirection; }
 
     // The dialog a double-click opens (the window's own).
     virtual GroupDetailDialog *detailDialog();

@@ -3,6 +3,7 @@
 #include "BetListView.h"
 #include "BetSender.h"
 #include "BuildEngine.h"
+#include "ByteOrderMark.h"
 #include "CompositeBoxes.h"
 #include "CompositeCombiner.h"
 #include "DialogService.h"
@@ -312,12 +313,6 @@ void CompositeLinePage::LineListCountText()
     lbnumjogos14->setText(Groups::LineListCountText(left().lines()));
 }
 
-void CompositeLinePage::ClearLineSourceUnlessKept()
-{
-    if (!concatenar8->isChecked())
-        left().clear();
-}
-
 void CompositeLinePage::Feed(const CompactLines &lines)
 {
     left().setLines(lines);
@@ -596,8 +591,8 @@ void CompositeLinePage::Button1Click()
     sorted.reserve(read.count(), qsizetype(read.wholeTextSize()) + read.count());
     for (qsizetype i = 0; i < read.count(); ++i) {
         QByteArrayView line = read.line(i);
-        if (i == 0 && line.startsWith("\xEF\xBB\xBF"))
-            line = line.sliced(3);
+        if (i == 0)
+            line = withoutByteOrderMark(line);
         sorted.append(QByteArrayView(LineFiles::sortedLine(line)));
     }
     const bool keep = concatenar8->isChecked();

@@ -73,7 +73,6 @@ public:
     // Lines handed from the Jogos page: the left list replaced, its count, this page shown.
     void Feed(const CompactLines &lines);
     void LineListCountText();
-    void ClearLineSourceUnlessKept();
 
     // --- handlers
     void SpeedButton42Click();        // "Combinar linhas"

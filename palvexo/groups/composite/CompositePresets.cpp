@@ -83,9 +83,9 @@ public:
     // "View.name": the count dialog, the mirror tool or the main window; else the window's own.
     struct Target {
         QWidget *window = nullptr;   // nullptr: a view whose window is not open
-        QString name;
+        QString name{};
         bool known = true;           // the view exists in this program
-        QString view;
+        QString view{};
     };
     Target resolve(const char *full)
     {

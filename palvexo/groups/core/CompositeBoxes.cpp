@@ -3,6 +3,7 @@
 #include "BetListModel.h"
 #include "BoxPool.h"
 #include "BuildEngine.h"
+#include "ByteOrderMark.h"
 #include "CompositeConfig.h"
 #include "Random.h"
 #include "TSorteio.h"
@@ -107,8 +108,8 @@ bool ReadBoxFile(const QString &fileName, bool keepOrder, CompactLines &lines, Q
     for (qsizetype r = 0; r < raw.count(); ++r) {
         QByteArrayView line = raw.line(r);
         // A file saved by an editor that marks UTF-8: the mark is no item.
-        if (r == 0 && line.startsWith("\xEF\xBB\xBF"))
-            line = line.sliced(3);
+        if (r == 0)
+            line = withoutByteOrderMark(line);
         out.append(QByteArrayView(OpenedBoxLine(line, keepOrder)));
     }
     lines = std::move(out);

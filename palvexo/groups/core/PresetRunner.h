@@ -143,9 +143,9 @@ struct PresetRow {
     const char *guardMessage = nullptr;   // nullptr: a silent guard
     Busy busy = Busy::WorkArea;
     bool busyAfterPrologue = false;
-    std::vector<PresetStage> prologue;
-    std::vector<PresetStage> body;
-    std::vector<PresetStage> epilogue;
+    std::vector<PresetStage> prologue{};
+    std::vector<PresetStage> body{};
+    std::vector<PresetStage> epilogue{};
     // A radio the run checks before its guard (its set-up runs when it was not checked).
     const char *selectFirst = nullptr;
 };

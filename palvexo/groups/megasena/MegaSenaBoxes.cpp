@@ -220,12 +220,6 @@ BetListModel &TFTrevanorcomposto_msena::extraList(int number) const
 
 // ------------------------------------------------------------------ box operations
 
-void TFTrevanorcomposto_msena::GameCountTextAll()
-{
-    for (int k = 1; k <= boxCount(); ++k)
-        GameCountText(k);
-}
-
 void TFTrevanorcomposto_msena::SortGameLines(BetListModel &b)
 {
     BetListModel::Batch batch(b);

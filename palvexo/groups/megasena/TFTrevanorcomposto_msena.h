@@ -98,7 +98,6 @@ public:
     std::array<QLabel *, 4> poolTitles{};   // lblTitTodasPedras …
     std::array<QLabel *, 4> poolTexts{};    // lbltodaspedras …
     Controls::SpinEdit *SpinEdit34;
-    void GameCountTextAll();
     // Every line's numbers ascending, a repeat once, single blanks ("00" after the others);
     // marks kept; labels untouched.
     void SortGameLines(int box);

@@ -2,6 +2,7 @@
 // hand-off to checking and the mirror.
 #include "SimpleGroupCombiner.h"
 #include "BetListModel.h"
+#include "BetLine.h"
 #include "BetListView.h"
 #include "BetSender.h"
 #include "BuildEngine.h"
@@ -190,20 +191,8 @@ void SimpleGroupCombiner::openGamesClick()
         Dialogs::errorBox(read.message);
         return;
     }
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3);
     CompactLines lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    while (start < n) {
-        qsizetype end = start;
-        while (end < n && text[end] != '\r' && text[end] != '\n')
-            ++end;
-        lines.append(QByteArrayView(openedLine(QByteArrayView(text).sliced(start, end - start))));
-        if (end < n && text[end] == '\r' && end + 1 < n && text[end + 1] == '\n')
-            ++end;
-        start = end + 1;
-    }
+    BetList::forEachLine(QByteArrayView(text), [&](QByteArrayView line) { lines.append(QByteArrayView(openedLine(line))); });
     if (!Groups::TakeOpenedLines(*ListBoxJogos->betList(), std::move(lines), m_member->appends))
         return;
     GameCountText();

@@ -56,10 +56,3 @@ const FullCombMember &fullCombMember(GameCode game)
             return m;
     throw std::out_of_range("no full combination generator for this game");
 }
-
-const FullCombMember *fullCombMembers(int *count)
-{
-    if (count)
-        *count = int(Members.size());
-    return Members.data();
-}

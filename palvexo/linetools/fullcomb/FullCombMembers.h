@@ -42,5 +42,3 @@ struct FullCombMember {
 };
 
 const FullCombMember &fullCombMember(GameCode game);
-// Lotofácil, Quina, Mega-Sena, Dupla Sena.
-const FullCombMember *fullCombMembers(int *count);

@@ -49,7 +49,6 @@ public:
     qint64 lineCount() const { return m_tables.lineCount(); }
     QByteArray listLine(qint64 i) const { return m_tables.line(i); }
     qint64 currentLine() const { return m_current; }
-    void setCurrentLine(qint64 i) { m_current = i; }
 
     // --- controls
     QTableView *GridDez;

@@ -26,11 +26,6 @@ int gameIndex(GameCode game)
     return 0;
 }
 
-GameCode gameOfIndex(int index)
-{
-    return index >= 0 && index < 5 ? Games[index] : GameCode::Lotofacil;
-}
-
 int rangeOf(int index)
 {
     return index >= 0 && index < 5 ? Ranges[index] : 0;

@@ -13,7 +13,6 @@ namespace Mirror {
 
 // rg_loterias: 0 Lotofácil, 1 Dupla Sena, 2 Mega Sena, 3 Quina, 4 Lotomania.
 int gameIndex(GameCode game);
-GameCode gameOfIndex(int index);
 // The highest number of the pad's range for the index (100 = "00"); 0 for no game.
 int rangeOf(int index);
 

@@ -18,7 +18,6 @@ public:
 
     Report *QuickRep1;
     const Partitions::Kind &kind() const { return m_kind; }
-    bool isCross() const { return m_cross; }
     // Rows the layout prints: the groups, less the chosen one in a cross layout.
     int listRows() const { return m_kind.groupCount() - (m_cross ? 1 : 0); }
 

@@ -97,11 +97,6 @@ QLineEdit *ResultsViewer::cell(const QString &name) const
     return m_cells.value(name.toLower());
 }
 
-QList<QLineEdit *> ResultsViewer::taggedCells(int tag) const
-{
-    return m_tagged.value(tag);
-}
-
 void ResultsViewer::LightNumberCells(const QString &token, int tag)
 {
     if (token.isEmpty())

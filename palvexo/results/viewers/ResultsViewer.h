@@ -36,7 +36,6 @@ public:
 
     // A cell of the cards by name, letters compared without regard to case.
     QLineEdit *cell(const QString &name) const;
-    QList<QLineEdit *> taggedCells(int tag) const;
     // Every cell with the tag whose text is the token: lime when odd, red when even.
     void LightNumberCells(const QString &token, int tag);
 

@@ -365,11 +365,6 @@ QList<int> ViewerGame::numbers() const
     return span(first, last);
 }
 
-QString ViewerGame::numberName(const QString &prefix, int n, const QString &suffix) const
-{
-    return prefix + QString::number(n) + suffix;
-}
-
 const ViewerGame &lotofacil()
 {
     static const ViewerGame g = makeLotofacil();

@@ -114,7 +114,6 @@ struct ViewerGame {
     bool styledHeaderKeepsSize = false; // contest and date keep their font size
 
     QList<int> numbers() const;
-    QString numberName(const QString &prefix, int n, const QString &suffix = QString()) const;
 };
 
 const ViewerGame &lotofacil();

@@ -6,7 +6,6 @@
 #include "CheckingButtons.h"
 #include "Controls.h"
 #include "InfoWindows.h"
-#include "TFrm_resultados.h"
 #include "TFrm_texto.h"
 #include <QAction>
 #include <QApplication>
@@ -62,14 +61,18 @@ Action open(Opener o)
     return [o] { run(o); };
 }
 
+// The results download window, opened through the tool-window registry by its class name:
+// the shell stands below the results module and includes none of its headers.
+constexpr const char *ResultsWindowClass = "TFrm_resultados";
+
 // The results download set up for a game from a toolbar: only while no tool window is open.
 Action download(G game)
 {
     return [game] {
         if (!RequireNoToolWindows())
             return;
-        if (auto *w = OpenToolWindow<TFrm_resultados>())
-            w->setUpFromToolbar(game);
+        if (QWidget *w = OpenToolWindow(QLatin1String(ResultsWindowClass)))
+            QMetaObject::invokeMethod(w, "setUpFromToolbar", Q_ARG(GameCode, game));
     };
 }
 
@@ -79,19 +82,19 @@ Action downloadFromMenu(G game)
 {
     return [game] {
         SwitchGameBars(game, Bars::toolbar());
-        auto *w = OpenToolWindow<TFrm_resultados>();
+        QWidget *w = OpenToolWindow(QLatin1String(ResultsWindowClass));
         if (!w)
             return;
-        const std::pair<G, std::pair<Controls::RadioButton *, Controls::RadioButton *>> pairs[] = {
-            {G::Lotofacil, {w->RBT3, w->RBT2}}, {G::Quina, {w->RBTQ3, w->RBTQ2}},
-            {G::MegaSena, {w->RBTMS3, w->RBTMS2}}, {G::DuplaSena, {w->RBTDS3, w->RBTDS2}},
-            {G::Lotomania, {w->RBTMANIA3, w->RBTMANIA2}}};
+        const std::pair<G, std::pair<const char *, const char *>> pairs[] = {
+            {G::Lotofacil, {"RBT3", "RBT2"}}, {G::Quina, {"RBTQ3", "RBTQ2"}},
+            {G::MegaSena, {"RBTMS3", "RBTMS2"}}, {G::DuplaSena, {"RBTDS3", "RBTDS2"}},
+            {G::Lotomania, {"RBTMANIA3", "RBTMANIA2"}}};
         for (const auto &[g, radios] : pairs)
-            if (g != game) {
-                radios.first->hide();
-                radios.second->hide();
-            }
-        w->setUpFromMenu(game);
+            if (g != game)
+                for (const char *name : {radios.first, radios.second})
+                    if (QWidget *radio = w->findChild<QWidget *>(QLatin1String(name)))
+                        radio->hide();
+        QMetaObject::invokeMethod(w, "setUpFromMenu", Q_ARG(GameCode, game));
     };
 }
 

@@ -52,8 +52,6 @@ class CombinationCursor {
 public:
     CombinationCursor(int n, int k);
 
-    int elementCount() const { return m_n; }
-    int subsetSize() const { return m_k; }
     // C(n, k); throws CombinationError when it does not fit in 64 bits.
     qint64 count() const;
 

@@ -16,9 +16,6 @@ public:
     SelectedNumbersList() = default;
     explicit SelectedNumbersList(QList<PadNumberItem *> items) : m_items(std::move(items)) {}
 
-    void setNumberItems(QList<PadNumberItem *> items) { m_items = std::move(items); }
-    const QList<PadNumberItem *> &NumberItems() const { return m_items; }
-
     qint32 FixedCount() const;
     // The i-th fixed item (0-based) in pad order; nullptr when there are i or fewer.
     PadNumberItem *FixedItemAt(qint32 i) const;

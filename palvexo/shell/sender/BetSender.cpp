@@ -116,11 +116,6 @@ void setStartWait(int ms)
     g_startWaitMs = qMax(0, ms);
 }
 
-int startWait()
-{
-    return g_startWaitMs;
-}
-
 static Handoff::TextSource wholeText(const QByteArray &text)
 {
     Handoff::TextSource s;

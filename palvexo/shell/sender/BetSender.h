@@ -37,7 +37,6 @@ QString receiverProgram();
 // How long look-first waits for a checking program it has just started.
 inline constexpr int DefaultStartWaitMs = 15000;
 void setStartWait(int ms);
-int startWait();
 
 // Look-first without the empty-list test: sends the text as it is (an empty text
 // asks the checking program only to open the game's workbench).

@@ -85,7 +85,7 @@ void DatabaseRefresh::spb_versaoClick()
                           + QStringLiteral("\r\n") + facts.error);
         return;
     }
-    if (facts.exists && facts.version == CurrentSchemaVersion)
+    if (facts.exists && facts.version == Db::CurrentSchemaVersion)
         return;
     tell(QStringLiteral("A sua base de dados precisa ser atualizada \r\n para o bom funcionamento do software. "
                         "\r\nA atualização será muito rápido"));
@@ -192,7 +192,7 @@ void DatabaseRefresh::dbancoEnd(qint64, bool success)
         return;
     }
     QFile::setPermissions(fresh, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (schemaVersion(fresh) != CurrentSchemaVersion) {
+    if (schemaVersion(fresh) != Db::CurrentSchemaVersion) {
         discard();
         tell(QStringLiteral("O arquivo baixado não traz uma base de dados válida.") + KeepsOld);
         return;
@@ -292,13 +292,7 @@ DatabaseRefresh::DatabaseFacts DatabaseRefresh::inspect(const QString &databaseF
             while (q.next())
                 tables << q.value(0).toString();
         }
-        if (tables.contains(QStringLiteral("VERSAO"))) {
-            QSqlQuery q = Db::exec(db, QStringLiteral("SELECT NUMERODAVERSAO FROM VERSAO"));
-            bool ok = false;
-            const int v = q.next() ? q.value(0).toString().toInt(&ok) : 0;
-            if (ok)
-                facts.version = v;
-        }
+        facts.version = Db::schemaVersion(db);
         for (const GameInfo &g : GameTable) {
             if (!tables.contains(g.drawTableName()))
                 continue;
@@ -319,14 +313,7 @@ int DatabaseRefresh::schemaVersion(const QString &databaseFile)
     const QString name = QStringLiteral("DatabaseRefreshCheck");
     int version = -1;
     try {
-        QSqlDatabase db = Db::connect(name, databaseFile);
-        QSqlQuery q = Db::exec(db, QStringLiteral("SELECT NUMERODAVERSAO FROM VERSAO"));
-        if (q.next()) {
-            bool ok = false;
-            const int v = q.value(0).toInt(&ok);
-            if (ok)
-                version = v;
-        }
+        version = Db::schemaVersion(Db::connect(name, databaseFile));
     } catch (const std::exception &) {
         version = -1;
     }

@@ -29,7 +29,6 @@ public:
     static constexpr qint64 MaxDatabaseBytes = 2048ll * 1024 * 1024;
     // A results database is a few MB; a download past this is no database of ours.
     static constexpr qint64 MaxDownloadBytes = 256ll * 1024 * 1024;
-    static constexpr int CurrentSchemaVersion = 3;
 
     explicit DatabaseRefresh(QObject *parent = nullptr);
 

@@ -44,7 +44,7 @@ int SortedListView::addRow(const QStringList &cells)
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     for (int c = 0; c < columnCount(); ++c) {
         item->setText(c, c < cells.size() ? cells.at(c) : QString());
-        item->setTextAlignment(c, headerItem()->textAlignment(c));
+        item->setTextAlignment(c, Qt::Alignment(headerItem()->textAlignment(c)));
     }
     addTopLevelItem(item);
     const int row = topLevelItemCount() - 1;
@@ -92,12 +92,6 @@ int SortedListView::compareText(const QString &a, const QString &b)
             return x < y ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
-void SortedListView::setCompare(int column, Compare compare)
-{
-    if (column >= 0 && column < m_compare.size())
-        m_compare[column] = compare;
 }
 
 void SortedListView::sortBy(int column)

@@ -42,7 +42,6 @@ public:
     void sortBy(int column);
     // The rows sorted on SortColumn.
     void sortRows();
-    void setCompare(int column, Compare compare);
 
     // <0, 0, >0 as the texts compare (the rule of Compare::Text).
     static int compareText(const QString &a, const QString &b);

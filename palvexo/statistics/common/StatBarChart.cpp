@@ -140,12 +140,6 @@ void StatBarChart::addBar(const QString &label, double value)
     addBar(label, value, StatColours::byPlace(int(m_data.bars.size())));
 }
 
-void StatBarChart::setBars(const QList<StatBar> &bars)
-{
-    m_data.bars = bars;
-    rebuildFlat();
-}
-
 void StatBarChart::setView(View view)
 {
     m_view = view;

@@ -67,14 +67,12 @@ public:
     // The colour of the bar's place.
     void addBar(const QString &label, double value);
     const QList<StatBar> &bars() const { return m_data.bars; }
-    void setBars(const QList<StatBar> &bars);
 
     View view() const { return m_view; }
     void setView(View view);
 
     // The flat view's chart: one stacked bar set per bar, so each bar has its colour.
     QChart *chart() const { return m_chart; }
-    QChartView *chartView() const { return m_chartView; }
 
     // The depth view, painted into any device.
     static StatDepthLayout depthLayout(const QRect &area, const StatChartData &data);

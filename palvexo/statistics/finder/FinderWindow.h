@@ -81,8 +81,6 @@ public:
     void cb_ajudaClick();
     void spb_videosClick();
 
-    bool isBusy() const { return m_busy; }
-
 protected:
     FinderWindow(const FinderGame &game, QWidget *owner);
     void showEvent(QShowEvent *e) override;

@@ -20,40 +20,40 @@ struct ListColumnSpec {
 };
 
 struct NumberGame {
-    GameCode game;
-    DrawFields fields;
-    DrawSet statsSet;                  // the set the statistics read
-    DrawSet navigatorSet;              // the navigator's and cards' set; nullptr: none
+    GameCode game{};
+    DrawFields fields{};
+    DrawSet statsSet{};                // the set the statistics read
+    DrawSet navigatorSet{};            // the navigator's and cards' set; nullptr: none
     // window
-    const char *className;
-    QString caption;
-    QSize client;
-    bool fixedBorder;                  // fixed dialog border, centred; else no border
-    QString pairingClass;
-    QStringList shownControls;         // shown at FormShow
-    QString panelButton;               // hidden at close
-    QString videoKey;
-    QString videoHint;
+    const char *className{};
+    QString caption{};
+    QSize client{};
+    bool fixedBorder{};                // fixed dialog border, centred; else no border
+    QString pairingClass{};
+    QStringList shownControls{};       // shown at FormShow
+    QString panelButton{};             // hidden at close
+    QString videoKey{};
+    QString videoHint{};
     // buttons: names and captions
-    QString porPedra, exibir;
-    QString printName, printCaption;   // empty name: no printout
+    QString porPedra{}, exibir{};
+    QString printName{}, printCaption{}; // empty name: no printout
     bool printHidden = false;          // a print button that exists hidden
-    QString closeCaption;              // "&Fechar" (Mega-Sena), empty: none
-    QString rangeButton;               // empty: no range
-    QString contestCaption;            // "Conc" / "Conc."
-    QString nextHint;
-    QString busyText;
-    QString lastContestHolder;         // "Panel5" or "Label4"
-    QString label152;                  // empty: no such label
-    QList<ListColumnSpec> columns;
+    QString closeCaption{};            // "&Fechar" (Mega-Sena), empty: none
+    QString rangeButton{};             // empty: no range
+    QString contestCaption{};          // "Conc" / "Conc."
+    QString nextHint{};
+    QString busyText{};
+    QString lastContestHolder{};       // "Panel5" or "Label4"
+    QString label152{};                // empty: no such label
+    QList<ListColumnSpec> columns{};
     bool banded = false;
     int chartBars = 6;
-    QString chartCorner;
+    QString chartCorner{};
     enum class Tips { Dicas, Fixed, None } tips = Tips::None;
     bool draggableCells = false;
     bool keepsWalkCursor = false;      // the statistics move the shared cursor as they read
-    int cardColumns;                   // "Geral" cells a row
-    QString rowFormat00;               // unused
+    int cardColumns{};                 // "Geral" cells a row
+    QString rowFormat00{};             // unused
 };
 
 struct PairingGame {

@@ -57,7 +57,6 @@ public:
     // What the statistics window does on a double click: picks the number, repaints
     // and counts.
     void pickAndCount(int number);
-    const PairingStats &lastCount() const { return m_count; }
 
 protected:
     PairingWindow(const PairingGame &game, QWidget *owner);

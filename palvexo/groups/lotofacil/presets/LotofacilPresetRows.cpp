@@ -133,14 +133,6 @@ const LfPresetPage &presetPageOf(const LfPresetRow &row)
     return lotofacilPresetPages()[size_t(row.page - 1)];
 }
 
-const LfPresetRow *presetRowByRadio(const QString &radio)
-{
-    for (const LfPresetRow &r : lotofacilPresetRows())
-        if (radio == QLatin1String(r.radio))
-            return &r;
-    return nullptr;
-}
-
 const LfPresetRow *presetRowByButton(const QString &button)
 {
     for (const LfPresetRow &r : lotofacilPresetRows())

@@ -49,7 +49,6 @@ struct LfPresetRow {
 const std::vector<LfPresetPage> &lotofacilPresetPages();
 const std::vector<LfPresetRow> &lotofacilPresetRows();
 const LfPresetPage &presetPageOf(const LfPresetRow &row);
-const LfPresetRow *presetRowByRadio(const QString &radio);
 const LfPresetRow *presetRowByButton(const QString &button);   // any of its run buttons
 
 // The thirty "N Jogo" buttons of group A and the twenty of group B, in their order.

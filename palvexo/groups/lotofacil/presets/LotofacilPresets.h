@@ -64,7 +64,6 @@ public:
     void rbt_matriz_1Click();
     void SpeedButton65Click();   // "Sua Escolha"
     const PresetRow &matrixRun(const MatrixRow &row) const;
-    const PresetRow &choiceRun() const { return m_choice.row; }
 
     // Hover help of the "N Jogo" buttons (and "Sua Escolha"); "" for a button without one.
     static QString hoverText(const QString &button);

@@ -1,5 +1,6 @@
 #pragma once
 // Work over a large range split among the processors this process may run on.
+#include "LineBreaks.h"
 #include <algorithm>
 #include <exception>
 #include <thread>
@@ -98,12 +99,8 @@ inline std::vector<long long> lineBounds(const char *text, long long size, int c
     std::vector<long long> bounds(static_cast<size_t>(count) + 1, size);
     bounds[0] = 0;
     for (int p = 1; p < count; ++p) {
-        long long b = std::max(bounds[size_t(p - 1)], size * p / count);
-        while (b < size && text[b] != '\r' && text[b] != '\n')
-            ++b;
-        if (b < size)
-            b += (text[b] == '\r' && b + 1 < size && text[b + 1] == '\n') ? 2 : 1;
-        bounds[size_t(p)] = b;
+        const long long b = std::max(bounds[size_t(p - 1)], size * p / count);
+        bounds[size_t(p)] = LineBreaks::nextLineStart(text, b, size);
     }
     return bounds;
 }
