@@ -1,4 +1,5 @@
 #include "IniFile.h"
+#include "PlayerFile.h"
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -39,10 +40,9 @@ void IniFile::load()
     m_raw.clear();
     m_bom = false;
     m_latin1 = false;
-    QFile f(m_fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!PlayerFile::readAll(m_fileName, bytes).ok())
         return;
-    QByteArray bytes = f.readAll();
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         bytes.remove(0, 3);
         m_bom = true;

@@ -6,6 +6,7 @@
 #include "GuardedApplication.h"
 #include "HoverHelp.h"
 #include "OutsideAddresses.h"
+#include "PlayerFile.h"
 #include "ProgramFolder.h"
 #include "StartupRegistry.h"
 #include "TDM.h"
@@ -327,10 +328,10 @@ void TFrm_texto::buildMenus()
 
 bool TFrm_texto::applySkin(const QString &file)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray sheet;
+    if (!PlayerFile::readAll(file, sheet).ok())
         return false;
-    qApp->setStyleSheet(QString::fromUtf8(f.readAll()) + Look::stateStyleSheet() + HoverHelp::tipStyleSheet());
+    qApp->setStyleSheet(QString::fromUtf8(sheet) + Look::stateStyleSheet() + HoverHelp::tipStyleSheet());
     m_skinFile = file;
     return true;
 }
