@@ -1,6 +1,7 @@
 #include "GuardedApplication.h"
 #include "DialogService.h"
 #include "FileReadProgress.h"
+#include <QThread>
 #include <exception>
 #include <stdexcept>
 
@@ -23,6 +24,7 @@ void reportUncaught(const std::exception_ptr &e)
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 {
+    // The last line: a handler not wrapped at its boundary still does not end the program.
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
@@ -37,5 +39,51 @@ void runGuarded(const std::function<void()> &work)
         work();
     } catch (...) {
         reportUncaught(std::current_exception());
+    }
+}
+
+namespace {
+thread_local CarryAcross *t_carry = nullptr;
+
+int loopLevel()
+{
+    return QThread::currentThread()->loopLevel();
+}
+} // namespace
+
+CarryAcross::CarryAcross()
+    : m_outer(t_carry)
+    , m_loopLevel(loopLevel())
+{
+    t_carry = this;
+}
+
+CarryAcross::~CarryAcross()
+{
+    t_carry = m_outer;
+}
+
+void CarryAcross::rethrow()
+{
+    if (m_error)
+        std::rethrow_exception(std::exchange(m_error, nullptr));
+}
+
+CarryAcross *CarryAcross::taking()
+{
+    CarryAcross *c = t_carry;
+    return c && !c->m_error && c->m_loopLevel == loopLevel() ? c : nullptr;
+}
+
+void failedAtBoundary(std::exception_ptr e) noexcept
+{
+    if (CarryAcross *c = CarryAcross::taking()) {
+        c->keep(std::move(e));
+        return;
+    }
+    try {
+        reportUncaught(e);
+    } catch (...) {
+        // The box itself failed: nothing more can be told, and Qt must not see it.
     }
 }
