@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -60,11 +61,13 @@ public:
     }
 };
 
+QPointer<QWidget> g_boxParent;
+
 class WidgetService : public Service {
 public:
     Answer show(const Shown &d, Icon icon, const QString &defaultText) override
     {
-        QWidget *parent = QApplication::activeWindow();
+        QWidget *parent = g_boxParent ? g_boxParent.data() : QApplication::activeWindow();
         Answer a;
         switch (d.kind) {
         case Kind::Input: {
@@ -162,6 +165,17 @@ QString StandardTexts::captionFor(DlgType t) const
 }
 
 Service &service() { return *current(); }
+
+BoxParent::BoxParent(QWidget *window)
+    : m_previous(g_boxParent)
+{
+    g_boxParent = window;
+}
+
+BoxParent::~BoxParent()
+{
+    g_boxParent = m_previous;
+}
 
 void install(std::unique_ptr<Service> s)
 {
