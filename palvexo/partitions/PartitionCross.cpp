@@ -109,7 +109,7 @@ void PartitionCross::build()
         ComboBox1->addItem(QString::number(g));
     ComboBox1->setCurrentIndex(-1);
     // Only the player's pick counts; a selection by code does not.
-    connect(ComboBox1, &QComboBox::activated, this, guarded([this] { ComboBox1Change(); }));
+    connect(ComboBox1, &QComboBox::activated, this, ::guarded([this] { ComboBox1Change(); }));
     label(QStringLiteral("Concursos:"), top, 176, 8);
     label(QStringLiteral("De:"), top, 178, 29);
     Edit1 = new QLineEdit(top);

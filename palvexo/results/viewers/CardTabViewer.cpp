@@ -68,7 +68,7 @@ CardTabViewer::CardTabViewer(const ViewerGame &game, QWidget *owner)
         tabSheet[t]->setObjectName(QLatin1String(TabNames[t]));
         PageControl1->addTab(tabSheet[t], QString::fromUtf8(TabCaptions[t]));
     }
-    connect(PageControl1, &QTabWidget::currentChanged, this, guarded([this](int index) {
+    connect(PageControl1, &QTabWidget::currentChanged, this, ::guarded([this](int index) {
         if (index >= 0)
             TabShow(Tab(index));
     }));

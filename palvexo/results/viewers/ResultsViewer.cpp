@@ -485,7 +485,7 @@ void ResultsViewer::styleEdits(const QList<QLineEdit *> &edits, const QStringLis
     const QColor colour = ViewerLogic::HexToColor(m_game->styleHex);
     for (QLineEdit *e : edits) {
         const bool sized = !keepSize.contains(e->property("dataField").toString(), Qt::CaseInsensitive);
-        connect(e, &QLineEdit::textChanged, e, guarded([e, colour, sized] {
+        connect(e, &QLineEdit::textChanged, e, ::guarded([e, colour, sized] {
             setCellColour(e, colour, Qt::white);
             if (sized) {
                 QFont f = e->font();

@@ -68,7 +68,7 @@ TfrmResultadosGanhadoresLotofacil::TfrmResultadosGanhadoresLotofacil(QWidget *ow
     PageControl1->addTab(TabSheet3, QStringLiteral("Pedras Ímpares"));
     PageControl1->addTab(TabSheet5, QStringLiteral("15 Pedras"));
     PageControl1->addTab(TabSheet4, QStringLiteral("Ganhadores"));
-    connect(PageControl1, &QTabWidget::currentChanged, this, guarded([this](int index) {
+    connect(PageControl1, &QTabWidget::currentChanged, this, ::guarded([this](int index) {
         if (PageControl1->widget(index) == TabSheet5)
             guarded([this] { TabSheet5Show(); });
     }));

@@ -105,13 +105,13 @@ TfrmResultadosGanhadoresduplasena::TfrmResultadosGanhadoresduplasena(QWidget *ow
         PageControl1->addTab(buildDraw(d), QString::fromUtf8(Rows[d].tabCaption));
     main->addWidget(PageControl1);
 
-    connect(PageControl1, &QTabWidget::currentChanged, this, guarded([this](int index) {
+    connect(PageControl1, &QTabWidget::currentChanged, this, ::guarded([this](int index) {
         if (index >= 0)
             guarded([this, index] { DrawTabShow(Draw(index)); });
     }));
     for (Draw d : {FirstDraw, SecondDraw}) {
         DrawControls &c = draws[d];
-        connect(c.pages, &QTabWidget::currentChanged, this, guarded([this, d](int index) {
+        connect(c.pages, &QTabWidget::currentChanged, this, ::guarded([this, d](int index) {
             if (index == Cartao)
                 guarded([this, d] { CardTabShow(d); });
         }));
