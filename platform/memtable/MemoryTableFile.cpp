@@ -241,7 +241,8 @@ Storage MemoryTable::Impl::read(const QString &path)
     PlayerFile::Options any;
     any.maxBytes = std::numeric_limits<qint64>::max();
     if (const PlayerFile::Result opened = PlayerFile::open(path, file, any); !opened.ok())
-        throw MemoryTableError(opened.message);
+        throw MemoryTableError(QStringLiteral("Não foi possível abrir o arquivo '%1': %2")
+                                   .arg(path, PlayerFile::reason(opened.systemError)));
     Reader r(file, path);
     if (r.left() < qint64(sizeof kMagic) || std::memcmp(r.take(sizeof kMagic), kMagic, sizeof kMagic) != 0)
         throw MemoryTableError(QStringLiteral("O arquivo '%1' não é uma tabela gravada por este programa").arg(path));

@@ -22,12 +22,12 @@ public:
         int status = 200;
         QByteArray body = {};
         qint64 stallAfter = -1;     // send the head and this many bytes, then keep still
-        int trickleMs = 0;          // send the body one byte every this many ms
         qint64 announce = -1;       // Content-Length to announce when not the body's size
         bool hang = false;          // read the request, never answer
         bool dropAfterHead = false; // send the status line, then close
         bool noLength = false;      // no Content-Length: the body ends when the connection closes
         QList<QPair<QByteArray, QByteArray>> headers = {};
+        int trickleMs = 0;          // send the body one byte every this many ms
     };
 
     explicit LocalHttpServer(QObject *parent = nullptr);
