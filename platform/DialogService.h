@@ -76,6 +76,20 @@ public:
     virtual Answer show(const Shown &dialog, Icon icon, const QString &defaultText) = 0;
 };
 
+// While it lives, the widget service's dialogs belong to `window` (shown over it, raised
+// with it) instead of to whichever window is active: boxes a program shows on another
+// program's behalf, when the other program's window may be the active one.
+class BoxParent {
+public:
+    explicit BoxParent(QWidget *window);
+    ~BoxParent();
+    BoxParent(const BoxParent &) = delete;
+    BoxParent &operator=(const BoxParent &) = delete;
+
+private:
+    QWidget *m_previous;
+};
+
 // The service in use; the real widget one unless a test installed another.
 Service &service();
 void install(std::unique_ptr<Service> s);   // nullptr restores the widget service

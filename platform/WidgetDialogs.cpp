@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 // The dialogs a player sees: Qt's message boxes, input boxes and file dialogs.
@@ -40,11 +41,13 @@ public:
     }
 };
 
+QPointer<QWidget> g_boxParent;
+
 class WidgetService : public Service {
 public:
     Answer show(const Shown &d, Icon icon, const QString &defaultText) override
     {
-        QWidget *parent = QApplication::activeWindow();
+        QWidget *parent = g_boxParent ? g_boxParent.data() : QApplication::activeWindow();
         Answer a;
         switch (d.kind) {
         case Kind::Input: {
@@ -108,6 +111,17 @@ const bool Registered = [] {
 }();
 
 } // namespace
+
+BoxParent::BoxParent(QWidget *window)
+    : m_previous(g_boxParent)
+{
+    g_boxParent = window;
+}
+
+BoxParent::~BoxParent()
+{
+    g_boxParent = m_previous;
+}
 
 QFileDialog *buildFileDialog(QWidget *parent, bool save, const QString &caption, const QString &start,
                              const QString &filter, bool askOverwrite, bool addsExtension)

@@ -4,6 +4,7 @@
 #include "BetTextCheck.h"
 #include "CheckEngines.h"
 #include "CheckWindows.h"
+#include "GuardedApplication.h"
 #include "workbench/CheckWorkbench.h"
 #include "Controls.h"
 #include "Database.h"
@@ -410,23 +411,23 @@ void SuperConfere::buildWindow()
     for (QPushButton *b : {btnDesmarcar, btnConferencia, btnLimpatudo})
         b->installEventFilter(this);
 
-    connect(carregar, &QPushButton::clicked, this, &SuperConfere::btnCarregarResultadosClick);
-    connect(executar, &QPushButton::clicked, this, &SuperConfere::btnDeixarMelhoresClick);
-    connect(excluirMarcados, &QPushButton::clicked, this, &SuperConfere::DeleteMarkedBets);
-    connect(excluirNaoMarcados, &QPushButton::clicked, this, &SuperConfere::btnExcluirNaoMarcadosClick);
-    connect(btnDesmarcar, &QPushButton::clicked, this, &SuperConfere::btnDesmarcarClick);
-    connect(retirar, &QPushButton::clicked, this, &SuperConfere::btnRetirarJogosClick);
-    connect(deixar, &QPushButton::clicked, this, &SuperConfere::btnDeixarJogosClick);
-    connect(conferirTeste, &QPushButton::clicked, this, &SuperConfere::btnConferirTesteClick);
-    connect(abrir, &QPushButton::clicked, this, &SuperConfere::btnAbrirJogosClick);
-    connect(ordenar, &QPushButton::clicked, this, &SuperConfere::btnOrdenarDezenasClick);
-    connect(btnLimpatudo, &QPushButton::clicked, this, &SuperConfere::btnLimpatudoClick);
-    connect(btnConferencia, &QPushButton::clicked, this, &SuperConfere::btnConferenciaClick);
-    connect(fechar, &QPushButton::clicked, this, &SuperConfere::btnFecharClick);
-    connect(cb_ajuda, &QCheckBox::clicked, this, &SuperConfere::cb_ajudaClick);
-    connect(grdConf->horizontalHeader(), &QHeaderView::sectionClicked, this, &SuperConfere::grdConfTitleClick);
+    connect(carregar, &QPushButton::clicked, this, guarded(this, &SuperConfere::btnCarregarResultadosClick));
+    connect(executar, &QPushButton::clicked, this, guarded(this, &SuperConfere::btnDeixarMelhoresClick));
+    connect(excluirMarcados, &QPushButton::clicked, this, guarded(this, &SuperConfere::DeleteMarkedBets));
+    connect(excluirNaoMarcados, &QPushButton::clicked, this, guarded(this, &SuperConfere::btnExcluirNaoMarcadosClick));
+    connect(btnDesmarcar, &QPushButton::clicked, this, guarded(this, &SuperConfere::btnDesmarcarClick));
+    connect(retirar, &QPushButton::clicked, this, guarded(this, &SuperConfere::btnRetirarJogosClick));
+    connect(deixar, &QPushButton::clicked, this, guarded(this, &SuperConfere::btnDeixarJogosClick));
+    connect(conferirTeste, &QPushButton::clicked, this, guarded(this, &SuperConfere::btnConferirTesteClick));
+    connect(abrir, &QPushButton::clicked, this, guarded(this, &SuperConfere::btnAbrirJogosClick));
+    connect(ordenar, &QPushButton::clicked, this, guarded(this, &SuperConfere::btnOrdenarDezenasClick));
+    connect(btnLimpatudo, &QPushButton::clicked, this, guarded(this, &SuperConfere::btnLimpatudoClick));
+    connect(btnConferencia, &QPushButton::clicked, this, guarded(this, &SuperConfere::btnConferenciaClick));
+    connect(fechar, &QPushButton::clicked, this, guarded(this, &SuperConfere::btnFecharClick));
+    connect(cb_ajuda, &QCheckBox::clicked, this, guarded(this, &SuperConfere::cb_ajudaClick));
+    connect(grdConf->horizontalHeader(), &QHeaderView::sectionClicked, this, guarded(this, &SuperConfere::grdConfTitleClick));
     connect(grdConf->horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this](int column, int, int size) { grdTotal->setColumnWidth(column, size); });
+            guarded([this](int column, int, int size) { grdTotal->setColumnWidth(column, size); }));
     // The totals row scrolls with the grid above it.
     connect(grdConf->horizontalScrollBar(), &QScrollBar::valueChanged, grdTotal->horizontalScrollBar(),
             &QScrollBar::setValue);
@@ -450,8 +451,8 @@ void SuperConfere::setupGrids()
     grdConf->setModel(m_confProxy);
     Look::keepHeaderCaptionsWhole(grdConf->horizontalHeader());
     connect(grdConf->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { marksFromSelection(); });
-    connect(m_confModel, &QAbstractItemModel::modelReset, this, [this] { showMarks(); });
+            guarded([this] { marksFromSelection(); }));
+    connect(m_confModel, &QAbstractItemModel::modelReset, this, guarded([this] { showMarks(); }));
 
     m_totalModel = new MemoryTableModel(&e->cdsTotaisSuper, this);
     QList<MemoryTableModel::Column> totals{
@@ -478,8 +479,10 @@ void SuperConfere::fitTotals()
 
 void SuperConfere::showEvent(QShowEvent *event)
 {
-    QMdiSubWindow::showEvent(event);
-    fitTotals();
+    atBoundary([&] {
+        QMdiSubWindow::showEvent(event);
+        fitTotals();
+    });
 }
 
 int SuperConfere::rowCount() const
@@ -860,32 +863,36 @@ void SuperConfere::cb_ajudaClick()
 
 bool SuperConfere::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Enter) {
-        QString hint;
-        if (cb_ajuda->isChecked()) {
-            if (watched == btnDesmarcar)
-                hint = QStringLiteral("Este botão desmarca os jogos que estão marcados");
-            else if (watched == btnConferencia)
-                hint = QStringLiteral("Este botão leva os jogos \r\npara o módulo de conferencia \r\npara que possa fazer "
-                                      "simulações");
-            else if (watched == btnLimpatudo)
-                hint = QStringLiteral("Este botão limpa todos os jogos dos componentes");
+    return atBoundaryOr(true, [&]() -> bool {
+        if (event->type() == QEvent::Enter) {
+            QString hint;
+            if (cb_ajuda->isChecked()) {
+                if (watched == btnDesmarcar)
+                    hint = QStringLiteral("Este botão desmarca os jogos que estão marcados");
+                else if (watched == btnConferencia)
+                    hint = QStringLiteral("Este botão leva os jogos \r\npara o módulo de conferencia \r\npara que possa fazer "
+                                          "simulações");
+                else if (watched == btnLimpatudo)
+                    hint = QStringLiteral("Este botão limpa todos os jogos dos componentes");
+            }
+            if (auto *b = qobject_cast<QPushButton *>(watched))
+                b->setToolTip(hint);
         }
-        if (auto *b = qobject_cast<QPushButton *>(watched))
-            b->setToolTip(hint);
-    }
-    return QMdiSubWindow::eventFilter(watched, event);
+        return QMdiSubWindow::eventFilter(watched, event);
+    });
 }
 
 void SuperConfere::closeEvent(QCloseEvent *event)
 {
-    QMdiSubWindow::closeEvent(event);
-    if (!event->isAccepted() || m_closed)
-        return;
-    m_closed = true;
-    m_lines->clear();
-    m_marks.clear();
-    clearReference();
+    atBoundary([&] {
+        QMdiSubWindow::closeEvent(event);
+        if (!event->isAccepted() || m_closed)
+            return;
+        m_closed = true;
+        m_lines->clear();
+        m_marks.clear();
+        clearReference();
+    });
 }
 
 TFSuperConfereDS::TFSuperConfereDS(QWidget *parent) : SuperConfere(int(GameCode::DuplaSena), &FSuperConfereDS, parent)

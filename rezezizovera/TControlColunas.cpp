@@ -1,7 +1,9 @@
 #include "TControlColunas.h"
 #include "LineText.h"
+#include "PlayerFile.h"
 #include <QFile>
-#include <QFileInfo>
+#include <cerrno>
+#include <limits>
 #include <stdexcept>
 
 void TControlColunas::ClearMask()
@@ -12,13 +14,17 @@ void TControlColunas::ClearMask()
 void TControlColunas::LoadRuleFor(const QString &fileName)
 {
     m_positions.clear();
-    if (!QFileInfo(fileName).isFile())
-        return;
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1: %2")
-                                     .arg(QFileInfo(fileName).fileName(), f.errorString())
-                                     .toStdString());
+    // Through the one open of a player's file: a FIFO or a device is refused at once
+    // instead of holding the window or being read without end.
+    QFile f;
+    PlayerFile::Options whole;
+    whole.maxBytes = std::numeric_limits<qint64>::max();
+    const PlayerFile::Result r = PlayerFile::open(fileName, f, whole);
+    if (!r.ok()) {
+        if (r.systemError == ENOENT || r.systemError == ENOTDIR || r.systemError == EISDIR)
+            return;   // no file by that name
+        throw std::runtime_error(r.message.toStdString());
+    }
     // A rule would begin with the file's name; none exists, so no position is masked.
     // Only the line's start is read: a large file without line breaks (a scrambled
     // list) would otherwise be read whole here, on the window's thread.

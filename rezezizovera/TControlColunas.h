@@ -10,7 +10,8 @@ class TControlColunas {
 public:
     void ClearMask();
     // Empties the positions. When the file exists its first line is read (a file
-    // that cannot be read throws std::runtime_error); no rule matches it.
+    // that cannot be read, or is no regular file, throws std::runtime_error); no rule
+    // matches it.
     void LoadRuleFor(const QString &fileName);
     // The most of a first line that is read: a rule names a file.
     static constexpr qint64 MaxRuleLine = 4096;

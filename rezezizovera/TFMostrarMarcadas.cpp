@@ -1,5 +1,6 @@
 #include "TFMostrarMarcadas.h"
 #include "CheckWindows.h"
+#include "GuardedApplication.h"
 #include "MemoryTable.h"
 #include "MemoryTableModel.h"
 #include <QGuiApplication>
@@ -113,10 +114,10 @@ TFMostrarMarcadas::TFMostrarMarcadas(QWidget *parent)
     pl->addStretch();
     pl->addWidget(fechar);
     layout->addWidget(panel);
-    connect(fechar, &QPushButton::clicked, this, &TFMostrarMarcadas::btnFecharClick);
+    connect(fechar, &QPushButton::clicked, this, guarded(this, &TFMostrarMarcadas::btnFecharClick));
     // Esc closes it as "Fechar" does.
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, this, &TFMostrarMarcadas::btnFecharClick);
+    connect(esc, &QShortcut::activated, this, guarded(this, &TFMostrarMarcadas::btnFecharClick));
     resize(640, 360);
     // Made ready while hidden (styles, layout, the platform window): its first showing,
     // right after a marking of many bets, only paints.

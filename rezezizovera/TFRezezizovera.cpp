@@ -7,6 +7,7 @@
 #include "DialogService.h"
 #include "GuardedApplication.h"
 #include "HandoffServer.h"
+#include "LongLoop.h"
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -43,7 +44,10 @@ const MenuButton kMenuButtons[] = {
 TFRezezizovera::TFRezezizovera(QWidget *parent)
     : QMainWindow(parent)
     , m_area(new QMdiArea(this))
+    , m_waitingTimer(new QTimer(this))
 {
+    m_waitingTimer->setInterval(50);
+    connect(m_waitingTimer, &QTimer::timeout, this, guarded(this, &TFRezezizovera::takeWaitingList));
     setObjectName(QStringLiteral("FRezezizovera"));
     setWindowTitle(QStringLiteral("Rezezizovera"));
     setCentralWidget(m_area);
@@ -65,7 +69,7 @@ TFRezezizovera::TFRezezizovera(QWidget *parent)
         button->setGeometry(b.left, b.top, 200, 45);
         button->setFont(big);
         button->setVisible(b.visible);
-        connect(button, &QPushButton::clicked, this, b.handler);
+        connect(button, &QPushButton::clicked, this, guarded(this, b.handler));
     }
     FRezezizovera = this;
 }
@@ -166,6 +170,14 @@ quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
     const qsizetype nul = data.indexOf('\0');
     if (nul >= 0)
         data.truncate(nul);
+    if (aChildIsBusy()) {
+        // Handled inside the busy window's wait: closing it now would end its work and,
+        // when it ends, take the new list away with it.
+        m_waiting = WaitingList{gameCode, std::move(data)};
+        ++m_receptions;   // a list being checked meanwhile gives way to this one
+        m_waitingTimer->start();
+        return BetLinesAck;
+    }
     const quint64 reception = ++m_receptions;
     {
         DialogHold hold;
@@ -201,7 +213,7 @@ quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
         m_held += hold.release();
     }
     if (!m_held.isEmpty())
-        QTimer::singleShot(0, this, &TFRezezizovera::showHeldDialogs);
+        QTimer::singleShot(0, this, guarded(this, &TFRezezizovera::showHeldDialogs));
     return BetLinesAck;
 }
 
@@ -229,9 +241,32 @@ void TFRezezizovera::showHeldDialogs()
     } done{m_showingHeld};
     while (!m_held.isEmpty()) {
         const DialogHold::Held next = m_held.takeFirst();
+        // The box belongs to this window and comes up with it in front. A box owned by
+        // the window that happened to be active (the sender's) would sink behind this
+        // one when the sender raises it, unseen, and every later box waits behind it.
+        restoreAndRaise();
+        const Dialogs::BoxParent owner(this);
         DialogHold::show({next});
         m_held.removeIf([&next](const DialogHold::Held &h) { return sameBox(h, next); });
     }
+}
+
+bool TFRezezizovera::aChildIsBusy() const
+{
+    for (QMdiSubWindow *child : m_area->subWindowList())
+        if (LongLoop::isActive(child) || (child->widget() && LongLoop::isActive(child->widget())))
+            return true;
+    return false;
+}
+
+void TFRezezizovera::takeWaitingList()
+{
+    if (!m_waiting || aChildIsBusy())
+        return;
+    m_waitingTimer->stop();
+    WaitingList list = std::move(*m_waiting);
+    m_waiting.reset();
+    ReceiveBetText(list.gameCode, std::move(list.data));
 }
 
 void TFRezezizovera::closeAllChildren()
@@ -311,26 +346,32 @@ bool TFRezezizovera::FormCloseQuery()
 
 void TFRezezizovera::showEvent(QShowEvent *event)
 {
-    QMainWindow::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-    FormResize();
+    atBoundary([&] {
+        QMainWindow::showEvent(event);
+        if (!event->spontaneous())
+            FormShow();
+        FormResize();
+    });
 }
 
 void TFRezezizovera::resizeEvent(QResizeEvent *event)
 {
-    QMainWindow::resizeEvent(event);
-    FormResize();
+    atBoundary([&] {
+        QMainWindow::resizeEvent(event);
+        FormResize();
+    });
 }
 
 void TFRezezizovera::closeEvent(QCloseEvent *event)
 {
-    if (!FormCloseQuery()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    // Leaving ends the program, whatever floating window ("Apostas Marcadas") is still
-    // shown: the program is never left running without its main window.
-    QCoreApplication::quit();
+    atBoundary([&] {
+        if (!FormCloseQuery()) {
+            event->ignore();
+            return;
+        }
+        event->accept();
+        // Leaving ends the program, whatever floating window ("Apostas Marcadas") is still
+        // shown: the program is never left running without its main window.
+        QCoreApplication::quit();
+    });
 }

@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QTimer>
+#include <optional>
 
 class CheckWorkbench;
 namespace Handoff { class BetLinesServer; }
@@ -37,8 +39,11 @@ public:
     // back and shown once the sender has its answer (showHeldDialogs, queued).
     quint32 ReceiveBetLines(quint32 gameCode, QByteArrayView data);
     // The same, taking the received bytes whole (no copy of a text of millions of lines).
-    // The text is checked first: a list that is refused changes nothing on screen.
+    // The text is checked first: a list that is refused changes nothing on screen. A
+    // list that comes while a window is busy (a file being read, a check running) waits
+    // until every window is free, and is taken then (a newer one in its place).
     quint32 ReceiveBetText(quint32 gameCode, QByteArray data);
+    bool hasWaitingList() const { return m_waiting.has_value(); }
     // Shows the boxes kept back while bets were received, one at a time.
     void showHeldDialogs();
     // While the program starts, bets that come (a box shown at start-up handles events)
@@ -74,6 +79,15 @@ private:
     // A frame that is not maximised stands whole on its screen.
     void keepOnScreen();
     void closeAllChildren();
+    bool aChildIsBusy() const;
+    void takeWaitingList();
+
+    struct WaitingList {
+        quint32 gameCode;
+        QByteArray data;
+    };
+    std::optional<WaitingList> m_waiting;
+    QTimer *m_waitingTimer;
 
     QMdiArea *m_area;
     QFrame *m_pnlMenu;

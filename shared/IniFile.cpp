@@ -1,6 +1,7 @@
 #include "IniFile.h"
 #include "ByteOrderMark.h"
 #include "LineBreaks.h"
+#include "PlayerFile.h"
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -41,10 +42,9 @@ void IniFile::load()
     m_raw.clear();
     m_bom = false;
     m_latin1 = false;
-    QFile f(m_fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!PlayerFile::readAll(m_fileName, bytes).ok())
         return;
-    const QByteArray bytes = f.readAll();
     m_bom = startsWithByteOrderMark(bytes);
     int utf8Lines = 0, latin1Lines = 0;
     LineBreaks::forEachLine(withoutByteOrderMark(bytes), [&](QByteArrayView line) {

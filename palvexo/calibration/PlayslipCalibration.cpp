@@ -1,6 +1,7 @@
 #include "PlayslipCalibration.h"
 #include "Controls.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
 #include "IniFile.h"
 #include "PlayslipWindow.h"
 #include "ProgramFolder.h"
@@ -78,17 +79,19 @@ void MockPlayslip::paintEvent(QPaintEvent *)
 
 bool MockPlayslip::event(QEvent *e)
 {
-    if (e->type() == QEvent::ToolTip) {
-        auto *help = static_cast<QHelpEvent *>(e);
-        for (const MockCell &c : m_model.spec().cells)
-            if (!c.hint.isEmpty() && m_model.cell(c.name).contains(help->pos())) {
-                QToolTip::showText(help->globalPos(), c.hint, this);
-                return true;
-            }
-        QToolTip::hideText();
-        return true;
-    }
-    return QWidget::event(e);
+    return atBoundaryOr(true, [&]() -> bool {
+        if (e->type() == QEvent::ToolTip) {
+            auto *help = static_cast<QHelpEvent *>(e);
+            for (const MockCell &c : m_model.spec().cells)
+                if (!c.hint.isEmpty() && m_model.cell(c.name).contains(help->pos())) {
+                    QToolTip::showText(help->globalPos(), c.hint, this);
+                    return true;
+                }
+            QToolTip::hideText();
+            return true;
+        }
+        return QWidget::event(e);
+    });
 }
 
 // ---- the engine --------------------------------------------------------------
@@ -128,7 +131,7 @@ public:
     {
         if (event->type() == QEvent::Show)
             if (auto *w = qobject_cast<PlayslipWindow *>(watched); w && !w->member().builtInGeometry)
-                PlayslipCalibration::of(*w);
+                atBoundary([w] { PlayslipCalibration::of(*w); });
         return false;
     }
 };
@@ -149,7 +152,7 @@ public:
             auto *mouse = static_cast<QMouseEvent *>(event);
             auto *widget = static_cast<QWidget *>(watched);
             if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint()))
-                m_action();
+                atBoundary(m_action);
         }
         return false;
     }
@@ -342,12 +345,12 @@ void PlayslipCalibration::build()
                 spin->onChange = move;
         }
     if (auto *pages = m_window.findChild<QTabWidget *>(QLatin1String(m_window.member().pageControl)))
-        connect(pages, &QTabWidget::currentChanged, this, [this, pages](int i) {
+        connect(pages, &QTabWidget::currentChanged, this, guarded([this, pages](int i) {
             if (m_spec.readsPreCut && pages->widget(i) && pages->widget(i)->objectName() == QLatin1String("TabSheet6"))
                 LoadPrecutMargins();
             if (pages->widget(i) && !m_spec.builtInTab.isEmpty() && pages->widget(i)->objectName() == m_spec.builtInTab)
                 ApplyBuiltInGeometry();
-        });
+        }));
 }
 
 namespace {

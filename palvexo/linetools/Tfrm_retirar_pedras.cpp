@@ -3,6 +3,7 @@
 #include "BetListView.h"
 #include "BetSender.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
 #include "LineFiles.h"
 #include "NumberRemoval.h"
 #include "ToolWindows.h"
@@ -401,22 +402,26 @@ void Tfrm_retirar_pedras::LstNumeros_2Enter()
 
 bool Tfrm_retirar_pedras::eventFilter(QObject *watched, QEvent *e)
 {
-    // Only the player's move into the list counts: activation of the window, a dialog
-    // closing and code give other reasons.
-    if (watched == LstNumeros_2 && e->type() == QEvent::FocusIn) {
-        const Qt::FocusReason why = static_cast<QFocusEvent *>(e)->reason();
-        if (why == Qt::MouseFocusReason || why == Qt::TabFocusReason || why == Qt::BacktabFocusReason)
-            LstNumeros_2Enter();
-    }
-    return QWidget::eventFilter(watched, e);
+    return atBoundaryOr(true, [&]() -> bool {
+        // Only the player's move into the list counts: activation of the window, a dialog
+        // closing and code give other reasons.
+        if (watched == LstNumeros_2 && e->type() == QEvent::FocusIn) {
+            const Qt::FocusReason why = static_cast<QFocusEvent *>(e)->reason();
+            if (why == Qt::MouseFocusReason || why == Qt::TabFocusReason || why == Qt::BacktabFocusReason)
+                LstNumeros_2Enter();
+        }
+        return QWidget::eventFilter(watched, e);
+    });
 }
 
 void Tfrm_retirar_pedras::closeEvent(QCloseEvent *e)
 {
-    setBox1(CompactLines());
-    box2().clear();
-    HabilitaCheckBox();
-    QWidget::closeEvent(e);
+    atBoundary([&] {
+        setBox1(CompactLines());
+        box2().clear();
+        HabilitaCheckBox();
+        QWidget::closeEvent(e);
+    });
 }
 
 static const ToolWindowClass<Tfrm_retirar_pedras> registerTfrm_retirar_pedras;

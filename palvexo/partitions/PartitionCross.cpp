@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "CrossCounting.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
 #include "PartitionLayouts.h"
 #include "PartitionStatistics.h"
 #include "RowSet.h"
@@ -108,7 +109,7 @@ void PartitionCross::build()
         ComboBox1->addItem(QString::number(g));
     ComboBox1->setCurrentIndex(-1);
     // Only the player's pick counts; a selection by code does not.
-    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    connect(ComboBox1, &QComboBox::activated, this, ::guarded([this] { ComboBox1Change(); }));
     label(QStringLiteral("Concursos:"), top, 176, 8);
     label(QStringLiteral("De:"), top, 178, 29);
     Edit1 = new QLineEdit(top);
@@ -164,17 +165,19 @@ void PartitionCross::build()
 
 void PartitionCross::showEvent(QShowEvent *e)
 {
-    QWidget::showEvent(e);
-    if (m_shown)
-        return;
-    m_shown = true;
-    // Centred in the main window's client area when first shown.
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        if (QMdiArea *area = sub->mdiArea())
-            sub->move(std::max(0, (area->viewport()->width() - sub->width()) / 2),
-                      std::max(0, (area->viewport()->height() - sub->height()) / 2));
-    if (m_member.hasFormShow)
-        FormShow();
+    atBoundary([&] {
+        QWidget::showEvent(e);
+        if (m_shown)
+            return;
+        m_shown = true;
+        // Centred in the main window's client area when first shown.
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            if (QMdiArea *area = sub->mdiArea())
+                sub->move(std::max(0, (area->viewport()->width() - sub->width()) / 2),
+                          std::max(0, (area->viewport()->height() - sub->height()) / 2));
+        if (m_member.hasFormShow)
+            FormShow();
+    });
 }
 
 void PartitionCross::FormShow()

@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "DeliveredLook.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
 #include "HoverTips.h"
 #include "OutsideAddresses.h"
 #include "CellDrag.h"
@@ -129,7 +130,7 @@ void PartitionStatistics::build()
     cbApostas->setObjectName(QStringLiteral("cbApostas"));
     cbApostas->setEditable(false);
     cbApostas->setGeometry(8, 22, 160, 24);
-    connect(cbApostas, &QComboBox::activated, this, [this] { cbApostasChange(); });
+    connect(cbApostas, &QComboBox::activated, this, ::guarded([this] { cbApostasChange(); }));
 
     makeLabel(QStringLiteral("Inicial"), this, {176, 4, 80, 18});
     ComboBox1 = new QComboBox(this);
@@ -166,7 +167,7 @@ void PartitionStatistics::build()
     autorelevo = new QCheckBox(QStringLiteral("Auto Relevo"), this);
     autorelevo->setObjectName(QStringLiteral("autorelevo"));
     autorelevo->setGeometry(470, 58, 110, 22);
-    connect(autorelevo, &QCheckBox::toggled, this, [this] { autorelevoClick(); });
+    connect(autorelevo, &QCheckBox::toggled, this, ::guarded([this] { autorelevoClick(); }));
     spb_videos = makeButton("spb_videos", QStringLiteral("▶"), this, {584, 54, 30, 30});
     spb_videos->onClick = [this] { spb_videosClick(); };
     auto *videoLabel = makeLabel(QStringLiteral("Assista o vídeo sobre o funcionamento deste móidulo"), this,
@@ -221,7 +222,7 @@ void PartitionStatistics::build()
                                     C{QStringLiteral("Não sai a:"), 70, Qt::AlignCenter, Cmp::Integer},
                                     C{QStringLiteral("A ultima vez foi:"), 155, Qt::AlignCenter, Cmp::Integer}});
     ListView1->setBanding(White, Aqua);
-    connect(ListView1, &SortedListView::listDoubleClicked, this, [this] { ListView1DblClick(); });
+    connect(ListView1, &SortedListView::listDoubleClicked, this, ::guarded([this] { ListView1DblClick(); }));
     PageControl1->addTab(ListView1, QStringLiteral("Tabela"));
     PageControl1->widget(0)->setProperty("sheet", QStringLiteral("TabSheet1"));
     Chart1 = new StatBarChart(QStringLiteral("Chart1"), QStringLiteral("Series1"), StatBarChart::View::Flat);
@@ -403,16 +404,18 @@ void PartitionStatistics::FillArr()
 
 void PartitionStatistics::showEvent(QShowEvent *e)
 {
-    QWidget::showEvent(e);
-    if (m_shown)
-        return;
-    m_shown = true;
-    try {
-        FormShow();
-    } catch (const std::exception &ex) {
-        Dialogs::errorBox(QString::fromUtf8(ex.what()));
-    }
-    watchActivation();
+    atBoundary([&] {
+        QWidget::showEvent(e);
+        if (m_shown)
+            return;
+        m_shown = true;
+        try {
+            FormShow();
+        } catch (const std::exception &ex) {
+            Dialogs::errorBox(QString::fromUtf8(ex.what()));
+        }
+        watchActivation();
+    });
 }
 
 void PartitionStatistics::FormShow()
@@ -446,9 +449,9 @@ void PartitionStatistics::watchActivation()
     QMdiArea *area = m_frame ? m_frame->mdiArea() : nullptr;
     if (!area)
         return;
-    connect(area, &QMdiArea::subWindowActivated, this, &PartitionStatistics::whenSubWindowActivated);
+    connect(area, &QMdiArea::subWindowActivated, this, ::guarded(this, &PartitionStatistics::whenSubWindowActivated));
     if (area->activeSubWindow() == m_frame)
-        QMetaObject::invokeMethod(this, [this] { whenSubWindowActivated(m_frame); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, ::guarded([this] { whenSubWindowActivated(m_frame); }), Qt::QueuedConnection);
 }
 
 void PartitionStatistics::whenSubWindowActivated(QMdiSubWindow *sub)
@@ -496,8 +499,10 @@ void PartitionStatistics::FormActivate()
 
 void PartitionStatistics::closeEvent(QCloseEvent *e)
 {
-    FormClose();
-    QWidget::closeEvent(e);
+    atBoundary([&] {
+        FormClose();
+        QWidget::closeEvent(e);
+    });
 }
 
 void PartitionStatistics::FormClose()

@@ -1,5 +1,6 @@
 #include "PlayslipChooser.h"
 #include "Controls.h"
+#include "GuardedApplication.h"
 #include "TFrm_texto.h"
 #include "ToolWindows.h"
 
@@ -74,11 +75,13 @@ void PlayslipChooser::SpeedButton3Click()
 
 bool PlayslipChooser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Enter)
-        for (const Button &b : m_buttons)
-            if (b.hint && watched->objectName() == QLatin1String(b.name))
-                static_cast<QWidget *>(watched)->setToolTip(helpOn() ? QString::fromUtf8(b.hint) : QString());
-    return QWidget::eventFilter(watched, event);
+    return atBoundaryOr(true, [&]() -> bool {
+        if (event->type() == QEvent::Enter)
+            for (const Button &b : m_buttons)
+                if (b.hint && watched->objectName() == QLatin1String(b.name))
+                    static_cast<QWidget *>(watched)->setToolTip(helpOn() ? QString::fromUtf8(b.hint) : QString());
+        return QWidget::eventFilter(watched, event);
+    });
 }
 
 Tfrm_escolhapreview_quina::Tfrm_escolhapreview_quina(QWidget *owner)

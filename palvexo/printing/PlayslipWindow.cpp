@@ -3,6 +3,7 @@
 #include "BetListView.h"
 #include "Controls.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
 #include "OutsideAddresses.h"
 #include "Printers.h"
 #include "TFrm_texto.h"
@@ -106,8 +107,10 @@ PlayslipWindow::~PlayslipWindow() = default;
 
 void PlayslipWindow::closeEvent(QCloseEvent *event)
 {
-    HideMainControls({QLatin1String(m_member.button)});
-    QWidget::closeEvent(event);
+    atBoundary([&] {
+        HideMainControls({QLatin1String(m_member.button)});
+        QWidget::closeEvent(event);
+    });
 }
 
 void PlayslipWindow::setBuiltInGeometry(GeometryHook hook)
@@ -233,7 +236,7 @@ QWidget *PlayslipWindow::buildLeft()
     ppl->addWidget(named(new CheckBox(u("Ativar")), "cb_ativar"), 1, 0);
     auto *name = named(new QLineEdit, "Edit1");
     ppl->addWidget(name, 1, 1);
-    connect(name, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    connect(name, &QLineEdit::textChanged, this, guarded([this] { Edit1Change(); }));
     if (QWidget *i = helpIcon("Image7", personal))
         ppl->addWidget(i, 0, 2);
     m_options->addTab(show, u("Mostrar Números"));
@@ -515,7 +518,7 @@ void PlayslipWindow::buildTabs()
         m_list->betList()->setSelectionMode(BetListModel::SelectionMode::Multi);
         m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     }
-    connect(m_list, &QAbstractItemView::clicked, this, [this] { ListapostasClick(); });
+    connect(m_list, &QAbstractItemView::clicked, this, guarded([this] { ListapostasClick(); }));
     ll->addWidget(m_list, 0, 0, 8, 1);
     int r = 0;
     auto *loader = speedButton("SpeedButton5", u("Localizar cartões"));
@@ -543,7 +546,7 @@ void PlayslipWindow::buildTabs()
     }
     if (m.searchAndDelete) {
         auto *search = named(new QLineEdit, "Edit43");
-        connect(search, &QLineEdit::textChanged, this, [this] { Edit43Change(); });
+        connect(search, &QLineEdit::textChanged, this, guarded([this] { Edit43Change(); }));
         ll->addWidget(search, r++, 1);
         auto *del = speedButton("spbExcluiJogosMarcados", u("Excluir Marcados"));
         del->onClick = [this] { spbExcluiJogosMarcadosClick(); };
@@ -613,11 +616,11 @@ void PlayslipWindow::buildTabs()
     ll->setRowStretch(7, 1);
     m_pages->addTab(listTab, u("Números a Ímprimir"));
 
-    connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
+    connect(m_pages, &QTabWidget::currentChanged, this, guarded([this](int index) {
         const QString name = m_pages->widget(index) ? m_pages->widget(index)->objectName() : QString();
         if (name == QLatin1String("TabSheet1") || name == QLatin1String("TabSheet6"))
             resetRangeBounds();
-    });
+    }));
 }
 
 void PlayslipWindow::wireJobs()
@@ -688,12 +691,14 @@ void PlayslipWindow::FormCreate()
 
 void PlayslipWindow::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
-    // Shown again after a restore: the show step ran already.
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
+    atBoundary([&] {
+        QWidget::showEvent(event);
+        // Shown again after a restore: the show step ran already.
+        if (!m_shown) {
+            m_shown = true;
+            FormShow();
+        }
+    });
 }
 
 void PlayslipWindow::FormShow()
@@ -1019,19 +1024,21 @@ void PlayslipWindow::tipSwitch(const char *name)
 
 bool PlayslipWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // Once each time the pointer enters: a box at every move would keep the player in.
-    if (event->type() == QEvent::Enter) {
-        const bool help = find<CheckBox>("cb_ajuda")->isChecked();
-        if (m_icons.contains(static_cast<QWidget *>(watched))) {
-            for (const HelpIcon &h : m_member.icons)
-                if (watched->objectName() == QLatin1String(h.name))
-                    showTip(h);
-        } else if (watched == m_options) {
-            if (m_member.pageControl2Message && help)
-                Dialogs::showMessage(u("personalise seus cartões da Lotomania colocando o seu nome"));
-        } else if (auto *w = qobject_cast<QWidget *>(watched); w && m_hinted.contains(w)) {
-            w->setToolTip(help ? m_hints.value(w->objectName()) : QString());
+    return atBoundaryOr(true, [&]() -> bool {
+        // Once each time the pointer enters: a box at every move would keep the player in.
+        if (event->type() == QEvent::Enter) {
+            const bool help = find<CheckBox>("cb_ajuda")->isChecked();
+            if (m_icons.contains(static_cast<QWidget *>(watched))) {
+                for (const HelpIcon &h : m_member.icons)
+                    if (watched->objectName() == QLatin1String(h.name))
+                        showTip(h);
+            } else if (watched == m_options) {
+                if (m_member.pageControl2Message && help)
+                    Dialogs::showMessage(u("personalise seus cartões da Lotomania colocando o seu nome"));
+            } else if (auto *w = qobject_cast<QWidget *>(watched); w && m_hinted.contains(w)) {
+                w->setToolTip(help ? m_hints.value(w->objectName()) : QString());
+            }
         }
-    }
-    return QWidget::eventFilter(watched, event);
+        return QWidget::eventFilter(watched, event);
+    });
 }

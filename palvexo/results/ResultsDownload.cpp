@@ -1,10 +1,13 @@
 #include "ResultsDownload.h"
-#include <QEventLoop>
+#include "BackgroundWork.h"
+#include "GuardedApplication.h"
+#include "GuardedApplication.h"
+#include <QElapsedTimer>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QTimer>
 
 ResultsDownload::ResultsDownload(QNetworkAccessManager *manager, QObject *parent)
     : QObject(parent), m_manager(manager)
@@ -37,6 +40,11 @@ QString reasonOf(QNetworkReply::NetworkError e, const QString &qtText)
     }
 }
 
+QString seconds(int ms)
+{
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(ms / 1000.0, 'f', ms % 1000 ? 1 : 0);
+}
+
 } // namespace
 
 QByteArray ResultsDownload::fetch(const QUrl &url)
@@ -54,29 +62,65 @@ QByteArray ResultsDownload::fetch(const QUrl &url)
     request.setTransferTimeout(m_limits.silenceMs);
 
     QPointer<QNetworkReply> reply = m_manager->get(request);
+    // The connections below read this call's variables: they end with it.
+    QObject scope;
     QByteArray body;
     QString failure;
-    QEventLoop loop;
-    QTimer total;
-    total.setSingleShot(true);
+    bool finished = false;
+    qint64 announced = -1;
 
-    connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+    connect(reply, &QNetworkReply::readyRead, &scope, guarded([&] {
         body += reply->readAll();
         if (body.size() > m_limits.maxBytes) {
             failure = QStringLiteral("o arquivo recebido passa do tamanho permitido (%1 bytes)").arg(m_limits.maxBytes);
             reply->abort();
         }
-    });
-    connect(reply, &QNetworkReply::downloadProgress, this, &ResultsDownload::progress);
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    connect(&total, &QTimer::timeout, &loop, [&] {
-        failure = QStringLiteral("o servidor não respondeu a tempo");
-        reply->abort();
-    });
-    total.start(m_limits.totalMs);
+    }));
+    connect(reply, &QNetworkReply::downloadProgress, &scope, guarded([this, &announced](qint64 received, qint64 total) {
+        announced = total;
+        emit progress(received, total);
+    }));
+    connect(reply, &QNetworkReply::finished, &scope, [&finished] { finished = true; });
+
+    // A transfer is given up when it does not move progressBytes in silenceMs, whatever
+    // it sends now and then, or when it passes the total time.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 markBytes = 0;
+    qint64 markMs = 0;
+    const auto over = [&](BackgroundWork::Control &control) {
+        if (finished)
+            return true;
+        const qint64 now = clock.elapsed();
+        const qint64 got = body.size() + (reply ? reply->bytesAvailable() : 0);
+        if (got - markBytes >= m_limits.progressBytes) {
+            markBytes = got;
+            markMs = now;
+        }
+        if (control.stopRequested())
+            failure = QStringLiteral("o download foi interrompido");
+        else if (now - markMs >= m_limits.silenceMs)
+            failure = got == 0 ? QStringLiteral("o servidor não respondeu a tempo")
+                               : QStringLiteral("o servidor parou de enviar os dados (menos de %1 KB em %2 segundos)")
+                                     .arg(m_limits.progressBytes / 1024)
+                                     .arg(seconds(m_limits.silenceMs));
+        else if (now >= m_limits.totalMs)
+            failure = QStringLiteral("o servidor não respondeu a tempo");
+        if (!failure.isEmpty()) {
+            reply->abort();
+            return true;
+        }
+        control.progress(got, announced > 0 ? announced : 0);
+        return false;
+    };
     if (reply->isRunning())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    total.stop();
+        // The results window keeps its own guard against a second import and a close
+        // meanwhile (a close waits for the import's end, as its note asks the player to).
+        BackgroundWork::await(nullptr,
+                              QStringLiteral("Baixando os resultados de %1...\nSem avançar por %2 segundos, o download é "
+                                             "cancelado.")
+                                  .arg(url.host(), seconds(m_limits.silenceMs)),
+                              over);
 
     if (failure.isEmpty()) {
         if (reply->isOpen())

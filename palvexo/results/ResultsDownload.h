@@ -7,9 +7,11 @@
 
 class QNetworkAccessManager;
 
-// One HTTP GET of a results archive into memory. The call waits for the transfer
-// (the user-interface thread keeps repainting, but takes no input meanwhile) and
-// is bounded: by a silence time-out, by a total time-out and by a size cap.
+// One HTTP GET of a results archive into memory. The call waits for the transfer while
+// the program keeps answering: a box shows the bytes received with "Parar" (Esc stops it
+// too), and the transfer is bounded by a time without progress (a server that trickles
+// is no less stuck than a silent one), by a total time-out and by a size cap. A stopped
+// or failed transfer gives nothing.
 class ResultsDownload : public QObject {
     Q_OBJECT
 public:
@@ -23,7 +25,10 @@ public:
     };
 
     struct Limits {
-        int silenceMs = 30000;                   // no byte for this long ends the transfer
+        // Less than progressBytes in this long ends the transfer: a server that sends a
+        // byte now and then is no less stuck than a silent one.
+        int silenceMs = 30000;
+        qint64 progressBytes = 16 * 1024;
         int totalMs = 180000;                    // the whole transfer, redirects included
         qint64 maxBytes = 64ll * 1024 * 1024;    // a larger answer is refused
         int maxRedirects = 5;
@@ -36,7 +41,8 @@ public:
 
     // The body of a 200 answer. Only http and https addresses are fetched. Throws
     // Error with a message for the player on any failure (no answer, refused, time
-    // out, an HTTP error status, an empty body, too many redirects, too large).
+    // out, no progress, stopped by the player, an HTTP error status, an empty body,
+    // too many redirects, too large).
     QByteArray fetch(const QUrl &url);
 
 signals:

@@ -1,5 +1,6 @@
 #include "TDMROBO.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
 #include "OutsideAddresses.h"
 #include "StartupRegistry.h"
 #include "TDM.h"
@@ -75,7 +76,7 @@ TRoboLoterica::TRoboLoterica(QSqlDatabase db, QNetworkAccessManager *http, QObje
     , m_table(new TableSnapshot(this))
     , m_maxPageSize(ResultsArchive::DefaultMaxEntrySize)
 {
-    connect(&m_download, &ResultsDownload::progress, this, &TRoboLoterica::transferProgress);
+    connect(&m_download, &ResultsDownload::progress, this, guarded(this, &TRoboLoterica::transferProgress));
 }
 
 TRoboLoterica::~TRoboLoterica() = default;

@@ -1,13 +1,14 @@
 #include "FolderFileLists.h"
+#include "GuardedApplication.h"
 #include <QDir>
 #include <QFileInfo>
 
 FolderList::FolderList(QWidget *parent)
     : QListWidget(parent)
 {
-    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+    connect(this, &QListWidget::itemActivated, this, guarded([this](QListWidgetItem *item) {
         setDirectory(item->data(Qt::UserRole).toString());
-    });
+    }));
 }
 
 void FolderList::setDirectory(const QString &directory)

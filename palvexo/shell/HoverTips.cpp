@@ -1,4 +1,5 @@
 #include "HoverTips.h"
+#include "GuardedApplication.h"
 #include <QEvent>
 #include <QWidget>
 
@@ -45,9 +46,11 @@ void HoverTips::update(QWidget *control) const
 
 bool HoverTips::eventFilter(QObject *watched, QEvent *event)
 {
-    // The tip is written on the move and on the entry, before the tool-tip event asks for it.
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter || event->type() == QEvent::ToolTip)
-        if (auto *w = qobject_cast<QWidget *>(watched))
-            update(w);
-    return QObject::eventFilter(watched, event);
+    return atBoundaryOr(true, [&]() -> bool {
+        // The tip is written on the move and on the entry, before the tool-tip event asks for it.
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter || event->type() == QEvent::ToolTip)
+            if (auto *w = qobject_cast<QWidget *>(watched))
+                update(w);
+        return QObject::eventFilter(watched, event);
+    });
 }

@@ -1,5 +1,6 @@
 #include "RowSet.h"
 #include "Database.h"
+#include "GuardedApplication.h"
 #include <QAbstractItemView>
 #include <QDate>
 #include <QDateTime>
@@ -212,12 +213,12 @@ void RowSet::bindView(QAbstractItemView *view)
         v->selectionModel()->setCurrentIndex(index(m_current, std::max(cur.column(), 0)),
                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     };
-    connect(this, &RowSet::afterScroll, view, follow);
+    connect(this, &RowSet::afterScroll, view, guarded(follow));
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &now) {
+            guarded([this](const QModelIndex &now) {
                 if (now.isValid() && now.row() != m_current)
                     moveTo(now.row());
-            });
+            }));
     follow();
 }
 
@@ -260,11 +261,11 @@ EntryTable::EntryTable(const QString &name, Connection connection, const QString
     , m_orderedByKey(orderedByKey)
     , m_defaults(std::move(defaults))
 {
-    connect(this, &RowSet::afterOpen, this, [this] { setState(State::Browse); });
-    connect(this, &RowSet::afterClose, this, [this] {
+    connect(this, &RowSet::afterOpen, this, guarded([this] { setState(State::Browse); }));
+    connect(this, &RowSet::afterClose, this, guarded([this] {
         m_buffer.clear();
         setState(State::Inactive);
-    });
+    }));
 }
 
 void EntryTable::setState(State s)

@@ -1,6 +1,7 @@
 #include "SpareConnections.h"
 #include "ConfIni.h"
 #include "Database.h"
+#include "GuardedApplication.h"
 #include "StartupRegistry.h"
 #include <QSqlDatabase>
 
@@ -15,10 +16,10 @@ QObject *createModule(M *&global)
 {
     auto *m = new M();
     global = m;
-    QObject::connect(m, &QObject::destroyed, [&global, m] {
+    QObject::connect(m, &QObject::destroyed, guarded([&global, m] {
         if (global == m)
             global = nullptr;
-    });
+    }));
     m->DataModuleCreate();
     return m;
 }

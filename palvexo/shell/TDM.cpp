@@ -2,6 +2,7 @@
 #include "ConfIni.h"
 #include "Database.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
 #include "StartupRegistry.h"
 #include <QSqlError>
 #include <QSqlQuery>
@@ -168,7 +169,7 @@ TDM::TDM(QObject *parent)
 
     versao_banco = query("versao_banco", QStringLiteral("SELECT * FROM VERSAO"));
 
-    connect(ADOTabLotom15Pedras, &RowSet::afterScroll, this, &TDM::ADOTabLotom15PedrasAfterScroll);
+    connect(ADOTabLotom15Pedras, &RowSet::afterScroll, this, guarded(this, &TDM::ADOTabLotom15PedrasAfterScroll));
 }
 
 TDM::~TDM()

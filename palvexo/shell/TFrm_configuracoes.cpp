@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "DialogService.h"
 #include "FolderFileLists.h"
+#include "GuardedApplication.h"
 #include "IniFile.h"
 #include "TDM.h"
 #include "TFrm_texto.h"
@@ -85,8 +86,8 @@ TFrm_configuracoes::TFrm_configuracoes(QWidget *owner)
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems({QStringLiteral("Ampliado"), QStringLiteral("Centralizado")});
     ComboBox1->setCurrentIndex(0);
-    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Click(); });
-    connect(flb_papelparede, &QListWidget::itemClicked, this, [this] { flb_papelparedeClick(); });
+    connect(ComboBox1, &QComboBox::activated, this, guarded([this] { ComboBox1Click(); }));
+    connect(flb_papelparede, &QListWidget::itemClicked, this, guarded([this] { flb_papelparedeClick(); }));
 
     imageGrid->addWidget(DriveComboBox1, 0, 0);
     imageGrid->addWidget(Edit1, 0, 1);
@@ -128,9 +129,11 @@ bool TFrm_configuracoes::preview(const QString &file)
 
 bool TFrm_configuracoes::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Image2 && event->type() == QEvent::MouseButtonRelease)
-        Image2Click();
-    return QWidget::eventFilter(watched, event);
+    return atBoundaryOr(true, [&]() -> bool {
+        if (watched == Image2 && event->type() == QEvent::MouseButtonRelease)
+            Image2Click();
+        return QWidget::eventFilter(watched, event);
+    });
 }
 
 void TFrm_configuracoes::flb_papelparedeClick()

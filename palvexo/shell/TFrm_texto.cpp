@@ -6,6 +6,7 @@
 #include "GuardedApplication.h"
 #include "HoverHelp.h"
 #include "OutsideAddresses.h"
+#include "PlayerFile.h"
 #include "ProgramFolder.h"
 #include "StartupRegistry.h"
 #include "TDM.h"
@@ -179,13 +180,13 @@ TFrm_texto::TFrm_texto(QWidget *parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TFrm_texto::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, guarded(this, &TFrm_texto::Timer1Timer));
     Timer1->start();
 
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
     Timer3->setInterval(3000);
-    connect(Timer3, &QTimer::timeout, this, &TFrm_texto::Timer3Timer);
+    connect(Timer3, &QTimer::timeout, this, guarded(this, &TFrm_texto::Timer3Timer));
 
     for (const Builder &b : builders())
         b(this);
@@ -265,7 +266,7 @@ void TFrm_texto::buildMenus()
         QAction *a = menu->addAction(text);
         a->setObjectName(QLatin1String(name));
         if (handler)
-            connect(a, &QAction::triggered, this, handler);
+            connect(a, &QAction::triggered, this, guarded(this, handler));
         return a;
     };
     auto menu = [bar](const char *name, const QString &text) {
@@ -315,7 +316,7 @@ void TFrm_texto::buildMenus()
     auto mode = [this, bar](const char *name, const QString &text, void (TFrm_texto::*handler)()) {
         QAction *a = bar->addAction(text);
         a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, handler);
+        connect(a, &QAction::triggered, this, guarded(this, handler));
         return a;
     };
     FechamentosGarantidos1 = mode("FechamentosGarantidos1", QStringLiteral("Quina"), &TFrm_texto::FechamentosGarantidos1Click);
@@ -327,10 +328,10 @@ void TFrm_texto::buildMenus()
 
 bool TFrm_texto::applySkin(const QString &file)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray sheet;
+    if (!PlayerFile::readAll(file, sheet).ok())
         return false;
-    Look::applySkin(Look::parseSkin(QString::fromUtf8(f.readAll())), Look::stateStyleSheet() + HoverHelp::tipStyleSheet());
+    Look::applySkin(Look::parseSkin(QString::fromUtf8(sheet)), Look::stateStyleSheet() + HoverHelp::tipStyleSheet());
     m_skinFile = file;
     return true;
 }
@@ -362,11 +363,13 @@ void TFrm_texto::FormCreate()
 
 void TFrm_texto::showEvent(QShowEvent *e)
 {
-    QMainWindow::showEvent(e);
-    if (m_shown)
-        return;
-    m_shown = true;
-    FormShow();
+    atBoundary([&] {
+        QMainWindow::showEvent(e);
+        if (m_shown)
+            return;
+        m_shown = true;
+        FormShow();
+    });
 }
 
 void TFrm_texto::FormShow()
@@ -648,17 +651,19 @@ bool TFrm_texto::FormCloseQuery()
 
 void TFrm_texto::closeEvent(QCloseEvent *e)
 {
-    // Every close, from "Sair" or from the window manager, takes the same path.
-    if (m_exitConfirmed) {
+    atBoundary([&] {
+        // Every close, from "Sair" or from the window manager, takes the same path.
+        if (m_exitConfirmed) {
+            e->accept();
+            return;
+        }
+        if (!FormCloseQuery()) {
+            e->ignore();
+            return;
+        }
+        m_exitConfirmed = true;
         e->accept();
-        return;
-    }
-    if (!FormCloseQuery()) {
-        e->ignore();
-        return;
-    }
-    m_exitConfirmed = true;
-    e->accept();
-    // Ends the message loop without closing the other windows again.
-    QCoreApplication::exit(0);
+        // Ends the message loop without closing the other windows again.
+        QCoreApplication::exit(0);
+    });
 }

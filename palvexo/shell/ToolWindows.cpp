@@ -1,5 +1,6 @@
 #include "ToolWindows.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
 #include "RowSet.h"
 #include "TDM.h"
 #include "TFrm_texto.h"
@@ -41,7 +42,7 @@ void markClosed(QObject *o)
     if (!o || closedWindows().contains(o))
         return;
     closedWindows().insert(o);
-    QObject::connect(o, &QObject::destroyed, [o] { closedWindows().remove(o); });
+    QObject::connect(o, &QObject::destroyed, guarded([o] { closedWindows().remove(o); }));
 }
 
 // Watches one tool window and its MDI frame. A close that was accepted is followed by
@@ -244,7 +245,7 @@ QWidget *openPlaced(const QString &className, const Factory &factory, QWidget *o
         // An MDI child lives in the main window's client area; when another window
         // opened it, it still goes when that window goes.
         if (owner && owner != mainWindow)
-            QObject::connect(owner, &QObject::destroyed, sub, [sub] { delete sub; });
+            QObject::connect(owner, &QObject::destroyed, sub, guarded([sub] { delete sub; }));
         sub->show();
         // Never below what its layout needs, or controls are drawn over one another;
         // never beyond the client area, where a window's scroll box takes over.

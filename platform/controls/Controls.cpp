@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "GuardedApplication.h"
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,11 +26,19 @@ RadioButton::RadioButton(const QString &text, QWidget *parent)
     connect(this, &QAbstractButton::toggled, this, &RadioButton::whenToggled);
 }
 
+void RadioButton::setChecked(bool on)
+{
+    CarryAcross carry;
+    QRadioButton::setChecked(on);
+    carry.rethrow();
+}
+
 void RadioButton::nextCheckState()
 {
-    // The player's click checks; it never unchecks.
+    // The player's click checks; it never unchecks. Qt called this: the handler's failure
+    // stops at the boundary.
     if (!isChecked())
-        setChecked(true);
+        QRadioButton::setChecked(true);
 }
 
 void RadioButton::whenToggled(bool on)
@@ -47,7 +56,7 @@ void RadioButton::whenToggled(bool on)
             other->setAutoExclusive(exclusive);
         }
     }
-    onClick(this);
+    atBoundary([this] { onClick(this); });
 }
 
 // ---------------------------------------------------------------- CheckBox
@@ -60,7 +69,21 @@ CheckBox::CheckBox(QWidget *parent)
 CheckBox::CheckBox(const QString &text, QWidget *parent)
     : QCheckBox(text, parent)
 {
-    connect(this, &QCheckBox::stateChanged, this, [this] { onClick(this); });
+    connect(this, &QCheckBox::stateChanged, this, [this] { atBoundary([this] { onClick(this); }); });
+}
+
+void CheckBox::setChecked(bool on)
+{
+    CarryAcross carry;
+    QCheckBox::setChecked(on);
+    carry.rethrow();
+}
+
+void CheckBox::setCheckState(Qt::CheckState state)
+{
+    CarryAcross carry;
+    QCheckBox::setCheckState(state);
+    carry.rethrow();
 }
 
 // ---------------------------------------------------------------- Button
@@ -73,7 +96,7 @@ Button::Button(QWidget *parent)
 Button::Button(const QString &text, QWidget *parent)
     : QPushButton(text, parent)
 {
-    connect(this, &QAbstractButton::clicked, this, [this] { onClick(this); });
+    connect(this, &QAbstractButton::clicked, this, [this] { atBoundary([this] { onClick(this); }); });
 }
 
 // ---------------------------------------------------------------- SpeedButton
@@ -89,7 +112,7 @@ SpeedButton::SpeedButton(const QString &text, QWidget *parent)
     setText(text);
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
-    connect(this, &QAbstractButton::clicked, this, [this] { onClick(this); });
+    connect(this, &QAbstractButton::clicked, this, [this] { atBoundary([this] { onClick(this); }); });
 }
 
 void SpeedButton::setGroupIndex(int index)
@@ -130,7 +153,7 @@ SpinEdit::SpinEdit(QWidget *parent)
     // The text is the value: nothing of the base class may reinterpret it behind our back.
     setKeyboardTracking(false);
     lineEdit()->setText(QStringLiteral("0"));
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { onChange(this); });
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { atBoundary([this] { onChange(this); }); });
 }
 
 int SpinEdit::value() const
@@ -156,6 +179,11 @@ void SpinEdit::setValue(int value)
     setText(QString::number(boundedValue(value)));
 }
 
+void SpinEdit::writeValue(int value)
+{
+    lineEdit()->setText(QString::number(boundedValue(value)));
+}
+
 QString SpinEdit::text() const
 {
     return lineEdit()->text();
@@ -163,7 +191,9 @@ QString SpinEdit::text() const
 
 void SpinEdit::setText(const QString &text)
 {
+    CarryAcross carry;
     lineEdit()->setText(text);
+    carry.rethrow();
 }
 
 void SpinEdit::setEditorEnabled(bool enabled)
@@ -177,7 +207,7 @@ void SpinEdit::stepBy(int steps)
     if (isReadOnly())
         return;
     const qint64 next = qint64(value()) + steps;
-    setValue(int(std::clamp<qint64>(next, INT_MIN, INT_MAX)));
+    writeValue(int(std::clamp<qint64>(next, INT_MIN, INT_MAX)));
 }
 
 QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
@@ -218,10 +248,10 @@ void SpinEdit::focusOutEvent(QFocusEvent *event)
     // A menu popping up or the program losing the active window does not leave the edit.
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
         return;
-    onExit(this);
+    atBoundary([this] { onExit(this); });
     const int v = value();
     if (boundedValue(v) != v)
-        setValue(v);
+        writeValue(v);
 }
 
 // ---------------------------------------------------------------- ScrollBar
@@ -256,7 +286,7 @@ void ScrollBar::whenPlayerActs(int action)
     // Store the new position first (the base class would a moment later), so the handler
     // reads where the player left the bar.
     setValue(sliderPosition());
-    onScroll(this);
+    atBoundary([this] { onScroll(this); });
 }
 
 void setAutoRaise(QToolButton *button, bool flat)

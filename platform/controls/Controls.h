@@ -14,6 +14,8 @@
 //
 // Each control carries its handlers as Handler members; widget signals run them, and code
 // that wants the handler without the control calls the window's handler method directly.
+// What the player sets off fails at the boundary with Qt (the error box, the program goes
+// on); what code sets off (Click(), setChecked(), setValue()) fails its caller.
 namespace Controls {
 
 // A radio button. Its click handler runs whenever it becomes checked, by the player or by
@@ -27,6 +29,8 @@ public:
     explicit RadioButton(const QString &text, QWidget *parent = nullptr);
 
     Handler onClick;
+    // Checked from code: the click handler's failure reaches the caller.
+    void setChecked(bool on);
 
 protected:
     void nextCheckState() override;
@@ -44,6 +48,9 @@ public:
     explicit CheckBox(const QString &text, QWidget *parent = nullptr);
 
     Handler onClick;
+    // Set from code: the click handler's failure reaches the caller.
+    void setChecked(bool on);
+    void setCheckState(Qt::CheckState state);
 };
 
 // A push button. The player's click runs the handler; Click() runs it from code even while
@@ -136,6 +143,9 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // The player's stepping and leaving: a handler's failure stops at the boundary.
+    void writeValue(int value);
+
     int m_min = 0;
     int m_max = 0;
     bool m_editorEnabled = true;

@@ -58,6 +58,46 @@ private:
     int m_fd;
 };
 
+// Why a name cannot be read as a list, from what it is: 0 for a regular file.
+int refusalOf(const struct stat &st)
+{
+    if (S_ISREG(st.st_mode))
+        return 0;
+    return S_ISDIR(st.st_mode) ? EISDIR : NotAFileError;
+}
+
+// Opens a regular file for reading, or refuses at once: opening a FIFO waits for a
+// writer and a device reads without end, so nothing else is even opened, and the open
+// itself never waits (the name may be swapped for a FIFO after it was looked at).
+// Returns the descriptor, or -1 with the reason in *error.
+int openRegular(const QString &path, qint64 *size, int *error)
+{
+    const QByteArray local = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(local.constData(), &st) != 0) {
+        *error = errno;
+        return -1;
+    }
+    if ((*error = refusalOf(st)) != 0)
+        return -1;
+    const int fd = ::open(local.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        *error = errno;
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        *error = errno;
+    else
+        *error = refusalOf(st);
+    if (*error != 0) {
+        ::close(fd);
+        return -1;
+    }
+    *size = qint64(st.st_size);
+    return fd;
+}
+
 Result unreadable(const QString &path, int error, Result r = {})
 {
     r.outcome = Outcome::Unreadable;
@@ -103,6 +143,8 @@ QString reason(int e)
     case EOVERFLOW:
     case EFBIG:
         return QStringLiteral("o arquivo é grande demais");
+    case NotAFileError:
+        return QStringLiteral("o nome não é de um arquivo comum, mas de um dispositivo, de uma fila ou de um canal");
     default:
         return QStringLiteral("erro do sistema nº %1").arg(e);
     }
@@ -141,25 +183,47 @@ ReadFault::~ReadFault()
     setReadCall(nullptr);
 }
 
+namespace {
+
+// The open step of both: the descriptor of a regular file within the limit, or -1 with
+// the refusal in r.
+int openWithin(const QString &path, const Options &options, Result &r)
+{
+    int error = 0;
+    const int fd = openRegular(path, &r.size, &error);
+    if (fd < 0) {
+        r = unreadable(path, error);
+        return -1;
+    }
+    if (r.size > options.maxBytes) {
+        ::close(fd);
+        r.outcome = Outcome::TooLarge;
+        r.message = tooLargeText(path);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+Result open(const QString &path, QFile &file, const Options &options)
+{
+    Result r;
+    const int fd = openWithin(path, options, r);
+    if (fd >= 0 && !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return unreadable(path, EIO, r);
+    }
+    return r;
+}
+
 Result read(const QString &path, const std::function<bool(QByteArrayView)> &take, const Options &options)
 {
     Result r;
-    const QByteArray local = QFile::encodeName(path);
-    const int fd = ::open(local.constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = openWithin(path, options, r);
     if (fd < 0)
-        return unreadable(path, errno);
-    const Fd file(fd);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        return unreadable(path, errno);
-    if (S_ISDIR(st.st_mode))
-        return unreadable(path, EISDIR);
-    r.size = S_ISREG(st.st_mode) ? qint64(st.st_size) : 0;
-    if (r.size > options.maxBytes) {
-        r.outcome = Outcome::TooLarge;
-        r.message = tooLargeText(path);
         return r;
-    }
+    const Fd file(fd);
 
     g_faultDone = 0;
     const bool showing = g_progress && !options.quiet && r.size > ProgressFromBytes;

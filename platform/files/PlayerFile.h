@@ -4,8 +4,12 @@
 #include <QString>
 #include <functional>
 
+class QFile;
+
 // The one way a player's file is read (bet lists, line files, hand-off files), for
 // every window of both programs:
+// - only a regular file is opened, without waiting, and anything else (a FIFO, a
+//   device, a folder) is refused at once;
 // - the size is checked against the limit before a byte is read;
 // - the file is read in slices, with progress when it is large;
 // - a read that fails is told with the system's reason in Portuguese, apart from an
@@ -25,11 +29,15 @@ enum class Outcome {
     Stopped,      // the caller's slice handler refused to go on
 };
 
+// The systemError of a name that is neither a regular file nor a folder (a FIFO, a
+// device, a socket): refused before anything is read from it.
+inline constexpr int NotAFileError = -1;
+
 struct Result {
     Outcome outcome = Outcome::Read;
     qint64 size = 0;        // the file's size when opened
     qint64 bytesRead = 0;
-    int systemError = 0;    // the reason of an unreadable file (errno)
+    int systemError = 0;    // the reason of an unreadable file (errno, or NotAFileError)
     QString message;        // the player's text for TooLarge and Unreadable
     bool ok() const { return outcome == Outcome::Read; }
     bool empty() const { return ok() && bytesRead == 0; }
@@ -45,6 +53,10 @@ struct Options {
 // Reads the file slice by slice; take() gets each slice in order and returns false to
 // stop the read (Outcome::Stopped).
 Result read(const QString &path, const std::function<bool(QByteArrayView)> &take, const Options &options = {});
+// The open step of read() alone, for a reader that takes the bytes its own way (a table
+// read field by field): `file` is opened read-only on the file, or the refusal comes
+// back as read() gives it; nothing is read either way.
+Result open(const QString &path, QFile &file, const Options &options = {});
 // The whole file; `bytes` is replaced only when the read succeeds.
 Result readAll(const QString &path, QByteArray &bytes, const Options &options = {});
 

@@ -1,4 +1,5 @@
 #include "HandoffServer.h"
+#include "Boundary.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -542,13 +543,17 @@ void BetLinesServer::handle(Exchange &exchange)
         ~Finish() { e.finish(answer); }
     } finish{exchange, call.answer};
 
-    if (exchange.kind == Kind::BetLines) {
-        if (m_betLinesHandler)
-            m_betLinesHandler(call);
-    } else if (m_raiseHandler) {
-        m_raiseHandler();
-        call.answer = 1;
-    }
+    // Called from the event loop: a handler's failure is reported here, after the
+    // answer it set, and goes no further.
+    atBoundary([&] {
+        if (exchange.kind == Kind::BetLines) {
+            if (m_betLinesHandler)
+                m_betLinesHandler(call);
+        } else if (m_raiseHandler) {
+            m_raiseHandler();
+            call.answer = 1;
+        }
+    });
 }
 
 } // namespace Handoff

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <future>
@@ -75,26 +76,13 @@ void BackgroundWork::setPrelude(std::function<void(Control &)> prelude)
     g_prelude = std::move(prelude);
 }
 
-BackgroundWork::Outcome BackgroundWork::run(QWidget *window, const QString &label,
-                                            const std::function<void(Control &)> &work)
+// The box, the hold of the window's input and the stop around a wait: finished() waits a
+// little for the end of the work (or handles the window's events while it waits) and
+// tells whether the work is over. True when the player or the window asked to stop.
+bool BackgroundWork::watch(LongLoop &loop, QWidget *window, const QString &label, Control &control,
+                           const std::function<bool()> &finished)
 {
-    LongLoop::Options options;
-    options.pumpIntervalMs = 0;
-    LongLoop loop(window, options);
-    Control control;
-    if (!loop.isRunning()) {
-        // Started from an event handled while the window's run waits: done here,
-        // as one step of that run.
-        work(control);
-        return Outcome::Finished;
-    }
     InputHold hold(window);
-    std::future<void> done = std::async(std::launch::async, [&work, &control, prelude = g_prelude] {
-        if (prelude)
-            prelude(control);
-        work(control);
-    });
-
     QElapsedTimer clock;
     clock.start();
     QPointer<QProgressDialog> box;
@@ -105,12 +93,8 @@ BackgroundWork::Outcome BackgroundWork::run(QWidget *window, const QString &labe
             control.m_stop.store(true, std::memory_order_relaxed);
         }
     };
-    // The window's events are handled as the work starts (what the caller did before it
-    // shows at once), then every 40 ms, the bar moving by whole percents: the work keeps
-    // the cores it shares with the painting.
-    if (done.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
-        loop.pumpNow();
-    while (done.wait_for(std::chrono::milliseconds(40)) != std::future_status::ready) {
+    const auto totalOf = [&] { return control.m_total.load(std::memory_order_relaxed); };
+    while (!finished()) {
         if (!box && clock.elapsed() >= g_boxDelayMs && !stopped) {
             box = new QProgressDialog(window ? window->window() : QApplication::activeWindow());
             box->setObjectName(QStringLiteral("WorkProgress"));
@@ -125,7 +109,7 @@ BackgroundWork::Outcome BackgroundWork::run(QWidget *window, const QString &labe
             box->show();
         }
         if (box) {
-            const qint64 total = control.m_total.load(std::memory_order_relaxed);
+            const qint64 total = totalOf();
             const qint64 part = control.m_done.load(std::memory_order_relaxed);
             if (total > 0)
                 box->setValue(int(std::min<qint64>(100, part * 100 / total)));
@@ -139,6 +123,62 @@ BackgroundWork::Outcome BackgroundWork::run(QWidget *window, const QString &labe
     if ((box && box->wasCanceled()) || hold.stopAsked || loop.closeRequested())
         askStop();
     delete box;
+    return stopped;
+}
+
+BackgroundWork::Outcome BackgroundWork::run(QWidget *window, const QString &label,
+                                            const std::function<void(Control &)> &work)
+{
+    LongLoop::Options options;
+    options.pumpIntervalMs = 0;
+    LongLoop loop(window, options);
+    Control control;
+    if (!loop.isRunning()) {
+        // Started from an event handled while the window's run waits: done here,
+        // as one step of that run.
+        work(control);
+        return Outcome::Finished;
+    }
+    std::future<void> done = std::async(std::launch::async, [&work, &control, prelude = g_prelude] {
+        if (prelude)
+            prelude(control);
+        work(control);
+    });
+    // The window's events are handled as the work starts (what the caller did before it
+    // shows at once), then every 40 ms, the bar moving by whole percents: the work keeps
+    // the cores it shares with the painting.
+    if (done.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        loop.pumpNow();
+    const bool stopped = watch(loop, window, label, control, [&] {
+        return done.wait_for(std::chrono::milliseconds(40)) == std::future_status::ready;
+    });
     done.get();   // the work's exception, if any
+    return stopped || control.stopRequested() ? Outcome::Stopped : Outcome::Finished;
+}
+
+BackgroundWork::Outcome BackgroundWork::await(QWidget *window, const QString &label,
+                                              const std::function<bool(Control &)> &over)
+{
+    LongLoop::Options options;
+    options.pumpIntervalMs = 0;
+    LongLoop loop(window, options);
+    Control control;
+    if (!loop.isRunning()) {
+        // Inside the window's own run, as one of its steps: its events are handled by
+        // the run's own wait, without a box.
+        while (!over(control)) {
+            QTimer wake;
+            wake.start(40);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        }
+        return Outcome::Finished;
+    }
+    const bool stopped = watch(loop, window, label, control, [&] {
+        // over() sees a stop first, so that it can end the work it waits for.
+        if (over(control))
+            return true;
+        loop.pumpWaiting(40);
+        return false;
+    });
     return stopped || control.stopRequested() ? Outcome::Stopped : Outcome::Finished;
 }

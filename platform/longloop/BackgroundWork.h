@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 
+class LongLoop;
 class QWidget;
 
 // Work that would hold the user-interface thread too long (reading and checking a
@@ -40,8 +41,20 @@ public:
     // a box. An exception thrown by the work is thrown here.
     static Outcome run(QWidget *window, const QString &label, const std::function<void(Control &)> &work);
 
+    // Waits on this thread for work that moves by events (a network transfer), under the
+    // same hold, box and stop as run(): over() is asked after each round of events and
+    // says whether the work is done; it sees stopRequested() first and then ends the
+    // work itself. Stopped when the player or the window asked to stop.
+    static Outcome await(QWidget *window, const QString &label, const std::function<bool(Control &)> &over);
+
+    // How long the work runs before its box shows (tests set 0).
+    static int boxDelayMs();
     static void setBoxDelayMs(int ms);
     // For tests: runs on the work's thread before every work, as a long list or a
     // slow device would take time there; nullptr: nothing.
     static void setPrelude(std::function<void(Control &)> prelude);
+
+private:
+    static bool watch(LongLoop &loop, QWidget *window, const QString &label, Control &control,
+                      const std::function<bool()> &finished);
 };

@@ -161,20 +161,36 @@ bool LongLoop::isDue() const
     return m_run && (!m_run->clock.isValid() || m_run->clock.elapsed() >= m_run->interval);
 }
 
+namespace {
+// Marks the run as handling events meanwhile: a run asked for from one of them is refused.
+struct Pumping {
+    LongLoop::Run *run;
+    explicit Pumping(LongLoop::Run *r) : run(r) { ++run->pumping; }
+    ~Pumping()
+    {
+        --run->pumping;
+        run->clock.start();
+    }
+};
+} // namespace
+
 void LongLoop::pumpNow()
 {
     if (!m_run)
         return;
-    struct Pumping {
-        Run *run;
-        explicit Pumping(Run *r) : run(r) { ++run->pumping; }
-        ~Pumping()
-        {
-            --run->pumping;
-            run->clock.start();
-        }
-    } pumping(m_run);
+    const Pumping pumping(m_run);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void LongLoop::pumpWaiting(int maxMs)
+{
+    if (!m_run)
+        return;
+    const Pumping pumping(m_run);
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(maxMs);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 bool LongLoop::escapeDown() const

@@ -48,6 +48,9 @@ public:
     // first call always does); true when it did.
     bool pump();
     void pumpNow();
+    // Handles pending events, waiting up to maxMs for one when none is there (a wait for
+    // work that moves by events, without spinning).
+    void pumpWaiting(int maxMs);
     // Whether pump() would handle events now (work that shows progress can hold its
     // painting until then).
     bool isDue() const;

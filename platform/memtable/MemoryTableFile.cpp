@@ -11,6 +11,7 @@
 // A reader checks every count against the bytes that are left before it allocates,
 // so a damaged file can neither crash the program nor load half a table.
 #include "MemoryTableImpl.h"
+#include "PlayerFile.h"
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -235,10 +236,13 @@ void MemoryTable::Impl::write(const Storage &s, const QString &path)
 
 Storage MemoryTable::Impl::read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw MemoryTableError(
-            QStringLiteral("Não foi possível abrir o arquivo '%1': %2").arg(path, file.errorString()));
+    // The one open of a file a player can put in the way: a FIFO or a device is refused at once.
+    QFile file;
+    PlayerFile::Options any;
+    any.maxBytes = std::numeric_limits<qint64>::max();
+    if (const PlayerFile::Result opened = PlayerFile::open(path, file, any); !opened.ok())
+        throw MemoryTableError(QStringLiteral("Não foi possível abrir o arquivo '%1': %2")
+                                   .arg(path, PlayerFile::reason(opened.systemError)));
     Reader r(file, path);
     if (r.left() < qint64(sizeof kMagic) || std::memcmp(r.take(sizeof kMagic), kMagic, sizeof kMagic) != 0)
         throw MemoryTableError(QStringLiteral("O arquivo '%1' não é uma tabela gravada por este programa").arg(path));

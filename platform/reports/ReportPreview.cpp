@@ -1,5 +1,6 @@
 #include "ReportPreview.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -34,7 +35,7 @@ PreviewWindow::PreviewWindow(const ReportDocument &document, const QString &capt
     auto action = [this](const QString &name, const QString &text, auto slot) {
         QAction *a = m_bar->addAction(text);
         a->setObjectName(name);
-        connect(a, &QAction::triggered, this, slot);
+        connect(a, &QAction::triggered, this, guarded(slot));
         return a;
     };
     action(QStringLiteral("firstPage"), QString::fromUtf8("Primeira"), [this] { showPage(0); });
@@ -46,10 +47,10 @@ PreviewWindow::PreviewWindow(const ReportDocument &document, const QString &capt
     m_bar->addWidget(m_pageSpin);
     m_ofPages = new QLabel(QStringLiteral(" de %1 ").arg(m_pageCount), m_bar);
     m_bar->addWidget(m_ofPages);
-    connect(m_pageSpin, &QSpinBox::valueChanged, this, [this](int v) {
+    connect(m_pageSpin, &QSpinBox::valueChanged, this, guarded([this](int v) {
         if (v - 1 != m_page)
             showPage(v - 1);
-    });
+    }));
     action(QStringLiteral("nextPage"), QString::fromUtf8("Próxima"), [this] { showPage(m_page + 1); });
     action(QStringLiteral("lastPage"), QString::fromUtf8("Última"), [this] { showPage(m_pageCount - 1); });
     m_bar->addSeparator();
@@ -143,29 +144,33 @@ void PreviewWindow::printPages()
 
 void PreviewWindow::resizeEvent(QResizeEvent *event)
 {
-    QDialog::resizeEvent(event);
-    if (m_fit != Fit::None)
-        render();
+    atBoundary([&] {
+        QDialog::resizeEvent(event);
+        if (m_fit != Fit::None)
+            render();
+    });
 }
 
 void PreviewWindow::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_PageDown:
-        showPage(m_page + 1);
-        return;
-    case Qt::Key_PageUp:
-        showPage(m_page - 1);
-        return;
-    case Qt::Key_Home:
-        showPage(0);
-        return;
-    case Qt::Key_End:
-        showPage(m_pageCount - 1);
-        return;
-    default:
-        QDialog::keyPressEvent(event);
-    }
+    atBoundary([&] {
+        switch (event->key()) {
+        case Qt::Key_PageDown:
+            showPage(m_page + 1);
+            return;
+        case Qt::Key_PageUp:
+            showPage(m_page - 1);
+            return;
+        case Qt::Key_Home:
+            showPage(0);
+            return;
+        case Qt::Key_End:
+            showPage(m_pageCount - 1);
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+        }
+    });
 }
 
 namespace {
@@ -191,7 +196,7 @@ public:
             QAction *a = window->toolBar()->addAction(x.caption);
             a->setObjectName(x.caption);
             const auto run = x.run;
-            QObject::connect(a, &QAction::triggered, window, [window, run] { run(window->document()); });
+            QObject::connect(a, &QAction::triggered, window, guarded([window, run] { run(window->document()); }));
         }
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
         window->show();

@@ -8,6 +8,7 @@
 #include "DialogService.h"
 #include "Formats.h"
 #include "Games.h"
+#include "GuardedApplication.h"
 #include "MemoryTableModel.h"
 #include "SuperConfere.h"
 #include "WindowHelpers.h"
@@ -128,7 +129,7 @@ QWidget *CheckWorkbench::buildAdvancedTab()
         b->setProperty("chosen", false);
         b->setToolTip(QStringLiteral("Clique em um dos Botões para Escolher um Número"));
         Look::setStateColours(b, QColor(), kPadOff);
-        connect(b, &QPushButton::clicked, this, [this, b] { btnPedraAVClick(b); });
+        connect(b, &QPushButton::clicked, this, guarded([this, b] { btnPedraAVClick(b); }));
         pad->addWidget(b, i / cols, i % cols);
     }
     ml->addWidget(pnlPedrasAV, 0, 0, 1, 4);
@@ -230,12 +231,12 @@ QWidget *CheckWorkbench::buildAdvancedTab()
     l->setColumnStretch(1, 1);
     l->setRowStretch(3, 1);
 
-    connect(btnConferirAV, &QPushButton::clicked, this, [this] { AdvancedCheck(false); });
-    connect(conferirManual, &QPushButton::clicked, this, [this] { AdvancedCheck(true); });
-    connect(btnLimparAV, &QPushButton::clicked, this, [this] { btnLimparAVClick(btnLimparAV); });
-    connect(btnLimparManualAV, &QPushButton::clicked, this, [this] { btnLimparAVClick(btnLimparManualAV); });
-    connect(chkAlertaAV, &QCheckBox::clicked, this, &CheckWorkbench::chkAlertaAVClick);
-    connect(abrirSuper, &QPushButton::clicked, this, &CheckWorkbench::btnAbrirSuperConferenciaClick);
+    connect(btnConferirAV, &QPushButton::clicked, this, guarded([this] { AdvancedCheck(false); }));
+    connect(conferirManual, &QPushButton::clicked, this, guarded([this] { AdvancedCheck(true); }));
+    connect(btnLimparAV, &QPushButton::clicked, this, guarded([this] { btnLimparAVClick(btnLimparAV); }));
+    connect(btnLimparManualAV, &QPushButton::clicked, this, guarded([this] { btnLimparAVClick(btnLimparManualAV); }));
+    connect(chkAlertaAV, &QCheckBox::clicked, this, guarded(this, &CheckWorkbench::chkAlertaAVClick));
+    connect(abrirSuper, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnAbrirSuperConferenciaClick));
     return tab;
 }
 

@@ -1,6 +1,7 @@
 // The checking workbench's window: one class per game, the tabs put together, the
 // first showing and the closing.
 #include "CheckWorkbench.h"
+#include "GuardedApplication.h"
 #include "WorkbenchParts.h"
 #include "FixedRowGridView.h"
 #include "BetListModel.h"
@@ -56,8 +57,15 @@ public:
     StyledProxy(Styler styler, QObject *parent) : QIdentityProxyModel(parent), m_styler(std::move(styler)) {}
     QVariant data(const QModelIndex &index, int role) const override
     {
+        // Asked by the view while it paints: a styler that fails leaves the cell plain
+        // (a box here would come back with every repaint).
         bool handled = false;
-        QVariant v = m_styler(index, role, handled);
+        QVariant v;
+        try {
+            v = m_styler(index, role, handled);
+        } catch (const std::exception &) {
+            handled = false;
+        }
         return handled ? v : QIdentityProxyModel::data(index, role);
     }
 
@@ -186,17 +194,17 @@ void CheckWorkbench::buildWindow()
     scroller->setWidget(content);
     setWidget(scroller);
 
-    connect(abrir, &QPushButton::clicked, this, &CheckWorkbench::btnAbrirArqJogosClick);
-    connect(abrirInternos, &QPushButton::clicked, this, &CheckWorkbench::SpeedButton1Click);
-    connect(salvarInternos, &QPushButton::clicked, this, &CheckWorkbench::btnSalvarInternosClick);
-    connect(salvar, &QPushButton::clicked, this, &CheckWorkbench::btnSalvarApostasClick);
-    connect(ordDezenas, &QPushButton::clicked, this, &CheckWorkbench::btnOrdenarDezenasClick);
-    connect(ordApostas, &QPushButton::clicked, this, &CheckWorkbench::btnOrdenarApostasClick);
-    connect(limpar, &QPushButton::clicked, this, &CheckWorkbench::btnLimparTudoClick);
-    connect(fechar, &QPushButton::clicked, this, &CheckWorkbench::btnFecharClick);
+    connect(abrir, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnAbrirArqJogosClick));
+    connect(abrirInternos, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::SpeedButton1Click));
+    connect(salvarInternos, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnSalvarInternosClick));
+    connect(salvar, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnSalvarApostasClick));
+    connect(ordDezenas, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnOrdenarDezenasClick));
+    connect(ordApostas, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnOrdenarApostasClick));
+    connect(limpar, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnLimparTudoClick));
+    connect(fechar, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnFecharClick));
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, this, &CheckWorkbench::btnFecharClick);
+    connect(esc, &QShortcut::activated, this, guarded(this, &CheckWorkbench::btnFecharClick));
     ppmnuMostrarAposta = named(new QMenu(this), "ppmnuMostrarAposta");
 }
 
@@ -280,10 +288,10 @@ void CheckWorkbench::firstShow()
         auto *blockPrizeProxy = prizeProxy(this);
         blockPrizeProxy->setSourceModel(m_blockPrizeModel);
         dbgPremiacaoMatrizes->setModel(blockPrizeProxy);
-        connect(m_bets, &BetListModel::selectionChanged, this, [this] {
+        connect(m_bets, &BetListModel::selectionChanged, this, guarded([this] {
             if (!m_marksRepaintedByRow)
                 dbgApostas->viewport()->update();
-        });
+        }));
     }
 
     ResetWorkbench();
@@ -355,20 +363,22 @@ void CheckWorkbench::btnFecharClick()
 
 void CheckWorkbench::closeEvent(QCloseEvent *event)
 {
-    if (!m_closed && m_game->code == GameCode::DuplaSena)
-        ResetWorkbench();
-    QMdiSubWindow::closeEvent(event);
-    if (!event->isAccepted() || m_closed)
-        return;
-    m_closed = true;
-    closeSuperConfere(m_game->codeValue());
-    m_padIndex.fill(nullptr);
-    m_bets->clearSelection();
-    clearReference();
-    if (OnWorkbenchClosed) {
-        const ClosedEvent handler = OnWorkbenchClosed;
-        handler(this);
-    }
+    atBoundary([&] {
+        if (!m_closed && m_game->code == GameCode::DuplaSena)
+            ResetWorkbench();
+        QMdiSubWindow::closeEvent(event);
+        if (!event->isAccepted() || m_closed)
+            return;
+        m_closed = true;
+        closeSuperConfere(m_game->codeValue());
+        m_padIndex.fill(nullptr);
+        m_bets->clearSelection();
+        clearReference();
+        if (OnWorkbenchClosed) {
+            const ClosedEvent handler = OnWorkbenchClosed;
+            handler(this);
+        }
+    });
 }
 
 TFConfereDS::TFConfereDS(QWidget *parent) : CheckWorkbench(int(GameCode::DuplaSena), &FConfereDS, parent)

@@ -1,5 +1,6 @@
 // The workbench's "Conferência Simples" and "Matrizes" tabs: their controls and wiring.
 #include "CheckWorkbench.h"
+#include "GuardedApplication.h"
 #include "WorkbenchParts.h"
 #include "DeliveredLook.h"
 #include "FixedRowGridView.h"
@@ -126,8 +127,8 @@ QWidget *CheckWorkbench::buildSimpleTab()
         radioSorteio1->setChecked(true);
         dbl->addWidget(radioSorteio1);
         dbl->addWidget(radioSorteio2);
-        connect(radioSorteio1, &QRadioButton::toggled, this, [this](bool on) { if (on) radioSorteioClick(1); });
-        connect(radioSorteio2, &QRadioButton::toggled, this, [this](bool on) { if (on) radioSorteioClick(2); });
+        connect(radioSorteio1, &QRadioButton::toggled, this, guarded([this](bool on) { if (on) radioSorteioClick(1); }));
+        connect(radioSorteio2, &QRadioButton::toggled, this, guarded([this](bool on) { if (on) radioSorteioClick(2); }));
     }
 
     auto *edit = new QGroupBox(QStringLiteral("Criar/Editar Resultado"));
@@ -178,7 +179,7 @@ QWidget *CheckWorkbench::buildSimpleTab()
             auto *c = new QCheckBox(QStringLiteral("Q%1").arg(q));
             c->setObjectName(QStringLiteral("chkQuadrante%1").arg(q));
             c->setChecked(true);
-            connect(c, &QCheckBox::clicked, this, &CheckWorkbench::paintPanel);
+            connect(c, &QCheckBox::clicked, this, guarded(this, &CheckWorkbench::paintPanel));
             m_quadrants << c;
             qRow->addWidget(c);
         }
@@ -224,7 +225,7 @@ QWidget *CheckWorkbench::buildSimpleTab()
     pol->addWidget(poolBet);
     auto *toBlocks = button(QStringLiteral("Enviar Para Matrizes"), "btnEnviarSimplesParaMatrizes");
     pol->addWidget(toBlocks);
-    connect(toBlocks, &QPushButton::clicked, this, &CheckWorkbench::btnEnviarSimplesParaMatrizesClick);
+    connect(toBlocks, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnEnviarSimplesParaMatrizesClick));
 
     pnlMarcarApostas = named(new QWidget, "pnlMarcarApostas");
     auto *mv = new QVBoxLayout(pnlMarcarApostas);
@@ -253,9 +254,9 @@ QWidget *CheckWorkbench::buildSimpleTab()
     mv->addWidget(radioExcluirSalvarMarcs);
     if (m.code == GameCode::DuplaSena)
         mv->addWidget(new QLabel(QStringLiteral("Marca a quantidade de dezenas que deseja jogar e exclua o restante")));
-    connect(marcar, &QPushButton::clicked, this, &CheckWorkbench::btnMarcarLinhasClick);
-    connect(desmarcar, &QPushButton::clicked, this, &CheckWorkbench::btnDesmarcarTodasClick);
-    connect(excluir, &QPushButton::clicked, this, &CheckWorkbench::btnExcluirMarcadosOuNaoClick);
+    connect(marcar, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnMarcarLinhasClick));
+    connect(desmarcar, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnDesmarcarTodasClick));
+    connect(excluir, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnExcluirMarcadosOuNaoClick));
 
     // The filter panel: Mega-Sena's tab is the panel itself, the others hold it.
     auto *filterTab = new QWidget;
@@ -279,10 +280,10 @@ QWidget *CheckWorkbench::buildSimpleTab()
     if (m.code == GameCode::MegaSena)
         fl->addStretch();
     PageControl2->addTab(filterTab, QStringLiteral("Filtrar Apostas"));
-    connect(btnFiltrarApostas, &QPushButton::clicked, this, &CheckWorkbench::btnFiltrarApostasClick);
-    connect(btnSalvarFiltradas, &QPushButton::clicked, this, &CheckWorkbench::btnSalvarFiltradasClick);
-    connect(btnFixarFiltradas, &QPushButton::clicked, this, &CheckWorkbench::btnFixarFiltradasClick);
-    connect(btnRecarregarOriginais, &QPushButton::clicked, this, &CheckWorkbench::btnRecarregarOriginaisClick);
+    connect(btnFiltrarApostas, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnFiltrarApostasClick));
+    connect(btnSalvarFiltradas, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnSalvarFiltradasClick));
+    connect(btnFixarFiltradas, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnFixarFiltradasClick));
+    connect(btnRecarregarOriginais, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnRecarregarOriginaisClick));
 
     auto *right = new QVBoxLayout;
     right->addWidget(db);
@@ -296,17 +297,17 @@ QWidget *CheckWorkbench::buildSimpleTab()
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
 
-    connect(cboxConcursos, &QComboBox::activated, this, [this] { cboxConcursosChange(); });
-    connect(toDrawn, &QPushButton::clicked, this, &CheckWorkbench::btnDisponiveis2SorteadosClick);
-    connect(lboxDisponiveis, &QListWidget::itemDoubleClicked, this, &CheckWorkbench::btnDisponiveis2SorteadosClick);
-    connect(fromDrawn, &QPushButton::clicked, this, &CheckWorkbench::btnExcluiSorteadoClick);
-    connect(lboxSorteados, &QListWidget::itemDoubleClicked, this, &CheckWorkbench::btnExcluiSorteadoClick);
-    connect(limpar, &QPushButton::clicked, this, &CheckWorkbench::btnLimparResultadoClick);
-    connect(conferir, &QPushButton::clicked, this, &CheckWorkbench::btnConferirMeuResultadoClick);
-    connect(btnConferirTeste, &QPushButton::clicked, this, &CheckWorkbench::btnConferirTesteClick);
-    connect(poolBet, &QPushButton::clicked, this, &CheckWorkbench::btnMatrizParaConferenciaClick);
-    connect(zerar, &QPushButton::clicked, this, &CheckWorkbench::btnZerarAcumuladoClick);
-    connect(dbgApostas, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { betGridClicked(i.row()); });
+    connect(cboxConcursos, &QComboBox::activated, this, guarded([this] { cboxConcursosChange(); }));
+    connect(toDrawn, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnDisponiveis2SorteadosClick));
+    connect(lboxDisponiveis, &QListWidget::itemDoubleClicked, this, guarded(this, &CheckWorkbench::btnDisponiveis2SorteadosClick));
+    connect(fromDrawn, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnExcluiSorteadoClick));
+    connect(lboxSorteados, &QListWidget::itemDoubleClicked, this, guarded(this, &CheckWorkbench::btnExcluiSorteadoClick));
+    connect(limpar, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnLimparResultadoClick));
+    connect(conferir, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnConferirMeuResultadoClick));
+    connect(btnConferirTeste, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnConferirTesteClick));
+    connect(poolBet, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnMatrizParaConferenciaClick));
+    connect(zerar, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnZerarAcumuladoClick));
+    connect(dbgApostas, &QAbstractItemView::clicked, this, guarded([this](const QModelIndex &i) { betGridClicked(i.row()); }));
     return tab;
 }
 
@@ -423,15 +424,15 @@ QWidget *CheckWorkbench::buildBlocksTab()
     l->setRowStretch(0, 1);
     l->setRowStretch(1, 1);
 
-    connect(openBets, &QPushButton::clicked, this, &CheckWorkbench::btnAbrirJogosMatrizesClick);
-    connect(saveBets, &QPushButton::clicked, this, &CheckWorkbench::btnSalvarApostaaMatrizesClick);
-    connect(saveUnions, &QPushButton::clicked, this, &CheckWorkbench::btnSalvarListaMatrizesClick);
-    connect(zeroAccum, &QPushButton::clicked, this, &CheckWorkbench::btnZerarAcumulado2Click);
-    connect(btnTestarPorMatriz, &QPushButton::clicked, this, &CheckWorkbench::btnTestarPorMatrizClick);
-    connect(keep, &QPushButton::clicked, this, &CheckWorkbench::btnDeixarExcluirApostasMatrizesClick);
-    connect(widen, &QPushButton::clicked, this, &CheckWorkbench::btnAddPedrasApostaMatrizClick);
-    connect(toSimple, &QPushButton::clicked, this, &CheckWorkbench::btnApostasMatzParaConfSimplesClick);
+    connect(openBets, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnAbrirJogosMatrizesClick));
+    connect(saveBets, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnSalvarApostaaMatrizesClick));
+    connect(saveUnions, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnSalvarListaMatrizesClick));
+    connect(zeroAccum, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnZerarAcumulado2Click));
+    connect(btnTestarPorMatriz, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnTestarPorMatrizClick));
+    connect(keep, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnDeixarExcluirApostasMatrizesClick));
+    connect(widen, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnAddPedrasApostaMatrizClick));
+    connect(toSimple, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnApostasMatzParaConfSimplesClick));
     connect(unionsToSimple, &QPushButton::clicked, this,
-            &CheckWorkbench::btnEnviarMatrizesParaRezezizoverAimplesClick);
+            guarded(this, &CheckWorkbench::btnEnviarMatrizesParaRezezizoverAimplesClick));
     return tab;
 }

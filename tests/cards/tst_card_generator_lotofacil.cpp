@@ -4,6 +4,7 @@
 #include "CardTestSupport.h"
 #include "FixedRandomMakerWindow.h"
 #include "PlayerFile.h"
+#include "SpecialFiles.h"
 
 #include <QComboBox>
 #include <QMdiSubWindow>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace CardTest;
@@ -559,6 +561,20 @@ private slots:
                  QString("Não foi possível ler o arquivo pendrive.txt: erro de leitura no dispositivo (o disco ou o "
                          "pendrive pode ter sido retirado)."));
         QCOMPARE(w->bets().count(), 3);
+        // A FIFO behind a symlink (its open would wait for a writer) and /dev/zero (it
+        // reads without end) are refused at once.
+        SpecialFiles special(QFileInfo(path("x")).absolutePath());
+        for (const QString &name : {special.fifo(), special.zero()}) {
+            dialogs().clear();
+            const SpecialFiles::Try t = special.try_([&] { openFile(QFileInfo(name).fileName()); });
+            QVERIFY2(!t.waited && t.ms < SpecialFiles::AtOnceMs, qPrintable(QString::number(t.ms)));
+            QCOMPARE(dialogs().shown().size(), 2);
+            QCOMPARE(dialogs().shown()[1].text,
+                     QString("Não foi possível ler o arquivo %1: o nome não é de um arquivo comum, mas de um dispositivo, "
+                             "de uma fila ou de um canal.")
+                         .arg(QFileInfo(name).fileName()));
+            QCOMPARE(w->bets().count(), 3);
+        }
 
         // A cancelled dialog still empties the list.
         dialogs().clear();

@@ -1,5 +1,6 @@
 // The column mask: always empty in this program, yet its operations behave as with
 // an empty mask for any file.
+#include "SpecialFiles.h"
 #include "TControlColunas.h"
 #include <QDir>
 #include <QTemporaryDir>
@@ -79,6 +80,26 @@ private Q_SLOTS:
         QVERIFY(mask.Positions().isEmpty());
         QVERIFY2(bytesReadByProcess() - before < qint64(1) << 20,
                  qPrintable(QString::number(bytesReadByProcess() - before)));
+    }
+
+    // A FIFO (behind a symlink) or a device is no list: refused at once, unopened.
+    void specialFilesStopTheLoadAtOnce()
+    {
+        QTemporaryDir dir;
+        SpecialFiles special(dir.path());
+        for (const QString &name : {special.fifo(), special.zero()}) {
+            TControlColunas mask;
+            bool thrown = false;
+            const SpecialFiles::Try t = special.try_([&] {
+                try {
+                    mask.LoadRuleFor(name);
+                } catch (const std::runtime_error &e) {
+                    thrown = QString::fromUtf8(e.what()).contains(QStringLiteral("não é de um arquivo comum"));
+                }
+            });
+            QVERIFY(thrown);
+            QVERIFY(!t.waited && t.ms < SpecialFiles::AtOnceMs);
+        }
     }
 
     void unreadableFileStopsTheLoad()

@@ -5,10 +5,14 @@
 #include "GuardedApplication.h"
 #include "HandoffSender.h"
 #include "HandoffServer.h"
+#include "PlayerFile.h"
 #include "ScriptedDialogs.h"
 #include "TFRezezizovera.h"
 #include <QDir>
+#include <QFile>
+#include <QPointer>
 #include <QLocalSocket>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -23,6 +27,13 @@
 #include <unistd.h>
 
 using Status = Handoff::SendResult::Status;
+
+// A slow stick: a few bytes a call, and a pause before each.
+qint64 slowRead(int fd, char *buffer, qint64 bytes)
+{
+    QThread::msleep(30);
+    return ::read(fd, buffer, size_t(std::min<qint64>(bytes, 4)));
+}
 
 // Runs a blocking send on another thread while this (the receiver's) thread keeps
 // its event loop going, as the two programs do.
@@ -162,6 +173,36 @@ private Q_SLOTS:
         QCOMPARE(open.size(), 1);
         QCOMPARE(FConfereMS, open[0]);
         QCOMPARE(FConfereMS->betLines(), QStringList{"21 22 23 24 25 26"});
+    }
+
+    // A list that arrives while the open workbench is busy reading a file (its wait
+    // handles the message) is not loaded into that window, which the end of the read
+    // would take away: the read ends, then the list is shown in a fresh workbench.
+    void aListReceivedWhileAWindowIsBusyIsShownWhenItIsFree()
+    {
+        auto &d = ScriptedDialogs::installNew();
+        receive(4, "01 02 03 04 05 06\r\n");
+        QPointer<CheckWorkbench> busy = FConfereMS;
+        QVERIFY(busy);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("jogos.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("11 12 13 14 15 16\r\n17 18 19 20 21 22\r\n");
+        file.close();
+        quint32 answer = 0;
+        QTimer::singleShot(100, this, [&] { answer = receive(4, "31 32 33 34 35 36\r\n"); });
+        PlayerFile::setReadCall(&slowRead);
+        const bool loaded = busy->LoadBetFile(file.fileName());
+        PlayerFile::setReadCall(nullptr);
+        QCOMPARE(answer, 1234u);
+        QVERIFY(loaded);   // the read was not cut short
+        QTRY_VERIFY(!m_w->hasWaitingList());
+        QTRY_VERIFY(!busy);
+        QList<QMdiSubWindow *> open = children();
+        QCOMPARE(open.size(), 1);
+        QVERIFY(FConfereMS);
+        QCOMPARE(FConfereMS->betLines(), QStringList{"31 32 33 34 35 36"});
+        QVERIFY(d.shown().isEmpty());
     }
 
     void everyChildIsClosedFirst()
@@ -430,6 +471,40 @@ private Q_SLOTS:
         QVERIFY(boxes.texts[0].contains(QStringLiteral("\"cd\"")));
         QVERIFY(boxes.texts[1].contains(QStringLiteral("\"ab\"")));
         QVERIFY(boxes.texts[2].contains(QStringLiteral("xx")));
+        ScriptedDialogs::installNew();
+    }
+
+    // The boxes of refused lists are the checking program's own, whichever window is
+    // active when they come up (the sender's, as a rule): a box owned by that window
+    // sinks behind this one when the sender raises it, and every later box waits behind
+    // the one nobody sees. Dismissed with keys, each later refused list gets its box.
+    void heldBoxesBelongToTheReceiverWindow()
+    {
+        Dialogs::install(nullptr);   // the program's own boxes
+        QWidget sender;
+        sender.setWindowTitle(QStringLiteral("Palvexo"));
+        sender.show();
+        QStringList texts;
+        QList<QWidget *> owners;
+        QTimer dismiss;
+        dismiss.setInterval(10);
+        connect(&dismiss, &QTimer::timeout, this, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
+                texts << box->text();
+                owners << box->parentWidget();
+                QTest::keyClick(box, texts.size() % 2 ? Qt::Key_Return : Qt::Key_Escape);
+            }
+        });
+        dismiss.start();
+        const char *lists[] = {"ab\r\n", "cd\r\n", "ef\r\n", "gh\r\n"};
+        for (int i = 0; i < 4; ++i) {
+            sender.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&sender));
+            QCOMPARE(receive(4, lists[i]), 1234u);
+            QTRY_COMPARE(texts.size(), i + 1);
+            QVERIFY(texts[i].contains(QString::fromLatin1(lists[i]).left(2)));
+            QCOMPARE(owners[i], m_w.get());
+        }
         ScriptedDialogs::installNew();
     }
 

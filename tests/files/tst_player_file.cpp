@@ -5,8 +5,10 @@
 #include "CompactLines.h"
 #include "LargePages.h"
 #include "PlayerFile.h"
+#include "SpecialFiles.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -113,6 +115,43 @@ private slots:
             QCOMPARE(read, QByteArray("kept"));
             QVERIFY(!r.empty());
         }
+    }
+
+    // A FIFO (here behind a symlink) would hold the open until somebody writes to it, and
+    // a device such as /dev/zero reads without end: both are refused at once, unread,
+    // with the list left as it was, in the one read and in the line lists built on it.
+    void specialFilesAreRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("FIFO behind a symlink") << "fifo";
+        QTest::newRow("symlink to /dev/zero") << "zero";
+        QTest::newRow("/dev/zero") << "/dev/zero";
+    }
+    void specialFilesAreRefusedAtOnce()
+    {
+        QFETCH(QString, which);
+        SpecialFiles special(m_dir.path());
+        const QString path = which == "fifo" ? special.fifo() : which == "zero" ? special.zero() : which;
+        QByteArray read("kept");
+        PlayerFile::Result r;
+        const SpecialFiles::Try t = special.try_([&] { r = PlayerFile::readAll(path, read); });
+        QVERIFY2(!t.waited && t.ms < SpecialFiles::AtOnceMs, qPrintable(QString::number(t.ms)));
+        QCOMPARE(r.outcome, PlayerFile::Outcome::Unreadable);
+        QCOMPARE(r.systemError, PlayerFile::NotAFileError);
+        QCOMPARE(r.bytesRead, 0);
+        QCOMPARE(r.message, QStringLiteral("Não foi possível ler o arquivo %1: o nome não é de um arquivo comum, mas de "
+                                           "um dispositivo, de uma fila ou de um canal.")
+                                .arg(QFileInfo(path).fileName()));
+        QCOMPARE(read, QByteArray("kept"));
+
+        CompactLines lines;
+        lines.append(QByteArrayView("kept"));
+        CompactLines::LinesReading lr;
+        const SpecialFiles::Try t2 = special.try_([&] { lr = lines.readFile(path, 1000); });
+        QVERIFY(!t2.waited && t2.ms < SpecialFiles::AtOnceMs);
+        QCOMPARE(lr.file.systemError, PlayerFile::NotAFileError);
+        QVERIFY(!lr.overLimit);
+        QCOMPARE(lines.count(), 1);
     }
 
     void sizeIsCheckedBeforeReading()

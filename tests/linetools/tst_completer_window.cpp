@@ -1,6 +1,7 @@
 // The five completer windows in the main window: opening, the count label, loading and
 // saving, sizes, the run's refusals, sends, J/internos and the hand-off to the remover.
 #include "CompleterFixture.h"
+#include "SpecialFiles.h"
 #include "BetLine.h"
 #include "LineFiles.h"
 #include "Tfrm_retirar_pedras.h"
@@ -128,6 +129,22 @@ private slots:
         w->abrirInternosClick();
         QCOMPARE(CompleterFixture::textsOf(w->lines()), QStringList({"01 02 03 04 05", " 07 08"}));
         QCOMPARE(w->lbNumJogos->text(), QStringLiteral("2 jogos com 5 números por jogo"));
+
+        // matrizlot.txt made a FIFO (its open would wait for a writer) or /dev/zero (it
+        // reads without end): refused at once, the list kept.
+        const QString internal = CompleterFixture::file(QStringLiteral("matrizlot.txt"));
+        SpecialFiles special(QFileInfo(internal).absolutePath());
+        for (const QString &target : {special.fifo(), special.zero()}) {
+            QFile::remove(internal);
+            QVERIFY(QFile::link(QFileInfo(target).symLinkTarget(), internal));
+            f->dialogs->clear();
+            const SpecialFiles::Try t = special.try_([&] { w->abrirInternosClick(); });
+            QVERIFY2(!t.waited && t.ms < SpecialFiles::AtOnceMs, qPrintable(QString::number(t.ms)));
+            QCOMPARE(f->dialogs->texts(), QStringList{QStringLiteral("Não foi possível ler o arquivo matrizlot.txt: o nome não "
+                                                                     "é de um arquivo comum, mas de um dispositivo, de uma "
+                                                                     "fila ou de um canal.")});
+            QCOMPARE(CompleterFixture::textsOf(w->lines()), QStringList({"01 02 03 04 05", " 07 08"}));
+        }
     }
 
     void sizesAreExclusive_data() { memberRows(); }

@@ -7,6 +7,7 @@
 #include "LineFiles.h"
 #include "NumberRemoval.h"
 #include "PlayerFile.h"
+#include "SpecialFiles.h"
 #include "ScriptedDialogs.h"
 #include "Services.h"
 #include "TestProgramFolder.h"
@@ -14,6 +15,7 @@
 
 #include <QFocusEvent>
 #include <QLabel>
+#include <QFileInfo>
 #include <QTest>
 #include <cerrno>
 
@@ -346,6 +348,19 @@ private slots:
         QCOMPARE(m_w->box1().count(), 6);
         QCOMPARE(m_dialogs->texts().last(), QStringLiteral("Não foi possível ler o arquivo grande.txt: o arquivo é grande "
                                                            "demais para uma lista de apostas."));
+        // Nor does a FIFO behind a symlink (its open would wait for a writer) or /dev/zero
+        // (it reads without end): refused at once.
+        SpecialFiles special(m_folder->path());
+        for (const QString &name : {special.fifo(), special.zero()}) {
+            m_dialogs->answerText(name);
+            const SpecialFiles::Try t = special.try_([&] { m_w->SpeedButton1->Click(); });
+            QVERIFY2(!t.waited && t.ms < SpecialFiles::AtOnceMs, qPrintable(QString::number(t.ms)));
+            QCOMPARE(m_w->box1().count(), 6);
+            QCOMPARE(m_dialogs->texts().last(), QStringLiteral("Não foi possível ler o arquivo %1: o nome não é de um "
+                                                               "arquivo comum, mas de um dispositivo, de uma fila ou de um "
+                                                               "canal.")
+                                                    .arg(QFileInfo(name).fileName()));
+        }
         // Box 2 saved, ".txt" added.
         m_w->box2().add(QStringLiteral("01 02"));
         m_dialogs->answerText(m_folder->file(QStringLiteral("out")));

@@ -1,3 +1,4 @@
+#include "BackgroundWork.h"
 #include "LocalHttpServer.h"
 #include "ResultsFixtures.h"
 #include "ScriptedDialogs.h"
@@ -5,11 +6,15 @@
 #include "TableSnapshot.h"
 #include "TestProgramFolder.h"
 #include "Database.h"
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
+#include <QProgressDialog>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <memory>
 
@@ -32,6 +37,8 @@ private slots:
     void networkFaults_data();
     void networkFaults();
     void progressFollowsTransferThenParse();
+    void tricklingServer_data();
+    void tricklingServer();
 
 private:
     QStringList columns(const ResultsGame &g);
@@ -552,6 +559,76 @@ void TestResultsImport::progressFollowsTransferThenParse()
     QCOMPARE(gridRows, 1);
     QCOMPARE(r->table()->columnCount(), g.cellsKept);
     QCOMPARE(rowCount(QStringLiteral("LOTOFACIL")), 150);
+}
+
+void TestResultsImport::tricklingServer_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("Parar") << true;
+    QTest::newRow("no progress") << false;
+}
+
+// A server that sends a byte every 100 ms never falls silent: the window's program keeps
+// answering, the transfer shows its progress in a box with "Parar", which ends it at
+// once; left alone it is given up after the time without progress that the box states.
+// Nothing is imported either way.
+void TestResultsImport::tricklingServer()
+{
+    QFETCH(bool, stop);
+    const ResultsGame &g = resultsGame(GameCode::Lotofacil);
+    const QStringList cols = columns(g);
+    m_server->set(QStringLiteral("/morlenda/Lotofacil"),
+                  {.status = 200,
+                   .body = Fixtures::zip({{QString::fromLatin1(g.pageName).toLower(),
+                                           Fixtures::page(g, {Fixtures::pageTexts(Fixtures::contest(g, cols, 1))})}}),
+                   .trickleMs = 100});
+    auto r = robo();
+    ResultsDownload::Limits l = r->download().limits();
+    l.silenceMs = 1500;
+    l.totalMs = 20000;
+    r->download().setLimits(l);
+    QList<qint64> transfer;
+    connect(r.get(), &TRoboLoterica::transferProgress, this, [&](qint64 got, qint64) { transfer << got; });
+    BackgroundWork::setBoxDelayMs(0);
+    QElapsedTimer t;
+    QString label;
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        QProgressDialog *box = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("WorkProgress") && top->isVisible())
+                box = qobject_cast<QProgressDialog *>(top);
+        if (!box)
+            return;
+        label = box->labelText();
+        if (stop && t.elapsed() >= 500)
+            box->cancel();
+    });
+    t.start();
+    watch.start();
+    QString message;
+    try {
+        r->ImportResults(g.code, g.archiveUrl(m_server->base()));
+    } catch (const ImportError &e) {
+        message = e.message();
+    }
+    const qint64 took = t.elapsed();
+    watch.stop();
+    BackgroundWork::setBoxDelayMs(400);
+
+    QVERIFY2(label.contains(QStringLiteral("Sem avançar por 1,5 segundos, o download é cancelado.")), qPrintable(label));
+    QVERIFY(!transfer.isEmpty() && transfer.last() > 0);
+    if (stop) {
+        QVERIFY2(took < 1200, qPrintable(QString::number(took)));
+        QVERIFY2(message.endsWith(QStringLiteral("o download foi interrompido.")), qPrintable(message));
+    } else {
+        QVERIFY2(took >= 1500 && took < 5000, qPrintable(QString::number(took)));
+        QVERIFY2(message.endsWith(QStringLiteral("o servidor parou de enviar os dados (menos de 16 KB em 1,5 segundos).")),
+                 qPrintable(message));
+    }
+    QCOMPARE(rowCount(QStringLiteral("LOTOFACIL")), 0);
+    QVERIFY(!succeeded());
 }
 
 QTEST_MAIN(TestResultsImport)

@@ -1,12 +1,17 @@
 #include "BetSender.h"
+#include "BackgroundWork.h"
 #include "CompactLines.h"
 #include "HandoffSender.h"
 #include "ProgramFolder.h"
 #include "RecordingReceiver.h"
 #include "ScriptedDialogs.h"
 #include "Services.h"
+#include <QApplication>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +49,7 @@ private slots:
     void emptyListLookFirst();
     void absentReceiverIsStartedAndAwaited();
     void receiverThatNeverComes();
+    void theWindowAnswersWhileTheReceiverStarts();
     void startFirst();
     void receiverHangsOrDies_data();
     void receiverHangsOrDies();
@@ -197,6 +203,51 @@ void TestBetSender::receiverThatNeverComes()
     QVERIFY(t.elapsed() < 5000);
     QCOMPARE(m_starter->starts.size(), 2);
     QCOMPARE(m_dialogs->texts(), QStringList{NotReceived});
+}
+
+// While the checking program starts the window's events keep being handled (a timer
+// of the window ticks on time), and "Parar" on the wait's box ends the wait at once
+// without sending anything.
+void TestBetSender::theWindowAnswersWhileTheReceiverStarts()
+{
+    auto rec = std::make_unique<Handoff::RecordingSender>();
+    Handoff::RecordingSender *sender = rec.get();
+    rec->receiverPresent = false;
+    Handoff::install(std::move(rec));
+    BetSender::setStartWait(4000);
+    BackgroundWork::setBoxDelayMs(0);
+    QElapsedTimer t;
+    QList<qint64> ticks;
+    QTimer tick;
+    tick.setInterval(10);
+    connect(&tick, &QTimer::timeout, this, [&] {
+        ticks << t.elapsed();
+        QProgressDialog *box = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("WorkProgress") && top->isVisible())
+                box = qobject_cast<QProgressDialog *>(top);
+        if (t.elapsed() >= 600 && box)
+            box->cancel();
+    });
+    t.start();
+    tick.start();
+    SendBetLines(QStringList{"01"}, GameCode::Quina, SendMode::LookFirst);
+    const qint64 took = t.elapsed();
+    tick.stop();
+    BackgroundWork::setBoxDelayMs(400);
+
+    QCOMPARE(m_starter->starts.size(), 1);
+    QVERIFY2(took < 2000, qPrintable(QString::number(took)));
+    QVERIFY(sender->sent.isEmpty());
+    QVERIFY(m_dialogs->shown().isEmpty());
+    // The old wait slept 100 ms between rounds of events; the window's own wait handles
+    // them every 40 ms (a busy machine stretches both).
+    QVERIFY(ticks.size() >= 3);
+    QList<qint64> gaps;
+    for (qsizetype i = 1; i < ticks.size(); ++i)
+        gaps << ticks[i] - ticks[i - 1];
+    std::sort(gaps.begin(), gaps.end());
+    QVERIFY2(gaps[gaps.size() / 2] < 90, qPrintable(QString::number(gaps[gaps.size() / 2])));
 }
 
 void TestBetSender::startFirst()

@@ -1,6 +1,8 @@
 #include "LocalHttpServer.h"
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <memory>
 
 LocalHttpServer::LocalHttpServer(QObject *parent)
     : QObject(parent), m_server(new QTcpServer(this))
@@ -80,6 +82,20 @@ void LocalHttpServer::readFrom(QTcpSocket *socket)
     socket->write(head);
     if (reply.stallAfter >= 0) {
         socket->write(reply.body.left(reply.stallAfter));
+        return;
+    }
+    if (reply.trickleMs > 0) {
+        auto *drip = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        connect(drip, &QTimer::timeout, socket, [socket, drip, sent, body = reply.body] {
+            if (*sent >= body.size()) {
+                drip->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(body.mid((*sent)++, 1));
+        });
+        drip->start(reply.trickleMs);
         return;
     }
     socket->write(reply.body);

@@ -27,6 +27,7 @@ public:
         bool dropAfterHead = false; // send the status line, then close
         bool noLength = false;      // no Content-Length: the body ends when the connection closes
         QList<QPair<QByteArray, QByteArray>> headers{};
+        int trickleMs = 0;          // send the body one byte every this many ms
     };
 
     explicit LocalHttpServer(QObject *parent = nullptr);

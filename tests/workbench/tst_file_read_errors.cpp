@@ -3,9 +3,11 @@
 // reason and leaves the list on screen as it was.
 #include "BackgroundWork.h"
 #include "PlayerFile.h"
+#include "SpecialFiles.h"
 #include "SuperConfere.h"
 #include "WorkbenchFixture.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QTimer>
 #include <cerrno>
@@ -18,7 +20,7 @@ namespace {
 const QString Kept = QStringLiteral("31 32 33 34 35 36");
 const QByteArray Three = "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n13 14 15 16 17 18\r\n";
 
-enum Path { SimpleCheckOpen, BlocksOpen, RankingOpen };
+enum Path { SimpleCheckOpen, BlocksOpen, RankingOpen, InternalOpen };
 enum Stop { Parar, EscInWindow, EscOnBox };
 enum Fault { FailsAtOnce, FailsMidway, TooLarge };
 
@@ -83,6 +85,8 @@ class FileReadErrorsTest : public QObject {
             f->dialogs.answerText(file);
             press(FSuperConfereMS, "btnAbrirJogos");
             return true;
+        case InternalOpen:
+            break;
         }
         return false;
     }
@@ -165,6 +169,62 @@ private slots:
                 QCOMPARE(f->dialogs.texts().last(), QStringLiteral("O arquivo está vazio"));
             }
         }
+    }
+
+    // A FIFO behind a symlink (its open would wait for a writer) and /dev/zero (it reads
+    // without end) through each window that opens bet files, and as the internal list
+    // matrizlot.txt: refused at once, the list left as it was.
+    void specialFilesAreRefusedAtOnce_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<bool>("fifo");
+        const std::pair<int, const char *> paths[] = {{SimpleCheckOpen, "simple check"},
+                                                      {BlocksOpen, "Matrizes"},
+                                                      {RankingOpen, "ranking"},
+                                                      {InternalOpen, "matrizlot.txt"}};
+        for (const auto &[path, name] : paths) {
+            QTest::addRow("%s, FIFO behind a symlink", name) << path << true;
+            QTest::addRow("%s, /dev/zero", name) << path << false;
+        }
+    }
+    void specialFilesAreRefusedAtOnce()
+    {
+        QFETCH(int, path);
+        QFETCH(bool, fifo);
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        w->LoadFromText(Kept);
+        w->LoadBlockBets({Kept});
+        std::function<QStringList()> shown = [w] { return w->betLines(); };
+        if (path == BlocksOpen)
+            shown = [w] { return w->blockLines(); };
+        if (path == RankingOpen) {
+            press(w, "btnAbrirSuperConferencia");
+            QVERIFY(FSuperConfereMS);
+            shown = [] { return FSuperConfereMS->lines(); };
+        }
+        SpecialFiles special(f->fixture.folder().path());
+        QString file = fifo ? special.fifo() : special.zero();
+        if (path == InternalOpen) {
+            const QString internal = f->fixture.folder().file(QStringLiteral("matrizlot.txt"));
+            QFile::remove(internal);
+            QVERIFY(QFile::link(QFileInfo(file).symLinkTarget(), internal));
+            file = internal;
+        }
+        f->dialogs.clear();
+        const SpecialFiles::Try t = special.try_([&] {
+            if (path == InternalOpen)
+                press(w, "SpeedButton1");
+            else
+                openFails(Path(path), w, file);
+        });
+        QVERIFY2(!t.waited && t.ms < SpecialFiles::AtOnceMs, qPrintable(QString::number(t.ms)));
+        QVERIFY(!f->dialogs.shown().isEmpty());
+        QCOMPARE(f->dialogs.shown().last().kind, Dialogs::Kind::Error);
+        QCOMPARE(f->dialogs.shown().last().text,
+                 QStringLiteral("Não foi possível ler o arquivo %1: o nome não é de um arquivo comum, mas de um "
+                                "dispositivo, de uma fila ou de um canal.")
+                     .arg(QFileInfo(file).fileName()));
+        QCOMPARE(shown(), QStringList{Kept});
     }
 
     // A scrambled file takes two characters for each of the text: the whole Lotofácil

@@ -5,6 +5,7 @@
 #include "BetSender.h"
 #include "CurrencyEdit.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
 #include "NumberCard.h"
 #include "NumberPad.h"
 #include "OutsideAddresses.h"
@@ -202,7 +203,7 @@ void BetCardGeneratorWindow::buildControls()
     ListApostas->setObjectName(QStringLiteral("ListApostas"));
     ListApostas->setMinimumSize(g.padLast > 50 ? 300 : 200, 240);
     ListApostas->installEventFilter(this);
-    connect(ListApostas, &QAbstractItemView::clicked, this, [this] { ListApostasClick(); });
+    connect(ListApostas, &QAbstractItemView::clicked, this, guarded([this] { ListApostasClick(); }));
     middle->addWidget(ListApostas, 1);
 
     auto *totals = new QGridLayout;
@@ -912,48 +913,54 @@ void BetCardGeneratorWindow::FormClose()
 
 bool BetCardGeneratorWindow::eventFilter(QObject *watched, QEvent *e)
 {
-    switch (e->type()) {
-    case QEvent::ToolTip: {
-        const QVariant shown = watched->property(HintsShownProperty);
-        if (shown.isValid() && !shown.toBool())
-            return true;
-        break;
-    }
-    case QEvent::Enter:
-    case QEvent::MouseMove:
-        if (watched != ListApostas && watched->isWidgetType())
-            hover(static_cast<QWidget *>(watched));
-        break;
-    case QEvent::KeyRelease:
-        // Moving through the list with the keys shows the cards as a click does.
-        if (watched == ListApostas) {
-            const int key = static_cast<QKeyEvent *>(e)->key();
-            if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown
-                || key == Qt::Key_Home || key == Qt::Key_End)
-                ListApostasClick();
+    return atBoundaryOr(true, [&]() -> bool {
+        switch (e->type()) {
+        case QEvent::ToolTip: {
+            const QVariant shown = watched->property(HintsShownProperty);
+            if (shown.isValid() && !shown.toBool())
+                return true;
+            break;
         }
-        break;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, e);
+        case QEvent::Enter:
+        case QEvent::MouseMove:
+            if (watched != ListApostas && watched->isWidgetType())
+                hover(static_cast<QWidget *>(watched));
+            break;
+        case QEvent::KeyRelease:
+            // Moving through the list with the keys shows the cards as a click does.
+            if (watched == ListApostas) {
+                const int key = static_cast<QKeyEvent *>(e)->key();
+                if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown
+                    || key == Qt::Key_Home || key == Qt::Key_End)
+                    ListApostasClick();
+            }
+            break;
+        default:
+            break;
+        }
+        return QWidget::eventFilter(watched, e);
+    });
 }
 
 void BetCardGeneratorWindow::showEvent(QShowEvent *e)
 {
-    QWidget::showEvent(e);
-    // Only the first showing starts the window afresh: an MDI child shows again when it
-    // is restored, and that must not cost the player the list.
-    if (!m_started) {
-        m_started = true;
-        FormShow();
-    }
+    atBoundary([&] {
+        QWidget::showEvent(e);
+        // Only the first showing starts the window afresh: an MDI child shows again when it
+        // is restored, and that must not cost the player the list.
+        if (!m_started) {
+            m_started = true;
+            FormShow();
+        }
+    });
 }
 
 void BetCardGeneratorWindow::closeEvent(QCloseEvent *e)
 {
-    FormClose();
-    QWidget::closeEvent(e);
+    atBoundary([&] {
+        FormClose();
+        QWidget::closeEvent(e);
+    });
 }
 
 // ------------------------------------------------------------------ the five windows

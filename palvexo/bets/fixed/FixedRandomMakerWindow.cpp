@@ -5,6 +5,7 @@
 #include "BetSender.h"
 #include "CurrencyEdit.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
 #include "LongLoop.h"
 #include "NumberPad.h"
 #include "OutsideAddresses.h"
@@ -603,51 +604,59 @@ void FixedRandomMakerWindow::watchFrame()
         disconnect(m_frame, nullptr, this, nullptr);
     m_frame = frame;
     if (frame)
-        connect(frame, &QMdiSubWindow::aboutToActivate, this, &FixedRandomMakerWindow::FormActivate);
+        connect(frame, &QMdiSubWindow::aboutToActivate, this, guarded(this, &FixedRandomMakerWindow::FormActivate));
 }
 
 bool FixedRandomMakerWindow::event(QEvent *e)
 {
-    switch (e->type()) {
-    case QEvent::ParentChange:
-        watchFrame();
-        break;
-    case QEvent::WindowActivate:
-        // An MDI child hears of its frame's activation instead.
-        if (isWindow())
-            FormActivate();
-        break;
-    default:
-        break;
-    }
-    return QWidget::event(e);
+    return atBoundaryOr(true, [&]() -> bool {
+        switch (e->type()) {
+        case QEvent::ParentChange:
+            watchFrame();
+            break;
+        case QEvent::WindowActivate:
+            // An MDI child hears of its frame's activation instead.
+            if (isWindow())
+                FormActivate();
+            break;
+        default:
+            break;
+        }
+        return QWidget::event(e);
+    });
 }
 
 bool FixedRandomMakerWindow::eventFilter(QObject *watched, QEvent *e)
 {
-    if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
-        const auto it = m_hoverTexts.constFind(watched);
-        if (it != m_hoverTexts.constEnd()) {
-            const bool always = m_game->autoReliefHintAlways && watched == autorelevo;
-            const bool on = always || (helpSwitch && helpSwitch->isChecked());
-            static_cast<QWidget *>(watched)->setToolTip(on ? it.value() : QString());
+    return atBoundaryOr(true, [&]() -> bool {
+        if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
+            const auto it = m_hoverTexts.constFind(watched);
+            if (it != m_hoverTexts.constEnd()) {
+                const bool always = m_game->autoReliefHintAlways && watched == autorelevo;
+                const bool on = always || (helpSwitch && helpSwitch->isChecked());
+                static_cast<QWidget *>(watched)->setToolTip(on ? it.value() : QString());
+            }
         }
-    }
-    return QWidget::eventFilter(watched, e);
+        return QWidget::eventFilter(watched, e);
+    });
 }
 
 void FixedRandomMakerWindow::showEvent(QShowEvent *e)
 {
-    if (m_game->sidePanelButton)
-        ShowMainControls({QLatin1String(m_game->sidePanel), QLatin1String(m_game->sidePanelButton)});
-    QWidget::showEvent(e);
+    atBoundary([&] {
+        if (m_game->sidePanelButton)
+            ShowMainControls({QLatin1String(m_game->sidePanel), QLatin1String(m_game->sidePanelButton)});
+        QWidget::showEvent(e);
+    });
 }
 
 void FixedRandomMakerWindow::closeEvent(QCloseEvent *e)
 {
-    if (m_game->sidePanelButton)
-        HideMainControls({QLatin1String(m_game->sidePanelButton)});
-    QWidget::closeEvent(e);
+    atBoundary([&] {
+        if (m_game->sidePanelButton)
+            HideMainControls({QLatin1String(m_game->sidePanelButton)});
+        QWidget::closeEvent(e);
+    });
 }
 
 // ------------------------------------------------------------------ the five windows

@@ -2,6 +2,7 @@
 #include "ContestQueries.h"
 #include "Database.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
 #include "RowSet.h"
 #include "StartupRegistry.h"
 
@@ -220,17 +221,17 @@ GroupOccurrenceWindow::GroupOccurrenceWindow(const char *objectName, QWidget *pa
     lvGrupos->setColumnWidth(2, 150);
     lvGrupos->setColumnWidth(3, 70);
     lvGrupos->setMinimumWidth(660);
-    connect(lvGrupos->header(), &QHeaderView::sectionClicked, this, [this](int c) { lvGruposColumnClick(c); });
-    connect(lvGrupos, &QTreeView::doubleClicked, this, [this] { lvGruposDblClick(); });
+    connect(lvGrupos->header(), &QHeaderView::sectionClicked, this, guarded([this](int c) { lvGruposColumnClick(c); }));
+    connect(lvGrupos, &QTreeView::doubleClicked, this, guarded([this] { lvGruposDblClick(); }));
     lvGrupos->setContextMenuPolicy(Qt::CustomContextMenu);
     popupGrupos = new QMenu(this);
     mnuConcursos = popupGrupos->addAction(QStringLiteral("Concursos:"));
     mnuConcursos->setObjectName(QStringLiteral("mnuConcursos"));
-    connect(lvGrupos, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+    connect(lvGrupos, &QWidget::customContextMenuRequested, this, guarded([this](const QPoint &p) {
         lvGruposContextPopup();
         if (mnuConcursos->isVisible())
             popupGrupos->popup(lvGrupos->viewport()->mapToGlobal(p));
-    });
+    }));
     lists->addWidget(lvGrupos, 3);
 
     auto *right = new QVBoxLayout;
@@ -247,17 +248,17 @@ GroupOccurrenceWindow::GroupOccurrenceWindow(const char *objectName, QWidget *pa
     lvConcursos->setColumnWidth(0, 70);
     lvConcursos->setColumnWidth(1, 350);
     lvConcursos->setMinimumWidth(420);
-    connect(lvConcursos, &QTreeView::clicked, this, [this] { lvConcursosClick(); });
+    connect(lvConcursos, &QTreeView::clicked, this, guarded([this] { lvConcursosClick(); }));
     lvConcursos->setContextMenuPolicy(Qt::CustomContextMenu);
     popupConcursos = new QMenu(this);
     mnuCopiar = popupConcursos->addAction(QStringLiteral("Copiar"));
     mnuCopiar->setObjectName(QStringLiteral("mnuCopiar"));
-    connect(mnuCopiar, &QAction::triggered, this, [this] { mnuCopiarClick(); });
-    connect(lvConcursos, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+    connect(mnuCopiar, &QAction::triggered, this, guarded([this] { mnuCopiarClick(); }));
+    connect(lvConcursos, &QWidget::customContextMenuRequested, this, guarded([this](const QPoint &p) {
         lvConcursosContextPopup();
         if (mnuCopiar->isVisible())
             popupConcursos->popup(lvConcursos->viewport()->mapToGlobal(p));
-    });
+    }));
     right->addWidget(lvConcursos, 2);
     lboxConcursos = new QListView(this);
     lboxConcursos->setObjectName(QStringLiteral("lboxConcursos"));
@@ -342,33 +343,37 @@ void GroupOccurrenceWindow::ShowGroupStatistics(const QString &gameName, const Q
 
 void GroupOccurrenceWindow::showEvent(QShowEvent *e)
 {
-    if (!e->spontaneous()) {
-        int max = 1;
-        if (m_game) {
-            try {
-                if (const std::optional<int> highest = Groups::HighestContest(*m_game))
-                    max = qMax(1, *highest);
-            } catch (const Db::Error &err) {
-                Dialogs::errorBox(QString::fromUtf8(err.what()));
+    atBoundary([&] {
+        if (!e->spontaneous()) {
+            int max = 1;
+            if (m_game) {
+                try {
+                    if (const std::optional<int> highest = Groups::HighestContest(*m_game))
+                        max = qMax(1, *highest);
+                } catch (const Db::Error &err) {
+                    Dialogs::errorBox(QString::fromUtf8(err.what()));
+                }
             }
+            Controls::Detached keep(spinFim->onChange);
+            for (Controls::SpinEdit *s : {spinInicio, spinFim}) {
+                s->setMinValue(1);
+                s->setMaxValue(max);
+            }
+            spinInicio->setValue(1);
+            spinFim->setValue(max);
+            m_shownContest = -1;
+            m_linesModel->refresh();
         }
-        Controls::Detached keep(spinFim->onChange);
-        for (Controls::SpinEdit *s : {spinInicio, spinFim}) {
-            s->setMinValue(1);
-            s->setMaxValue(max);
-        }
-        spinInicio->setValue(1);
-        spinFim->setValue(max);
-        m_shownContest = -1;
-        m_linesModel->refresh();
-    }
-    QWidget::showEvent(e);
+        QWidget::showEvent(e);
+    });
 }
 
 void GroupOccurrenceWindow::closeEvent(QCloseEvent *e)
 {
-    hide();
-    e->ignore();
+    atBoundary([&] {
+        hide();
+        e->ignore();
+    });
 }
 
 void GroupOccurrenceWindow::spinFimChange()

@@ -1,5 +1,6 @@
 #include "RowPickDialog.h"
 #include "GroupGrids.h"
+#include "GuardedApplication.h"
 #include "StartupRegistry.h"
 
 #include <QGridLayout>
@@ -195,18 +196,20 @@ int RowPickDialog::rowLimit(int row) const
 
 void RowPickDialog::showEvent(QShowEvent *e)
 {
-    if (!e->spontaneous()) {
-        std::fill(m_rowCounts.begin(), m_rowCounts.end(), 0);
-        if (m_config->onShow != RowPickDialogConfig::OnShow::KeepAll)
-            for (Controls::CheckBox *b : std::as_const(m_boxes))
-                b->setChecked(false);
-        if (m_config->onShow == RowPickDialogConfig::OnShow::ResetAll)
-            for (Controls::SpinEdit *s : std::as_const(m_spins))
-                s->setValue(0);
-        if (rb_iguais)
-            rb_iguais->setChecked(false);
-    }
-    QDialog::showEvent(e);
+    atBoundary([&] {
+        if (!e->spontaneous()) {
+            std::fill(m_rowCounts.begin(), m_rowCounts.end(), 0);
+            if (m_config->onShow != RowPickDialogConfig::OnShow::KeepAll)
+                for (Controls::CheckBox *b : std::as_const(m_boxes))
+                    b->setChecked(false);
+            if (m_config->onShow == RowPickDialogConfig::OnShow::ResetAll)
+                for (Controls::SpinEdit *s : std::as_const(m_spins))
+                    s->setValue(0);
+            if (rb_iguais)
+                rb_iguais->setChecked(false);
+        }
+        QDialog::showEvent(e);
+    });
 }
 
 void RowPickDialog::tickAllClick()

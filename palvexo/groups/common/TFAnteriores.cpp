@@ -2,6 +2,7 @@
 #include "ContestQueries.h"
 #include "Database.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
 #include "RowSet.h"
 #include "StartupRegistry.h"
 
@@ -132,12 +133,14 @@ QString TFAnteriores::hoverText(const QString &buttonName)
 
 bool TFAnteriores::eventFilter(QObject *watched, QEvent *e)
 {
-    if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
-        auto *w = qobject_cast<QWidget *>(watched);
-        if (w)
-            w->setToolTip(ajuda->isChecked() ? hoverText(w->objectName()) : QString());
-    }
-    return QDialog::eventFilter(watched, e);
+    return atBoundaryOr(true, [&]() -> bool {
+        if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
+            auto *w = qobject_cast<QWidget *>(watched);
+            if (w)
+                w->setToolTip(ajuda->isChecked() ? hoverText(w->objectName()) : QString());
+        }
+        return QDialog::eventFilter(watched, e);
+    });
 }
 
 bool TFAnteriores::ChooseFromPreviousDraws(const QString &gameName)

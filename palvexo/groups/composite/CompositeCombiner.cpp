@@ -1,5 +1,6 @@
 #include "CompositeCombiner.h"
 #include "Controls.h"
+#include "GuardedApplication.h"
 #include "InternalGames.h"
 #include "BetListModel.h"
 #include "BetListView.h"
@@ -237,80 +238,88 @@ QString CompositeCombiner::attention() const
 
 bool CompositeCombiner::event(QEvent *e)
 {
-    Groups::KeepScrollingDialogBorder(this, e);
-    return QWidget::event(e);
+    return atBoundaryOr(true, [&]() -> bool {
+        Groups::KeepScrollingDialogBorder(this, e);
+        return QWidget::event(e);
+    });
 }
 
 void CompositeCombiner::showEvent(QShowEvent *e)
 {
-    if (!m_shownOnce) {
-        m_shownOnce = true;
-        watchHoverControls();   // the member's own controls too
-        fitShownPage();         // the member's own pages too
-        FormShow();
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            sub->move(0, 0);
-    }
-    QWidget::showEvent(e);
+    atBoundary([&] {
+        if (!m_shownOnce) {
+            m_shownOnce = true;
+            watchHoverControls();   // the member's own controls too
+            fitShownPage();         // the member's own pages too
+            FormShow();
+            if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+                sub->move(0, 0);
+        }
+        QWidget::showEvent(e);
+    });
 }
 
 void CompositeCombiner::closeEvent(QCloseEvent *e)
 {
-    FormClose();
-    QWidget::closeEvent(e);
+    atBoundary([&] {
+        FormClose();
+        QWidget::closeEvent(e);
+    });
 }
 
 bool CompositeCombiner::eventFilter(QObject *watched, QEvent *e)
 {
-    // While a build runs only "Parar" answers the player; code presses are not events.
-    if (m_building) {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-        case QEvent::Shortcut:
-            if (auto *w = qobject_cast<QWidget *>(watched))
-                if ((w == this || isAncestorOf(w)) && w != btnCancelarMontagem
-                    && !w->property("passesBuildFilter").toBool() && !isWindowScrollBar(w))
-                    return true;
-            break;
-        default:
-            break;
-        }
-    }
-    if (watched == gboxProgress && e->type() == QEvent::Show)
-        keepProgressInView();
-    if (Image3 && watched == Image3) {
-        if (e->type() == QEvent::Enter || e->type() == QEvent::Leave)
-            m_pictureArmed = true;
-        else if (e->type() == QEvent::MouseMove)
-            Image3MouseMove();
-    }
-    if (e->type() == QEvent::FocusIn)
-        for (size_t i = 0; i < m_boxes.size(); ++i)
-            if (watched == m_boxes[i].view && m_config->boxes[i].recountOnFocus)
-                GameCountText(int(i) + 1);
-    // Hover help acts once per pointer entry.
-    if (e->type() == QEvent::Enter) {
-        const auto it = m_hoverNames.constFind(watched);
-        if (it != m_hoverNames.constEnd()) {
-            const QString &name = it.value();
-            if (name == QLatin1String("spb_videos") && m_config->helpRows.empty()) {
-                spb_videos->setToolTip(videosTip());
-            } else if (m_names->has(helpTarget(name))) {
-                QWidget *target = m_names->widget(helpTarget(name));
-                target->setToolTip(ajuda->isChecked() ? helpText(name) : QString());
+    return atBoundaryOr(true, [&]() -> bool {
+        // While a build runs only "Parar" answers the player; code presses are not events.
+        if (m_building) {
+            switch (e->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::Wheel:
+            case QEvent::Shortcut:
+                if (auto *w = qobject_cast<QWidget *>(watched))
+                    if ((w == this || isAncestorOf(w)) && w != btnCancelarMontagem
+                        && !w->property("passesBuildFilter").toBool() && !isWindowScrollBar(w))
+                        return true;
+                break;
+            default:
+                break;
             }
         }
-        if (watched == autorelevo || (cb_autorelevo && watched == cb_autorelevo))
-            static_cast<QWidget *>(watched)->setToolTip(autoReliefTip());
-        if (watched == ajuda)
-            applyHelpCursor();
-    }
-    return QWidget::eventFilter(watched, e);
+        if (watched == gboxProgress && e->type() == QEvent::Show)
+            keepProgressInView();
+        if (Image3 && watched == Image3) {
+            if (e->type() == QEvent::Enter || e->type() == QEvent::Leave)
+                m_pictureArmed = true;
+            else if (e->type() == QEvent::MouseMove)
+                Image3MouseMove();
+        }
+        if (e->type() == QEvent::FocusIn)
+            for (size_t i = 0; i < m_boxes.size(); ++i)
+                if (watched == m_boxes[i].view && m_config->boxes[i].recountOnFocus)
+                    GameCountText(int(i) + 1);
+        // Hover help acts once per pointer entry.
+        if (e->type() == QEvent::Enter) {
+            const auto it = m_hoverNames.constFind(watched);
+            if (it != m_hoverNames.constEnd()) {
+                const QString &name = it.value();
+                if (name == QLatin1String("spb_videos") && m_config->helpRows.empty()) {
+                    spb_videos->setToolTip(videosTip());
+                } else if (m_names->has(helpTarget(name))) {
+                    QWidget *target = m_names->widget(helpTarget(name));
+                    target->setToolTip(ajuda->isChecked() ? helpText(name) : QString());
+                }
+            }
+            if (watched == autorelevo || (cb_autorelevo && watched == cb_autorelevo))
+                static_cast<QWidget *>(watched)->setToolTip(autoReliefTip());
+            if (watched == ajuda)
+                applyHelpCursor();
+        }
+        return QWidget::eventFilter(watched, e);
+    });
 }
 
 // The window's own scroll bars move it during a build too, so "Parar" can be reached

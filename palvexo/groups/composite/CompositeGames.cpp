@@ -1,5 +1,6 @@
 #include "CompositeCombiner.h"
 #include "Controls.h"
+#include "GuardedApplication.h"
 #include "InternalGames.h"
 #include "BetListModel.h"
 #include "BetListView.h"
@@ -450,7 +451,7 @@ void CompositeCombiner::postDeferredView()
     if (m_deferredPosted)
         return;
     m_deferredPosted = true;
-    QMetaObject::invokeMethod(this, [this] { showDeferredView(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, guarded([this] { showDeferredView(); }), Qt::QueuedConnection);
 }
 
 void CompositeCombiner::showDeferredView()

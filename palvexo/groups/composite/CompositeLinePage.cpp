@@ -7,6 +7,7 @@
 #include "CompositeBoxes.h"
 #include "CompositeCombiner.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
 #include "LineCombinerPanel.h"
 #include "LineFiles.h"
 #include "LinePageLines.h"
@@ -297,8 +298,10 @@ BetListModel &CompositeLinePage::right() const
 
 void CompositeLinePage::showEvent(QShowEvent *e)
 {
-    TabconcatenarShow();
-    QWidget::showEvent(e);
+    atBoundary([&] {
+        TabconcatenarShow();
+        QWidget::showEvent(e);
+    });
 }
 
 void CompositeLinePage::TabconcatenarShow()

@@ -10,6 +10,7 @@
 #include "Database.h"
 #include "DialogService.h"
 #include "Games.h"
+#include "GuardedApplication.h"
 #include "NumberPad.h"
 #include "Random.h"
 #include "RowPickDialog.h"
@@ -69,7 +70,7 @@ protected:
         if (e->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(e)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                m_onEnter();
+                atBoundary(m_onEnter);
                 return true;
             }
         }
@@ -208,7 +209,7 @@ void CompositeCombiner::buildMarkingTools()
     ComboBox5->setEditable(true);
     ComboBox5->setInsertPolicy(QComboBox::NoInsert);
     ComboBox5->setMinimumWidth(90);
-    connect(ComboBox5, &QComboBox::activated, this, [this](int index) { ComboBox5Choose(ComboBox5->itemText(index)); });
+    connect(ComboBox5, &QComboBox::activated, this, guarded([this](int index) { ComboBox5Choose(ComboBox5->itemText(index)); }));
     ComboBox5->lineEdit()->installEventFilter(
         new EnterFilter([this] { ComboBox5Choose(ComboBox5->currentText()); }, ComboBox5));
     pb->addWidget(ComboBox5, 0, 1);

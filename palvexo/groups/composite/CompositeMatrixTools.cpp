@@ -6,6 +6,7 @@
 #include "BuildEngine.h"
 #include "CompositeBoxes.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
 #include "LongLoop.h"
 #include "Utf8.h"
 
@@ -146,7 +147,7 @@ void CompositeCombiner::addMatrixTools(const std::vector<Groups::MatrixCopyButto
     cl->addWidget(m.list, 1);
     if (auto *columns = qobject_cast<QBoxLayout *>(TabConfigs->layout()))
         columns->insertWidget(columns->indexOf(PageControl2), column);
-    connect(m.list, &QAbstractItemView::clicked, this, [this] { Listbox_matrizesClick(); });
+    connect(m.list, &QAbstractItemView::clicked, this, guarded([this] { Listbox_matrizesClick(); }));
     auto *hover = new MatrixEvents(this, m.list);
     m.list->setMouseTracking(true);
     m.list->viewport()->setMouseTracking(true);
@@ -228,11 +229,11 @@ void CompositeCombiner::addMatrixTools(const std::vector<Groups::MatrixCopyButto
     m.popup->setObjectName(QStringLiteral("PopupMenu1"));
     QAction *join = m.popup->addAction(utf8(m_config->matrixJoinCaption));
     join->setObjectName(QLatin1String(m_config->matrixJoinItem));
-    connect(join, &QAction::triggered, this, [this] { UnirArquivos1Click(); });
+    connect(join, &QAction::triggered, this, guarded([this] { UnirArquivos1Click(); }));
     BetListView *first = boxView(1);
     first->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(first, &QWidget::customContextMenuRequested, this,
-            [this, first](const QPoint &at) { m_matrices->popup->popup(first->viewport()->mapToGlobal(at)); });
+            guarded([this, first](const QPoint &at) { m_matrices->popup->popup(first->viewport()->mapToGlobal(at)); }));
 
     names().addOperation(QStringLiteral("UnirArquivos1Click"), [this] { UnirArquivos1Click(); });
     names().addOperation(QLatin1String(m_config->matrixJoinItem), [this] { JoinBoxLines(); });

@@ -1,5 +1,6 @@
 #include "CompositeCombiner.h"
 #include "Controls.h"
+#include "GuardedApplication.h"
 #include "InternalGames.h"
 #include "BetListModel.h"
 #include "BetListView.h"
@@ -110,7 +111,7 @@ void CompositeCombiner::buildControls()
         if (w)
             w->installEventFilter(this);
     installEventFilter(this);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+    connect(PageControl1, &QTabWidget::currentChanged, this, guarded([this] {
         fitShownPage();
         // The page shown is laid out at its own size before anything looks at it.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -119,7 +120,7 @@ void CompositeCombiner::buildControls()
             m_lastPage = PageControl1->currentWidget();
         else
             leavingPage(m_lastPage, PageControl1->currentWidget());
-    });
+    }));
     m_lastPage = PageControl1->currentWidget();
 }
 

@@ -1,6 +1,7 @@
 #include "MemberPadParts.h"
 #include "BetListView.h"
 #include "CompositeCombiner.h"
+#include "GuardedApplication.h"
 
 #include "NumberPad.h"
 #include <QAction>
@@ -33,11 +34,11 @@ QMenu *AddBoxOneJoinMenu(CompositeCombiner &w, const char *itemName, std::functi
     menu->setObjectName(QStringLiteral("PopupMenu1"));
     QAction *action = menu->addAction(QStringLiteral("Unir Jogos"));
     action->setObjectName(QLatin1String(itemName));
-    QObject::connect(action, &QAction::triggered, &w, [join] { join(); });
+    QObject::connect(action, &QAction::triggered, &w, guarded([join] { join(); }));
     BetListView *first = w.boxView(1);
     first->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(first, &QWidget::customContextMenuRequested, &w,
-                     [menu, first](const QPoint &at) { menu->popup(first->viewport()->mapToGlobal(at)); });
+                     guarded([menu, first](const QPoint &at) { menu->popup(first->viewport()->mapToGlobal(at)); }));
     w.names().addOperation(QLatin1String(itemName) + QStringLiteral("Click"), [join] { join(); });
     if (item)
         *item = action;
@@ -101,7 +102,7 @@ protected:
     {
         const QEvent::Type t = e->type();
         if (t == QEvent::Show || t == QEvent::Resize || t == QEvent::LayoutRequest)
-            QMetaObject::invokeMethod(this, [this] { place(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, guarded([this] { place(); }), Qt::QueuedConnection);
         return false;
     }
 

@@ -4,6 +4,7 @@
 #include "CompositeCombiner.h"
 #include "CompositeMatrices.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -22,7 +23,7 @@ BetListView *NewPadMatrixList(QWidget *parent, std::function<void()> onClick)
     rows.setColor(QPalette::AlternateBase, rows.color(QPalette::Button));
     list->setPalette(rows);
     list->setAlternatingRowColors(true);
-    QObject::connect(list, &QAbstractItemView::clicked, list, [onClick = std::move(onClick)] { onClick(); });
+    QObject::connect(list, &QAbstractItemView::clicked, list, guarded([onClick = std::move(onClick)] { onClick(); }));
     list->hide();
     return list;
 }

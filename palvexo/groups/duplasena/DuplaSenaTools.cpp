@@ -2,6 +2,7 @@
 // matrices and their generate runs, the quadra pickers, "Unir Jogos", "Criar mais jogos"
 // and the line tools.
 #include "TFTrevanorcomposto_dsena.h"
+#include "GuardedApplication.h"
 #include "TextCommand.h"
 #include "BetListModel.h"
 #include "BetListView.h"
@@ -81,8 +82,8 @@ void TFTrevanorcomposto_dsena::buildTools()
     ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
     ComboBox5->setEditable(true);
     ComboBox5->setInsertPolicy(QComboBox::NoInsert);
-    connect(ComboBox5, &QComboBox::activated, this, [this](int index) { ComboBox5Choose(ComboBox5->itemText(index)); });
-    connect(ComboBox5->lineEdit(), &QLineEdit::returnPressed, this, [this] { ComboBox5Choose(ComboBox5->currentText()); });
+    connect(ComboBox5, &QComboBox::activated, this, guarded([this](int index) { ComboBox5Choose(ComboBox5->itemText(index)); }));
+    connect(ComboBox5->lineEdit(), &QLineEdit::returnPressed, this, guarded([this] { ComboBox5Choose(ComboBox5->currentText()); }));
     tl->addWidget(ComboBox5);
     edt_resultado = new QLineEdit(tools);
     edt_resultado->setObjectName(QStringLiteral("edt_resultado"));
@@ -225,13 +226,15 @@ void TFTrevanorcomposto_dsena::GenerateFromMatrices(int number)
 
 bool TFTrevanorcomposto_dsena::eventFilter(QObject *watched, QEvent *e)
 {
-    if (Listbox_matrizes && watched == Listbox_matrizes->viewport()
-        && (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter))
-        Listbox_matrizes->setToolTip(ajuda->isChecked()
-                                         ? utf8("Neste local ficarão os números enviados     \r\n"
-                                                " através do botão Montar jogos 1 que está na aba Configurações. ")
-                                         : QString());
-    return CompositeCombiner::eventFilter(watched, e);
+    return atBoundaryOr(true, [&]() -> bool {
+        if (Listbox_matrizes && watched == Listbox_matrizes->viewport()
+            && (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter))
+            Listbox_matrizes->setToolTip(ajuda->isChecked()
+                                             ? utf8("Neste local ficarão os números enviados     \r\n"
+                                                    " através do botão Montar jogos 1 que está na aba Configurações. ")
+                                             : QString());
+        return CompositeCombiner::eventFilter(watched, e);
+    });
 }
 
 // ------------------------------------------------------------------ quadras

@@ -1,4 +1,5 @@
 #include "TFTrevanorcomposto_lotomania.h"
+#include "GuardedApplication.h"
 #include "InternalGames.h"
 #include "BetListModel.h"
 #include "BetListView.h"
@@ -245,7 +246,7 @@ void TFTrevanorcomposto_lotomania::buildPadAids()
         gl->addWidget(CheckBox2, 5, 0, 1, 2);
 
     // The contest's numbers into the pool.
-    connect(ComboBox5, &QComboBox::activated, this, [this] { ComboBox5Choose(ComboBox5->currentText()); });
+    connect(ComboBox5, &QComboBox::activated, this, guarded([this] { ComboBox5Choose(ComboBox5->currentText()); }));
 
     // Random pick of N numbers.
     auto *pick = new QGroupBox(QStringLiteral("Sortear"), TabConfigs);
@@ -425,24 +426,26 @@ QWidget *TFTrevanorcomposto_lotomania::page(const QString &name) const
 
 bool TFTrevanorcomposto_lotomania::eventFilter(QObject *watched, QEvent *e)
 {
-    // "obs": its message once per entry of the pointer, not at every move.
-    if (watched->objectName() == QLatin1String("SpeedButton151")) {
-        // A modal box makes the button lose the pointer too: only a real exit arms it again.
-        auto *obs = static_cast<QWidget *>(watched);
-        if (e->type() == QEvent::Leave && !obs->rect().contains(obs->mapFromGlobal(QCursor::pos())))
-            m_obsArmed = true;
-        else if (e->type() == QEvent::MouseMove && m_obsArmed) {
-            m_obsArmed = false;
-            Dialogs::showMessage(obsText());
+    return atBoundaryOr(true, [&]() -> bool {
+        // "obs": its message once per entry of the pointer, not at every move.
+        if (watched->objectName() == QLatin1String("SpeedButton151")) {
+            // A modal box makes the button lose the pointer too: only a real exit arms it again.
+            auto *obs = static_cast<QWidget *>(watched);
+            if (e->type() == QEvent::Leave && !obs->rect().contains(obs->mapFromGlobal(QCursor::pos())))
+                m_obsArmed = true;
+            else if (e->type() == QEvent::MouseMove && m_obsArmed) {
+                m_obsArmed = false;
+                Dialogs::showMessage(obsText());
+            }
         }
-    }
-    // Enter released in the count presses "OK" while it is enabled.
-    if (watched == spinQteSortear && e->type() == QEvent::KeyRelease) {
-        const int key = static_cast<QKeyEvent *>(e)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && btnSortear->isEnabled())
-            btnSortear->Click();
-    }
-    return CompositeCombiner::eventFilter(watched, e);
+        // Enter released in the count presses "OK" while it is enabled.
+        if (watched == spinQteSortear && e->type() == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent *>(e)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && btnSortear->isEnabled())
+                btnSortear->Click();
+        }
+        return CompositeCombiner::eventFilter(watched, e);
+    });
 }
 
 static const ToolWindowClass<TFTrevanorcomposto_lotomania> registerTFTrevanorcomposto_lotomania;

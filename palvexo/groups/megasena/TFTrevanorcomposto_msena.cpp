@@ -1,4 +1,5 @@
 #include "TFTrevanorcomposto_msena.h"
+#include "GuardedApplication.h"
 #include "MemberPadParts.h"
 #include "DataModuleConnection.h"
 #include "BetListModel.h"
@@ -531,10 +532,10 @@ void TFTrevanorcomposto_msena::buildPadTools()
     ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
     ComboBox5->setEditable(true);
     ComboBox5->setInsertPolicy(QComboBox::NoInsert);
-    connect(ComboBox5, &QComboBox::activated, this, [this] {
+    connect(ComboBox5, &QComboBox::activated, this, guarded([this] {
         if (ComboBox5Click(ComboBox5->currentText()))
             ComboBox5Select();
-    });
+    }));
     tl->addWidget(ComboBox5);
     edt_resultado = new QLineEdit(tools);
     edt_resultado->setObjectName(QStringLiteral("edt_resultado"));
@@ -835,15 +836,17 @@ void TFTrevanorcomposto_msena::ajudaClick()
 
 bool TFTrevanorcomposto_msena::eventFilter(QObject *watched, QEvent *e)
 {
-    if (e->type() == QEvent::ToolTip && watched->property("silentTip").toBool())
-        return true;
-    if (e->type() == QEvent::FocusIn) {
-        if (watched == boxView(1))
-            SortGameLines(1);
-        else if (watched == boxView(11))
-            GameCountText(11);
-    }
-    return CompositeCombiner::eventFilter(watched, e);
+    return atBoundaryOr(true, [&]() -> bool {
+        if (e->type() == QEvent::ToolTip && watched->property("silentTip").toBool())
+            return true;
+        if (e->type() == QEvent::FocusIn) {
+            if (watched == boxView(1))
+                SortGameLines(1);
+            else if (watched == boxView(11))
+                GameCountText(11);
+        }
+        return CompositeCombiner::eventFilter(watched, e);
+    });
 }
 
 
@@ -886,18 +889,20 @@ void TFTrevanorcomposto_msena::ApplySwitches()
 
 void TFTrevanorcomposto_msena::showEvent(QShowEvent *e)
 {
-    for (const char *name : silentTips)
-        if (names().has(QLatin1String(name))) {
-            QWidget *w = names().widget(QLatin1String(name));
-            w->setProperty("silentTip", true);
-            w->installEventFilter(this);
-        }
-    // The switches are ticked at design only: the player never sees those pages.
-    // Controls under a switch made since take its state (hidden).
-    CheckBox23->setChecked(false);
-    CheckBox2->setChecked(false);
-    ApplySwitches();
-    CompositeCombiner::showEvent(e);
+    atBoundary([&] {
+        for (const char *name : silentTips)
+            if (names().has(QLatin1String(name))) {
+                QWidget *w = names().widget(QLatin1String(name));
+                w->setProperty("silentTip", true);
+                w->installEventFilter(this);
+            }
+        // The switches are ticked at design only: the player never sees those pages.
+        // Controls under a switch made since take its state (hidden).
+        CheckBox23->setChecked(false);
+        CheckBox2->setChecked(false);
+        ApplySwitches();
+        CompositeCombiner::showEvent(e);
+    });
 }
 
 static const ToolWindowClass<TFTrevanorcomposto_msena> registerTFTrevanorcomposto_msena;

@@ -1,4 +1,5 @@
 #include "TFTrevanorcomposto_quina.h"
+#include "GuardedApplication.h"
 #include "TextCommand.h"
 #include "BetListModel.h"
 #include "BetListView.h"
@@ -227,7 +228,7 @@ void TFTrevanorcomposto_quina::buildPadAids()
     ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
     ComboBox5->setEditable(true);
     ComboBox5->setInsertPolicy(QComboBox::NoInsert);
-    connect(ComboBox5, &QComboBox::activated, this, [this] { ComboBox5Choose(ComboBox5->currentText()); });
+    connect(ComboBox5, &QComboBox::activated, this, guarded([this] { ComboBox5Choose(ComboBox5->currentText()); }));
     tl->addWidget(ComboBox5);
     edt_resultado = new QLineEdit(tools);
     edt_resultado->setObjectName(QStringLiteral("edt_resultado"));

@@ -2,6 +2,7 @@
 #include "Database.h"
 #include "DialogService.h"
 #include "GameBars.h"
+#include "GuardedApplication.h"
 #include "ToolWindows.h"
 
 #include <QEvent>
@@ -61,11 +62,13 @@ GroupCombinerChooser::GroupCombinerChooser(const GroupChooserConfig &config, QWi
 
 bool GroupCombinerChooser::event(QEvent *e)
 {
-    if (e->type() == QEvent::ParentChange)
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    return QWidget::event(e);
+    return atBoundaryOr(true, [&]() -> bool {
+        if (e->type() == QEvent::ParentChange)
+            if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+                sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        return QWidget::event(e);
+    });
 }
 
 void GroupCombinerChooser::openCombiner(const char *className)

@@ -8,6 +8,7 @@
 #include "Controls.h"
 #include "Database.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
 #include "NumberPad.h"
 #include "RowSet.h"
 #include "TDM.h"
@@ -174,40 +175,48 @@ QString SimpleGroupCombiner::helpText(const QString &controlName) const
 
 bool SimpleGroupCombiner::event(QEvent *e)
 {
-    Groups::KeepDialogBorder(this, e);
-    return QWidget::event(e);
+    return atBoundaryOr(true, [&]() -> bool {
+        Groups::KeepDialogBorder(this, e);
+        return QWidget::event(e);
+    });
 }
 
 void SimpleGroupCombiner::showEvent(QShowEvent *e)
 {
-    if (!m_shownOnce) {
-        m_shownOnce = true;
-        FormShow();
-    }
-    QWidget::showEvent(e);
+    atBoundary([&] {
+        if (!m_shownOnce) {
+            m_shownOnce = true;
+            FormShow();
+        }
+        QWidget::showEvent(e);
+    });
 }
 
 void SimpleGroupCombiner::closeEvent(QCloseEvent *e)
 {
-    FormClose();
-    QWidget::closeEvent(e);
+    atBoundary([&] {
+        FormClose();
+        QWidget::closeEvent(e);
+    });
 }
 
 bool SimpleGroupCombiner::eventFilter(QObject *watched, QEvent *e)
 {
-    if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
-        const auto it = m_hoverTexts.constFind(watched);
-        if (it != m_hoverTexts.constEnd()) {
-            auto *w = static_cast<QWidget *>(watched);
-            if (ajuda && ajuda->isChecked())
-                w->setToolTip(it.value());
-            else if (w == ajuda)
-                w->setToolTip(helpBoxTip());
-            else
-                w->setToolTip(QString());
+    return atBoundaryOr(true, [&]() -> bool {
+        if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
+            const auto it = m_hoverTexts.constFind(watched);
+            if (it != m_hoverTexts.constEnd()) {
+                auto *w = static_cast<QWidget *>(watched);
+                if (ajuda && ajuda->isChecked())
+                    w->setToolTip(it.value());
+                else if (w == ajuda)
+                    w->setToolTip(helpBoxTip());
+                else
+                    w->setToolTip(QString());
+            }
         }
-    }
-    return QWidget::eventFilter(watched, e);
+        return QWidget::eventFilter(watched, e);
+    });
 }
 
 void SimpleGroupCombiner::FormShow()

@@ -5,6 +5,7 @@
 #include "CombinerWindowKit.h"
 #include "Controls.h"
 #include "GameFilterPanel.h"
+#include "GuardedApplication.h"
 #include "NumberPad.h"
 #include "Utf8.h"
 
@@ -197,12 +198,12 @@ QWidget *SimpleGroupCombiner::buildGamesPage()
     ComboBox4 = new QComboBox(page);
     ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
     ComboBox4->setMinimumWidth(90);
-    connect(ComboBox4, &QComboBox::activated, this, [this] {
+    connect(ComboBox4, &QComboBox::activated, this, guarded([this] {
         if (m_member->contestLine)
             ComboBox4Change();
         else
             ComboBox4Click();
-    });
+    }));
     top->addWidget(ComboBox4);
     if (m_member->game == GameCode::Lotomania) {
         sttDataConcurso = new QLabel(page);
@@ -213,7 +214,7 @@ QWidget *SimpleGroupCombiner::buildGamesPage()
     edit_conf_manual_av = new QLineEdit(page);
     edit_conf_manual_av->setObjectName(QStringLiteral("edit_conf_manual_av"));
     edit_conf_manual_av->hide();
-    connect(edit_conf_manual_av, &QLineEdit::textChanged, this, [this] { edit_conf_manual_avChange(); });
+    connect(edit_conf_manual_av, &QLineEdit::textChanged, this, guarded([this] { edit_conf_manual_avChange(); }));
     top->addStretch();
 
     auto *commands = new QHBoxLayout;

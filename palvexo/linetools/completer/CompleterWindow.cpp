@@ -3,6 +3,7 @@
 #include "BetListView.h"
 #include "BetSender.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
 #include "LineFiles.h"
 #include "OutsideAddresses.h"
 #include "ProgramFolder.h"
@@ -378,10 +379,10 @@ QWidget *CompleterWindow::buildNumbersTab()
     watchPickList(combina_peganumeros);
     if (m.pickOnLineAdded)
         connect(combina_peganumeros->betList(), &QAbstractItemModel::rowsInserted, this,
-                [this](const QModelIndex &, int first, int last) {
+                guarded([this](const QModelIndex &, int first, int last) {
                     for (int i = first; i <= last; ++i)
                         TickListedNumbers(combina_peganumeros);
-                });
+                }));
     auto *pickRow = new QHBoxLayout;
     if (m.mirrorFileButton) {
         auto *b = makeButton(m.mirrorFileButton, QString(), page);
@@ -469,7 +470,7 @@ void CompleterWindow::watchPickList(BetListView *list)
     m_pickLists.append(list);
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
-    connect(list, &QAbstractItemView::clicked, this, [this, list] { TickListedNumbers(list); });
+    connect(list, &QAbstractItemView::clicked, this, guarded([this, list] { TickListedNumbers(list); }));
 }
 
 // ------------------------------------------------------------------ published
@@ -840,35 +841,41 @@ void CompleterWindow::LstNumerosEnter()
 
 bool CompleterWindow::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == LstNumeros && e->type() == QEvent::FocusIn && m_member->focusEmptiesList) {
-        // Only the player's move into the list counts, never activation or code.
-        const Qt::FocusReason why = static_cast<QFocusEvent *>(e)->reason();
-        if (why == Qt::MouseFocusReason || why == Qt::TabFocusReason || why == Qt::BacktabFocusReason)
-            LstNumerosEnter();
-    }
-    for (BetListView *list : std::as_const(m_pickLists)) {
-        if (watched == list && e->type() == QEvent::KeyRelease)
-            TickListedNumbers(list);
-        else if (watched == list->viewport() && e->type() == QEvent::MouseButtonPress)
-            QMetaObject::invokeMethod(this, [this, list] { TickListedNumbers(list); }, Qt::QueuedConnection);
-    }
-    if (m_oddTabArea && watched == m_oddTabArea && e->type() == QEvent::MouseButtonPress)
-        ShowModePage();
-    return QWidget::eventFilter(watched, e);
+    return atBoundaryOr(true, [&]() -> bool {
+        if (watched == LstNumeros && e->type() == QEvent::FocusIn && m_member->focusEmptiesList) {
+            // Only the player's move into the list counts, never activation or code.
+            const Qt::FocusReason why = static_cast<QFocusEvent *>(e)->reason();
+            if (why == Qt::MouseFocusReason || why == Qt::TabFocusReason || why == Qt::BacktabFocusReason)
+                LstNumerosEnter();
+        }
+        for (BetListView *list : std::as_const(m_pickLists)) {
+            if (watched == list && e->type() == QEvent::KeyRelease)
+                TickListedNumbers(list);
+            else if (watched == list->viewport() && e->type() == QEvent::MouseButtonPress)
+                QMetaObject::invokeMethod(this, guarded([this, list] { TickListedNumbers(list); }), Qt::QueuedConnection);
+        }
+        if (m_oddTabArea && watched == m_oddTabArea && e->type() == QEvent::MouseButtonPress)
+            ShowModePage();
+        return QWidget::eventFilter(watched, e);
+    });
 }
 
 void CompleterWindow::showEvent(QShowEvent *e)
 {
-    if (m_member->sidePanel)
-        ShowMainControls({QLatin1String(m_member->sidePanel), QLatin1String(m_member->sidePanelButton)});
-    QWidget::showEvent(e);
+    atBoundary([&] {
+        if (m_member->sidePanel)
+            ShowMainControls({QLatin1String(m_member->sidePanel), QLatin1String(m_member->sidePanelButton)});
+        QWidget::showEvent(e);
+    });
 }
 
 void CompleterWindow::closeEvent(QCloseEvent *e)
 {
-    if (m_member->sidePanelButton)
-        HideMainControls({QLatin1String(m_member->sidePanelButton)});
-    QWidget::closeEvent(e);
+    atBoundary([&] {
+        if (m_member->sidePanelButton)
+            HideMainControls({QLatin1String(m_member->sidePanelButton)});
+        QWidget::closeEvent(e);
+    });
 }
 
 // ------------------------------------------------------------------ the five windows

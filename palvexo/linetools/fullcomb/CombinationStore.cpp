@@ -1,10 +1,12 @@
 #include "CombinationStore.h"
+#include "PlayerFile.h"
 #include "WorkerGang.h"
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <zlib.h>
 
@@ -310,8 +312,10 @@ void CombinationStore::writeFile(const QString &path) const
 
 bool CombinationStore::readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < qint64(sizeof Magic) + 4)
+    QFile file;
+    PlayerFile::Options any;
+    any.maxBytes = std::numeric_limits<qint64>::max();
+    if (!PlayerFile::open(path, file, any).ok() || file.size() < qint64(sizeof Magic) + 4)
         return false;
     QByteArray whole;
     const uchar *base = file.map(0, file.size());

@@ -4,6 +4,7 @@
 #include "CurrencyEdit.h"
 #include "DialogService.h"
 #include "FixedRowGridView.h"
+#include "GuardedApplication.h"
 #include "HandoffSender.h"
 #include "LongLoop.h"
 #include "MemoryTableModel.h"
@@ -136,7 +137,7 @@ void FullCombinationGenerator::buildControls()
                             {QStringLiteral("Fixa"), std::nullopt, Qt::AlignCenter}});
     GridSel->setModel(m_selModel);
     GridSel->setToolTip(QStringLiteral("Duplo click marca/desmarca dezena fixa"));
-    connect(GridSel, &QTableView::doubleClicked, this, [this] { GridSelDblClick(); });
+    connect(GridSel, &QTableView::doubleClicked, this, guarded([this] { GridSelDblClick(); }));
     for (QTableView *g : {GridDez, GridSel})
         g->setMinimumSize(100, 220);
     l->addWidget(GridDez, 1, 0, 3, 1);
@@ -691,25 +692,29 @@ void FullCombinationGenerator::videoClick()
 
 void FullCombinationGenerator::showEvent(QShowEvent *e)
 {
-    if (!e->spontaneous()) {
-        ShowMainControls({QLatin1String(m_member->sidePanel), QLatin1String(m_member->sidePanelButton)});
-        if (EditeP->text().isEmpty())
-            EditeP->setText(QLatin1String(m_member->sizeDefault));
-    }
-    QWidget::showEvent(e);
+    atBoundary([&] {
+        if (!e->spontaneous()) {
+            ShowMainControls({QLatin1String(m_member->sidePanel), QLatin1String(m_member->sidePanelButton)});
+            if (EditeP->text().isEmpty())
+                EditeP->setText(QLatin1String(m_member->sizeDefault));
+        }
+        QWidget::showEvent(e);
+    });
 }
 
 void FullCombinationGenerator::closeEvent(QCloseEvent *e)
 {
-    if (!m_closed) {
-        m_closed = true;
-        m_tables.FormClose();
-        refreshLabels(false);
-        EditeP->setText(QString());
-        LabelRes->clear();
-        HideMainControls({QLatin1String(m_member->sidePanelButton)});
-    }
-    QWidget::closeEvent(e);
+    atBoundary([&] {
+        if (!m_closed) {
+            m_closed = true;
+            m_tables.FormClose();
+            refreshLabels(false);
+            EditeP->setText(QString());
+            LabelRes->clear();
+            HideMainControls({QLatin1String(m_member->sidePanelButton)});
+        }
+        QWidget::closeEvent(e);
+    });
 }
 
 // ---------------------------------------------------------------------------- the four members

@@ -4,6 +4,7 @@
 #include "BetSender.h"
 #include "CompleterWindow.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
 #include "LineFiles.h"
 #include "MirrorLogic.h"
 #include "ToolWindows.h"
@@ -214,7 +215,7 @@ void Tfrm_espelho_lotomania::buildReceiveTab()
     pega_numeros->setObjectName(QStringLiteral("pega_numeros"));
     pega_numeros->installEventFilter(this);
     pega_numeros->viewport()->installEventFilter(this);
-    connect(pega_numeros, &QAbstractItemView::clicked, this, [this] { pega_numerosClick(); });
+    connect(pega_numeros, &QAbstractItemView::clicked, this, guarded([this] { pega_numerosClick(); }));
     dv->addWidget(pega_numeros, 1);
     auto *pickTools = new QHBoxLayout;
     pickTools->addWidget(makeButton("SpeedButton5", QStringLiteral("abrir arquivos"), dezenas));
@@ -726,26 +727,30 @@ void Tfrm_espelho_lotomania::spb_concatenarClick()
 
 void Tfrm_espelho_lotomania::showEvent(QShowEvent *e)
 {
-    // A borderless MDI child: its caption never shows.
-    if (!m_frameless) {
-        m_frameless = true;
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-            sub->setWindowFlags(Qt::FramelessWindowHint);
-            sub->resize(size());
-            sub->show();
+    atBoundary([&] {
+        // A borderless MDI child: its caption never shows.
+        if (!m_frameless) {
+            m_frameless = true;
+            if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+                sub->setWindowFlags(Qt::FramelessWindowHint);
+                sub->resize(size());
+                sub->show();
+            }
+            FormShow();
         }
-        FormShow();
-    }
-    QWidget::showEvent(e);
+        QWidget::showEvent(e);
+    });
 }
 
 bool Tfrm_espelho_lotomania::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == pega_numeros && e->type() == QEvent::KeyRelease)
-        TickListedNumbers();
-    else if (watched == pega_numeros->viewport() && e->type() == QEvent::MouseButtonPress)
-        QMetaObject::invokeMethod(this, [this] { TickListedNumbers(); }, Qt::QueuedConnection);
-    return QWidget::eventFilter(watched, e);
+    return atBoundaryOr(true, [&]() -> bool {
+        if (watched == pega_numeros && e->type() == QEvent::KeyRelease)
+            TickListedNumbers();
+        else if (watched == pega_numeros->viewport() && e->type() == QEvent::MouseButtonPress)
+            QMetaObject::invokeMethod(this, guarded([this] { TickListedNumbers(); }), Qt::QueuedConnection);
+        return QWidget::eventFilter(watched, e);
+    });
 }
 
 static const ToolWindowClass<Tfrm_espelho_lotomania> registerTfrm_espelho_lotomania;

@@ -2,6 +2,7 @@
 #include "Database.h"
 #include "DialogService.h"
 #include "Formats.h"
+#include "GuardedApplication.h"
 #include "RecordEdits.h"
 #include "RowSet.h"
 #include "TDM.h"
@@ -76,7 +77,7 @@ ManualEntryWindow::ManualEntryWindow(const ManualEntryGame &row, QWidget *owner)
     m_viewEdits = new RecordEdits(IBQuery1, this);
     buildControls();
 
-    connect(m_entry, &EntryTable::stateChanged, this, &ManualEntryWindow::DataSource1StateChange);
+    connect(m_entry, &EntryTable::stateChanged, this, guarded(this, &ManualEntryWindow::DataSource1StateChange));
     DataSource1StateChange();
     FormCreate();
 }
@@ -433,34 +434,40 @@ void ManualEntryWindow::SpeedButton1Click()
 
 bool ManualEntryWindow::eventFilter(QObject *watched, QEvent *e)
 {
-    if (e->type() == QEvent::KeyPress && isTypedKey(static_cast<QKeyEvent *>(e))) {
-        if (watched == contestEdit)
-            return !DBEdit1KeyPress();
-        if (watched == viewContestEdit && m_row->viewContestStartsRecord) {
-            DBEdit1KeyPress();
-            return true;
+    return atBoundaryOr(true, [&]() -> bool {
+        if (e->type() == QEvent::KeyPress && isTypedKey(static_cast<QKeyEvent *>(e))) {
+            if (watched == contestEdit)
+                return !DBEdit1KeyPress();
+            if (watched == viewContestEdit && m_row->viewContestStartsRecord) {
+                DBEdit1KeyPress();
+                return true;
+            }
+        } else if (e->type() == QEvent::FocusIn) {
+            if (watched == dateEdit || (watched == viewDateEdit && m_row->viewDateFillsEntry))
+                DBEdit3Enter();
         }
-    } else if (e->type() == QEvent::FocusIn) {
-        if (watched == dateEdit || (watched == viewDateEdit && m_row->viewDateFillsEntry))
-            DBEdit3Enter();
-    }
-    return QWidget::eventFilter(watched, e);
+        return QWidget::eventFilter(watched, e);
+    });
 }
 
 void ManualEntryWindow::showEvent(QShowEvent *e)
 {
-    QWidget::showEvent(e);
-    // Once, as the window opens: restoring a minimised window must not drop a pending record.
-    if (!e->spontaneous() && !m_shown) {
-        m_shown = true;
-        FormShow();
-    }
+    atBoundary([&] {
+        QWidget::showEvent(e);
+        // Once, as the window opens: restoring a minimised window must not drop a pending record.
+        if (!e->spontaneous() && !m_shown) {
+            m_shown = true;
+            FormShow();
+        }
+    });
 }
 
 void ManualEntryWindow::closeEvent(QCloseEvent *e)
 {
-    FormClose();
-    e->accept();
+    atBoundary([&] {
+        FormClose();
+        e->accept();
+    });
 }
 
 // ------------------------------------------------------------------ the five windows

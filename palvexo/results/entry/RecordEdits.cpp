@@ -1,5 +1,6 @@
 #include "RecordEdits.h"
 #include "Formats.h"
+#include "GuardedApplication.h"
 #include "RowSet.h"
 
 #include <QDateTime>
@@ -11,17 +12,17 @@ RecordEdits::RecordEdits(RowSet *set, QObject *parent)
     , m_set(set)
     , m_entry(qobject_cast<EntryTable *>(set))
 {
-    connect(set, &RowSet::afterScroll, this, &RecordEdits::refresh);
-    connect(set, &RowSet::afterOpen, this, &RecordEdits::refresh);
-    connect(set, &RowSet::afterClose, this, &RecordEdits::refresh);
+    connect(set, &RowSet::afterScroll, this, guarded(this, &RecordEdits::refresh));
+    connect(set, &RowSet::afterOpen, this, guarded(this, &RecordEdits::refresh));
+    connect(set, &RowSet::afterClose, this, guarded(this, &RecordEdits::refresh));
     if (m_entry) {
-        connect(m_entry, &EntryTable::newRecord, this, &RecordEdits::refresh);
+        connect(m_entry, &EntryTable::newRecord, this, guarded(this, &RecordEdits::refresh));
         // Back to browse: saved (the stored values) or cancelled (the record as it was).
         // Going into edit keeps what the player typed.
-        connect(m_entry, &EntryTable::stateChanged, this, [this](EntryTable::State s) {
+        connect(m_entry, &EntryTable::stateChanged, this, guarded([this](EntryTable::State s) {
             if (s == EntryTable::State::Browse || s == EntryTable::State::Inactive)
                 refresh();
-        });
+        }));
     }
 }
 
@@ -29,10 +30,10 @@ void RecordEdits::add(QLineEdit *edit, const QString &field, Show show)
 {
     m_edits << Bound{edit, field, show};
     if (m_entry) {
-        connect(edit, &QLineEdit::textEdited, this, [this] {
+        connect(edit, &QLineEdit::textEdited, this, guarded([this] {
             if (!m_refreshing && m_entry->state() == EntryTable::State::Browse && m_entry->recNo() >= 0)
                 m_entry->edit();
-        });
+        }));
     } else {
         edit->setReadOnly(true);
     }
@@ -113,11 +114,11 @@ RecordNavigator::RecordNavigator(RowSet *set, QWidget *parent)
     nbNext = make("nbNext", QStringLiteral("▶"), QStringLiteral("Próximo"), &RowSet::next);
     nbLast = make("nbLast", QStringLiteral("▶|"), QStringLiteral("Último"), &RowSet::last);
 
-    connect(set, &RowSet::afterScroll, this, &RecordNavigator::updateButtons);
-    connect(set, &RowSet::afterOpen, this, &RecordNavigator::updateButtons);
-    connect(set, &RowSet::afterClose, this, &RecordNavigator::updateButtons);
+    connect(set, &RowSet::afterScroll, this, guarded(this, &RecordNavigator::updateButtons));
+    connect(set, &RowSet::afterOpen, this, guarded(this, &RecordNavigator::updateButtons));
+    connect(set, &RowSet::afterClose, this, guarded(this, &RecordNavigator::updateButtons));
     if (m_entry)
-        connect(m_entry, &EntryTable::stateChanged, this, &RecordNavigator::updateButtons);
+        connect(m_entry, &EntryTable::stateChanged, this, guarded(this, &RecordNavigator::updateButtons));
     updateButtons();
 }
 

@@ -2,6 +2,7 @@
 #include "BetSender.h"
 #include "Database.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
 #include "OutsideAddresses.h"
 #include "RowSet.h"
 #include "TDM.h"
@@ -176,15 +177,15 @@ void RangeGridWindow::buildControls()
     sgDetalhe->setSelectionMode(QAbstractItemView::SingleSelection);
     sgDetalhe->setSelectionBehavior(QAbstractItemView::SelectItems);
     connect(sgDetalhe->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &now) {
+            guarded([this](const QModelIndex &now) {
                 if (now.isValid())
                     sgDetalheSelectCell(now.column(), now.row());
-            });
+            }));
     // A new grid forgets the selected row; the widths are set again for it.
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+    connect(m_model, &QAbstractItemModel::modelReset, this, guarded([this] {
         m_selectedRow = -1;
         applyColumnWidths();
-    });
+    }));
     outer->addWidget(sgDetalhe, 1);
     resize(980, 520);
 }
@@ -327,17 +328,21 @@ void RangeGridWindow::SpeedButton2Click()
 
 void RangeGridWindow::showEvent(QShowEvent *e)
 {
-    QWidget::showEvent(e);
-    if (!e->spontaneous() && !m_shown) {
-        m_shown = true;
-        FormShow();
-    }
+    atBoundary([&] {
+        QWidget::showEvent(e);
+        if (!e->spontaneous() && !m_shown) {
+            m_shown = true;
+            FormShow();
+        }
+    });
 }
 
 void RangeGridWindow::closeEvent(QCloseEvent *e)
 {
-    FormClose();
-    e->accept();
+    atBoundary([&] {
+        FormClose();
+        e->accept();
+    });
 }
 
 // ------------------------------------------------------------------ the five windows

@@ -1,6 +1,7 @@
 #include "CardTabViewer.h"
 #include "BetListModel.h"
 #include "BetListView.h"
+#include "GuardedApplication.h"
 #include "NumberCard.h"
 #include "RowSet.h"
 #include "ToolWindows.h"
@@ -67,10 +68,10 @@ CardTabViewer::CardTabViewer(const ViewerGame &game, QWidget *owner)
         tabSheet[t]->setObjectName(QLatin1String(TabNames[t]));
         PageControl1->addTab(tabSheet[t], QString::fromUtf8(TabCaptions[t]));
     }
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+    connect(PageControl1, &QTabWidget::currentChanged, this, ::guarded([this](int index) {
         if (index >= 0)
             TabShow(Tab(index));
-    });
+    }));
     main->addWidget(PageControl1, 1);
 
     Notebook1 = new QStackedWidget(this);

@@ -161,18 +161,22 @@ void ResultsViewer::guarded(const std::function<void()> &work)
 
 void ResultsViewer::showEvent(QShowEvent *e)
 {
-    QWidget::showEvent(e);
-    // The window is shown once, when it is opened; restoring it shows nothing new.
-    if (m_shown || e->spontaneous())
-        return;
-    m_shown = true;
-    guarded([this] { FormShow(); });
+    atBoundary([&] {
+        QWidget::showEvent(e);
+        // The window is shown once, when it is opened; restoring it shows nothing new.
+        if (m_shown || e->spontaneous())
+            return;
+        m_shown = true;
+        guarded([this] { FormShow(); });
+    });
 }
 
 void ResultsViewer::closeEvent(QCloseEvent *e)
 {
-    FormClose();
-    e->accept();
+    atBoundary([&] {
+        FormClose();
+        e->accept();
+    });
 }
 
 void ResultsViewer::FormClose()
@@ -476,13 +480,13 @@ void ResultsViewer::styleEdits(const QList<QLineEdit *> &edits, const QStringLis
     const QColor colour = ViewerLogic::HexToColor(m_game->styleHex);
     for (QLineEdit *e : edits) {
         const bool sized = !keepSize.contains(e->property("dataField").toString(), Qt::CaseInsensitive);
-        connect(e, &QLineEdit::textChanged, e, [e, colour, sized] {
+        connect(e, &QLineEdit::textChanged, e, ::guarded([e, colour, sized] {
             setCellColour(e, colour, Qt::white);
             if (sized) {
                 QFont f = e->font();
                 f.setPointSize(12);
                 e->setFont(f);
             }
-        });
+        }));
     }
 }

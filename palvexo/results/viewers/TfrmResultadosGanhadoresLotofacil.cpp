@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "BetListModel.h"
 #include "BetListView.h"
+#include "GuardedApplication.h"
 #include "NumberCard.h"
 #include "RowSet.h"
 #include "ToolWindows.h"
@@ -67,10 +68,10 @@ TfrmResultadosGanhadoresLotofacil::TfrmResultadosGanhadoresLotofacil(QWidget *ow
     PageControl1->addTab(TabSheet3, QStringLiteral("Pedras Ímpares"));
     PageControl1->addTab(TabSheet5, QStringLiteral("15 Pedras"));
     PageControl1->addTab(TabSheet4, QStringLiteral("Ganhadores"));
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+    connect(PageControl1, &QTabWidget::currentChanged, this, ::guarded([this](int index) {
         if (PageControl1->widget(index) == TabSheet5)
             guarded([this] { TabSheet5Show(); });
-    });
+    }));
     main->addWidget(PageControl1, 1);
 
     // Status panel.

@@ -1,6 +1,7 @@
 #include "TfrmResultadosGanhadoresduplasena.h"
 #include "BetListModel.h"
 #include "BetListView.h"
+#include "GuardedApplication.h"
 #include "NumberCard.h"
 #include "RowSet.h"
 #include "ToolWindows.h"
@@ -104,16 +105,16 @@ TfrmResultadosGanhadoresduplasena::TfrmResultadosGanhadoresduplasena(QWidget *ow
         PageControl1->addTab(buildDraw(d), QString::fromUtf8(Rows[d].tabCaption));
     main->addWidget(PageControl1);
 
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+    connect(PageControl1, &QTabWidget::currentChanged, this, ::guarded([this](int index) {
         if (index >= 0)
             guarded([this, index] { DrawTabShow(Draw(index)); });
-    });
+    }));
     for (Draw d : {FirstDraw, SecondDraw}) {
         DrawControls &c = draws[d];
-        connect(c.pages, &QTabWidget::currentChanged, this, [this, d](int index) {
+        connect(c.pages, &QTabWidget::currentChanged, this, ::guarded([this, d](int index) {
             if (index == Cartao)
                 guarded([this, d] { CardTabShow(d); });
-        });
+        }));
         c.navigator->onClick = [this, d](DrawNavigator::Button) { DBNavigatorClick(d); };
         c.help->onClick = [this](QObject *sender) { cb_ajudaClick(sender); };
         c.Primeiro->onClick = [this, d] { PrimeiroClick(d); };

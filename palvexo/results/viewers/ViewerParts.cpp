@@ -1,5 +1,6 @@
 #include "ViewerParts.h"
 #include "DeliveredLook.h"
+#include "GuardedApplication.h"
 #include "NumberCard.h"
 #include "RowSet.h"
 #include "ViewerLogic.h"
@@ -34,7 +35,7 @@ DrawNavigator::DrawNavigator(RowSet *set, const QString &name, QWidget *parent)
         b->setToolTip(QString::fromUtf8(buttons[i].tip));
         b->setFocusPolicy(Qt::NoFocus);
         b->setMinimumWidth(28);
-        connect(b, &QToolButton::clicked, this, [this, i] { BtnClick(Button(i)); });
+        connect(b, &QToolButton::clicked, this, guarded([this, i] { BtnClick(Button(i)); }));
         row->addWidget(b);
         m_buttons[i] = b;
     }
@@ -67,14 +68,14 @@ RowSetColumns::RowSetColumns(RowSet *set, QList<Column> columns, QObject *parent
     , m_set(set)
     , m_columns(std::move(columns))
 {
-    connect(set, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
-    connect(set, &QAbstractItemModel::modelReset, this, [this] { endResetModel(); });
-    connect(set, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &a, const QModelIndex &b) {
+    connect(set, &QAbstractItemModel::modelAboutToBeReset, this, guarded([this] { beginResetModel(); }));
+    connect(set, &QAbstractItemModel::modelReset, this, guarded([this] { endResetModel(); }));
+    connect(set, &QAbstractItemModel::dataChanged, this, guarded([this](const QModelIndex &a, const QModelIndex &b) {
         Q_EMIT dataChanged(index(a.row(), 0), index(b.row(), columnCount() - 1));
-    });
+    }));
     connect(set, &QAbstractItemModel::rowsAboutToBeInserted, this,
-            [this](const QModelIndex &, int f, int l) { beginInsertRows({}, f, l); });
-    connect(set, &QAbstractItemModel::rowsInserted, this, [this] { endInsertRows(); });
+            guarded([this](const QModelIndex &, int f, int l) { beginInsertRows({}, f, l); }));
+    connect(set, &QAbstractItemModel::rowsInserted, this, guarded([this] { endInsertRows(); }));
 }
 
 QString RowSetColumns::fieldAt(int column) const
@@ -140,7 +141,7 @@ QTableView *makeGrid(RowSet *set, const QList<RowSetColumns::Column> &columns, c
     view->horizontalHeader()->setDefaultSectionSize(48);
     Look::keepHeaderCaptionsWhole(view->horizontalHeader());
     // A column narrower than its texts (dates, money) widens to show them whole; none shrinks.
-    QObject::connect(model, &QAbstractItemModel::modelReset, view, [view] {
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, guarded([view] {
         QHeaderView *h = view->horizontalHeader();
         for (int c = 0; c < view->model()->columnCount(); ++c) {
             const int before = h->sectionSize(c);
@@ -148,7 +149,7 @@ QTableView *makeGrid(RowSet *set, const QList<RowSetColumns::Column> &columns, c
             if (h->sectionSize(c) < before)
                 h->resizeSection(c, before);
         }
-    });
+    }));
 
     QPointer<QTableView> v(view);
     auto follow = [set, v] {
@@ -160,12 +161,12 @@ QTableView *makeGrid(RowSet *set, const QList<RowSetColumns::Column> &columns, c
         v->selectionModel()->setCurrentIndex(v->model()->index(set->recNo(), std::max(cur.column(), 0)),
                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     };
-    QObject::connect(set, &RowSet::afterScroll, view, follow);
+    QObject::connect(set, &RowSet::afterScroll, view, guarded(follow));
     QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
-                     [set](const QModelIndex &now) {
+                     guarded([set](const QModelIndex &now) {
                          if (now.isValid() && now.row() != set->recNo())
                              set->moveTo(now.row());
-                     });
+                     }));
     follow();
     return view;
 }
@@ -180,9 +181,9 @@ FieldBinder::FieldBinder(RowSet *set, QObject *parent)
 {
     m_mapper->setModel(m_model);
     m_mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
-    connect(set, &RowSet::afterOpen, this, &FieldBinder::remap);
-    connect(set, &RowSet::afterScroll, this, &FieldBinder::refresh);
-    connect(set, &RowSet::afterClose, this, &FieldBinder::refresh);
+    connect(set, &RowSet::afterOpen, this, guarded(this, &FieldBinder::remap));
+    connect(set, &RowSet::afterScroll, this, guarded(this, &FieldBinder::refresh));
+    connect(set, &RowSet::afterClose, this, guarded(this, &FieldBinder::refresh));
 }
 
 QLineEdit *FieldBinder::addEdit(const QString &field, const QString &name, QWidget *parent)

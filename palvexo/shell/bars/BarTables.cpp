@@ -2,6 +2,7 @@
 // code that puts them into the window's frame.
 #include "BarTables.h"
 #include "DeliveredLook.h"
+#include "GuardedApplication.h"
 #include "HoverTips.h"
 #include "CheckingButtons.h"
 #include "Controls.h"
@@ -540,7 +541,7 @@ QAction *addItem(QMenu *menu, const MenuItem &item, QObject *context)
     a->setObjectName(QLatin1String(item.name));
     if (item.action) {
         Action run = item.action;
-        QObject::connect(a, &QAction::triggered, context, [run] { run(); });
+        QObject::connect(a, &QAction::triggered, context, guarded([run] { run(); }));
     }
     menu->addAction(a);
     return a;
@@ -591,7 +592,7 @@ void buildMenus(TFrm_texto *w, const QHash<QString, Action> &handlers)
 
     QAction *tutorials = bar->addAction(QStringLiteral("Tutoriais e Dicas"));
     tutorials->setObjectName(QStringLiteral("utoriaiseDicas1"));
-    QObject::connect(tutorials, &QAction::triggered, w, [] { InfoWindows::openTutorials(); });
+    QObject::connect(tutorials, &QAction::triggered, w, guarded([] { InfoWindows::openTutorials(); }));
 }
 
 // ---- Side panels -------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "TFGerarNumJogos.h"
 #include "DialogService.h"
 #include "Formats.h"
+#include "GuardedApplication.h"
 #include "StartupRegistry.h"
 #include <QGuiApplication>
 #include <QScreen>
@@ -78,7 +79,7 @@ TFGerarNumJogos::TFGerarNumJogos(QWidget *parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TFGerarNumJogos::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, guarded(this, &TFGerarNumJogos::Timer1Timer));
     Timer1->start();
 
     FGerarNumJogos = this;
@@ -226,11 +227,13 @@ void TFGerarNumJogos::RestoreAfterRun()
 
 void TFGerarNumJogos::showEvent(QShowEvent *e)
 {
-    QDialog::showEvent(e);
-    QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (s) {
-        const QRect area = s->availableGeometry();
-        const QRect frame = frameGeometry();
-        move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
-    }
+    atBoundary([&] {
+        QDialog::showEvent(e);
+        QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (s) {
+            const QRect area = s->availableGeometry();
+            const QRect frame = frameGeometry();
+            move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+        }
+    });
 }

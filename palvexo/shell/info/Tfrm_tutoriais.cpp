@@ -1,4 +1,5 @@
 #include "Tfrm_tutoriais.h"
+#include "GuardedApplication.h"
 #include "OutsideAddresses.h"
 #include "ToolWindows.h"
 #include <QGuiApplication>
@@ -91,7 +92,7 @@ void Tfrm_tutoriais::buildMenu()
         QAction *a = menu->addAction(QString::fromUtf8(caption));
         a->setObjectName(QLatin1String(name));
         if (handler)
-            connect(a, &QAction::triggered, this, handler);
+            connect(a, &QAction::triggered, this, guarded(this, handler));
         return a;
     };
     auto submenu = [](QWidget *parentMenu, const char *name, const char *caption) {

@@ -1,4 +1,5 @@
 #include "WaitWindows.h"
+#include "GuardedApplication.h"
 #include "StartupRegistry.h"
 #include <QTime>
 #include <QVBoxLayout>
@@ -44,13 +45,15 @@ TfrmProgress::TfrmProgress(QWidget *parent)
 
     TimerThread = new QTimer(this);
     TimerThread->setObjectName(QStringLiteral("TimerThread"));
-    connect(TimerThread, &QTimer::timeout, this, &TfrmProgress::TimerThreadTimer);
+    connect(TimerThread, &QTimer::timeout, this, guarded(this, &TfrmProgress::TimerThreadTimer));
 }
 
 void TfrmProgress::showEvent(QShowEvent *e)
 {
-    QDialog::showEvent(e);
-    FormShow();
+    atBoundary([&] {
+        QDialog::showEvent(e);
+        FormShow();
+    });
 }
 
 void TfrmProgress::FormShow()

@@ -1,12 +1,13 @@
 #include "BetSender.h"
+#include "BackgroundWork.h"
 #include "BetLine.h"
 #include "CompactLines.h"
 #include "DialogService.h"
 #include "HandoffSender.h"
 #include "ProgramFolder.h"
 #include "Services.h"
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QThread>
 
@@ -15,6 +16,8 @@ namespace BetSender {
 namespace {
 
 int g_startWaitMs = DefaultStartWaitMs;
+// How often a checking program just started is looked for.
+constexpr qint64 LookAgainMs = 100;
 
 const QString EmptyListWarning = QStringLiteral("Carregue um arquivo para poder enviar");
 const QString WarningCaption = QStringLiteral("A T E N Ç Ã O");
@@ -30,19 +33,34 @@ bool startReceiver()
     return Services::processStarter().start(receiverProgram());
 }
 
-// The checking program takes a moment to open its socket after it starts: look
-// for it until it answers or the wait is over, keeping the window painted.
-bool awaitReceiver(Handoff::Sender &sender)
+enum class Awaited { Found, NotFound, Stopped };
+
+// The checking program takes a moment to open its socket after it starts: it is looked
+// for off the window's thread until it answers or the wait is over, while the window
+// keeps answering, with "Parar" in a box when the wait lasts.
+Awaited awaitReceiver(Handoff::Sender &sender)
 {
-    QDeadlineTimer deadline(g_startWaitMs);
-    for (;;) {
-        if (sender.findReceiver())
-            return true;
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(quint32(qMin<qint64>(100, qMax<qint64>(1, deadline.remainingTime()))));
-    }
+    bool found = false;
+    const int waitMs = g_startWaitMs;
+    const BackgroundWork::Outcome outcome = BackgroundWork::run(
+        QApplication::activeWindow(), QStringLiteral("Aguardando o Rezezizovera abrir..."),
+        [&](BackgroundWork::Control &control) {
+            QElapsedTimer clock;
+            clock.start();
+            for (;;) {
+                if (sender.findReceiver()) {
+                    found = true;
+                    return;
+                }
+                if (clock.elapsed() >= waitMs || control.stopRequested())
+                    return;
+                control.progress(clock.elapsed(), waitMs);
+                QThread::msleep(quint32(qBound<qint64>(1, waitMs - clock.elapsed(), LookAgainMs)));
+            }
+        });
+    if (outcome == BackgroundWork::Outcome::Stopped)
+        return Awaited::Stopped;
+    return found ? Awaited::Found : Awaited::NotFound;
 }
 
 QString megabytes(qint64 bytes)
@@ -132,10 +150,18 @@ void sendLookFirst(const QByteArray &text, GameCode game)
 void sendLookFirst(const Handoff::TextSource &text, GameCode game)
 {
     Handoff::Sender &sender = Handoff::sender();
-    if (!sender.findReceiver()) {
-        // A program that could not be started is not waited for.
-        if (startReceiver() && awaitReceiver(sender))
+    // A program that could not be started is not waited for; a wait the player stopped
+    // sends nothing.
+    if (!sender.findReceiver() && startReceiver()) {
+        switch (awaitReceiver(sender)) {
+        case Awaited::Found:
             sender.raiseReceiver();
+            break;
+        case Awaited::Stopped:
+            return;
+        case Awaited::NotFound:
+            break;
+        }
     }
     const Handoff::SendResult result = sender.sendBetLinesFrom(quint32(game), text);
     if (answerOf(result) == 0) {

@@ -7,7 +7,8 @@
 // Hands a window's bet list to the checking program and tells the player how it went.
 //
 // Look-first (the usual mode): an empty list is refused with a warning; when the
-// checking program is not running it is started and awaited for a bounded time;
+// checking program is not running it is started and awaited for a bounded time (the
+// window keeps answering meanwhile, and "Parar" ends the wait without sending);
 // then the lines are sent, and when they arrived the checking program is restored
 // and brought to the front.
 // Start-first: the checking program is started every time, then an empty list is

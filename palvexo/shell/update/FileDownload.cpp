@@ -1,4 +1,5 @@
 #include "FileDownload.h"
+#include "GuardedApplication.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -163,12 +164,12 @@ void DownloadWorker::transfer(qint64 &bytes, bool &success)
     if (m_t->accept) {
         QNetworkReply *r = reply.get();
         auto accept = m_t->accept;
-        QObject::connect(r, &QNetworkReply::redirected, r, [r, accept](const QUrl &to) {
+        QObject::connect(r, &QNetworkReply::redirected, r, guarded([r, accept](const QUrl &to) {
             if (accept(to))
                 emit r->redirectAllowed();
             else
                 r->abort();
-        });
+        }));
     }
     reply->setReadBufferSize(qMax<qint64>(64 * 1024, chunk * 4));
 
@@ -350,19 +351,21 @@ void FileDownload::raiseError(Error e)
 
 bool FileDownload::event(QEvent *e)
 {
-    if (e->type() != CallType)
-        return QObject::event(e);
-    // A handler may free this component; only touch it afterwards while it lives.
-    QPointer<FileDownload> self(this);
-    ++m_handlerDepth;
-    struct Leave {
-        QPointer<FileDownload> &self;
-        ~Leave()
-        {
-            if (self)
-                --self->m_handlerDepth;
-        }
-    } leave{self};
-    static_cast<CallEvent *>(e)->fn();
-    return true;
+    return atBoundaryOr(true, [&]() -> bool {
+        if (e->type() != CallType)
+            return QObject::event(e);
+        // A handler may free this component; only touch it afterwards while it lives.
+        QPointer<FileDownload> self(this);
+        ++m_handlerDepth;
+        struct Leave {
+            QPointer<FileDownload> &self;
+            ~Leave()
+            {
+                if (self)
+                    --self->m_handlerDepth;
+            }
+        } leave{self};
+        static_cast<CallEvent *>(e)->fn();
+        return true;
+    });
 }

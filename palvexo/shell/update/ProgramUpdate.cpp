@@ -1,4 +1,5 @@
 #include "ProgramUpdate.h"
+#include "PlayerFile.h"
 #include "ProgramFolder.h"
 #include "Services.h"
 #include "UpdateSettings.h"
@@ -7,17 +8,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <limits>
 
 namespace {
 
 // Reads a whole file of at most limit bytes; false when missing or bigger.
 bool readSmallFile(const QString &path, qint64 limit, QByteArray *out)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > limit)
-        return false;
-    *out = f.readAll();
-    return true;
+    PlayerFile::Options within;
+    within.maxBytes = limit;
+    within.quiet = true;
+    return PlayerFile::readAll(path, *out, within).ok();
 }
 
 QByteArray sha256(const QByteArray &data)
@@ -27,8 +28,10 @@ QByteArray sha256(const QByteArray &data)
 
 QByteArray fileSha256(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    PlayerFile::Options any;
+    any.maxBytes = std::numeric_limits<qint64>::max();
+    if (!PlayerFile::open(path, f, any).ok())
         return {};
     QCryptographicHash h(QCryptographicHash::Sha256);
     h.addData(&f);

@@ -1,6 +1,7 @@
 #include "TForm2.h"
 #include "DialogService.h"
 #include "Formats.h"
+#include "GuardedApplication.h"
 #include "ProgramFolder.h"
 #include "UpdateSettings.h"
 #include <QEventLoop>
@@ -75,8 +76,8 @@ TForm2::TForm2(QWidget *parent)
     BtnAtualizar->setDefault(true);
     BtnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     BtnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    connect(BtnAtualizar, &QPushButton::clicked, this, &TForm2::BtnAtualizarClick);
-    connect(BtnCancelar, &QPushButton::clicked, this, &TForm2::BtnCancelarClick);
+    connect(BtnAtualizar, &QPushButton::clicked, this, guarded(this, &TForm2::BtnAtualizarClick));
+    connect(BtnCancelar, &QPushButton::clicked, this, guarded(this, &TForm2::BtnCancelarClick));
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -117,8 +118,10 @@ TForm2::~TForm2()
 
 void TForm2::showEvent(QShowEvent *e)
 {
-    QDialog::showEvent(e);
-    FormShow();
+    atBoundary([&] {
+        QDialog::showEvent(e);
+        FormShow();
+    });
 }
 
 void TForm2::FormShow()
@@ -136,10 +139,10 @@ void TForm2::FormShow()
         RkAppUpdate1->Params.resize(4);
     RkAppUpdate1->Params[2] = UpdateSettings::updateFolderAddress();
     // The check starts once the dialog stands on the screen.
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, this, guarded([this] {
         if (isVisible())
             RkAppUpdate1->Check();
-    });
+    }));
 }
 
 QString TForm2::errorText(ProgramUpdate::Error error)

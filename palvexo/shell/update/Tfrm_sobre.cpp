@@ -1,4 +1,5 @@
 #include "Tfrm_sobre.h"
+#include "GuardedApplication.h"
 #include "TForm2.h"
 #include "UpdateSettings.h"
 #include <QGuiApplication>
@@ -36,8 +37,8 @@ Tfrm_sobre::Tfrm_sobre(QWidget *parent)
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton2 = new QPushButton(QStringLiteral("Verificar se existe nova versão  do Palvex."), this);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    connect(SpeedButton1, &QPushButton::clicked, this, &Tfrm_sobre::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &Tfrm_sobre::SpeedButton2Click);
+    connect(SpeedButton1, &QPushButton::clicked, this, guarded(this, &Tfrm_sobre::SpeedButton1Click));
+    connect(SpeedButton2, &QPushButton::clicked, this, guarded(this, &Tfrm_sobre::SpeedButton2Click));
 
     auto *version = new QHBoxLayout;
     version->addWidget(versionCaption);
@@ -71,8 +72,10 @@ std::function<void()> &Tfrm_sobre::openUpdateDialog()
 
 void Tfrm_sobre::showEvent(QShowEvent *e)
 {
-    QDialog::showEvent(e);
-    FormShow();
+    atBoundary([&] {
+        QDialog::showEvent(e);
+        FormShow();
+    });
 }
 
 void Tfrm_sobre::FormShow()

@@ -327,13 +327,13 @@ FinderWindow::FinderWindow(const FinderGame &game, QWidget *owner)
     if (game.escCancels) {
         auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         esc->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(esc, &QShortcut::activated, this, [this] { BtnCancel->Click(); });
+        connect(esc, &QShortcut::activated, this, guarded([this] { BtnCancel->Click(); }));
     }
     if (game.enterRuns)
         for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
             auto *enter = new QShortcut(QKeySequence(key), this);
             enter->setContext(Qt::WidgetWithChildrenShortcut);
-            connect(enter, &QShortcut::activated, this, [this] { BtnGerar->Click(); });
+            connect(enter, &QShortcut::activated, this, guarded([this] { BtnGerar->Click(); }));
         }
     autorelevoClick();
     runGuarded([this] { FormCreate(); });
@@ -372,22 +372,26 @@ void FinderWindow::FormCreate()
 
 void FinderWindow::showEvent(QShowEvent *e)
 {
-    QWidget::showEvent(e);
-    if (m_shown || e->spontaneous())
-        return;
-    m_shown = true;
-    ShowMainControls({m_game->panel, m_game->panelButton});
+    atBoundary([&] {
+        QWidget::showEvent(e);
+        if (m_shown || e->spontaneous())
+            return;
+        m_shown = true;
+        ShowMainControls({m_game->panel, m_game->panelButton});
+    });
 }
 
 void FinderWindow::closeEvent(QCloseEvent *e)
 {
-    // A loop running: it ends as a confirmed cancel and the window closes after it.
-    if (m_busy) {
-        e->ignore();
-        return;
-    }
-    HideMainControls({m_game->panelButton});
-    QWidget::closeEvent(e);
+    atBoundary([&] {
+        // A loop running: it ends as a confirmed cancel and the window closes after it.
+        if (m_busy) {
+            e->ignore();
+            return;
+        }
+        HideMainControls({m_game->panelButton});
+        QWidget::closeEvent(e);
+    });
 }
 
 void FinderWindow::setBusy(bool busy)

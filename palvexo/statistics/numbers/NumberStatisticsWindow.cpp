@@ -259,7 +259,7 @@ NumberStatisticsWindow::NumberStatisticsWindow(const NumberGame &game, QWidget *
         ListView1->setToolTip(QStringLiteral("Clicando duas vêzes sobre a\r\nlinha do número,você saberá\r\nquantas vêzes "
                                              "o mesmo já\r\nsaiu com todos os outros."));
     }
-    connect(ListView1, &SortedListView::listDoubleClicked, this, [this] { runGuarded([this] { ListView1DblClick(); }); });
+    connect(ListView1, &SortedListView::listDoubleClicked, this, guarded([this] { runGuarded([this] { ListView1DblClick(); }); }));
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -276,12 +276,12 @@ NumberStatisticsWindow::NumberStatisticsWindow(const NumberGame &game, QWidget *
         // The fixed border holds while the content fits it (with the skin's metrics);
         // content that scrolls there lets the window grow with its frame.
         for (QScrollBar *bar : {scroll->horizontalScrollBar(), scroll->verticalScrollBar()})
-            connect(bar, &QScrollBar::rangeChanged, this, [this](int, int max) {
+            connect(bar, &QScrollBar::rangeChanged, this, guarded([this](int, int max) {
                 if (max <= 0 || maximumWidth() == QWIDGETSIZE_MAX)
                     return;
                 setMinimumSize(0, 0);
                 setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            });
+            }));
     } else {
         resize(game.client);
     }
@@ -418,23 +418,25 @@ void NumberStatisticsWindow::paintCurrentContest()
 
 void NumberStatisticsWindow::showEvent(QShowEvent *e)
 {
-    QWidget::showEvent(e);
-    if (m_shown || e->spontaneous())
-        return;
-    m_shown = true;
-    runGuarded([this] { FormShow(); });
-    // The first activation in the main window's area runs the full run once.
-    QMdiArea *area = Frm_texto ? Frm_texto->mdiArea() : nullptr;
-    if (area) {
-        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
-            if (sub && sub->widget() == this && !ActivatedOnce)
-                QTimer::singleShot(0, this, [this] { FormActivate(); });
-        });
-        QTimer::singleShot(0, this, [this, area] {
-            if (auto *sub = area->activeSubWindow(); sub && sub->widget() == this)
-                FormActivate();
-        });
-    }
+    atBoundary([&] {
+        QWidget::showEvent(e);
+        if (m_shown || e->spontaneous())
+            return;
+        m_shown = true;
+        runGuarded([this] { FormShow(); });
+        // The first activation in the main window's area runs the full run once.
+        QMdiArea *area = Frm_texto ? Frm_texto->mdiArea() : nullptr;
+        if (area) {
+            connect(area, &QMdiArea::subWindowActivated, this, guarded([this](QMdiSubWindow *sub) {
+                if (sub && sub->widget() == this && !ActivatedOnce)
+                    QTimer::singleShot(0, this, guarded([this] { FormActivate(); }));
+            }));
+            QTimer::singleShot(0, this, guarded([this, area] {
+                if (auto *sub = area->activeSubWindow(); sub && sub->widget() == this)
+                    FormActivate();
+            }));
+        }
+    });
 }
 
 void NumberStatisticsWindow::FormActivate()
@@ -447,8 +449,10 @@ void NumberStatisticsWindow::FormActivate()
 
 void NumberStatisticsWindow::closeEvent(QCloseEvent *e)
 {
-    HideMainControls({m_game->panelButton});
-    QWidget::closeEvent(e);
+    atBoundary([&] {
+        HideMainControls({m_game->panelButton});
+        QWidget::closeEvent(e);
+    });
 }
 
 void NumberStatisticsWindow::FormShow()

@@ -132,7 +132,7 @@ PairingWindow::PairingWindow(const PairingGame &game, QWidget *owner)
     }
 
     // Only the player's pick counts; a pick by code runs nothing.
-    connect(ComboBox1, &QComboBox::activated, this, [this] { runGuarded([this] { ComboBox1Change(); }); });
+    connect(ComboBox1, &QComboBox::activated, this, guarded([this] { runGuarded([this] { ComboBox1Change(); }); }));
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -164,11 +164,13 @@ RowSet *PairingWindow::drawSet() const
 
 void PairingWindow::showEvent(QShowEvent *e)
 {
-    QWidget::showEvent(e);
-    if (m_shown || e->spontaneous())
-        return;
-    m_shown = true;
-    runGuarded([this] { FormShow(); });
+    atBoundary([&] {
+        QWidget::showEvent(e);
+        if (m_shown || e->spontaneous())
+            return;
+        m_shown = true;
+        runGuarded([this] { FormShow(); });
+    });
 }
 
 void PairingWindow::FormShow()

@@ -5,6 +5,7 @@
 #include "BuildEngine.h"
 #include "CompositeCombiner.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
 #include "ProgramFolder.h"
 #include "Utf8.h"
 
@@ -346,24 +347,26 @@ void LotofacilPresets::buildHoverHelp()
 
 bool LotofacilPresets::eventFilter(QObject *watched, QEvent *e)
 {
-    if (e->type() != QEvent::MouseMove)
-        return QObject::eventFilter(watched, e);
-    // Only a movement that changes the pointer's place opens a box: the moves that follow a
-    // closing box (synthetic, at the same place) would otherwise reopen it without end.
-    const QPoint at = static_cast<QMouseEvent *>(e)->globalPosition().toPoint();
-    if (at == m_lastHover)
+    return atBoundaryOr(true, [&]() -> bool {
+        if (e->type() != QEvent::MouseMove)
+            return QObject::eventFilter(watched, e);
+        // Only a movement that changes the pointer's place opens a box: the moves that follow a
+        // closing box (synthetic, at the same place) would otherwise reopen it without end.
+        const QPoint at = static_cast<QMouseEvent *>(e)->globalPosition().toPoint();
+        if (at == m_lastHover)
+            return false;
+        m_lastHover = at;
+        auto *help = m_w->names().control<QAbstractButton>(QStringLiteral("CheckBox7"));
+        if (!help->isChecked() || m_hoverOpen || m_w->isRunningPreset() || m_w->isBuilding())
+            return false;
+        const QString text = hoverText(watched->objectName());
+        if (text.isEmpty())
+            return false;
+        m_hoverOpen = true;
+        Dialogs::showMessage(text);
+        m_hoverOpen = false;
         return false;
-    m_lastHover = at;
-    auto *help = m_w->names().control<QAbstractButton>(QStringLiteral("CheckBox7"));
-    if (!help->isChecked() || m_hoverOpen || m_w->isRunningPreset() || m_w->isBuilding())
-        return false;
-    const QString text = hoverText(watched->objectName());
-    if (text.isEmpty())
-        return false;
-    m_hoverOpen = true;
-    Dialogs::showMessage(text);
-    m_hoverOpen = false;
-    return false;
+    });
 }
 
 } // namespace Groups

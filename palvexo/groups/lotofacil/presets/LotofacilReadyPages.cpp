@@ -8,6 +8,7 @@
 #include "CompositeCombiner.h"
 #include "CompositeMarking.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
 #include "LongLoop.h"
 #include "LotofacilPresets.h"
 #include "OutsideAddresses.h"
@@ -348,17 +349,17 @@ void LotofacilReadyPages::buildHandlers()
     if (auto *menu1 = w.findChild<QMenu *>(QStringLiteral("PopupMenu1"))) {
         QAction *copy = menu1->addAction(QStringLiteral("copiar"));
         copy->setObjectName(QStringLiteral("copiar2"));
-        connect(copy, &QAction::triggered, this, [this] { CopyCurrentLine(1); });
+        connect(copy, &QAction::triggered, this, guarded([this] { CopyCurrentLine(1); }));
     }
     auto *menu2 = new QMenu(&w);
     menu2->setObjectName(QStringLiteral("PopupMenu2"));
     QAction *copy = menu2->addAction(QStringLiteral("copiar"));
     copy->setObjectName(QStringLiteral("copiar1"));
-    connect(copy, &QAction::triggered, this, [this] { CopyCurrentLine(2); });
+    connect(copy, &QAction::triggered, this, guarded([this] { CopyCurrentLine(2); }));
     BetListView *second = w.boxView(2);
     second->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(second, &QWidget::customContextMenuRequested, menu2,
-            [menu2, second](const QPoint &at) { menu2->popup(second->viewport()->mapToGlobal(at)); });
+            guarded([menu2, second](const QPoint &at) { menu2->popup(second->viewport()->mapToGlobal(at)); }));
     n.addOperation(QStringLiteral("copiar2Click"), [this] { CopyCurrentLine(1); });
     n.addOperation(QStringLiteral("copiar1Click"), [this] { CopyCurrentLine(2); });
 
@@ -370,13 +371,15 @@ void LotofacilReadyPages::buildHandlers()
 
 bool LotofacilReadyPages::eventFilter(QObject *watched, QEvent *e)
 {
-    if (e->type() == QEvent::FocusIn) {
-        if (watched == m_w->boxView(1))
-            ListBoxJogosEnter();
-        else if (watched == m_w->edt_resultado)
-            edt_resultadoEnter();
-    }
-    return QObject::eventFilter(watched, e);
+    return atBoundaryOr(true, [&]() -> bool {
+        if (e->type() == QEvent::FocusIn) {
+            if (watched == m_w->boxView(1))
+                ListBoxJogosEnter();
+            else if (watched == m_w->edt_resultado)
+                edt_resultadoEnter();
+        }
+        return QObject::eventFilter(watched, e);
+    });
 }
 
 void LotofacilReadyPages::SpeedButton41Click()
