@@ -43,8 +43,8 @@ const MenuButton kMenuButtons[] = {
 
 TFRezezizovera::TFRezezizovera(QWidget *parent)
     : QMainWindow(parent)
-    , m_area(new QMdiArea(this))
     , m_waitingTimer(new QTimer(this))
+    , m_area(new QMdiArea(this))
 {
     m_waitingTimer->setInterval(50);
     connect(m_waitingTimer, &QTimer::timeout, this, guarded(this, &TFRezezizovera::takeWaitingList));

@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
-namespace {
+namespace handler_boundary {
 
 // The next box fails to show while `failing` is on (a broken dialog, a lost display);
 // boxes are recorded otherwise.
@@ -54,7 +54,9 @@ bool staysInside(F &&f)
     }
 }
 
-} // namespace
+} // namespace handler_boundary
+
+using namespace handler_boundary;
 
 class HandlerBoundaryTest : public QObject {
     Q_OBJECT
