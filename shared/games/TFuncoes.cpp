@@ -82,18 +82,6 @@ void TFuncoes::SortIntegers(QList<int> &a)
     std::sort(a.begin(), a.end());
 }
 
-int TFuncoes::CountCommon(const QList<int> &a, const QList<int> &b)
-{
-    return countCommon(Numbers(a.begin(), a.end()), Numbers(b.begin(), b.end()));
-}
-
-int TFuncoes::CountHits(const QString &line, const QList<int> &drawn)
-{
-    Numbers mine;
-    readNumbers(line, mine);
-    return countCommon(mine, Numbers(drawn.begin(), drawn.end()));
-}
-
 int TFuncoes::CountHitsLines(const QString &a, const QString &b)
 {
     Numbers na, nb;

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // Routines the check engines, workbenches and ranking windows use to read bet lines.
-// Stateless. CountHits, CountHitsLines and UnionOfNumbers read a line by position
+// Stateless. CountHitsLines and UnionOfNumbers read a line by position
 // (the k-th number is the two characters at 3k of the line); they first trim the
 // line and cut blank runs to one blank, so lines written with a leading blank (the
 // number pads) or double blanks are read right.
@@ -14,11 +14,9 @@ public:
 
     // Ascending, in place.
     static void SortIntegers(QList<int> &a);
-    // Size of the multiset intersection: 5,5,7 and 5,7,7 have 2 in common.
-    static int CountCommon(const QList<int> &a, const QList<int> &b);
-    // Hits of a bet line against drawn numbers. Throws LineFormatError when a
-    // number of the line is not a number.
-    static int CountHits(const QString &line, const QList<int> &drawn);
+    // Hits of one line against another (a bet against a draw): the size of the multiset
+    // intersection, so 05 05 07 and 05 07 07 have 2 in common. Throws LineFormatError
+    // when a number of either line is not a number.
     static int CountHitsLines(const QString &a, const QString &b);
     // The distinct numbers of all lines in ascending text order, one blank apart.
     // maxCount ends as the largest count of numbers in one line (callers start it
