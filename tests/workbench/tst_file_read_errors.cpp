@@ -128,7 +128,7 @@ private slots:
         std::function<QStringList()> shown;
         switch (path) {
         case SimpleCheckOpen:
-            w->LoadFromText(Kept);
+            receive(w, Kept);
             shown = [w] { return w->betLines(); };
             break;
         case BlocksOpen:
@@ -136,7 +136,7 @@ private slots:
             shown = [w] { return w->blockLines(); };
             break;
         case RankingOpen:
-            w->LoadFromText(Kept);
+            receive(w, Kept);
             press(w, "btnAbrirSuperConferencia");
             QVERIFY(FSuperConfereMS);
             shown = [] { return FSuperConfereMS->lines(); };
@@ -149,6 +149,7 @@ private slots:
             const PlayerFile::ReadFault unplugged(EIO, fault == FailsMidway ? 20 : 0);
             QVERIFY(openFails(Path(path), w, file));
         }
+        QVERIFY(!f->dialogs.shown().isEmpty());
         QCOMPARE(f->dialogs.shown().last().text, message);
         QCOMPARE(f->dialogs.shown().last().kind, Dialogs::Kind::Error);
         QCOMPARE(shown(), QStringList{Kept});
@@ -161,6 +162,7 @@ private slots:
                 QVERIFY(w->LoadBetFile(file));
                 QCOMPARE(shown().size(), 3);
                 QVERIFY(!w->LoadBetFile(f->file(QStringLiteral("vazio.txt"), QByteArray())));
+                QVERIFY(!f->dialogs.texts().isEmpty());
                 QCOMPARE(f->dialogs.texts().last(), QStringLiteral("O arquivo está vazio"));
             }
         }
@@ -172,7 +174,7 @@ private slots:
     void scrambledFilesTakeTwiceTheTextLimit()
     {
         CheckWorkbench *w = f->open(GameCode::MegaSena);
-        w->LoadFromText(Kept);
+        receive(w, Kept);
         press(w, "btnAbrirSuperConferencia");
         QVERIFY(FSuperConfereMS);
         const QString file = f->file(QStringLiteral("jogos.dat"), QByteArray());
@@ -191,6 +193,7 @@ private slots:
                     const PlayerFile::ReadFault unplugged(EIO, 0);
                     QVERIFY(openFails(path, w, file));
                 }
+                QVERIFY(!f->dialogs.shown().isEmpty());
                 QCOMPARE(f->dialogs.shown().last().text, size > 2 * PlayerFile::MaxBytes ? large : eio);
             }
         }
@@ -210,7 +213,7 @@ private slots:
         QFETCH(bool, escape);
         CheckWorkbench *w = f->open(GameCode::MegaSena);
         w->show();
-        w->LoadFromText(Kept);
+        receive(w, Kept);
         const QString file = f->file(QStringLiteral("jogos.txt"), Three);
         f->dialogs.clear();
         bool boxShown = false;
@@ -240,7 +243,7 @@ private slots:
     {
         CheckWorkbench *w = f->open(GameCode::MegaSena);
         w->show();
-        w->LoadFromText(Kept);
+        receive(w, Kept);
         QByteArray big;
         while (big.size() < 4 * PlayerFile::SliceBytes)
             big += Three;
