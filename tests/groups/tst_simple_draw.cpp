@@ -88,6 +88,7 @@ private slots:
         w->spinNrGrupos->setValue(2);
         w->btnSortearGrupos->Click();
         QCOMPARE(f->dialogs->texts(), QStringList{QString::fromUtf8("Nr de pedras insuficientes.")});
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().first().caption, QString::fromUtf8("A T E N Ç Ã O"));
         QCOMPARE(inState(w, nsPool), (QList<int>{1, 2, 3}));
     }

@@ -179,6 +179,7 @@ private slots:
         w->SpeedButton4->Click();
         QVERIFY(w->numberBox(1)->isChecked());
         QVERIFY(!w->numberBox(2)->isChecked());
+        QVERIFY(!m_dialogs->texts().isEmpty());
         QVERIFY(m_dialogs->texts().last().contains(QStringLiteral("O(s) número(s) 02 03 foram")));
     }
 
@@ -325,6 +326,7 @@ private slots:
         m_dialogs->answerText(m_folder->file(QStringLiteral("missing.txt")));
         m_w->SpeedButton1->Click();
         QCOMPARE(m_w->box1().count(), 6);
+        QVERIFY(!m_dialogs->texts().isEmpty());
         QVERIFY(m_dialogs->texts().last().contains(QStringLiteral("não existe")));
         // Nor does a read that fails midway (an unplugged stick), nor a file past the
         // size limit, which is refused before any read.
@@ -334,6 +336,7 @@ private slots:
             m_w->SpeedButton1->Click();
         }
         QCOMPARE(m_w->box1().count(), 6);
+        QVERIFY(!m_dialogs->texts().isEmpty());
         QCOMPARE(m_dialogs->texts().last(), QStringLiteral("Não foi possível ler o arquivo base.txt: erro de leitura no "
                                                            "dispositivo (o disco ou o pendrive pode ter sido retirado)."));
         {
@@ -344,6 +347,7 @@ private slots:
             m_w->SpeedButton1->Click();
         }
         QCOMPARE(m_w->box1().count(), 6);
+        QVERIFY(!m_dialogs->texts().isEmpty());
         QCOMPARE(m_dialogs->texts().last(), QStringLiteral("Não foi possível ler o arquivo grande.txt: o arquivo é grande "
                                                            "demais para uma lista de apostas."));
         // Box 2 saved, ".txt" added.
