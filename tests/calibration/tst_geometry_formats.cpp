@@ -48,30 +48,27 @@ void TestGeometryFormats::savedAsPlayersKeepThem_data()
                  {"sb_teimosinha", 329}, {"Linha17", 348}, {"Linha18", 358}, {"Col1", 37}, {"Col2", 72},
                  {"Col3", 107}, {"Col4", 142}, {"Col5", 177}, {"Col6", 57}, {"Col7", 93}, {"Col8", 129},
                  {"Col9", 164}, {"Col10", 200}})
-        << QStringLiteral("config.ini") << savedSection("config_impressao", {{"TopocartaoA4", 1}, {"LeftcartaoA4", 65}});
+        << QStringLiteral("config.ini")
+        << savedSection("config_impressao", {{"TopocartaoA4", 1}, {"LeftcartaoA4", 65}});
     QTest::newRow("Independencia") << int(PlayslipWindowId::Independencia) << QStringLiteral("config.ini")
         << savedSection("config_primeira_independencia",
                 {{"Linha1", 63}, {"Linha2", 79}, {"Linha3", 94}, {"Linha4", 109}, {"Linha5", 124}, {"Linha6", 147},
                  {"Linha7", 164}, {"Linha8", 178}, {"Linha9", 195}, {"Linha10", 210}, {"Linha11", 223},
                  {"Linha12", 261}, {"Col1", 40}, {"Col2", 73}, {"Col3", 107}, {"Col4", 142}, {"Col5", 177}})
-        << QStringLiteral("config.ini") << savedSection("config_impressao_independencia", {{"TopocartaoA4", 1}, {"LeftcartaoA4", 63}});
-    QTest::newRow("Quina") << int(PlayslipWindowId::Quina) << QStringLiteral("config_quina.ini")
-        << savedSection("config_quina_primeira",
-                {{"Linha1", 80}, {"Linha2", 91}, {"Linha3", 102}, {"Linha4", 113}, {"Linha5", 124}, {"Linha6", 135},
-                 {"Linha7", 146}, {"Linha8", 157}, {"Linha9", 183}, {"Linha10", 194}, {"Linha11", 205},
-                 {"Linha12", 216}, {"Linha13", 227}, {"Linha14", 238}, {"Linha15", 249}, {"Linha16", 260},
-                 {"Linha18B", 292}, {"Linha19", 350}, {"Linha20", 378}, {"Linha21", 390}, {"Col1", 43}, {"Col2", 67},
-                 {"Col3", 90}, {"Col4", 114}, {"Col5", 138}, {"Col6", 161}, {"Col7", 186}, {"Col8", 209},
-                 {"Col9", 232}, {"Col10", 256}})
-        << QStringLiteral("config_quina.ini") << savedSection("config_impressao", {{"TopocartaoA4", 0}, {"LeftcartaoA4", 64}});
-    QTest::newRow("SaoJoao") << int(PlayslipWindowId::SaoJoao) << QStringLiteral("config_quina.ini")
-        << savedSection("config_quina_primeira",
-                {{"Linha1", 80}, {"Linha2", 91}, {"Linha3", 102}, {"Linha4", 113}, {"Linha5", 124}, {"Linha6", 135},
-                 {"Linha7", 146}, {"Linha8", 157}, {"Linha9", 183}, {"Linha10", 194}, {"Linha11", 205},
-                 {"Linha12", 216}, {"Linha13", 227}, {"Linha14", 238}, {"Linha15", 249}, {"Linha16", 260},
-                 {"Linha18B", 292}, {"Linha19", 350}, {"Linha20", 378}, {"Linha21", 390}, {"Col1", 43}, {"Col2", 67},
-                 {"Col3", 90}, {"Col4", 114}, {"Col5", 138}, {"Col6", 161}, {"Col7", 186}, {"Col8", 209},
-                 {"Col9", 232}, {"Col10", 256}})
+        << QStringLiteral("config.ini")
+        << savedSection("config_impressao_independencia", {{"TopocartaoA4", 1}, {"LeftcartaoA4", 63}});
+    // Both Quina windows write the same 30 keys to one section.
+    const QByteArray quina = savedSection("config_quina_primeira",
+        {{"Linha1", 80}, {"Linha2", 91}, {"Linha3", 102}, {"Linha4", 113}, {"Linha5", 124}, {"Linha6", 135},
+         {"Linha7", 146}, {"Linha8", 157}, {"Linha9", 183}, {"Linha10", 194}, {"Linha11", 205},
+         {"Linha12", 216}, {"Linha13", 227}, {"Linha14", 238}, {"Linha15", 249}, {"Linha16", 260},
+         {"Linha18B", 292}, {"Linha19", 350}, {"Linha20", 378}, {"Linha21", 390}, {"Col1", 43}, {"Col2", 67},
+         {"Col3", 90}, {"Col4", 114}, {"Col5", 138}, {"Col6", 161}, {"Col7", 186}, {"Col8", 209},
+         {"Col9", 232}, {"Col10", 256}});
+    QTest::newRow("Quina") << int(PlayslipWindowId::Quina) << QStringLiteral("config_quina.ini") << quina
+        << QStringLiteral("config_quina.ini")
+        << savedSection("config_impressao", {{"TopocartaoA4", 0}, {"LeftcartaoA4", 64}});
+    QTest::newRow("SaoJoao") << int(PlayslipWindowId::SaoJoao) << QStringLiteral("config_quina.ini") << quina
         << QString() << QByteArray();
     QTest::newRow("MegaSena") << int(PlayslipWindowId::MegaSena) << QStringLiteral("config_ms.ini")
         << savedSection("config_ms_primeira",
@@ -81,7 +78,8 @@ void TestGeometryFormats::savedAsPlayersKeepThem_data()
                  {"Linha17", 263}, {"Linha18", 277}, {"Linha19", 280}, {"Linha20", 223}, {"Linha21", 315},
                  {"Linha22", 325}, {"Linha23", 335}, {"Col1", 51}, {"Col2", 74}, {"Col3", 97}, {"Col4", 121},
                  {"Col5", 145}, {"Col6", 168}, {"Col7", 193}, {"Col8", 216}, {"Col9", 240}, {"Col10", 261}})
-        << QStringLiteral("config_ms.ini") << savedSection("config_impressao", {{"TopocartaoA4", -5}, {"LeftcartaoA4", 62}});
+        << QStringLiteral("config_ms.ini")
+        << savedSection("config_impressao", {{"TopocartaoA4", -5}, {"LeftcartaoA4", 62}});
     QTest::newRow("DuplaSena") << int(PlayslipWindowId::DuplaSena) << QStringLiteral("config.ini")
         << savedSection("config_primeira_dplsena",
                 {{"Linha1", 65}, {"Linha2", 75}, {"Linha3", 85}, {"Linha4", 95}, {"Linha5", 105}, {"Linha7", 140},
@@ -89,14 +87,16 @@ void TestGeometryFormats::savedAsPlayersKeepThem_data()
                  {"Linha14", 326}, {"Linha19", 281}, {"Linha20", 233}, {"Col1", 51}, {"Col2", 74}, {"Col3", 97},
                  {"Col4", 121}, {"Col5", 145}, {"Col6", 168}, {"Col7", 193}, {"Col8", 216}, {"Col9", 240},
                  {"Col10", 261}})
-        << QStringLiteral("config_dplsena.ini") << savedSection("config_impressao", {{"TopocartaoA4", 0}, {"LeftcartaoA4", 64}});
+        << QStringLiteral("config_dplsena.ini")
+        << savedSection("config_impressao", {{"TopocartaoA4", 0}, {"LeftcartaoA4", 64}});
     QTest::newRow("Lotomania") << int(PlayslipWindowId::Lotomania) << QStringLiteral("config.ini")
         << savedSection("config_primeira_mania",
                 {{"Linha1", 109}, {"Linha2", 118}, {"Linha3", 140}, {"Linha4", 155}, {"Linha5", 171}, {"Linha6", 186},
                  {"Linha7", 203}, {"Linha8", 219}, {"Linha9", 234}, {"Linha10", 249}, {"Linha12", 363}, {"Col1", 46},
                  {"Col2", 68}, {"Col3", 90}, {"Col4", 112}, {"Col5", 135}, {"Col6", 157}, {"Col7", 179},
                  {"Col8", 202}, {"Col9", 224}, {"Col10", 246}, {"Col11", 257}})
-        << QStringLiteral("config_mania.ini") << savedSection("config_impressao", {{"TopocartaoA4", 0}, {"LeftcartaoA4", 650}});
+        << QStringLiteral("config_mania.ini")
+        << savedSection("config_impressao", {{"TopocartaoA4", 0}, {"LeftcartaoA4", 650}});
 }
 
 void TestGeometryFormats::savedAsPlayersKeepThem()

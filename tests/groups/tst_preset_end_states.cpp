@@ -65,15 +65,17 @@ class PresetEndStatesTest : public QObject {
         for (const Groups::PresetRow &row : page.rows) {
             if (!radios.contains(QLatin1String(row.radio)))
                 checkedRadio(row.radio);
-            if (!w->names().widget(QLatin1String(row.button))->isHidden() && !buttons.contains(QLatin1String(row.button)))
-                buttons << QLatin1String(row.button);
+            const QLatin1String button(row.button);
+            if (!w->names().widget(button)->isHidden() && !buttons.contains(button))
+                buttons << button;
         }
         s[QStringLiteral("radio")] = spaced(radios);
         s[QStringLiteral("buttons")] = spaced(buttons);
         int states[4] = {0, 0, 0, 0};
         for (int n = 1; n <= w->pad().NumberCount(); ++n)
             ++states[int(w->pad().state(n)) & 3];
-        s[QStringLiteral("pad")] = QStringLiteral("group %1 fixed %2 pool %3").arg(states[1]).arg(states[2]).arg(states[3]);
+        s[QStringLiteral("pad")] =
+            QStringLiteral("group %1 fixed %2 pool %3").arg(states[1]).arg(states[2]).arg(states[3]);
         QStringList filled;
         for (int b = 1; b <= w->boxCount(); ++b)
             if (!w->box(b).isEmpty())
@@ -161,16 +163,57 @@ private:
     static Expectations lotofacilEnds()
     {
         Expectations e;
-        e.pages["tabsemiprontos"] = {{"keep", ""}, {"radio", "RadioButton2"}, {"pad", "group 0 fixed 0 pool 0"}, {"buttons", ""}, {"boxes", ""}, {"count", "asks"}};
-        e.pages["TabSheet1"] = {{"keep", ""}, {"radio", "RadioButton14"}, {"pad", "group 0 fixed 0 pool 0"}, {"buttons", "SpeedButton158 SpeedButton160 SpeedButton161 SpeedButton162 SpeedButton163 SpeedButton164 SpeedButton165 SpeedButton166"}, {"boxes", ""}, {"count", "asks"}};
+        e.pages["tabsemiprontos"] = {
+            {"keep", ""},
+            {"radio", "RadioButton2"},
+            {"pad", "group 0 fixed 0 pool 0"},
+            {"buttons", ""},
+            {"boxes", ""},
+            {"count", "asks"}
+        };
+        e.pages["TabSheet1"] = {
+            {"keep", ""},
+            {"radio", "RadioButton14"},
+            {"pad", "group 0 fixed 0 pool 0"},
+            {"buttons",
+             "SpeedButton158 SpeedButton160 SpeedButton161 SpeedButton162 SpeedButton163 SpeedButton164 "
+             "SpeedButton165 SpeedButton166"},
+            {"boxes", ""},
+            {"count", "asks"}
+        };
         return e;
     }
     static Expectations megaSenaEnds()
     {
         Expectations e;
-        e.pages["TabSheet1"] = {{"keep", ""}, {"radio", "RadioButton2"}, {"pad", "group 0 fixed 0 pool 0"}, {"buttons", "spb_elimina20 spb_elimina30 spb_elimina40 spb_elimina45 spb_elimina54 spb_elimina48"}, {"boxes", ""}, {"count", "asks"}};
-        e.pages["TabSheet5"] = {{"keep", "concatenar2"}, {"radio", "RadioButton17"}, {"pad", "group 0 fixed 0 pool 0"}, {"buttons", "SpeedButton158 SpeedButton160 SpeedButton161 SpeedButton162 SpeedButton163 SpeedButton164 SpeedButton165 SpeedButton166 SpeedButton151"}, {"boxes", ""}};
-        e.pages["TabSheet19"] = {{"keep", ""}, {"radio", "RadioButton18"}, {"pad", "group 0 fixed 0 pool 30"}, {"buttons", "SpeedButton172 SpeedButton173 SpeedButton174 SpeedButton175 SpeedButton176 SpeedButton177 SpeedButton178 SpeedButton179 SpeedButton180 SpeedButton181 SpeedButton188 SpeedButton190 SpeedButton198 SpeedButton204 SpeedButton203 SpeedButton201 SpeedButton202 SpeedButton205 SpeedButton206 SpeedButton168"}, {"boxes", "1 4"}};
+        e.pages["TabSheet1"] = {
+            {"keep", ""},
+            {"radio", "RadioButton2"},
+            {"pad", "group 0 fixed 0 pool 0"},
+            {"buttons", "spb_elimina20 spb_elimina30 spb_elimina40 spb_elimina45 spb_elimina54 spb_elimina48"},
+            {"boxes", ""},
+            {"count", "asks"}
+        };
+        e.pages["TabSheet5"] = {
+            {"keep", "concatenar2"},
+            {"radio", "RadioButton17"},
+            {"pad", "group 0 fixed 0 pool 0"},
+            {"buttons",
+             "SpeedButton158 SpeedButton160 SpeedButton161 SpeedButton162 SpeedButton163 SpeedButton164 "
+             "SpeedButton165 SpeedButton166 SpeedButton151"},
+            {"boxes", ""}
+        };
+        e.pages["TabSheet19"] = {
+            {"keep", ""},
+            {"radio", "RadioButton18"},
+            {"pad", "group 0 fixed 0 pool 30"},
+            {"buttons",
+             "SpeedButton172 SpeedButton173 SpeedButton174 SpeedButton175 SpeedButton176 SpeedButton177 "
+             "SpeedButton178 SpeedButton179 SpeedButton180 SpeedButton181 SpeedButton188 SpeedButton190 "
+             "SpeedButton198 SpeedButton204 SpeedButton203 SpeedButton201 SpeedButton202 SpeedButton205 "
+             "SpeedButton206 SpeedButton168"},
+            {"boxes", "1 4"}
+        };
         e.rows["TabSheet19/SpeedButton172"] = {{"pad", "group 0 fixed 0 pool 3"}};
         e.rows["TabSheet19/SpeedButton173"] = {{"pad", "group 0 fixed 0 pool 6"}};
         e.rows["TabSheet19/SpeedButton174"] = {{"pad", "group 0 fixed 0 pool 15"}};
@@ -188,41 +231,170 @@ private:
         e.rows["TabSheet19/SpeedButton205"] = {{"pad", "group 0 fixed 0 pool 51"}};
         e.rows["TabSheet19/SpeedButton206"] = {{"pad", "group 0 fixed 0 pool 54"}};
         e.rows["TabSheet19/SpeedButton168"] = {{"pad", "group 0 fixed 0 pool 57"}};
-        e.pages["TabSheet2"] = {{"keep", "concatenar2"}, {"radio", "RadioButton3"}, {"pad", "group 0 fixed 0 pool 0"}, {"buttons", "spb_15"}, {"boxes", ""}, {"count", "asks"}};
+        e.pages["TabSheet2"] = {
+            {"keep", "concatenar2"},
+            {"radio", "RadioButton3"},
+            {"pad", "group 0 fixed 0 pool 0"},
+            {"buttons", "spb_15"},
+            {"boxes", ""},
+            {"count", "asks"}
+        };
         e.rows["TabSheet2/SpeedButton119"] = {{"keep", "concatenar_total"}};
-        e.pages["TabSheet3"] = {{"keep", ""}, {"radio", "RadioButton1"}, {"pad", "group 0 fixed 0 pool 0"}, {"buttons", "SpeedButton46 SpeedButton18 SpeedButton19 SpeedButton26 SpeedButton112 SpeedButton113 SpeedButton116"}, {"boxes", ""}, {"count", "asks"}};
+        e.pages["TabSheet3"] = {
+            {"keep", ""},
+            {"radio", "RadioButton1"},
+            {"pad", "group 0 fixed 0 pool 0"},
+            {"buttons",
+             "SpeedButton46 SpeedButton18 SpeedButton19 SpeedButton26 SpeedButton112 SpeedButton113 "
+             "SpeedButton116"},
+            {"boxes", ""},
+            {"count", "asks"}
+        };
         e.rows["TabSheet3/SpeedButton18"] = {{"keep", "concatenar2"}, {"count", "*"}};
         e.rows["TabSheet3/SpeedButton26"] = {{"count", "*"}};
         e.rows["TabSheet3/SpeedButton120"] = {{"keep", "concatenar_total"}};
         e.rows["TabSheet3/SpeedButton121"] = {{"keep", "concatenar_total"}};
-        e.pages["TabSheet6"] = {{"keep", "concatenar1"}, {"radio", "rb_20_1"}, {"pad", "group 0 fixed 0 pool 60"}, {"buttons", "SpeedButton22 SpeedButton58 SpeedButton115 SpeedButton127 SpeedButton128"}, {"boxes", ""}};
-        e.rows["TabSheet6/SpeedButton22"] = {{"keep", "concatenar1 concatenar2"}, {"pad", "group 6 fixed 0 pool 0"}, {"boxes", "1 2 4"}};
+        e.pages["TabSheet6"] = {
+            {"keep", "concatenar1"},
+            {"radio", "rb_20_1"},
+            {"pad", "group 0 fixed 0 pool 60"},
+            {"buttons", "SpeedButton22 SpeedButton58 SpeedButton115 SpeedButton127 SpeedButton128"},
+            {"boxes", ""}
+        };
+        e.rows["TabSheet6/SpeedButton22"] = {
+            {"keep", "concatenar1 concatenar2"},
+            {"pad", "group 6 fixed 0 pool 0"},
+            {"boxes", "1 2 4"}
+        };
         e.rows["TabSheet6/SpeedButton58"] = {{"keep", ""}, {"radio", "rb_20_2"}};
-        e.rows["TabSheet6/SpeedButton115"] = {{"radio", "rb_20_3"}, {"pad", "group 20 fixed 0 pool 0"}, {"boxes", "1 4"}};
-        e.rows["TabSheet6/SpeedButton127"] = {{"radio", "rb_20_4"}, {"pad", "group 0 fixed 0 pool 0"}, {"boxes", "1 4"}};
+        e.rows["TabSheet6/SpeedButton115"] = {
+            {"radio", "rb_20_3"},
+            {"pad", "group 20 fixed 0 pool 0"},
+            {"boxes", "1 4"}
+        };
+        e.rows["TabSheet6/SpeedButton127"] = {
+            {"radio", "rb_20_4"},
+            {"pad", "group 0 fixed 0 pool 0"},
+            {"boxes", "1 4"}
+        };
         e.rows["TabSheet6/SpeedButton128"] = {{"radio", "rb_20_5"}};
-        e.pages["TabSheet7"] = {{"keep", ""}, {"radio", "RadioButton6"}, {"pad", "group 0 fixed 0 pool 0"}, {"buttons", "spb_25 SpeedButton32 SpeedButton56 SpeedButton57 SpeedButton59"}, {"boxes", ""}, {"count", "asks"}};
-        e.rows["TabSheet7/SpeedButton56"] = {{"radio", "rb_24_3"}, {"pad", "group 24 fixed 0 pool 0"}, {"count", "*"}};
-        e.pages["TabSheet8"] = {{"keep", ""}, {"radio", "rb_30"}, {"pad", "group 0 fixed 0 pool 0"}, {"buttons", "spb_30 SpeedButton35 SpeedButton60 SpeedButton111 SpeedButton41"}, {"boxes", "4"}};
+        e.pages["TabSheet7"] = {
+            {"keep", ""},
+            {"radio", "RadioButton6"},
+            {"pad", "group 0 fixed 0 pool 0"},
+            {"buttons", "spb_25 SpeedButton32 SpeedButton56 SpeedButton57 SpeedButton59"},
+            {"boxes", ""},
+            {"count", "asks"}
+        };
+        e.rows["TabSheet7/SpeedButton56"] = {
+            {"radio", "rb_24_3"},
+            {"pad", "group 24 fixed 0 pool 0"},
+            {"count", "*"}
+        };
+        e.pages["TabSheet8"] = {
+            {"keep", ""},
+            {"radio", "rb_30"},
+            {"pad", "group 0 fixed 0 pool 0"},
+            {"buttons", "spb_30 SpeedButton35 SpeedButton60 SpeedButton111 SpeedButton41"},
+            {"boxes", "4"}
+        };
         e.rows["TabSheet8/spb_30"] = {{"boxes", "2 3 4"}, {"count", "asks"}};
-        e.rows["TabSheet8/SpeedButton35"] = {{"keep", "concatenar2"}, {"radio", "rb_30_2"}, {"pad", "group 7 fixed 0 pool 0"}, {"boxes", "1 2 4 11"}};
+        e.rows["TabSheet8/SpeedButton35"] = {
+            {"keep", "concatenar2"},
+            {"radio", "rb_30_2"},
+            {"pad", "group 7 fixed 0 pool 0"},
+            {"boxes", "1 2 4 11"}
+        };
         e.rows["TabSheet8/SpeedButton60"] = {{"radio", "rb_30_3"}, {"boxes", "1 4"}};
-        e.rows["TabSheet8/SpeedButton111"] = {{"keep", "concatenar1"}, {"radio", "rb_30_4"}, {"pad", "group 30 fixed 0 pool 0"}};
-        e.rows["TabSheet8/SpeedButton41"] = {{"keep", "concatenar1"}, {"radio", "rb_30_1"}, {"pad", "group 30 fixed 0 pool 0"}};
-        e.pages["TabSheet10"] = {{"keep", "concatenar1 concatenar2 concatenar4 concatenar5 concatenar5x concatenar6x"}, {"radio", "rb_36"}, {"pad", "group 0 fixed 0 pool 0"}, {"buttons", "SpeedButton36 SpeedButton37 SpeedButton38"}, {"boxes", "1 2 3 4 5 6"}};
+        e.rows["TabSheet8/SpeedButton111"] = {
+            {"keep", "concatenar1"},
+            {"radio", "rb_30_4"},
+            {"pad", "group 30 fixed 0 pool 0"}
+        };
+        e.rows["TabSheet8/SpeedButton41"] = {
+            {"keep", "concatenar1"},
+            {"radio", "rb_30_1"},
+            {"pad", "group 30 fixed 0 pool 0"}
+        };
+        e.pages["TabSheet10"] = {
+            {"keep", "concatenar1 concatenar2 concatenar4 concatenar5 concatenar5x concatenar6x"},
+            {"radio", "rb_36"},
+            {"pad", "group 0 fixed 0 pool 0"},
+            {"buttons", "SpeedButton36 SpeedButton37 SpeedButton38"},
+            {"boxes", "1 2 3 4 5 6"}
+        };
         e.rows["TabSheet10/SpeedButton36"] = {{"keep", "concatenar2 concatenar_total"}, {"boxes", "11"}};
         e.rows["TabSheet10/SpeedButton37"] = {{"radio", "rb_36_1"}};
         e.rows["TabSheet10/SpeedButton38"] = {{"radio", "rb_36_2"}};
-        e.pages["TabSheet9"] = {{"keep", ""}, {"radio", "RadioButton8"}, {"pad", "group 0 fixed 0 pool 0"}, {"buttons", "SpeedButton31 SpeedButton34 SpeedButton117 SpeedButton118"}, {"boxes", ""}};
-        e.rows["TabSheet9/SpeedButton117"] = {{"keep", "concatenar1"}, {"radio", "rb_diamante3"}, {"pad", "group 60 fixed 0 pool 0"}, {"boxes", "1 4"}};
-        e.rows["TabSheet9/SpeedButton118"] = {{"keep", "concatenar1"}, {"radio", "rb_diamante4"}, {"pad", "group 60 fixed 0 pool 0"}, {"boxes", "1 4"}};
-        e.pages["TabSheet18"] = {{"keep", "concatenar1"}, {"radio", "rb_40"}, {"pad", "group 0 fixed 0 pool 0"}, {"buttons", "SpeedButton124 SpeedButton125"}, {"boxes", "1 4"}};
+        e.pages["TabSheet9"] = {
+            {"keep", ""},
+            {"radio", "RadioButton8"},
+            {"pad", "group 0 fixed 0 pool 0"},
+            {"buttons", "SpeedButton31 SpeedButton34 SpeedButton117 SpeedButton118"},
+            {"boxes", ""}
+        };
+        e.rows["TabSheet9/SpeedButton117"] = {
+            {"keep", "concatenar1"},
+            {"radio", "rb_diamante3"},
+            {"pad", "group 60 fixed 0 pool 0"},
+            {"boxes", "1 4"}
+        };
+        e.rows["TabSheet9/SpeedButton118"] = {
+            {"keep", "concatenar1"},
+            {"radio", "rb_diamante4"},
+            {"pad", "group 60 fixed 0 pool 0"},
+            {"boxes", "1 4"}
+        };
+        e.pages["TabSheet18"] = {
+            {"keep", "concatenar1"},
+            {"radio", "rb_40"},
+            {"pad", "group 0 fixed 0 pool 0"},
+            {"buttons", "SpeedButton124 SpeedButton125"},
+            {"boxes", "1 4"}
+        };
         e.rows["TabSheet18/SpeedButton125"] = {{"radio", "rb_40_1"}};
-        e.pages["TabSheet12"] = {{"keep", "concatenar1"}, {"radio", "rb_grupo2"}, {"pad", "group 25 fixed 0 pool 0"}, {"buttons", "SpeedButton64"}, {"boxes", "1 4"}};
-        e.pages["TabSheet13"] = {{"keep", ""}, {"radio", "RadioButton11"}, {"pad", "group 0 fixed 0 pool 0"}, {"buttons", "SpeedButton55 spb12dez SpeedButton130 SpeedButton138"}, {"boxes", ""}, {"count", "asks"}};
-        e.rows["TabSheet13/SpeedButton130"] = {{"keep", "concatenar1"}, {"radio", "srb_10"}, {"pad", "group 60 fixed 0 pool 0"}, {"boxes", "1 4"}, {"count", "*"}};
-        e.rows["TabSheet13/SpeedButton138"] = {{"keep", "concatenar1"}, {"radio", "rb_varios"}, {"pad", "group 0 fixed 0 pool 60"}, {"count", "*"}};
-        e.pages["TabSheet15"] = {{"keep", "concatenar1"}, {"radio", "RadioButton14"}, {"pad", "group 0 fixed 0 pool 0"}, {"buttons", "SpeedButton65 SpeedButton80 SpeedButton81 SpeedButton68 SpeedButton69 SpeedButton70 SpeedButton71 SpeedButton72 SpeedButton73 SpeedButton74 SpeedButton76 SpeedButton77 SpeedButton78 SpeedButton91 SpeedButton103 SpeedButton104 SpeedButton92 SpeedButton93 SpeedButton84 SpeedButton95 SpeedButton96 SpeedButton98 SpeedButton99 SpeedButton100 SpeedButton101 SpeedButton83 SpeedButton94 SpeedButton102 SpeedButton105 SpeedButton107 SpeedButton108 SpeedButton109 SpeedButton110"}, {"boxes", "4"}, {"count", "asks"}};
+        e.pages["TabSheet12"] = {
+            {"keep", "concatenar1"},
+            {"radio", "rb_grupo2"},
+            {"pad", "group 25 fixed 0 pool 0"},
+            {"buttons", "SpeedButton64"},
+            {"boxes", "1 4"}
+        };
+        e.pages["TabSheet13"] = {
+            {"keep", ""},
+            {"radio", "RadioButton11"},
+            {"pad", "group 0 fixed 0 pool 0"},
+            {"buttons", "SpeedButton55 spb12dez SpeedButton130 SpeedButton138"},
+            {"boxes", ""},
+            {"count", "asks"}
+        };
+        e.rows["TabSheet13/SpeedButton130"] = {
+            {"keep", "concatenar1"},
+            {"radio", "srb_10"},
+            {"pad", "group 60 fixed 0 pool 0"},
+            {"boxes", "1 4"},
+            {"count", "*"}
+        };
+        e.rows["TabSheet13/SpeedButton138"] = {
+            {"keep", "concatenar1"},
+            {"radio", "rb_varios"},
+            {"pad", "group 0 fixed 0 pool 60"},
+            {"count", "*"}
+        };
+        e.pages["TabSheet15"] = {
+            {"keep", "concatenar1"},
+            {"radio", "RadioButton14"},
+            {"pad", "group 0 fixed 0 pool 0"},
+            {"buttons",
+             "SpeedButton65 SpeedButton80 SpeedButton81 SpeedButton68 SpeedButton69 SpeedButton70 "
+             "SpeedButton71 SpeedButton72 SpeedButton73 SpeedButton74 SpeedButton76 SpeedButton77 "
+             "SpeedButton78 SpeedButton91 SpeedButton103 SpeedButton104 SpeedButton92 SpeedButton93 "
+             "SpeedButton84 SpeedButton95 SpeedButton96 SpeedButton98 SpeedButton99 SpeedButton100 "
+             "SpeedButton101 SpeedButton83 SpeedButton94 SpeedButton102 SpeedButton105 SpeedButton107 "
+             "SpeedButton108 SpeedButton109 SpeedButton110"},
+            {"boxes", "4"},
+            {"count", "asks"}
+        };
         e.rows["TabSheet15/SpeedButton65"] = {{"radio", "rb_conc_1ms"}, {"pad", "group 10 fixed 0 pool 0"}};
         e.rows["TabSheet15/SpeedButton80"] = {{"radio", "rb_conc_12ms"}, {"pad", "group 12 fixed 0 pool 0"}};
         e.rows["TabSheet15/SpeedButton81"] = {{"radio", "rb_conc_13ms"}, {"pad", "group 15 fixed 0 pool 0"}};
@@ -256,8 +428,22 @@ private:
         e.rows["TabSheet15/SpeedButton108"] = {{"keep", ""}};
         e.rows["TabSheet15/SpeedButton109"] = {{"keep", ""}};
         e.rows["TabSheet15/SpeedButton110"] = {{"keep", ""}};
-        e.pages["TabSheet14"] = {{"keep", ""}, {"radio", "rb_concatenar_5"}, {"pad", "group 0 fixed 0 pool 60"}, {"buttons", "SpeedButton67"}, {"boxes", ""}};
-        e.pages["TabSheet20"] = {{"keep", ""}, {"radio", "RadioButton19"}, {"pad", "group 0 fixed 0 pool 40"}, {"buttons", "SpeedButton218 SpeedButton217 SpeedButton215 SpeedButton216 SpeedButton247 SpeedButton246 SpeedButton244 SpeedButton245"}, {"boxes", "1 4"}};
+        e.pages["TabSheet14"] = {
+            {"keep", ""},
+            {"radio", "rb_concatenar_5"},
+            {"pad", "group 0 fixed 0 pool 60"},
+            {"buttons", "SpeedButton67"},
+            {"boxes", ""}
+        };
+        e.pages["TabSheet20"] = {
+            {"keep", ""},
+            {"radio", "RadioButton19"},
+            {"pad", "group 0 fixed 0 pool 40"},
+            {"buttons",
+             "SpeedButton218 SpeedButton217 SpeedButton215 SpeedButton216 SpeedButton247 SpeedButton246 "
+             "SpeedButton244 SpeedButton245"},
+            {"boxes", "1 4"}
+        };
         e.rows["TabSheet20/SpeedButton218"] = {{"pad", "group 0 fixed 0 pool 32"}};
         e.rows["TabSheet20/SpeedButton217"] = {{"pad", "group 0 fixed 0 pool 36"}};
         e.rows["TabSheet20/SpeedButton216"] = {{"pad", "group 0 fixed 0 pool 44"}};
@@ -266,7 +452,15 @@ private:
         e.rows["TabSheet20/SpeedButton246"] = {{"pad", "group 0 fixed 0 pool 35"}};
         e.rows["TabSheet20/SpeedButton245"] = {{"pad", "group 0 fixed 0 pool 45"}};
         e.rows["TabSheet20/SpeedButton248"] = {{"pad", "group 0 fixed 0 pool 50"}};
-        e.pages["TabSheet21"] = {{"keep", ""}, {"radio", "RadioButton4"}, {"pad", "group 0 fixed 0 pool 60"}, {"buttons", "SpeedButton20 SpeedButton277 SpeedButton281 SpeedButton282 SpeedButton284 SpeedButton283 SpeedButton286 SpeedButton285 SpeedButton287 SpeedButton288 SpeedButton23"}, {"boxes", ""}};
+        e.pages["TabSheet21"] = {
+            {"keep", ""},
+            {"radio", "RadioButton4"},
+            {"pad", "group 0 fixed 0 pool 60"},
+            {"buttons",
+             "SpeedButton20 SpeedButton277 SpeedButton281 SpeedButton282 SpeedButton284 SpeedButton283 "
+             "SpeedButton286 SpeedButton285 SpeedButton287 SpeedButton288 SpeedButton23"},
+            {"boxes", ""}
+        };
         e.rows["TabSheet21/SpeedButton277"] = {{"radio", "rbtv_8_1"}};
         e.rows["TabSheet21/SpeedButton281"] = {{"radio", "rbtv_9_1"}};
         e.rows["TabSheet21/SpeedButton282"] = {{"radio", "rbtv_10_1"}};
@@ -282,34 +476,95 @@ private:
     static Expectations lotomaniaEnds()
     {
         Expectations e;
-        e.pages["TabSheet2"] = {{"keep", ""}, {"radio", "RadioButton1"}, {"pad", "group 0 fixed 0 pool 0"}, {"buttons", "spb_elimina20_1 spb_elimina30_1 SpeedButton23 SpeedButton82 SpeedButton78 SpeedButton119"}, {"boxes", ""}, {"count", "asks"}};
+        e.pages["TabSheet2"] = {
+            {"keep", ""},
+            {"radio", "RadioButton1"},
+            {"pad", "group 0 fixed 0 pool 0"},
+            {"buttons", "spb_elimina20_1 spb_elimina30_1 SpeedButton23 SpeedButton82 SpeedButton78 SpeedButton119"},
+            {"boxes", ""},
+            {"count", "asks"}
+        };
         e.rows["TabSheet2/spb_elimina30_1"] = {{"count", "*"}};
         e.rows["TabSheet2/SpeedButton23"] = {{"count", "*"}};
         e.rows["TabSheet2/SpeedButton78"] = {{"count", "*"}};
-        e.rows["TabSheet2/SpeedButton119"] = {{"keep", "concatenartotal1"}, {"radio", "rb_eliminar40"}, {"boxes", "1 11"}};
-        e.pages["TabSheet17"] = {{"keep", ""}, {"radio", "RadioButton14"}, {"pad", "group 0 fixed 0 pool 0"}, {"buttons", "SpeedButton158 SpeedButton160 SpeedButton161 SpeedButton152 SpeedButton162 SpeedButton170"}, {"boxes", "10"}};
+        e.rows["TabSheet2/SpeedButton119"] = {
+            {"keep", "concatenartotal1"},
+            {"radio", "rb_eliminar40"},
+            {"boxes", "1 11"}
+        };
+        e.pages["TabSheet17"] = {
+            {"keep", ""},
+            {"radio", "RadioButton14"},
+            {"pad", "group 0 fixed 0 pool 0"},
+            {"buttons", "SpeedButton158 SpeedButton160 SpeedButton161 SpeedButton152 SpeedButton162 SpeedButton170"},
+            {"boxes", "10"}
+        };
         e.rows["TabSheet17/SpeedButton152"] = {{"boxes", ""}};
         e.rows["TabSheet17/SpeedButton162"] = {{"boxes", ""}};
         e.rows["TabSheet17/SpeedButton170"] = {{"boxes", ""}};
-        e.pages["TabSheet18"] = {{"keep", ""}, {"radio", "rbt_3"}, {"pad", "group 42 fixed 0 pool 0"}, {"buttons", "SpeedButton178"}, {"boxes", "10"}};
-        e.pages["TabSheet21"] = {{"keep", ""}, {"radio", "RadioButton18"}, {"pad", "group 0 fixed 0 pool 0"}, {"buttons", "SpeedButton190"}, {"boxes", ""}};
-        e.pages["TabSheet19"] = {{"keep", "concatenar3"}, {"radio", "RadioButton15"}, {"pad", "group 0 fixed 0 pool 50"}, {"buttons", "SpeedButton200 SpeedButton201 SpeedButton202 SpeedButton203 SpeedButton208 SpeedButton192"}, {"boxes", "2 4"}};
+        e.pages["TabSheet18"] = {
+            {"keep", ""},
+            {"radio", "rbt_3"},
+            {"pad", "group 42 fixed 0 pool 0"},
+            {"buttons", "SpeedButton178"},
+            {"boxes", "10"}
+        };
+        e.pages["TabSheet21"] = {
+            {"keep", ""},
+            {"radio", "RadioButton18"},
+            {"pad", "group 0 fixed 0 pool 0"},
+            {"buttons", "SpeedButton190"},
+            {"boxes", ""}
+        };
+        e.pages["TabSheet19"] = {
+            {"keep", "concatenar3"},
+            {"radio", "RadioButton15"},
+            {"pad", "group 0 fixed 0 pool 50"},
+            {"buttons", "SpeedButton200 SpeedButton201 SpeedButton202 SpeedButton203 SpeedButton208 SpeedButton192"},
+            {"boxes", "2 4"}
+        };
         e.rows["TabSheet19/SpeedButton203"] = {{"pad", "group 0 fixed 0 pool 70"}};
         e.rows["TabSheet19/SpeedButton208"] = {{"pad", "group 0 fixed 0 pool 80"}};
-        e.rows["TabSheet19/SpeedButton192"] = {{"keep", ""}, {"radio", "rbt_30_1"}, {"pad", "group 0 fixed 0 pool 100"}, {"boxes", ""}};
+        e.rows["TabSheet19/SpeedButton192"] = {
+            {"keep", ""},
+            {"radio", "rbt_30_1"},
+            {"pad", "group 0 fixed 0 pool 100"},
+            {"boxes", ""}
+        };
         return e;
     }
     static Expectations quinaEnds()
     {
         Expectations e;
-        e.pages["TabSheet1"] = {{"keep", ""}, {"radio", "RadioButton2"}, {"pad", "group 0 fixed 0 pool 0"}, {"buttons", "spb_eliminar40_b"}, {"boxes", ""}, {"count", "asks"}};
+        e.pages["TabSheet1"] = {
+            {"keep", ""},
+            {"radio", "RadioButton2"},
+            {"pad", "group 0 fixed 0 pool 0"},
+            {"buttons", "spb_eliminar40_b"},
+            {"boxes", ""},
+            {"count", "asks"}
+        };
         e.rows["TabSheet1/spb_eliminar50"] = {{"buttons", "spb_eliminar50"}};
         e.rows["TabSheet1/spb_eliminar60"] = {{"keep", "concatenar3"}, {"buttons", "spb_eliminar60"}};
         e.rows["TabSheet1/spb_eliminar70"] = {{"buttons", "spb_eliminar70"}};
         e.rows["TabSheet1/spb_eliminar75"] = {{"keep", "concatenar_quina"}, {"buttons", "spb_eliminar75"}};
-        e.pages["TabSheet2"] = {{"keep", ""}, {"radio", "RadioButton7"}, {"pad", "group 0 fixed 0 pool 0"}, {"buttons", ""}, {"boxes", ""}};
+        e.pages["TabSheet2"] = {
+            {"keep", ""},
+            {"radio", "RadioButton7"},
+            {"pad", "group 0 fixed 0 pool 0"},
+            {"buttons", ""},
+            {"boxes", ""}
+        };
         e.rows["TabSheet2/SpeedButton11"] = {{"keep", "concatenar3"}};
-        e.pages["TabSheet3"] = {{"keep", ""}, {"radio", "rbt_6"}, {"pad", "group 6 fixed 0 pool 0"}, {"buttons", "SpeedButton158 SpeedButton160 SpeedButton161 SpeedButton162 SpeedButton163 SpeedButton164 SpeedButton165 SpeedButton166 SpeedButton140"}, {"boxes", ""}};
+        e.pages["TabSheet3"] = {
+            {"keep", ""},
+            {"radio", "rbt_6"},
+            {"pad", "group 6 fixed 0 pool 0"},
+            {"buttons",
+             "SpeedButton158 SpeedButton160 SpeedButton161 SpeedButton162 SpeedButton163 SpeedButton164 "
+             "SpeedButton165 SpeedButton166 SpeedButton140"},
+            {"boxes", ""}
+        };
         e.rows["TabSheet3/SpeedButton160"] = {{"radio", "rbt_7"}, {"pad", "group 7 fixed 0 pool 0"}};
         e.rows["TabSheet3/SpeedButton161"] = {{"radio", "rbt_8"}, {"pad", "group 8 fixed 0 pool 0"}};
         e.rows["TabSheet3/SpeedButton162"] = {{"radio", "rbt_9"}, {"pad", "group 9 fixed 0 pool 0"}};
@@ -323,9 +578,22 @@ private:
     static Expectations duplaSenaEnds()
     {
         Expectations e;
-        e.pages["TabSheet1"] = {{"keep", ""}, {"radio", "RadioButton2"}, {"pad", "group 0 fixed 0 pool 0"}, {"buttons", "spb_elimina20 spb_elimina30 spb_elimina40"}, {"boxes", ""}, {"count", "asks"}};
+        e.pages["TabSheet1"] = {
+            {"keep", ""},
+            {"radio", "RadioButton2"},
+            {"pad", "group 0 fixed 0 pool 0"},
+            {"buttons", "spb_elimina20 spb_elimina30 spb_elimina40"},
+            {"boxes", ""},
+            {"count", "asks"}
+        };
         e.rows["TabSheet1/spb_elimina48"] = {{"keep", "concatenar1"}};
-        e.pages["TabSheet3"] = {{"keep", ""}, {"radio", "RadioButton4"}, {"pad", "group 0 fixed 0 pool 0"}, {"buttons", "spb_24"}, {"boxes", ""}};
+        e.pages["TabSheet3"] = {
+            {"keep", ""},
+            {"radio", "RadioButton4"},
+            {"pad", "group 0 fixed 0 pool 0"},
+            {"buttons", "spb_24"},
+            {"boxes", ""}
+        };
         return e;
     }
 
