@@ -161,22 +161,6 @@ bool normalizeLine(QByteArrayView raw, const GameInfo &game, const std::array<bo
 
 } // namespace
 
-BetTextReading readBetText(const QString &text, const GameInfo &game)
-{
-    BetTextReading r;
-    r.lines = BetList::fromText(text);
-    for (qsizetype i = 0; i < r.lines.size(); ++i) {
-        const QString &line = r.lines.at(i);
-        const BetLine::ParsedLine parsed = BetLine::parse(line, &game);
-        if (!parsed.ok() || parsed.numbers.isEmpty()) {
-            r.badLine = int(i + 1);
-            r.message = badLineMessage(i, parsed.fault, parsed.numbers.isEmpty(), line, game);
-            return r;
-        }
-    }
-    return r;
-}
-
 BetBytesReading readBetBytes(QByteArray text, const GameInfo &game)
 {
     BetBytesReading r;

@@ -8,21 +8,11 @@
 
 struct GameInfo;
 
-// Bet lines received as one text, checked before a window takes any of them.
-struct BetTextReading {
-    QStringList lines;     // as received, without the line ends
-    int badLine = 0;       // the first line (from 1) that is no bet of the game; 0 when all are
-    QString message;       // what is wrong, for the player
-    bool ok() const { return badLine == 0; }
-};
-
-// Every line must be two-digit numbers of the game one blank apart (blanks at the
-// ends are allowed) and hold at least one number; lines of different sizes are
-// bets of different sizes.
-BetTextReading readBetText(const QString &text, const GameInfo &game);
-
-// The same check straight on the received bytes (Latin-1, CR, LF or CR LF between
-// lines): the lines are kept as they came in one compact list, with no copy per line.
+// Bet lines received as one text (Latin-1, CR, LF or CR LF between lines), checked
+// before a window takes any of them. Every line must be two-digit numbers of the game
+// one blank apart (blanks at the ends are allowed) and hold at least one number; lines
+// of different sizes are bets of different sizes. The lines are kept as they came in
+// one compact list, with no copy per line.
 struct BetBytesReading {
     CompactLines lines;
     int badLine = 0;

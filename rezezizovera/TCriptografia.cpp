@@ -37,21 +37,6 @@ QString TCriptografia::EncodeLine(const QString &line)
     return out;
 }
 
-QString TCriptografia::DecodeLine(const QString &text)
-{
-    const qsizetype n = text.size() / 2;
-    QString out;
-    out.reserve(n);
-    for (qsizetype j = 0; j < n; ++j) {
-        const int hi = hexDigit(text.at(2 * j));
-        const int lo = hexDigit(text.at(2 * j + 1));
-        if (hi < 0 || lo < 0)
-            LineText::throwNotAnInteger(QLatin1Char('$') + text.mid(2 * j, 2));
-        out += QChar(char16_t(((hi << 4) | lo) ^ Table[j % Table.size()]));
-    }
-    return out;
-}
-
 void TCriptografia::DecodeInto(QByteArrayView text, QByteArray &out)
 {
     static const std::array<qint8, 256> digit = [] {
@@ -72,20 +57,6 @@ void TCriptografia::DecodeInto(QByteArrayView text, QByteArray &out)
             LineText::throwNotAnInteger(QLatin1Char('$') + QString::fromLatin1(text.sliced(2 * j, 2)));
         o[j] = char(((hi << 4) | lo) ^ Table[size_t(j) % Table.size()]);
     }
-}
-
-void TCriptografia::DecodeLines(QStringList &lines)
-{
-    QStringList decoded;
-    decoded.reserve(lines.size());
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        try {
-            decoded.append(DecodeLine(lines.at(i)));
-        } catch (const LineFormatError &e) {
-            throw LineFormatError(QStringLiteral("Arquivo criptografado inválido, linha %1: %2").arg(i + 1).arg(e.message()));
-        }
-    }
-    lines.swap(decoded);
 }
 
 bool TCriptografia::IsScrambledFileName(const QString &fileName)

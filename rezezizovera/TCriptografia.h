@@ -2,7 +2,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QStringList>
 
 // The codec of scrambled bet files (".dat"): every character is XORed with a fixed
 // eight-byte table and written as two upper-case hex digits. It only keeps the bets
@@ -12,13 +11,9 @@ public:
     TCriptografia() = delete;
 
     static QString EncodeLine(const QString &line);
-    // An odd last digit is ignored; hex digits may be of either case. Throws
-    // LineFormatError naming the pair when a pair is not two hex digits.
-    static QString DecodeLine(const QString &text);
-    // Decodes every entry. On a bad pair it throws LineFormatError naming the line
-    // (from 1) and leaves the list as it was.
-    static void DecodeLines(QStringList &lines);
-    // DecodeLine on Latin-1 bytes, into out (replaced), for readers of big files.
+    // Decodes one line of Latin-1 bytes into out (replaced). An odd last digit is ignored;
+    // hex digits may be of either case. Throws LineFormatError naming the pair when a pair
+    // is not two hex digits.
     static void DecodeInto(QByteArrayView text, QByteArray &out);
 
     // A scrambled file is told by its name alone: the extension ".dat", any case.

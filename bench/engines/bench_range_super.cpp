@@ -82,8 +82,12 @@ double literalRange(GameCheckEngine &e, const QStringList &bets, int first, int 
         const auto draw = e.ReadContest(n);
         if (!draw)
             continue;
+        QStringList drawn;
+        for (int ball : draw->balls)
+            drawn << QStringLiteral("%1").arg(ball, 2, 10, QLatin1Char('0'));
+        const QString drawText = drawn.join(QLatin1Char(' '));
         for (const QString &b : bets)
-            ++totals[size_t(std::min(d, TFuncoes::CountHits(b, draw->balls)))];
+            ++totals[size_t(std::min(d, TFuncoes::CountHitsLines(b, drawText)))];
     }
     benchmark::DoNotOptimize(totals);
     return double(t.nsecsElapsed()) / 1e6;

@@ -580,8 +580,13 @@ void BM_LiteralOpen(benchmark::State &state)
         if (!f.open(QIODevice::ReadOnly))
             state.SkipWithError("no file");
         QStringList lines = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        if (scrambled)
-            TCriptografia::DecodeLines(lines);
+        if (scrambled) {
+            QByteArray plain;
+            for (QString &l : lines) {
+                TCriptografia::DecodeInto(l.toLatin1(), plain);
+                l = QString::fromLatin1(plain);
+            }
+        }
         LiteralTable table;
         table.load(lines.join(QStringLiteral("\r\n")).toLatin1());
         seconds = t.nsecsElapsed() / 1e9;

@@ -682,6 +682,9 @@ bool PlayslipCalibration::SaveGeometry()
 
 bool PlayslipCalibration::SavePrecutMargins()
 {
+    // A window without pre-cut margins has nothing to save (an empty name would find any spin).
+    if (m_spec.preCutTop.isEmpty() || m_spec.preCutLeft.isEmpty())
+        return false;
     auto *top = m_window.findChild<SpinEdit *>(m_spec.preCutTop);
     auto *left = m_window.findChild<SpinEdit *>(m_spec.preCutLeft);
     if (!top || !left)
@@ -698,6 +701,8 @@ bool PlayslipCalibration::SavePrecutMargins()
 
 void PlayslipCalibration::LoadPrecutMargins()
 {
+    if (m_spec.preCutTop.isEmpty() || m_spec.preCutLeft.isEmpty())
+        return;
     IniFile file(preCutPath());
     const auto load = [&](const QString &spin, const char *key) {
         auto *s = m_window.findChild<SpinEdit *>(spin);

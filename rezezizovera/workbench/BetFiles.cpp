@@ -50,17 +50,6 @@ bool writeLinesFile(const QString &fileName, const QStringList &lines, QString &
 
 } // namespace
 
-BetFileReading readBetFile(const QByteArray &bytes, bool scrambled, const GameInfo &game)
-{
-    BetFileLines read = readBetFileLines(bytes, scrambled, game);
-    BetFileReading r;
-    r.error = read.error;
-    r.lines.reserve(read.lines.count());
-    for (qsizetype i = 0; i < read.lines.count(); ++i)
-        r.lines << read.lines.text(i);
-    return r;
-}
-
 bool CheckWorkbench::LoadBetFile(const QString &fileName)
 {
     try {

@@ -31,19 +31,6 @@ class QTreeWidget;
 class TControlColunas;
 struct GameInfo;
 
-// Bet lines read from a bet file, checked before the workbench takes any of them.
-struct BetFileReading {
-    QStringList lines;   // one blank between numbers, blank lines dropped
-    QString error;       // empty when every line is a bet of the game
-    bool ok() const { return error.isEmpty(); }
-};
-
-// Reads a bet file's bytes (Latin-1; CR, LF or CR LF; a UTF-8 byte-order mark is
-// dropped). A scrambled file is decoded first. Every non-blank line must be two-digit
-// numbers of the game, without repeats; the first line that is not names itself in
-// the error. A file without any bet line reads as "O arquivo está vazio".
-BetFileReading readBetFile(const QByteArray &bytes, bool scrambled, const GameInfo &game);
-
 // The check window of one game, an MDI child of the checking program's main window.
 // One class per game (TFConfereDS .. TFConfereQN), all of this one design; each has a
 // process-wide reference that is set while its window exists. The counting is done by
@@ -58,14 +45,8 @@ public:
     const GameInfo &game() const { return *m_game; }
     GameCheckEngine *engine() const;
 
-    // Empties the workbench and loads the bet lines of text (CR LF, LF or CR between
-    // lines). Every line is checked first: a line that is not a bet of this game
-    // throws LineFormatError naming it, and the workbench keeps nothing of the text.
-    void LoadFromText(const QString &text);
-    // The same for received bytes (Latin-1), taken whole: the list keeps them as its
-    // storage, so a text of millions of lines is held once.
-    void LoadFromBytes(QByteArray text);
-    // Empties the workbench and takes lines already checked for this game.
+    // Empties the workbench and takes lines already checked for this game (a received
+    // list: readBetBytes first).
     void LoadCheckedLines(CompactLines lines);
     // Replaces the bet list by a file's bets (appends when "Não apagar jogos" is
     // ticked). A file that cannot be read or holds a line that is no bet shows a

@@ -12,26 +12,6 @@
 
 using namespace WorkbenchParts;
 
-void CheckWorkbench::LoadFromText(const QString &text)
-{
-    for (QChar c : text)
-        if (c.unicode() > 0xFF) {
-            // Not a text the hand-off can carry: the line check names the line.
-            const BetTextReading reading = readBetText(text, *m_game);
-            throw LineFormatError(reading.ok() ? QStringLiteral("O texto não é Latin-1") : reading.message);
-        }
-    LoadFromBytes(text.toLatin1());
-}
-
-void CheckWorkbench::LoadFromBytes(QByteArray text)
-{
-    const HourglassScope hourglass;
-    BetBytesReading reading = readBetBytes(std::move(text), *m_game);
-    if (!reading.ok())
-        throw LineFormatError(reading.message);
-    LoadCheckedLines(std::move(reading.lines));
-}
-
 void CheckWorkbench::LoadCheckedLines(CompactLines lines)
 {
     const HourglassScope hourglass;

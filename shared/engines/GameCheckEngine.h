@@ -231,14 +231,12 @@ public:
     // nothing. Afterwards the drawn numbers and date are those of contest `last`.
     // Malformed lines throw CheckEngineError and a database failure Db::Error, both
     // before any row changes.
-    void SuperCheck(const QStringList &lines, int first, int last);
     void SuperCheckLines(const CompactLines &lines, int first, int last);
     // Empties cdsSuperConf and appends rows jogo 1..count, every count 0 and one equal
     // key; the totals row back to 0; the current row is the first.
     void ResetSuperRows(int count);
     // The counts of every row replaced by the hits of line jogo - 1 against the drawn
     // numbers (one blank apart); the totals are the bets per hit count; keys stay.
-    void SuperCountDraw(const QStringList &lines, const QString &drawText);
     void SuperCountDrawLines(const CompactLines &lines, const QString &drawText);
     // Deletes the rows whose jogo is in `jogos`, renumbers the rest 1, 2 .. in bet
     // order and sets the totals to the column sums.

@@ -202,11 +202,6 @@ void GameCheckEngine::writeSuperCounts(const std::vector<quint32> &counts, qsize
     });
 }
 
-void GameCheckEngine::SuperCheck(const QStringList &lines, int first, int last)
-{
-    superCheck(lines, first, last);
-}
-
 void GameCheckEngine::SuperCheckLines(const CompactLines &lines, int first, int last)
 {
     superCheck(lines, first, last);
@@ -268,11 +263,6 @@ void GameCheckEngine::ResetSuperRows(int count)
     if (count > 0)
         t.first();
     SumSuperTotals();
-}
-
-void GameCheckEngine::SuperCountDraw(const QStringList &lines, const QString &drawText)
-{
-    superCountDraw(lines, drawText);
 }
 
 void GameCheckEngine::SuperCountDrawLines(const CompactLines &lines, const QString &drawText)

@@ -1,13 +1,6 @@
 #include "Games.h"
 
-#include <algorithm>
 #include <stdexcept>
-
-bool GameInfo::isPrizeTier(int hits) const
-{
-    const auto tiers = prizeTiers();
-    return std::find(tiers.begin(), tiers.end(), hits) != tiers.end();
-}
 
 QString GameInfo::numberColumn(int position, int draw) const
 {
@@ -32,13 +25,6 @@ QStringList GameInfo::allNumberColumns() const
     for (int d = 1; d <= drawsPerContest; ++d)
         columns << numberColumns(d);
     return columns;
-}
-
-std::optional<GameCode> toGameCode(qint64 value)
-{
-    if (const GameInfo *g = findGame(value))
-        return g->code;
-    return std::nullopt;
 }
 
 // The table is kept in code order, so a code is its own index.

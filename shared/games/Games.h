@@ -3,12 +3,11 @@
 #include <QStringList>
 
 #include <array>
-#include <optional>
-#include <span>
 
 // The five games and the facts every window of both programs takes from them.
 // This table is the only place that knows a game's number range, its draw table
-// and columns, and its prize tiers; windows must not keep copies of their own.
+// and columns; windows must not keep copies of their own. The prize tiers are the
+// check engines' (CheckEngineConfig).
 
 // The number of a game between the two programs (also the game field of a bet hand-off).
 enum class GameCode : int {
@@ -41,17 +40,11 @@ struct GameInfo {
     // Number column of draw d, position p (both from 1) = prefix[d - 1] + p:
     // BOLA1..BOLA15, and for Dupla Sena BOLA11..BOLA16 / BOLA21..BOLA26.
     std::array<const char *, 2> numberColumnPrefix;
-    std::array<int, 7> prizeTierStorage;
-    int prizeTierCount;
 
     int codeValue() const { return static_cast<int>(code); }
     QString displayName() const { return QString::fromUtf8(name); }
     int numberCount() const { return lastNumber - firstNumber + 1; }
     bool isValidNumber(int n) const { return n >= firstNumber && n <= lastNumber; }
-
-    // Prize tiers as hit counts, highest first (Lotomania ends with its 0-hit tier).
-    std::span<const int> prizeTiers() const { return {prizeTierStorage.data(), size_t(prizeTierCount)}; }
-    bool isPrizeTier(int hits) const;
 
     // Conversions between a number and its value in the draw table (Lotomania: 100 <-> 0).
     int fromStored(int stored) const { return hundredStoredAsZero && stored == 0 ? 100 : stored; }
@@ -69,19 +62,18 @@ struct GameInfo {
 
 inline constexpr std::array<GameInfo, 5> GameTable{{
     {GameCode::DuplaSena, "Dupla Sena", 1, 50, 6, 2, false,
-     "DUPLASENA", "CONCURSO", "DATA", {"BOLA1", "BOLA2"}, {6, 5, 4, 3}, 4},
+     "DUPLASENA", "CONCURSO", "DATA", {"BOLA1", "BOLA2"}},
     {GameCode::Lotofacil, "Lotofácil", 1, 25, 15, 1, false,
-     "LOTOFACIL", "CONCURSO", "DATASORTEIO", {"BOLA", nullptr}, {15, 14, 13, 12, 11}, 5},
+     "LOTOFACIL", "CONCURSO", "DATASORTEIO", {"BOLA", nullptr}},
     {GameCode::Lotomania, "Lotomania", 1, 100, 20, 1, true,
-     "LOTOMANIA", "CONCURSO", "DATA_SORTEIO", {"BOLA", nullptr}, {20, 19, 18, 17, 16, 15, 0}, 7},
+     "LOTOMANIA", "CONCURSO", "DATA_SORTEIO", {"BOLA", nullptr}},
     {GameCode::MegaSena, "Mega-Sena", 1, 60, 6, 1, false,
-     "MEGASENA", "CONCURSO", "DATA", {"BOLA", nullptr}, {6, 5, 4}, 3},
+     "MEGASENA", "CONCURSO", "DATA", {"BOLA", nullptr}},
     {GameCode::Quina, "Quina", 1, 80, 5, 1, false,
-     "QUINA_L", "RESULTADO", "DATA", {"BOLA", nullptr}, {5, 4, 3, 2}, 4},
+     "QUINA_L", "RESULTADO", "DATA", {"BOLA", nullptr}},
 }};
 
-// Lookups. A value that is no game (0, 6, -1, 0xFFFFFFFF, ...) gives nullptr / nullopt.
-std::optional<GameCode> toGameCode(qint64 value);
+// Lookups. A value that is no game (0, 6, -1, 0xFFFFFFFF, ...) gives nullptr.
 const GameInfo *findGame(qint64 value);
 const GameInfo *findGame(GameCode code);
 // For a code known to be valid; throws std::out_of_range otherwise.

@@ -77,11 +77,6 @@ void insertSorted(QStringList &list, const QString &item)
 
 } // namespace
 
-int TFuncoes::CountHits(const QString &line, const QList<int> &drawn)
-{
-    Numbers mine;
-    readNumbers(line, mine);
-    return countCommon(mine, Numbers(drawn.begin(), drawn.end()));
 }
 
 int TFuncoes::CountHitsLines(const QString &a, const QString &b)

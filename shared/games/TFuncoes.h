@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // Routines the check engines, workbenches and ranking windows use to read bet lines.
-// Stateless. CountHits, CountHitsLines and UnionOfNumbers read a line by position
+// Stateless. CountHitsLines and UnionOfNumbers read a line by position
 // (the k-th number is the two characters at 3k of the line); they first trim the
 // line and cut blank runs to one blank, so lines written with a leading blank (the
 // number pads) or double blanks are read right.
@@ -12,10 +12,6 @@ class TFuncoes {
 public:
     TFuncoes() = delete;
 
-    // Hits of a bet line against drawn numbers: the size of the multiset intersection
-    // (a line 05 05 07 against 5, 7, 7 has 2). Throws LineFormatError when a number of the
-    // line is not a number.
-    static int CountHits(const QString &line, const QList<int> &drawn);
     static int CountHitsLines(const QString &a, const QString &b);
     // The distinct numbers of all lines in ascending text order, one blank apart.
     // maxCount ends as the largest count of numbers in one line (callers start it

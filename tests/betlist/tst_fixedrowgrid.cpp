@@ -71,6 +71,7 @@ private slots:
         QCOMPARE(view.currentIndex().row(), 0);
         QCOMPARE(view.verticalScrollBar()->value(), 0);
         QTest::keyClick(&view, Qt::Key_Down);
+        QVERIFY(!view.selectionModel()->selectedRows().isEmpty());
         QCOMPARE(view.selectionModel()->selectedRows().first().row(), 1);
         QVERIFY(!view.grab().isNull());
 

@@ -32,6 +32,7 @@ private slots:
         QCOMPARE(pad.button(1)->text(), QString("01"));
         auto *lastButton = pad.findChild<Controls::SpeedButton *>(lastName);
         QVERIFY(lastButton);
+        QVERIFY(!pad.buttons().isEmpty());
         QCOMPARE(lastButton, pad.buttons().constLast());
         QCOMPARE(NumberPad::numberOf(lastButton), last);
         QVERIFY(!pad.button(last + 1));

@@ -551,12 +551,14 @@ private slots:
         m_dialogs->clear();
         m_dialogs->answerText(QString(), false);
         press(w, w->game().saveButton);
+        QVERIFY(!m_dialogs->texts().isEmpty());
         QCOMPARE(m_dialogs->texts().constLast(), QString("Erro na gravação do arquivo."));
 
         m_dialogs->clear();
         const QString name = m_folder->file("jogos");
         m_dialogs->answerText(name);
         press(w, w->game().saveButton);
+        QVERIFY(!m_dialogs->texts().isEmpty());
         QCOMPARE(m_dialogs->texts().constLast(), QString("File : ") + name + ".txt");
         QByteArray expected;
         for (int i = 0; i < 3; ++i)
@@ -576,9 +578,11 @@ private slots:
             m_dialogs->answerText(name);
             m_dialogs->answer(answer);
             press(w, w->game().saveButton);
+            QVERIFY(!m_dialogs->shown().isEmpty());
             QCOMPARE(m_dialogs->shown().constLast().text, "O arquivo: " + name + " já existe. Deseja sobregravar.");
             QCOMPARE(m_folder->readFile("quina.apo"), QByteArray("antigo\r\n"));
         }
+        QVERIFY(!m_dialogs->shown().isEmpty());
         QCOMPARE(m_dialogs->shown().at(0).caption, QString("Salvando Apostas"));
         m_dialogs->answerText(name);
         m_dialogs->answer(Dialogs::Yes);
@@ -619,6 +623,7 @@ private slots:
         m_dialogs->clear();
         m_dialogs->answerText(m_folder->file("nao/existe/lm.txt"));
         press(lm, lm->game().saveButton);
+        QVERIFY(!m_dialogs->shown().isEmpty());
         QCOMPARE(m_dialogs->shown().constLast().kind, Dialogs::Kind::Error);
         QCOMPARE(lm->bets().count(), 1);
     }

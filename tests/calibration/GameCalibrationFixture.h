@@ -40,9 +40,9 @@ struct GameCalibrationFixture : SetupFixture {
         ReportPage page;
         QPointF at(const char *mark) const
         {
-            return page.itemsNamed(QLatin1String(mark)).first().rect.topLeft() - page.bands[0].rect.topLeft();
+            return page.itemsNamed(QLatin1String(mark)).value(0).rect.topLeft() - band().topLeft();
         }
-        QRectF band() const { return page.bands[0].rect; }
+        QRectF band() const { return page.bands.value(0).rect; }
     };
     Printed print(const char *button, const QString &bet) const
     {

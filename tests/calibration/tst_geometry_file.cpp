@@ -115,6 +115,7 @@ void TestGeometryFile::refusedSaves()
     f->check("RB_Configurar");
     f->calibration->echo("SBdezenasL3")->setText("abc");
     QVERIFY(!f->calibration->SaveGeometry());
+    QVERIFY(!f->dialogs->texts().isEmpty());
     QCOMPARE(f->dialogs->texts().last(), QString("O valor de Linha3 não é um número inteiro. A configuração não foi salva."));
     QVERIFY(!QFile::exists(path()));
     // A folder that cannot be written.
@@ -122,6 +123,7 @@ void TestGeometryFile::refusedSaves()
     ProgramFolder::setOverride("/proc/no-such-folder");
     QVERIFY(!f->calibration->SaveGeometry());
     ProgramFolder::setOverride({});
+    QVERIFY(!f->dialogs->texts().isEmpty());
     QCOMPARE(f->dialogs->texts().last(), QString("Não foi possível gravar o arquivo config.ini. A configuração não foi salva."));
 }
 

@@ -344,6 +344,7 @@ void TestIndependencia::linkToPaper()
     const QString bet = QStringLiteral("01 02 03 04 05 06 07 08 09 10 11 12 13 21 25");
     // Paper millimetres of a printed mark against the page model of its layout point.
     const auto check = [&](const GameCalibrationFixture::Printed &p, const char *mark, LayoutPoint at, QMarginsF margins) {
+        QVERIFY(!p.page.itemsNamed(QLatin1String(mark)).isEmpty());
         const QRectF item = p.page.itemsNamed(QLatin1String(mark)).first().rect;
         const PaperPointMm paper = LayoutCoordinates::toPaper(at, margins);
         QVERIFY2(qAbs(LayoutUnits::toMm(item.left()) - paper.left) < 0.01, mark);

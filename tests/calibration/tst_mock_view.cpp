@@ -91,6 +91,7 @@ void TestMockView::sheetMarkersInView()
         if (b.tab == QLatin1String("TabSheet2") || b.group.axis != Axis::Top)
             continue;
         showTab(f.window, b.tab);
+        QVERIFY(!b.group.cells.isEmpty());
         auto *label = f.window->findChild<QLabel *>(b.group.cells.first());
         QVERIFY2(label, qPrintable(b.group.cells.first()));
         QVERIFY(label->isVisible());

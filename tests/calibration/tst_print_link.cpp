@@ -26,9 +26,11 @@ void TestPrintLink::savedGeometryReachesPaper()
     SetupFixture::child<Controls::RadioButton>(w, "rb_configsalva")->setChecked(true);
     SetupFixture::child<Controls::SpeedButton>(w, "SpeedButton8")->Click();
     QCOMPARE(preview.shown.size(), 1);
+    QVERIFY(preview.shown[0].document.pages.size() > 0);
     const ReportPage &page = preview.shown[0].document.pages[0];
+    QVERIFY(page.bands.size() > 0);
     const QRectF band = page.bands[0].rect;
-    const auto at = [&](const char *mark) { return page.itemsNamed(mark).first().rect.topLeft() - band.topLeft(); };
+    const auto at = [&](const char *mark) { return page.itemsNamed(mark).value(0).rect.topLeft() - band.topLeft(); };
     QCOMPARE(at("QRDBText_1_1").y(), 66 + 10.0);
     QCOMPARE(at("QRDBText_1_16").x(), 70 + 21.0);
     QCOMPARE(at("QRDBText_1_17").x(), 70 + 21.0);
@@ -40,8 +42,12 @@ void TestPrintLink::savedGeometryReachesPaper()
     // The built-in with its own button.
     SetupFixture::child<Controls::RadioButton>(w, "rb_configPadrao")->setChecked(true);
     SetupFixture::child<Controls::SpeedButton>(w, "SpeedButton3")->Click();
+    QVERIFY(preview.shown.size() > 1);
+    QVERIFY(preview.shown[1].document.pages.size() > 0);
     const ReportPage &builtIn = preview.shown[1].document.pages[0];
+    QVERIFY(builtIn.bands.size() > 0);
     const QRectF b = builtIn.bands[0].rect;
+    QVERIFY(!builtIn.itemsNamed("QRDBText_1_1").isEmpty());
     QCOMPARE(builtIn.itemsNamed("QRDBText_1_1").first().rect.top() - b.top(), 170.0);
     QCOMPARE(builtIn.itemsNamed("QRDBText_1_1").first().rect.left() - b.left(), 246.0);
     ReportPreview::install(nullptr);

@@ -329,6 +329,7 @@ void TestQuina::refusedLoadsAndPreCutMargins()
     }
     f.check("rb_configPadrao");
     f.check("rb_configsalva");
+    QVERIFY(!f.dialogs->texts().isEmpty());
     QCOMPARE(f.dialogs->texts().last(),
              QStringLiteral("A configuração salva não pode ser usada: falta o valor de Linha18B. Nada foi alterado."));
     QCOMPARE(f.slip().top("QRDBText_1_40"), 129);

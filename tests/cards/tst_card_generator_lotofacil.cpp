@@ -182,6 +182,7 @@ private slots:
         QCOMPARE(freeOnes.size(), 4);
 
         // Past the limit a press is neither counted nor coloured; a release counts nothing.
+        QVERIFY(!w->pad()->downNumbers().isEmpty());
         const int counted = w->pad()->downNumbers().constFirst();
         press(w, freeOnes[0]);
         QVERIFY(w->pad()->isDown(freeOnes[0]));
@@ -272,6 +273,7 @@ private slots:
         QVERIFY(!w->btnLimpar->isEnabled());
         QVERIFY(!w->btnadd->isEnabled());
         QCOMPARE(w->Label2->text(), QString("Nova aposta:"));
+        QVERIFY(!m_env->sounds().isEmpty());
         QCOMPARE(m_env->sounds().constLast(), QString("clique2.wav"));
     }
 
@@ -481,6 +483,7 @@ private slots:
         addLines({"01 02 03 ", QString::fromUtf8("ação ")});
         dialogs().answerText(path("apostas"));
         w->spb_salvar->Click();
+        QVERIFY(dialogs().shown().size() > 0);
         QCOMPARE(dialogs().shown()[0].kind, Dialogs::Kind::SaveFile);
         QCOMPARE(dialogs().shown()[0].caption, QString("Salvando Apostas"));
         QFile f(path("apostas.txt"));
@@ -495,6 +498,7 @@ private slots:
             dialogs().answerText(path("old.txt"));
             dialogs().answer(answer);
             w->spb_salvarClick();
+            QVERIFY(dialogs().shown().size() > 1);
             QCOMPARE(dialogs().shown()[1].text, "O arquivo: " + path("old.txt") + QString::fromUtf8(" já existe. Deseja sobregravar."));
             QCOMPARE(dialogs().shown()[1].buttons.size(), 3);
             QFile old(path("old.txt"));
@@ -512,6 +516,7 @@ private slots:
         dialogs().clear();
         dialogs().answerText(path("nowhere/apostas.txt"));
         w->spb_salvarClick();
+        QVERIFY(!dialogs().shown().isEmpty());
         QCOMPARE(dialogs().shown().constLast().kind, Dialogs::Kind::Error);
         QCOMPARE(w->bets().count(), 2);
     }
@@ -522,6 +527,7 @@ private slots:
         pressAll(w, {1, 2});
         m_env->sound->files.clear();
         openFile("tres.txt");
+        QVERIFY(dialogs().shown().size() > 0);
         QCOMPARE(dialogs().shown()[0].kind, Dialogs::Kind::OpenFile);
         QCOMPARE(lines(w), (QStringList{"01 02 03 ", "not a bet ", "04 05 06 "}));
         QCOMPARE(w->countEdit()->text(), QString("3"));

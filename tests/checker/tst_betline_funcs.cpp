@@ -7,56 +7,6 @@
 class BetLineFuncsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void countCommon_data()
-    {
-        QTest::addColumn<QList<int>>("a");
-        QTest::addColumn<QList<int>>("b");
-        QTest::addColumn<int>("common");
-        QTest::newRow("repeats match one to one") << QList<int>{5, 5, 7} << QList<int>{5, 7, 7} << 2;
-        QTest::newRow("one repeat against one") << QList<int>{5, 5} << QList<int>{5} << 1;
-        QTest::newRow("unsorted inputs") << QList<int>{40, 3, 1, 22} << QList<int>{22, 9, 1, 41} << 2;
-        QTest::newRow("empty") << QList<int>{} << QList<int>{1, 2} << 0;
-        QTest::newRow("disjoint") << QList<int>{1, 3, 5} << QList<int>{2, 4, 6} << 0;
-    }
-    // The common count of a line and the drawn numbers, each side as the line.
-    void countCommon()
-    {
-        QFETCH(QList<int>, a);
-        QFETCH(QList<int>, b);
-        QFETCH(int, common);
-        const auto line = [](const QList<int> &numbers) {
-            QStringList texts;
-            for (int n : numbers)
-                texts << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-            return texts.join(QLatin1Char(' '));
-        };
-        const QList<int> b0 = b;
-        if (!a.isEmpty())   // an empty line is no bet (it throws)
-            QCOMPARE(TFuncoes::CountHits(line(a), b), common);
-        if (!b.isEmpty())
-            QCOMPARE(TFuncoes::CountHits(line(b), a), common);
-        QCOMPARE(b, b0);   // the caller's drawn numbers stay as they were
-    }
-
-    void countHits_data()
-    {
-        QTest::addColumn<QString>("line");
-        QTest::addColumn<QList<int>>("drawn");
-        QTest::addColumn<int>("hits");
-        QTest::newRow("plain line") << "01 02 03 04 05 06" << QList<int>{6, 1, 40, 2, 50, 60} << 3;
-        // Number pads write a blank before every number; other writers leave double blanks.
-        QTest::newRow("leading blank") << " 01 02 03 04 05 06" << QList<int>{6, 1, 40, 2, 50, 60} << 3;
-        QTest::newRow("trailing blank") << "01 02 03 04 05 06 " << QList<int>{6, 1, 40, 2, 50, 60} << 3;
-        QTest::newRow("double blanks") << "01  02 03   04 05 06" << QList<int>{6, 1, 40, 2, 50, 60} << 3;
-        QTest::newRow("lotomania 00 reads as 0") << "00 10 99" << QList<int>{0, 99} << 2;
-        QTest::newRow("one number") << "42" << QList<int>{42} << 1;
-    }
-    void countHits()
-    {
-        QFETCH(QString, line);
-        QFETCH(QList<int>, drawn);
-        QFETCH(int, hits);
-        QCOMPARE(TFuncoes::CountHits(line, drawn), hits);
     }
 
     void countHitsLines_data()
@@ -68,6 +18,18 @@ private Q_SLOTS:
         QTest::newRow("blank before and after") << " 05 06 07" << "07 05  " << 2;
         QTest::newRow("repeats") << "01 01 02" << "01 02 02" << 2;
         QTest::newRow("lines of different size") << "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15" << "15 16" << 1;
+        // Repeats match one to one (the size of the multiset intersection).
+        QTest::newRow("repeats both sides") << "05 05 07" << "05 07 07" << 2;
+        QTest::newRow("one repeat against one") << "05 05" << "05" << 1;
+        QTest::newRow("unsorted") << "40 03 01 22" << "22 09 01 41" << 2;
+        QTest::newRow("disjoint") << "01 03 05" << "02 04 06" << 0;
+        QTest::newRow("plain line against a draw") << "01 02 03 04 05 06" << "06 01 40 02 50 60" << 3;
+        // Number pads write a blank before every number; other writers leave double blanks.
+        QTest::newRow("leading blank") << " 01 02 03 04 05 06" << "06 01 40 02 50 60" << 3;
+        QTest::newRow("trailing blank") << "01 02 03 04 05 06 " << "06 01 40 02 50 60" << 3;
+        QTest::newRow("double blanks") << "01  02 03   04 05 06" << "06 01 40 02 50 60" << 3;
+        QTest::newRow("lotomania 00") << "00 10 99" << "00 99" << 2;
+        QTest::newRow("one number") << "42" << "42" << 1;
     }
     void countHitsLines()
     {
@@ -75,6 +37,7 @@ private Q_SLOTS:
         QFETCH(QString, b);
         QFETCH(int, hits);
         QCOMPARE(TFuncoes::CountHitsLines(a, b), hits);
+        QCOMPARE(TFuncoes::CountHitsLines(b, a), hits);
     }
 
     void piecesThatAreNoNumbersRaise_data()
@@ -90,13 +53,17 @@ private Q_SLOTS:
     {
         QFETCH(QString, line);
         QFETCH(QString, message);
-        try {
-            TFuncoes::CountHits(line, {1, 2, 3});
-            QFAIL("no error");
-        } catch (const LineFormatError &e) {
-            QCOMPARE(e.message(), message);
+        for (int side = 0; side < 2; ++side) {
+            try {
+                if (side)
+                    TFuncoes::CountHitsLines(QStringLiteral("01 02"), line);
+                else
+                    TFuncoes::CountHitsLines(line, QStringLiteral("01 02 03"));
+                QFAIL("no error");
+            } catch (const LineFormatError &e) {
+                QCOMPARE(e.message(), message);
+            }
         }
-        QVERIFY_THROWS_EXCEPTION(LineFormatError, TFuncoes::CountHitsLines(QStringLiteral("01 02"), line));
     }
 
     void sortLine_data()

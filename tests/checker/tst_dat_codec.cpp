@@ -1,28 +1,92 @@
-// Scrambled bet files: encoding, decoding, bad input and how a file is recognised.
+// Scrambled bet files: the scrambling pinned by fixed values (files players already hold
+// must still open), encoding and decoding as the workbench saves and reads, bad input and
+// how a file is recognised.
+#include "BetTextCheck.h"
+#include "Games.h"
 #include "LineText.h"
 #include "TCriptografia.h"
+#include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+
 
 class DatCodecTest : public QObject {
     Q_OBJECT
+
+    static QByteArray decoded(QByteArrayView text)
+    {
+        QByteArray out("left over from before");
+        TCriptografia::DecodeInto(text, out);
+        return out;
+    }
+    static QStringList plainLines(const CompactLines &lines)
+    {
+        QStringList out;
+        for (qsizetype i = 0; i < lines.count(); ++i)
+            out << lines.text(i);
+        return out;
+    }
+
 private Q_SLOTS:
+    // A change to the scrambling table or the digits fails here: these are the bytes a
+    // saved ".dat" file holds.
+    void fixedValues_data()
+    {
+        QTest::addColumn<QByteArray>("plain");
+        QTest::addColumn<QByteArray>("scrambled");
+        QTest::newRow("Mega-Sena bet, two periods and one more") << QByteArray("01 02 03 04 05 06")
+                                                                   << QByteArray("6AF237BE13D45B0A7AF323AE11C14B096C");
+        QTest::newRow("Quina bet") << QByteArray("05 10 15 20 25") << QByteArray("6AF637BF11D45A0C7AF127AE13C1");
+        QTest::newRow("Lotomania 00") << QByteArray("00 99") << QByteArray("6AF337B718");
+        QTest::newRow("Lotofacil bet")
+            << QByteArray("07 08 09 10 11 12 13 14 15 16 17 18 19 20 21")
+            << QByteArray("6AF437BE19D45B007AF227AE10C54B0868E326BD01C55F196BF637BF17D45A0E7AF22FAE10CD4B0B6AE325BF");
+        QTest::newRow("Latin-1 above 7F") << QByteArray("Jogo \xC3") << QByteArray("10AC70E10137");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+    }
+    void fixedValues()
+    {
+        QFETCH(QByteArray, plain);
+        QFETCH(QByteArray, scrambled);
+        QCOMPARE(TCriptografia::EncodeLine(QString::fromLatin1(plain)).toLatin1(), scrambled);
+        QCOMPARE(decoded(scrambled), plain);
+        QCOMPARE(decoded(scrambled.toLower()), plain);
+    }
+
+    // A file as a player keeps it, read the way the workbench and the ranking window read it.
+    void aKeptFileOpens()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString name = dir.filePath(QStringLiteral("JOGOS.DAT"));
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("6AF237BE13D45B0A7AF323AE11C14B096C\r\n6AF637BF11D45A0C7AF127AE13C1\r\n");
+        f.close();
+        const BetFileRead r = readBetFileFrom(name, gameInfo(GameCode::Quina), {}, true);
+        QVERIFY(r.file.ok());
+        QVERIFY2(r.reading.ok(), qPrintable(r.reading.error));
+        QCOMPARE(plainLines(r.reading.lines), (QStringList{"01 02 03 04 05 06", "05 10 15 20 25"}));
+    }
+
     void roundTripOfAnyLatin1Text()
     {
         QRandomGenerator rng(20240611);
-        QStringList samples{QString(), QStringLiteral("01 02 03 04 05 06"), QStringLiteral(" 00 99 ")};
+        QList<QByteArray> samples{QByteArray(), QByteArray("01 02 03 04 05 06"), QByteArray(" 00 99 ")};
         for (int n = 0; n < 200; ++n) {
-            QString s;
+            QByteArray s;
             const int len = rng.bounded(0, 60);
             for (int i = 0; i < len; ++i)
-                s += QChar(char16_t(rng.bounded(0, 256)));
+                s += char(rng.bounded(0, 256));
             samples << s;
         }
-        for (const QString &s : samples) {
-            const QString enc = TCriptografia::EncodeLine(s);
+        for (const QByteArray &s : samples) {
+            const QByteArray enc = TCriptografia::EncodeLine(QString::fromLatin1(s)).toLatin1();
             QCOMPARE(enc.size(), s.size() * 2);
-            QCOMPARE(TCriptografia::DecodeLine(enc), s);
+            QCOMPARE(decoded(enc), s);
         }
     }
 
@@ -44,47 +108,35 @@ private Q_SLOTS:
         QVERIFY(firstPeriod.size() > 1);
         // Nothing of the plain text shows through.
         QVERIFY(!TCriptografia::EncodeLine(QStringLiteral("01 02 03 04 05 06")).contains(QStringLiteral("3031")));
+        // A character the file cannot hold is written as the file writer would: '?'.
+        QCOMPARE(TCriptografia::EncodeLine(QString::fromUtf8("a\xe2\x82\xac")), TCriptografia::EncodeLine(QStringLiteral("a?")));
     }
 
     void lenientReading()
     {
-        const QString line = QStringLiteral("05 10 15 20 25");
-        const QString enc = TCriptografia::EncodeLine(line);
-        QCOMPARE(TCriptografia::DecodeLine(enc + QLatin1Char('7')), line);   // stray last digit
-        QCOMPARE(TCriptografia::DecodeLine(enc.toLower()), line);
-        QCOMPARE(TCriptografia::DecodeLine(QString()), QString());
+        const QByteArray line("05 10 15 20 25");
+        const QByteArray enc = TCriptografia::EncodeLine(QString::fromLatin1(line)).toLatin1();
+        QCOMPARE(decoded(enc + '7'), line);   // stray last digit
+        QCOMPARE(decoded(enc.toLower()), line);
+        QCOMPARE(decoded(QByteArray()), QByteArray());
     }
 
-    void badPairIsReportedWithItsLine()
+    void badPairIsReported()
     {
         try {
-            TCriptografia::DecodeLine(QStringLiteral("4142ZZ"));
+            QByteArray out;
+            TCriptografia::DecodeInto("4142ZZ", out);
             QFAIL("no error");
         } catch (const LineFormatError &e) {
             QCOMPARE(e.message(), QStringLiteral("'$ZZ' is not a valid integer value"));
         }
-
-        const QStringList original{TCriptografia::EncodeLine(QStringLiteral("01 02")), QString(),
-                                   QStringLiteral("01 02 03"), TCriptografia::EncodeLine(QStringLiteral("04 05"))};
-        QStringList lines = original;
         try {
-            TCriptografia::DecodeLines(lines);
+            QByteArray out;
+            TCriptografia::DecodeInto("01 02 03", out);   // a plain line in a scrambled file
             QFAIL("no error");
         } catch (const LineFormatError &e) {
-            QVERIFY2(e.message().contains(QStringLiteral("linha 3")), qPrintable(e.message()));
-            QVERIFY2(e.message().contains(QStringLiteral("'$ 0'")), qPrintable(e.message()));
+            QCOMPARE(e.message(), QStringLiteral("'$ 0' is not a valid integer value"));
         }
-        QCOMPARE(lines, original);   // nothing half-decoded
-    }
-
-    void decodeLinesKeepsEmptyLines()
-    {
-        const QStringList plain{QStringLiteral("01 02 03"), QString(), QStringLiteral("04 05 06")};
-        QStringList lines;
-        for (const QString &l : plain)
-            lines << TCriptografia::EncodeLine(l);
-        TCriptografia::DecodeLines(lines);
-        QCOMPARE(lines, plain);
     }
 
     void scrambledFilesAreKnownByTheirExtension_data()
@@ -107,5 +159,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(DatCodecTest)
+QTEST_GUILESS_MAIN(DatCodecTest)
 #include "tst_dat_codec.moc"

@@ -60,11 +60,14 @@ private Q_SLOTS:
                                 | Dialogs::Ignore | Dialogs::All | Dialogs::NoToAll | Dialogs::YesToAll | Dialogs::Help);
         Dialogs::messageDlg(QStringLiteral("x"), Dialogs::DlgType::Error, Dialogs::Ok);
         Dialogs::messageDlg(QStringLiteral("x"), Dialogs::DlgType::Information, Dialogs::Ok);
+        QVERIFY(d.shown().size() > 0);
         QCOMPARE(d.shown()[0].caption, QStringLiteral("Atenção"));
         QCOMPARE(d.shown()[0].buttons,
                  (QStringList{"&Sim", "&Não", "OK", "Cancelar", "&Abortar", "&Repetir", "&Ignorar", "&Tudo",
                               "Não para Tudo", "Sim para &Tudo", "&Ajuda"}));
+        QVERIFY(d.shown().size() > 1);
         QCOMPARE(d.shown()[1].caption, QStringLiteral("Erro"));
+        QVERIFY(d.shown().size() > 2);
         QCOMPARE(d.shown()[2].caption, QStringLiteral("Informação"));
     }
 

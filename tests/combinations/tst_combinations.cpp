@@ -231,6 +231,7 @@ private Q_SLOTS:
 
         // Numbers are not parsed: separators only drop out. Accepting does not clear the reason.
         QVERIFY(g.AddNumberGroup(QStringLiteral("12 3 4,5x6")));
+        QVERIFY(!g.Groups().isEmpty());
         QCOMPARE(g.Groups().last(), QStringLiteral("123456"));
         QCOMPARE(g.ErrorText(), QStringLiteral("Tentativa de adicionar grupo inválido"));
         // Only the ASCII digits count.

@@ -1,5 +1,6 @@
 #pragma once
 #include "CheckingProgramConnection.h"
+#include "CompactLines.h"
 #include "GameCheckEngine.h"
 #include "TestProgramFolder.h"
 
@@ -48,5 +49,13 @@ inline QStringList lines(std::initializer_list<const char *> l)
     QStringList out;
     for (const char *s : l)
         out << QString::fromLatin1(s);
+    return out;
+}
+// The same lines as the compact list the windows hand the engine.
+inline CompactLines compactLines(const QStringList &l)
+{
+    CompactLines out;
+    for (const QString &s : l)
+        out.append(QStringView(s));
     return out;
 }

@@ -65,6 +65,7 @@ private Q_SLOTS:
         QCOMPARE(rowTexts(e->cdsAposta, 0), (QStringList{"1", "0", "01", "02", "03", "04", "05", "06", ""}));
         QCOMPARE(rowTexts(e->cdsAposta, 1), (QStringList{"2", "0", "07", "08", "09", "10", "11", "12", "13"}));
         QCOMPARE(rowTexts(e->cdsAposta, 2), (QStringList{"3", "0", "14", "15", "16", "", "", "", ""}));
+        QVERIFY(!rowTexts(e->cdsAposta, 3).isEmpty());
         QCOMPARE(rowTexts(e->cdsAposta, 3).at(0), QStringLiteral("TOTAL"));
         // The seventh number counts, and the empty fields never hit.
         e->CheckWithText(QStringLiteral("13 14"), false);
@@ -133,6 +134,7 @@ private Q_SLOTS:
         QCOMPARE(rowTexts(e->cdsAposta, 0), (QStringList{"1", "3", "07", "08", "09"}));
         QCOMPARE(rowTexts(e->cdsAposta, 1), (QStringList{"2", "2", "01", "02", ""}));
         QCOMPARE(rowTexts(e->cdsAposta, 2), (QStringList{"3", "0", "04", "05", "06"}));
+        QVERIFY(!rowTexts(e->cdsAposta, 3).isEmpty());
         QCOMPARE(rowTexts(e->cdsAposta, 3).at(0), QStringLiteral("TOTAL"));
         // A list that does not fit the table changes nothing.
         QVERIFY_THROWS_EXCEPTION(CheckEngineError, e->RewriteBets({{QStringLiteral("01 02 03"), 1}}));

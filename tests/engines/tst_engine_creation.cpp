@@ -92,6 +92,7 @@ private Q_SLOTS:
             QCOMPARE(fieldNames(*prizes), (QStringList{"premio", "quant", "rateio", "ganho", "acumul"}));
             QCOMPARE(prizes->recordCount(), tiers.size());
             for (int r = 0; r < tiers.size(); ++r) {
+                QVERIFY(!rowTexts(*prizes, r).isEmpty());
                 QCOMPARE(rowTexts(*prizes, r).at(0), tiers[r]);
                 QCOMPARE(rowTexts(*prizes, r).at(1), QStringLiteral("0"));
                 QCOMPARE(prizes->rowAt(r).real(QStringLiteral("acumul")), 0.0);

@@ -184,6 +184,7 @@ private Q_SLOTS:
         e->CheckWithText(QStringLiteral("01 02 03 04 05 06"), false);
         QCOMPARE(e->cdsPremiacao.rowAt(0).string(QStringLiteral("quant")), QStringLiteral("12345"));
         QCOMPARE(rowTexts(e->cdsPontos, 12346), (QStringList{"TOTAL", "1", "0", "0", "0", "0", "0", "12345"}));
+        QVERIFY(!rowTexts(e->cdsPontos, 12345).isEmpty());
         QCOMPARE(rowTexts(e->cdsPontos, 12345).at(0), QStringLiteral("12346"));
         QCOMPARE(rowTexts(e->cdsAposta, 12346).at(2), QStringLiteral("12345"));
         QCOMPARE(amount(e->cdsPremiacao, 3, "ganho"), 12345 * 2000.5);
@@ -317,6 +318,7 @@ private Q_SLOTS:
         QVERIFY(e->LoadContest(5));   // 01 02 03 04 05 07
         e->CountPoints(false);
         const QList<QStringList> fromMasks = snapshot();
+        QVERIFY(!rowTexts(e->cdsAposta, 0).isEmpty());
         QCOMPARE(rowTexts(e->cdsAposta, 0).at(0), QStringLiteral("1"));
         QCOMPARE(fromMasks.last().size(), 4);
         // A field written through the table: from now on the rows are the table's.

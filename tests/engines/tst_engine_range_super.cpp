@@ -95,6 +95,7 @@ private Q_SLOTS:
             auto e = m_fixture->engine(c.game);
             const MemoryTable &s = e->cdsSuperConf;
             QCOMPARE(s.fieldCount(), c.d + 3);
+            QVERIFY(!s.fields().isEmpty());
             QCOMPARE(s.fields().first().name, QStringLiteral("jogo"));
             QCOMPARE(s.fields().at(c.d + 1).name, QStringLiteral("pontos%1").arg(c.d));
             QCOMPARE(s.fields().last().size, c.keyWidth);
@@ -107,6 +108,7 @@ private Q_SLOTS:
             const MemoryTable &t = e->cdsTotaisSuper;
             QCOMPARE(t.recordCount(), 1);
             QCOMPARE(t.recNo(), 1);
+            QVERIFY(!t.fields().isEmpty());
             QCOMPARE(t.fields().first().name, QLatin1String(c.totalsField));
             QCOMPARE(t.rowAt(0).string(0), QLatin1String(c.totalsText));
             QCOMPARE(totals(t, c.d), QList<qint64>(c.d + 1, 0));
@@ -137,7 +139,7 @@ private Q_SLOTS:
 
         // Super over one contest: each row has a 1 in exactly one column; totals = bets.
         e->ResetSuperRows(int(bets.size()));
-        e->SuperCheck(bets, 5, 5);
+        e->SuperCheckLines(compactLines(bets), 5, 5);
         QCOMPARE(superRow(e->cdsSuperConf, 11, 6), (QList<qint64>{0, 0, 0, 0, 0, 0, 1}));
         QCOMPARE(superRow(e->cdsSuperConf, 1, 6), (QList<qint64>{0, 0, 1, 0, 0, 0, 0}));
         QCOMPARE(totals(e->cdsTotaisSuper, 6), (QList<qint64>{0, 0, 10, 0, 0, 0, 1}));
@@ -163,8 +165,9 @@ private Q_SLOTS:
         QCOMPARE(lm->cdsPontosAV.recordCount(), 1);
         QCOMPARE(counts(lm->cdsPontosAV, 0, 20), QStringList(21, QStringLiteral("0")));
         lm->ResetSuperRows(1);
-        lm->SuperCheck(lines({"00 99"}), 3, 9);   // only 3 is there: 00 and 99 drawn
+        lm->SuperCheckLines(compactLines(lines({"00 99"})), 3, 9);   // only 3 is there: 00 and 99 drawn
         QCOMPARE(superRow(lm->cdsSuperConf, 1, 20).at(2), 1);
+        QVERIFY(!totals(lm->cdsTotaisSuper, 20).isEmpty());
         QCOMPARE(totals(lm->cdsTotaisSuper, 20).at(0), 0);
         QVERIFY(lm->DrawnNumbers().join(QString()).isEmpty());   // contest 9 is not there
         QVERIFY(lm->DrawDate().isEmpty());
@@ -191,7 +194,7 @@ private Q_SLOTS:
         e->RangeCheck(bet, 2, 2);
         QCOMPARE(counts(e->cdsPontosAV, 0, 6).at(3), QStringLiteral("1"));   // 07 08 09 21 22 23
         e->ResetSuperRows(1);
-        e->SuperCheck(bet, 1, 2);   // second draws 10 20 30 40 50 11 and 07 08 09 ..
+        e->SuperCheckLines(compactLines(bet), 1, 2);   // second draws 10 20 30 40 50 11 and 07 08 09 ..
         QCOMPARE(superRow(e->cdsSuperConf, 1, 6), (QList<qint64>{1, 0, 0, 1, 0, 0, 0}));
         QCOMPARE(e->DrawnNumbers(), (QStringList{"07", "08", "09", "21", "22", "23"}));
         QCOMPARE(e->TierPrize(3), 2.5);   // the second draw pays its own terno
@@ -202,7 +205,7 @@ private Q_SLOTS:
         auto e = m_fixture->engine(GameCode::MegaSena);
         const QStringList bets = lines({"01 02 03 04 05 40", "01 02 03 04 05 06"});
         e->ResetSuperRows(2);
-        e->SuperCheck(bets, 10, 11);
+        e->SuperCheckLines(compactLines(bets), 10, 11);
         QCOMPARE(superRow(e->cdsSuperConf, 1, 6), (QList<qint64>{0, 0, 0, 0, 0, 2, 0}));
         QCOMPARE(superRow(e->cdsSuperConf, 2, 6), (QList<qint64>{0, 0, 0, 0, 1, 0, 1}));
         QCOMPARE(key(e->cdsSuperConf, 1), QStringLiteral("0000000200000000000000000000"));
@@ -219,7 +222,7 @@ private Q_SLOTS:
             numbers << twoDigit(n);
         numbers << QStringLiteral("61") << QStringLiteral("62");
         e->ResetSuperRows(1);
-        e->SuperCheck({numbers.join(QLatin1Char(' '))}, 11, 13);
+        e->SuperCheckLines(compactLines(QStringList{numbers.join(QLatin1Char(' '))}), 11, 13);
         const QString k = key(e->cdsSuperConf, 1);
         QCOMPARE(k.size(), 84);
         QCOMPARE(k, QStringLiteral("00010002") + QString(76, QLatin1Char('0')));
@@ -235,7 +238,7 @@ private Q_SLOTS:
         const QStringList bets = lines({"01 02 03 04 05 40", "01 02 03 04 05 06", "50 51 52 53 54 55", "50 51 52 53 54 56"});
         e->ResetSuperRows(4);
         e->cdsSuperConf.setIndexName(QStringLiteral("ixJogo_desc"));
-        e->SuperCheck(bets, 10, 11);
+        e->SuperCheckLines(compactLines(bets), 10, 11);
         QCOMPARE(e->cdsSuperConf.indexName(), QStringLiteral("ixJogo_desc"));
         QCOMPARE(superRow(e->cdsSuperConf, 1, 6), (QList<qint64>{0, 0, 0, 0, 0, 2, 0}));
         QCOMPARE(superRow(e->cdsSuperConf, 2, 6), (QList<qint64>{0, 0, 0, 0, 1, 0, 1}));
@@ -285,7 +288,7 @@ private Q_SLOTS:
         }
         QCOMPARE(perContest.size(), 39);
         e->ResetSuperRows(int(bets.size()));
-        e->SuperCheck(bets, 18, 61);
+        e->SuperCheckLines(compactLines(bets), 18, 61);
         for (int i = 0; i < bets.size(); ++i) {
             QCOMPARE(superRow(e->cdsSuperConf, i + 1, 6), expected[i]);
             std::vector<qint64> v(expected[i].begin(), expected[i].end());
@@ -308,9 +311,9 @@ private Q_SLOTS:
         auto e = m_fixture->engine(GameCode::MegaSena);
         const QStringList bets = lines({"01 02 03 04 05 40", "01 02 03 04 05 06"});
         e->ResetSuperRows(2);
-        e->SuperCheck(bets, 10, 11);
+        e->SuperCheckLines(compactLines(bets), 10, 11);
         const QString before = key(e->cdsSuperConf, 1);
-        e->SuperCountDraw(bets, QStringLiteral("40 41 42 43 44 45"));
+        e->SuperCountDrawLines(compactLines(bets), QStringLiteral("40 41 42 43 44 45"));
         QCOMPARE(superRow(e->cdsSuperConf, 1, 6), (QList<qint64>{0, 1, 0, 0, 0, 0, 0}));
         QCOMPARE(superRow(e->cdsSuperConf, 2, 6), (QList<qint64>{1, 0, 0, 0, 0, 0, 0}));
         QCOMPARE(totals(e->cdsTotaisSuper, 6), (QList<qint64>{1, 1, 0, 0, 0, 0, 0}));
@@ -322,7 +325,7 @@ private Q_SLOTS:
         auto e = m_fixture->engine(GameCode::MegaSena);
         const QStringList bets = lines({"01 02 03 04 05 40", "01 02 03 04 05 06", "50 51 52 53 54 55", "01 02 10 11 12 13"});
         e->ResetSuperRows(4);
-        e->SuperCheck(bets, 10, 11);
+        e->SuperCheckLines(compactLines(bets), 10, 11);
         e->cdsSuperConf.setIndexName(QStringLiteral("ixMelhores"));
         e->DeleteSuperRows({1, 3});
         const MemoryTable &s = e->cdsSuperConf;
@@ -340,7 +343,7 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(CheckEngineError, e->RangeCheck(lines({"01 02 03 04 05 06", "01 0x"}), 1, 5));
         QCOMPARE(e->cdsPontosAV.recordCount(), 2);
         e->ResetSuperRows(1);
-        QVERIFY_THROWS_EXCEPTION(CheckEngineError, e->SuperCheck(lines({""}), 1, 5));
+        QVERIFY_THROWS_EXCEPTION(CheckEngineError, e->SuperCheckLines(compactLines(lines({""})), 1, 5));
         QCOMPARE(superRow(e->cdsSuperConf, 1, 6), QList<qint64>(7, 0));
     }
 
@@ -351,7 +354,7 @@ private Q_SLOTS:
         auto e = empty.engine(GameCode::Quina);
         QCOMPARE(e->LatestContest(), 0);
         e->ResetSuperRows(2);
-        e->SuperCheck(lines({"01 02 03 04 05", "06 07 08 09 10"}), 1, 1);
+        e->SuperCheckLines(compactLines(lines({"01 02 03 04 05", "06 07 08 09 10"})), 1, 1);
         QCOMPARE(totals(e->cdsTotaisSuper, 5), QList<qint64>(6, 0));
         QCOMPARE(key(e->cdsSuperConf, 2), QString(24, QLatin1Char('0')));
         e->RangeCheck(lines({"01 02 03 04 05"}), 1, 1);

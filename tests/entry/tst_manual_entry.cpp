@@ -575,6 +575,7 @@ private slots:
         w->CheckBox1->setChecked(true);
         w->sbConfirmaClick();
         QCOMPARE(m_dialogs->shown().size(), 1);
+        QVERIFY(!m_dialogs->texts().isEmpty());
         const QString shown = m_dialogs->texts().first();
         QVERIFY2(shown.startsWith(QStringLiteral("O resultado não foi gravado.")), qPrintable(shown));
         QVERIFY(shown.contains(QStringLiteral("CHK_NO_777")));

@@ -191,6 +191,7 @@ private slots:
         QCOMPARE(slices.size(), 5);
         QCOMPARE(slices.first(), PlayerFile::SliceBytes);
         QCOMPARE(slices.last(), 5);
+        QVERIFY(!seen.isEmpty());
         QCOMPARE(seen.first(), 0);
         QCOMPARE(seen.last(), size);
         QVERIFY(std::is_sorted(seen.begin(), seen.end()));
@@ -203,6 +204,7 @@ private slots:
             const PlayerFile::ReadFault unplugged(EIO, 2 * PlayerFile::SliceBytes + 3);
             QCOMPARE(PlayerFile::readAll(path, read).outcome, PlayerFile::Outcome::Unreadable);
         }
+        QVERIFY(!seen.isEmpty());
         QCOMPARE(seen.last(), size);
         QCOMPARE(read, QByteArray("kept"));
 

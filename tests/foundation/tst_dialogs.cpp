@@ -47,6 +47,7 @@ private Q_SLOTS:
         QCOMPARE(d.shown()[0].buttons, (QStringList{QStringLiteral("&Sim"), QStringLiteral("&Não")}));
         QCOMPARE(d.shown()[1].text, QStringLiteral("Pronto"));
         QCOMPARE(d.shown()[1].kind, Dialogs::Kind::Message);
+        QVERIFY(d.shown().size() > 2);
         QCOMPARE(d.shown()[2].text, QStringLiteral("Digite um número de Concurso"));
     }
 
@@ -58,8 +59,10 @@ private Q_SLOTS:
         d.answer(Dialogs::Cancel);
         Dialogs::messageDlg(QStringLiteral("a"), Dialogs::DlgType::Confirmation, Dialogs::Yes | Dialogs::No);
         Dialogs::messageDlg(QStringLiteral("b"), Dialogs::DlgType::Warning, Dialogs::Yes | Dialogs::No | Dialogs::Cancel);
+        QVERIFY(d.shown().size() > 0);
         QCOMPARE(d.shown()[0].caption, QStringLiteral("Confirme"));
         QCOMPARE(d.shown()[0].buttons, (QStringList{QStringLiteral("&Sim"), QStringLiteral("&Não")}));
+        QVERIFY(d.shown().size() > 1);
         QCOMPARE(d.shown()[1].caption, QStringLiteral("Atenção"));
         QCOMPARE(d.shown()[1].buttons, (QStringList{QStringLiteral("&Sim"), QStringLiteral("&Não"), QStringLiteral("Cancelar")}));
     }
@@ -82,6 +85,7 @@ private Q_SLOTS:
         d.answer(Dialogs::Cancel);
         Dialogs::messageBox(QStringLiteral("Deseja Excluir Este Registro?"), QStringLiteral("Excluir Dados"), buttons,
                             Dialogs::Icon::Question);
+        QVERIFY(d.shown().size() > 0);
         QCOMPARE(d.shown()[0].buttons, shown);
     }
 

@@ -37,6 +37,7 @@ private Q_SLOTS:
                                               + QDir::toNativeSeparators(f.databaseFile()) + QStringLiteral(".\r\n")),
                  qPrintable(d.shown()[0].text));
         QVERIFY(d.shown()[0].text.size() > 80);   // the engine's own text follows
+        QVERIFY(d.shown().size() > 1);
         const Dialogs::Shown &check = d.shown()[1];
         QCOMPARE(check.caption, QStringLiteral("A T E N Ç Ã O"));
         QVERIFY2(check.text.startsWith(QStringLiteral("Banco de Dados retornou o seguinte  erro:\r")), qPrintable(check.text));
@@ -108,6 +109,7 @@ private Q_SLOTS:
         QVERIFY(p.start());
         d.answer(Dialogs::No);
         QVERIFY(!p.mainWindow()->FormCloseQuery());
+        QVERIFY(!d.shown().isEmpty());
         QCOMPARE(d.shown().last().text, QStringLiteral("Tem Certeza Que Deseja Sair Do Programa?"));
         QCOMPARE(d.shown().last().caption, QStringLiteral("mtconfirmation"));
         d.answer(Dialogs::Yes);

@@ -22,18 +22,12 @@ void TstGames::facts_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("contest");
     QTest::addColumn<QString>("date");
-    QTest::addColumn<QList<int>>("tiers");
 
-    QTest::newRow("Dupla Sena") << 1 << "Dupla Sena" << 50 << 6 << "DUPLASENA" << "CONCURSO" << "DATA"
-                                << QList<int>{6, 5, 4, 3};
-    QTest::newRow("Lotofácil") << 2 << "Lotofácil" << 25 << 15 << "LOTOFACIL" << "CONCURSO" << "DATASORTEIO"
-                               << QList<int>{15, 14, 13, 12, 11};
-    QTest::newRow("Lotomania") << 3 << "Lotomania" << 100 << 20 << "LOTOMANIA" << "CONCURSO" << "DATA_SORTEIO"
-                               << QList<int>{20, 19, 18, 17, 16, 15, 0};
-    QTest::newRow("Mega-Sena") << 4 << "Mega-Sena" << 60 << 6 << "MEGASENA" << "CONCURSO" << "DATA"
-                               << QList<int>{6, 5, 4};
-    QTest::newRow("Quina") << 5 << "Quina" << 80 << 5 << "QUINA_L" << "RESULTADO" << "DATA"
-                           << QList<int>{5, 4, 3, 2};
+    QTest::newRow("Dupla Sena") << 1 << "Dupla Sena" << 50 << 6 << "DUPLASENA" << "CONCURSO" << "DATA";
+    QTest::newRow("Lotofácil") << 2 << "Lotofácil" << 25 << 15 << "LOTOFACIL" << "CONCURSO" << "DATASORTEIO";
+    QTest::newRow("Lotomania") << 3 << "Lotomania" << 100 << 20 << "LOTOMANIA" << "CONCURSO" << "DATA_SORTEIO";
+    QTest::newRow("Mega-Sena") << 4 << "Mega-Sena" << 60 << 6 << "MEGASENA" << "CONCURSO" << "DATA";
+    QTest::newRow("Quina") << 5 << "Quina" << 80 << 5 << "QUINA_L" << "RESULTADO" << "DATA";
 }
 
 void TstGames::facts()
@@ -45,13 +39,11 @@ void TstGames::facts()
     QFETCH(QString, table);
     QFETCH(QString, contest);
     QFETCH(QString, date);
-    QFETCH(QList<int>, tiers);
 
     const GameInfo *g = findGame(code);
     QVERIFY(g);
     QCOMPARE(g->codeValue(), code);
     QCOMPARE(&gameInfo(GameCode(code)), g);
-    QCOMPARE(toGameCode(code), std::optional<GameCode>(GameCode(code)));
     QCOMPARE(g->displayName(), name);
     QCOMPARE(g->firstNumber, 1);
     QCOMPARE(g->lastNumber, last);
@@ -62,11 +54,6 @@ void TstGames::facts()
     QCOMPARE(g->drawTableName(), table);
     QCOMPARE(g->contestColumnName(), contest);
     QCOMPARE(g->dateColumnName(), date);
-    QCOMPARE(QList<int>(g->prizeTiers().begin(), g->prizeTiers().end()), tiers);
-    for (int hits : tiers)
-        QVERIFY(g->isPrizeTier(hits));
-    QVERIFY(!g->isPrizeTier(1));
-    QVERIFY(!g->isPrizeTier(drawn + 1));
 }
 
 void TstGames::numberColumns()
@@ -111,7 +98,6 @@ void TstGames::invalidCodes()
 {
     QFETCH(qint64, value);
     QCOMPARE(findGame(value), nullptr);
-    QCOMPARE(toGameCode(value), std::nullopt);
     if (value >= INT_MIN && value <= INT_MAX) {
         QCOMPARE(findGame(GameCode(int(value))), nullptr);
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, gameInfo(GameCode(int(value))));

@@ -329,6 +329,7 @@ private slots:
         QCOMPARE(w->sgDetalhe->columnWidth(g.numbers() + 7), g.countWidths[5]);
         if (g.sends) {
             QCOMPARE(w->lines().size(), 3);
+            QVERIFY(!RangeAnalysis::lines(g, {draw(10, range(2, n + 1))}).isEmpty());
             QCOMPARE(w->lines().first(), RangeAnalysis::lines(g, {draw(10, range(2, n + 1))}).first());
         }
 
@@ -403,6 +404,7 @@ private slots:
         QCOMPARE(w->cbFinal->count(), 0);
         w->bFiltrarClick();
         QCOMPARE(m_dialogs->texts(), QStringList{QStringLiteral("Não há concursos cadastrados para filtrar.")});
+        QVERIFY(!m_dialogs->shown().isEmpty());
         QCOMPARE(m_dialogs->shown().first().kind, Dialogs::Kind::Message);
         QCOMPARE(w->rowCount(), 2);
         // Nothing to send: the sender's empty-list warning, after the start-first start.
@@ -422,6 +424,7 @@ private slots:
         QCOMPARE(w->rb_segundo->text(), QStringLiteral("Segundo Sorteio"));
         w->bFiltrarClick();
         QCOMPARE(w->cell(2, 1), QStringLiteral("01"));
+        QVERIFY(!w->lines().isEmpty());
         QCOMPARE(w->lines().first(), QStringLiteral("01 02 03 04 05 06    "));
 
         // Choosing the second draw changes nothing until "Filtrar".
@@ -430,6 +433,7 @@ private slots:
         w->bFiltrarClick();
         QVERIFY(w->cell(2, 1).isEmpty());
         QCOMPARE(w->cell(3, 1), QStringLiteral("02"));   // first-draw numbers + 1
+        QVERIFY(!w->lines().isEmpty());
         QCOMPARE(w->lines().first(), QStringLiteral("02 03 04 05 06 07    "));
         QCOMPARE(w->cell(58, 1), QString::number(2 + 3 + 4 + 5 + 6 + 7));
 

@@ -150,6 +150,8 @@ inline QString lineBoxesOffThePad(CompositeCombiner *w, const QList<QWidget *> &
     NumberPad *pad = w->padButtons();
     const int perRow = 10;
     auto centre = [w](QWidget *c) { return c->mapTo(w, c->rect().center()); };
+    if (pad->buttons().isEmpty())
+        return QStringLiteral("no pad buttons");
     const QPoint padTopLeft = pad->buttons().first()->mapTo(w, QPoint(0, 0));   // the buttons' corner
     for (int c = 0; c < columns.size(); ++c) {
         const QPoint box = centre(columns[c]), button = centre(pad->buttons()[c]);

@@ -92,7 +92,13 @@ private slots:
         QFETCH(QByteArray, line);
         QFETCH(QByteArray, pool);
         QFETCH(QByteArray, mirror);
-        QCOMPARE(Groups::MirrorLine(line, pool.split(' ')), mirror);
+        CompactLines box;
+        box.append(QByteArrayView(line));
+        box.append(QByteArrayView(line));
+        const CompactLines mirrored = Groups::MirrorLines(box, pool.split(' '));
+        QCOMPARE(mirrored.count(), 2);
+        QCOMPARE(mirrored.line(0).toByteArray(), mirror);
+        QCOMPARE(mirrored.line(1).toByteArray(), mirror);
     }
 
     void viewAndMirrorBoxes()
@@ -162,6 +168,7 @@ private slots:
         QFile::remove(path);
         QVERIFY(QDir().mkpath(path));
         w->names().press(QStringLiteral("SpeedButton86"));
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::Error);
         QVERIFY(QDir(path).removeRecursively());
     }
@@ -188,12 +195,15 @@ private slots:
 
         w->names().press(QStringLiteral("SpeedButton146"));
         QCOMPARE(lines(w->box(2)), QStringList{"07 08"});
+        QVERIFY(!f->dialogs->texts().isEmpty());
         QCOMPARE(f->dialogs->texts().last(), refused);
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().last().caption, QString::fromUtf8("A T E N Ç Ã O"));
 
         f->dialogs->answerText(opened);
         w->names().press(QStringLiteral("btn_abrirjogos5"));
         QCOMPARE(lines(w->box(5)), QStringList{"07 08"});
+        QVERIFY(!f->dialogs->texts().isEmpty());
         QCOMPARE(f->dialogs->texts().last(), refused);
     }
 
@@ -354,6 +364,7 @@ private slots:
         // A folder that cannot be written: the error box, the box as it was.
         f->dialogs->answerText(f->folder->path() + QStringLiteral("/nenhuma/pasta/jogos.txt"));
         w->names().press(QStringLiteral("btnSalvarJogos2"));
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::Error);
         QCOMPARE(w->box(2).count(), 1);
         // CR-only ends, tabs, quotes, letters and empty lines.

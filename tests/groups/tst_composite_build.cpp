@@ -51,6 +51,7 @@ private slots:
         fill(w->box(2), {"kept"});
         w->names().press(QStringLiteral("btnMontarJogos2"));
         QCOMPARE(f->dialogs->texts(), QStringList{message});
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().first().caption, QString::fromUtf8("A T E N Ç Ã O"));
         QCOMPARE(lines(w->box(2)), QStringList{"kept"});
     }

@@ -330,6 +330,7 @@ private slots:
             fill(w.box(11), {"eleven"});
             w.names().setChecked(QStringLiteral("rb6"), true);
             w.UnirArquivos1Click();
+            QVERIFY(!lines(w.box(1)).isEmpty());
             QCOMPARE(lines(w.box(1)).first(), member ? QStringLiteral("eleven") : QStringLiteral("nine"));
 
             int resets = 0;
@@ -479,6 +480,7 @@ private slots:
 
         // The copy to the matrix list: one run button shown at its place.
         w.names().press(QStringLiteral("copia3"));
+        QVERIFY(!f->dialogs->texts().isEmpty());
         QCOMPARE(f->dialogs->texts().last(),
                  QString::fromUtf8("Você tem que gerar algum ou alguns jogos para abrir a conferência"));
         QVERIFY(w.btnSortearGrupos->isHidden());

@@ -105,6 +105,7 @@ private slots:
         QCOMPARE(f->dialogs->texts(),
                  QStringList{QString::fromUtf8("A lista de jogos ficaria grande demais (100.000.000 jogos). "
                                                "O limite é de 10.000.000 jogos e 400 MB de texto.")});
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().first().caption, QString::fromUtf8("A T E N Ç Ã O"));
         QCOMPARE(lines(w->box(9)), QStringList{"kept"});
     }

@@ -82,6 +82,7 @@ private slots:
         // Refused build: the file is written empty all the same; no box touched.
         w->spinDezenasPorJogo->setValue(4);
         w->names().press(QStringLiteral("SpeedButton33"));
+        QVERIFY(!f->dialogs->texts().isEmpty());
         QCOMPARE(f->dialogs->texts().last(), QString::fromUtf8("Nr de dezenas não forma jogo."));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray());
@@ -238,6 +239,7 @@ private slots:
         f->dialogs->answerText(path + QStringLiteral(".none"));
         w->names().press(QStringLiteral("btn_abrirjogos4"));
         QCOMPARE(w->box(4).count(), 3);
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::Error);
     }
 
@@ -265,6 +267,7 @@ private slots:
         f->dialogs->answer(Dialogs::Yes);
         w->names().press(QStringLiteral("SpeedButton154"));
         QCOMPARE(lines(w->box(3)), (QStringList{"a", "c", "e"}));
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().last().text,
                  QString::fromUtf8("Os jogos selecionados serão apagados, deseja continuar?"));
         QCOMPARE(w->boxLabel(3)->text(), QString::fromUtf8("3 jogos com 0 números por jogo"));
@@ -285,6 +288,7 @@ private slots:
         QCOMPARE(w->boxLabel(3)->text(), QString::fromUtf8("2 jogos com 2 números por jogo"));
         QFile::remove(file.fileName());
         w->names().press(QStringLiteral("SpeedButton51"));   // no file: error, box 1 kept
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::Error);
     }
 

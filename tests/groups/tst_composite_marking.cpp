@@ -336,10 +336,12 @@ private slots:
         matrices->setChecked(true);
         QVERIFY(!w->rb_linhas->isChecked());
         click(w, {9});
+        QVERIFY(w->MatrixMarks.size() > 9);
         QCOMPARE(w->MatrixMarks[9], 9);
         w->rb_par->setChecked(true);
         QVERIFY(!matrices->isChecked());
         click(w, {9, 10});
+        QVERIFY(w->MatrixMarks.size() > 10);
         QCOMPARE(w->MatrixMarks[10], 0);
         w->rbMatrizes = nullptr;
     }

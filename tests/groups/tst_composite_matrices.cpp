@@ -173,7 +173,9 @@ private slots:
         w->names().press(QStringLiteral("rbMatrizes"));
         QVERIFY(!draw->isHidden());
         click(w, {20, 21});   // recorded while "Trabalhar" is selected
+        QVERIFY(w->MatrixMarks.size() > 20);
         QCOMPARE(w->MatrixMarks[20], 20);
+        QVERIFY(w->MatrixMarks.size() > 21);
         QCOMPARE(w->MatrixMarks[21], 21);
 
         sizes(w, 2, 2, 2, 6);

@@ -109,6 +109,7 @@ private slots:
             w->names().press(QStringLiteral("btnMarcarAcima"));
         else
             w->names().press(QStringLiteral("btnMarcarAbaixo"));
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().first().caption, QStringLiteral("Marcar"));
         QList<int> blue;
         for (int n = 1; n <= 25; ++n)

@@ -48,6 +48,7 @@ private slots:
         f->dialogs->clear();
         f->dialogs->answerText(f->folder->file(QStringLiteral("no/such/folder/s.txt")));
         w->names().press(QStringLiteral("btnSalvarJogos3"));
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::Error);
         QCOMPARE(w->box(3).count(), 3);
         fill(w->box(11), {"01 02 03 04 05 06"});

@@ -60,6 +60,7 @@ private slots:
             QCOMPARE(w->PageControl1->currentWidget(), w->TabJogos);
         } else {
             QCOMPARE(f->dialogs->texts(), QStringList{message});
+            QVERIFY(!f->dialogs->shown().isEmpty());
             QCOMPARE(f->dialogs->shown().first().caption, QString::fromUtf8("A T E N Ç Ã O"));
             QCOMPARE(lines(w->box(6)), QStringList{"99"});
             QVERIFY(w->boxLabel(6)->text().isEmpty());

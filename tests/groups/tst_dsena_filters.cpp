@@ -58,12 +58,14 @@ private slots:
         p->spinRetirarAcima->setValue(1);
         p->spinAcimade->setValue(40);
         p->btnFiltrar->Click();
+        QVERIFY(!f->dialogs->texts().isEmpty());
         QVERIFY(f->dialogs->texts().first().endsWith(QStringLiteral("(3)")));
         QCOMPARE(w->box(11).count(), 1);
         // Two split as one below 20 and one above 40.
         f->dialogs->clear();
         p->spinRetirarAleatorio->setValue(2);
         p->btnFiltrar->Click();
+        QVERIFY(!lines(w->box(11)).isEmpty());
         const QStringList left = lines(w->box(11)).first().split(u' ');
         QCOMPARE(left.size(), 5);
         QVERIFY(left.contains(QStringLiteral("25")));
@@ -79,6 +81,7 @@ private slots:
         p->spinEntreMaior->setValue(20);
         f->dialogs->answer(Dialogs::No);
         p->btnFiltrar4->Click();
+        QVERIFY(!f->dialogs->texts().isEmpty());
         QCOMPARE(f->dialogs->texts().last(),
                  QStringLiteral("Excluir 1 jogos que contenham 2 dezenas pares entre 10 e 20"));
         QCOMPARE(w->box(11).count(), 2);

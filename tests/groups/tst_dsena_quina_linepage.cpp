@@ -212,6 +212,7 @@ private slots:
         f->dialogs->clear();
         f->dialogs->answerText(f->folder->file(QStringLiteral("none.txt")));
         m.w->names().press(QStringLiteral("Button1"));
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::Error);
         QCOMPARE(m.p->left().count(), 4);
 
@@ -277,6 +278,7 @@ private slots:
         fill(m.w->box(1), {"old"});
         m.w->names().press(open);   // matrizlot.txt missing: the error, box 1 kept
         QCOMPARE(f->dialogs->shown().size(), 1);
+        QVERIFY(!f->dialogs->texts().isEmpty());
         QVERIFY(f->dialogs->texts().first().contains(QStringLiteral("matrizlot.txt")));
         QCOMPARE(lines(m.w->box(1)), QStringList{"old"});
 

@@ -328,6 +328,7 @@ private slots:
         fill(w->box(11), {"kept"});
         w->names().press(QStringLiteral("SpeedButton10"));
         QCOMPARE(f->dialogs->shown().size(), 1);
+        QVERIFY(!f->dialogs->texts().isEmpty());
         QVERIFY(f->dialogs->texts().first().startsWith(QStringLiteral("A lista de jogos ficaria grande demais")));
         QCOMPARE(lines(w->box(11)), QStringList{"kept"});
     }
@@ -351,6 +352,7 @@ private slots:
         w->Juntar->trigger();
         QCOMPARE(f->dialogs->texts(),
                  QStringList{QStringLiteral("A caixa 1 tem menos jogos que a caixa 2. Nenhuma linha foi unida.")});
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().first().caption, QString::fromUtf8("A T E N Ç Ã O"));
         QCOMPARE(lines(w->box(1)), (QStringList{"01 02 10", "03 04 11", "05 06"}));
     }

@@ -140,6 +140,7 @@ private slots:
         p->spinDeixarJogosComImpares->setValue(3);
         f->dialogs->answer(Dialogs::Yes);
         p->btnFiltrar2->Click();
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().first().text, QStringLiteral("Deixar 1 jogos que  contenham 3 dezenas impares"));
         QCOMPARE(f->dialogs->shown().first().caption, QStringLiteral("Confirme"));
         QCOMPARE(f->dialogs->shown().first().buttons, (QStringList{"&Sim", "&Não"}));

@@ -142,6 +142,7 @@ private slots:
         w->ComboBox5Choose(QStringLiteral("3"));   // after the gap: its own numbers
         QCOMPARE(marked(w, nsPool), (QList<int>{7, 8}));
         w->ComboBox5Choose(QStringLiteral("2"));
+        QVERIFY(!f->dialogs->texts().isEmpty());
         QCOMPARE(f->dialogs->texts().last(), QString::fromUtf8("O concurso 2 não foi encontrado no banco de dados"));
         QCOMPARE(marked(w, nsPool), (QList<int>{7, 8}));
     }
@@ -170,6 +171,7 @@ private slots:
         QVERIFY(pooled == 6 || pooled == 4);   // 50 may be drawn and freed
         // Asking for more than the non-fixed numbers: refused, nothing changes.
         w->PickRandomNumbers(98);
+        QVERIFY(!f->dialogs->texts().isEmpty());
         QCOMPARE(f->dialogs->texts().last(),
                  QString::fromUtf8("Nr. de pedras disponiveis é insuficiente para sortear a quantidade solicitada"));
         QCOMPARE(marked(w, nsPool).size(), pooled);

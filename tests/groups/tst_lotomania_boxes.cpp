@@ -137,6 +137,7 @@ private slots:
         // Missing: an error box, the lists kept.
         QFile::remove(file.fileName());
         w->names().press(QStringLiteral("SpeedButton69"));
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::Error);
         w->names().press(QStringLiteral("SpeedButton191"));
         QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::Error);

@@ -71,6 +71,7 @@ private slots:
             QCOMPARE(w->PageControl1->currentWidget(), w->TabJogos);
         } else {
             QCOMPARE(f->dialogs->texts(), QStringList{message});
+            QVERIFY(!f->dialogs->shown().isEmpty());
             QCOMPARE(f->dialogs->shown().first().caption, QString::fromUtf8("A T E N Ç Ã O"));
             QCOMPARE(lines(w->box(1)), QStringList{"old"});
             QCOMPARE(w->boxLabel(1)->text(), QString());

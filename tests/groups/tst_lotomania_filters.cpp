@@ -122,6 +122,7 @@ private slots:
         w->names().press(QStringLiteral("btnFiltrar"));
         if (!message.isEmpty()) {
             QCOMPARE(f->dialogs->texts(), QStringList{message});
+            QVERIFY(!f->dialogs->shown().isEmpty());
             QCOMPARE(f->dialogs->shown().last().caption, QString::fromUtf8("A T E N Ç Ã O"));
             QCOMPARE(w->box(3).wholeText(), before);
             QCOMPARE(w->boxLabel(3)->text(), QStringLiteral("antes"));

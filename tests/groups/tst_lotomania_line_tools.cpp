@@ -341,6 +341,7 @@ private slots:
         QFile::remove(matrizlot());
         w->names().press(QStringLiteral("SpeedButton171"));
         QCOMPARE(f->dialogs->texts().size(), 1);
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().first().kind, Dialogs::Kind::Error);
         QCOMPARE(w->ListBox_garantias->count(), 19);
         // Unwritable: the error, no file.

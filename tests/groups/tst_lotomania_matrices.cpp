@@ -209,6 +209,7 @@ private slots:
         QVERIFY(!draw->isHidden());
         sizes(w, 0, 2, 2, 4);
         w->padButtons()->button(15)->Click();   // a pick
+        QVERIFY(w->MatrixMarks.size() > 15);
         QCOMPARE(w->MatrixMarks[15], 15);
         w->names().press(QStringLiteral("btnSorteioMatriz"));
         QVERIFY(w->rdoEscolherFixas->isChecked());

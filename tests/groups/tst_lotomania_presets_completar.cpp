@@ -99,6 +99,7 @@ private slots:
         w->names().press(QStringLiteral("SpeedButton183"));
         QVERIFY(w->names().control<QAbstractButton>(QStringLiteral("rbt_35"))->isChecked());
         QCOMPARE(f->dialogs->texts().size(), 1);
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().first().kind, Dialogs::Kind::Error);
         QVERIFY(!w->PageControl1->isHidden());
         QVERIFY(!w->isBusyPictureRunning());

@@ -312,6 +312,7 @@ private slots:
         spin(w, "SpinEdit41")->setValue(15504);
         w->names().press(QStringLiteral("SpeedButton163"));
         QCOMPARE(f->dialogs->texts(), QStringList{Groups::ListLimit::tooManyText(15504000, 10000000)});
+        QVERIFY(!f->dialogs->texts().isEmpty());
         QVERIFY(f->dialogs->texts().first().startsWith(QStringLiteral("Quantidade de jogos muito grande: ")));
         QVERIFY(f->sender->sent.isEmpty());
         QVERIFY(w->box(4).isEmpty());

@@ -77,6 +77,7 @@ private slots:
         w->names().press(QStringLiteral("SpeedButton276"));
         QCOMPARE(f->dialogs->texts(),
                  QStringList{QString::fromUtf8("Os jogos selecionados serão apagados, deseja continuar?")});
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().first().buttons.size(), 2);
         QCOMPARE(w->box(1).count(), 5);
         // Yes: the marked lines go, the focus (no mark) on the first line, the label rewritten.
@@ -102,6 +103,7 @@ private slots:
         w->names().press(QStringLiteral("SpeedButton24"));
         QCOMPARE(f->dialogs->shown().size(), 1);
         QCOMPARE(f->dialogs->shown().first().kind, Dialogs::Kind::Error);
+        QVERIFY(!f->dialogs->texts().isEmpty());
         QVERIFY(f->dialogs->texts().first().startsWith(QStringLiteral("Não foi possível ler o arquivo matrizlot.txt: o arquivo não existe")));
         QCOMPARE(lines(w->matrices()), QStringList{"earlier"});
 

@@ -124,6 +124,7 @@ private slots:
         w->names().press(QStringLiteral("btn_abrirjogos"));
         QCOMPARE(lines(w->box(1)), (QStringList{"01 05 13 ", "", "05 5 ab cd "}));
         // The file dialogs have no title of their own: the standard one shows.
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::OpenFile);
         QCOMPARE(f->dialogs->shown().last().caption, QString());
         QCOMPARE(w->boxLabel(1)->text(), QString::fromUtf8("3 jogos com 3 números"));
@@ -143,6 +144,7 @@ private slots:
         f->dialogs->answerText(saved);
         w->names().press(QStringLiteral("btnSalvarJogos2"));
         QCOMPARE(readAll(saved), QByteArray("07 08\r\n"));
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::SaveFile);
         QCOMPARE(f->dialogs->shown().last().caption, QString());
         QVERIFY(!QFile::exists(internalFile()));
@@ -150,6 +152,7 @@ private slots:
         // Internal file: missing -> error, box kept; box 1 asks first, boxes 2-4 do not.
         f->dialogs->answer(Dialogs::Yes);
         w->names().press(QStringLiteral("SpeedButton16"));
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::Error);
         QVERIFY(f->dialogs->shown().last().text.contains(QLatin1String("matrizlot.txt")));
         QCOMPARE(w->box(1).count(), 3);
@@ -198,7 +201,6 @@ private slots:
         // The pool button alone; an empty box gives 0.
         w->names().press(QStringLiteral("SpeedButton150"));
         QCOMPARE(w->poolTitles[3]->text(), QStringLiteral("Todas as Pedras Utilizadas na Matriz Abaixo (0)"));
-        QCOMPARE(Groups::MirrorLine("01 03 ", QByteArray("01 02 03 04").split(' ')), QByteArray("02 04"));
     }
 
     void movesMarksAndDeletes()
@@ -266,6 +268,7 @@ private slots:
         // Empty: the message, nothing started.
         w->names().press(QStringLiteral("SpeedButton139"));
         QCOMPARE(f->dialogs->texts(), QStringList{"Carregue um arquivo para poder enviar"});
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().first().caption, QString::fromUtf8("A T E N Ç Ã O"));
         QVERIFY(f->sender->sent.isEmpty());
         QCOMPARE(f->sender->findCalls, 0);

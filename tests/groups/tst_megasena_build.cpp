@@ -51,6 +51,7 @@ private slots:
         fill(w->box(4), {"kept"});
         w->names().press(QStringLiteral("btnMontarJogos4"));
         QCOMPARE(f->dialogs->texts(), QStringList{message});
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().first().caption, QString::fromUtf8("A T E N Ç Ã O"));
         QCOMPARE(lines(w->box(4)), QStringList{"kept"});
         QVERIFY(w->boxLabel(4)->text().isEmpty());   // blanked, left so

@@ -222,6 +222,7 @@ private slots:
         fill(w->box(1), {"01 02 03 04", "05 06 07 08"});
         w->names().press(QStringLiteral("SpeedButton224"));
         QCOMPARE(f->dialogs->texts(), QStringList{"List index out of bounds (0)"});
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().first().kind, Dialogs::Kind::Error);
         QVERIFY(w->box(w->boxCount()).isEmpty());
         checkRunEnded(w);

@@ -80,6 +80,7 @@ private slots:
         p->spinRetirarAcima->setValue(1);
         p->spinAcimade->setValue(40);
         p->btnFiltrar->Click();
+        QVERIFY(!f->dialogs->texts().isEmpty());
         QVERIFY(f->dialogs->texts().first().endsWith(QStringLiteral("(3)")));
         QCOMPARE(lines(w->box(4)), QStringList{"05 10 15 25 41 45"});
         // The below side short of numbers: refused, and the above side that fits still runs.

@@ -81,6 +81,7 @@ private slots:
         QCOMPARE(f->dialogs->texts(),
                  QStringList{QString::fromUtf8("A lista de jogos ficaria grande demais (10.000.000.000 jogos). O limite "
                                                "é de 10.000.000 jogos e 400 MB de texto.")});
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().first().caption, QString::fromUtf8("A T E N Ç Ã O"));
         QCOMPARE(lines(w->box(11)), QStringList{"a1 b1 c1 d1 e1 f1 g1 h1 i1 j1"});
     }
@@ -114,6 +115,7 @@ private slots:
             if (c.refused) {
                 QCOMPARE(f->dialogs->texts(),
                          QStringList{QStringLiteral("A caixa 2 tem menos jogos que a caixa 3. Nenhuma linha foi unida.")});
+                QVERIFY(!f->dialogs->shown().isEmpty());
                 QCOMPARE(f->dialogs->shown().first().caption, QString::fromUtf8("A T E N Ç Ã O"));
                 QCOMPARE(w->box(2).count(), 2);
             } else {

@@ -417,6 +417,7 @@ private slots:
         f->dialogs->clear();
         f->dialogs->answerText(QString(), false);
         p->Button1Click();
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().first().kind, Dialogs::Kind::OpenFile);
         QCOMPARE(f->dialogs->shown().first().caption, QString());
         // The internal file into the left list.

@@ -134,8 +134,10 @@ private slots:
             (i < 10 ? columns : rows) << w->lineBoxes[size_t(i)];
         QCOMPARE(CompositeSteps::lineBoxesOffThePad(w, columns, rows), QString());
         w->rdoSortearDezenas->setChecked(true);
+        QVERIFY(w->lineBoxes.size() > 2);
         w->lineBoxes[2]->setChecked(true);    // CheckBox5: column 3
         QCOMPARE(inState(w, nsPool), (QList<int>{3, 13, 23, 33, 43, 53}));
+        QVERIFY(w->lineBoxes.size() > 15);
         w->lineBoxes[15]->setChecked(true);   // CheckBox18: row 6
         QCOMPARE(inState(w, nsPool).size(), 15);
         // Unticking frees the column's numbers, also the one the ticked row marked.
@@ -165,6 +167,7 @@ private slots:
             w->spinQteSortPedras->setValue(c.q);
             w->btnSortearPedras->Click();
             QCOMPARE(f->dialogs->texts(), QStringList{QString::fromUtf8(c.message)});
+            QVERIFY(!f->dialogs->shown().isEmpty());
             QCOMPARE(f->dialogs->shown().first().caption, QString::fromUtf8("A T E N Ç Ã O"));
             QCOMPARE(w->pad().MarkedNumberCount(), 5);
         }

@@ -96,6 +96,7 @@ private slots:
         QDir(ProgramFolder::file(QStringLiteral("matrizlot.txt"))).removeRecursively();
         QVERIFY2(f->dialogs->shown().size() == 1, qPrintable(f->dialogs->texts().join(QLatin1Char('|'))));
         QCOMPARE(f->dialogs->shown().first().kind, Dialogs::Kind::Error);
+        QVERIFY(!f->dialogs->texts().isEmpty());
         QVERIFY(f->dialogs->texts().first().contains(QStringLiteral("matrizlot.txt")));
         QVERIFY(f->sender->sent.isEmpty());
         QCOMPARE(w->box(1).count(), 2);   // the epilogue stopped before "Limpar todos"

@@ -281,9 +281,9 @@ private slots:
     void routines()
     {
         auto *w = openFromRow();
-        QCOMPARE(TFTrevanorcomposto_msena::SplitGameLine(QStringLiteral(" 01  02\t03 ")),
+        QCOMPARE(TFTrevanorcomposto_msena::SplitText(QStringLiteral(" 01  02\t03 ")),
                  (QStringList{"01", "02", "03"}));
-        QVERIFY(TFTrevanorcomposto_msena::SplitGameLine(QStringLiteral("   ")).isEmpty());
+        QVERIFY(TFTrevanorcomposto_msena::SplitText(QStringLiteral("   ")).isEmpty());
         struct Case {
             const char *n;
             int kind, direction;
@@ -315,10 +315,6 @@ private slots:
         click(w, {1, 2});
         fill(w->box(1), {"01 02"});
         w->boxLabel(1)->setText(QStringLiteral("x"));
-        w->keepBox(1)->setChecked(true);
-        w->ClearBox1UnlessKept();
-        QCOMPARE(w->box(1).count(), 1);
-        w->keepBox(1)->setChecked(false);
         w->names().press(QStringLiteral("btnLimpar"));
         QCOMPARE(w->btnLimpar->text(), QStringLiteral("Limpar Tudo"));
         QCOMPARE(w->pad().MarkedNumberCount(), 0);

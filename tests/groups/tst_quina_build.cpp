@@ -84,6 +84,7 @@ private slots:
         w->boxLabel(2)->setText(QStringLiteral("Jogos2"));
         w->names().press(QStringLiteral("btnMontarJogos2"));
         QCOMPARE(f->dialogs->texts(), QStringList{message});
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().first().caption, Attention);
         QCOMPARE(lines(w->box(2)), QStringList{"01 02"});
         QVERIFY(w->boxLabel(2)->text().isEmpty());

@@ -65,6 +65,7 @@ private slots:
         const QStringList before = lines(w->box(4));
         kind(p, p->chkRetirarPares, p->spinRetirarPares, 2);
         p->btnFiltrar->Click();
+        QVERIFY(!f->dialogs->texts().isEmpty());
         QCOMPARE(f->dialogs->texts().last(), QStringLiteral("Existe jogo com quantidade de dezenas insuficientes"));
         QCOMPARE(lines(w->box(4)), before);
 
@@ -80,6 +81,7 @@ private slots:
         QCOMPARE(f->dialogs->texts(),
                  QStringList{QStringLiteral("A soma do nr. de dezenas abaixo com o nr. de dezenas acima\r\n"
                                             "é diferente do nr. total de dezenas (2)")});
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().first().caption, QString::fromUtf8("A T E N Ç Ã O"));
         QCOMPARE(lines(w->box(4)), QStringList{"05 15 45 60 70"});
         // One below 40 and one above 40.
@@ -87,6 +89,7 @@ private slots:
         p->spinRetirarAcima->setValue(1);
         p->spinAcimade->setValue(40);
         p->btnFiltrar->Click();
+        QVERIFY(!lines(w->box(4)).isEmpty());
         const QStringList left = lines(w->box(4)).first().split(u' ');
         QCOMPARE(left.size(), 3);
         QCOMPARE(int(std::count_if(left.begin(), left.end(), [](const QString &s) { return s.toInt() < 40; })), 1);

@@ -105,6 +105,7 @@ private slots:
         auto *w = open();
         w->names().press(QStringLiteral("rb_15"));
         w->names().press(QStringLiteral("SpeedButton11"));
+        QVERIFY(!f->sender->sent.isEmpty());
         QCOMPARE(unionOf(sentGames(f->sender->sent.first())).size() <= 16, true);
     }
 
@@ -130,6 +131,7 @@ private slots:
         QVERIFY(!w->names().widget(QStringLiteral("SpinEdit1"))->isHidden());
         w->names().setValue(QStringLiteral("SpinEdit1"), 2);
         w->names().press(QStringLiteral("spb_eliminar70"));
+        QVERIFY(!f->sender->sent.isEmpty());
         QCOMPARE(sentGames(f->sender->sent.last()).size(), 56);
         QVERIFY(w->names().widget(QStringLiteral("SpinEdit1"))->isHidden());
 

@@ -113,6 +113,7 @@ private slots:
         w->names().press(QStringLiteral("rbt_7"));
         spin->setValue(10000);
         w->names().press(QStringLiteral("SpeedButton160"));
+        QVERIFY(!f->sender->sent.isEmpty());
         QCOMPARE(sentGames(f->sender->sent.last()).size(), 21);
         w->names().press(QStringLiteral("RadioButton1"));
         QCOMPARE(w->spinDezenasPorJogo->value(), 1);
@@ -122,6 +123,7 @@ private slots:
         w->names().press(QStringLiteral("rbt_15"));
         spin->setValue(10);
         w->names().press(QStringLiteral("SpeedButton165"));
+        QVERIFY(!f->sender->sent.isEmpty());
         QCOMPARE(sentGames(f->sender->sent.last()).size(), 10);
         w->names().press(QStringLiteral("RadioButton1"));
         w->names().press(QStringLiteral("rbt_6"));

@@ -88,8 +88,20 @@ private slots:
         w->spinNrGrupos->setValue(2);
         w->btnSortearGrupos->Click();
         QCOMPARE(f->dialogs->texts(), QStringList{QString::fromUtf8("Nr de pedras insuficientes.")});
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().first().caption, QString::fromUtf8("A T E N Ç Ã O"));
         QCOMPARE(inState(w, nsPool), (QList<int>{1, 2, 3}));
+    }
+
+    // A pool of exactly as many numbers as the cells take is enough: every one is placed.
+    void aPoolThatJustFillsTheCells()
+    {
+        auto *w = poolOf({3, 5, 7, 9, 11}, 1, 2, 2);
+        w->btnSortearGrupos->Click();
+        QCOMPARE(f->dialogs->texts(), QStringList());
+        QCOMPARE(inState(w, nsFixed).size(), 1);
+        QCOMPARE(inState(w, nsInGroup).size(), 4);
+        QCOMPARE(inState(w, nsPool), QList<int>());
     }
 
     void oneClockReadingPerAction()

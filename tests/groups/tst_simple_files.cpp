@@ -43,6 +43,7 @@ private slots:
         w->ListBoxJogos->betList()->add(QStringLiteral("earlier"));
         f->dialogs->answerText(file);
         w->openButton->Click();
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::OpenFile);
         QCOMPARE(f->dialogs->shown().last().caption, QString());   // the standard title
         QCOMPARE(lines(w->ListBoxJogos), (QStringList{"earlier", "01 05 13 ", "", "01 02 ", "xy "}));
@@ -60,6 +61,7 @@ private slots:
         q->openButton->Click();
         f->dialogs->answerText(f->folder->file("missing.txt"));
         q->openButton->Click();
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::Error);
         QCOMPARE(q->ListBoxJogos->betList()->count(), 4);
         // A read that fails midway (an unplugged stick): told with its reason, nothing changes.
@@ -68,6 +70,7 @@ private slots:
             f->dialogs->answerText(file);
             q->openButton->Click();
         }
+        QVERIFY(!f->dialogs->texts().isEmpty());
         QCOMPARE(f->dialogs->texts().last(), QString::fromUtf8("Não foi possível ler o arquivo jogos.txt: erro de leitura "
                                                                "no dispositivo (o disco ou o pendrive pode ter sido retirado)."));
         QCOMPARE(q->ListBoxJogos->betList()->count(), 4);
@@ -80,6 +83,7 @@ private slots:
         w->ListBoxJogos->betList()->add(QString::fromUtf8("ação"));
         f->dialogs->answerText(f->folder->file("salvo"));
         w->saveButton->Click();
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().first().kind, Dialogs::Kind::SaveFile);
         QCOMPARE(f->dialogs->shown().first().caption, QString());   // the standard title
         QCOMPARE(f->folder->readFile("salvo.txt"), QByteArray("01 02 03\r\na\xE7\xE3o\r\n"));
@@ -89,6 +93,7 @@ private slots:
         f->dialogs->clear();
         f->dialogs->answerText(f->folder->file("nowhere/x.txt"));
         w->saveButton->Click();
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::Error);
         QCOMPARE(w->ListBoxJogos->betList()->count(), 2);
     }

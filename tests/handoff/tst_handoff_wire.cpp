@@ -199,6 +199,52 @@ private slots:
     }
     void cleanup() { m_server.reset(); }
 
+    // Every frame as both programs write and read it, byte for byte: a change to the
+    // layout, the byte order or a kind's number fails here.
+    void framesAsDocumented_data()
+    {
+        QTest::addColumn<quint32>("kind");
+        QTest::addColumn<quint32>("value");
+        QTest::addColumn<quint32>("size");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("bet lines, Lotofacil, 8 bytes") << 1u << 2u << 8u
+                                                       << QByteArray::fromHex("50565831000000010000000200000008");
+        QTest::newRow("bet lines, code and size past 16 bits") << 1u << 0x01020304u << 0x00A1B2C3u
+                                                               << QByteArray::fromHex("50565831000000010102030400A1B2C3");
+        QTest::newRow("raise window") << 2u << 0u << 0u << QByteArray::fromHex("50565831000000020000000000000000");
+        QTest::newRow("working") << 3u << 0u << 0u << QByteArray::fromHex("50565831000000030000000000000000");
+        QTest::newRow("answer 1234") << 4u << 1234u << 0u << QByteArray::fromHex("5056583100000004000004D200000000");
+        QTest::newRow("answer -1") << 4u << 0xFFFFFFFFu << 0u << QByteArray::fromHex("5056583100000004FFFFFFFF00000000");
+    }
+    void framesAsDocumented()
+    {
+        QFETCH(quint32, kind);
+        QFETCH(quint32, value);
+        QFETCH(quint32, size);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(Handoff::encodeHeader(Kind(kind), value, size), bytes);
+        const std::optional<Handoff::Header> h = Handoff::decodeHeader(bytes.constData(), bytes.size());
+        QVERIFY(h);
+        QCOMPARE(h->magic, Handoff::Magic);
+        QCOMPARE(h->kind, kind);
+        QCOMPARE(h->value, value);
+        QCOMPARE(h->size, size);
+        QVERIFY(!Handoff::decodeHeader(bytes.constData(), Handoff::HeaderSize - 1));
+    }
+
+    // A request written by hand is answered with the documented frame.
+    void receiverAnswersAsDocumented()
+    {
+        startServer();
+        const RawReply r = rawExchange(socketPath(), QByteArray::fromHex("50565831000000010000000400000008")
+                                                         + QByteArray("01 02\r\n", 8));
+        QVERIFY(r.closed);
+        QCOMPARE(r.bytes, QByteArray::fromHex("5056583100000004000004D200000000"));
+        QCOMPARE(m_calls.size(), 1);
+        QCOMPARE(m_calls[0].code, 4u);
+        QCOMPARE(m_calls[0].text, QByteArray("01 02\r\n"));
+    }
+
     void acceptedRequests_data()
     {
         QTest::addColumn<quint32>("code");

@@ -199,6 +199,7 @@ private Q_SLOTS:
         // The submenu header keeps its caption; its own tutorial is its first item.
         auto *completa = w->findChild<QMenu *>(QStringLiteral("Anlisecombinatriacompleta1"));
         QCOMPARE(completa->title(), QStringLiteral("Análise combinatória completa"));
+        QVERIFY(!completa->actions().isEmpty());
         QCOMPARE(completa->actions().first()->objectName(), QStringLiteral("Anlisecombinatriacompleta1Item"));
         QCOMPARE(completa->actions().first()->text(), QStringLiteral("Análise combinatória completa"));
     }

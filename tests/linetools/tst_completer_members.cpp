@@ -255,6 +255,7 @@ private slots:
         CompleterWindow *lf = f->open(GameCode::Lotofacil);
         lf->combina_peganumeros->betList()->add(QStringLiteral("keep"));
         lf->button(QStringLiteral("SpeedButton9"))->Click();
+        QVERIFY(!f->dialogs->texts().isEmpty());
         QVERIFY(f->dialogs->texts().last().contains(QStringLiteral("não existe")));
         QCOMPARE(lf->combina_peganumeros->betList()->count(), 1);
         CompleterWindow *lm = f->open(GameCode::Lotomania);

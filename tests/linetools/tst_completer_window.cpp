@@ -110,6 +110,7 @@ private slots:
         f->dialogs->answerText(CompleterFixture::file(QStringLiteral("saved")));
         w->salvarArquivosClick();
         QCOMPARE(CompleterFixture::read(QStringLiteral("saved.txt")), QByteArray("01 05 13 \r\n01 05 13 \r\n"));
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().last().buttons, QStringList({"txt|*.txt|apo|*.apo"}));
 
         w->limparClick();
@@ -121,6 +122,7 @@ private slots:
         CompleterWindow *w = f->open(GameCode::Quina);
         f->dialogs->clear();
         w->abrirInternosClick();   // no matrizlot.txt yet
+        QVERIFY(!f->dialogs->texts().isEmpty());
         QVERIFY(f->dialogs->texts().last().contains(QStringLiteral("não existe")));
         w->ReceiveLines(CompleterFixture::linesOf({"01 02 03 04 05", " 07 08"}));
         w->salvarInternosClick();

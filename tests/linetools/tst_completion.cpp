@@ -225,6 +225,7 @@ private slots:
         QCOMPARE(lf.rangePool(10, 20).size(), size_t(11));
         QCOMPARE(lf.rangePool(0, 200), engine(GameCode::Lotofacil).rangePool(1, 25));
         QCOMPARE(engine(GameCode::Lotomania).rangePool(100, 95), std::vector<int>({95, 96, 97, 98, 99, 100}));
+        QVERIFY(!engine(GameCode::Quina).rangePool(-5, 200).empty());
         QCOMPARE(engine(GameCode::Quina).rangePool(-5, 200).back(), 80);
         QCOMPARE(engine(GameCode::DuplaSena).rangePool(10, 10), std::vector<int>({10}));
     }
@@ -410,7 +411,9 @@ private slots:
 
         const CompleterMember &ds = completerMember(GameCode::DuplaSena);
         QCOMPARE(ds.all.groups.size(), size_t(13));
+        QVERIFY(tableText(ds.all).size() > 11);
         QCOMPARE(tableText(ds.all)[11], QStringLiteral("45 46 47 48"));
+        QVERIFY(tableText(ds.all).size() > 12);
         QCOMPARE(tableText(ds.all)[12], QStringLiteral("49 50"));
         QCOMPARE(tableText(ds.odd), QStringList({"01 03 11 13", "05 07 15 17", "09 29 19 39", "21 23 31 33",
                                                  "25 27 35 37", "41 43 45 47"}));
@@ -424,6 +427,7 @@ private slots:
         const CompleterMember &ms = completerMember(GameCode::MegaSena);
         QCOMPARE(tableText(ms.all).mid(0, 6), QStringList({"01 02 11 12", "03 04 13 14", "05 06 15 16", "07 08 17 18",
                                                            "09 10 19 20", "21 22 31 32"}));
+        QVERIFY(!tableText(ms.all).isEmpty());
         QCOMPARE(tableText(ms.all).last(), QStringLiteral("49 50 59 60"));
         QCOMPARE(tableText(ms.odd), QStringList({"01 03 11 13", "05 07 15 17", "09 19 29 39", "21 23 31 33",
                                                  "25 27 35 37", "41 43 51 53", "45 47 55 57", "49 59"}));
@@ -432,18 +436,28 @@ private slots:
 
         const CompleterMember &lm = completerMember(GameCode::Lotomania);
         QCOMPARE(lm.all.groups.size(), size_t(25));
+        QVERIFY(tableText(lm.all).size() > 23);
         QCOMPARE(tableText(lm.all)[23], QStringLiteral("93 94 95 96"));
+        QVERIFY(tableText(lm.all).size() > 24);
         QCOMPARE(tableText(lm.all)[24], QStringLiteral("97 98 99 00"));
+        QVERIFY(tableText(lm.odd).size() > 11);
         QCOMPARE(tableText(lm.odd)[11], QStringLiteral("89 91 93 95"));
+        QVERIFY(tableText(lm.odd).size() > 12);
         QCOMPARE(tableText(lm.odd)[12], QStringLiteral("97 99"));
+        QVERIFY(tableText(lm.even).size() > 0);
         QCOMPARE(tableText(lm.even)[0], QStringLiteral("02 04 06 08"));
+        QVERIFY(tableText(lm.even).size() > 11);
         QCOMPARE(tableText(lm.even)[11], QStringLiteral("90 92 94 96"));
+        QVERIFY(tableText(lm.even).size() > 12);
         QCOMPARE(tableText(lm.even)[12], QStringLiteral("98 00"));
 
         const CompleterMember &qn = completerMember(GameCode::Quina);
         QCOMPARE(qn.all.groups.size(), size_t(20));
+        QVERIFY(!tableText(qn.all).isEmpty());
         QCOMPARE(tableText(qn.all).last(), QStringLiteral("77 78 79 80"));
+        QVERIFY(!tableText(qn.odd).isEmpty());
         QCOMPARE(tableText(qn.odd).last(), QStringLiteral("73 75 77 79"));
+        QVERIFY(!tableText(qn.even).isEmpty());
         QCOMPARE(tableText(qn.even).last(), QStringLiteral("74 76 78 80"));
         for (const CompleterMember *m : {&lm, &qn})
             QVERIFY(!m->all.lone.name && !m->odd.lone.name && !m->even.lone.name);

@@ -256,11 +256,13 @@ private slots:
         m_dialogs->answerText(m_folder->file(QStringLiteral("in.txt")));
         w->btnImportarArquivo->Click();
         QCOMPARE(textsOf(w->source()), QStringList({" 01 02", "05 04", ""}));
+        QVERIFY(!m_dialogs->shown().isEmpty());
         QCOMPARE(m_dialogs->shown().last().buttons, QStringList({"Texto|*.txt|Todos|*.*"}));
         // Unreadable: the list stays, the player is told.
         m_dialogs->answerText(m_folder->file(QStringLiteral("none.txt")));
         w->btnImportarArquivo->Click();
         QCOMPARE(w->source().count(), 3);
+        QVERIFY(!m_dialogs->texts().isEmpty());
         QCOMPARE(m_dialogs->texts().last(), QStringLiteral("Não foi possível ler o arquivo none.txt: o arquivo não existe."));
         // Empty file: an empty source.
         m_folder->writeFile(QStringLiteral("empty.txt"), "");

@@ -219,6 +219,7 @@ private slots:
         Tfrm_espelho_lotomania *w = open(GameCode::Lotofacil, {"01"});
         // Missing: the message, the list kept.
         w->button(QStringLiteral("SpeedButton19"))->Click();
+        QVERIFY(!f->dialogs->texts().isEmpty());
         QCOMPARE(f->dialogs->texts().last(), QStringLiteral("Não foi possível ler o arquivo mespelho.txt: o arquivo não existe."));
         QCOMPARE(w->received().count(), 1);
         // An empty mirror list writes an empty file; lines end in CR LF, the last too.

@@ -154,6 +154,7 @@ private slots:
         Tfrm_espelho_lotomania *w = open(GameCode::DuplaSena, {"01 02 03"});
         // An empty chosen list is refused.
         w->button(QStringLiteral("spb_completa_duplasena"))->Click();
+        QVERIFY(!f->dialogs->texts().isEmpty());
         QCOMPARE(f->dialogs->texts().last(), QStringLiteral("Você tem que gerar algum ou alguns jogos para abrir a conferência"));
         QVERIFY(!ToolWindowReference<Tfrm_combinacao_duplasena>());
 
@@ -223,6 +224,7 @@ private slots:
 
         w->cb_conferencia2->setChecked(true);
         w->button(QStringLiteral("spb_eliminarpedras"))->Click();   // empty waiting list
+        QVERIFY(!f->dialogs->texts().isEmpty());
         QCOMPARE(f->dialogs->texts().last(), QStringLiteral("Você tem que gerar algum ou alguns jogos para abrir a conferência"));
         QVERIFY(!f->ref(QStringLiteral("TFTrevanor_lotomania")));
         w->button(QStringLiteral("SpeedButton12"))->Click();

@@ -181,6 +181,7 @@ private slots:
         w->SpeedButton4->Click();
         QVERIFY(w->numberBox(1)->isChecked());
         QVERIFY(!w->numberBox(2)->isChecked());
+        QVERIFY(!m_dialogs->texts().isEmpty());
         QVERIFY(m_dialogs->texts().last().contains(QStringLiteral("O(s) número(s) 02 03 foram")));
     }
 
@@ -327,6 +328,7 @@ private slots:
         m_dialogs->answerText(m_folder->file(QStringLiteral("missing.txt")));
         m_w->SpeedButton1->Click();
         QCOMPARE(m_w->box1().count(), 6);
+        QVERIFY(!m_dialogs->texts().isEmpty());
         QVERIFY(m_dialogs->texts().last().contains(QStringLiteral("não existe")));
         // Nor does a read that fails midway (an unplugged stick), nor a file past the
         // size limit, which is refused before any read.
@@ -336,6 +338,7 @@ private slots:
             m_w->SpeedButton1->Click();
         }
         QCOMPARE(m_w->box1().count(), 6);
+        QVERIFY(!m_dialogs->texts().isEmpty());
         QCOMPARE(m_dialogs->texts().last(), QStringLiteral("Não foi possível ler o arquivo base.txt: erro de leitura no "
                                                            "dispositivo (o disco ou o pendrive pode ter sido retirado)."));
         {
@@ -346,6 +349,7 @@ private slots:
             m_w->SpeedButton1->Click();
         }
         QCOMPARE(m_w->box1().count(), 6);
+        QVERIFY(!m_dialogs->texts().isEmpty());
         QCOMPARE(m_dialogs->texts().last(), QStringLiteral("Não foi possível ler o arquivo grande.txt: o arquivo é grande "
                                                            "demais para uma lista de apostas."));
         // Nor does a FIFO behind a symlink (its open would wait for a writer) or /dev/zero

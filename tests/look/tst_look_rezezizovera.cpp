@@ -2,6 +2,7 @@
 // are Palvexo's): the frame and every window registered for opening. Captions fit their controls and every
 // enabled control can be reached.
 #include "BetListModel.h"
+#include "BetTextCheck.h"
 #include "CheckWindows.h"
 #include "workbench/CheckWorkbench.h"
 #include "DeliveredLook.h"
@@ -174,7 +175,9 @@ private Q_SLOTS:
         QVERIFY(drawnCells(w) > 0);
         m_dialogs->answer(Dialogs::Yes);
         w->btnLimparTudoClick();
-        w->LoadFromText(QString::fromLatin1(bets));
+        BetBytesReading reading = readBetBytes(QByteArray(bets), w->game());
+        QVERIFY(reading.ok());
+        w->LoadCheckedLines(std::move(reading.lines));
         if (w->drawnNumbers().isEmpty())
             QCOMPARE(drawnCells(w), 0);
     }

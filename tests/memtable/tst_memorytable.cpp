@@ -505,6 +505,7 @@ void TestMemoryTable::indexErrors()
     QVERIFY_THROWS_EXCEPTION(MemoryTableError, t.deleteIndex("nada"));
     // A table recreated without the index's field refuses, and keeps its old shape.
     QVERIFY_THROWS_EXCEPTION(MemoryTableError, t.create({FieldDef::integer("b")}));
+    QVERIFY(!t.fields().isEmpty());
     QCOMPARE(t.fields().first().name, QStringLiteral("a"));
     QVERIFY(t.hasIndex("x"));
 }

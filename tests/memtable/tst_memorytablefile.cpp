@@ -86,6 +86,7 @@ void TestMemoryTableFile::everyTypeSurvivesSaveAndLoad()
         QCOMPARE(back.fields()[f].type, t.fields()[f].type);
         QCOMPARE(back.fields()[f].size, t.fields()[f].size);
     }
+    QVERIFY(back.fields().size() > 9);
     QCOMPARE(back.fields()[9].displayLabel.value_or(QString()), QStringLiteral("Curto!"));
     QCOMPARE(dump(back), dump(t));
     QCOMPARE(back.rowAt(0).value("r"), QVariant(2.5));
@@ -201,6 +202,7 @@ void TestMemoryTableFile::everyCutOfAFileIsRefused()
         MemoryTable t;
         t.create({FieldDef::integer("n")});
         QVERIFY_THROWS_EXCEPTION(MemoryTableError, t.loadFromFile(path));
+        QVERIFY(!t.fields().isEmpty());
         QCOMPARE(t.fields().first().name, QStringLiteral("n"));
     }
 }

@@ -103,6 +103,7 @@ private Q_SLOTS:
         // The same window again, on group 1: the remainder row counts its one number.
         PartitionCross *again = crossOn(w, QStringLiteral("D1"));
         QCOMPARE(again, c);
+        QVERIFY(!column(c->ListView1, 0).isEmpty());
         QCOMPARE(column(c->ListView1, 0).last(), QStringLiteral("D13"));
         QCOMPARE(c->ListView1->text(11, 2), QString::number(numbers[24]));
         checkRows(c, numbers, 1);
@@ -225,6 +226,7 @@ private Q_SLOTS:
         c->Edit1->setText(QStringLiteral("abc"));
         c->ComboBox1->setCurrentIndex(0);
         c->ComboBox1Change();
+        QVERIFY(!f->db.dialogs->texts().isEmpty());
         QCOMPARE(f->db.dialogs->texts().last(), QStringLiteral("'abc' não é um valor inteiro válido"));
         QCOMPARE(column(c->ListView1, 0), (QStringList{"O1", "O2", "O3"}));
         QCOMPARE(column(c->ListView1, 1), (QStringList{"0", "0", "0"}));

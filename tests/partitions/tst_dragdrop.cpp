@@ -64,6 +64,7 @@ private Q_SLOTS:
     void ctrlPressWithEitherButtonStartsAndAReleaseMoves()
     {
         QFETCH(Qt::MouseButton, button);
+        QVERIFY(w->geralList().size() > 4);
         QLineEdit *e = w->geralList()[4];
         QCOMPARE(e->cursor().shape(), Qt::PointingHandCursor);
         QTest::mousePress(e, button, Qt::ControlModifier, QPoint(3, 3));
@@ -127,6 +128,7 @@ private Q_SLOTS:
 
     void noCtrlNoDragAndEscapeCancels()
     {
+        QVERIFY(w->geralList().size() > 0);
         QLineEdit *e = w->geralList()[0];
         const QPoint home = e->pos();
         QTest::mousePress(e, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
@@ -141,6 +143,7 @@ private Q_SLOTS:
 
     void refusingPlacesChangeNothing()
     {
+        QVERIFY(w->geralList().size() > 7);
         QLineEdit *e = w->geralList()[2];
         const QPoint home = e->pos();
         QWidget *panel = w->numberPanel(0);
@@ -180,6 +183,7 @@ private Q_SLOTS:
         w->AtualizaEdits();
         QCOMPARE(rows(w->list()), before);
         // Another partition: the texts change where the edits stand.
+        QVERIFY(w->geralList().size() > 24);
         const QPoint moved = w->geralList()[24]->pos();
         f->db.savePartition(QStringLiteral("Duque"), QStringLiteral("b"), PartitionFixture::identity());
         w->FillComboBox();
@@ -193,6 +197,7 @@ private Q_SLOTS:
     void aDropOnAnotherWindowsPanelMovesOnItsOwn()
     {
         PartitionStatistics *terno = f->open("TfrmEstatPTLotom");
+        QVERIFY(w->geralList().size() > 1);
         QLineEdit *e = w->geralList()[1];
         QWidget *own = e->parentWidget();
         QWidget *other = terno->numberPanel(0);
@@ -203,6 +208,7 @@ private Q_SLOTS:
         QCOMPARE(e->parentWidget(), own);
         QCOMPARE(e->pos(), at);
         // And the other way round.
+        QVERIFY(terno->geralList().size() > 0);
         QLineEdit *t = terno->geralList()[0];
         QVERIFY(terno->drag()->begin(t));
         QVERIFY(terno->drag()->dropOn(w->numberPanel(0), bareSpot(w->numberPanel(0))));

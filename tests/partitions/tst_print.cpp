@@ -67,7 +67,13 @@ class PrintTest : public QObject {
         return f->open(Partitions::byKind(QString::fromUtf8(kind))->windowClass);
     }
 
-    const ReportPage &lastPage() { return shown->shown.last().document.pages.first(); }
+    // The first page of the last preview; an empty page when nothing was shown.
+    ReportPage lastPage() const
+    {
+        if (shown->shown.isEmpty() || shown->shown.last().document.pages.isEmpty())
+            return {};
+        return shown->shown.last().document.pages.first();
+    }
 
 private Q_SLOTS:
     void init()
@@ -142,7 +148,7 @@ private Q_SLOTS:
 
         // Every name ends before its value begins ("D13" never runs into "26"), and the
         // preview window carries the statistics window's caption, not a class name.
-        auto rectOf = [&page](const QString &name) { return page.itemsNamed(name).first().rect; };
+        auto rectOf = [&page](const QString &name) { return page.itemsNamed(name).value(0).rect; };
         for (int i = 1; i <= 13; ++i) {
             const QString count = i == 1 ? QStringLiteral("NS1") : QStringLiteral("Ns%1").arg(i);
             const QList<QPair<QString, QString>> pairs{{QStringLiteral("Np%1").arg(i), count},
@@ -153,10 +159,14 @@ private Q_SLOTS:
                 QVERIFY2(rectOf(p.first).right() < rectOf(p.second).left(),
                          qPrintable(page.textOf(p.first) + QLatin1Char('|') + page.textOf(p.second)));
         }
+        QVERIFY(!shown->shown.isEmpty());
         QCOMPARE(shown->shown.last().caption, QStringLiteral("Estatísticas Por Duque da Lotofácil"));
 
         // Printing twice gives the same page.
         w->SpeedButton3Click();
+        QVERIFY(shown->shown.size() > 1);
+        QVERIFY(!shown->shown[1].document.pages.isEmpty());
+        QVERIFY(!shown->shown[0].document.pages.isEmpty());
         QCOMPARE(shown->shown[1].document.pages.first().texts(), shown->shown[0].document.pages.first().texts());
     }
 

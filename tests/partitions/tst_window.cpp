@@ -108,6 +108,7 @@ private Q_SLOTS:
         QCOMPARE(w->PageControl2->currentIndex(), 0);
         // The first saved name, loaded and counted.
         QCOMPARE(w->cbApostas->currentText(), QStringLiteral("primeiro"));
+        QVERIFY(w->geralList().size() > 0);
         QCOMPARE(w->geralList()[0]->text(), QStringLiteral("1"));
         QCOMPARE(column(w->ListView1, 0).size(), 13);
         QCOMPARE(w->SpeedButton2->text(), QStringLiteral("&Atualizar"));
@@ -120,8 +121,11 @@ private Q_SLOTS:
         QCOMPARE(counts, sorted);
         QCOMPARE(w->sortColumn(), 0);
         // Contest 5's numbers coloured: 10 even → aqua, 11 odd → red, 25 not drawn → white.
+        QVERIFY(w->geralList().size() > 9);
         QCOMPARE(base(w->geralList()[9]), Aqua);
+        QVERIFY(w->geralList().size() > 10);
         QCOMPARE(base(w->geralList()[10]), Red);
+        QVERIFY(w->geralList().size() > 24);
         QCOMPARE(base(w->geralList()[24]), White);
         QCOMPARE(base(w->evenList()[4]), Aqua);   // Ed10
         QCOMPARE(base(w->oddList()[5]), Red);     // Ed11
@@ -132,8 +136,10 @@ private Q_SLOTS:
         QCOMPARE(w->Chart1->bars().size(), 6);
         QCOMPARE(w->Chart2->bars().size(), 6);
         QCOMPARE(w->Chart1->bars()[0].value, counts.last().toInt());
+        QVERIFY(!column(w->ListView1, 0).isEmpty());
         QCOMPARE(w->Chart1->bars()[0].label, column(w->ListView1, 0).last());
         QCOMPARE(w->Chart2->bars()[0].label, column(w->ListView1, 0).first());
+        QVERIFY(w->Chart1->bars().size() > 1);
         QCOMPARE(w->Chart1->bars()[1].colour, QColor(0, 0, 255));
     }
 
@@ -168,6 +174,7 @@ private Q_SLOTS:
         PartitionStatistics *w = open("TfrmEstatPDLotom");
         w->cbApostas->setCurrentIndex(1);
         w->cbApostasChange();
+        QVERIFY(w->geralList().size() > 0);
         QCOMPARE(w->geralList()[0]->text(), QString::number(PartitionFixture::shuffled(4)[0]));
         QMdiArea *area = main->mdiArea();
         auto *frame = qobject_cast<QMdiSubWindow *>(ToolWindows::frameOf(w));
@@ -213,6 +220,7 @@ private Q_SLOTS:
         QVERIFY(!QApplication::overrideCursor());
         w->ComboBox1->setEditText(QStringLiteral("99999999999"));
         w->spb_estatisticas_avancadasClick();
+        QVERIFY(!f->dialogs->texts().isEmpty());
         QCOMPARE(f->dialogs->texts().last(), QStringLiteral("'99999999999' não é um valor inteiro válido"));
     }
 
@@ -290,6 +298,7 @@ private Q_SLOTS:
         // No: nothing deleted.
         f->dialogs->answer(Dialogs::No);
         w->spb_excluirClick();
+        QVERIFY(f->dialogs->shown().size() > 0);
         QCOMPARE(f->dialogs->shown()[0].caption, QStringLiteral("Excluir DadosEstatísticas Por Duque da Lotofácil"));
         QCOMPARE(f->dialogs->shown()[0].text, QStringLiteral("Deseja Excluir Este Registro?"));
         QCOMPARE(f->rowsOf(QStringLiteral("DUQUE")), 2);
@@ -301,6 +310,7 @@ private Q_SLOTS:
         QCOMPARE(w->cbApostas->findText(QStringLiteral("primeiro")), 0);
         w->navigator->BtnClick(DrawNavigator::First);
         QCOMPARE(f->dm->ADOTabLotom15Pedras->recNo(), 0);
+        QVERIFY(w->geralList().size() > 0);
         QCOMPARE(base(w->geralList()[0]), Red);   // 1 is drawn in contest 1
         // A failure: the message with the database's text; nothing deleted.
         f->exec(QStringLiteral("CREATE EXCEPTION KEEP_ROWS 'rows kept'"));
@@ -335,6 +345,7 @@ private Q_SLOTS:
         QCOMPARE(w->findChildren<PartitionEditor *>().size(), 1);   // owned until the window goes
         // The refill loads nothing, so it shows no name either: a name shown is a name loaded.
         QCOMPARE(w->cbApostas->currentText(), QString());
+        QVERIFY(w->geralList().size() > 0);
         QCOMPARE(w->geralList()[0]->text(), QStringLiteral("0"));
         // Picked, the new partition is loaded and "Atualizar" counts its groups.
         w->cbApostas->setCurrentIndex(0);
@@ -352,14 +363,18 @@ private Q_SLOTS:
         f->savePartition(QStringLiteral("Quina"), QStringLiteral("q"), PartitionFixture::identity());
         PartitionStatistics *quina = open("TfrmEstatPQuinaLotofacil");
         quina->ListView1ColumnClick(0);
+        QVERIFY(!column(quina->ListView1, 0).isEmpty());
         QCOMPARE(column(quina->ListView1, 0).first(), QStringLiteral("Q1"));
         quina->navigator->BtnClick(DrawNavigator::First);
         // The Quina navigator counts again (the list back in count order) and colours.
         QCOMPARE(quina->sortColumn(), 0);
+        QVERIFY(quina->geralList().size() > 0);
         QCOMPARE(base(quina->geralList()[0]), Red);
+        QVERIFY(quina->geralList().size() > 24);
         QCOMPARE(base(quina->geralList()[24]), White);
         PartitionStatistics *duque = open("TfrmEstatPDLotom");
         duque->navigator->BtnClick(DrawNavigator::Prior);
+        QVERIFY(duque->geralList().size() > 1);
         QCOMPARE(base(duque->geralList()[1]), Aqua);   // contest 4 draws 2
         QCOMPARE(base(duque->evenList()[0]), Aqua);
         QCOMPARE(base(duque->oddList()[0]), Red);

@@ -102,6 +102,7 @@ void TestBetList::loaders()
     w->Listapostas().add(QStringLiteral("old"));
     load(w, file("bets.txt", bytes));
     QCOMPARE(lines(w), expected);
+    QVERIFY(!f->dialogs->shown().isEmpty());
     QCOMPARE(f->dialogs->shown().last().buttons, QStringList{filter});
 }
 
@@ -113,6 +114,7 @@ void TestBetList::cancelAndUnreadableKeepTheList()
     QCOMPARE(w->Listapostas().count(), 1);
     load(w, dir->filePath("missing.txt"));
     QCOMPARE(w->Listapostas().count(), 1);
+    QVERIFY(!f->dialogs->texts().isEmpty());
     QVERIFY(f->dialogs->texts().last().startsWith("Não foi possível ler o arquivo missing.txt: "));
     load(w, file("binary.apo", QByteArray("01 02\0\x03", 7)));
     QCOMPARE(w->Listapostas().count(), 1);
@@ -123,6 +125,7 @@ void TestBetList::cancelAndUnreadableKeepTheList()
         load(w, bets);
     }
     QCOMPARE(w->Listapostas().count(), 1);
+    QVERIFY(!f->dialogs->texts().isEmpty());
     QCOMPARE(f->dialogs->texts().last(), QString("Não foi possível ler o arquivo pendrive.txt: erro de leitura no "
                                                  "dispositivo (o disco ou o pendrive pode ter sido retirado)."));
 }
@@ -175,6 +178,7 @@ void TestBetList::megaSenaSearchAndDelete()
     f->dialogs->answer(Dialogs::No);
     SetupFixture::child<SpeedButton>(w, "spbExcluiJogosMarcados")->Click();
     QCOMPARE(w->Listapostas().count(), 4);
+    QVERIFY(!f->dialogs->texts().isEmpty());
     QCOMPARE(f->dialogs->texts().last(), QString("Os jogos selecionados serão apagados, deseja continuar?"));
     f->dialogs->answer(Dialogs::Yes);
     SetupFixture::child<SpeedButton>(w, "spbExcluiJogosMarcados")->Click();

@@ -54,8 +54,10 @@ void TestGridReport::marksTheBetsNumbers()
     QCOMPARE(x, 6);
     QCOMPARE(t.fieldText(0, 4), QString("X"));
     QCOMPARE(t.fieldText(0, 60), QString("X"));
+    QVERIFY(preview->shown.size() > 0);
     const ReportDocument &doc = preview->shown[0].document;
     QVERIFY(!preview->shown[0].waits);
+    QVERIFY(doc.pages.size() > 0);
     QCOMPARE(doc.pages[0].textOf("QRDBText_27"), QString("X"));
     QCOMPARE(doc.pages[0].textOf("QRDBText_28"), QString(" "));
     QCOMPARE(doc.pages[0].textOf("QRLabelTitulo"), QString("  Impressão de Jogos da MegaSena  "));
@@ -64,8 +66,12 @@ void TestGridReport::marksTheBetsNumbers()
     lm->Listapostas().add(QStringLiteral("00 01 99"));
     press(lm);
     QCOMPARE(lm->gridTable().fieldText(0, 0), QString("X"));
+    QVERIFY(preview->shown.size() > 1);
+    QVERIFY(preview->shown[1].document.pages.size() > 0);
     const ReportPage &page = preview->shown[1].document.pages[0];
+    QVERIFY(!page.itemsNamed("QRShape_0").isEmpty());
     const PageItem zero = page.itemsNamed("QRShape_0").first();
+    QVERIFY(!page.itemsNamed("QRShape_99").isEmpty());
     const PageItem last99 = page.itemsNamed("QRShape_99").first();
     QVERIFY(zero.rect.left() > last99.rect.left());       // the last box of the fourth row, after 99
     QCOMPARE(zero.rect.top(), last99.rect.top());
@@ -80,6 +86,7 @@ void TestGridReport::rangesAndEmptyList()
     QVERIFY(preview->shown.isEmpty());
     PlayslipWindow *lf = f->open(PlayslipWindowId::Lotofacil);
     press(lf);
+    QVERIFY(!f->dialogs->texts().isEmpty());
     QCOMPARE(f->dialogs->texts().last(), QString::fromUtf8(PrintJobs::EmptyListImport));
 
     PlayslipWindow *ds = f->open(PlayslipWindowId::DuplaSena);
@@ -94,6 +101,7 @@ void TestGridReport::rangesAndEmptyList()
     SetupFixture::child<SpinEdit>(ds, "SpinEdit2")->setValue(4);
     press(ds);
     QCOMPARE(ds->gridTable().rowCount(), 0);
+    QVERIFY(!preview->shown.isEmpty());
     const ReportDocument &empty = preview->shown.last().document;
     QCOMPARE(empty.pages.size(), 1);
     QCOMPARE(empty.pages[0].bandCount(BandType::Title), 1);
@@ -121,6 +129,7 @@ void TestGridReport::bothQuinaWindowsShareTheLayout()
         for (const ReportPage &p : shown.document.pages)
             details += p.bandCount(BandType::Detail);
         QCOMPARE(details, 12);
+        QVERIFY(shown.document.pages.size() > 0);
         QCOMPARE(shown.document.pages[0].textOf("QRLabelTitulo"), QString("  Impressão de Jogos da Quina"));
     }
     // The layout lived for the job only.
@@ -152,11 +161,13 @@ void TestGridReport::independenciaSavesAsText()
     // An unwritable folder: the error box, nothing written.
     f->dialogs->answerText(dir.filePath("no/such/folder/grade.txt"));
     preview->shown[0].extras[0].run(preview->shown[0].document);
+    QVERIFY(!f->dialogs->shown().isEmpty());
     QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::Error);
     // Only the Independência grid offers it.
     PlayslipWindow *lf = f->open(PlayslipWindowId::Lotofacil);
     lf->Listapostas().add(QStringLiteral("01 "));
     press(lf);
+    QVERIFY(!preview->shown.isEmpty());
     QVERIFY(preview->shown.last().extras.isEmpty());
 }
 
@@ -169,12 +180,14 @@ void TestGridReport::refusals()
     for (const char *bad : {"100", "01 ab"}) {
         lm->Listapostas().setText(0, QString::fromLatin1(bad));
         press(lm);
+        QVERIFY(!f->dialogs->texts().isEmpty());
         QVERIFY(f->dialogs->texts().last().startsWith("O cartão 1 ("));
         QCOMPARE(lm->gridTable().rowCount(), rows);   // left as it was
     }
     PlayslipWindow *lf = f->open(PlayslipWindowId::Lotofacil);
     lf->Listapostas().add(QStringLiteral("00 01"));
     press(lf);
+    QVERIFY(!f->dialogs->texts().isEmpty());
     QCOMPARE(f->dialogs->texts().last(), QString("O cartão 1 (00 01) tem um número que não existe neste jogo. Nada foi impresso."));
 }
 

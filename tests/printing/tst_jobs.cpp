@@ -173,6 +173,9 @@ void TestJobs::marginsAndPictures()
     press(qn, "SpeedButton3");
     QCOMPARE(qn->layouts().slip().marginsMm().top(), 28.0);
     QCOMPARE(qn->layouts().slip().marginsMm().left(), 60.0);
+    QVERIFY(preview->shown.size() > 0);
+    QVERIFY(preview->shown[0].document.pages.size() > 0);
+    QVERIFY(preview->shown[0].document.pages[0].bands.size() > 0);
     const PlacedBand band = preview->shown[0].document.pages[0].bands[0];
     QCOMPARE(qRound(band.rect.top()), qRound(LayoutUnits::fromMm(28)));
 
@@ -215,6 +218,7 @@ void TestJobs::directPrint()
     printer->byDefault.clear();
     SetupFixture::child<RadioButton>(w, "RadioButton10")->setChecked(true);
     direct->setChecked(true);
+    QVERIFY(!f->dialogs->texts().isEmpty());
     QCOMPARE(f->dialogs->texts().last(), QString("Nenhuma impressora Padrão foi detectada"));
     QCOMPARE(printer->printed.size(), 2);
     printer->list = {"Laser"};
@@ -222,6 +226,7 @@ void TestJobs::directPrint()
     printer->failPrint = true;
     SetupFixture::child<RadioButton>(w, "RadioButton10")->setChecked(true);
     direct->setChecked(true);
+    QVERIFY(!f->dialogs->shown().isEmpty());
     QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::Error);
 }
 
@@ -249,18 +254,21 @@ void TestJobs::refusedRuns()
     SetupFixture::child<RadioButton>(w, "RadioButton3")->setChecked(true);
     SetupFixture::child<SpinEdit>(w, "SpinEdit3")->setText("15");
     press(w, "SpeedButton2");
+    QVERIFY(!f->dialogs->texts().isEmpty());
     QCOMPARE(f->dialogs->texts().last(), QString("Intervalo de cartões inválido: a lista tem 12 cartões."));
     QVERIFY(preview->shown.isEmpty());
     QCOMPARE(w->printTable(PrintTableId::TabelaMemoria).recordCount(), records);   // nothing emptied
     SetupFixture::child<SpinEdit>(w, "SpinEdit3")->setText("12");
     w->Listapostas().remove(11);
     press(w, "SpeedButton2");
+    QVERIFY(!f->dialogs->texts().isEmpty());
     QCOMPARE(f->dialogs->texts().last(), QString("Intervalo de cartões inválido: a lista tem 11 cartões."));
 
     // A bet with a number without a cell.
     SetupFixture::child<RadioButton>(w, "RadioButton1")->setChecked(true);
     w->Listapostas().setText(6, QStringLiteral("01 02 61 "));
     press(w, "SpeedButton2");
+    QVERIFY(!f->dialogs->texts().isEmpty());
     QCOMPARE(f->dialogs->texts().last(),
              QString("O cartão 7 (01 02 61) tem um número que não existe neste jogo. Nada foi impresso."));
     QVERIFY(preview->shown.isEmpty());

@@ -228,6 +228,7 @@ void TestLayouts::lotomaniaPreCutSitsOnItsMargins()
     run.bets({QStringLiteral("00 01")});
     ReportDocument doc = run.prepare();
     QCOMPARE(doc.pages.size(), 1);
+    QVERIFY(doc.pages[0].bands.size() > 0);
     QCOMPARE(qRound(doc.pages[0].bands[0].rect.left()), 34);
     // The job's settings are tenths of a millimetre.
     run.layout->setJobMargins(650, 0);
@@ -254,9 +255,11 @@ void TestLayouts::movedElementsPrintWhereMoved()
     run.layout->setLeft(QStringLiteral("QRDBText_2_80"), 250);
     run.bets({QStringLiteral("01"), QStringLiteral("80")});
     const ReportDocument doc = run.prepare();
+    QVERIFY(doc.pages.size() > 0);
     const QList<PageItem> items = doc.pages[0].itemsNamed(QStringLiteral("QRDBText_2_80"));
     QCOMPARE(items.size(), 1);
     QCOMPARE(items[0].style->brush, QColor(Qt::black));
+    QVERIFY(doc.pages[0].bands.size() > 0);
     const QRectF band = doc.pages[0].bands[0].rect;
     QCOMPARE(items[0].rect.top() - band.top(), 600.0);
     QCOMPARE(items[0].rect.left() - band.left(), 250.0);

@@ -85,6 +85,7 @@ void TestPainter::optionsMarkTheirBoxes()
     QCOMPARE(blackMarks(doc.pages[0]), QSet<QString>(marks.begin(), marks.end()));
     // A second run with other options leaves nothing of the first.
     const ReportDocument plain = run.prepare(PrintOptions{});
+    QVERIFY(plain.pages.size() > 0);
     QVERIFY(blackMarks(plain.pages[0]).isEmpty());
 }
 
@@ -111,10 +112,13 @@ void TestPainter::betNumbersAsTheGridReadsThem()
     QVERIFY(!run.layout->betCheck().run(1, [&](int) { return bet; }, [](int i) { return i + 1; }));
     run.bets({bet});
     const ReportDocument doc = run.prepare();
+    QVERIFY(doc.pages.size() > 0);
     QCOMPARE(blackMarks(doc.pages[0]), QSet<QString>(cells.begin(), cells.end()));
     if (id == int(LayoutId::LotomaniaSlip)) {
         // 00 is drawn in the last row and column.
+        QVERIFY(!doc.pages[0].itemsNamed(QStringLiteral("QRDBText_1_0")).isEmpty());
         const PageItem zero = doc.pages[0].itemsNamed(QStringLiteral("QRDBText_1_0")).first();
+        QVERIFY(doc.pages[0].bands.size() > 0);
         const QRectF band = doc.pages[0].bands[0].rect;
         QCOMPARE(zero.rect.topLeft() - band.topLeft(), QPointF(245, 262));
     }
@@ -134,10 +138,13 @@ void TestPainter::runningNumbers()
         o.runningStart = PrintOptions::runningStartFor(PrintOptions::Range::StartAt, 5, 0);
         for (int pass = 0; pass < 2; ++pass) {
             const ReportDocument doc = run.prepare(o);
+            QVERIFY(doc.pages.size() > 0);
             QCOMPARE(doc.pages[0].textOf(QStringLiteral("QRNumerosJogo1")), QStringLiteral("5 - 05 02 03"));
+            QVERIFY(doc.pages.size() > 1);
             QCOMPARE(doc.pages[1].textOf(QStringLiteral("QRNumerosJogo1")), QStringLiteral("8 - 08 02 03"));
         }
         o.runningStart = PrintOptions::runningStartFor(PrintOptions::Range::StartAt, 0, 0);
+        QVERIFY(run.prepare(o).pages.size() > 0);
         QCOMPARE(run.prepare(o).pages[0].textOf(QStringLiteral("QRNumerosJogo1")), QStringLiteral("1 - 05 02 03"));
         QCOMPARE(PrintOptions::runningStartFor(PrintOptions::Range::FromTo, 9, 3), 2);
         QCOMPARE(PrintOptions::runningStartFor(PrintOptions::Range::All, 9, 3), 0);
@@ -190,6 +197,7 @@ void TestPainter::nullAndEmptyFields()
     PrintOptions o;
     o.betLabelsOn = true;
     const ReportDocument doc = run.prepare(o);
+    QVERIFY(doc.pages.size() > 0);
     QCOMPARE(doc.pages[0].textOf(QStringLiteral("QRNumerosJogo1")), QStringLiteral("1 - 01"));
     QCOMPARE(doc.pages[0].textOf(QStringLiteral("QRNumerosJogo2")), QStringLiteral("2 - "));
     QCOMPARE(doc.pages[0].textOf(QStringLiteral("QRNumerosJogo3")), QString());
@@ -206,8 +214,10 @@ void TestPainter::labelsOffStillCount()
         bets << QStringLiteral("01 02 03 04 05 06");
     run.bets(bets);
     ReportDocument doc = run.prepare();
+    QVERIFY(doc.pages.size() > 0);
     QCOMPARE(countNamed(doc.pages[0], QStringLiteral("QRNumerosJogo")), 0);
     QCOMPARE(run.layout->runningNumber(), 10);
+    QVERIFY(doc.pages.size() > 1);
     QCOMPARE(blackMarks(doc.pages[1]).size(), 6);
     PrintOptions o;
     o.betLabelsOn = true;
@@ -223,8 +233,10 @@ void TestPainter::nameLabels()
     o.nameOn = true;
     o.name = QStringLiteral("Ana Souza");
     ReportDocument doc = run.prepare(o);
+    QVERIFY(doc.pages.size() > 0);
     QCOMPARE(countNamed(doc.pages[0], QStringLiteral("QRNome")), 4);
     QCOMPARE(doc.pages[0].textOf(QStringLiteral("QRNome4")), QStringLiteral("Ana Souza"));
+    QVERIFY(!doc.pages[0].itemsNamed(QStringLiteral("QRNome1")).isEmpty());
     QCOMPARE(doc.pages[0].itemsNamed(QStringLiteral("QRNome1")).first().style->background, QColor(0xC0, 0xC0, 0xC0));
     o.name.clear();
     doc = run.prepare(o);
@@ -276,6 +288,7 @@ void TestPainter::megaSenaQuotaOnEverySlip()
     for (int s = 1; s <= 3; ++s)
         expected << QStringLiteral("QR2quant_bolao%1").arg(s) << QStringLiteral("QR15quant_bolao%1").arg(s)
                  << QStringLiteral("QR20quant_bolao%1").arg(s);
+    QVERIFY(doc.pages.size() > 0);
     QCOMPARE(blackMarks(doc.pages[0]), expected);
 }
 

@@ -81,6 +81,7 @@ void TestPaper::marksAtTheirPlaceInMillimetres()
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printed);
+        QVERIFY(recorder.shown.size() > 0);
         ReportRender::paint(printer, recorder.shown[0].document);
     }
     const QString exported = dir.filePath("exported.pdf");

@@ -61,6 +61,7 @@ void TestPrinterChoice::cancelledDialog()
     // Lotofácil goes on with the printer it holds; Mega-Sena stores nothing.
     PlayslipWindow *ms = f->open(PlayslipWindowId::MegaSena);
     SetupFixture::child<SpeedButton>(ms, "SpeedButton1")->Click();
+    QVERIFY(!printer->dialogs.isEmpty());
     QVERIFY(printer->dialogs.last().oneCopy);
     QCOMPARE(Printers::storedEntry(), QString());
     PlayslipWindow *lf = f->open(PlayslipWindowId::Lotofacil);

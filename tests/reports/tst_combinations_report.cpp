@@ -70,14 +70,17 @@ private Q_SLOTS:
         QCOMPARE(page.textOf("QRExpr2"), QStringLiteral("Folha:1"));
         QCOMPARE(page.textOf("QRSysData2"), QStringLiteral("Emissão:") + QDate::currentDate().toString("dd/MM/yyyy"));
         // The framed header band across the printable width, the silver heading bar inside it.
+        QVERIFY(!page.bands.isEmpty());
         QCOMPARE(page.bands.first().rect, QRectF(Margin, Margin, 718, 80));
         const PageItem band = page.items.first();
         QCOMPARE(band.kind, PageItem::Kind::Band);
         QCOMPARE(band.style->frame.sides, int(ReportFrame::All));
         QCOMPARE(band.style->frame.width, 2);
+        QVERIFY(!page.itemsNamed("QRShape1").isEmpty());
         const PageItem bar = page.itemsNamed("QRShape1").first();
         QCOMPARE(bar.rect, QRectF(Margin + 1, Margin + 57, 716, 22));
         QCOMPARE(bar.style->brush, QColor(192, 192, 192));
+        QVERIFY(!page.itemsNamed("QRLabel1").isEmpty());
         QCOMPARE(page.itemsNamed("QRLabel1").first().style->font.pointSizeF(), 12.0);
         QVERIFY(page.itemsNamed("QRLabel1").first().style->font.bold());
         QCOMPARE(page.itemsNamed("QRImage1").size(), 1);
@@ -136,6 +139,7 @@ private Q_SLOTS:
         const ReportRows rows = combinations(3, numbers.join(' '));
         setUpAsGenerator(form, rows);
         const ReportDocument doc = previewed(form);
+        QVERIFY(doc.pages.size() > 0);
         const QList<PageItem> lines = doc.pages[0].itemsNamed("Sequencia");
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0].text.size(), 197);

@@ -119,6 +119,7 @@ private Q_SLOTS:
             QCOMPARE(p.bandCount("Foot"), 1);
             QCOMPARE(p.textOf("PageNo"), QStringLiteral("Página%1").arg(p.number));
         }
+        QVERIFY(!doc.pages.isEmpty());
         QCOMPARE(doc.pages.last().textOf("Count"), QString::number(rows));
         // Rows print in order, each once.
         QStringList printed;
@@ -136,15 +137,19 @@ private Q_SLOTS:
         r.fill(2);
         const ReportPage page = r.rep.prepare().pages.first();
         QCOMPARE(r.rep.bandWidth(), 718);
+        QVERIFY(!page.bands.isEmpty());
         QCOMPARE(page.bands.at(0).rect.topLeft(), QPointF(Margin, Margin));
         const QList<PageItem> fields = page.itemsNamed("FieldN");
         QCOMPARE(fields.size(), 2);
         QCOMPARE(fields.at(0).rect, QRectF(Margin + 8, Margin + 103, 57, 17));
         QCOMPARE(fields.at(1).rect.top(), Margin + 103 + 24);
         // The footer sits on the bottom margin; the summary right after the last line.
+        QVERIFY(!page.itemsNamed("PageNo").isEmpty());
         QCOMPARE(page.itemsNamed("PageNo").first().rect.top(), PageHeight - Margin - 32 + 8);
+        QVERIFY(!page.itemsNamed("Count").isEmpty());
         QCOMPARE(page.itemsNamed("Count").first().rect.top(), Margin + 103 + 48 + 8);
         // Labels sized to their text.
+        QVERIFY(!page.itemsNamed("HeadText").isEmpty());
         const PageItem head = page.itemsNamed("HeadText").first();
         QVERIFY(head.rect.width() > 30 && head.rect.width() < 120);
         QVERIFY(head.rect.height() >= 13 && head.rect.height() <= 20);
@@ -184,11 +189,14 @@ private Q_SLOTS:
         r.rep.band("detail")->setForceNewPage(true);
         const ReportDocument doc = r.rep.prepare();
         QCOMPARE(detailsPerPage(doc), (QList<int>{1, 1, 1}));
+        QVERIFY(doc.pages.size() > 0);
         QCOMPARE(doc.pages[0].bandCount("Title"), 1);
+        QVERIFY(doc.pages.size() > 1);
         QCOMPARE(doc.pages[1].bandCount("Title"), 0);
         // Title after the page header, before the column header.
         QCOMPARE(doc.pages[0].bands.at(1).name, QStringLiteral("Title"));
         QCOMPARE(doc.pages[0].bands.at(1).rect.top(), Margin + 40);
+        QVERIFY(!doc.pages[0].itemsNamed("FieldN").isEmpty());
         QCOMPARE(doc.pages[0].itemsNamed("FieldN").first().rect.top(), Margin + 40 + 50 + 63);
     }
 
@@ -214,6 +222,7 @@ private Q_SLOTS:
         QCOMPARE(seenRows, (QList<int>{0, 1, 2, 3, 4, 5}));
         QCOMPARE(r.rep.printContext().row, -1);   // outside a run
         QCOMPARE(detailsPerPage(doc), QList<int>{3});
+        QVERIFY(doc.pages.size() > 0);
         QCOMPARE(doc.pages[0].textOf("Count"), QStringLiteral("3"));
         QStringList printed;
         for (const PageItem &i : doc.pages[0].itemsNamed("FieldN"))
@@ -342,6 +351,8 @@ private Q_SLOTS:
         mark->setBrush(Qt::black);
         const ReportDocument first = r.rep.prepare();
         mark->setBrush(Qt::white);
+        QVERIFY(first.pages.size() > 0);
+        QVERIFY(!first.pages[0].itemsNamed("Mark").isEmpty());
         QCOMPARE(first.pages[0].itemsNamed("Mark").first().style->brush, QColor(Qt::black));
         QCOMPARE(r.rep.prepare().pages[0].itemsNamed("Mark").first().style->brush, QColor(Qt::white));
     }

@@ -160,7 +160,9 @@ private Q_SLOTS:
 
         // Where the numbers stand: 24 pixels apart from x = 152 of the band.
         const double margin = 10 * 96 / 25.4;
+        QVERIFY(!page.itemsNamed("Number2").isEmpty());
         QCOMPARE(page.itemsNamed("Number2").first().rect.left(), margin + 176);
+        QVERIFY(!page.itemsNamed("Contest").isEmpty());
         QCOMPARE(page.itemsNamed("Contest").first().rect.top(), margin + 40 + 63);
         for (const PageItem &i : page.items)
             if (i.kind == PageItem::Kind::Text)
@@ -174,7 +176,9 @@ private Q_SLOTS:
         Layouts layouts;
         StandInViewer viewer(layoutCase(which), m_db, 1000, 2000);
         QVERIFY(layouts.report(which)->preview());
-        const ReportDocument doc = static_cast<ReportPreview::RecordingPresenter &>(ReportPreview::presenter()).shown.first().document;
+        auto &shown = static_cast<ReportPreview::RecordingPresenter &>(ReportPreview::presenter()).shown;
+        QVERIFY(!shown.isEmpty());
+        const ReportDocument doc = shown.first().document;
         QCOMPARE(doc.pages.size(), 1);
         const ReportPage &page = doc.pages.first();
         QCOMPARE(page.bandCount(BandType::PageHeader), 1);
@@ -205,6 +209,7 @@ private Q_SLOTS:
             QCOMPARE(doc.pages[1].textOf("PageNumber"), QStringLiteral("Página2"));
             QCOMPARE(doc.pages[1].bandCount("ColumnHeaderBand1"), 1);
             QCOMPARE(doc.pages[1].textOf("TotalCount"), QStringLiteral("60"));
+            QVERIFY(!column(doc, "Contest").isEmpty());
             QCOMPARE(column(doc, "Contest").last(), QStringLiteral("60"));
         }
     }

@@ -49,12 +49,25 @@ private:
     // The import's failure message; empty when it succeeded.
     QString importMessage(const ResultsGame &g, const QString &url);
     bool succeeded() const;
+    // An import that must succeed: its refusal (the text) is one failed check, not an exception
+    // that ends the test program.
+    static QString importRefusal(TRoboLoterica &r, GameCode game, const QString &url);
 
     std::unique_ptr<TestProgramFolder> m_folder;
     std::unique_ptr<LocalHttpServer> m_server;
     std::unique_ptr<QNetworkAccessManager> m_http;
     ScriptedDialogs *m_dialogs = nullptr;
 };
+
+QString TestResultsImport::importRefusal(TRoboLoterica &r, GameCode game, const QString &url)
+{
+    try {
+        r.ImportResults(game, url);
+    } catch (const ImportError &e) {
+        return e.message();
+    }
+    return {};
+}
 
 void TestResultsImport::init()
 {
@@ -155,7 +168,7 @@ void TestResultsImport::importsTheNewContestsOfEachGame()
     const QString url = serveGame(g, rows);
 
     auto r = robo();
-    r->ImportResults(g.code, url);
+    QCOMPARE(importRefusal(*r, g.code, url), QString());
     QCOMPARE(r->counts().inserted, 2);
     QCOMPARE(r->counts().skipped, 1);
     QCOMPARE(rowCount(table), 3);
@@ -201,7 +214,7 @@ void TestResultsImport::importsTheNewContestsOfEachGame()
     // A second run finds nothing new and still says so.
     m_dialogs->clear();
     auto again = robo();
-    again->ImportResults(g.code, url);
+    QCOMPARE(importRefusal(*again, g.code, url), QString());
     QCOMPARE(again->counts().inserted, 0);
     QCOMPARE(rowCount(table), 3);
     QCOMPARE(m_dialogs->texts(), QStringList{"Importada com sucesso!"});
@@ -214,7 +227,7 @@ void TestResultsImport::contestListedTwiceIsInsertedOnce()
     const QStringList c7 = Fixtures::pageTexts(Fixtures::contest(g, cols, 7));
     const QStringList c8 = Fixtures::pageTexts(Fixtures::contest(g, cols, 8));
     auto r = robo();
-    r->ImportResults(g.code, serveGame(g, {c7, c8, c7}));
+    QCOMPARE(importRefusal(*r, g.code, serveGame(g, {c7, c8, c7})), QString());
     QCOMPARE(r->counts().inserted, 2);
     QCOMPARE(r->counts().skipped, 1);
     QCOMPARE(rowCount(QStringLiteral("QUINA_L")), 2);
@@ -548,7 +561,7 @@ void TestResultsImport::progressFollowsTransferThenParse()
             gridRows = r->table()->rowCount();
     });
     seed(g, 1);
-    r->ImportResults(g.code, url);
+    QCOMPARE(importRefusal(*r, g.code, url), QString());
 
     QVERIFY(!transfer.isEmpty());
     QCOMPARE(transfer.at(transfer.size() - 2), transfer.last());   // ends with all bytes of the total

@@ -83,6 +83,7 @@ void TestResultsPage::rowsDropCellsBeyondTheTable()
     QCOMPARE(rows[0].cells.first(), "1");
     QCOMPARE(rows[0].cells.last(), "30");
     QCOMPARE(rows[0].lineCount, 31);
+    QVERIFY(!rows[1].cells.isEmpty());
     QCOMPARE(rows[1].cells.first(), "101");
     QCOMPARE(rows[1].firstLine, 31);
     QCOMPARE(rows[2].cells, QStringList{"9"});

@@ -98,6 +98,7 @@ void TestBetSender::sendsTheTextByteForByte()
     QCOMPARE(reqs[0].size, quint32(11));
     QCOMPARE(reqs[0].payload, QByteArray("01 02 03\r\n\0", 11));
     // Received: the checking program is restored and brought to the front.
+    QVERIFY(reqs.size() > 1);
     QCOMPARE(reqs[1].kind, quint32(Handoff::Kind::RaiseWindow));
     QVERIFY(m_dialogs->shown().isEmpty());
     QVERIFY(m_starter->starts.isEmpty());

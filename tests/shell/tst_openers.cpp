@@ -109,6 +109,7 @@ private Q_SLOTS:
         QVERIFY(!sub->isMinimized());
         QCOMPARE(sub->pos(), QPoint(0, 0));
         QCOMPARE(area()->activeSubWindow(), sub);
+        QVERIFY(!area()->subWindowList(QMdiArea::StackingOrder).isEmpty());
         QCOMPARE(area()->subWindowList(QMdiArea::StackingOrder).last(), sub);
     }
 
@@ -174,6 +175,7 @@ private Q_SLOTS:
         QVERIFY(!RequireNoToolWindows());
         QCOMPARE(m_dialogs->texts(),
                  QStringList{QStringLiteral("Para atualizar seus dados por favor \rFeche os formulários que estão abertos primeiro")});
+        QVERIFY(!m_dialogs->shown().isEmpty());
         QCOMPARE(m_dialogs->shown().first().kind, Dialogs::Kind::Message);
         ToolWindows::frameOf(w)->close();
         QVERIFY(RequireNoToolWindows());

@@ -49,6 +49,7 @@ void TestCharts::flatSeriesHoldsOneColouredSetPerBar()
             QCOMPARE(sets[i]->at(j), i == j ? values[i] : 0.0);
     }
     chart.clear();
+    QVERIFY(!chart.chart()->series().isEmpty());
     auto *empty = qobject_cast<QStackedBarSeries *>(chart.chart()->series().first());
     QCOMPARE(empty->count(), 0);
     QVERIFY(chart.bars().isEmpty());

@@ -215,6 +215,7 @@ void TestPairing::printAfterClearCountsAgain()
     QCOMPARE(rec.shown.size(), 1);
     QCOMPARE(w->ListView1->rowCount(), 24);
     QCOMPARE(w->ListView1->SortColumn, 1);
+    QVERIFY(!rec.shown[0].document.pages.isEmpty());
     const ReportPage &page = rec.shown[0].document.pages.first();
     QCOMPARE(page.textOf("QRLabel1"), QStringLiteral("Estatísticas da Lotofácil para a pedra 7"));
     QCOMPARE(page.textOf("QRLabel3"), w->Label1->text());

@@ -44,6 +44,7 @@ void TestReports::pairingRowsWithDitto()
     w->pickAndCount(13);
     w->BitBtn1Click();
     QCOMPARE(rec->shown.size(), 1);
+    QVERIFY(!rec->shown[0].document.pages.isEmpty());
     const ReportPage &page = rec->shown[0].document.pages.first();
     QCOMPARE(page.textOf("QRLabel2"), QStringLiteral("Número de vezes que cada pedra saiu com a pedra 13"));
     QCOMPARE(page.textOf("QRLabel4"), w->Label2->text());
@@ -64,7 +65,9 @@ void TestReports::pairingRowsWithDitto()
             QCOMPARE(printed, count);
         }
         previous = count;
+        QVERIFY(!page.itemsNamed(QStringLiteral("Np%1").arg(i)).isEmpty());
         const QRectF r = page.itemsNamed(QStringLiteral("Np%1").arg(i)).first().rect;
+        QVERIFY(!page.itemsNamed(QStringLiteral("Np1")).isEmpty());
         const QRectF r1 = page.itemsNamed(QStringLiteral("Np1")).first().rect;
         QCOMPARE(r.top() - r1.top(), 16.0 * (i - 1));
     }
@@ -80,15 +83,20 @@ void TestReports::megaSenaPairingColumns()
     auto *w = pairingOf(stats);
     w->pickAndCount(10);
     w->BitBtn1Click();
+    QVERIFY(!rec->shown.isEmpty());
+    QVERIFY(!rec->shown.first().document.pages.isEmpty());
     const ReportPage &page = rec->shown.first().document.pages.first();
     QCOMPARE(page.textOf("QRLabel1"), QStringLiteral("Estatísticas da MegaSena para a pedra 10"));
+    QVERIFY(!page.itemsNamed("Np1").isEmpty());
     const QRectF base = page.itemsNamed("Np1").first().rect;
     const double origin = base.left() - 9;
     const struct {
         int entry, left, countLeft, row;
     } places[] = {{1, 9, 41, 0}, {20, 9, 41, 19}, {21, 249, 281, 0}, {41, 489, 521, 0}, {59, 489, 521, 18}};
     for (const auto &p : places) {
+        QVERIFY(!page.itemsNamed(QStringLiteral("Np%1").arg(p.entry)).isEmpty());
         const QRectF n = page.itemsNamed(QStringLiteral("Np%1").arg(p.entry)).first().rect;
+        QVERIFY(!page.itemsNamed(QStringLiteral("Ns%1").arg(p.entry)).isEmpty());
         const QRectF c = page.itemsNamed(QStringLiteral("Ns%1").arg(p.entry)).first().rect;
         QCOMPARE(n.left() - origin, double(p.left));
         QCOMPARE(c.left() - origin, double(p.countLeft));
@@ -103,6 +111,7 @@ void TestReports::lotofacilBlocks()
     auto *w = openWindow<TfrmLotofacilEstatisticas>();
     w->printClick();
     QCOMPARE(rec->shown.size(), 1);
+    QVERIFY(!rec->shown[0].document.pages.isEmpty());
     const ReportPage &page = rec->shown[0].document.pages.first();
     QCOMPARE(page.textOf("QRLabel1"), QStringLiteral("ESTATÍSTICAS DA LOTOFÁCIL"));
     QCOMPARE(page.textOf("QRLabel5"), QStringLiteral("Estatisticas atualizadas do Concurso 1 até 31"));
@@ -133,9 +142,12 @@ void TestReports::lotofacilBlocks()
         QCOMPARE(page.textOf(QStringLiteral("nj%1").arg(e)), "C." + pad(s.lastContest[n - 1]));
     }
     // Rows of ten, 16 apart; numbers 72 apart, values 24 to their right.
+    QVERIFY(!page.itemsNamed("nm1").isEmpty());
+    QVERIFY(!page.itemsNamed("nm12").isEmpty());
     const QRectF a = page.itemsNamed("nm1").first().rect, b = page.itemsNamed("nm12").first().rect;
     QCOMPARE(b.left() - a.left(), 72.0);
     QCOMPARE(b.top() - a.top(), 16.0);
+    QVERIFY(!page.itemsNamed("nj1").isEmpty());
     QCOMPARE(page.itemsNamed("nj1").first().rect.left() - a.left(), 24.0);
     // The window's list is left in delay order.
     QCOMPARE(w->ListView1->SortColumn, 2);
@@ -148,10 +160,14 @@ void TestReports::megaSenaBlocksAndFiveDigitContests()
     TfrmPrintMegaEstatv2 layout;
     auto *w = openWindow<TfrmMegaSenaEstatisticas>();
     w->printClick();
+    QVERIFY(!rec->shown.isEmpty());
+    QVERIFY(!rec->shown.first().document.pages.isEmpty());
     const ReportPage &page = rec->shown.first().document.pages.first();
     QCOMPARE(page.textOf("QRLabel1"), QStringLiteral("ESTATÍSTICA DA MEGA SENA"));
     QCOMPARE(page.textOf("QRLabel5"), w->lastContestText->text());
     QVERIFY(page.textOf("QRLabel5").startsWith("Atualizado até o Concurso 12345."));
+    QVERIFY(!page.itemsNamed("QRLabel6").isEmpty());
+    QVERIFY(!page.itemsNamed("QRLabel9").isEmpty());
     QCOMPARE(page.itemsNamed("QRLabel6").first().rect.top(), page.itemsNamed("QRLabel9").first().rect.top());
     int fiveDigits = 0;
     for (int e = 1; e <= 60; ++e) {
@@ -161,9 +177,14 @@ void TestReports::megaSenaBlocksAndFiveDigitContests()
             ++fiveDigits;
     }
     QCOMPARE(fiveDigits, 6);
+    QVERIFY(!page.itemsNamed("Np1").isEmpty());
+    QVERIFY(!page.itemsNamed("Np2").isEmpty());
     const QRectF a = page.itemsNamed("Np1").first().rect, b = page.itemsNamed("Np2").first().rect;
     QCOMPARE(b.left() - a.left(), 64.0);
+    QVERIFY(!page.itemsNamed("NS1").isEmpty());
     QCOMPARE(page.itemsNamed("NS1").first().rect.left() - a.left(), 32.0);
+    QVERIFY(!page.itemsNamed("nj1").isEmpty());
+    QVERIFY(!page.itemsNamed("nm1").isEmpty());
     QCOMPARE(page.itemsNamed("nj1").first().rect.left() - page.itemsNamed("nm1").first().rect.left(), 24.0);
 }
 

@@ -176,7 +176,7 @@ class DatabaseRefreshTest : public QObject {
             return !shown.isEmpty() && shown.last().kind != Dialogs::Kind::MessageDlg && shown.last().text != Notice;
         }));
     }
-    QString outcome() const { return m_dialogs->shown().last().text; }
+    QString outcome() const { return m_dialogs->shown().isEmpty() ? QString() : m_dialogs->shown().last().text; }
 
     // The database files of DB/ besides LOTERIA.GDB.
     QStringList otherDatabaseFiles() const
@@ -260,6 +260,7 @@ void DatabaseRefreshTest::progressOfExactlyTheFixedSizeEndsAtHundred()
     const QString before = contents(m_folder->databaseFile());
     auto run = start();
     waitForOutcome();
+    QVERIFY(!run->status.isEmpty());
     QCOMPARE(run->status.last(), QStringLiteral("Baixando atualização: 100% concluído."));
     QVERIFY(run->status.size() > 4000);   // one text per chunk
     // Those bytes are no zip archive: the old database stays.
@@ -638,6 +639,7 @@ void DatabaseRefreshTest::unreadableDatabaseIsNotReplaced()
     QTest::qWait(200);
     QCOMPARE(m_dialogs->shown().size(), 1);
     QCOMPARE(m_dialogs->shown().at(0).kind, Dialogs::Kind::Error);
+    QVERIFY(!m_dialogs->texts().isEmpty());
     QVERIFY(m_dialogs->texts().at(0).startsWith(
         QStringLiteral("Não foi possível ler a versão do banco de dados; ele não será substituído.\r\n")));
     QVERIFY(m_server->requests().isEmpty());

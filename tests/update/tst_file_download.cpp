@@ -218,6 +218,7 @@ void FileDownloadTest::downloadsChunkByChunkWithEventsOnTheUiThread()
     QVERIFY(r.endSuccess);
     QCOMPARE(r.endBytes, data.size());
     QVERIFY(r.errors.isEmpty());
+    QVERIFY(!r.events.isEmpty());
     QCOMPARE(r.events.first(), QStringLiteral("start"));
     QVERIFY(!r.offThread);
     QVERIFY(!r.fileAheadOfEvent);
@@ -227,6 +228,7 @@ void FileDownloadTest::downloadsChunkByChunkWithEventsOnTheUiThread()
         QVERIFY(r.progress[i] >= r.progress[i - 1]);
         QVERIFY(r.progress[i] - r.progress[i - 1] <= 1024);
     }
+    QVERIFY(!r.progress.isEmpty());
     QCOMPARE(r.progress.last(), data.size());
     QFile f(d.ToFile);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -294,6 +296,7 @@ void FileDownloadTest::failuresOfTheTransfer()
     d.ToFile = file;
     QVERIFY(d.Start());
     QTRY_COMPARE(r.ends, 1);
+    QVERIFY(!r.events.isEmpty());
     QCOMPARE(r.events.first(), QStringLiteral("start"));
     QCOMPARE(r.events.mid(r.events.size() - 2),
              (QStringList{QStringLiteral("error:%1").arg(error), QStringLiteral("end:%1:0").arg(r.endBytes)}));
@@ -324,6 +327,7 @@ void FileDownloadTest::stalledServerTimesOut()
     QTRY_COMPARE_WITH_TIMEOUT(r.ends, 1, 10000);
     QVERIFY(clock.elapsed() >= 1000);
     QCOMPARE(r.errors, QList<FileDownload::Error>{FileDownload::deTimeOut});
+    QVERIFY(!r.events.isEmpty());
     QCOMPARE(r.events.last(), QStringLiteral("end:2048:0"));
     QCOMPARE(QFileInfo(d.ToFile).size(), 2048);
 }

@@ -103,6 +103,7 @@ private slots:
         // The old file is kept under its dated name, and the message says where.
         const QStringList kept = QDir(f.file(QStringLiteral("DB"))).entryList({QStringLiteral("LOTERIA_*.GDB")}, QDir::Files);
         QCOMPARE(kept.size(), 1);
+        QVERIFY(!dialogs.texts().isEmpty());
         QVERIFY(dialogs.texts().last().endsWith(QDir::toNativeSeparators(f.file(QStringLiteral("DB/") + kept.first()))));
         Handoff::install(nullptr);
     }

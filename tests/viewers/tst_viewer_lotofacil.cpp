@@ -274,6 +274,7 @@ private Q_SLOTS:
         open();
         f->dialogs->answerText(answer, accepted);
         w->spb_localizar->Click();
+        QVERIFY(!f->dialogs->shown().isEmpty());
         const Dialogs::Shown &box = f->dialogs->shown().first();
         QCOMPARE(box.kind, Dialogs::Kind::Input);
         QCOMPARE(box.caption, QStringLiteral("Localizar"));

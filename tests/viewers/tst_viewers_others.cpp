@@ -118,6 +118,8 @@ class ViewersOthersTest : public QObject {
     static int detailLines(const ReportPreview::RecordingPresenter &shown)
     {
         int n = 0;
+        if (shown.shown.isEmpty())
+            return -1;
         for (const ReportPage &p : shown.shown.last().document.pages)
             n += p.bandCount(QStringLiteral("DetailBand1"));
         return n;

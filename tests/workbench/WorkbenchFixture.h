@@ -1,9 +1,11 @@
 #pragma once
 // A fixture database with a few contests per game (see EngineFixture), the five
 // check engines created on it, scripted dialogs, and helpers to reach the controls.
+#include "BetTextCheck.h"
 #include "CheckEngines.h"
 #include "workbench/CheckWorkbench.h"
 #include "EngineFixture.h"
+#include "LineText.h"
 #include "ScriptedDialogs.h"
 #include "TCriptografia.h"
 
@@ -51,6 +53,33 @@ public:
     std::vector<std::unique_ptr<GameCheckEngine>> engines;
     std::vector<std::unique_ptr<CheckWorkbench>> windows;
 };
+
+// Bets as the checking program takes a received list: the bytes checked for the
+// workbench's game, then taken whole. A list that is refused throws LineFormatError,
+// as the reception reports it, and the workbench keeps what it had.
+inline void receive(CheckWorkbench *w, QByteArray bytes)
+{
+    BetBytesReading reading = readBetBytes(std::move(bytes), w->game());
+    if (!reading.ok())
+        throw LineFormatError(reading.message);
+    w->LoadCheckedLines(std::move(reading.lines));
+}
+inline void receive(CheckWorkbench *w, const QString &text)
+{
+    receive(w, text.toLatin1());
+}
+
+// A bet file's lines as the workbench reads them, one string a line.
+inline QStringList fileLines(const QByteArray &bytes, bool scrambled, GameCode game, QString *error = nullptr)
+{
+    const BetFileLines read = readBetFileLines(bytes, scrambled, gameInfo(game));
+    if (error)
+        *error = read.error;
+    QStringList out;
+    for (qsizetype i = 0; i < read.lines.count(); ++i)
+        out << read.lines.text(i);
+    return out;
+}
 
 template <class T>
 T *control(QWidget *w, const char *name)

@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(f.dialogs.shown().size(), 2);
         QCOMPARE(f.engine(GameCode::MegaSena)->cdsPontosAV.recordCount(), 0);
 
-        w->LoadFromText(QStringLiteral("01 02 03 04 05 06\r\n"));
+        receive(w, QStringLiteral("01 02 03 04 05 06\r\n"));
         const struct {
             bool manual;
             std::function<void()> setUp;
@@ -67,6 +67,7 @@ private slots:
             f.dialogs.clear();
             w->AdvancedCheck(c.manual);
             QCOMPARE(f.dialogs.texts(), QStringList{c.refusal});
+            QVERIFY(!f.dialogs.shown().isEmpty());
             QCOMPARE(f.dialogs.shown().first().caption, Dialogs::texts().captionFor(Dialogs::DlgType::Warning));
             QCOMPARE(f.engine(GameCode::MegaSena)->cdsPontosAV.recordCount(), 0);
         }
@@ -87,7 +88,7 @@ private slots:
         for (int i = 0; i < 10; ++i)
             bets << QStringLiteral("01 02 %1 %2 %3 %4").arg(10 + i).arg(20 + i).arg(30 + i).arg(40 + i);
         bets[9] = QStringLiteral("01 02 03 04 50 51");
-        w->LoadFromText(bets.join(QStringLiteral("\r\n")));
+        receive(w, bets.join(QStringLiteral("\r\n")));
         choose(w, "cbxConcursoInicialAV", 100);
         choose(w, "cbxConcursoFinalAV", 100);
         press(w, "btnConferirAV");
@@ -95,6 +96,7 @@ private slots:
         QCOMPARE(e->cdsPontosAV.recordCount(), 2);
         QCOMPARE(avRow(e, 0), (QStringList{"100", "0", "0", "9", "0", "1", "0", "0"}));
         QCOMPARE(avRow(e, 1).mid(1), avRow(e, 0).mid(1));
+        QVERIFY(!avRow(e, 1).isEmpty());
         QCOMPARE(avRow(e, 1).first(), QStringLiteral("TOTAL "));
         QCOMPARE(text(w, "sttPremiados4"), QStringLiteral("01"));
         QCOMPARE(text(w, "sttPremiados6"), QStringLiteral("00"));
@@ -140,7 +142,7 @@ private slots:
     {
         WorkbenchFixture f;
         CheckWorkbench *ds = f.open(GameCode::DuplaSena);
-        ds->LoadFromText(QStringLiteral("01 02 05 11 12 13\r\n01 02 40 33 20 21\r\n"));
+        receive(ds, QStringLiteral("01 02 05 11 12 13\r\n01 02 40 33 20 21\r\n"));
         choose(ds, "cbxConcursoInicialAV", 2);
         choose(ds, "cbxConcursoFinalAV", 2);
         press(ds, "btnConferirAV");
@@ -151,7 +153,7 @@ private slots:
         QCOMPARE(text(ds, "sttGanhosTotais"), QStringLiteral("R$ 7,50"));
 
         CheckWorkbench *lm = f.open(GameCode::Lotomania);
-        lm->LoadFromText(QStringLiteral("01 02 03 04 05\r\n"));
+        receive(lm, QStringLiteral("01 02 03 04 05\r\n"));
         choose(lm, "cbxConcursoInicialAV", 2);
         choose(lm, "cbxConcursoFinalAV", 3);
         press(lm, "btnConferirAV");
@@ -159,6 +161,7 @@ private slots:
         QCOMPARE(text(lm, "sttRateio0"), QStringLiteral("R$ 140.000,00"));
         QCOMPARE(text(lm, "sttGanhosTotais"), QStringLiteral("R$ 140.000,00"));
         QCOMPARE(headerTitles(lm, "dbgPontosAV").mid(0, 4), (QStringList{"Concurso", "0 Ponto", "20 Pontos", "19 Pontos"}));
+        QVERIFY(!headerTitles(lm, "dbgPontosAV").isEmpty());
         QCOMPARE(headerTitles(lm, "dbgPontosAV").last(), QStringLiteral("1 Ponto"));
     }
 
@@ -170,7 +173,7 @@ private slots:
         GameCheckEngine *qn = f.engine(GameCode::Quina);
         QVERIFY(qn->DataModuleCreate());
         CheckWorkbench *w = f.open(GameCode::Quina);
-        w->LoadFromText(QStringLiteral("01 02 03 04 05\r\n"));
+        receive(w, QStringLiteral("01 02 03 04 05\r\n"));
         choose(w, "cbxConcursoInicialAV", 3);
         choose(w, "cbxConcursoFinalAV", 3);
         press(w, "btnConferirAV");
@@ -180,7 +183,7 @@ private slots:
 
         CheckWorkbench *lf = f.open(GameCode::Lotofacil);
         QStringList bets(1234, QStringLiteral("01 02 03 04 05 06 07 08 09 10 11 12 13 14 15"));
-        lf->LoadFromText(bets.join(QStringLiteral("\r\n")));
+        receive(lf, bets.join(QStringLiteral("\r\n")));
         choose(lf, "cbxConcursoInicialAV", 10);
         choose(lf, "cbxConcursoFinalAV", 10);
         press(lf, "btnConferirAV");
@@ -193,7 +196,7 @@ private slots:
     {
         WorkbenchFixture f;
         CheckWorkbench *w = f.open(GameCode::MegaSena);
-        w->LoadFromText(QStringLiteral("01 02 03 04 05 06\r\n"));
+        receive(w, QStringLiteral("01 02 03 04 05 06\r\n"));
         choose(w, "cbxConcursoInicialAV", 1);
         choose(w, "cbxConcursoFinalAV", 5);
         press(w, "btnConferirAV");
@@ -239,7 +242,7 @@ private slots:
         QVERIFY(memo->isHidden());
 
         // The tab keeps its state when the workbench resets.
-        w->LoadFromText(QStringLiteral("01 02 03 04 05\r\n"));
+        receive(w, QStringLiteral("01 02 03 04 05\r\n"));
         choose(w, "cbxConcursoInicialAV", 1);
         choose(w, "cbxConcursoFinalAV", 2);
         press(w, "btnConferirAV");

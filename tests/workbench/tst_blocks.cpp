@@ -23,7 +23,7 @@ class BlocksTest : public QObject {
     CheckWorkbench *sent(int perBlock)
     {
         CheckWorkbench *w = f->open(GameCode::MegaSena);
-        w->LoadFromText(bets.join("\r\n"));
+        receive(w, bets.join("\r\n"));
         press(w, "btnEnviarSimplesParaMatrizes");
         control<QSpinBox>(w, "spinApostasPorMatriz")->setValue(perBlock);
         return w;
@@ -140,7 +140,7 @@ private slots:
         CheckWorkbench *w = f->open(GameCode::MegaSena);
         // Two blocks of two bets, each with at least two numbers free in its block.
         const QStringList four{"01 02 03 04 05 06", "07 08 09 10 11 12", "20 21 22 23 24 25", "20 21 22 23 26 27"};
-        w->LoadFromText(four.join("\r\n"));
+        receive(w, four.join("\r\n"));
         press(w, "btnEnviarSimplesParaMatrizes");
         control<QSpinBox>(w, "spinApostasPorMatriz")->setValue(2);
         press(w, "btnTestarPorMatriz");
@@ -184,7 +184,7 @@ private slots:
         // of them can take one more number: nothing changes anywhere.
         CheckWorkbench *w = f->open(GameCode::MegaSena);
         const QStringList four{"01 02 03 04 05 06", "01 02 03 04 05 07", "20 21 22 23 24 25", "20 21 22 23 24 25"};
-        w->LoadFromText(four.join("\r\n"));
+        receive(w, four.join("\r\n"));
         press(w, "btnEnviarSimplesParaMatrizes");
         control<QSpinBox>(w, "spinApostasPorMatriz")->setValue(2);
         press(w, "btnTestarPorMatriz");
@@ -271,7 +271,7 @@ private slots:
         QFETCH(int, game);
         QFETCH(QString, bet);
         CheckWorkbench *w = f->open(GameCode(game));
-        w->LoadFromText(bet);
+        receive(w, bet);
         auto *tabs = control<QTabWidget>(w, "PageControl1");
         QWidget *blocks = control<QWidget>(w, "tabMatrizes");
         const int at = tabs->indexOf(blocks);
@@ -325,6 +325,7 @@ private slots:
         QCOMPARE(w->blockLines(), lines);
         if (message.isEmpty()) {
             QCOMPARE(f->dialogs.shown().size(), 1);   // the open dialog only
+            QVERIFY(!listTexts(w, "lboxNumApostasMatrizes").isEmpty());
             QCOMPARE(listTexts(w, "lboxNumApostasMatrizes").first(), QStringLiteral("%1 apostas de").arg(lines.size()));
         } else {
             QVERIFY(lastMessage().startsWith(message));
@@ -351,10 +352,12 @@ private slots:
         f->dialogs.clear();
         f->dialogs.answerText(dir + "/blocos");   // no extension: a text file
         press(w, "btnSalvarApostaaMatrizes");
+        QVERIFY(!f->dialogs.shown().isEmpty());
         QCOMPARE(f->dialogs.shown().first().caption, QStringLiteral("Salvando Apostas"));
         QCOMPARE(f->fixture.folder().readFile("blocos.txt"), QByteArray("01 02 03 04 05 06\r\n01 02 03 04 05 07\r\n"));
         f->dialogs.answerText(dir + "/uniao.txt");
         press(w, "btnSalvarListaMatrizes");
+        QVERIFY(!f->dialogs.shown().isEmpty());
         QCOMPARE(f->dialogs.shown().last().caption, QStringLiteral("Salvando Matrizes"));
         QCOMPARE(f->fixture.folder().readFile("uniao.txt"), QByteArray("01 02 03 04 05 06 07\r\n"));
 
@@ -372,13 +375,12 @@ private slots:
         // A scrambled name reads back as the bets.
         f->dialogs.answerText(dir + "/blocos.dat");
         press(w, "btnSalvarApostaaMatrizes");
-        const BetFileReading back
-            = readBetFile(f->fixture.folder().readFile("blocos.dat"), true, *findGame(int(GameCode::MegaSena)));
-        QCOMPARE(back.lines, w->blockLines());
+        QCOMPARE(fileLines(f->fixture.folder().readFile("blocos.dat"), true, GameCode::MegaSena), w->blockLines());
 
         // A place that cannot be written: the error names the file.
         f->dialogs.answerText(dir + "/blocos.txt/dentro.txt");
         press(w, "btnSalvarListaMatrizes");
+        QVERIFY(!f->dialogs.shown().isEmpty());
         QCOMPARE(f->dialogs.shown().last().kind, Dialogs::Kind::Error);
         QVERIFY(lastMessage().contains(QStringLiteral("dentro.txt")));
         QCOMPARE(f->fixture.folder().readFile("blocos.txt"), QByteArray("01 02 03 04 05 06\r\n01 02 03 04 05 07\r\n"));

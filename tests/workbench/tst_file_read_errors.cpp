@@ -133,7 +133,7 @@ private slots:
         std::function<QStringList()> shown;
         switch (path) {
         case SimpleCheckOpen:
-            w->LoadFromText(Kept);
+            receive(w, Kept);
             shown = [w] { return w->betLines(); };
             break;
         case BlocksOpen:
@@ -141,7 +141,7 @@ private slots:
             shown = [w] { return w->blockLines(); };
             break;
         case RankingOpen:
-            w->LoadFromText(Kept);
+            receive(w, Kept);
             press(w, "btnAbrirSuperConferencia");
             QVERIFY(FSuperConfereMS);
             shown = [] { return FSuperConfereMS->lines(); };
@@ -154,6 +154,7 @@ private slots:
             const PlayerFile::ReadFault unplugged(EIO, fault == FailsMidway ? 20 : 0);
             QVERIFY(openFails(Path(path), w, file));
         }
+        QVERIFY(!f->dialogs.shown().isEmpty());
         QCOMPARE(f->dialogs.shown().last().text, message);
         QCOMPARE(f->dialogs.shown().last().kind, Dialogs::Kind::Error);
         QCOMPARE(shown(), QStringList{Kept});
@@ -166,6 +167,7 @@ private slots:
                 QVERIFY(w->LoadBetFile(file));
                 QCOMPARE(shown().size(), 3);
                 QVERIFY(!w->LoadBetFile(f->file(QStringLiteral("vazio.txt"), QByteArray())));
+                QVERIFY(!f->dialogs.texts().isEmpty());
                 QCOMPARE(f->dialogs.texts().last(), QStringLiteral("O arquivo está vazio"));
             }
         }
@@ -233,7 +235,7 @@ private slots:
     void scrambledFilesTakeTwiceTheTextLimit()
     {
         CheckWorkbench *w = f->open(GameCode::MegaSena);
-        w->LoadFromText(Kept);
+        receive(w, Kept);
         press(w, "btnAbrirSuperConferencia");
         QVERIFY(FSuperConfereMS);
         const QString file = f->file(QStringLiteral("jogos.dat"), QByteArray());
@@ -252,6 +254,7 @@ private slots:
                     const PlayerFile::ReadFault unplugged(EIO, 0);
                     QVERIFY(openFails(path, w, file));
                 }
+                QVERIFY(!f->dialogs.shown().isEmpty());
                 QCOMPARE(f->dialogs.shown().last().text, size > 2 * PlayerFile::MaxBytes ? large : eio);
             }
         }
@@ -273,7 +276,7 @@ private slots:
         CheckWorkbench *w = f->open(GameCode::MegaSena);
         w->setAttribute(Qt::WA_DeleteOnClose, false);   // the fixture frees it; a closing is seen, not freed
         w->show();
-        w->LoadFromText(Kept);
+        receive(w, Kept);
         const QString file = f->file(QStringLiteral("jogos.txt"), Three);
         f->dialogs.clear();
         bool boxShown = false;
@@ -305,7 +308,7 @@ private slots:
     {
         CheckWorkbench *w = f->open(GameCode::MegaSena);
         w->show();
-        w->LoadFromText(Kept);
+        receive(w, Kept);
         QByteArray big;
         while (big.size() < 4 * PlayerFile::SliceBytes)
             big += Three;

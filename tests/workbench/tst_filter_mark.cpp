@@ -25,7 +25,7 @@ class FilterMarkTest : public QObject {
     CheckWorkbench *loaded()
     {
         CheckWorkbench *w = f->open(GameCode::MegaSena);
-        w->LoadFromText(bets.join("\r\n"));
+        receive(w, bets.join("\r\n"));
         chooseContest(w, 5);
         return w;
     }
@@ -103,6 +103,7 @@ private slots:
         QCOMPARE(w->betList()->count(), 10);   // the list keeps every bet
         chooseContest(w, 1);                   // 10 20 30 40 50 60
         QCOMPARE(betPoints(e), (QList<int>{0, 1, 1, 1, 1}));
+        QVERIFY(!shownBets(e).isEmpty());
         QCOMPARE(shownBets(e).last(), bets.last());
 
         press(w, "btnRecarregarOriginais");
@@ -133,6 +134,7 @@ private slots:
         control<QSpinBox>(w, "spinMarcarLinhas")->setMaximum(100);
         control<QSpinBox>(w, "spinMarcarLinhas")->setValue(11);
         press(w, "btnMarcarLinhas");
+        QVERIFY(!f->dialogs.shown().isEmpty());
         QVERIFY(f->dialogs.shown().last().text.startsWith(QStringLiteral("Nr. de apostas a marcar maior")));
         QCOMPARE(selected(w), rows);
 
@@ -152,7 +154,7 @@ private slots:
         QVERIFY(!e->cdsAposta.isOpen());   // reset
 
         // Desmarcar hides the window and clears the marks.
-        w->LoadFromText(bets.join("\r\n"));
+        receive(w, bets.join("\r\n"));
         mark(w, 2, 7);
         press(w, "btnDesmarcarTodas");
         QVERIFY(selected(w).isEmpty());
@@ -177,7 +179,7 @@ private slots:
                          .arg(a + 5 + (i / 50) % 5, 2, 10, QChar('0'));
         }
         CheckWorkbench *w = f->open(GameCode::MegaSena);
-        w->LoadFromText(lines.join("\r\n"));
+        receive(w, lines.join("\r\n"));
         chooseContest(w, 5);
         GameCheckEngine *e = f->engine(GameCode::MegaSena);
         const QList<int> picks = literalPicks(7, 1000, 777);
@@ -227,7 +229,7 @@ private slots:
                          .arg(52 + i % 4, 2, 10, QChar('0'))
                          .arg(56 + i % 5, 2, 10, QChar('0'));
         CheckWorkbench *w = f->open(GameCode::MegaSena);
-        w->LoadFromText(lines.join("\r\n"));
+        receive(w, lines.join("\r\n"));
         chooseContest(w, 5);
         for (const auto &[m, seed] : {std::pair{1, 3u}, {n / 2, 9u}, {n, 1u}}) {
             const QList<int> picks = literalPicks(seed, n, m);
@@ -301,8 +303,7 @@ private slots:
         press(w, "btnSalvarFiltradas");
         QFile file(name);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const BetFileReading read = readBetFile(file.readAll(), true, *findGame(int(GameCode::MegaSena)));
-        QCOMPARE(read.lines, (QStringList{bets[2], bets[8]}));
+        QCOMPARE(fileLines(file.readAll(), true, GameCode::MegaSena), (QStringList{bets[2], bets[8]}));
 
         // Overwrite answered No: the bytes stay.
         file.close();
@@ -311,6 +312,7 @@ private slots:
         f->dialogs.answer(Dialogs::No);
         press(w, "btnSalvarFiltradas");
         QCOMPARE(QFileInfo(name).size(), qint64(0));
+        QVERIFY(!f->dialogs.shown().isEmpty());
         QVERIFY(f->dialogs.shown().last().text.endsWith(QStringLiteral(" já existe. Deseja sobregravar.")));
     }
 };

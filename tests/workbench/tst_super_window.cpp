@@ -69,7 +69,7 @@ class SuperWindowTest : public QObject {
     void openFive()
     {
         wb = f->open(GameCode::MegaSena);
-        wb->LoadFromText(QString::fromLatin1(kFive));
+        receive(wb, QString::fromLatin1(kFive));
         press(wb, "btnAbrirSuperConferencia");
         sw = FSuperConfereMS;
         QVERIFY(sw);
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(totals(e), (QList<qint64>{2, 1, 0, 0, 0, 1, 1}));
 
         // A second press reloads the same window; closing the workbench closes it.
-        wb->LoadFromText(QStringLiteral("01 02 03 04 05 06\r\n"));
+        receive(wb, QStringLiteral("01 02 03 04 05 06\r\n"));
         press(wb, "btnAbrirSuperConferencia");
         QCOMPARE(FSuperConfereMS, sw);
         QCOMPARE(sw->lines(), QStringList{"01 02 03 04 05 06"});
@@ -279,7 +279,7 @@ private slots:
 
         // Lotofácil: the "3 Pontos" title.
         CheckWorkbench *lf = f->open(GameCode::Lotofacil);
-        lf->LoadFromText(QStringLiteral("01 02 03\r\n01 02 16\r\n11 12 13\r\n"));
+        receive(lf, QStringLiteral("01 02 03\r\n01 02 16\r\n11 12 13\r\n"));
         press(lf, "btnAbrirSuperConferencia");
         SuperConfere *lw = FSuperConfereLF;
         GameCheckEngine *le = f->engine(GameCode::Lotofacil);
@@ -414,6 +414,7 @@ private slots:
         f->dialogs.clear();
         f->dialogs.answer(Dialogs::No);
         press(sw, "btnLimpatudo");
+        QVERIFY(!f->dialogs.shown().isEmpty());
         QCOMPARE(f->dialogs.shown().first().caption, QStringLiteral("Confirme"));
         QCOMPARE(f->dialogs.texts(), QStringList{"Apagar todos oa dados ?"});
         QCOMPARE(sw->lines().size(), 5);
@@ -429,7 +430,7 @@ private slots:
         // An empty list in a new window: no rows, the count label hidden, pool 0.
         sw->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        wb->LoadFromText(QString());
+        receive(wb, QString());
         press(wb, "btnAbrirSuperConferencia");
         QCOMPARE(FSuperConfereMS->lines(), QStringList{});
         QVERIFY(control<QLabel>(FSuperConfereMS, "lblNumJogos")->isHidden());
@@ -445,7 +446,9 @@ private slots:
         const QString bad = f->file(QStringLiteral("ruim.txt"), "01 02 03 04 05 06\r\n01 02 0x 04 05 06\r\n");
         f->dialogs.answerText(bad);
         press(sw, "btnAbrirJogos");
+        QVERIFY(!f->dialogs.shown().isEmpty());
         QCOMPARE(f->dialogs.shown().first().caption.isEmpty(), false);
+        QVERIFY(!f->dialogs.texts().isEmpty());
         QVERIFY(f->dialogs.texts().last().contains(QStringLiteral("2")));
         QCOMPARE(sw->lines().size(), 5);   // unchanged
 
@@ -453,6 +456,7 @@ private slots:
         f->dialogs.clear();
         f->dialogs.answerText(good);
         press(sw, "btnAbrirJogos");
+        QVERIFY(!f->dialogs.shown().isEmpty());
         QCOMPARE(f->dialogs.shown().first().caption, QStringLiteral("Escolher arquivo com jogos"));
         QCOMPARE(sw->lines(), (QStringList{"01 02 03 04 05 06", "07 08 09 10 11 12 13"}));
         QCOMPARE(f->engine(GameCode::MegaSena)->cdsSuperConf.recordCount(), 2);

@@ -28,9 +28,9 @@ private slots:
     {
         CheckWorkbench *w = f->open(GameCode::MegaSena);
         QVERIFY(w->betCountText().isEmpty());
-        w->LoadFromText(QStringLiteral("01 02 03 04 05 06"));
+        receive(w, QStringLiteral("01 02 03 04 05 06"));
         QCOMPARE(w->betCountText(), QStringLiteral("Uma aposta de 6 dezenas"));
-        w->LoadFromText(QStringLiteral("01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n13 14 15 16 17 18"));
+        receive(w, QStringLiteral("01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n13 14 15 16 17 18"));
         QCOMPARE(w->betLines().size(), 3);
         QCOMPARE(w->betCountText(), QStringLiteral("3 apostas de 6 dezenas"));
         QCOMPARE(headerTitles(w, "dbgApostas"),
@@ -99,7 +99,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QStringList, lines);
         CheckWorkbench *w = f->open(GameCode::MegaSena);
-        w->LoadFromText(QStringLiteral("31 32 33 34 35 36"));
+        receive(w, QStringLiteral("31 32 33 34 35 36"));
         f->dialogs.clear();
         const bool ok = w->LoadBetFile(f->file("bets.txt", bytes));
         QCOMPARE(ok, message.isEmpty());
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(f->dialogs.shown().size(), 1);
         QVERIFY(f->dialogs.shown()[0].text.contains(QDir::toNativeSeparators(path)));
 
-        w->LoadFromText(QStringLiteral("01 02 03 04 05 06\r\n07 08 09 10 11 12"));
+        receive(w, QStringLiteral("01 02 03 04 05 06\r\n07 08 09 10 11 12"));
         press(w, "btn_composto");
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -166,13 +166,14 @@ private slots:
         press(w, "btnSalvarApostas");
         QCOMPARE(f->dialogs.texts(), QStringList{"Você precisa ter jogos para salvar"});
 
-        w->LoadFromText(QStringLiteral("01 02 03 04 05 06\r\n07 08 09 10 11 12"));
+        receive(w, QStringLiteral("01 02 03 04 05 06\r\n07 08 09 10 11 12"));
         const QString dir = f->fixture.folder().path();
         // Plain by extension; a name without one becomes a text file.
         f->dialogs.clear();
         f->dialogs.answerText(dir + "/plain");
         press(w, "btnSalvarApostas");
         QCOMPARE(f->fixture.folder().readFile("plain.txt"), QByteArray("01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n"));
+        QVERIFY(f->dialogs.shown().size() > 0);
         QCOMPARE(f->dialogs.shown()[0].caption, QStringLiteral("Salvando Apostas"));
         // Scrambled by extension, and read back as it was.
         f->dialogs.answerText(dir + "/bets.dat");
@@ -200,6 +201,7 @@ private slots:
         f->dialogs.answerText(dir + "/plain.txt");
         f->dialogs.answer(Dialogs::No);
         press(w, "btnSalvarApostas");
+        QVERIFY(f->dialogs.shown().size() > 1);
         QCOMPARE(f->dialogs.shown()[1].text, "O arquivo: " + dir + "/plain.txt já existe. Deseja sobrepor ?");
         QCOMPARE(f->fixture.folder().readFile("plain.txt"), before);
         f->dialogs.answerText(dir + "/plain.txt");
@@ -223,7 +225,7 @@ private slots:
         if (::geteuid() == 0)
             QSKIP("permissions do not hold for root");
         CheckWorkbench *w = f->open(GameCode::MegaSena);
-        w->LoadFromText(QStringLiteral("01 02 03 04 05 06"));
+        receive(w, QStringLiteral("01 02 03 04 05 06"));
         const QString dir = f->fixture.folder().path() + "/locked";
         QDir().mkpath(dir);
         QFile::copy(f->file("old.txt", "old\r\n"), dir + "/old.txt");
@@ -233,6 +235,7 @@ private slots:
         f->dialogs.answer(Dialogs::Yes);
         press(w, "btnSalvarApostas");
         QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(!f->dialogs.shown().isEmpty());
         QCOMPARE(f->dialogs.shown().last().kind, Dialogs::Kind::Error);
         QFile old(dir + "/old.txt");
         QVERIFY(old.open(QIODevice::ReadOnly));
@@ -242,7 +245,7 @@ private slots:
     void sorting()
     {
         CheckWorkbench *w = f->open(GameCode::MegaSena);
-        w->LoadFromText(QStringLiteral("12 07 09 08 11 10\r\n06 05 04 03 02 01"));
+        receive(w, QStringLiteral("12 07 09 08 11 10\r\n06 05 04 03 02 01"));
         press(w, "btnOrdenarDezenas");
         QCOMPARE(w->betLines(), (QStringList{"07 08 09 10 11 12", "01 02 03 04 05 06"}));
         GameCheckEngine *e = f->engine(GameCode::MegaSena);

@@ -38,8 +38,11 @@ class WorkbenchMixedListsTest : public QObject {
     {
         auto *l = control<QListWidget>(w, "lboxDisponiveis");
         l->clearSelection();
-        for (const QString &n : numbers)
-            l->findItems(n, Qt::MatchExactly).first()->setSelected(true);
+        for (const QString &n : numbers) {
+            const QList<QListWidgetItem *> items = l->findItems(n, Qt::MatchExactly);
+            QVERIFY2(!items.isEmpty(), qPrintable(n));
+            items.first()->setSelected(true);
+        }
         press(w, "btnDisponiveis2Sorteados");
         press(w, "btnConferirMeuResultado");
     }
@@ -100,7 +103,7 @@ private slots:
                 meanwhile();
                 arrived = true;
             });
-            w->LoadFromBytes(longList);
+            receive(w, longList);
             QVERIFY(arrived);
         };
         CheckWorkbench *w = f->open(GameCode::Lotofacil);
@@ -109,7 +112,7 @@ private slots:
         QVERIFY(w->betLines().isEmpty());
         QCOMPARE(e->BetCount(), 0);
 
-        loadWhile(w, [&] { w->LoadFromBytes(second.join("\r\n").toLatin1()); });
+        loadWhile(w, [&] { receive(w, second.join("\r\n").toLatin1()); });
         BackgroundWork::setPrelude(nullptr);
         QCOMPARE(w->betLines(), second);
         QCOMPARE(w->betCountText(), QStringLiteral("20 apostas de 15 dezenas"));
@@ -125,7 +128,7 @@ private slots:
         std::mt19937 rng(22);
         const QStringList bets = randomLines(rng, 300, {15, 16, 18}, 25);
         CheckWorkbench *w = f->open(GameCode::Lotofacil);
-        w->LoadFromBytes(bets.join("\r\n").toLatin1() + "\r\n");
+        receive(w, bets.join("\r\n").toLatin1() + "\r\n");
         QCOMPARE(w->betLines(), bets);
         QCOMPARE(w->betCountText(), QStringLiteral("300 apostas de 18 dezenas"));
 

@@ -26,8 +26,11 @@ class WorkbenchSimpleCheckTest : public QObject {
     {
         auto *l = control<QListWidget>(w, "lboxDisponiveis");
         l->clearSelection();
-        for (const QString &n : numbers)
-            l->findItems(n, Qt::MatchExactly).first()->setSelected(true);
+        for (const QString &n : numbers) {
+            const QList<QListWidgetItem *> items = l->findItems(n, Qt::MatchExactly);
+            QVERIFY2(!items.isEmpty(), qPrintable(n));
+            items.first()->setSelected(true);
+        }
     }
     static double prize(GameCheckEngine *e, int row, const char *field)
     {
@@ -44,7 +47,7 @@ private slots:
         QStringList bets;
         for (int i = 0; i < 10; ++i)
             bets << QStringLiteral("%1 %2 41 42 50 60").arg(i + 1, 2, 10, QChar('0')).arg(i + 21, 2, 10, QChar('0'));
-        w->LoadFromText(bets.join("\r\n"));
+        receive(w, bets.join("\r\n"));
         chooseContest(w, 5);
         QVERIFY(!labelText(w, "sttDataConcurso").isEmpty());
         QCOMPARE(listTexts(w, "lboxSorteados"), (QStringList{"01", "02", "03", "04", "05", "07"}));
@@ -86,7 +89,7 @@ private slots:
     void missingContestIsReported()
     {
         CheckWorkbench *w = f->open(GameCode::MegaSena);
-        w->LoadFromText(QStringLiteral("01 02 03 04 05 06"));
+        receive(w, QStringLiteral("01 02 03 04 05 06"));
         chooseContest(w, 4);
         QCOMPARE(f->dialogs.shown().size(), 1);
         QVERIFY(f->dialogs.shown()[0].text.contains("4"));
@@ -97,7 +100,7 @@ private slots:
     void typedDrawKeepsToFreePlaces()
     {
         CheckWorkbench *w = f->open(GameCode::MegaSena);
-        w->LoadFromText(QStringLiteral("01 02 03 04 05 06"));
+        receive(w, QStringLiteral("01 02 03 04 05 06"));
         selectAvailable(w, {"01", "02", "03", "04", "05"});
         press(w, "btnDisponiveis2Sorteados");
         QCOMPARE(listTexts(w, "lboxSorteados").size(), 5);
@@ -119,6 +122,7 @@ private slots:
         CheckWorkbench *w = f->open(GameCode::Lotomania);
         chooseContest(w, 3);
         QVERIFY(listTexts(w, "lboxSorteados").contains("00"));
+        QVERIFY(!stats(w).isEmpty());
         QCOMPARE(stats(w).first(), QStringLiteral("Impares=10"));
         QCOMPARE(stats(w).at(1), QStringLiteral("Pares=10"));
         QCOMPARE(stats(w).last(), QStringLiteral("De 81 a 00=20"));
@@ -126,6 +130,7 @@ private slots:
         QCOMPARE(panel->item(9, 9)->background().color(), QColor(192, 192, 192));
         QCOMPARE(panel->item(9, 9)->foreground().color(), QColor(Qt::blue));
         QCOMPARE(headerTitles(w, "dbgPontos").mid(0, 3), (QStringList{"Aposta", "0 Ac", "20 Ac"}));
+        QVERIFY(!headerTitles(w, "dbgPontos").isEmpty());
         QCOMPARE(headerTitles(w, "dbgPontos").last(), QStringLiteral("1 Ac"));
     }
 
@@ -148,7 +153,7 @@ private slots:
     {
         CheckWorkbench *w = f->open(GameCode::MegaSena);
         GameCheckEngine *e = f->engine(GameCode::MegaSena);
-        w->LoadFromText(QStringLiteral("01 02 03 04 05 60\r\n10 20 30 40 50 11"));
+        receive(w, QStringLiteral("01 02 03 04 05 60\r\n10 20 30 40 50 11"));
         control<QCheckBox>(w, "chkAcumular")->setChecked(true);
         chooseContest(w, 5);
         const double quina = prize(e, 1, "ganho");
@@ -168,7 +173,7 @@ private slots:
         CheckWorkbench *w = f->open(GameCode::MegaSena);
         w->btnConferirTesteClick();
         QCOMPARE(f->dialogs.texts(), QStringList{"Abra um arquivo para fazer testes"});
-        w->LoadFromText(QStringLiteral("01 02 03 04 05 06\r\n05 06 07 08 09 10"));
+        receive(w, QStringLiteral("01 02 03 04 05 06\r\n05 06 07 08 09 10"));
         chooseContest(w, 5);
         control<QSpinBox>(w, "spinCondicaoTeste")->setValue(0);
         press(w, "btnConferirTeste");
@@ -188,7 +193,7 @@ private slots:
     void poolAsOneBet()
     {
         CheckWorkbench *w = f->open(GameCode::MegaSena);
-        w->LoadFromText(QStringLiteral("01 02 03 04 05 06\r\n05 06 07 08 09 10"));
+        receive(w, QStringLiteral("01 02 03 04 05 06\r\n05 06 07 08 09 10"));
         QCOMPARE(labelText(w, "lblTotalPedrasMatriz"), QStringLiteral("10 pedras"));
         chooseContest(w, 5);
         QCOMPARE(labelText(w, "lblAcertosMatriz"), QStringLiteral("6 acertos"));
@@ -212,11 +217,12 @@ private slots:
     {
         CheckWorkbench *w = f->open(GameCode::MegaSena);
         GameCheckEngine *e = f->engine(GameCode::MegaSena);
-        w->LoadFromText(QStringLiteral("40 41 42 43 44 45"));
+        receive(w, QStringLiteral("40 41 42 43 44 45"));
         chooseContest(w, 5);
         const QString bets = f->file("bets.txt", "01 02 03 04 05 06\r\n");
         f->dialogs.answerText(bets);
         press(w, "btnAbrirArqJogos");
+        QVERIFY(f->dialogs.shown().size() > 0);
         QCOMPARE(f->dialogs.shown()[0].caption, QStringLiteral("Escolher arquivo com jogos"));
         QCOMPARE(betPoints(e), QList<int>{5});
         f->file("matrizlot.txt", "01 02 03 04 05 06\r\n");
@@ -229,10 +235,12 @@ private slots:
     void contestSavedAfterStartIsSeen()
     {
         CheckWorkbench *w = f->open(GameCode::MegaSena);
+        QVERIFY(!comboTexts(w, "cboxConcursos").isEmpty());
         QCOMPARE(comboTexts(w, "cboxConcursos").first(), QStringLiteral("5"));
         f->fixture.addContest(GameCode::MegaSena, 6, {1, 2, 3, 4, 5, 6}, {9000, 900, 90});
-        w->LoadFromText(QStringLiteral("01 02 03 04 05 06\r\n01 02 03 40 50 60"));
+        receive(w, QStringLiteral("01 02 03 04 05 06\r\n01 02 03 40 50 60"));
         QCOMPARE(comboTexts(w, "cboxConcursos").first(), QStringLiteral("6"));
+        QVERIFY(!comboTexts(w, "cbxConcursoInicialAV").isEmpty());
         QCOMPARE(comboTexts(w, "cbxConcursoInicialAV").last(), QStringLiteral("6"));
         chooseContest(w, 6);
         QCOMPARE(betPoints(f->engine(GameCode::MegaSena)), (QList<int>{6, 3}));
@@ -241,6 +249,7 @@ private slots:
         // A workbench opened afresh (the main program's checking button) lists it too.
         f->fixture.addContest(GameCode::MegaSena, 7, {7, 8, 9, 10, 11, 12}, {0, 700, 70});
         CheckWorkbench *again = f->open(GameCode::MegaSena);
+        QVERIFY(!comboTexts(again, "cboxConcursos").isEmpty());
         QCOMPARE(comboTexts(again, "cboxConcursos").first(), QStringLiteral("7"));
         press(again, "btnLimparTudo");
         QCOMPARE(comboTexts(again, "cboxConcursos").size(), 7);   // 7 .. 1, once each
@@ -250,7 +259,7 @@ private slots:
     void resetLeavesNoDrawnCount()
     {
         CheckWorkbench *w = f->open(GameCode::MegaSena);
-        w->LoadFromText(QStringLiteral("01 02 03 04 05 06"));
+        receive(w, QStringLiteral("01 02 03 04 05 06"));
         chooseContest(w, 5);
         auto *total = w->findChild<QLabel *>(QStringLiteral("lblNrPedrasSorteadas"));
         auto *count = w->findChild<QLabel *>(QStringLiteral("sttQteSorteados"));

@@ -239,6 +239,8 @@ public:
     // Every name of every registered page that no view has ("row: name").
     QStringList lintPresets();
     QStringList lintPresetPage(const Groups::PresetPage &page);   // a page run without its widgets
+    // The pages added with addPresetPage, in that order.
+    std::vector<const Groups::PresetPage *> registeredPresetPages() const;
     QLabel *rximage = nullptr;
 
     // The hover text a control carries ("" for none) and the control whose tip it sets.

@@ -719,6 +719,15 @@ QStringList CompositeCombiner::lintPresets()
     return out;
 }
 
+std::vector<const Groups::PresetPage *> CompositeCombiner::registeredPresetPages() const
+{
+    std::vector<const Groups::PresetPage *> out;
+    if (m_presets)
+        for (const auto &page : m_presets->pages)
+            out.push_back(&page->data);
+    return out;
+}
+
 // ------------------------------------------------------------------ stages of the window
 
 const Groups::MatrixCopyButton *CompositeCombiner::matrixCopyFor(int number) const

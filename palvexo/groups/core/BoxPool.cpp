@@ -177,18 +177,6 @@ void LineMirror::mirror(QByteArrayView line, QByteArray &out)
     }
 }
 
-QByteArray LineMirror::mirror(QByteArrayView line)
-{
-    QByteArray out;
-    mirror(line, out);
-    return out;
-}
-
-QByteArray MirrorLine(QByteArrayView line, const QByteArrayList &pool)
-{
-    return LineMirror(pool).mirror(line);
-}
-
 CompactLines MirrorLines(const CompactLines &lines, const QByteArrayList &pool)
 {
     LineMirror mirror(pool);

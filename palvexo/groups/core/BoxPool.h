@@ -22,8 +22,7 @@ QString PoolTitle(qsizetype entries);
 class LineMirror {
 public:
     explicit LineMirror(const QByteArrayList &pool);
-    QByteArray mirror(QByteArrayView line);
-    // The mirror written into out (its bytes replaced), for callers that reuse a buffer.
+    // The mirror of the line written into out (its bytes replaced).
     void mirror(QByteArrayView line, QByteArray &out);
 
 private:
@@ -34,7 +33,6 @@ private:
     std::vector<int> m_small;   // tokens of up to three digits -> pool index (-1: none)
     std::vector<char> m_seen;
 };
-QByteArray MirrorLine(QByteArrayView line, const QByteArrayList &pool);
 // Every line replaced by its mirror.
 CompactLines MirrorLines(const CompactLines &lines, const QByteArrayList &pool);
 

@@ -773,17 +773,6 @@ void TFTrevanorcomposto_msena::ResetFilterControls()
             names().control<Controls::SpinEdit>(QLatin1String(name))->setMinValue(0);
 }
 
-void TFTrevanorcomposto_msena::ClearBox1UnlessKept()
-{
-    if (!keepBox(1) || !keepBox(1)->isChecked())
-        box(1).clear();
-}
-
-QStringList TFTrevanorcomposto_msena::SplitGameLine(const QString &line)
-{
-    return SplitText(line);
-}
-
 bool TFTrevanorcomposto_msena::FilterNumberTest(const QString &number, int kind, int direction, int below, int above)
 {
     const int n = number.trimmed().toInt();

@@ -82,9 +82,6 @@ public:
     void btnLimparClick();   // "Limpar Tudo": ResetCombiner, then the matrix list emptied
     // After a completed build: the filter's kind boxes unticked, its bounds' minimum 0.
     void ResetFilterControls();
-    void ClearBox1UnlessKept();
-    // A game line's numbers (whitespace-separated pieces).
-    static QStringList SplitGameLine(const QString &line);
     // kind 0 every number, 1 odd, 2 even, other none; direction < 0: below `below`,
     // > 0: above `above`, 0: no bound.
     static bool FilterNumberTest(const QString &number, int kind, int direction, int below, int above);

@@ -55,6 +55,7 @@ private slots:
         QCOMPARE(t.labelDez(), QStringLiteral("Dezenas:  25"));
         QCOMPARE(t.labelSele(), QStringLiteral("Dezenas: 0"));
         t.moveToSelection(range(1, 25));
+        QVERIFY(!t.selectionNumbers().isEmpty());
         QCOMPARE(t.selectionNumbers().first(), 25);
         QCOMPARE(t.selectionNumbers().last(), 1);
         QCOMPARE(t.movedLabel(t.TableDez), QStringLiteral("Dezenas:0"));
@@ -200,6 +201,7 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("row %1: %2").arg(r).arg(QString::fromLatin1(t.TableComb.sequence(r)))));
         }
         QCOMPARE(t.TableComb.rowCount(), r);
+        QVERIFY(!asked.isEmpty());
         QCOMPARE(r, asked.last());
     }
 

@@ -286,6 +286,7 @@ private slots:
             f->dialogs->answerText(name);
             f->dialogs->answer(answer);
             w->SpeedButton2->Click();
+            QVERIFY(!f->dialogs->shown().isEmpty());
             QCOMPARE(f->dialogs->shown().last().text,
                      QStringLiteral("O arquivo: ") + name + QStringLiteral(".txt já existe. Deseja sobregravar."));
             QCOMPARE(CompleterFixture::read(QStringLiteral("jogos.txt.txt")) == text, answer == Dialogs::Yes);
@@ -298,6 +299,7 @@ private slots:
         // A folder that cannot be written: the error box, the list kept.
         f->dialogs->answerText(CompleterFixture::file(QStringLiteral("nao/existe/jogos")));
         w->SpeedButton2->Click();
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().last().kind, Dialogs::Kind::Error);
         QCOMPARE(w->lineCount(), 7);
     }
@@ -319,6 +321,7 @@ private slots:
         f->dialogs->answer(Dialogs::Yes);   // Combina.cds is there
         generate(l, QStringLiteral("15"));
         l->sendButton->Click();
+        QVERIFY(!f->sender->sent.isEmpty());
         QCOMPARE(f->sender->sent.last().gameCode, 2u);
         QCOMPARE(f->sender->sent.last().text, Fifteen.toLatin1() + "\r\n");
     }
@@ -344,6 +347,7 @@ private slots:
         select(w, range(7, 12));
         f->dialogs->answer(Dialogs::No);
         generate(w, QStringLiteral("5"));
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().last().text, QStringLiteral("Arquivo COMBINA.CDS já exite. Sobrepõe?"));
         QCOMPARE(f->dialogs->shown().last().caption, QStringLiteral("Geração das combinações"));
         QCOMPARE(w->GridComb->model()->rowCount(), 6);
@@ -357,6 +361,7 @@ private slots:
         select(d, range(1, 6));
         f->dialogs->answer(Dialogs::No);
         generate(d, QStringLiteral("6"));
+        QVERIFY(!f->dialogs->shown().isEmpty());
         QVERIFY(f->dialogs->shown().last().text.endsWith(
             QStringLiteral("\r\nVerifique quantos CARTÕES serão gerados \r\nmais de 20.000 poderá demorar, aguarde o término.")));
     }
