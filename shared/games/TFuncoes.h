@@ -12,6 +12,9 @@ class TFuncoes {
 public:
     TFuncoes() = delete;
 
+    // Hits of one line against another (a bet against a draw): the size of the multiset
+    // intersection, so 05 05 07 and 05 07 07 have 2 in common. Throws LineFormatError
+    // when a number of either line is not a number.
     static int CountHitsLines(const QString &a, const QString &b);
     // The distinct numbers of all lines in ascending text order, one blank apart.
     // maxCount ends as the largest count of numbers in one line (callers start it
