@@ -77,8 +77,6 @@ void insertSorted(QStringList &list, const QString &item)
 
 } // namespace
 
-}
-
 int TFuncoes::CountHitsLines(const QString &a, const QString &b)
 {
     Numbers na, nb;

@@ -7,8 +7,6 @@
 class BetLineFuncsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    }
-
     void countHitsLines_data()
     {
         QTest::addColumn<QString>("a");
