@@ -194,7 +194,7 @@ private slots:
         QFETCH(int, path);
         QFETCH(bool, fifo);
         CheckWorkbench *w = f->open(GameCode::MegaSena);
-        w->LoadFromText(Kept);
+        receive(w, Kept);
         w->LoadBlockBets({Kept});
         std::function<QStringList()> shown = [w] { return w->betLines(); };
         if (path == BlocksOpen)
