@@ -56,4 +56,14 @@ QString elidedItemFault(QAbstractItemView *view);
 // The combo's list opened: item texts cut, or the current item unreadable.
 QString comboPopupFault(QComboBox *combo);
 
+// ---------------------------------------------------------------------------------
+// Covered controls: a click at the control's centre, and halfway from there to each edge
+// of its visible part (for a check box or radio, of its caption and mark), reaches the
+// control; otherwise it names the widget of the same window that takes the click.
+QString coveredFault(QWidget *control, QWidget *window);
+
+// Windows whose size their design fixes: fixed (the window or its frame) and without a
+// maximise box, and their content fits (no scroll bar shows).
+QStringList fixedWindowFaults(QWidget *frame, const QString &windowName);
+
 } // namespace LookCheck

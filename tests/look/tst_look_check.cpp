@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -90,6 +92,10 @@ private Q_SLOTS:
             grid->setColumnWidth(0, 30);
             grid->setGeometry(10, 10, 200, 100);
         }) << QStringLiteral("item \"04/01/2024\" cut");
+        QTest::newRow("a spin box laid over a radio") << Fill([](QWidget *w) {
+            (new QRadioButton(QStringLiteral("Unir 2"), w))->setGeometry(10, 10, 80, 22);
+            (new QSpinBox(w))->setGeometry(30, 8, 60, 26);
+        }) << QStringLiteral("covered by (no name) (QSpinBox)");
     }
     void plantedFault()
     {

@@ -26,8 +26,9 @@
 
 namespace {
 
-// Windows ("Window") or controls ("Window/control") that may not meet the rule, each
-// with the reason the program gives for it.
+// Windows ("Window") or controls ("Window/control") that may not meet the rules, each
+// with the reason the program gives for it; a control covered by another stands here only
+// where the window's design places it under the other.
 const QMap<QString, QString> &exceptions()
 {
     static const QMap<QString, QString> table{

@@ -318,6 +318,8 @@ public:
     Controls::RadioButton *RadioButton16 = nullptr;
 
 protected:
+    // The Jogos page's top row of commands ("Limpar todos" first), where members add theirs.
+    QBoxLayout *commandRow() const { return m_commandRow; }
     // A pass of many builds (the matrix runs): while one lives, the window work of each build
     // waits as in a preset run (pad colours and the page follow when the loop handles events,
     // the progress box stays up, a list a build hides stays hidden) and all of it is shown when
@@ -375,6 +377,7 @@ private:
     void showPadPicture();   // "Ajuda" shows the pad's help picture (members that have one)
 
     const Groups::CompositeConfig *m_config;
+    QBoxLayout *m_commandRow = nullptr;
     Groups::CombinerPad m_pad;
     std::unique_ptr<Controls::Named> m_names;
     NumberPad *m_padButtons = nullptr;

@@ -290,6 +290,7 @@ QWidget *CompositeCombiner::buildGamesPage()
     auto *l = new QVBoxLayout(page);
     auto *top = new QHBoxLayout;
     l->addLayout(top);
+    m_commandRow = top;
     SpeedButton32 = command(QLatin1String(m_config->clearAllButton), utf8(m_config->clearAllCaption), page,
                             [this] { SpeedButton32Click(); });
     top->addWidget(SpeedButton32);

@@ -172,7 +172,7 @@ void TFTrevanorcomposto_lotomania::buildMemberControls()
     }
 
     // Jogos page: "Criar Mais Jogos".
-    auto *top = qobject_cast<QHBoxLayout *>(TabJogos->layout()->itemAt(0)->layout());
+    QBoxLayout *top = commandRow();
     SpeedButton14 = new Controls::SpeedButton(QStringLiteral("Criar Mais Jogos"), TabJogos);
     SpeedButton14->setObjectName(QStringLiteral("SpeedButton14"));
     SpeedButton14->setToolButtonStyle(Qt::ToolButtonTextOnly);
