@@ -49,6 +49,7 @@ void markClosed(QObject *o)
 // and an MDI frame whose window closed by itself goes with it.
 // An MDI child is not a top-level window, so nothing keeps its frame as large as its
 // layout needs when a caption grows after opening; this does, up to the client area.
+// A window fixed in size gets no maximise box on its frame; one that can grow has it.
 class FitWatcher : public QObject {
 public:
     FitWatcher(QWidget *window, QMdiSubWindow *frame)
@@ -57,6 +58,8 @@ public:
         , m_frame(frame)
     {
         window->installEventFilter(this);
+        frame->installEventFilter(this);
+        followFixedSize();
     }
 
     static QSize fitted(QMdiSubWindow *frame, QWidget *window, QSize content)
@@ -69,9 +72,13 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *e) override
+    bool eventFilter(QObject *watched, QEvent *e) override
     {
-        if (e->type() == QEvent::LayoutRequest && m_window && m_frame && !m_frame->isMaximized()) {
+        if (e->type() != QEvent::LayoutRequest || !m_window || !m_frame)
+            return false;
+        if (watched == m_frame) {
+            followFixedSize();
+        } else if (!m_frame->isMaximized()) {
             const QSize s = fitted(m_frame, m_window, m_window->size()).expandedTo(m_frame->size());
             if (s != m_frame->size())
                 m_frame->resize(s);
@@ -80,6 +87,19 @@ protected:
     }
 
 private:
+    void followFixedSize()
+    {
+        const bool growable = m_window->minimumSize() != m_window->maximumSize();
+        Qt::WindowFlags flags = m_frame->windowFlags();
+        if (bool(flags & Qt::WindowMaximizeButtonHint) == growable)
+            return;
+        if (!(flags & Qt::CustomizeWindowHint))
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        flags.setFlag(Qt::WindowMaximizeButtonHint, growable);
+        m_frame->setWindowFlags(flags);
+    }
+
     QPointer<QWidget> m_window;
     QPointer<QMdiSubWindow> m_frame;
 };

@@ -904,6 +904,11 @@ QString comboPopupFault(QComboBox *c)
     return fault;
 }
 
+namespace {
+bool offersMaximise(QWidget *frame);
+QStringList maximisedRoomFaults(QWidget *window, const QString &who);
+} // namespace
+
 QStringList roomFaults(QWidget *frame, const QString &windowName)
 {
     QStringList out;
@@ -941,6 +946,8 @@ QStringList roomFaults(QWidget *frame, const QString &windowName)
                          .arg(frame->width()).arg(frame->height());
     if (fixed)
         return out;
+    if (!opensMaximised && !offersMaximise(frame))
+        out << who + QStringLiteral("can grow but offers no maximise box");
 
     const QRect normal = frame->geometry();
     if (!opensMaximised) {
@@ -969,6 +976,7 @@ QStringList roomFaults(QWidget *frame, const QString &windowName)
                                     .arg(qMin(box.width(), port.width())).arg(qMin(box.height(), port.height()))
                                     .arg(port.width()).arg(port.height());
     }
+    out += maximisedRoomFaults(window, who);
     if (!opensMaximised) {
         frame->showNormal();
         frame->setGeometry(normal);
@@ -1127,6 +1135,113 @@ QString coveredFault(QWidget *control, QWidget *window)
             .arg(describe(coverer(hit, control))).arg(p.x()).arg(p.y());
     }
     return {};
+}
+
+// ---------------------------------------------------------------------------------
+// Room: a window grows with its frame and its controls take the room it gets; a window
+// whose design fixes its size offers no maximise box.
+
+namespace {
+
+bool offersMaximise(QWidget *frame)
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(frame))
+        return sub->windowFlags() & Qt::WindowMaximizeButtonHint;
+    return frame->windowFlags() & Qt::WindowMaximizeButtonHint;
+}
+
+bool isFixed(QWidget *frame)
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(frame);
+    QWidget *window = sub ? sub->widget() : frame;
+    return (window && window->minimumSize() == window->maximumSize())
+        || frame->minimumSize() == frame->maximumSize();
+}
+
+// The first content scroller of frame that shows a scroll bar with somewhere to go.
+QScrollArea *contentScroller(QWidget *frame, Qt::Orientations directions)
+{
+    for (QScrollArea *sa : frame->findChildren<QScrollArea *>()) {
+        if (!sa->isVisible() || !sa->widget())
+            continue;
+        if ((directions & Qt::Horizontal) && sa->horizontalScrollBar()->isVisible()
+            && sa->horizontalScrollBar()->maximum() > 0)
+            return sa;
+        if ((directions & Qt::Vertical) && sa->verticalScrollBar()->isVisible() && sa->verticalScrollBar()->maximum() > 0)
+            return sa;
+    }
+    return nullptr;
+}
+
+// What the player sees of a window: its controls, labels, lists and pictures (the
+// panels and pages that hold them do not count).
+bool showsSomething(QWidget *w)
+{
+    if (qobject_cast<QScrollBar *>(w) || qobject_cast<QScrollArea *>(w) || qobject_cast<QTabWidget *>(w))
+        return false;
+    if (isControl(w) || qobject_cast<QLabel *>(w) || qobject_cast<QAbstractScrollArea *>(w))
+        return true;
+    // A panel with nothing on it shows itself.
+    for (QObject *o : w->children())
+        if (auto *c = qobject_cast<QWidget *>(o); c && c->isVisible() && !c->isWindow())
+            return false;
+    return !qobject_cast<QGroupBox *>(w);
+}
+
+// The smallest rectangle of window holding what it shows, scrolled out of sight or not:
+// content that scrolls takes more than the room along that side.
+QRect usedArea(QWidget *window)
+{
+    QRect used;
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (w->isVisible() && !w->isWindow() && !isInternal(w, window) && showsSomething(w))
+            used |= QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    return used;
+}
+
+// Share of a maximised window's area that the rectangle from its top-left corner to its
+// farthest control takes: a window whose controls stay where they were in a small
+// window falls short.
+constexpr double UsedShare = 0.6;
+
+QStringList maximisedRoomFaults(QWidget *window, const QString &who)
+{
+    QStringList out;
+    const QRect used = usedArea(window);
+    if (qEnvironmentVariable("LOOK_ROOM") == QStringLiteral("1")) {
+        qInfo("%s used %dx%d of %dx%d", qPrintable(who), used.right() + 1, used.bottom() + 1, window->width(),
+              window->height());
+        if (QWidget *cfg = window->findChild<QWidget *>(QStringLiteral("TabConfigs")))
+            for (QWidget *c : cfg->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (c->sizeHint().width() > 300)
+                    qInfo("  child %s %s hint %d min %d", qPrintable(c->objectName()), c->metaObject()->className(),
+                          c->sizeHint().width(), c->minimumSizeHint().width());
+        for (QTabWidget *t : window->findChildren<QTabWidget *>())
+            for (int i = 0; i < t->count(); ++i)
+                qInfo("  %s page %s minsize %d min %dx%d hint %dx%d bar %d", qPrintable(t->objectName()), qPrintable(t->widget(i)->objectName()),
+                      t->widget(i)->minimumWidth(), t->widget(i)->minimumSizeHint().width(), t->widget(i)->minimumSizeHint().height(),
+                      t->widget(i)->sizeHint().width(), t->widget(i)->sizeHint().height(), t->tabBar()->sizeHint().width());
+    }
+    const QSize reach(qMin(used.right() + 1, window->width()), qMin(used.bottom() + 1, window->height()));
+    if (reach.width() * qint64(reach.height()) < UsedShare * window->width() * window->height())
+        out << who + QStringLiteral("maximised, its controls stay in %1x%2 of its %3x%4")
+                         .arg(reach.width()).arg(reach.height()).arg(window->width()).arg(window->height());
+    return out;
+}
+
+} // namespace
+
+QStringList fixedWindowFaults(QWidget *frame, const QString &windowName)
+{
+    QStringList out;
+    const QString who = windowName + QStringLiteral(": ");
+    if (!isFixed(frame))
+        out << who + QStringLiteral("held as fixed in size, but it can be resized");
+    if (offersMaximise(frame))
+        out << who + QStringLiteral("fixed in size, but it offers a maximise box");
+    if (contentScroller(frame, Qt::Horizontal | Qt::Vertical))
+        out << who + QStringLiteral("fixed in size, but its content scrolls at %1x%2").arg(frame->width()).arg(frame->height());
+    return out;
 }
 
 } // namespace LookCheck

@@ -83,12 +83,12 @@ QStringList walkFaultsLeft(const QString &window, const QStringList &faults)
     return unexcepted(window, faults);
 }
 
-// The room faults left once the windows fixed in size are set aside.
-QStringList roomFaultsLeft(const QString &window, QStringList faults)
+// How the window uses its room: one fixed in size by its design stays so, without a
+// maximise box; every other grows with its frame, maximised.
+QStringList roomFaultsOf(QWidget *frame, const QString &window)
 {
-    if (fixedInSize().contains(window))
-        return {};
-    return faults;
+    return fixedInSize().contains(window) ? LookCheck::fixedWindowFaults(frame, window)
+                                          : LookCheck::roomFaults(frame, window);
 }
 
 using LookFixture::report;
@@ -347,7 +347,7 @@ private Q_SLOTS:
         QWidget *frame = ToolWindows::frameOf(w);
         QVERIFY(frame->isVisible());
         const QStringList faults = walkFaultsLeft(className, LookCheck::faults(frame, className));
-        const QStringList room = roomFaultsLeft(className, LookCheck::roomFaults(frame, className));
+        const QStringList room = roomFaultsOf(frame, className);
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
         QVERIFY2(room.isEmpty(), qPrintable(report(room)));
     }

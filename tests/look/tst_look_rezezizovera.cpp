@@ -333,7 +333,7 @@ private Q_SLOTS:
             if (qobject_cast<QMdiSubWindow *>(p))
                 frame = p;
         const QStringList faults = unexcepted(className, LookCheck::faults(frame, className));
-        const QStringList room = fixedInSize().contains(className) ? QStringList()
+        const QStringList room = fixedInSize().contains(className) ? LookCheck::fixedWindowFaults(frame, className)
                                                                     : LookCheck::roomFaults(frame, className);
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
         QVERIFY2(room.isEmpty(), qPrintable(report(room)));

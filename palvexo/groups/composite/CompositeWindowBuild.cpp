@@ -147,10 +147,16 @@ QWidget *CompositeCombiner::buildConfigPage()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("TabConfigs"));
-    auto *columns = new QHBoxLayout(page);
+    // The settings in columns, the preset pages beside them or, for a member with many wide
+    // preset pages, below them at the page's width.
+    auto *rows = new QVBoxLayout(page);
+    auto *columns = new QHBoxLayout;
+    rows->addLayout(columns);
+    m_configColumns = columns;
 
     // Left: pad, grids, the game and the counters.
     auto *left = new QVBoxLayout;
+    m_leftColumn = left;
     columns->addLayout(left);
     PanelContem = new QWidget(page);
     PanelContem->setObjectName(QStringLiteral("PanelContem"));
@@ -261,8 +267,10 @@ QWidget *CompositeCombiner::buildConfigPage()
                                 [this] { btnEmbaralharClick(); }),
                         next, 1);
     middle->addStretch();
+    if (m_config->presetsBelow)
+        columns->addStretch(1);
 
-    // Right: the preset pages.
+    // The preset pages.
     PageControl2 = new QTabWidget(page);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     // Every preset tab in sight: no scroll of the tabs inside the window's own scroll.
@@ -279,7 +287,13 @@ QWidget *CompositeCombiner::buildConfigPage()
     tab("tabpalvex", "Palvex das Combinações");
     tab("tab_completareganhar", "Completar e Ganhar");
     PageControl2->setMinimumWidth(380);
-    columns->addWidget(PageControl2, 1);
+    if (m_config->presetsBelow) {
+        auto *presets = new QHBoxLayout;
+        presets->addWidget(PageControl2, 1);
+        rows->addLayout(presets, 1);
+    } else {
+        columns->addWidget(PageControl2, 1);
+    }
     return page;
 }
 
