@@ -906,7 +906,8 @@ QString comboPopupFault(QComboBox *c)
 
 namespace {
 bool offersMaximise(QWidget *frame);
-QStringList maximisedRoomFaults(QWidget *window, const QString &who);
+QRect usedArea(QWidget *window);
+QStringList maximisedRoomFaults(QWidget *window, const QSize &normalSize, const QRect &normalUsed, const QString &who);
 } // namespace
 
 QStringList roomFaults(QWidget *frame, const QString &windowName)
@@ -950,6 +951,8 @@ QStringList roomFaults(QWidget *frame, const QString &windowName)
         out << who + QStringLiteral("can grow but offers no maximise box");
 
     const QRect normal = frame->geometry();
+    const QSize normalSize = window->size();
+    const QRect normalUsed = usedArea(window);
     if (!opensMaximised) {
         frame->showMaximized();
         settle();
@@ -976,7 +979,8 @@ QStringList roomFaults(QWidget *frame, const QString &windowName)
                                     .arg(qMin(box.width(), port.width())).arg(qMin(box.height(), port.height()))
                                     .arg(port.width()).arg(port.height());
     }
-    out += maximisedRoomFaults(window, who);
+    if (!opensMaximised)
+        out += maximisedRoomFaults(window, normalSize, normalUsed, who);
     if (!opensMaximised) {
         frame->showNormal();
         frame->setGeometry(normal);
@@ -1199,33 +1203,29 @@ QRect usedArea(QWidget *window)
     return used;
 }
 
-// Share of a maximised window's area that the rectangle from its top-left corner to its
-// farthest control takes: a window whose controls stay where they were in a small
-// window falls short.
-constexpr double UsedShare = 0.6;
+// Maximised, a window's controls follow its frame: the farthest of them moves out by at
+// least this share of what the window grows, across or down. Controls that stay where
+// they stood in the small window leave the room empty.
+constexpr double FollowShare = 0.5;
+constexpr int SmallGrowth = 24;
 
-QStringList maximisedRoomFaults(QWidget *window, const QString &who)
+QStringList maximisedRoomFaults(QWidget *window, const QSize &normalSize, const QRect &normalUsed, const QString &who)
 {
     QStringList out;
     const QRect used = usedArea(window);
-    if (qEnvironmentVariable("LOOK_ROOM") == QStringLiteral("1")) {
-        qInfo("%s used %dx%d of %dx%d", qPrintable(who), used.right() + 1, used.bottom() + 1, window->width(),
-              window->height());
-        if (QWidget *cfg = window->findChild<QWidget *>(QStringLiteral("TabConfigs")))
-            for (QWidget *c : cfg->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                if (c->sizeHint().width() > 300)
-                    qInfo("  child %s %s hint %d min %d", qPrintable(c->objectName()), c->metaObject()->className(),
-                          c->sizeHint().width(), c->minimumSizeHint().width());
-        for (QTabWidget *t : window->findChildren<QTabWidget *>())
-            for (int i = 0; i < t->count(); ++i)
-                qInfo("  %s page %s minsize %d min %dx%d hint %dx%d bar %d", qPrintable(t->objectName()), qPrintable(t->widget(i)->objectName()),
-                      t->widget(i)->minimumWidth(), t->widget(i)->minimumSizeHint().width(), t->widget(i)->minimumSizeHint().height(),
-                      t->widget(i)->sizeHint().width(), t->widget(i)->sizeHint().height(), t->tabBar()->sizeHint().width());
-    }
-    const QSize reach(qMin(used.right() + 1, window->width()), qMin(used.bottom() + 1, window->height()));
-    if (reach.width() * qint64(reach.height()) < UsedShare * window->width() * window->height())
-        out << who + QStringLiteral("maximised, its controls stay in %1x%2 of its %3x%4")
-                         .arg(reach.width()).arg(reach.height()).arg(window->width()).arg(window->height());
+    const QSize grown = window->size() - normalSize;
+    // Controls scrolled out of sight reach the window's edge.
+    const auto reach = [](const QRect &r, QSize in) {
+        return QSize(qMin(r.right() + 1, in.width()), qMin(r.bottom() + 1, in.height()));
+    };
+    const QSize moved = reach(used, window->size()) - reach(normalUsed, normalSize);
+    const bool across = grown.width() < SmallGrowth || moved.width() >= FollowShare * grown.width();
+    const bool down = grown.height() < SmallGrowth || moved.height() >= FollowShare * grown.height();
+    if (!across && !down)
+        out << who + QStringLiteral("maximised to %1x%2, its controls stay within %3x%4 as in its %5x%6")
+                         .arg(window->width()).arg(window->height())
+                         .arg(used.right() + 1).arg(used.bottom() + 1)
+                         .arg(normalSize.width()).arg(normalSize.height());
     return out;
 }
 

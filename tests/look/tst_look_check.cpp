@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -135,6 +137,7 @@ private Q_SLOTS:
         QTest::newRow("maximum size") << 1 << QStringLiteral("maximum size 500x400 below");
         QTest::newRow("scrolls, no maximise box") << 2 << QStringLiteral("cannot be maximised");
         QTest::newRow("content in a box") << 3 << QStringLiteral("content stays in a 500x300 box");
+        QTest::newRow("controls placed by hand in the corner") << 4 << QStringLiteral("its controls stay within");
         QTest::newRow("grows with its frame") << 0 << QString();
     }
     void room()
@@ -144,17 +147,23 @@ private Q_SLOTS:
         QMdiArea area;
         area.resize(LookCheck::ScreenWidth, LookCheck::ScreenHeight - 100);
         auto *window = new QWidget();
-        auto *layout = new QVBoxLayout(window);
-        auto *scroll = new QScrollArea();
-        scroll->setWidgetResizable(true);
-        auto *content = new QWidget();
-        content->setMinimumSize(600, 450);
-        scroll->setWidget(content);
-        layout->addWidget(scroll);
+        if (plant == 4) {
+            // A list and a button where a small window had them, nothing laid out.
+            (new QListWidget(window))->setGeometry(8, 8, 300, 200);
+            (new QPushButton(QStringLiteral("Fechar"), window))->setGeometry(320, 8, 70, 24);
+        } else {
+            auto *layout = new QVBoxLayout(window);
+            auto *scroll = new QScrollArea();
+            scroll->setWidgetResizable(true);
+            auto *content = new QWidget();
+            content->setMinimumSize(600, 450);
+            scroll->setWidget(content);
+            layout->addWidget(scroll);
+            if (plant == 3)
+                content->setMaximumSize(500, 300), content->setMinimumSize(100, 100);
+        }
         if (plant == 1)
             window->setMaximumSize(500, 400);
-        if (plant == 3)
-            content->setMaximumSize(500, 300), content->setMinimumSize(100, 100);
         QMdiSubWindow *frame = area.addSubWindow(window);
         if (plant == 2)
             frame->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
@@ -167,6 +176,48 @@ private Q_SLOTS:
         else
             QVERIFY2(anyContains(faults, fault), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(!frame->isMaximized());
+    }
+
+    // A window whose design fixes its size: fixed, without a maximise box, its content
+    // fitting; each planted fault is named, the window as designed passes.
+    void fixedWindow_data()
+    {
+        QTest::addColumn<int>("plant");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("a maximise box") << 1 << QStringLiteral("offers a maximise box");
+        QTest::newRow("resizable") << 2 << QStringLiteral("can be resized");
+        QTest::newRow("content scrolls") << 3 << QStringLiteral("its content scrolls");
+        QTest::newRow("as designed") << 0 << QString();
+    }
+    void fixedWindow()
+    {
+        QFETCH(int, plant);
+        QFETCH(QString, fault);
+        QMdiArea area;
+        area.resize(LookCheck::ScreenWidth, LookCheck::ScreenHeight - 100);
+        auto *window = new QWidget();
+        auto *layout = new QVBoxLayout(window);
+        auto *scroll = new QScrollArea();
+        scroll->setWidgetResizable(true);
+        auto *content = new QWidget();
+        content->setMinimumSize(plant == 3 ? 500 : 200, 150);
+        scroll->setWidget(content);
+        layout->addWidget(scroll);
+        if (plant != 2)
+            window->setFixedSize(300, 200);
+        QMdiSubWindow *frame = area.addSubWindow(window);
+        Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint;
+        if (plant == 1)
+            flags |= Qt::WindowMaximizeButtonHint;
+        frame->setWindowFlags(flags);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        const QStringList faults = LookCheck::fixedWindowFaults(frame, QStringLiteral("Planted"));
+        if (fault.isEmpty())
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        else
+            QVERIFY2(anyContains(faults, fault), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
 
