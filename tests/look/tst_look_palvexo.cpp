@@ -44,13 +44,15 @@ QStringList unexcepted(const QString &window, const QStringList &faults)
     return LookFixture::unexcepted(exceptions(), window, faults);
 }
 
-// Windows whose size their design fixes: they neither grow nor scroll.
+// Windows whose size their design fixes, with the design's words: they neither grow nor
+// scroll, and offer no maximise box. Every other window grows with its frame.
 const QMap<QString, QString> &fixedInSize()
 {
-    const QString simple = QStringLiteral("simple group combiner: a dialog border, system menu and minimise box only");
-    const QString chooser = QStringLiteral("group combiner chooser: a dialog border");
-    const QString slip = QStringLiteral("slip-type chooser: a small dialog of two choices");
-    const QString cards = QStringLiteral("bet card generator: a fixed dialog border");
+    const QString simple = QStringLiteral("\"an MDI child with a dialog border (system menu and minimise box only)\"");
+    const QString chooser = QStringLiteral("\"Each chooser is an MDI child with a dialog border\"");
+    const QString slip = QStringLiteral("\"dialog border, ... client area 263 × 111, outer size kept between 271 and 279 "
+                                        "pixels wide and between 145 and 150 high\"");
+    const QString cards = QStringLiteral("\"fixed dialog border, MDI child\"");
     static const QMap<QString, QString> table{
         {QStringLiteral("TFTrevanor"), simple},
         {QStringLiteral("TFrm_gerarcartoesduplasena"), cards},
@@ -62,8 +64,11 @@ const QMap<QString, QString> &fixedInSize()
         {QStringLiteral("TFTrevanor_lotomania"), simple},
         {QStringLiteral("TFTrevanor_msena"), simple},
         {QStringLiteral("TFTrevanor_quina"), simple},
-        {QStringLiteral("TFrm_configuracoes"), QStringLiteral("settings window: a dialog border, 855 x 474")},
-        {QStringLiteral("TfrmLotomaniaEstatisticas"), QStringLiteral("a fixed dialog border, 513 x 437")},
+        {QStringLiteral("TFrm_configuracoes"),
+         QStringLiteral("\"MDI child with a dialog border, centred on the main window, client area 855 × 474 pixels\"")},
+        {QStringLiteral("TfrmLotofacilEstatisticas"),
+         QStringLiteral("\"fixed dialog border, client 790 × 422, centred on the screen\"")},
+        {QStringLiteral("TfrmLotomaniaEstatisticas"), QStringLiteral("\"fixed dialog border, client 513 × 437, centred\"")},
         {QStringLiteral("Tfrm_escolhadegrupos"), chooser},
         {QStringLiteral("Tfrm_escolhadegrupos_dplsena"), chooser},
         {QStringLiteral("Tfrm_escolhadegrupos_lotomania"), chooser},
@@ -71,8 +76,8 @@ const QMap<QString, QString> &fixedInSize()
         {QStringLiteral("Tfrm_escolhadegrupos_quina"), chooser},
         {QStringLiteral("Tfrm_escolhapreview_independencia"), slip},
         {QStringLiteral("Tfrm_escolhapreview_quina"), slip},
-        {QStringLiteral("Tfrm_espelho_lotomania"), QStringLiteral("mirror tool: no border, 947 x 588")},
-        {QStringLiteral("Tfrm_link"), QStringLiteral("links window: a dialog border, 862 x 692")},
+        {QStringLiteral("Tfrm_espelho_lotomania"), QStringLiteral("\"MDI child without border ..., client area 947 x 588\"")},
+        {QStringLiteral("Tfrm_sobre"), QStringLiteral("\"The about box Tfrm_sobre: dialog border, centred on the screen\"")},
     };
     return table;
 }
