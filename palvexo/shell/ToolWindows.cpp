@@ -3,6 +3,7 @@
 #include "RowSet.h"
 #include "TDM.h"
 #include "TFrm_texto.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
@@ -159,6 +160,54 @@ QMdiArea *mainArea()
     return Frm_texto ? Frm_texto->mdiArea() : nullptr;
 }
 
+// The window buttons of the side panels that are shown (not their close buttons).
+QList<QPointer<QWidget>> shownPanelButtons()
+{
+    QList<QPointer<QWidget>> out;
+    if (!Frm_texto)
+        return out;
+    for (GameCode g : {GameCode::Lotofacil, GameCode::Quina, GameCode::MegaSena, GameCode::DuplaSena, GameCode::Lotomania})
+        for (QAbstractButton *b : Frm_texto->sidePanel(g)->findChildren<QAbstractButton *>())
+            if (b->objectName().startsWith(QLatin1String("fsb_")) && !b->isHidden())
+                out << b;
+    return out;
+}
+
+// The side-panel buttons each live window shows of its own: those it showed when it
+// first opened.
+QHash<const QObject *, QList<QPointer<QWidget>>> &ownPanelButtons()
+{
+    static QHash<const QObject *, QList<QPointer<QWidget>>> own;
+    return own;
+}
+
+void hidePanelButtonsOf(const QObject *window)
+{
+    for (const QPointer<QWidget> &b : ownPanelButtons().take(window))
+        if (b)
+            b->hide();
+}
+
+// A window freed without its close handling (released by a switch of game, or freed with
+// the window that owns it) takes its side-panel buttons with it.
+void keepPanelButtonsWithWindow(QWidget *window, const QList<QPointer<QWidget>> &shownBefore)
+{
+    QList<QPointer<QWidget>> own;
+    for (const QPointer<QWidget> &b : shownPanelButtons())
+        if (!shownBefore.contains(b))
+            own << b;
+    if (own.isEmpty())
+        return;
+    ownPanelButtons().insert(window, own);
+    // Connected before any close can mark the window: a window that closed hid them itself.
+    QObject::connect(window, &QObject::destroyed, [](QObject *o) {
+        if (closedWindows().contains(o))
+            ownPanelButtons().remove(o);
+        else
+            hidePanelButtonsOf(o);
+    });
+}
+
 // The MDI children that are open: closed ones are hidden until they are destroyed.
 QList<QMdiSubWindow *> openSubWindows()
 {
@@ -257,6 +306,7 @@ QWidget *openPlaced(const QString &className, const Factory &factory, QWidget *o
 
     QWidget *frame = w;
     QMdiArea *area = mainArea();
+    const QList<QPointer<QWidget>> panelButtons = shownPanelButtons();
     if (!w->isWindow() && area) {
         const QSize content = w->testAttribute(Qt::WA_Resized) ? w->size() : w->sizeHint();
         QMdiSubWindow *sub = area->addSubWindow(w);
@@ -275,6 +325,7 @@ QWidget *openPlaced(const QString &className, const Factory &factory, QWidget *o
         w->show();
     }
     new CloseWatcher(w, frame);
+    keepPanelButtonsWithWindow(w, panelButtons);
     bringToFront(w, toCorner);
     return w;
 }
@@ -324,8 +375,12 @@ void SwitchGameBars(GameCode game, const Bars &parts)
 void ReleaseOtherGameWindows(const QStringList &classNames)
 {
     for (const QString &name : classNames) {
-        if (QWidget *w = ToolWindows::reference(name))
+        if (QWidget *w = ToolWindows::reference(name)) {
+            // Its buttons go now: a window of the same class may open before it is destroyed.
+            ToolWindows::hidePanelButtonsOf(w);
+            ToolWindows::markClosed(w);
             ToolWindows::frameOf(w)->deleteLater();
+        }
         ToolWindows::clearReference(name);
     }
 }

@@ -5,6 +5,7 @@
 #include "GroupsFixture.h"
 #include "SimpleGroupCombiner.h"
 
+#include <QAbstractButton>
 #include <QMdiSubWindow>
 #include <QToolBar>
 #include <QTest>
@@ -104,6 +105,35 @@ private slots:
         c->SpeedButton3->Click();
         GroupsFixture::settle();
         QVERIFY(gone.isNull());
+    }
+
+    // A combiner freed with its chooser takes its side-panel button along: no button is left
+    // to bring back a window that is gone. Released by a switch of game, the same; a window
+    // of the same class opened at once keeps the button it shows.
+    void freedWindowsTakeTheirPanelButton()
+    {
+        GroupCombinerChooser *c = open("Tfrm_escolhadegrupos_msena");
+        c->SpeedButton1->Click();
+        GroupsFixture::settle();
+        QPointer<TFTrevanor_msena> combiner = ToolWindowReference<TFTrevanor_msena>();
+        QVERIFY(combiner);
+        auto *button = f->main->findChild<QAbstractButton *>(QStringLiteral("fsb_gpsimples_sena"));
+        QVERIFY(button);
+        QVERIFY(!button->isHidden());
+        c->SpeedButton3->Click();   // "Fechar"
+        GroupsFixture::settle();
+        QVERIFY(combiner.isNull());
+        QVERIFY2(button->isHidden(), "the button of a freed combiner stays on the side panel");
+
+        OpenToolWindow<TFTrevanor_msena>();
+        GroupsFixture::settle();
+        QVERIFY(!button->isHidden());
+        ReleaseOtherGameWindows({QStringLiteral("TFTrevanor_msena")});
+        QVERIFY(button->isHidden());
+        QPointer<TFTrevanor_msena> again = OpenToolWindow<TFTrevanor_msena>();
+        GroupsFixture::settle();
+        QVERIFY(again);
+        QVERIFY(!button->isHidden());
     }
 
     void refusals()
