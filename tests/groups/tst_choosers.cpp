@@ -136,6 +136,34 @@ private slots:
         QVERIFY(!button->isHidden());
     }
 
+    // With another window maximised, a chooser opens at its own size, on top, without a
+    // maximise box; the maximised window stays so behind it.
+    void chooserKeepsItsSizeOverAMaximisedWindow()
+    {
+        QWidget *big = OpenToolWindow(QStringLiteral("TFTrevanorcomposto_msena"));
+        QVERIFY(big);
+        ToolWindows::frameOf(big)->showMaximized();
+        GroupsFixture::settle();
+        GroupCombinerChooser *c = open("Tfrm_escolhadegrupos_lotomania");
+        QVERIFY(c);
+        auto *frame = qobject_cast<QMdiSubWindow *>(ToolWindows::frameOf(c));
+        QVERIFY(frame);
+        QVERIFY2(!frame->isMaximized(), "the chooser opens maximised");
+        QCOMPARE(c->size(), c->minimumSize());
+        QVERIFY(!(frame->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(f->main->mdiArea()->activeSubWindow(), frame);
+        const bool bigStaysMaximised = ToolWindows::frameOf(big)->isMaximized();
+
+        // The player goes to the maximised window and back to the chooser.
+        ToolWindows::frameOf(big)->showMaximized();
+        f->main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(ToolWindows::frameOf(big)));
+        f->main->mdiArea()->setActiveSubWindow(frame);
+        GroupsFixture::settle();
+        QVERIFY2(!frame->isMaximized(), "the chooser is maximised when the player comes back to it");
+        QCOMPARE(c->size(), c->minimumSize());
+        QVERIFY2(bigStaysMaximised, "opening the chooser restored the maximised window");
+    }
+
     void refusals()
     {
         // The Lotofácil simple combiner open: the composite button refuses.
