@@ -97,6 +97,12 @@ void CompositeCombiner::buildControls()
     TabJogos = buildGamesPage();
     PageControl1->addTab(TabJogos, QStringLiteral("Jogos"));
     scrollBox->setWidget(client);
+    // The progress of a build stays in sight while the player scrolls.
+    for (QScrollBar *bar : {scrollBox->horizontalScrollBar(), scrollBox->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (gboxProgress->isVisible())
+                keepProgressInView();
+        });
     // Scrolled rather than squeezed below what the page shown needs; maximised, the
     // page takes the frame's room.
     client->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
@@ -344,8 +350,11 @@ QWidget *CompositeCombiner::buildGamesPage()
     });
     gboxProgress = progress.box;
     ProgressBar1 = progress.bar;
-    top->addWidget(gboxProgress, 1);
-    gboxProgress->installEventFilter(this);   // brought into view when a build shows it
+    top->addStretch(1);
+    // Over the page, where the player looks: laid in the row, a wide row would put it out
+    // of sight and the page would scroll to it when a build starts.
+    gboxProgress->resize(qMax(360, gboxProgress->sizeHint().width()), gboxProgress->sizeHint().height());
+    gboxProgress->installEventFilter(this);   // placed in view when a build shows it
 
     auto *grid = new QGridLayout;
     l->addLayout(grid, 1);
