@@ -357,6 +357,31 @@ private Q_SLOTS:
         QVERIFY2(room.isEmpty(), qPrintable(report(room)));
     }
 
+    // The results viewers with the main window at its first size (1024 pixels wide, not
+    // maximised): their captions fit and every control can be reached there too.
+    void viewerAtTheFramesFirstSize_data()
+    {
+        QTest::addColumn<QString>("className");
+        for (const char *viewer : {"TfrmResultadosGanhadoresLotofacil", "TfrmResultadosGanhadoresquina",
+                                   "TfrmResultadosGanhadoresmegasena", "TfrmResultadosGanhadoresduplasena",
+                                   "TfrmResultadosGanhadores_lotomania"})
+            QTest::newRow(viewer) << QString::fromLatin1(viewer);
+    }
+    void viewerAtTheFramesFirstSize()
+    {
+        QFETCH(QString, className);
+        main()->showNormal();
+        main()->resize(1024, 700);
+        settle();
+        QWidget *w = OpenToolWindow(className, main());
+        QVERIFY2(w, qPrintable(className + QStringLiteral(" did not open")));
+        const QStringList faults = walkFaultsLeft(className, LookCheck::faults(ToolWindows::frameOf(w), className));
+        releaseEveryToolWindow();
+        main()->showMaximized();
+        settle();
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+
     // Pages a switch of the window shows (hidden until the player turns it on), walked
     // with the switch on: the switches, then the window as the player sees it.
     void switchedOn_data()
