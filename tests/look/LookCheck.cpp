@@ -829,7 +829,7 @@ double strongestContrast(const QImage &image, const QRect &rect)
 QString elidedItemFault(QAbstractItemView *v)
 {
     QAbstractItemModel *m = v->model();
-    if (!m || v->textElideMode() == Qt::ElideNone)
+    if (!m)
         return {};
     QStringList out;
     const QRect port = v->viewport()->rect();

@@ -51,7 +51,7 @@ double strongestContrast(const QImage &image, const QRect &rect);
 QString captionFault(QWidget *control);
 // Why an enabled control cannot be reached; empty when it can.
 QString reachFault(QWidget *control, const QRect &screen);
-// Item texts an item view cuts ("…"); empty when every shown item fits.
+// Item texts an item view cuts (elided or clipped); empty when every shown item fits.
 QString elidedItemFault(QAbstractItemView *view);
 // The combo's list opened: item texts cut, or the current item unreadable.
 QString comboPopupFault(QComboBox *combo);

@@ -94,6 +94,15 @@ private Q_SLOTS:
             grid->setColumnWidth(0, 30);
             grid->setGeometry(10, 10, 200, 100);
         }) << QStringLiteral("item \"04/01/2024\" cut");
+        QTest::newRow("a caption cut by a grid that does not elide") << Fill([](QWidget *w) {
+            auto *model = new QStandardItemModel(1, 1, w);
+            model->setItem(0, 0, new QStandardItem(QStringLiteral("QT Ímpar")));
+            auto *grid = new QTableView(w);
+            grid->setModel(model);
+            grid->setTextElideMode(Qt::ElideNone);
+            grid->setColumnWidth(0, 30);
+            grid->setGeometry(10, 10, 200, 100);
+        }) << QStringLiteral("item \"QT Ímpar\" cut");
         QTest::newRow("a spin box laid over a radio") << Fill([](QWidget *w) {
             (new QRadioButton(QStringLiteral("Unir 2"), w))->setGeometry(10, 10, 80, 22);
             (new QSpinBox(w))->setGeometry(30, 8, 60, 26);
