@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include "NumberCard.h"
 #include "NumberWindows.h"
+#include "SortedListView.h"
 #include "GuardedApplication.h"
 #include "LookCheck.h"
 #include "LookFixture.h"
@@ -21,6 +22,7 @@
 #include <QMdiArea>
 #include <QTabWidget>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
@@ -355,6 +357,18 @@ private Q_SLOTS:
         const QStringList room = roomFaultsOf(frame, className);
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
         QVERIFY2(room.isEmpty(), qPrintable(report(room)));
+    }
+
+    // The Lotomania per-number list takes the width of its fixed window: its columns show
+    // without scrolling sideways.
+    void lotomaniaNumberListTakesTheWindowsWidth()
+    {
+        auto *w = qobject_cast<NumberStatisticsWindow *>(OpenToolWindow(QStringLiteral("TfrmLotomaniaEstatisticas"), main()));
+        QVERIFY(w && w->ListView1);
+        settle();
+        QVERIFY2(w->ListView1->width() >= w->width() * 9 / 10,
+                 qPrintable(QStringLiteral("%1 of %2").arg(w->ListView1->width()).arg(w->width())));
+        QCOMPARE(w->ListView1->horizontalScrollBar()->maximum(), 0);
     }
 
     // The results viewers with the main window at its first size (1024 pixels wide, not
