@@ -112,6 +112,11 @@ private slots:
     // of the same class opened at once keeps the button it shows.
     void freedWindowsTakeTheirPanelButton()
     {
+        // Another game's combiner, open before: its button is its own and stays.
+        OpenToolWindow<TFTrevanor_quina>();
+        GroupsFixture::settle();
+        auto *other = f->main->findChild<QAbstractButton *>(QStringLiteral("fsb_gpsimples_quina"));
+        QVERIFY(other && !other->isHidden());
         GroupCombinerChooser *c = open("Tfrm_escolhadegrupos_msena");
         c->SpeedButton1->Click();
         GroupsFixture::settle();
@@ -124,6 +129,7 @@ private slots:
         GroupsFixture::settle();
         QVERIFY(combiner.isNull());
         QVERIFY2(button->isHidden(), "the button of a freed combiner stays on the side panel");
+        QVERIFY(!other->isHidden());
 
         OpenToolWindow<TFTrevanor_msena>();
         GroupsFixture::settle();
