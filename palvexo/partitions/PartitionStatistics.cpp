@@ -10,6 +10,7 @@
 #include "PartitionCross.h"
 #include "PartitionEditor.h"
 #include "PartitionLayouts.h"
+#include "Anchors.h"
 #include "RowSet.h"
 #include "SortedListView.h"
 #include "StatBarChart.h"
@@ -247,6 +248,13 @@ void PartitionStatistics::build()
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(484, 316, 180, 16);
     ProgressBar1->hide();
+
+    // Grown, the list and charts take the room; the cards grow down; the status line across.
+    using A = Controls::Anchors;
+    auto *anchors = new A(this);
+    anchors->fasten(PageControl1, A::Left | A::Top | A::Right | A::Bottom);
+    anchors->fasten(PageControl2, A::Left | A::Top | A::Bottom);
+    anchors->fasten(statusLine, A::Left | A::Top | A::Right);
 
     // Hover tips: the common ones, then the size's.
     tips = new HoverTips([this] { return ajuda2->isChecked(); }, this);

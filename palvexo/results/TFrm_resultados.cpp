@@ -1,4 +1,5 @@
 #include "TFrm_resultados.h"
+#include "Anchors.h"
 #include "DeliveredLook.h"
 #include "Controls.h"
 #include "DialogService.h"
@@ -185,6 +186,21 @@ TFrm_resultados::TFrm_resultados(QWidget *owner)
     RBTDS2 = radio("RBTDS2");
     RBTMANIA3 = radio("RBTMANIA3");
     RBTMANIA2 = radio("RBTMANIA2");
+
+    // The grid takes the room the window gets; what lies under it keeps to the foot.
+    using A = Controls::Anchors;
+    m_anchors = new A(this);
+    m_anchors->fasten(Panel1, A::Left | A::Top | A::Right);
+    m_anchors->fasten(DBGrid1, A::Left | A::Top | A::Right | A::Bottom);
+    for (QWidget *w : std::initializer_list<QWidget *>{ProgressBar1, Label1, Label3})
+        m_anchors->fasten(w, A::Left | A::Right | A::Bottom);
+    m_anchors->fasten(Label4, A::Left | A::Bottom);
+    m_anchors->fasten(SpeedButton1, A::Right | A::Bottom);
+    for (const WindowGame &g : Games) {
+        m_anchors->fasten(importButton(g.code), A::Left | A::Bottom);
+        m_anchors->fasten(radio(g.first), A::Left | A::Bottom);
+        m_anchors->fasten(radio(g.second), A::Left | A::Bottom);
+    }
 }
 
 TFrm_resultados::~TFrm_resultados() = default;
@@ -213,16 +229,16 @@ void TFrm_resultados::setUpFromToolbar(GameCode code)
     b->setEnabled(true);
     b->setText(QString::fromUtf8(g.openerCaption));
     b->show();
-    b->setGeometry(ImportButtonPlace);
+    m_anchors->place(b, ImportButtonPlace);
     showOnly(b);
 
     Controls::RadioButton *first = radio(g.first);
     Controls::RadioButton *second = radio(g.second);
     first->show();
-    first->move(16, 447);
+    m_anchors->place(first, QRect(QPoint(16, 447), first->size()));
     first->setChecked(true);
     second->show();
-    second->move(16, 467);
+    m_anchors->place(second, QRect(QPoint(16, 467), second->size()));
 
     if (code == GameCode::Lotomania) {
         SpeedButton2->show();
@@ -239,16 +255,16 @@ void TFrm_resultados::setUpFromMenu(GameCode code)
     b->setEnabled(true);
     b->setText(QString::fromUtf8(g.openerCaption));
     b->show();
-    b->setGeometry(265, 362, 252, 25);
+    m_anchors->place(b, QRect(265, 362, 252, 25));
     showOnly(b);
 
     Controls::RadioButton *second = radio(g.second);
     Controls::RadioButton *first = radio(g.first);
     second->show();
-    second->move(16, 360);
+    m_anchors->place(second, QRect(QPoint(16, 360), second->size()));
     second->setChecked(true);
     first->show();
-    first->move(16, 380);
+    m_anchors->place(first, QRect(QPoint(16, 380), first->size()));
 }
 
 void TFrm_resultados::RadioClick(QObject *sender)
@@ -261,7 +277,7 @@ void TFrm_resultados::RadioClick(QObject *sender)
     b->setEnabled(true);
     b->setText(QString::fromUtf8(isFirst ? g->firstCaption : g->secondCaption));
     b->show();
-    b->setGeometry(ImportButtonPlace);
+    m_anchors->place(b, ImportButtonPlace);
     showOnly(b);
 }
 

@@ -8,6 +8,7 @@ class QFrame;
 class QProgressBar;
 class QTableView;
 namespace Controls {
+class Anchors;
 class Button;
 class RadioButton;
 class SpeedButton;
@@ -65,6 +66,7 @@ private:
     void showOnly(Controls::Button *button);
 
     bool m_importing = false;
+    Controls::Anchors *m_anchors = nullptr;   // the controls kept to the window's edges
     bool m_closeWhenDone = false;
 };
 

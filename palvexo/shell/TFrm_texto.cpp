@@ -108,6 +108,10 @@ WallpaperArea::WallpaperArea(QWidget *parent)
     : QMdiArea(parent)
 {
     setObjectName(QStringLiteral("Image1"));
+    // A window opened or brought to the front keeps its own size, as the open-or-activate
+    // rule sets it to normal: a small chooser is not stretched over the whole area because
+    // another window stands maximised.
+    setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
 }
 
 bool WallpaperArea::loadPicture(const QString &file)

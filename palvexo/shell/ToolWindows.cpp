@@ -4,6 +4,7 @@
 #include "RowSet.h"
 #include "TDM.h"
 #include "TFrm_texto.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
@@ -50,6 +51,7 @@ void markClosed(QObject *o)
 // and an MDI frame whose window closed by itself goes with it.
 // An MDI child is not a top-level window, so nothing keeps its frame as large as its
 // layout needs when a caption grows after opening; this does, up to the client area.
+// A window fixed in size gets no maximise box on its frame; one that can grow has it.
 class FitWatcher : public QObject {
 public:
     FitWatcher(QWidget *window, QMdiSubWindow *frame)
@@ -58,6 +60,8 @@ public:
         , m_frame(frame)
     {
         window->installEventFilter(this);
+        frame->installEventFilter(this);
+        followFixedSize();
     }
 
     static QSize fitted(QMdiSubWindow *frame, QWidget *window, QSize content)
@@ -70,9 +74,13 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *e) override
+    bool eventFilter(QObject *watched, QEvent *e) override
     {
-        if (e->type() == QEvent::LayoutRequest && m_window && m_frame && !m_frame->isMaximized()) {
+        if (e->type() != QEvent::LayoutRequest || !m_window || !m_frame)
+            return false;
+        if (watched == m_frame) {
+            followFixedSize();
+        } else if (!m_frame->isMaximized()) {
             const QSize s = fitted(m_frame, m_window, m_window->size()).expandedTo(m_frame->size());
             if (s != m_frame->size())
                 m_frame->resize(s);
@@ -81,6 +89,19 @@ protected:
     }
 
 private:
+    void followFixedSize()
+    {
+        const bool growable = m_window->minimumSize() != m_window->maximumSize();
+        Qt::WindowFlags flags = m_frame->windowFlags();
+        if (bool(flags & Qt::WindowMaximizeButtonHint) == growable)
+            return;
+        if (!(flags & Qt::CustomizeWindowHint))
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        flags.setFlag(Qt::WindowMaximizeButtonHint, growable);
+        m_frame->setWindowFlags(flags);
+    }
+
     QPointer<QWidget> m_window;
     QPointer<QMdiSubWindow> m_frame;
 };
@@ -138,6 +159,54 @@ private:
 QMdiArea *mainArea()
 {
     return Frm_texto ? Frm_texto->mdiArea() : nullptr;
+}
+
+// The window buttons of the side panels that are shown (not their close buttons).
+QList<QPointer<QWidget>> shownPanelButtons()
+{
+    QList<QPointer<QWidget>> out;
+    if (!Frm_texto)
+        return out;
+    for (GameCode g : {GameCode::Lotofacil, GameCode::Quina, GameCode::MegaSena, GameCode::DuplaSena, GameCode::Lotomania})
+        for (QAbstractButton *b : Frm_texto->sidePanel(g)->findChildren<QAbstractButton *>())
+            if (b->objectName().startsWith(QLatin1String("fsb_")) && !b->isHidden())
+                out << b;
+    return out;
+}
+
+// The side-panel buttons each live window shows of its own: those it showed when it
+// first opened.
+QHash<const QObject *, QList<QPointer<QWidget>>> &ownPanelButtons()
+{
+    static QHash<const QObject *, QList<QPointer<QWidget>>> own;
+    return own;
+}
+
+void hidePanelButtonsOf(const QObject *window)
+{
+    for (const QPointer<QWidget> &b : ownPanelButtons().take(window))
+        if (b)
+            b->hide();
+}
+
+// A window freed without its close handling (released by a switch of game, or freed with
+// the window that owns it) takes its side-panel buttons with it.
+void keepPanelButtonsWithWindow(QWidget *window, const QList<QPointer<QWidget>> &shownBefore)
+{
+    QList<QPointer<QWidget>> own;
+    for (const QPointer<QWidget> &b : shownPanelButtons())
+        if (!shownBefore.contains(b))
+            own << b;
+    if (own.isEmpty())
+        return;
+    ownPanelButtons().insert(window, own);
+    // Connected before any close can mark the window: a window that closed hid them itself.
+    QObject::connect(window, &QObject::destroyed, [](QObject *o) {
+        if (closedWindows().contains(o))
+            ownPanelButtons().remove(o);
+        else
+            hidePanelButtonsOf(o);
+    });
 }
 
 // The MDI children that are open: closed ones are hidden until they are destroyed.
@@ -238,6 +307,7 @@ QWidget *openPlaced(const QString &className, const Factory &factory, QWidget *o
 
     QWidget *frame = w;
     QMdiArea *area = mainArea();
+    const QList<QPointer<QWidget>> panelButtons = shownPanelButtons();
     if (!w->isWindow() && area) {
         const QSize content = w->testAttribute(Qt::WA_Resized) ? w->size() : w->sizeHint();
         QMdiSubWindow *sub = area->addSubWindow(w);
@@ -256,6 +326,7 @@ QWidget *openPlaced(const QString &className, const Factory &factory, QWidget *o
         w->show();
     }
     new CloseWatcher(w, frame);
+    keepPanelButtonsWithWindow(w, panelButtons);
     bringToFront(w, toCorner);
     return w;
 }
@@ -305,8 +376,12 @@ void SwitchGameBars(GameCode game, const Bars &parts)
 void ReleaseOtherGameWindows(const QStringList &classNames)
 {
     for (const QString &name : classNames) {
-        if (QWidget *w = ToolWindows::reference(name))
+        if (QWidget *w = ToolWindows::reference(name)) {
+            // Its buttons go now: a window of the same class may open before it is destroyed.
+            ToolWindows::hidePanelButtonsOf(w);
+            ToolWindows::markClosed(w);
             ToolWindows::frameOf(w)->deleteLater();
+        }
         ToolWindows::clearReference(name);
     }
 }

@@ -9,6 +9,8 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <exception>
@@ -44,6 +46,18 @@ PreviewWindow::PreviewWindow(const ReportDocument &document, const QString &capt
     m_pageSpin->setObjectName(QStringLiteral("pageNumber"));
     m_pageSpin->setRange(m_pageCount > 0 ? 1 : 0, qMax(m_pageCount, 0));
     m_pageSpin->setKeyboardTracking(false);
+    // Room for three digits (more for a longer run) beside the arrows: sized for its range
+    // alone, a short run's spin is so narrow that the arrows crowd the number.
+    {
+        const QString widest(qMax<qsizetype>(3, QString::number(m_pageCount).size()), QLatin1Char('8'));
+        QStyleOptionSpinBox opt;
+        opt.initFrom(m_pageSpin);
+        opt.rect = QRect(0, 0, 200, m_pageSpin->sizeHint().height());
+        opt.subControls = QStyle::SC_All;
+        const QRect field = m_pageSpin->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxEditField,
+                                                                m_pageSpin);
+        m_pageSpin->setMinimumWidth(m_pageSpin->fontMetrics().horizontalAdvance(widest) + 8 + (200 - field.width()));
+    }
     m_bar->addWidget(m_pageSpin);
     m_ofPages = new QLabel(QStringLiteral(" de %1 ").arg(m_pageCount), m_bar);
     m_bar->addWidget(m_ofPages);

@@ -1,5 +1,6 @@
 // The event rules of the controls layer: which state changes run which handler, and how
 // spin edits and scroll bars hold their values.
+#include "Anchors.h"
 #include "Controls.h"
 #include "PageControl.h"
 #include <QHBoxLayout>
@@ -781,6 +782,46 @@ private Q_SLOTS:
         setActivePage(tabs, &stranger);
         showPage(tabs, &stranger);
         QCOMPARE(tabs->currentWidget(), pages[0]);
+    }
+
+    // Controls fastened to a parent's edges follow it from its design size: fastened to both
+    // sides they stretch, to the far side they move, to the near sides they stay; a control
+    // put at its design place while the parent is larger lands where the parent's size puts it.
+    void anchorsFollowTheParent_data()
+    {
+        QTest::addColumn<int>("edges");
+        QTest::addColumn<QRect>("grown");    // at 400 x 300 (+100, +100)
+        QTest::addColumn<QRect>("shrunk");   // at 250 x 150 (-50, -50)
+        using A = Controls::Anchors;
+        QTest::newRow("left top") << int(A::Left | A::Top) << QRect(10, 20, 50, 30) << QRect(10, 20, 50, 30);
+        QTest::newRow("all sides") << int(A::Left | A::Top | A::Right | A::Bottom) << QRect(10, 20, 150, 130)
+                                   << QRect(10, 20, 0, 0);
+        QTest::newRow("right bottom") << int(A::Right | A::Bottom) << QRect(110, 120, 50, 30) << QRect(-40, -30, 50, 30);
+        QTest::newRow("across the foot") << int(A::Left | A::Right | A::Bottom) << QRect(10, 120, 150, 30)
+                                         << QRect(10, -30, 0, 30);
+    }
+    void anchorsFollowTheParent()
+    {
+        QFETCH(int, edges);
+        QFETCH(QRect, grown);
+        QFETCH(QRect, shrunk);
+        QWidget parent;
+        parent.resize(300, 200);
+        auto *c = new QWidget(&parent);
+        c->setGeometry(10, 20, 50, 30);
+        auto *anchors = new Controls::Anchors(&parent);
+        anchors->fasten(c, edges);
+        parent.show();
+        QCOMPARE(c->geometry(), QRect(10, 20, 50, 30));
+        parent.resize(400, 300);
+        QCOMPARE(c->geometry(), grown);
+        parent.resize(300, 200);
+        QCOMPARE(c->geometry(), QRect(10, 20, 50, 30));
+        parent.resize(250, 150);
+        QCOMPARE(c->geometry(), shrunk);
+        parent.resize(400, 300);
+        anchors->place(c, QRect(10, 20, 50, 30));
+        QCOMPARE(c->geometry(), grown);
     }
 };
 

@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QTableView>
 #include <QToolBar>
+#include <QFontMetrics>
 #include <QTest>
 
 namespace {
@@ -305,8 +306,14 @@ private slots:
         QCOMPARE(w->cbFinal->currentText(), QStringLiteral("30"));
         QCOMPARE(w->rowCount(), 2);
         QCOMPARE(w->columnCount(), g.columnCount());
-        for (int i = 0; i < 7; ++i)
-            QCOMPARE(w->sgDetalhe->columnWidth(g.numbers() + 2 + i), g.countWidths[size_t(i)]);
+        // The design's widths, wider only where the caption needs it with our font.
+        const QFontMetrics fm(w->sgDetalhe->font());
+        for (int i = 0; i < 7; ++i) {
+            const int c = g.numbers() + 2 + i;
+            const int width = w->sgDetalhe->columnWidth(c);
+            QVERIFY(width >= g.countWidths[size_t(i)]);
+            QVERIFY(width == g.countWidths[size_t(i)] || width <= fm.horizontalAdvance(w->cell(c, 0)) + 12);
+        }
         QVERIFY(!sideButton || sideButton->isVisible());
         QVERIFY(!m_main->findChild<QToolBar *>(QLatin1String(g.sidePanel))->isHidden());
         QCOMPARE(bool(w->SpeedButton2), g.sends);
@@ -325,8 +332,8 @@ private slots:
         QCOMPARE(w->cell(0, 3), QStringLiteral("30"));
         QCOMPARE(w->cell(1, 1), Formats::date(QDate(2021, 1, 11)));
         QCOMPARE(w->cell(0, 4), QStringLiteral("TOTAL"));
-        // The widths hold for the new grid too.
-        QCOMPARE(w->sgDetalhe->columnWidth(g.numbers() + 7), g.countWidths[5]);
+        // The widths hold for the new grid too (wider where its texts need it).
+        QVERIFY(w->sgDetalhe->columnWidth(g.numbers() + 7) >= g.countWidths[5]);
         if (g.sends) {
             QCOMPARE(w->lines().size(), 3);
             QVERIFY(!RangeAnalysis::lines(g, {draw(10, range(2, n + 1))}).isEmpty());
@@ -373,6 +380,30 @@ private slots:
         // A new filter forgets the selected row.
         w->bFiltrarClick();
         QCOMPARE(w->selectedRow(), -1);
+    }
+
+    // Every text of the grid shows whole in its column (the grid cuts, it does not elide):
+    // the captions, a long list of repeated numbers and the "TOTAL" row included; no
+    // column is narrower than the design gives it.
+    void textsShowWhole()
+    {
+        const auto numbers = lotofacilDraws();
+        seed(GameCode::Lotofacil, {1, 2, 3}, {numbers[0], numbers[0], numbers[2]});
+        RangeGridWindow *w = open(GameCode::Lotofacil);
+        w->bFiltrarClick();
+        settle();
+        QCOMPARE(w->cell(0, 4), QStringLiteral("TOTAL"));
+        QCOMPARE(w->cell(31, 2), QStringLiteral("15"));
+        const QFontMetrics fm(w->sgDetalhe->font());
+        for (int r = 0; r < w->sgDetalhe->model()->rowCount(); ++r)
+            for (int c = 0; c < w->columnCount(); ++c) {
+                const QString text = w->cell(c, r);
+                QVERIFY2(fm.horizontalAdvance(text) + 4 <= w->sgDetalhe->columnWidth(c),
+                         qPrintable(QStringLiteral("\"%1\" cut in column %2").arg(text).arg(c)));
+            }
+        const int widths[] = {40, 50, 40, 30, 85, 180, 30};
+        for (int i = 0; i < 7; ++i)
+            QVERIFY(w->sgDetalhe->columnWidth(27 + i) >= widths[i]);
     }
 
     void oneContestAndAnEmptyRange()

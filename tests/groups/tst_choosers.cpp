@@ -5,6 +5,7 @@
 #include "GroupsFixture.h"
 #include "SimpleGroupCombiner.h"
 
+#include <QAbstractButton>
 #include <QMdiSubWindow>
 #include <QToolBar>
 #include <QTest>
@@ -104,6 +105,69 @@ private slots:
         c->SpeedButton3->Click();
         GroupsFixture::settle();
         QVERIFY(gone.isNull());
+    }
+
+    // A combiner freed with its chooser takes its side-panel button along: no button is left
+    // to bring back a window that is gone. Released by a switch of game, the same; a window
+    // of the same class opened at once keeps the button it shows.
+    void freedWindowsTakeTheirPanelButton()
+    {
+        // Another game's combiner, open before: its button is its own and stays.
+        OpenToolWindow<TFTrevanor_quina>();
+        GroupsFixture::settle();
+        auto *other = f->main->findChild<QAbstractButton *>(QStringLiteral("fsb_gpsimples_quina"));
+        QVERIFY(other && !other->isHidden());
+        GroupCombinerChooser *c = open("Tfrm_escolhadegrupos_msena");
+        c->SpeedButton1->Click();
+        GroupsFixture::settle();
+        QPointer<TFTrevanor_msena> combiner = ToolWindowReference<TFTrevanor_msena>();
+        QVERIFY(combiner);
+        auto *button = f->main->findChild<QAbstractButton *>(QStringLiteral("fsb_gpsimples_sena"));
+        QVERIFY(button);
+        QVERIFY(!button->isHidden());
+        c->SpeedButton3->Click();   // "Fechar"
+        GroupsFixture::settle();
+        QVERIFY(combiner.isNull());
+        QVERIFY2(button->isHidden(), "the button of a freed combiner stays on the side panel");
+        QVERIFY(!other->isHidden());
+
+        OpenToolWindow<TFTrevanor_msena>();
+        GroupsFixture::settle();
+        QVERIFY(!button->isHidden());
+        ReleaseOtherGameWindows({QStringLiteral("TFTrevanor_msena")});
+        QVERIFY(button->isHidden());
+        QPointer<TFTrevanor_msena> again = OpenToolWindow<TFTrevanor_msena>();
+        GroupsFixture::settle();
+        QVERIFY(again);
+        QVERIFY(!button->isHidden());
+    }
+
+    // With another window maximised, a chooser opens at its own size, on top, without a
+    // maximise box; the maximised window stays so behind it.
+    void chooserKeepsItsSizeOverAMaximisedWindow()
+    {
+        QWidget *big = OpenToolWindow(QStringLiteral("TFTrevanorcomposto_msena"));
+        QVERIFY(big);
+        ToolWindows::frameOf(big)->showMaximized();
+        GroupsFixture::settle();
+        GroupCombinerChooser *c = open("Tfrm_escolhadegrupos_lotomania");
+        QVERIFY(c);
+        auto *frame = qobject_cast<QMdiSubWindow *>(ToolWindows::frameOf(c));
+        QVERIFY(frame);
+        QVERIFY2(!frame->isMaximized(), "the chooser opens maximised");
+        QCOMPARE(c->size(), c->minimumSize());
+        QVERIFY(!(frame->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(f->main->mdiArea()->activeSubWindow(), frame);
+        const bool bigStaysMaximised = ToolWindows::frameOf(big)->isMaximized();
+
+        // The player goes to the maximised window and back to the chooser.
+        ToolWindows::frameOf(big)->showMaximized();
+        f->main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(ToolWindows::frameOf(big)));
+        f->main->mdiArea()->setActiveSubWindow(frame);
+        GroupsFixture::settle();
+        QVERIFY2(!frame->isMaximized(), "the chooser is maximised when the player comes back to it");
+        QCOMPARE(c->size(), c->minimumSize());
+        QVERIFY2(bigStaysMaximised, "opening the chooser restored the maximised window");
     }
 
     void refusals()

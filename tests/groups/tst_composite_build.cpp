@@ -204,6 +204,39 @@ private slots:
         }
     }
 
+    // A build started with the window scrolled to its left edge leaves it there: box 1, which
+    // the build fills, stays in sight and so do the bar and "Parar".
+    void buildLeavesThePageWhereItWas()
+    {
+        auto *w = open();
+        GroupsFixture::settle();
+        sizes(w, 0, 1, 25, 15);
+        click(w, range(1, 25));
+        w->PageControl1->setCurrentWidget(w->TabJogos);
+        GroupsFixture::settle();
+        QScrollBar *hbar = w->scrollBox->horizontalScrollBar();
+        QVERIFY(hbar->maximum() > 0);
+        hbar->setValue(0);
+        int during = -1;
+        bool boxInSight = false, progressInSight = false;
+        duringBuild(w, [&] {
+            during = hbar->value();
+            QWidget *port = w->scrollBox->viewport();
+            const auto inSight = [port](QWidget *c) {
+                return port->rect().contains(QRect(c->mapTo(port, QPoint(0, 0)), c->size()));
+            };
+            const QRect box1(w->boxView(1)->mapTo(port, QPoint(0, 0)), w->boxView(1)->size());
+            boxInSight = box1.left() >= 0 && box1.left() < port->width();
+            progressInSight = inSight(w->ProgressBar1) && inSight(w->btnCancelarMontagem);
+            QTest::mouseClick(w->btnCancelarMontagem, Qt::LeftButton);
+        });
+        f->answerCount(1000);
+        w->names().press(QStringLiteral("btnMontarJogos1"));
+        QCOMPARE(during, 0);
+        QVERIFY(boxInSight);
+        QVERIFY(progressInSight);
+    }
+
     void capRefusesBeforeAnythingChanges()
     {
         auto *w = open();

@@ -13,6 +13,9 @@
 #include <QLabel>
 #include <QToolBar>
 #include <QTabWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTest>
 
 using namespace CompositeSteps;
@@ -143,6 +146,24 @@ private slots:
         QCOMPARE(w->names().control<QLabel>(QStringLiteral("Label4"))->text(), QStringLiteral("Dezenas fixas:"));
         QCOMPARE(w->names().control<QLabel>(QStringLiteral("Label5"))->text(), QStringLiteral("Grupos de dezenas"));
         QCOMPARE(w->gridGrupos->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    // The ready-made strategies lie under the pad, the window's width: maximised at 1366x768
+    // (an MDI view of 1346 pixels beside the window's vertical scroll bar), the settings and
+    // every preset tab are reached without scrolling sideways.
+    void presetsFitAMaximisedWidth()
+    {
+        auto *w = openFromRow();
+        GroupsFixture::settle();
+        constexpr int MaximisedView = 1346;
+        const int needs = w->scrollBox->widget()->sizeHint().expandedTo(w->scrollBox->widget()->minimumSizeHint()).width();
+        QVERIFY2(needs <= MaximisedView, qPrintable(QString::number(needs)));
+        QWidget *page = w->TabConfigs;
+        QVERIFY(w->PageControl2->mapTo(page, QPoint(0, 0)).y()
+                > w->PanelContem->mapTo(page, QPoint(0, 0)).y() + w->PanelContem->height());
+        QTabBar *bar = w->PageControl2->tabBar();
+        QVERIFY(bar->count() > 0);
+        QVERIFY(bar->sizeHint().width() <= MaximisedView);
     }
 
     // The counts' rules on this member: last cell/column/row released, P = 0 <=> G = 0, D 1..60.

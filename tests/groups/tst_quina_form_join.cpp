@@ -157,6 +157,30 @@ private slots:
         QCOMPARE(w->box(1).count(), 7);
         QCOMPARE(w->box(11).count(), 2);
     }
+
+    // The player picks a join mode by clicking the radio on the page as it opens: the click at
+    // each radio's centre lands on that radio, and "Unir Jogos" then joins in its mode.
+    void joinModesChosenByClick()
+    {
+        auto *w = open();
+        w->PageControl1->setCurrentWidget(w->TabJogos);
+        GroupsFixture::settle();
+        QWidget *top = w->window();
+        QVERIFY(top->windowHandle());
+        for (Controls::RadioButton *r : w->joinModes) {
+            QVERIFY(r->isVisible());
+            const QPoint at = r->mapTo(top, r->rect().center());
+            QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
+            QVERIFY2(r->isChecked(), qPrintable(r->text() + QStringLiteral(" is not reached by a click at its centre")));
+        }
+        Controls::RadioButton *unir3 = w->joinModes[1];
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, unir3->mapTo(top, unir3->rect().center()));
+        fill(w->box(1), {"a", "b"});
+        fill(w->box(2), {"c", "d"});
+        fill(w->box(3), {"e", "f"});
+        w->UnirJogos1->trigger();
+        QCOMPARE(lines(w->box(1)), (QStringList{"a c e", "b d f"}));
+    }
 };
 
 QTEST_MAIN(QuinaFormJoinTest)

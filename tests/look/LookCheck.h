@@ -51,9 +51,19 @@ double strongestContrast(const QImage &image, const QRect &rect);
 QString captionFault(QWidget *control);
 // Why an enabled control cannot be reached; empty when it can.
 QString reachFault(QWidget *control, const QRect &screen);
-// Item texts an item view cuts ("…"); empty when every shown item fits.
+// Item texts an item view cuts (elided or clipped); empty when every shown item fits.
 QString elidedItemFault(QAbstractItemView *view);
 // The combo's list opened: item texts cut, or the current item unreadable.
 QString comboPopupFault(QComboBox *combo);
+
+// ---------------------------------------------------------------------------------
+// Covered controls: a click at the control's centre, and halfway from there to each edge
+// of its visible part (for a check box or radio, of its caption and mark), reaches the
+// control; otherwise it names the widget of the same window that takes the click.
+QString coveredFault(QWidget *control, QWidget *window);
+
+// Windows whose size their design fixes: fixed (the window or its frame) and without a
+// maximise box, and their content fits (no scroll bar shows).
+QStringList fixedWindowFaults(QWidget *frame, const QString &windowName);
 
 } // namespace LookCheck

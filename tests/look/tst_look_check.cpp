@@ -9,12 +9,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -97,6 +100,19 @@ private Q_SLOTS:
             grid->setColumnWidth(0, 30);
             grid->setGeometry(10, 10, 200, 100);
         }) << QStringLiteral("item \"04/01/2024\" cut");
+        QTest::newRow("a caption cut by a grid that does not elide") << Fill([](QWidget *w) {
+            auto *model = new QStandardItemModel(1, 1, w);
+            model->setItem(0, 0, new QStandardItem(QStringLiteral("QT Ímpar")));
+            auto *grid = new QTableView(w);
+            grid->setModel(model);
+            grid->setTextElideMode(Qt::ElideNone);
+            grid->setColumnWidth(0, 30);
+            grid->setGeometry(10, 10, 200, 100);
+        }) << QStringLiteral("item \"QT Ímpar\" cut");
+        QTest::newRow("a spin box laid over a radio") << Fill([](QWidget *w) {
+            (new QRadioButton(QStringLiteral("Unir 2"), w))->setGeometry(10, 10, 80, 22);
+            (new QSpinBox(w))->setGeometry(30, 8, 60, 26);
+        }) << QStringLiteral("covered by (no name) (QSpinBox)");
     }
     void plantedFault()
     {
@@ -278,6 +294,7 @@ private Q_SLOTS:
         QTest::newRow("maximum size") << 1 << QStringLiteral("maximum size 500x400 below");
         QTest::newRow("scrolls, no maximise box") << 2 << QStringLiteral("cannot be maximised");
         QTest::newRow("content in a box") << 3 << QStringLiteral("content stays in a 500x300 box");
+        QTest::newRow("controls placed by hand in the corner") << 4 << QStringLiteral("its controls stay within");
         QTest::newRow("grows with its frame") << 0 << QString();
     }
     void room()
@@ -287,17 +304,23 @@ private Q_SLOTS:
         QMdiArea area;
         area.resize(LookCheck::ScreenWidth, LookCheck::ScreenHeight - 100);
         auto *window = new QWidget();
-        auto *layout = new QVBoxLayout(window);
-        auto *scroll = new QScrollArea();
-        scroll->setWidgetResizable(true);
-        auto *content = new QWidget();
-        content->setMinimumSize(600, 450);
-        scroll->setWidget(content);
-        layout->addWidget(scroll);
+        if (plant == 4) {
+            // A list and a button where a small window had them, nothing laid out.
+            (new QListWidget(window))->setGeometry(8, 8, 300, 200);
+            (new QPushButton(QStringLiteral("Fechar"), window))->setGeometry(320, 8, 70, 24);
+        } else {
+            auto *layout = new QVBoxLayout(window);
+            auto *scroll = new QScrollArea();
+            scroll->setWidgetResizable(true);
+            auto *content = new QWidget();
+            content->setMinimumSize(600, 450);
+            scroll->setWidget(content);
+            layout->addWidget(scroll);
+            if (plant == 3)
+                content->setMaximumSize(500, 300), content->setMinimumSize(100, 100);
+        }
         if (plant == 1)
             window->setMaximumSize(500, 400);
-        if (plant == 3)
-            content->setMaximumSize(500, 300), content->setMinimumSize(100, 100);
         QMdiSubWindow *frame = area.addSubWindow(window);
         if (plant == 2)
             frame->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
@@ -310,6 +333,48 @@ private Q_SLOTS:
         else
             QVERIFY2(anyContains(faults, fault), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(!frame->isMaximized());
+    }
+
+    // A window whose design fixes its size: fixed, without a maximise box, its content
+    // fitting; each planted fault is named, the window as designed passes.
+    void fixedWindow_data()
+    {
+        QTest::addColumn<int>("plant");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("a maximise box") << 1 << QStringLiteral("offers a maximise box");
+        QTest::newRow("resizable") << 2 << QStringLiteral("can be resized");
+        QTest::newRow("content scrolls") << 3 << QStringLiteral("its content scrolls");
+        QTest::newRow("as designed") << 0 << QString();
+    }
+    void fixedWindow()
+    {
+        QFETCH(int, plant);
+        QFETCH(QString, fault);
+        QMdiArea area;
+        area.resize(LookCheck::ScreenWidth, LookCheck::ScreenHeight - 100);
+        auto *window = new QWidget();
+        auto *layout = new QVBoxLayout(window);
+        auto *scroll = new QScrollArea();
+        scroll->setWidgetResizable(true);
+        auto *content = new QWidget();
+        content->setMinimumSize(plant == 3 ? 500 : 200, 150);
+        scroll->setWidget(content);
+        layout->addWidget(scroll);
+        if (plant != 2)
+            window->setFixedSize(300, 200);
+        QMdiSubWindow *frame = area.addSubWindow(window);
+        Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint;
+        if (plant == 1)
+            flags |= Qt::WindowMaximizeButtonHint;
+        frame->setWindowFlags(flags);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        const QStringList faults = LookCheck::fixedWindowFaults(frame, QStringLiteral("Planted"));
+        if (fault.isEmpty())
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        else
+            QVERIFY2(anyContains(faults, fault), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QToolBar>
 #include "NumberCard.h"
 #include "NumberWindows.h"
+#include "SortedListView.h"
 #include "GuardedApplication.h"
 #include "LookCheck.h"
 #include "LookFixture.h"
@@ -22,13 +23,15 @@
 #include <QMdiArea>
 #include <QTabWidget>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
 namespace {
 
-// Windows ("Window") or controls ("Window/control") that may not meet the rule, each
-// with the reason the program gives for it.
+// Windows ("Window") or controls ("Window/control") that may not meet the rules, each
+// with the reason the program gives for it; a control covered by another stands here only
+// where the window's design places it under the other.
 const QMap<QString, QString> &exceptions()
 {
     static const QMap<QString, QString> table{
@@ -44,13 +47,15 @@ QStringList unexcepted(const QString &window, const QStringList &faults)
     return LookFixture::unexcepted(exceptions(), window, faults);
 }
 
-// Windows whose size their design fixes: they neither grow nor scroll.
+// Windows whose size their design fixes, with the design's words: they neither grow nor
+// scroll, and offer no maximise box. Every other window grows with its frame.
 const QMap<QString, QString> &fixedInSize()
 {
-    const QString simple = QStringLiteral("simple group combiner: a dialog border, system menu and minimise box only");
-    const QString chooser = QStringLiteral("group combiner chooser: a dialog border");
-    const QString slip = QStringLiteral("slip-type chooser: a small dialog of two choices");
-    const QString cards = QStringLiteral("bet card generator: a fixed dialog border");
+    const QString simple = QStringLiteral("\"an MDI child with a dialog border (system menu and minimise box only)\"");
+    const QString chooser = QStringLiteral("\"Each chooser is an MDI child with a dialog border\"");
+    const QString slip = QStringLiteral("\"dialog border, ... client area 263 × 111, outer size kept between 271 and 279 "
+                                        "pixels wide and between 145 and 150 high\"");
+    const QString cards = QStringLiteral("\"fixed dialog border, MDI child\"");
     static const QMap<QString, QString> table{
         {QStringLiteral("TFTrevanor"), simple},
         {QStringLiteral("TFrm_gerarcartoesduplasena"), cards},
@@ -62,8 +67,11 @@ const QMap<QString, QString> &fixedInSize()
         {QStringLiteral("TFTrevanor_lotomania"), simple},
         {QStringLiteral("TFTrevanor_msena"), simple},
         {QStringLiteral("TFTrevanor_quina"), simple},
-        {QStringLiteral("TFrm_configuracoes"), QStringLiteral("settings window: a dialog border, 855 x 474")},
-        {QStringLiteral("TfrmLotomaniaEstatisticas"), QStringLiteral("a fixed dialog border, 513 x 437")},
+        {QStringLiteral("TFrm_configuracoes"),
+         QStringLiteral("\"MDI child with a dialog border, centred on the main window, client area 855 × 474 pixels\"")},
+        {QStringLiteral("TfrmLotofacilEstatisticas"),
+         QStringLiteral("\"fixed dialog border, client 790 × 422, centred on the screen\"")},
+        {QStringLiteral("TfrmLotomaniaEstatisticas"), QStringLiteral("\"fixed dialog border, client 513 × 437, centred\"")},
         {QStringLiteral("Tfrm_escolhadegrupos"), chooser},
         {QStringLiteral("Tfrm_escolhadegrupos_dplsena"), chooser},
         {QStringLiteral("Tfrm_escolhadegrupos_lotomania"), chooser},
@@ -71,8 +79,8 @@ const QMap<QString, QString> &fixedInSize()
         {QStringLiteral("Tfrm_escolhadegrupos_quina"), chooser},
         {QStringLiteral("Tfrm_escolhapreview_independencia"), slip},
         {QStringLiteral("Tfrm_escolhapreview_quina"), slip},
-        {QStringLiteral("Tfrm_espelho_lotomania"), QStringLiteral("mirror tool: no border, 947 x 588")},
-        {QStringLiteral("Tfrm_link"), QStringLiteral("links window: a dialog border, 862 x 692")},
+        {QStringLiteral("Tfrm_espelho_lotomania"), QStringLiteral("\"MDI child without border ..., client area 947 x 588\"")},
+        {QStringLiteral("Tfrm_sobre"), QStringLiteral("\"The about box Tfrm_sobre: dialog border, centred on the screen\"")},
     };
     return table;
 }
@@ -83,12 +91,12 @@ QStringList walkFaultsLeft(const QString &window, const QStringList &faults)
     return unexcepted(window, faults);
 }
 
-// The room faults left once the windows fixed in size are set aside.
-QStringList roomFaultsLeft(const QString &window, QStringList faults)
+// How the window uses its room: one fixed in size by its design stays so, without a
+// maximise box; every other grows with its frame, maximised.
+QStringList roomFaultsOf(QWidget *frame, const QString &window)
 {
-    if (fixedInSize().contains(window))
-        return {};
-    return faults;
+    return fixedInSize().contains(window) ? LookCheck::fixedWindowFaults(frame, window)
+                                          : LookCheck::roomFaults(frame, window);
 }
 
 using LookFixture::report;
@@ -357,9 +365,46 @@ private Q_SLOTS:
         QWidget *frame = ToolWindows::frameOf(w);
         QVERIFY(frame->isVisible());
         const QStringList faults = walkFaultsLeft(className, LookCheck::faults(frame, className));
-        const QStringList room = roomFaultsLeft(className, LookCheck::roomFaults(frame, className));
+        const QStringList room = roomFaultsOf(frame, className);
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
         QVERIFY2(room.isEmpty(), qPrintable(report(room)));
+    }
+
+    // The Lotomania per-number list takes the width of its fixed window: its columns show
+    // without scrolling sideways.
+    void lotomaniaNumberListTakesTheWindowsWidth()
+    {
+        auto *w = qobject_cast<NumberStatisticsWindow *>(OpenToolWindow(QStringLiteral("TfrmLotomaniaEstatisticas"), main()));
+        QVERIFY(w && w->ListView1);
+        settle();
+        QVERIFY2(w->ListView1->width() >= w->width() * 9 / 10,
+                 qPrintable(QStringLiteral("%1 of %2").arg(w->ListView1->width()).arg(w->width())));
+        QCOMPARE(w->ListView1->horizontalScrollBar()->maximum(), 0);
+    }
+
+    // The results viewers with the main window at its first size (1024 pixels wide, not
+    // maximised): their captions fit and every control can be reached there too.
+    void viewerAtTheFramesFirstSize_data()
+    {
+        QTest::addColumn<QString>("className");
+        for (const char *viewer : {"TfrmResultadosGanhadoresLotofacil", "TfrmResultadosGanhadoresquina",
+                                   "TfrmResultadosGanhadoresmegasena", "TfrmResultadosGanhadoresduplasena",
+                                   "TfrmResultadosGanhadores_lotomania"})
+            QTest::newRow(viewer) << QString::fromLatin1(viewer);
+    }
+    void viewerAtTheFramesFirstSize()
+    {
+        QFETCH(QString, className);
+        main()->showNormal();
+        main()->resize(1024, 700);
+        settle();
+        QWidget *w = OpenToolWindow(className, main());
+        QVERIFY2(w, qPrintable(className + QStringLiteral(" did not open")));
+        const QStringList faults = walkFaultsLeft(className, LookCheck::faults(ToolWindows::frameOf(w), className));
+        releaseEveryToolWindow();
+        main()->showMaximized();
+        settle();
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
     }
 
     // Pages a switch of the window shows (hidden until the player turns it on), walked

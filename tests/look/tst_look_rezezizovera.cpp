@@ -44,12 +44,13 @@ QStringList unexcepted(const QString &window, const QStringList &faults)
     return LookFixture::unexcepted(exceptions(), window, faults);
 }
 
-// Windows whose size their design fixes: they neither grow nor scroll.
+// Windows whose size their design fixes, with the design's words: they neither grow nor
+// scroll, and offer no maximise box. Every other window grows with its frame.
 const QMap<QString, QString> &fixedInSize()
 {
     static const QMap<QString, QString> table{
         {QStringLiteral("TFFiltroApostas"),
-         QStringLiteral("a small modal dialog: its 21 tick boxes fit, nothing to grow into")},
+         QStringLiteral("\"a tool-window border without title-bar buttons, fixed size, at its designed place\"")},
     };
     return table;
 }
@@ -342,7 +343,7 @@ private Q_SLOTS:
             if (qobject_cast<QMdiSubWindow *>(p))
                 frame = p;
         const QStringList faults = unexcepted(className, LookCheck::faults(frame, className));
-        const QStringList room = fixedInSize().contains(className) ? QStringList()
+        const QStringList room = fixedInSize().contains(className) ? LookCheck::fixedWindowFaults(frame, className)
                                                                     : LookCheck::roomFaults(frame, className);
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
         QVERIFY2(room.isEmpty(), qPrintable(report(room)));

@@ -290,7 +290,7 @@ void TestSetupWindows::everyWayOutFreesTheLayouts()
         return w;
     };
     // Closing hides the side button; a window freed without closing (released, or freed
-    // with the chooser that owns it) leaves it shown.
+    // with the chooser that owns it) takes it along too.
     const auto gone = [&](const QPointer<PlayslipWindow> &w, bool buttonShown) {
         SetupFixture::settle();
         QVERIFY(w.isNull());
@@ -306,7 +306,7 @@ void TestSetupWindows::everyWayOutFreesTheLayouts()
     gone(w, false);
     w = openQuina();
     ReleaseOtherGameWindows({"Tfrm_Preview2_quina"});   // another game's print button
-    gone(w, true);
+    gone(w, false);
     // Freed with its owner.
     auto *chooser = OpenToolWindow("Tfrm_escolhapreview_quina");
     QVERIFY(chooser);
@@ -315,7 +315,7 @@ void TestSetupWindows::everyWayOutFreesTheLayouts()
     QVERIFY(w);
     QCOMPARE(LayoutSet::liveCount(), before + 1);
     SetupFixture::child<SpeedButton>(chooser, "SpeedButton3")->Click();
-    gone(w, true);
+    gone(w, false);
 }
 
 void TestSetupWindows::openersWithLinesReplaceTheList()

@@ -10,6 +10,13 @@
 #include <QTimer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QLineEdit>
+#include <QStyleOptionSpinBox>
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -440,6 +447,42 @@ private Q_SLOTS:
         window.findChild<QAction *>("lastPage")->trigger();
         QCOMPARE(window.currentPage(), doc.pageCount() - 1);
         QVERIFY2(doc.source->pagesLaidOut() - opened <= 2, qPrintable(QString::number(doc.source->pagesLaidOut())));
+    }
+
+    // The page number shows whole beside the spin's arrows, with room for three digits,
+    // with each delivered skin on.
+    void previewPageNumberShowsWhole_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::newRow("default") << QStringLiteral("default.skn");
+        QTest::newRow("noite") << QStringLiteral("noite.skn");
+    }
+    void previewPageNumberShowsWhole()
+    {
+        QFETCH(QString, skin);
+        QFile sheet(QDir(QStringLiteral(PALVEXO_PROGRAM_DIR "/Skins/peles")).filePath(skin));
+        QVERIFY2(sheet.open(QIODevice::ReadOnly), qPrintable(sheet.fileName()));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        const ReportDocument doc = Report::prepareOnDemand(wrappingList(40));
+        ReportPreview::PreviewWindow window(doc, "Lista", QString());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *spin = window.findChild<QSpinBox *>(QStringLiteral("pageNumber"));
+        QVERIFY(spin);
+        window.findChild<QAction *>("lastPage")->trigger();
+        QStyleOptionSpinBox opt;
+        opt.initFrom(spin);
+        opt.rect = spin->rect();
+        opt.subControls = QStyle::SC_All;
+        opt.buttonSymbols = spin->buttonSymbols();
+        const QRect up = spin->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxUp, spin);
+        auto *edit = spin->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        // Three digits at least: a short run does not leave the number squeezed by the arrows.
+        const int need = spin->fontMetrics().horizontalAdvance(QStringLiteral("888")) + 4;
+        QVERIFY2(edit->width() >= need, qPrintable(QStringLiteral("%1 px for %2").arg(edit->width()).arg(spin->text())));
+        QVERIFY2(edit->geometry().right() < up.left() || !up.isValid(), "the arrows stand over the number");
     }
 
     void previewWindowShowsEveryPage()

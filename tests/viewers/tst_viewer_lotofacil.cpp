@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTableView>
+#include <QMap>
 #include <QTest>
 #include <optional>
 
@@ -462,6 +463,45 @@ private Q_SLOTS:
             QVERIFY(!cell(QStringLiteral("Edit%1").arg(n))->isHidden());
         // Only the "Completo" card.
         QVERIFY(!cell("Edite5")->isHidden());
+    }
+
+    // The "Completo" card stands in its six blocks of four, set apart, with 25 alone below;
+    // hiding blocks leaves the other cells where they were.
+    void cardInBlocks()
+    {
+        open();
+        ViewerFixture::settle();
+        const auto at = [this](int n) { return cell(QStringLiteral("Edit%1").arg(n))->geometry(); };
+        const auto close = [](int gap) { return gap >= 0 && gap <= 3; };
+        const auto apart = [](int gap) { return gap >= 6; };
+        for (int n : {1, 3, 11, 13}) {   // the four squares
+            QVERIFY2(close(at(n + 1).left() - at(n).right() - 1) && at(n + 1).top() == at(n).top(), qPrintable(QString::number(n)));
+            QVERIFY2(close(at(n + 5).top() - at(n).bottom() - 1) && at(n + 5).left() == at(n).left(), qPrintable(QString::number(n)));
+            QVERIFY(at(n + 6).left() == at(n + 1).left() && at(n + 6).top() == at(n + 5).top());
+        }
+        QVERIFY(apart(at(3).left() - at(2).right() - 1));
+        QVERIFY(apart(at(11).top() - at(6).bottom() - 1));
+        QVERIFY(apart(at(5).left() - at(4).right() - 1));
+        for (int n : {10, 15, 20}) {   // down the right
+            QCOMPARE(at(n).left(), at(5).left());
+            QVERIFY(close(at(n).top() - at(n - 5).bottom() - 1));
+        }
+        for (int n : {22, 23, 24}) {   // the row of four
+            QCOMPARE(at(n).top(), at(21).top());
+            QVERIFY(close(at(n).left() - at(n - 1).right() - 1));
+        }
+        QVERIFY(apart(at(21).top() - at(16).bottom() - 1));
+        QVERIFY(at(25).top() > at(21).bottom());
+
+        QMap<int, QRect> was;
+        for (int n = 1; n <= 25; ++n)
+            was[n] = at(n);
+        for (Controls::CheckBox *box : w->cb_posicao)
+            box->setChecked(true);
+        ViewerFixture::settle();
+        QVERIFY(cell("Edit1")->isHidden() && cell("Edit24")->isHidden());
+        for (int n = 1; n <= 25; ++n)
+            QCOMPARE(at(n), was[n]);
     }
 
     void relief()

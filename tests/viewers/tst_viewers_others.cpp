@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
+#include <QMap>
 #include <QTest>
 #include <optional>
 
@@ -384,6 +385,29 @@ private Q_SLOTS:
         QVERIFY(!cell(w, "Edit11")->isHidden());
         column10->setChecked(true);
         QVERIFY(!cell(w, "Edit0")->isHidden());
+    }
+
+    // Quadrants hidden leave their place empty: the cells still shown do not move (the
+    // player's pointer stays on the cell it was over).
+    void lotomaniaCardStaysPutWhenQuadrantsHide()
+    {
+        auto *w = open<TfrmResultadosGanhadores_lotomania>();
+        ViewerFixture::settle();
+        QWidget *card = cell(w, "Edit51")->parentWidget();
+        QMap<int, QPoint> was;
+        for (int n = 51; n <= 100; ++n)
+            was[n] = cell(w, QStringLiteral("Edit%1").arg(n % 100))->pos();
+        for (const char *quadrant : {"CheckBox1", "CheckBox2"}) {
+            auto *box = w->findChild<Controls::CheckBox *>(QLatin1String(quadrant));
+            QVERIFY(box && box->isChecked());
+            box->setChecked(false);
+        }
+        ViewerFixture::settle();
+        QVERIFY(cell(w, "Edit1")->isHidden() && cell(w, "Edit50")->isHidden());
+        for (int n = 51; n <= 100; ++n) {
+            QLineEdit *c = cell(w, QStringLiteral("Edit%1").arg(n % 100));
+            QVERIFY2(c->parentWidget() == card && c->pos() == was[n], qPrintable(c->objectName() + " moved"));
+        }
     }
 
     void lotomaniaGridOnlyRange()

@@ -336,10 +336,13 @@ bool CompositeCombiner::isWindowScrollBar(const QWidget *w) const
 // bar too as far as the window's width allows.
 void CompositeCombiner::keepProgressInView()
 {
-    if (!scrollBox->widget())
+    // At the top left of the part of the page in sight; the page itself does not move.
+    QWidget *page = gboxProgress->parentWidget();
+    if (!scrollBox->widget() || !page)
         return;
-    scrollBox->ensureWidgetVisible(ProgressBar1, 8, 8);
-    scrollBox->ensureWidgetVisible(btnCancelarMontagem, 8, 8);
+    const QPoint seen = page->mapFrom(scrollBox->viewport(), QPoint(0, 0));
+    gboxProgress->move(qMax(0, seen.x()) + 8, qMax(0, seen.y()) + 4);
+    gboxProgress->raise();
 }
 
 // ------------------------------------------------------------------ showing and the game

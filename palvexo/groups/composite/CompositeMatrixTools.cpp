@@ -145,8 +145,10 @@ void CompositeCombiner::addMatrixTools(const std::vector<Groups::MatrixCopyButto
     m.list->setFixedWidth(170);
     m.list->hide();
     cl->addWidget(m.list, 1);
-    if (auto *columns = qobject_cast<QBoxLayout *>(TabConfigs->layout()))
-        columns->insertWidget(columns->indexOf(PageControl2), column);
+    // Just before the preset pages, or at the end of the columns when those lie below.
+    QBoxLayout *columns = configColumns();
+    const int presets = columns->indexOf(PageControl2);
+    columns->insertWidget(presets >= 0 ? presets : columns->count() - 1, column);
     connect(m.list, &QAbstractItemView::clicked, this, guarded([this] { Listbox_matrizesClick(); }));
     auto *hover = new MatrixEvents(this, m.list);
     m.list->setMouseTracking(true);

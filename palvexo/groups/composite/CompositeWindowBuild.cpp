@@ -98,6 +98,12 @@ void CompositeCombiner::buildControls()
     TabJogos = buildGamesPage();
     PageControl1->addTab(TabJogos, QStringLiteral("Jogos"));
     scrollBox->setWidget(client);
+    // The progress of a build stays in sight while the player scrolls.
+    for (QScrollBar *bar : {scrollBox->horizontalScrollBar(), scrollBox->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (gboxProgress->isVisible())
+                keepProgressInView();
+        });
     // Scrolled rather than squeezed below what the page shown needs; maximised, the
     // page takes the frame's room.
     client->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
@@ -148,10 +154,16 @@ QWidget *CompositeCombiner::buildConfigPage()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("TabConfigs"));
-    auto *columns = new QHBoxLayout(page);
+    // The settings in columns, the preset pages beside them or, for a member with many wide
+    // preset pages, below them at the page's width.
+    auto *rows = new QVBoxLayout(page);
+    auto *columns = new QHBoxLayout;
+    rows->addLayout(columns);
+    m_configColumns = columns;
 
     // Left: pad, grids, the game and the counters.
     auto *left = new QVBoxLayout;
+    m_leftColumn = left;
     columns->addLayout(left);
     PanelContem = new QWidget(page);
     PanelContem->setObjectName(QStringLiteral("PanelContem"));
@@ -262,8 +274,10 @@ QWidget *CompositeCombiner::buildConfigPage()
                                 [this] { btnEmbaralharClick(); }),
                         next, 1);
     middle->addStretch();
+    if (m_config->presetsBelow)
+        columns->addStretch(1);
 
-    // Right: the preset pages.
+    // The preset pages.
     PageControl2 = new QTabWidget(page);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     // Every preset tab in sight: no scroll of the tabs inside the window's own scroll.
@@ -280,7 +294,13 @@ QWidget *CompositeCombiner::buildConfigPage()
     tab("tabpalvex", "Palvex das Combinações");
     tab("tab_completareganhar", "Completar e Ganhar");
     PageControl2->setMinimumWidth(380);
-    columns->addWidget(PageControl2, 1);
+    if (m_config->presetsBelow) {
+        auto *presets = new QHBoxLayout;
+        presets->addWidget(PageControl2, 1);
+        rows->addLayout(presets, 1);
+    } else {
+        columns->addWidget(PageControl2, 1);
+    }
     return page;
 }
 
@@ -291,6 +311,7 @@ QWidget *CompositeCombiner::buildGamesPage()
     auto *l = new QVBoxLayout(page);
     auto *top = new QHBoxLayout;
     l->addLayout(top);
+    m_commandRow = top;
     SpeedButton32 = command(QLatin1String(m_config->clearAllButton), utf8(m_config->clearAllCaption), page,
                             [this] { SpeedButton32Click(); });
     top->addWidget(SpeedButton32);
@@ -330,8 +351,11 @@ QWidget *CompositeCombiner::buildGamesPage()
     });
     gboxProgress = progress.box;
     ProgressBar1 = progress.bar;
-    top->addWidget(gboxProgress, 1);
-    gboxProgress->installEventFilter(this);   // brought into view when a build shows it
+    top->addStretch(1);
+    // Over the page, where the player looks: laid in the row, a wide row would put it out
+    // of sight and the page would scroll to it when a build starts.
+    gboxProgress->resize(qMax(360, gboxProgress->sizeHint().width()), gboxProgress->sizeHint().height());
+    gboxProgress->installEventFilter(this);   // placed in view when a build shows it
 
     auto *grid = new QGridLayout;
     l->addLayout(grid, 1);

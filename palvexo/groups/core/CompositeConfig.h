@@ -196,6 +196,8 @@ struct CompositeConfig {
     const char *matrixJoinCaption = "Unir Arquivos";
     // Picking a matrix line lowers SkipCountQuestion.
     bool matrixPickLowersSkip = true;
+    // The preset pages below the settings, the page's width (else beside them).
+    bool presetsBelow = false;
     // "Unir k" also recounts the boxes it empties.
     bool joinRelabelsEmptied = false;
 

@@ -141,7 +141,7 @@ void TFTrevanorcomposto_dsena::buildBoxTools()
 {
     // The Jogos page's top row: the matrix loaders, "Criar mais jogos" and the line tools'
     // buttons; the join radios with the "Salvar J/internos" radios in one parent.
-    auto *row = qobject_cast<QBoxLayout *>(SpeedButton32->parentWidget()->layout()->itemAt(0)->layout());
+    QBoxLayout *row = commandRow();
     int at = 1;
     auto add = [this, row, &at](const char *name, const QString &caption, Controls::Handler h) {
         Controls::SpeedButton *b = Groups::TextCommand(name, caption, TabJogos, std::move(h));

@@ -147,13 +147,10 @@ void TFTrevanorcomposto_lotomania::buildMemberControls()
     btnAbrirJgsInterno->setObjectName(QStringLiteral("SpeedButton191"));
     btnAbrirJgsInterno->setToolButtonStyle(Qt::ToolButtonTextOnly);
     btnAbrirJgsInterno->onClick = [this] { AbrirJgsInternoClick(); };
-    if (auto *left = qobject_cast<QHBoxLayout *>(TabConfigs->layout())) {
-        if (auto *column = qobject_cast<QVBoxLayout *>(left->itemAt(0)->layout())) {
-            const int at = column->count() - 1;   // before the stretch
-            column->insertLayout(at, contest);
-            column->insertWidget(at + 1, btnAbrirJgsInterno, 0, Qt::AlignLeft);
-        }
-    }
+    QVBoxLayout *column = leftColumn();
+    const int at = column->count() - 1;   // before the stretch
+    column->insertLayout(at, contest);
+    column->insertWidget(at + 1, btnAbrirJgsInterno, 0, Qt::AlignLeft);
 
     // The run buttons of the matrices, placed by "Trab/ com Matrizes"; "Gerar com Matrizes"
     // shows at first. Their runs come with the matrix runs.
@@ -173,7 +170,7 @@ void TFTrevanorcomposto_lotomania::buildMemberControls()
     }
 
     // Jogos page: "Criar Mais Jogos".
-    auto *top = qobject_cast<QHBoxLayout *>(TabJogos->layout()->itemAt(0)->layout());
+    QBoxLayout *top = commandRow();
     SpeedButton14 = new Controls::SpeedButton(QStringLiteral("Criar Mais Jogos"), TabJogos);
     SpeedButton14->setObjectName(QStringLiteral("SpeedButton14"));
     SpeedButton14->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -267,8 +264,7 @@ void TFTrevanorcomposto_lotomania::buildPadAids()
     pl->addWidget(spinQteSortear);
     pl->addWidget(dezenas);
     pl->addWidget(btnSortear);
-    if (auto *middle = qobject_cast<QVBoxLayout *>(TabConfigs->layout()->itemAt(1)->layout()))
-        middle->insertWidget(middle->count() - 1, pick);   // before the stretch
+    middleColumn()->insertWidget(middleColumn()->count() - 1, pick);   // before the stretch
 }
 
 QList<int> TFTrevanorcomposto_lotomania::columnNumbers(int c)

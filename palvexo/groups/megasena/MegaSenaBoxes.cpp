@@ -171,9 +171,12 @@ void TFTrevanorcomposto_msena::buildBoxTools()
     boxView(1)->installEventFilter(this);
     boxView(11)->installEventFilter(this);
 
-    // The hidden send of box 1 and the controls nothing uses.
+    // The second send of box 1 (shown with the line-combining page) under the box, and the
+    // controls nothing uses.
     auto *send1 = button("SpeedButton139", QString(), page, [this] { SendBox(1); });
     send1->hide();
+    if (QBoxLayout *cell = Groups::BoxLayoutHolding(page->layout(), boxView(1)))
+        cell->addWidget(send1, 0, Qt::AlignLeft);
     auto *edit = new QLineEdit(page);
     edit->setObjectName(QStringLiteral("edit_conf_manual_av"));
     edit->hide();

@@ -311,6 +311,7 @@ CompositeConfig makeMegaSenaConfig()
     c.matrixJoinItem = "UnirJogos1";
     c.matrixJoinCaption = "Unir Jogos";
     c.matrixPickLowersSkip = false;
+    c.presetsBelow = true;   // under the pad: its eighteen preset tabs need the window's width
     return c;
 }
 

@@ -32,7 +32,7 @@ Controls::SpeedButton *makeButton(const char *name, const QString &caption, QWid
 
 void TFTrevanorcomposto_quina::buildExtras()
 {
-    auto *row = qobject_cast<QBoxLayout *>(SpeedButton32->parentWidget()->layout()->itemAt(0)->layout());
+    QBoxLayout *row = commandRow();
     auto add = [row](QWidget *w) {
         if (row)
             row->insertWidget(row->count() - 1, w);

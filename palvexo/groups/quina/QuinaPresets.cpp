@@ -186,7 +186,7 @@ void TFTrevanorcomposto_quina::buildPresets()
     SpeedButton16->setAutoRaise(true);
     SpeedButton16->setToolTip(QStringLiteral("Caixa 4"));
     SpeedButton16->onClick = [this] { SpeedButton16Click(); };
-    if (auto *row = qobject_cast<QBoxLayout *>(sb7->parentWidget()->layout()->itemAt(0)->layout()))
+    if (QBoxLayout *row = commandRow())
         row->insertWidget(row->indexOf(sb7) + 1, SpeedButton16);
 
     for (const Groups::PresetPage *p : {&Groups::quinaSemiProntos(), &Groups::quinaGanharSempre()}) {

@@ -287,7 +287,7 @@ void TFTrevanorcomposto_quina::buildBoxPage()
         spb_espelho->setText(QStringLiteral("Espelhar Jogos"));
         spb_espelho->setMinimumWidth(spb_espelho->fontMetrics().horizontalAdvance(spb_espelho->text()) + 16);
     }
-    auto *row = qobject_cast<QBoxLayout *>(SpeedButton32->parentWidget()->layout()->itemAt(0)->layout());
+    QBoxLayout *row = commandRow();
     auto add = [this, row](const char *name, const QString &caption, Controls::Handler h) {
         Controls::SpeedButton *b = Groups::TextCommand(name, caption, TabJogos, std::move(h));
         if (row)

@@ -192,8 +192,9 @@ QWidget *ManualEntryWindow::buildPage(bool entry)
         exitButtons << b;
     }
     buttons->addStretch(1);
-    outer->addLayout(buttons);
+    // The buttons keep to the foot of the page however large the window grows.
     outer->addStretch(1);
+    outer->addLayout(buttons);
     return page;
 }
 

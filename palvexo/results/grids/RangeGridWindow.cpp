@@ -18,6 +18,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -238,12 +240,25 @@ void RangeGridWindow::FormShow()
 void RangeGridWindow::applyColumnWidths()
 {
     const int m = m_game->numbers();
-    sgDetalhe->setColumnWidth(0, 70);
-    sgDetalhe->setColumnWidth(1, 80);
-    for (int x = 1; x <= m; ++x)
-        sgDetalhe->setColumnWidth(RangeAnalysis::numberColumn(x), 32);
-    for (int i = 0; i < 7; ++i)
-        sgDetalhe->setColumnWidth(m + 2 + i, m_game->countWidths[size_t(i)]);
+    QList<int> widths(m_model->columnCount(), 32);
+    if (!widths.isEmpty())
+        widths[0] = 70;
+    if (widths.size() > 1)
+        widths[1] = 80;
+    for (int i = 0; i < 7 && m + 2 + i < widths.size(); ++i)
+        widths[m + 2 + i] = m_game->countWidths[size_t(i)];
+    // The design's widths at least; wider where a caption, a total or a list of repeated
+    // numbers needs it with the application's font (the grid cuts, it does not elide).
+    const QFontMetrics fm(sgDetalhe->font());
+    const int margins = 2 * (sgDetalhe->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, sgDetalhe) + 1) + 2;
+    for (int r = 0; r < m_model->rowCount(); ++r)
+        for (int c = 0; c < widths.size(); ++c) {
+            const QString text = m_model->grid().cell(c, r);
+            if (!text.isEmpty())
+                widths[c] = qMax(widths[c], fm.horizontalAdvance(text) + margins);
+        }
+    for (int c = 0; c < widths.size(); ++c)
+        sgDetalhe->setColumnWidth(c, widths[c]);
 }
 
 void RangeGridWindow::FormClose()

@@ -159,14 +159,18 @@ void CardTabViewer::addCards(Tab tab, QWidget *parent, QLayout *layout)
 
 void CardTabViewer::addBoxes(Tab tab, QWidget *parent, QLayout *layout)
 {
+    // Seven boxes to a row: fourteen in one row do not fit a window 1024 pixels wide.
+    constexpr int PerRow = 7;
     QGroupBox *frame = nullptr;
-    QHBoxLayout *row = nullptr;
+    QGridLayout *rows = nullptr;
+    int placed = 0;
     for (const CellBox &b : game().boxes) {
         if (b.tab != tab)
             continue;
         if (!frame) {
             frame = new QGroupBox(b.group, parent);
-            row = new QHBoxLayout(frame);
+            rows = new QGridLayout(frame);
+            rows->setColumnStretch(PerRow, 1);
             layout->addWidget(frame);
         }
         auto *box = new Controls::CheckBox(b.caption, frame);
@@ -174,7 +178,8 @@ void CardTabViewer::addBoxes(Tab tab, QWidget *parent, QLayout *layout)
         cardBoxes[int(&b - game().boxes.data())] = box;
         // Set before any handler is attached: the start state hides nothing.
         box->setChecked(game().boxesCheckedShow);
-        row->addWidget(box);
+        rows->addWidget(box, placed / PerRow, placed % PerRow);
+        ++placed;
     }
 }
 

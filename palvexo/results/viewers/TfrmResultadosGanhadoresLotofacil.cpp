@@ -135,6 +135,54 @@ void TfrmResultadosGanhadoresLotofacil::buildHeader(QWidget *parent)
     row->addStretch();
 }
 
+namespace {
+
+// The "Completo" card in its six blocks of four, set apart: 01 02 06 07 and 03 04 08 09 side
+// by side, 11 12 16 17 and 13 14 18 19 under them, 05 10 15 20 down the right, 21 22 23 24
+// in a row below and 25 alone under that. A hidden block leaves its place empty.
+void layInBlocks(NumberCard *card)
+{
+    auto *grid = qobject_cast<QGridLayout *>(card->layout());
+    if (!grid)
+        return;
+    for (QLineEdit *c : card->cells())
+        grid->removeWidget(c);
+    constexpr int Gap = 8;
+    // Columns 0-1 and 3-4 hold the square blocks, column 6 the one down the right; rows
+    // 0-1 and 3-4 the squares, row 6 the row of four, row 8 the 25.
+    const auto at = [grid, card](int n, int row, int column) { grid->addWidget(card->cell(n), row, column); };
+    const int squares[4][3] = {{1, 0, 0}, {3, 0, 3}, {11, 3, 0}, {13, 3, 3}};
+    for (const auto &q : squares) {
+        const int n = q[0];
+        at(n, q[1], q[2]);
+        at(n + 1, q[1], q[2] + 1);
+        at(n + 5, q[1] + 1, q[2]);
+        at(n + 6, q[1] + 1, q[2] + 1);
+    }
+    auto *down = new QVBoxLayout;
+    down->setSpacing(grid->verticalSpacing());
+    for (int n : {5, 10, 15, 20})
+        down->addWidget(card->cell(n));
+    down->addStretch();
+    grid->addLayout(down, 0, 6, 5, 1);
+    auto *across = new QHBoxLayout;
+    across->setSpacing(grid->horizontalSpacing());
+    for (int n : {21, 22, 23, 24})
+        across->addWidget(card->cell(n));
+    across->addStretch();
+    grid->addLayout(across, 6, 0, 1, 5);
+    grid->addWidget(card->cell(25), 8, 0, 1, 7, Qt::AlignHCenter);
+    for (int gap : {2, 5})
+        grid->setColumnMinimumWidth(gap, Gap);
+    for (int gap : {2, 5, 7})
+        grid->setRowMinimumHeight(gap, Gap);
+    // Room the card gets beyond its blocks goes past them, not between their cells.
+    grid->setColumnStretch(7, 1);
+    grid->setRowStretch(9, 1);
+}
+
+} // namespace
+
 QWidget *TfrmResultadosGanhadoresLotofacil::buildCompleto()
 {
     auto *page = new QWidget(PageControl1);
@@ -152,7 +200,9 @@ QWidget *TfrmResultadosGanhadoresLotofacil::buildCompleto()
     // Right: the card in its blocks, and the boxes that hide blocks.
     auto *right = new QWidget(page);
     auto *rightColumn = new QVBoxLayout(right);
-    rightColumn->addWidget(makeCard({QStringLiteral("Edit")}, 1, 25, 5, right));
+    NumberCard *blocks = makeCard({QStringLiteral("Edit")}, 1, 25, 5, right);
+    layInBlocks(blocks);
+    rightColumn->addWidget(blocks);
     auto *boxes = new QGridLayout();
     for (int i = 0; i < 6; ++i) {
         cb_posicao[i] = new Controls::CheckBox(QStringLiteral("posicao_%1").arg(i + 1), right);
@@ -281,13 +331,15 @@ QWidget *TfrmResultadosGanhadoresLotofacil::buildCommands()
     row->addWidget(SpinEdit1);
     row->addWidget(SpeedButton7);
     row->addWidget(SpinEdit2);
-    // The filter's result has a line of its own: beside the commands it had no room and
-    // the video button stood over it.
+    // The filter's result has a line of its own, with the video button: beside the
+    // commands they had no room in a window 1024 pixels wide.
+    auto *result = new QHBoxLayout();
+    lines->addLayout(result);
     Label19 = label(QStringLiteral("Label19"), QString(), panel);
-    lines->addWidget(Label19);
+    result->addWidget(Label19, 1);
     row->addStretch(1);
     spb_videos = speedButton(QStringLiteral("spb_videos"), QStringLiteral("Assista o vídeo sobre o funcionamento deste móidulo"), panel);
-    row->addWidget(spb_videos);
+    result->addWidget(spb_videos);
     // This viewer prints nothing.
     spb_imprimir = speedButton(QStringLiteral("spb_imprimir"), QStringLiteral("ÍMPRIMIR"), panel);
     spb_imprimir->hide();

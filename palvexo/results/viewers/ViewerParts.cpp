@@ -248,8 +248,13 @@ NumberCard *makeCard(const CardSpec &spec, int first, int last, int columns, QWi
             c->setObjectName(QString());
             c->setProperty("tag", -1);
             c->hide();
-        } else if (spec.nameOffset != 0) {
-            c->setObjectName(spec.prefix + QString::number(n + spec.nameOffset) + spec.suffix);
+        } else {
+            if (spec.nameOffset != 0)
+                c->setObjectName(spec.prefix + QString::number(n + spec.nameOffset) + spec.suffix);
+            // A cell a check box hides keeps its place: the others do not move.
+            QSizePolicy keep = c->sizePolicy();
+            keep.setRetainSizeWhenHidden(true);
+            c->setSizePolicy(keep);
         }
     }
     return card;

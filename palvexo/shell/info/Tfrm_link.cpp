@@ -39,8 +39,8 @@ Tfrm_link::Tfrm_link(QWidget *owner)
     setObjectName(QStringLiteral("frm_link"));
     setWindowTitle(QStringLiteral("Softwares da Morlenda da Lotofácil, Megasena,DuplaSena,Quina,Lotomania para baixar grátis para testar"));
     setAttribute(Qt::WA_DeleteOnClose);
-    // Its own size at most; on a smaller screen the scroll box scrolls.
-    setMaximumSize(862, 692);
+    // Its own size; on a smaller screen the scroll box scrolls, and maximised the pictures
+    // take the room.
     resize(862, 692);
 
     Panel1 = new QFrame(this);
@@ -77,10 +77,11 @@ Tfrm_link::Tfrm_link(QWidget *owner)
         SpeedButton[i]->setAutoRaise(false);
         SpeedButton[i]->onClick = [this, h = Handlers[i]] { (this->*h)(); };
         layout->addWidget(top);
-        layout->addWidget(InfoPictures::placeholder(QStringLiteral("Image%1").arg(n), QString::fromUtf8(Programs[i].tab),
-                                                    QSize(820, 520)),
-                          0, Qt::AlignLeft | Qt::AlignTop);
-        layout->addStretch(1);
+        QLabel *picture = InfoPictures::placeholder(QStringLiteral("Image%1").arg(n), QString::fromUtf8(Programs[i].tab),
+                                                    QSize(820, 520));
+        picture->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        picture->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        layout->addWidget(picture, 1);
         PageControl1->addTab(sheet, QString::fromUtf8(Programs[i].tab));
     }
     PageControl1->setCurrentIndex(0);

@@ -58,7 +58,8 @@ Tfrm_sobre::Tfrm_sobre(QWidget *parent)
     auto *main = new QVBoxLayout(this);
     main->addLayout(top, 1);
     main->addLayout(buttons);
-    resize(420, 200);
+    // A dialog border: the box keeps its size.
+    setFixedSize(QSize(420, 200).expandedTo(sizeHint()));
 }
 
 std::function<void()> &Tfrm_sobre::openUpdateDialog()

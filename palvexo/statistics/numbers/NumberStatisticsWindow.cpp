@@ -183,6 +183,10 @@ NumberStatisticsWindow::NumberStatisticsWindow(const NumberGame &game, QWidget *
     Chart2->setCornerLabel(game.chartCorner);
     PageControl1->addTab(Chart1, QStringLiteral("Gráfico (Mais sairam)"));
     PageControl1->addTab(Chart2, QStringLiteral("Gráfico (Menos sairam)"));
+    // The pages take the height the window has (the charts would like 480 pixels); below
+    // a list of some rows they are not squeezed.
+    PageControl1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    PageControl1->setMinimumHeight(160);
     body->addWidget(PageControl1, 1);
 
     // Right side: range, current contest, cards.
@@ -240,8 +244,16 @@ NumberStatisticsWindow::NumberStatisticsWindow(const NumberGame &game, QWidget *
     auto *videoLabel = new QLabel(QStringLiteral("Assista o vídeo sobre o funcionamento deste móidulo"));
     videoLabel->setWordWrap(true);
     video->addWidget(videoLabel, 1);
-    side->addLayout(video);
-    side->addStretch();
+    // Beside the pages with the range and the cards; under them when there are none, so
+    // that the list has the window's width.
+    if (side->isEmpty()) {
+        body->removeItem(side);
+        delete side;
+        main->addLayout(video);
+    } else {
+        side->addLayout(video);
+        side->addStretch();
+    }
 
     // Hover help.
     if (game.tips == NumberGame::Tips::Dicas) {
@@ -274,11 +286,18 @@ NumberStatisticsWindow::NumberStatisticsWindow(const NumberGame &game, QWidget *
     if (game.fixedBorder) {
         setFixedSize(game.client);
         // The fixed border holds while the content fits it (with the skin's metrics);
-        // content that scrolls there lets the window grow with its frame.
+        // content that needs more lets the window grow with its frame.
         for (QScrollBar *bar : {scroll->horizontalScrollBar(), scroll->verticalScrollBar()})
-            connect(bar, &QScrollBar::rangeChanged, this, guarded([this](int, int max) {
+            connect(bar, &QScrollBar::rangeChanged, this, guarded([this, scroll](int, int max) {
                 if (max <= 0 || maximumWidth() == QWIDGETSIZE_MAX)
                     return;
+                QWidget *c = scroll->widget();
+                const QSize room = scroll->maximumViewportSize();
+                QSize need = c->minimumSizeHint().expandedTo(c->minimumSize());
+                if (c->hasHeightForWidth())
+                    need.setHeight(qMax(need.height(), c->heightForWidth(room.width())));
+                if (need.width() <= room.width() && need.height() <= room.height())
+                    return;   // a passing bar while the window is laid out
                 setMinimumSize(0, 0);
                 setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
             }));

@@ -1,5 +1,6 @@
 #include "LotofacilPresets.h"
 #include "InternalGames.h"
+#include "MemberPadParts.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "BuildEngine.h"
@@ -336,7 +337,7 @@ void LotofacilPresets::buildShortcuts()
         b->setAutoRaise(false);
         b->resize(qMax(106, b->sizeHint().width()), 19);
     }
-    if (auto *box = qobject_cast<QBoxLayout *>(pageParent->layout())) {
+    if (QBoxLayout *box = Groups::BoxLayoutHolding(pageParent->layout(), w.PageControl2)) {
         auto *column = new QVBoxLayout;
         column->addWidget(open);
         column->addWidget(all);
