@@ -112,9 +112,6 @@ quint32 TFRezezizovera::ReceiveBetLines(quint32 gameCode, QByteArrayView data)
 
 quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
 {
-    const qsizetype nul = data.indexOf('\0');
-    if (nul >= 0)
-        data.truncate(nul);
     const quint64 reception = ++m_receptions;
     {
         DialogHold hold;
@@ -129,7 +126,7 @@ quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
                 // were. A list that arrives meanwhile is the one that stays.
                 dropped = BackgroundWork::run(this, QStringLiteral("Recebendo as apostas..."),
                                               [&](BackgroundWork::Control &) {
-                                                  reading = readBetBytes(std::move(data), *game);
+                                                  reading = readBetBytes(std::move(data), *game, TextEnd::AtFirstNul);
                                               })
                         == BackgroundWork::Outcome::Stopped
                     || reception != m_receptions;
@@ -141,7 +138,7 @@ quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
                 if (game) {
                     CheckWorkbench *w = openGame(int(gameCode));
                     if (w && !reading.lines.isEmpty())
-                        w->LoadCheckedLines(std::move(reading.lines));
+                        w->LoadCheckedLines(std::move(reading.lines), std::move(reading.masks));
                 }
             }
         } catch (...) {

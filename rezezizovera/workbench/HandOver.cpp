@@ -29,14 +29,15 @@ void CheckWorkbench::LoadFromBytes(QByteArray text)
     BetBytesReading reading = readBetBytes(std::move(text), *m_game);
     if (!reading.ok())
         throw LineFormatError(reading.message);
-    LoadCheckedLines(std::move(reading.lines));
+    LoadCheckedLines(std::move(reading.lines), std::move(reading.masks));
 }
 
-void CheckWorkbench::LoadCheckedLines(CompactLines lines)
+void CheckWorkbench::LoadCheckedLines(CompactLines lines, BetMasks masks)
 {
     const HourglassScope hourglass;
     ResetWorkbench();   // settles a rebuild under way
     m_bets->setLines(std::move(lines));
+    m_listMasks = std::move(masks);
     pnlMarcarApostas->setEnabled(true);
     btnConferirTeste->setEnabled(true);
     // A long list is read for the table while the window paints; a short one is quick.

@@ -33,15 +33,21 @@ void GameCheckEngine::LoadBetLines(const CompactLines &lines)
     loadBets(lines);
 }
 
-std::shared_ptr<GameCheckEngine::PreparedBets> GameCheckEngine::PrepareBetLines(const CompactLines &lines) const
+std::shared_ptr<GameCheckEngine::PreparedBets> GameCheckEngine::PrepareBetLines(const CompactLines &lines,
+                                                                                BetMasks *masks) const
 {
     requireCreated();
     if (lines.count() == 0)
         return nullptr;
-    std::array<bool, CodeCount> used{};
     auto prepared = std::make_shared<PreparedBets>();
-    prepared->k = checkBetList(lines, &used);
-    prepared->store = makeStore(lines, prepared->k, used);
+    if (masks && masks->made() && masks->lines == lines.count() && masks->words <= 4 && masks->numbers > 0) {
+        prepared->k = masks->numbers;
+        prepared->store = storeOfMasks(lines, std::move(*masks));
+    } else {
+        std::array<bool, CodeCount> used{};
+        prepared->k = checkBetList(lines, &used);
+        prepared->store = makeStore(lines, prepared->k, used);
+    }
     prepared->store->tableRows = MemoryTable::prepareRowPlaces(lines.count() + 1);
     prepared->store->pointRows = MemoryTable::prepareRowPlaces(lines.count() + 1);
     return prepared;
@@ -123,20 +129,53 @@ std::shared_ptr<GameCheckEngine::BetStore> GameCheckEngine::makeStore(const Line
         plain[size_t(p)] = inOrder;
     });
     b.plain = std::all_of(plain.begin(), plain.end(), [](char c) { return c != 0; });
-    if (!b.plain) {
-        b.codes.assign(size_t(b.n) * size_t(k), NoCode);
-        ParallelRanges::forPieces(b.n, pieces, 0, 1, [&](int, long long begin, long long end) {
-            for (qsizetype i = begin; i < end; ++i) {
-                const auto line = lineAt(lines, i);
-                quint8 *codes = b.codes.data() + size_t(i) * size_t(k);
-                int f = 0;
-                forEachTokenAt(line, [&](qsizetype at, qsizetype len) {
-                    codes[f] = tokenCode(line, at, len);
-                    return ++f < k;
-                });
-            }
-        });
-    }
+    if (!b.plain)
+        fillCodes(b, lines, pieces);
+    return store;
+}
+
+// A bet whose numbers are not ascending, once each, keeps the code of each field.
+template <class Lines>
+void GameCheckEngine::fillCodes(BetStore &b, const Lines &lines, int pieces)
+{
+    const int k = b.k;
+    b.codes.assign(size_t(b.n) * size_t(k), NoCode);
+    ParallelRanges::forPieces(b.n, pieces, 0, 1, [&](int, long long begin, long long end) {
+        for (qsizetype i = begin; i < end; ++i) {
+            const auto line = lineAt(lines, i);
+            quint8 *codes = b.codes.data() + size_t(i) * size_t(k);
+            int f = 0;
+            forEachTokenAt(line, [&](qsizetype at, qsizetype len) {
+                codes[f] = tokenCode(line, at, len);
+                return ++f < k;
+            });
+        }
+    });
+}
+
+// The store of lines whose reader made their masks: bit c of a mask is the number
+// code c, so the masks are taken as they are.
+std::shared_ptr<GameCheckEngine::BetStore> GameCheckEngine::storeOfMasks(const CompactLines &lines,
+                                                                         BetMasks &&masks) const
+{
+    auto store = std::make_shared<BetStore>();
+    BetStore &b = *store;
+    b.n = lines.count();
+    b.k = masks.numbers;
+    b.words = masks.words;
+    b.bitOf.fill(NoCode);
+    for (int c = 0; c < 100; ++c)
+        if (masks.used[size_t(c)]) {
+            b.bitOf[size_t(c)] = quint8(c);
+            b.codeOfBit[size_t(c)] = quint8(c);
+        }
+    b.masks = std::move(masks.masks);
+    LargePages::reserve(b.points, size_t(b.n));
+    b.points.assign(size_t(b.n), 0);
+    b.totals.assign(size_t(b.k), QByteArray());
+    b.plain = masks.ascending;
+    if (!b.plain)
+        fillCodes(b, lines, std::max(1, ParallelRanges::pieces(b.n, 1 << 15)));
     return store;
 }
 

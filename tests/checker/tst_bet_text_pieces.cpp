@@ -98,6 +98,13 @@ private Q_SLOTS:
         r = readBetBytes(text("01 02 03"), lotofacil());
         QVERIFY(r.ok());
         QCOMPARE(listOf(r.lines), expectedLines("01 02 03"));
+
+        // A joined line far down (a run of blanks between two of its numbers) is a bet,
+        // kept with one blank there and its ends as they came.
+        r = readBetBytes(text(" 01 02  03   04 05 "), lotofacil());
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QCOMPARE(listOf(r.lines), expectedLines(" 01 02 03 04 05 "));
+        QCOMPARE(r.masks.lines, r.lines.count());
     }
 
     void fileLines_data()
