@@ -186,23 +186,27 @@ int highestCode(const std::array<bool, 101> &valid)
 // What a piece of a received text holds once read: its lines, closed up over their
 // breaks at the piece's start, their numbers as bits, or the first line that is no bet.
 struct ReceivedPiece {
+    quint32 *masks = nullptr;        // the piece's room for masks, zeroed
     qsizetype lines = 0;
     qsizetype bytes = 0;             // of its lines, one after another at the piece's start
     qsizetype firstLength = -1;
     qsizetype sameLength = 0;        // lines of firstLength before the first of another length
     std::vector<quint32> lengths;    // of the lines after those
-    std::vector<quint32> masks;
     int numbers = 0;
     bool ascending = true;
-    std::array<bool, 100> used{};
+    quint32 any[4] = {0, 0, 0, 0};   // the numbers of all its lines
     bool bad = false;
     BetLine::LineFault fault = BetLine::LineFault::None;
     bool empty = false;
     QByteArray badText;
     bool cut = false;                // a NUL ended the text in this piece
 
-    void took(qsizetype written)
+    void took(qsizetype written, int count, bool inOrder, const quint32 *mask, int words)
     {
+        numbers = std::max(numbers, count);
+        ascending = ascending && inOrder;
+        for (int w = 0; w < words; ++w)
+            any[w] |= mask[w];
         ++lines;
         bytes += written;
         if (firstLength < 0)
@@ -226,9 +230,7 @@ public:
 
     bool line(char *data, qsizetype start, qsizetype length, qsizetype &at, ReceivedPiece &piece) const
     {
-        const size_t maskAt = piece.masks.size();
-        piece.masks.resize(maskAt + size_t(m_words), 0);
-        quint32 *mask = piece.masks.data() + maskAt;
+        quint32 *mask = piece.masks + piece.lines * m_words;
         const char *p = data + start;
         // Most lines are as they are kept: two digits, one blank, two digits...
         if (length >= 2 && length % 3 == 2) {
@@ -251,7 +253,7 @@ public:
                 if (at != start)
                     std::memmove(data + at, p, size_t(length));
                 at += length;
-                finish(piece, count, ascending, mask, length);
+                piece.took(length, count, ascending, mask, m_words);
                 return true;
             }
             std::fill(mask, mask + m_words, 0);
@@ -260,19 +262,10 @@ public:
     }
 
 private:
-    void finish(ReceivedPiece &piece, int count, bool ascending, const quint32 *mask, qsizetype written) const
+    bool refuse(ReceivedPiece &piece, quint32 *mask, const char *p, qsizetype length, BetLine::LineFault fault,
+                bool empty) const
     {
-        piece.numbers = std::max(piece.numbers, count);
-        piece.ascending = piece.ascending && ascending;
-        for (int w = 0; w < m_words; ++w)
-            for (quint32 m = mask[w]; m; m &= m - 1)
-                piece.used[size_t(w * 32 + std::countr_zero(m))] = true;
-        piece.took(written);
-    }
-
-    bool refuse(ReceivedPiece &piece, const char *p, qsizetype length, BetLine::LineFault fault, bool empty) const
-    {
-        piece.masks.resize(piece.masks.size() - size_t(m_words));
+        std::fill(mask, mask + m_words, 0);
         piece.bad = true;
         piece.fault = fault;
         piece.empty = empty;
@@ -289,7 +282,6 @@ private:
             if (const void *nul = std::memchr(p, '\0', size_t(length))) {
                 // The text ends here: what stands before the NUL is its last line.
                 piece.cut = true;
-                piece.masks.resize(piece.masks.size() - size_t(m_words));
                 const qsizetype before = static_cast<const char *>(nul) - p;
                 return before == 0 || ReceivedLines(m_valid, m_words, false).line(data, start, before, at, piece);
             }
@@ -300,7 +292,7 @@ private:
         while (e > b && uchar(p[e - 1]) <= ' ')
             --e;
         if (b == e)
-            return refuse(piece, p, length, LineFault::None, true);
+            return refuse(piece, mask, p, length, LineFault::None, true);
         // Checked whole before any byte moves: a refused line is named as it came.
         int last = -1, count = 0;
         bool ascending = true;
@@ -309,12 +301,12 @@ private:
             while (i < e && p[i] >= '0' && p[i] <= '9')
                 ++i;
             if (i == first || (i < e && p[i] != ' '))
-                return refuse(piece, p, length, LineFault::BadCharacter, false);
+                return refuse(piece, mask, p, length, LineFault::BadCharacter, false);
             if (i - first != 2)
-                return refuse(piece, p, length, LineFault::BadWidth, false);
+                return refuse(piece, mask, p, length, LineFault::BadWidth, false);
             const int v = (p[first] - '0') * 10 + (p[first + 1] - '0');
             if (!m_valid[size_t(v == 0 ? 100 : v)])
-                return refuse(piece, p, length, LineFault::OutOfRange, false);
+                return refuse(piece, mask, p, length, LineFault::OutOfRange, false);
             mask[v >> 5] |= quint32(1) << (v & 31);
             ascending = ascending && v > last;
             last = v;
@@ -333,7 +325,7 @@ private:
             *w++ = p[i];
         const qsizetype written = w - (data + at);
         at += written;
-        finish(piece, count, ascending, mask, written);
+        piece.took(written, count, ascending, mask, m_words);
         return true;
     }
 
@@ -352,17 +344,22 @@ BetBytesReading readBetBytes(QByteArray text, const GameInfo &game, TextEnd end)
     const qsizetype n = text.size();
     char *data = n > 0 ? text.data() : nullptr;   // written in place: the list keeps these bytes
     // One pass: pieces that end at line breaks go to threads of their own, each checking
-    // its lines, making their masks and closing them up at its start. The first bad line
+    // its lines, making their masks (at its own place in one zeroed block, room for a
+    // line every three bytes) and closing the lines up at its start. The first bad line
     // of the first piece that has one is the one named.
     const std::vector<long long> bounds = ParallelRanges::lineBounds(data, n, ParallelRanges::pieces(n, 1 << 20));
     std::vector<ReceivedPiece> pieces(bounds.size() - 1);
+    std::vector<qsizetype> room(pieces.size() + 1, 0);   // masks' room before each piece
+    for (size_t p = 0; p < pieces.size(); ++p)
+        room[p + 1] = room[p] + ((bounds[p + 1] - bounds[p]) / 3 + 1) * words;
+    BetMasks &m = r.masks;
+    m.masks = LargePages::ZeroedArray<quint32>(size_t(room.back()));
     const ReceivedLines reader(valid, words, end == TextEnd::AtFirstNul);
     ParallelRanges::run(int(pieces.size()), [&](int p) {
         ReceivedPiece &piece = pieces[size_t(p)];
-        const qsizetype from = bounds[size_t(p)];
-        piece.masks.reserve(size_t((bounds[size_t(p) + 1] - from) / 46 + 16) * size_t(words));
-        qsizetype at = from;
-        LineBreaks::forEachLineOf(data, from, bounds[size_t(p) + 1], [&](qsizetype start, qsizetype length, qsizetype) {
+        piece.masks = m.masks.data() + room[size_t(p)];
+        qsizetype at = bounds[size_t(p)];
+        LineBreaks::forEachLineOf(data, at, bounds[size_t(p) + 1], [&](qsizetype start, qsizetype length, qsizetype) {
             return reader.line(data, start, length, at, piece) && !piece.cut;
         });
     });
@@ -374,11 +371,16 @@ BetBytesReading readBetBytes(QByteArray text, const GameInfo &game, TextEnd end)
         if (piece.bad) {
             r.badLine = int(lines + piece.lines + 1);
             r.message = badLineMessage(lines + piece.lines, piece.fault, piece.empty, QString::fromLatin1(piece.badText), game);
+            r.masks = BetMasks();
             return r;
         }
         ++used;
         lines += piece.lines;
         bytes += piece.bytes;
+        m.numbers = std::max(m.numbers, piece.numbers);
+        m.ascending = m.ascending && piece.ascending;
+        for (int c = 0; c < 100; ++c)
+            m.used[size_t(c)] = m.used[size_t(c)] || ((piece.any[c >> 5] >> (c & 31)) & 1);
         if (piece.lines > 0) {
             if (length < 0)
                 length = piece.firstLength;
@@ -387,40 +389,27 @@ BetBytesReading readBetBytes(QByteArray text, const GameInfo &game, TextEnd end)
         if (piece.cut)
             break;
     }
-    BetMasks &m = r.masks;
-    m.lines = lines;
-    m.words = words;
-    std::vector<qsizetype> maskAt(used + 1, 0), lineAt(used + 1, 0);
-    for (size_t p = 0; p < used; ++p) {
-        const ReceivedPiece &piece = pieces[p];
-        maskAt[p + 1] = maskAt[p] + qsizetype(piece.masks.size());
-        lineAt[p + 1] = lineAt[p] + piece.lines;
-        m.numbers = std::max(m.numbers, piece.numbers);
-        m.ascending = m.ascending && piece.ascending;
-        for (int c = 0; c < 100; ++c)
-            m.used[size_t(c)] = m.used[size_t(c)] || piece.used[size_t(c)];
-    }
-    LargePages::reserve(m.masks, size_t(maskAt[used]));
-    m.masks.resize(size_t(maskAt[used]));
     std::vector<quint32> lengths;
-    if (!oneLength)
-        lengths.resize(size_t(lines));
-    ParallelRanges::run(int(used), [&](int p) {
-        const ReceivedPiece &piece = pieces[size_t(p)];
-        std::copy(piece.masks.begin(), piece.masks.end(), m.masks.begin() + maskAt[size_t(p)]);
-        if (oneLength)
-            return;
-        auto out = lengths.begin() + lineAt[size_t(p)];
-        out = std::fill_n(out, piece.sameLength, quint32(piece.firstLength));
-        std::copy(piece.lengths.begin(), piece.lengths.end(), out);
-    });
-    // The pieces' lines move down in order, each over the breaks before it.
-    qsizetype to = pieces.empty() ? 0 : pieces[0].bytes;
+    if (!oneLength) {
+        lengths.reserve(size_t(lines));
+        for (size_t p = 0; p < used; ++p) {
+            lengths.insert(lengths.end(), size_t(pieces[p].sameLength), quint32(pieces[p].firstLength));
+            lengths.insert(lengths.end(), pieces[p].lengths.begin(), pieces[p].lengths.end());
+        }
+    }
+    // The pieces' lines and masks move down in order, each over the room before it.
+    qsizetype to = pieces[0].bytes, masksTo = pieces[0].lines * words;
     for (size_t p = 1; p < used; ++p) {
         if (pieces[p].bytes > 0)
             std::memmove(data + to, data + bounds[p], size_t(pieces[p].bytes));
         to += pieces[p].bytes;
+        if (pieces[p].lines > 0)
+            std::memmove(m.masks.data() + masksTo, pieces[p].masks, size_t(pieces[p].lines * words) * sizeof(quint32));
+        masksTo += pieces[p].lines * words;
     }
+    m.masks.shrink(size_t(masksTo));
+    m.lines = lines;
+    m.words = words;
     r.lines = CompactLines::fromJoinedLines(std::move(text), bytes, lines, length, lengths);
     return r;
 }
@@ -491,11 +480,7 @@ struct BetFileReader::State {
 
     State(bool s, const GameInfo &g, qint64 e) : scrambled(s), game(g), valid(validNumbers(g)), expected(e)
     {
-        int top = 0;
-        for (int c = 1; c < 100; ++c)
-            if (valid[size_t(c)])
-                top = c;
-        masks.words = BetMasks::wordsFor(top);
+        masks.words = BetMasks::wordsFor(highestCode(valid));
         if (expected > 0)
             lines.reserve(0, qsizetype(scrambled ? expected / 2 : expected));
     }
@@ -594,7 +579,9 @@ struct BetFileReader::State {
             }
             if (badLine < 0) {
                 lines.appendWritten(piece.out, piece.lengths.data(), qsizetype(piece.lengths.size()));
-                masks.masks.insert(masks.masks.end(), piece.masks.begin(), piece.masks.end());
+                if (!piece.masks.empty())
+                    std::memcpy(masks.masks.grow(piece.masks.size()), piece.masks.data(),
+                                piece.masks.size() * sizeof(quint32));
                 masks.numbers = std::max(masks.numbers, piece.numbers);
                 masks.ascending = masks.ascending && piece.ascending;
                 for (int c = 0; c < 100; ++c)
@@ -609,7 +596,7 @@ struct BetFileReader::State {
             const double perLine = double(consumed) / double(lines.count());
             const qsizetype more = qsizetype(double(expected - consumed) / perLine * 1.02) + 16;
             lines.reserve(more, 0);
-            LargePages::reserve(masks.masks, masks.masks.size() + size_t(more) * size_t(masks.words));
+            masks.masks.reserve(masks.masks.size() + size_t(more) * size_t(masks.words));
         }
     }
 

@@ -253,6 +253,7 @@ void CheckWorkbench::showBetCount()
 void CheckWorkbench::ResetWorkbench()
 {
     settleRebuild();
+    m_listMasks = BetMasks();
     PageControl1->setCurrentIndex(0);
     PageControl2->setCurrentIndex(0);
     if (GameCheckEngine *e = engine()) {

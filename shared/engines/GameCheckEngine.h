@@ -135,6 +135,11 @@ public:
     struct PreparedBets;
     std::shared_ptr<PreparedBets> PrepareBetLines(const CompactLines &lines, BetMasks *masks = nullptr) const;
     void LoadPrepared(std::shared_ptr<PreparedBets> bets);
+    // The masks of the bets loaded last, of the bets of these places (from 0) in this
+    // order, for a list made of their lines: its table is then made without reading
+    // them. Not made (BetMasks::made() false) unless the table still shows the bets
+    // as loaded and each holds its numbers ascending, once each.
+    BetMasks MasksOfBets(const std::vector<qsizetype> &places) const;
     int BetCount() const;          // rows but "TOTAL"; 0 while the table is closed
     int BetNumberCount() const;    // K
     // Sorts the numbers of every bet (text order, repeats dropped, empty fields last).

@@ -1,7 +1,7 @@
 #pragma once
+#include "LargePages.h"
 #include <QByteArray>
 #include <array>
-#include <vector>
 
 // The numbers of every line of a bet list as bits, made by the same pass that reads
 // and checks the list's text, so that the check engine never reads the lines again.
@@ -13,7 +13,7 @@ struct BetMasks {
     int numbers = 0;                // the most numbers a line holds (a repeat counts)
     bool ascending = true;          // every line holds its numbers ascending, once each
     std::array<bool, 100> used{};   // the numbers some line holds
-    std::vector<quint32> masks;     // lines * words
+    LargePages::ZeroedArray<quint32> masks;   // lines * words
 
     bool made() const { return words > 0 && masks.size() == size_t(lines) * size_t(words); }
 
