@@ -161,7 +161,13 @@ BetTextReading readBetText(const QString &text, const GameInfo &game)
     r.lines = BetList::fromText(text);
     for (qsizetype i = 0; i < r.lines.size(); ++i) {
         const QString &line = r.lines.at(i);
-        const BetLine::ParsedLine parsed = BetLine::parse(line, &game);
+        // A run of blanks between two numbers reads as one, as on the received bytes.
+        QString oneBlank;
+        oneBlank.reserve(line.size());
+        for (qsizetype k = 0; k < line.size(); ++k)
+            if (line[k] != QLatin1Char(' ') || k == 0 || line[k - 1] != QLatin1Char(' '))
+                oneBlank += line[k];
+        const BetLine::ParsedLine parsed = BetLine::parse(oneBlank, &game);
         if (!parsed.ok() || parsed.numbers.isEmpty()) {
             r.badLine = int(i + 1);
             r.message = badLineMessage(i, parsed.fault, parsed.numbers.isEmpty(), line, game);

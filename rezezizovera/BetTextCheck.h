@@ -17,9 +17,9 @@ struct BetTextReading {
     bool ok() const { return badLine == 0; }
 };
 
-// Every line must be two-digit numbers of the game one blank apart (blanks at the
-// ends are allowed) and hold at least one number; lines of different sizes are
-// bets of different sizes.
+// Every line must be two-digit numbers of the game apart by blanks (a run of blanks
+// reads as one; blanks at the ends are allowed) and hold at least one number; lines of
+// different sizes are bets of different sizes.
 BetTextReading readBetText(const QString &text, const GameInfo &game);
 
 // The same check straight on the received bytes (Latin-1, CR, LF or CR LF between

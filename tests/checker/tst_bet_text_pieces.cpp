@@ -126,6 +126,15 @@ private Q_SLOTS:
         QVERIFY(masksOfLines(r.masks, r.lines));
     }
 
+    // A text with letters beyond Latin-1 is named by its first line that is no bet; a
+    // joined line (a run of blanks between numbers) before it is a bet.
+    void textBeyondLatin1NamesItsBadLine()
+    {
+        const BetTextReading r = readBetText(QStringLiteral("01 02  03\r\n 04   05 06 \r\n07 08 \u65E5\r\n"), lotofacil());
+        QCOMPARE(r.badLine, 3);
+        QVERIFY(readBetText(QStringLiteral("01 02  03\r\n"), lotofacil()).ok());
+    }
+
     void fileLines_data()
     {
         QTest::addColumn<bool>("scrambled");
