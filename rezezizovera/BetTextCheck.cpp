@@ -6,10 +6,12 @@
 #include "LineText.h"
 #include "ParallelRanges.h"
 #include "PlayerFile.h"
+#include "LargePages.h"
 #include "TCriptografia.h"
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -42,53 +44,40 @@ std::array<bool, 101> validNumbers(const GameInfo &game)
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// BetLine::parse on bytes, without building the list of numbers. Returns the fault
-// and whether the trimmed line was empty.
-BetLine::LineFault parseBytes(QByteArrayView line, const std::array<bool, 101> &valid, bool &empty)
-{
-    using BetLine::LineFault;
-    qsizetype b = 0, e = line.size();
-    while (b < e && uchar(line[b]) <= ' ')
-        ++b;
-    while (e > b && uchar(line[e - 1]) <= ' ')
-        --e;
-    empty = b == e;
-    qsizetype i = b;
-    while (i < e) {
-        const qsizetype start = i;
-        while (i < e && isDigit(line[i]))
-            ++i;
-        if (i == start)
-            return LineFault::BadCharacter;
-        if (i < e && line[i] != ' ')
-            return LineFault::BadCharacter;
-        if (i - start != 2)
-            return LineFault::BadWidth;
-        int n = (line[start] - '0') * 10 + (line[start + 1] - '0');
-        if (n == 0)
-            n = 100;
-        if (!valid[size_t(n)])
-            return LineFault::OutOfRange;
-        if (i == e)
-            break;
-        ++i;
-        if (line[i] == ' ')
-            return LineFault::ExtraBlank;
-    }
-    return LineFault::None;
-}
-
 // QString::trimmed's white space, in Latin-1.
 bool isLatin1Space(uchar c)
 {
     return c == ' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0;
 }
 
+// The numbers of one line as bits (bit c: the two-digit number c, "00" being 0).
+struct LineBits {
+    quint32 *mask = nullptr;   // the line's words, zero before
+    int words = 0;
+    int count = 0;
+    bool ascending = true;
+    int last = -1;
+    void add(int code)
+    {
+        mask[code >> 5] |= quint32(1) << (code & 31);
+        ascending = ascending && code > last;
+        last = code;
+        ++count;
+    }
+    void reset()
+    {
+        std::fill(mask, mask + words, 0);
+        count = 0;
+        ascending = true;
+        last = -1;
+    }
+};
+
 // One file line (tabs read as blanks) checked and written at w with one blank between
 // numbers (never more bytes than the line has); `written` is 0 for a blank line. False
-// with `why` set when it is no bet.
+// with `why` set when it is no bet. Its numbers go into bits as they are read.
 bool normalizeLine(QByteArrayView raw, const GameInfo &game, const std::array<bool, 101> &valid, char *w,
-                   qsizetype &written, QString &why)
+                   qsizetype &written, QString &why, LineBits &bits)
 {
     written = 0;
     {
@@ -100,18 +89,22 @@ bool normalizeLine(QByteArrayView raw, const GameInfo &game, const std::array<bo
         for (qsizetype k = 0; kept && k < n; k += 3) {
             const char c0 = p[k], c1 = p[k + 1];
             int v = (c0 - '0') * 10 + (c1 - '0');
+            const int code = v;
             if (v == 0 && game.hundredStoredAsZero)
                 v = 100;
             kept = isDigit(c0) && isDigit(c1) && (k + 2 == n || p[k + 2] == ' ') && valid[size_t(v)]
                 && !(seen[v >> 6] & (quint64(1) << (v & 63)));
-            if (kept)
+            if (kept) {
                 seen[v >> 6] |= quint64(1) << (v & 63);
+                bits.add(code);
+            }
         }
         if (kept) {
             std::memcpy(w, p, size_t(n));
             written = n;
             return true;
         }
+        bits.reset();   // read again below, the long way
     }
     qsizetype b = 0, e = raw.size();
     auto space = [&](qsizetype k) { return raw[k] == '\t' || isLatin1Space(uchar(raw[k])); };
@@ -137,6 +130,7 @@ bool normalizeLine(QByteArrayView raw, const GameInfo &game, const std::array<bo
         const char c1 = len == 2 ? raw[start + 1] : 0;
         const bool isNumber = len == 2 && isDigit(c0) && isDigit(c1);
         int n = isNumber ? (c0 - '0') * 10 + (c1 - '0') : -1;
+        const int code = n;
         if (isNumber && n == 0 && game.hundredStoredAsZero)
             n = 100;
         if (!isNumber || !valid[size_t(n)] || seen[size_t(n)]) {
@@ -150,6 +144,7 @@ bool normalizeLine(QByteArrayView raw, const GameInfo &game, const std::array<bo
             return false;
         }
         seen[size_t(n)] = true;
+        bits.add(code);
         if (w != first)
             *w++ = ' ';
         *w++ = c0;
@@ -161,47 +156,246 @@ bool normalizeLine(QByteArrayView raw, const GameInfo &game, const std::array<bo
 
 } // namespace
 
-BetBytesReading readBetBytes(QByteArray text, const GameInfo &game)
+namespace {
+
+// The highest two-digit number a game writes ("00" is 0).
+int highestCode(const std::array<bool, 101> &valid)
+{
+    int top = 0;
+    for (int c = 1; c < 100; ++c)
+        if (valid[size_t(c)])
+            top = c;
+    return top;
+}
+
+// What a piece of a received text holds once read: its lines, closed up over their
+// breaks at the piece's start, their numbers as bits, or the first line that is no bet.
+struct ReceivedPiece {
+    quint32 *masks = nullptr;        // the piece's room for masks, zeroed
+    qsizetype lines = 0;
+    qsizetype bytes = 0;             // of its lines, one after another at the piece's start
+    qsizetype firstLength = -1;
+    qsizetype sameLength = 0;        // lines of firstLength before the first of another length
+    std::vector<quint32> lengths;    // of the lines after those
+    int numbers = 0;
+    bool ascending = true;
+    quint32 any[4] = {0, 0, 0, 0};   // the numbers of all its lines
+    bool bad = false;
+    BetLine::LineFault fault = BetLine::LineFault::None;
+    bool empty = false;
+    QByteArray badText;
+    bool cut = false;                // a NUL ended the text in this piece
+
+    void took(qsizetype written, int count, bool inOrder, const quint32 *mask, int words)
+    {
+        numbers = std::max(numbers, count);
+        ascending = ascending && inOrder;
+        for (int w = 0; w < words; ++w)
+            any[w] |= mask[w];
+        ++lines;
+        bytes += written;
+        if (firstLength < 0)
+            firstLength = written;
+        if (lengths.empty() && written == firstLength)
+            ++sameLength;
+        else
+            lengths.push_back(quint32(written));
+    }
+};
+
+// Reads one received line at data[start, start + length) and writes it as kept at
+// data[at ..]: as it came, but with one blank where a run of blanks stands between two
+// numbers. Its numbers: two digits each, of the game. False when it is no bet.
+class ReceivedLines {
+public:
+    ReceivedLines(const std::array<bool, 101> &valid, int words, bool cutAtNul)
+        : m_valid(valid), m_words(words), m_cutAtNul(cutAtNul)
+    {
+    }
+
+    bool line(char *data, qsizetype start, qsizetype length, qsizetype &at, ReceivedPiece &piece) const
+    {
+        quint32 *mask = piece.masks + piece.lines * m_words;
+        const char *p = data + start;
+        // Most lines are as they are kept: two digits, one blank, two digits...
+        if (length >= 2 && length % 3 == 2) {
+            int last = -1, count = 0;
+            bool ascending = true;
+            qsizetype k = 0;
+            for (; k < length; k += 3) {
+                const unsigned d0 = unsigned(p[k] - '0'), d1 = unsigned(p[k + 1] - '0');
+                if (d0 > 9 || d1 > 9 || (k + 2 < length && p[k + 2] != ' '))
+                    break;
+                const int v = int(d0 * 10 + d1);
+                if (!m_valid[size_t(v == 0 ? 100 : v)])
+                    break;
+                mask[v >> 5] |= quint32(1) << (v & 31);
+                ascending = ascending && v > last;
+                last = v;
+                ++count;
+            }
+            if (k >= length) {
+                if (at != start)
+                    std::memmove(data + at, p, size_t(length));
+                at += length;
+                piece.took(length, count, ascending, mask, m_words);
+                return true;
+            }
+            std::fill(mask, mask + m_words, 0);
+        }
+        return slowLine(data, start, length, at, piece, mask);
+    }
+
+private:
+    bool refuse(ReceivedPiece &piece, quint32 *mask, const char *p, qsizetype length, BetLine::LineFault fault,
+                bool empty) const
+    {
+        std::fill(mask, mask + m_words, 0);
+        piece.bad = true;
+        piece.fault = fault;
+        piece.empty = empty;
+        piece.badText = QByteArray(p, length);
+        return false;
+    }
+
+    bool slowLine(char *data, qsizetype start, qsizetype length, qsizetype &at, ReceivedPiece &piece,
+                  quint32 *mask) const
+    {
+        using BetLine::LineFault;
+        const char *p = data + start;
+        if (m_cutAtNul) {
+            if (const void *nul = std::memchr(p, '\0', size_t(length))) {
+                // The text ends here: what stands before the NUL is its last line.
+                piece.cut = true;
+                const qsizetype before = static_cast<const char *>(nul) - p;
+                return before == 0 || ReceivedLines(m_valid, m_words, false).line(data, start, before, at, piece);
+            }
+        }
+        qsizetype b = 0, e = length;
+        while (b < e && uchar(p[b]) <= ' ')
+            ++b;
+        while (e > b && uchar(p[e - 1]) <= ' ')
+            --e;
+        if (b == e)
+            return refuse(piece, mask, p, length, LineFault::None, true);
+        // Checked whole before any byte moves: a refused line is named as it came.
+        int last = -1, count = 0;
+        bool ascending = true;
+        for (qsizetype i = b; i < e;) {
+            const qsizetype first = i;
+            while (i < e && p[i] >= '0' && p[i] <= '9')
+                ++i;
+            if (i == first || (i < e && p[i] != ' '))
+                return refuse(piece, mask, p, length, LineFault::BadCharacter, false);
+            if (i - first != 2)
+                return refuse(piece, mask, p, length, LineFault::BadWidth, false);
+            const int v = (p[first] - '0') * 10 + (p[first + 1] - '0');
+            if (!m_valid[size_t(v == 0 ? 100 : v)])
+                return refuse(piece, mask, p, length, LineFault::OutOfRange, false);
+            mask[v >> 5] |= quint32(1) << (v & 31);
+            ascending = ascending && v > last;
+            last = v;
+            ++count;
+            while (i < e && p[i] == ' ')
+                ++i;
+        }
+        // Written forwards: never past the byte being read, so in place.
+        char *w = data + at;
+        for (qsizetype i = 0; i < b; ++i)
+            *w++ = p[i];
+        for (qsizetype i = b; i < e; ++i)
+            if (p[i] != ' ' || p[i - 1] != ' ')
+                *w++ = p[i];
+        for (qsizetype i = e; i < length; ++i)
+            *w++ = p[i];
+        const qsizetype written = w - (data + at);
+        at += written;
+        piece.took(written, count, ascending, mask, m_words);
+        return true;
+    }
+
+    const std::array<bool, 101> &m_valid;
+    int m_words;
+    bool m_cutAtNul;
+};
+
+} // namespace
+
+BetBytesReading readBetBytes(QByteArray text, const GameInfo &game, TextEnd end)
 {
     BetBytesReading r;
     const std::array<bool, 101> valid = validNumbers(game);
-    // Checked on the bytes as they came, before any list is made: a refused text
-    // costs nothing more than itself. Pieces that end at line breaks go to threads of
-    // their own; the first bad line of the first piece that has one is the one named.
-    struct Piece {
-        qsizetype lines = 0;
-        bool bad = false;
-        BetLine::LineFault fault = BetLine::LineFault::None;
-        bool empty = false;
-        QByteArrayView line;
-    };
-    const QByteArrayView all(text);
-    const std::vector<long long> bounds =
-        ParallelRanges::lineBounds(all.data(), all.size(), ParallelRanges::pieces(all.size(), 1 << 20));
-    std::vector<Piece> pieces(bounds.size() - 1);
+    const int words = BetMasks::wordsFor(highestCode(valid));
+    const qsizetype n = text.size();
+    char *data = n > 0 ? text.data() : nullptr;   // written in place: the list keeps these bytes
+    // One pass: pieces that end at line breaks go to threads of their own, each checking
+    // its lines, making their masks (at its own place in one zeroed block, room for a
+    // line every three bytes) and closing the lines up at its start. The first bad line
+    // of the first piece that has one is the one named.
+    const std::vector<long long> bounds = ParallelRanges::lineBounds(data, n, ParallelRanges::pieces(n, 1 << 20));
+    std::vector<ReceivedPiece> pieces(bounds.size() - 1);
+    std::vector<qsizetype> room(pieces.size() + 1, 0);   // masks' room before each piece
+    for (size_t p = 0; p < pieces.size(); ++p)
+        room[p + 1] = room[p] + ((bounds[p + 1] - bounds[p]) / 3 + 1) * words;
+    BetMasks &m = r.masks;
+    m.masks = LargePages::ZeroedArray<quint32>(size_t(room.back()));
+    const ReceivedLines reader(valid, words, end == TextEnd::AtFirstNul);
     ParallelRanges::run(int(pieces.size()), [&](int p) {
-        Piece &piece = pieces[size_t(p)];
-        LineBreaks::forEachLine(all.sliced(bounds[size_t(p)], bounds[size_t(p) + 1] - bounds[size_t(p)]), [&](QByteArrayView line) {
-            piece.fault = parseBytes(line, valid, piece.empty);
-            if (piece.fault != BetLine::LineFault::None || piece.empty) {
-                piece.bad = true;
-                piece.line = line;
-                return false;
-            }
-            ++piece.lines;
-            return true;
+        ReceivedPiece &piece = pieces[size_t(p)];
+        piece.masks = m.masks.data() + room[size_t(p)];
+        qsizetype at = bounds[size_t(p)];
+        LineBreaks::forEachLineOf(data, at, bounds[size_t(p) + 1], [&](qsizetype start, qsizetype length, qsizetype) {
+            return reader.line(data, start, length, at, piece) && !piece.cut;
         });
     });
-    qsizetype before = 0;
-    for (const Piece &piece : pieces) {
+    qsizetype lines = 0, bytes = 0;
+    size_t used = 0;   // pieces that hold the text
+    bool oneLength = true;
+    qsizetype length = -1;
+    for (const ReceivedPiece &piece : pieces) {
         if (piece.bad) {
-            r.badLine = int(before + piece.lines + 1);
-            r.message = badLineMessage(before + piece.lines, piece.fault, piece.empty, QString::fromLatin1(piece.line), game);
+            r.badLine = int(lines + piece.lines + 1);
+            r.message = badLineMessage(lines + piece.lines, piece.fault, piece.empty, QString::fromLatin1(piece.badText), game);
+            r.masks = BetMasks();
             return r;
         }
-        before += piece.lines;
+        ++used;
+        lines += piece.lines;
+        bytes += piece.bytes;
+        m.numbers = std::max(m.numbers, piece.numbers);
+        m.ascending = m.ascending && piece.ascending;
+        for (int c = 0; c < 100; ++c)
+            m.used[size_t(c)] = m.used[size_t(c)] || ((piece.any[c >> 5] >> (c & 31)) & 1);
+        if (piece.lines > 0) {
+            if (length < 0)
+                length = piece.firstLength;
+            oneLength = oneLength && piece.lengths.empty() && piece.firstLength == length;
+        }
+        if (piece.cut)
+            break;
     }
-    r.lines = CompactLines::fromText(std::move(text));
+    std::vector<quint32> lengths;
+    if (!oneLength) {
+        lengths.reserve(size_t(lines));
+        for (size_t p = 0; p < used; ++p) {
+            lengths.insert(lengths.end(), size_t(pieces[p].sameLength), quint32(pieces[p].firstLength));
+            lengths.insert(lengths.end(), pieces[p].lengths.begin(), pieces[p].lengths.end());
+        }
+    }
+    // The pieces' lines and masks move down in order, each over the room before it.
+    qsizetype to = pieces[0].bytes, masksTo = pieces[0].lines * words;
+    for (size_t p = 1; p < used; ++p) {
+        if (pieces[p].bytes > 0)
+            std::memmove(data + to, data + bounds[p], size_t(pieces[p].bytes));
+        to += pieces[p].bytes;
+        if (pieces[p].lines > 0)
+            std::memmove(m.masks.data() + masksTo, pieces[p].masks, size_t(pieces[p].lines * words) * sizeof(quint32));
+        masksTo += pieces[p].lines * words;
+    }
+    m.masks.shrink(size_t(masksTo));
+    m.lines = lines;
+    m.words = words;
+    r.lines = CompactLines::fromJoinedLines(std::move(text), bytes, lines, length, lengths);
     return r;
 }
 
@@ -247,10 +441,15 @@ struct BetFileReader::State {
         qsizetype badPair = -1;         // scrambled: the first non-blank line that does not decode
         QString pairError;
         QByteArray decoded;
+        std::vector<quint32> masks;     // of the lines written at out
+        int numbers = 0;
+        bool ascending = true;
+        std::array<bool, 100> used{};
     };
     std::vector<Piece> pieces;
 
     CompactLines lines;
+    BetMasks masks;           // of lines, made as they are read
     QByteArray head;          // the first bytes, until they tell whether a byte-order mark is there
     bool headDone = false;
     QByteArray carry;         // the start of a line whose break has not come yet
@@ -265,6 +464,7 @@ struct BetFileReader::State {
 
     State(bool s, const GameInfo &g, qint64 e) : scrambled(s), game(g), valid(validNumbers(g)), expected(e)
     {
+        masks.words = BetMasks::wordsFor(highestCode(valid));
         if (expected > 0)
             lines.reserve(0, qsizetype(scrambled ? expected / 2 : expected));
     }
@@ -294,13 +494,24 @@ struct BetFileReader::State {
         // pairs are still checked.
         if (piece.out && piece.bad < 0) {
             qsizetype written = 0;
-            if (!normalizeLine(text, game, valid, piece.out + piece.outBytes, written, piece.why)) {
+            const size_t maskAt = piece.masks.size();
+            piece.masks.resize(maskAt + size_t(masks.words), 0);
+            LineBits bits{piece.masks.data() + maskAt, masks.words};
+            if (!normalizeLine(text, game, valid, piece.out + piece.outBytes, written, piece.why, bits)) {
+                piece.masks.resize(maskAt);
                 piece.bad = piece.counted;
                 if (!scrambled)
                     return false;
             } else if (written > 0) {
                 piece.lengths.push_back(quint32(written));
                 piece.outBytes += written;
+                piece.numbers = std::max(piece.numbers, bits.count);
+                piece.ascending = piece.ascending && bits.ascending;
+                for (int w = 0; w < masks.words; ++w)
+                    for (quint32 m = bits.mask[w]; m; m &= m - 1)
+                        piece.used[size_t(w * 32 + std::countr_zero(m))] = true;
+            } else {
+                piece.masks.resize(maskAt);   // a blank line: no bet
             }
         }
         ++piece.counted;
@@ -322,6 +533,7 @@ struct BetFileReader::State {
         ParallelRanges::run(count, [&](int p) {
             Piece &piece = pieces[size_t(p)];
             piece.lengths.clear();
+            piece.masks.clear();
             piece.out = room ? room + (scrambled ? bounds[size_t(p)] / 2 : bounds[size_t(p)]) : nullptr;
             piece.outBytes = 0;
             piece.counted = 0;
@@ -343,13 +555,22 @@ struct BetFileReader::State {
                 badLine = counted + piece.bad;
                 why = piece.why;
                 lines = CompactLines();   // refused: it goes at once
+                masks.masks = {};
                 if (!scrambled) {
                     decide();
                     return;
                 }
             }
-            if (badLine < 0)
+            if (badLine < 0) {
                 lines.appendWritten(piece.out, piece.lengths.data(), qsizetype(piece.lengths.size()));
+                if (!piece.masks.empty())
+                    std::memcpy(masks.masks.grow(piece.masks.size()), piece.masks.data(),
+                                piece.masks.size() * sizeof(quint32));
+                masks.numbers = std::max(masks.numbers, piece.numbers);
+                masks.ascending = masks.ascending && piece.ascending;
+                for (int c = 0; c < 100; ++c)
+                    masks.used[size_t(c)] = masks.used[size_t(c)] || piece.used[size_t(c)];
+            }
             counted += piece.counted;
         }
         consumed += text.size();
@@ -357,7 +578,9 @@ struct BetFileReader::State {
             // The first lines tell about how many the file holds: the table grows once.
             reserved = true;
             const double perLine = double(consumed) / double(lines.count());
-            lines.reserve(qsizetype(double(expected - consumed) / perLine * 1.02) + 16, 0);
+            const qsizetype more = qsizetype(double(expected - consumed) / perLine * 1.02) + 16;
+            lines.reserve(more, 0);
+            masks.masks.reserve(masks.masks.size() + size_t(more) * size_t(masks.words));
         }
     }
 
@@ -367,6 +590,7 @@ struct BetFileReader::State {
         if (error.isEmpty() && badLine >= 0)
             error = QStringLiteral("A linha %1 do arquivo não é uma aposta: %2").arg(badLine + 1).arg(why);
         lines = CompactLines();
+        masks.masks = {};
         carry = QByteArray();
     }
 
@@ -454,6 +678,8 @@ BetFileLines BetFileReader::finish()
     r.error = d->error;
     if (r.error.isEmpty()) {
         r.lines = std::move(d->lines);
+        r.masks = std::move(d->masks);
+        r.masks.lines = r.lines.count();
         if (r.lines.isEmpty()) {
             r.empty = true;
             r.error = QStringLiteral("O arquivo está vazio");

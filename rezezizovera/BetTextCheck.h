@@ -1,4 +1,5 @@
 #pragma once
+#include "BetMasks.h"
 #include "CompactLines.h"
 #include "PlayerFile.h"
 #include <functional>
@@ -10,20 +11,26 @@ struct GameInfo;
 
 // Bet lines received as one text (Latin-1, CR, LF or CR LF between lines), checked
 // before a window takes any of them. Every line must be two-digit numbers of the game
-// one blank apart (blanks at the ends are allowed) and hold at least one number; lines
-// of different sizes are bets of different sizes. The lines are kept as they came in
-// one compact list, with no copy per line.
+// apart by blanks (a run of blanks between two numbers reads as one; blanks at the ends
+// are allowed) and hold at least one number; lines of different sizes are bets of
+// different sizes. The lines are kept as they came (such a run as one blank) in one
+// compact list whose storage is the text's own buffer, and the same pass makes their
+// masks.
 struct BetBytesReading {
     CompactLines lines;
+    BetMasks masks;      // of the lines
     int badLine = 0;
     QString message;
     bool ok() const { return badLine == 0; }
 };
-BetBytesReading readBetBytes(QByteArray text, const GameInfo &game);
+// AtFirstNul: the text ends before its first NUL, as a received text does.
+enum class TextEnd { Whole, AtFirstNul };
+BetBytesReading readBetBytes(QByteArray text, const GameInfo &game, TextEnd end = TextEnd::Whole);
 
 // Bet lines read from a bet file, checked before the workbench takes any of them.
 struct BetFileLines {
     CompactLines lines;  // one blank between numbers, blank lines dropped
+    BetMasks masks;      // of the lines
     QString error;       // empty when every line is a bet of the game
     bool empty = false;  // no bet line at all (the error then says so)
     bool ok() const { return error.isEmpty(); }

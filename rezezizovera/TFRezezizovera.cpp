@@ -167,9 +167,6 @@ quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
         m_beforeStart.append({gameCode, std::move(data)});
         return BetLinesAck;
     }
-    const qsizetype nul = data.indexOf('\0');
-    if (nul >= 0)
-        data.truncate(nul);
     if (aChildIsBusy()) {
         // Handled inside the busy window's wait: closing it now would end its work and,
         // when it ends, take the new list away with it.
@@ -192,7 +189,7 @@ quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
                 // were. A list that arrives meanwhile is the one that stays.
                 dropped = BackgroundWork::run(this, QStringLiteral("Recebendo as apostas..."),
                                               [&](BackgroundWork::Control &) {
-                                                  reading = readBetBytes(std::move(data), *game);
+                                                  reading = readBetBytes(std::move(data), *game, TextEnd::AtFirstNul);
                                               })
                         == BackgroundWork::Outcome::Stopped
                     || reception != m_receptions;
@@ -204,7 +201,7 @@ quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
                 if (game) {
                     CheckWorkbench *w = openGame(int(gameCode));
                     if (w && !reading.lines.isEmpty())
-                        w->LoadCheckedLines(std::move(reading.lines));
+                        w->LoadCheckedLines(std::move(reading.lines), std::move(reading.masks));
                 }
             }
         } catch (...) {

@@ -98,29 +98,42 @@ Handoff::TextSource sourceOf(const CompactLines &list)
     return s;
 }
 
+// The same bytes from memory through a socket pair to a reader that drops them into a
+// reused mebibyte, with as much socket room as the system allows and both threads
+// started before the clock: the best of three.
 double socketPairLimit(const QByteArray &text)
 {
-    int fds[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0)
-        return 0;
-    QElapsedTimer clock;
-    clock.start();
-    std::thread writer([&] {
-        qsizetype done = 0;
-        while (done < text.size()) {
-            const ssize_t w = ::write(fds[0], text.constData() + done, size_t(text.size() - done));
-            if (w <= 0)
-                break;
-            done += w;
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        int fds[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0)
+            return 0;
+        const int room = 4 << 20;
+        ::setsockopt(fds[0], SOL_SOCKET, SO_SNDBUF, &room, sizeof room);
+        ::setsockopt(fds[1], SOL_SOCKET, SO_RCVBUF, &room, sizeof room);
+        std::promise<void> go;
+        std::shared_future<void> started = go.get_future().share();
+        std::thread writer([&] {
+            started.wait();
+            for (qsizetype done = 0; done < text.size();) {
+                const ssize_t w = ::write(fds[0], text.constData() + done, size_t(std::min<qsizetype>(text.size() - done, 1 << 20)));
+                if (w <= 0)
+                    break;
+                done += w;
+            }
+            ::close(fds[0]);
+        });
+        std::vector<char> buf(size_t(1) << 20);
+        QElapsedTimer clock;
+        clock.start();
+        go.set_value();
+        while (::read(fds[1], buf.data(), buf.size()) > 0) {
         }
-        ::close(fds[0]);
-    });
-    std::vector<char> buf(size_t(1) << 20);
-    while (::read(fds[1], buf.data(), buf.size()) > 0) {
+        best = std::min(best, clock.nsecsElapsed() / 1e6);
+        writer.join();
+        ::close(fds[1]);
     }
-    writer.join();
-    ::close(fds[1]);
-    return clock.nsecsElapsed() / 1e6;
+    return best;
 }
 
 void BM_SendFromCompactList(benchmark::State &state)

@@ -1,4 +1,4 @@
-// "Gerar" of the Lotofácil full combination generator through its window, offscreen: all
+// "Gerar" of the Lotofácil full combination generator through its window: all
 // 25 numbers, size 15 (3,268,760 bets), from the click until the list, the count and the
 // price show and the window has painted. In the same run:
 //  - the engine alone (the generation with "Combina.cds", no window);
@@ -8,8 +8,10 @@
 //    copied once for the bets shown; and the bytes of "Combina.cds" written once to a file
 //    of the same folder for the whole step, which ends when the file is written);
 //  - the longest time the window did not handle events, and the peak memory.
-// Run pinned: taskset -c 2-7 build/bench/bench_fullcomb_window
+// Run pinned: taskset -c 2-7 build/bench/bench_fullcomb_window; with BENCH_X=1 the
+// window paints on an X display (an Xvfb of its own) and the clock stops on that paint.
 #include "BenchMain.h"
+#include "RealPaint.h"
 #include "CombinationStore.h"
 #include "CompactLines.h"
 #include "CurrencyEdit.h"
@@ -82,20 +84,34 @@ double windowGenerate(double *doneMs, double *freezeMs, qint64 *lines, bool *pri
     });
     QElapsedTimer clock;
     double shownMs = -1;
-    // The price is the last of the figures set; the window is painted right after it.
+    // The price is the last of the figures set; the clock stops when the list's grid has
+    // painted after it (on an X display, the paint the player sees).
+    bool priceShown = false;
     QObject::connect(w->CEdite1, &QLineEdit::textChanged, w, [&] {
-        if (shownMs < 0 && w->countField->text() == QString::number(AllBets)) {
-            w->repaint();
-            shownMs = clock.nsecsElapsed() / 1e6;
-        }
+        priceShown = priceShown || w->countField->text() == QString::number(AllBets);
     });
+    struct GridPaint : QObject {
+        bool *price;
+        double *at;
+        QElapsedTimer *clock;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint && *price && *at < 0)
+                *at = clock->nsecsElapsed() / 1e6;
+            return false;
+        }
+    } gridPaint;
+    gridPaint.price = &priceShown;
+    gridPaint.at = &shownMs;
+    gridPaint.clock = &clock;
+    w->GridComb->viewport()->installEventFilter(&gridPaint);
     clock.start();
     gap.start();
     beat.start();
     w->ButtonOKGeraClick();
-    w->repaint();
-    QCoreApplication::processEvents();
+    RealPaint::untilPainted(w->GridComb->viewport());
     *doneMs = clock.nsecsElapsed() / 1e6;
+    w->GridComb->viewport()->removeEventFilter(&gridPaint);
     const double ms = shownMs < 0 ? *doneMs : shownMs;
     longest = std::max(longest, gap.nsecsElapsed() / 1e6);
     beat.stop();

@@ -6,14 +6,20 @@
 // the ratio is printed. At 100,000 Lotofácil bets: marking and deleting half of them,
 // and the blocks tab (test, keeping 5 of every 10, widening by 2), beside the literal
 // forms where there is one.
-// Run offscreen: QT_QPA_PLATFORM=offscreen bench/bench_workbench
+// Beside each, its fair limit (FairLimits.h). The window paths (receiving, "Abrir")
+// stop their clock on the bet grid's paint: run them on an X display, BENCH_X=1
+// bench/bench_workbench (an Xvfb of its own), for the paint a player sees; without it
+// they run offscreen.
 // (BENCH_LITERAL_FULL=1 runs the row-by-row form at 3,268,760 too: tens of seconds, GBs.)
 #include "BenchMain.h"
+#include "FairLimits.h"
+#include "RealPaint.h"
 #include "ProcessMemory.h"
 #include "BetListModel.h"
 #include "BetTextCheck.h"
 #include "CheckEngines.h"
 #include "workbench/CheckWorkbench.h"
+#include "FixedRowGridView.h"
 #include "EngineFixture.h"
 #include "Random.h"
 #include "ScriptedDialogs.h"
@@ -158,87 +164,6 @@ std::string key(const char *what, const benchmark::State &state)
     return std::string(what) + "/" + std::to_string(state.range(0)) + "/" + std::to_string(state.range(1));
 }
 
-// --- Limits: the least any program does with the same input, timed in the same run.
-
-template <class F>
-double bestSeconds(int runs, F f)
-{
-    double best = 1e9;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, t.nsecsElapsed() / 1e9);
-    }
-    return best;
-}
-
-// The bytes taken once into a buffer of their own and their lines counted with memchr.
-double copyAndScanSeconds(const QByteArray &text)
-{
-    volatile qsizetype sink = 0;
-    return bestSeconds(3, [&] {
-        QByteArray copy(text.size(), Qt::Uninitialized);
-        std::memcpy(copy.data(), text.constData(), size_t(text.size()));
-        qsizetype lines = 0;
-        const char *p = copy.constData();
-        const char *end = p + copy.size();
-        while (const void *hit = std::memchr(p, '\n', size_t(end - p))) {
-            ++lines;
-            p = static_cast<const char *>(hit) + 1;
-        }
-        sink = lines;
-    });
-}
-
-// The file read whole and its lines counted with memchr.
-double readAndScanSeconds(const QString &path)
-{
-    volatile qsizetype sink = 0;
-    return bestSeconds(3, [&] {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            return;
-        const QByteArray bytes = f.readAll();
-        sink = bytes.count('\n');
-    });
-}
-
-// Every bet as a bit mask of its numbers (bit 0 = "00").
-std::vector<std::array<quint64, 2>> betMasks(const QByteArray &text)
-{
-    std::vector<std::array<quint64, 2>> masks;
-    std::array<quint64, 2> m{0, 0};
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\n') {
-            masks.push_back(m);
-            m = {0, 0};
-        } else if (c >= '0' && c <= '9' && text[i + 1] >= '0' && text[i + 1] <= '9') {
-            const int n = (c - '0') * 10 + (text[i + 1] - '0');
-            m[size_t(n >> 6)] |= quint64(1) << (n & 63);
-            ++i;
-        }
-    }
-    return masks;
-}
-
-// The hits of every bet against one draw and the bets per hit count, one popcount each.
-double popcountSeconds(const std::vector<std::array<quint64, 2>> &masks, const std::array<quint64, 2> &draw)
-{
-    volatile int sink = 0;
-    std::vector<quint8> hits(masks.size());
-    return bestSeconds(3, [&] {
-        std::array<int, 101> histogram{};
-        for (size_t i = 0; i < masks.size(); ++i) {
-            const int h = std::popcount(masks[i][0] & draw[0]) + std::popcount(masks[i][1] & draw[1]);
-            hits[i] = quint8(h);
-            ++histogram[size_t(h)];
-        }
-        sink = histogram[0];
-    });
-}
-
 // The longest time the program did not handle events while it lives (a 5 ms beat).
 struct FreezeMeter {
     QTimer beat;
@@ -274,12 +199,14 @@ void BM_ReceiveAndShow(benchmark::State &state)
     setup();
     QByteArray text = betText(gameOf(state), int(state.range(0)), false);
     const double textMiB = double(text.size()) / (1 << 20);
-    const double limit = copyAndScanSeconds(text);
+    const double limit = FairLimits::receivedText(text);
     TFRezezizovera main;
+    main.resize(1366, 740);
     main.show();
-    QCoreApplication::processEvents();
+    RealPaint::untilPainted(&main);
     double seconds = 0;
     double freeze = 0;
+    double paintGap = 0;
     for (auto _ : state) {
         // The receiver takes the text the socket read; the benchmark keeps no copy.
         QByteArray copy = std::move(text);
@@ -287,14 +214,20 @@ void BM_ReceiveAndShow(benchmark::State &state)
         QElapsedTimer t;
         t.start();
         FreezeMeter meter;
+        RealPaint::PaintMeter paints;
         const quint32 answer = main.ReceiveBetText(quint32(gameOf(state)), std::move(copy));
-        QCoreApplication::processEvents();
+        CheckWorkbench *w = workbenchOf(int(gameOf(state)));
+        if (answer != 1234 || !w) {
+            state.SkipWithError("no answer 1234");
+            break;
+        }
+        RealPaint::untilPainted(w->findChild<FixedRowGridView *>(QStringLiteral("dbgApostas"))->viewport());
         seconds = t.nsecsElapsed() / 1e9;
         freeze = meter.stop();
-        if (answer != 1234)
-            state.SkipWithError("no answer 1234");
+        paintGap = std::max(paints.longestGapMs(), seconds * 1000 - paints.lastPaintMs());
     }
     state.counters["freeze_ms"] = freeze;
+    state.counters["paint_gap_ms"] = paintGap;
     memoryCounters(state);
     limitCounters(state, seconds, limit);
     ourSeconds()[key("receive", state)] = seconds;
@@ -311,7 +244,7 @@ void BM_OpenFile(benchmark::State &state)
     const QString name = scrambled ? QStringLiteral("apostas.dat") : QStringLiteral("apostas.txt");
     s.fixture->folder().writeFile(name, betText(gameOf(state), int(state.range(0)), scrambled));
     const QString path = s.fixture->folder().file(name);
-    const double limit = readAndScanSeconds(path);
+    const double limit = FairLimits::betFile(path);
     std::unique_ptr<CheckWorkbench> w(createWorkbench(int(gameOf(state))));
     w->show();
     QCoreApplication::processEvents();
@@ -341,7 +274,7 @@ void BM_ReadBetFile(benchmark::State &state)
     const QString name = scrambled ? QStringLiteral("leitura.dat") : QStringLiteral("leitura.txt");
     s.fixture->folder().writeFile(name, betText(gameOf(state), int(state.range(0)), scrambled));
     const QString path = s.fixture->folder().file(name);
-    const double limit = readAndScanSeconds(path);
+    const double limit = FairLimits::betFile(path);
     const GameInfo &game = *findGame(gameOf(state));
     double seconds = 0;
     qsizetype bets = 0;
@@ -361,6 +294,29 @@ void BM_ReadBetFile(benchmark::State &state)
     QFile::remove(path);
 }
 
+// The reading stage of receiving alone: the received text checked, split and its masks
+// made, beside the limit's plain parse of the same text.
+void BM_ReadBetText(benchmark::State &state)
+{
+    QByteArray text = betText(gameOf(state), int(state.range(0)), false);
+    const double limit = FairLimits::receivedText(text);
+    const GameInfo &game = *findGame(gameOf(state));
+    double seconds = 1e9;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QByteArray copy = text;
+        copy.detach();
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        BetBytesReading r = readBetBytes(std::move(copy), game);
+        seconds = std::min(seconds, t.nsecsElapsed() / 1e9);
+        if (!r.ok())
+            state.SkipWithError("refused");
+    }
+    limitCounters(state, seconds, limit);
+}
+
 // "Abrir" as the player does it: the button of a workbench in the main window, the
 // file chosen in the open dialog, the list shown and checked against the contest on
 // the drawn list, and the window painted.
@@ -371,9 +327,9 @@ void BM_OpenWindowPath(benchmark::State &state)
     const QString name = scrambled ? QStringLiteral("abrir.dat") : QStringLiteral("abrir.txt");
     s.fixture->folder().writeFile(name, betText(gameOf(state), int(state.range(0)), scrambled));
     const QString path = s.fixture->folder().file(name);
-    const double limit = readAndScanSeconds(path);
+    const double limit = FairLimits::betFile(path);
     TFRezezizovera main;
-    main.resize(1280, 900);
+    main.resize(1366, 740);
     main.show();
     main.ReceiveBetText(quint32(gameOf(state)), betText(gameOf(state), 10, false));
     CheckWorkbench *w = workbenchOf(int(gameOf(state)));
@@ -382,21 +338,26 @@ void BM_OpenWindowPath(benchmark::State &state)
     auto *open = w->findChild<QPushButton *>(QStringLiteral("btnAbrirArqJogos"));
     QCoreApplication::processEvents();
     auto &dialogs = static_cast<ScriptedDialogs &>(Dialogs::service());
+    QWidget *grid = w->findChild<FixedRowGridView *>(QStringLiteral("dbgApostas"))->viewport();
+    RealPaint::untilPainted(grid);
     double seconds = 0;
     double freeze = 0;
+    double paintGap = 0;
     for (auto _ : state) {
         dialogs.answerText(path);
         resetPeak();
         QElapsedTimer t;
         t.start();
         FreezeMeter meter;
+        RealPaint::PaintMeter paints;
         open->click();
-        QCoreApplication::processEvents();
-        main.grab();   // painted as the player sees it
+        RealPaint::untilPainted(grid);   // painted as the player sees it
         seconds = t.nsecsElapsed() / 1e9;
         freeze = meter.stop();
+        paintGap = std::max(paints.longestGapMs(), seconds * 1000 - paints.lastPaintMs());
     }
     state.counters["freeze_ms"] = freeze;
+    state.counters["paint_gap_ms"] = paintGap;
     memoryCounters(state);
     limitCounters(state, seconds, limit);
     state.counters["bets"] = double(w->betList()->count());
@@ -424,11 +385,25 @@ void BM_SimpleCheck(benchmark::State &state)
         seconds = std::min(seconds, t.nsecsElapsed() / 1e9);
     }
     memoryCounters(state);
-    std::array<quint64, 2> draw{0, 0};
-    for (const QString &n : w->drawnNumbers())
-        draw[size_t(n.toInt() >> 6)] |= quint64(1) << (n.toInt() & 63);
-    const double limit = popcountSeconds(betMasks(w->betList()->wholeText()), draw);
+    // Lotofácil's numbers fit a 32-bit mask; Lotomania's do not, and gets no limit.
+    double limit = 0;
+    if (gameOf(state) == GameCode::Lotofacil) {
+        quint32 draw = 0;
+        for (const QString &n : w->drawnNumbers())
+            draw |= quint32(1) << n.toInt();
+        const QByteArray text = w->betList()->wholeText();
+        FairLimits::Pages pages(size_t(text.size() / 3 + 1) * sizeof(quint32));
+        const qsizetype n = FairLimits::masksOf(text.constData(), text.size(), pages);
+        limit = FairLimits::check(std::vector<quint32>(pages.as<quint32>(), pages.as<quint32>() + n), draw);
+    }
     limitCounters(state, seconds, limit);
+    // The engine's count alone (hits, points, totals, prizes), without the contest's
+    // reading and the window's painting.
+    if (GameCheckEngine *e = w->engine()) {
+        const double engine = FairLimits::bestSeconds(3, [e] { e->CountPoints(false); });
+        state.counters["engine_ms"] = engine * 1000;
+        state.counters["engine_x_limit"] = limit > 0 ? engine / limit : 0;
+    }
     ourSeconds()[key("check", state)] = seconds;
 }
 
@@ -824,6 +799,7 @@ BENCHMARK(BM_LiteralCheck)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterati
 BENCHMARK(BM_OpenFile)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LiteralOpen)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadBetFile)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReadBetText)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenWindowPath)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Mark)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DeleteMarked)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);

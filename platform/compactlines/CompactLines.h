@@ -99,6 +99,11 @@ public:
     void appendText(QByteArrayView text);
     // The same, taking the text's buffer as storage (no copy of the bytes).
     static CompactLines fromText(QByteArray text);
+    // Takes as storage a text whose first `bytes` bytes a reader has already made the
+    // lines, one after another without breaks (the rest of it goes): `count` lines of
+    // `length` bytes each, or, when lengths is not empty, a line of each length given.
+    static CompactLines fromJoinedLines(QByteArray text, qsizetype bytes, qsizetype count, qsizetype length,
+                                        const std::vector<quint32> &lengths = {});
     // Every line followed by CR LF.
     QByteArray wholeText() const;
     qsizetype wholeTextSize() const;

@@ -78,6 +78,29 @@ CompactLines CompactLines::fromText(QByteArray text)
     return lines;
 }
 
+CompactLines CompactLines::fromJoinedLines(QByteArray text, qsizetype bytes, qsizetype count, qsizetype length,
+                                           const std::vector<quint32> &lengths)
+{
+    CompactLines lines;
+    if (quint64(bytes) > OffsetMask)
+        throw std::length_error("line list too large");
+    lines.m_arena.adopt(std::move(text));
+    lines.m_arena.shrinkTo(bytes);
+    if (lengths.empty()) {
+        lines.m_count = count;
+        lines.m_length = count > 0 ? length : 0;
+        return lines;
+    }
+    lines.m_words = true;
+    lines.m_entries.reserve(lengths.size());
+    qsizetype at = 0;
+    for (const quint32 l : lengths) {
+        lines.m_entries.push_back(lines.makeEntry(at, l));
+        at += l;
+    }
+    return lines;
+}
+
 bool CompactLines::splitClosingUp()
 {
     const qsizetype n = m_arena.size();

@@ -1,5 +1,6 @@
 #include "LargePages.h"
 #include <cstdint>
+#include <new>
 #include <sys/mman.h>
 
 namespace LargePages {
@@ -19,6 +20,38 @@ void reserve(QByteArray &a, qsizetype bytes)
 {
     a.reserve(bytes);
     prefer(a.data(), std::size_t(a.capacity()));
+}
+
+namespace {
+constexpr std::size_t Page = 4096;
+std::size_t pagesOf(std::size_t bytes)
+{
+    return (std::max<std::size_t>(bytes, 1) + Page - 1) & ~(Page - 1);
+}
+} // namespace
+
+void *zeroed(std::size_t bytes)
+{
+    void *p = ::mmap(nullptr, pagesOf(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        throw std::bad_alloc();
+    prefer(p, pagesOf(bytes));
+    return p;
+}
+
+void release(void *p, std::size_t bytes) noexcept
+{
+    if (p)
+        ::munmap(p, pagesOf(bytes));
+}
+
+void *resize(void *p, std::size_t oldBytes, std::size_t bytes)
+{
+    void *q = ::mremap(p, pagesOf(oldBytes), pagesOf(bytes), MREMAP_MAYMOVE);
+    if (q == MAP_FAILED)
+        throw std::bad_alloc();
+    prefer(q, pagesOf(bytes));
+    return q;
 }
 
 } // namespace LargePages

@@ -1,5 +1,7 @@
 #pragma once
 #include <QByteArray>
+#include <algorithm>
+#include <cstring>
 #include <cstddef>
 #include <vector>
 
@@ -25,5 +27,101 @@ void reserve(std::vector<T> &v, std::size_t count)
     v.reserve(count);
     prefer(v.data(), v.capacity() * sizeof(T));
 }
+
+// Zeroed pages straight from the system, large pages asked for over big ones; a page
+// is taken only when first written, so room may be asked far beyond what is used.
+void *zeroed(std::size_t bytes);
+void release(void *p, std::size_t bytes) noexcept;
+// Moves a block from zeroed() to `bytes` (its first min(old, new) bytes kept).
+void *resize(void *p, std::size_t oldBytes, std::size_t bytes);
+
+// `count` items of a trivial type T in zeroed pages; move-only.
+template<class T>
+class ZeroedArray {
+public:
+    ZeroedArray() = default;
+    explicit ZeroedArray(std::size_t count) : m_count(count), m_room(count)
+    {
+        if (count > 0)
+            m_data = static_cast<T *>(zeroed(count * sizeof(T)));
+    }
+    ZeroedArray(ZeroedArray &&o) noexcept : m_data(o.m_data), m_count(o.m_count), m_room(o.m_room)
+    {
+        o.m_data = nullptr;
+        o.m_count = o.m_room = 0;
+    }
+    ZeroedArray &operator=(ZeroedArray &&o) noexcept
+    {
+        if (this != &o) {
+            free();
+            m_data = o.m_data;
+            m_count = o.m_count;
+            m_room = o.m_room;
+            o.m_data = nullptr;
+            o.m_count = o.m_room = 0;
+        }
+        return *this;
+    }
+    ZeroedArray(const ZeroedArray &) = delete;
+    ZeroedArray &operator=(const ZeroedArray &) = delete;
+    ~ZeroedArray() { free(); }
+
+    T *data() { return m_data; }
+    const T *data() const { return m_data; }
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    T &operator[](std::size_t i) { return m_data[i]; }
+    const T &operator[](std::size_t i) const { return m_data[i]; }
+
+    // Keeps the first `count` items; the room past them goes back to the system.
+    void shrink(std::size_t count)
+    {
+        if (count >= m_count)
+            return;
+        if (count == 0) {
+            free();
+            return;
+        }
+        m_data = static_cast<T *>(resize(m_data, m_room * sizeof(T), count * sizeof(T)));
+        m_count = m_room = count;
+        // What the last page holds past the items is zero again, as grow() promises.
+        const std::size_t end = count * sizeof(T), page = (end + 4095) & ~std::size_t(4095);
+        std::memset(reinterpret_cast<char *>(m_data) + end, 0, page - end);
+    }
+    // `count` more zeroed items at the end (the block moves when it has no room left).
+    T *grow(std::size_t count)
+    {
+        if (m_count + count > m_room) {
+            const std::size_t room = std::max(m_count + count, m_room + m_room / 2 + 1024);
+            m_data = static_cast<T *>(m_data ? resize(m_data, m_room * sizeof(T), room * sizeof(T))
+                                             : zeroed(room * sizeof(T)));
+            m_room = room;
+        }
+        T *at = m_data + m_count;
+        m_count += count;
+        return at;
+    }
+    // Room for `count` items in all, taken now (as address space) so that grow() never moves them.
+    void reserve(std::size_t count)
+    {
+        if (count > m_room) {
+            const std::size_t keep = m_count;
+            grow(count - m_count);
+            m_count = keep;
+        }
+    }
+
+private:
+    void free() noexcept
+    {
+        if (m_data)
+            release(m_data, m_room * sizeof(T));
+        m_data = nullptr;
+        m_count = m_room = 0;
+    }
+    T *m_data = nullptr;
+    std::size_t m_count = 0;
+    std::size_t m_room = 0;
+};
 
 } // namespace LargePages

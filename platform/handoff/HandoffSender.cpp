@@ -44,6 +44,10 @@ public:
         // A full backlog holds the connect until the receiver takes it, at most the time-out.
         timeval limit{m_timeoutMs / 1000, (m_timeoutMs % 1000) * 1000};
         ::setsockopt(m_fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+        // A list of a hundred megabytes passes in far fewer wake-ups of either side with
+        // more room in the socket (the system keeps it within its own cap).
+        const int room = 4 << 20;
+        ::setsockopt(m_fd, SOL_SOCKET, SO_SNDBUF, &room, sizeof room);
         int r;
         do
             r = ::connect(m_fd, reinterpret_cast<const sockaddr *>(&addr), sizeof addr);

@@ -1,5 +1,6 @@
 #include "HandoffServer.h"
 #include "Boundary.h"
+#include "LargePages.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -36,8 +37,8 @@ constexpr qint64 SilenceMs = 500;
 constexpr int FullRetryMs = 20;
 // How often a waiting worker looks at its stop flag and its peer.
 constexpr int PollSliceMs = 100;
-// The payload buffer grows by at least this much, and never past the announced size.
-constexpr qsizetype PayloadStep = qsizetype(16) << 20;
+// The payload is read in steps of this much, each looked at for a NUL while in the cache.
+constexpr qsizetype PayloadStep = qsizetype(1) << 20;
 // Room beyond the floor rate before a payload is late.
 constexpr qint64 PayloadGraceMs = 2000;
 
@@ -473,17 +474,23 @@ bool BetLinesServer::serveRequest(int fd, const Settings &settings, Worker &self
         const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(payloadMs + PayloadGraceMs);
         exchange->kind = Kind::BetLines;
         exchange->gameCode = h.value;
-        // Grows as bytes arrive, so a header alone cannot claim the whole cap.
+        // One buffer of the frame's size, filled in place. Its pages are taken from the
+        // system only as bytes arrive, so a header alone claims address space, not memory.
         QByteArray &payload = exchange->text;
+        LargePages::reserve(payload, qsizetype(h.size));
+        payload.resize(qsizetype(h.size));
         qsizetype got = 0;
+        qsizetype nul = -1;
         while (got < qsizetype(h.size)) {
-            const qsizetype want = qMin<qsizetype>(h.size, got + qMax(PayloadStep, got));
-            payload.resize(want);
+            const qsizetype want = qMin<qsizetype>(h.size, got + PayloadStep);
             if (!readExactly(fd, payload.data() + got, want - got, settings.idleMs, deadline, stop, self.progress))
                 return false;
+            // The text ends at its first NUL: looked for while the bytes are fresh.
+            if (nul < 0)
+                if (const void *hit = std::memchr(payload.constData() + got, '\0', size_t(want - got)))
+                    nul = static_cast<const char *>(hit) - payload.constData();
             got = want;
         }
-        const qsizetype nul = payload.indexOf('\0');
         if (nul >= 0)
             payload.truncate(nul);
     } else if (h.kind == quint32(Kind::RaiseWindow)) {

@@ -13,7 +13,9 @@
 
 namespace {
 
-int g_boxDelayMs = 400;
+// Short enough that a window never goes much more than a fifth of a second without a
+// paint telling the player that work goes on.
+int g_boxDelayMs = 150;
 std::function<void(BackgroundWork::Control &)> g_prelude;
 
 // While the work runs, the window's own controls take no clicks, keys or shortcuts

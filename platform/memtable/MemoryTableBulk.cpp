@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <ranges>
 #include <cstring>
 #include <exception>
 
@@ -370,9 +371,10 @@ MemoryTable::RowPlaces MemoryTable::prepareRowPlaces(qsizetype count)
     RowPlaces p;
     if (count <= 0)
         return p;
+    // Each written once: the ids straight from a count, not zeroed first.
     LargePages::reserve(p.ids, std::size_t(count));
-    p.ids.resize(std::size_t(count));
-    std::iota(p.ids.begin(), p.ids.end(), quint32(0));
+    const std::ranges::iota_view<quint32, quint32> ids(0, quint32(count));
+    p.ids.assign(ids.begin(), ids.end());
     LargePages::reserve(p.generations, std::size_t(count));
     p.generations.assign(std::size_t(count), 1);   // odd: in use
     return p;

@@ -87,10 +87,12 @@ bool CheckWorkbench::LoadBetFile(const QString &fileName)
         Dialogs::messageDlg(reading.error, Dialogs::DlgType::Warning, Dialogs::Ok);
         return false;
     }
-    if (chkNaoApagarJogos->isChecked())
+    if (chkNaoApagarJogos->isChecked()) {
         m_bets->appendLines(reading.lines);
-    else
+    } else {
         m_bets->setLines(std::move(reading.lines));
+        m_listMasks = std::move(reading.masks);
+    }
     repaint();
 
     spinApostasPorMatriz->setValue(1);

@@ -1,4 +1,5 @@
 #pragma once
+#include "BetMasks.h"
 #include "CompactLines.h"
 #include <QMdiSubWindow>
 #include <QSet>
@@ -46,8 +47,9 @@ public:
     GameCheckEngine *engine() const;
 
     // Empties the workbench and takes lines already checked for this game (a received
-    // list: readBetBytes first).
-    void LoadCheckedLines(CompactLines lines);
+    // list: readBetBytes first), with the masks their reading made (the table is then
+    // made without reading them again).
+    void LoadCheckedLines(CompactLines lines, BetMasks masks = {});
     // Replaces the bet list by a file's bets (appends when "Não apagar jogos" is
     // ticked). A file that cannot be read or holds a line that is no bet shows a
     // message and changes nothing; returns whether the bets were taken.
@@ -157,6 +159,8 @@ private:
     bool askBetFileName(QString &fileName);
     void setBetLines(const QStringList &lines, bool append);
     void rebuildFromList();
+    // The masks of the list just set, made by its reading; taken by the next rebuild.
+    BetMasks m_listMasks;
     // A change of the list brought by an event while a rebuild reads the list on
     // another thread waits for the reading to end; that rebuild then drops its work.
     void settleRebuild();

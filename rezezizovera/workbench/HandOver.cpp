@@ -12,11 +12,12 @@
 
 using namespace WorkbenchParts;
 
-void CheckWorkbench::LoadCheckedLines(CompactLines lines)
+void CheckWorkbench::LoadCheckedLines(CompactLines lines, BetMasks masks)
 {
     const HourglassScope hourglass;
     ResetWorkbench();   // settles a rebuild under way
     m_bets->setLines(std::move(lines));
+    m_listMasks = std::move(masks);
     pnlMarcarApostas->setEnabled(true);
     btnConferirTeste->setEnabled(true);
     // A long list is read for the table while the window paints; a short one is quick.

@@ -110,12 +110,18 @@ void CheckWorkbench::rebuildFromList()
     const quint64 rebuild = ++m_rebuilds;
     GameCheckEngine *e = engine();
     const CompactLines &lines = m_bets->lines();
+    // The masks its reading made, when they are of this list: the lines are not read again.
+    BetMasks masks = std::exchange(m_listMasks, BetMasks());
+    if (!masks.made() || masks.lines != lines.count())
+        masks = BetMasks();
     QString pool;
     std::shared_ptr<GameCheckEngine::PreparedBets> prepared;
     const auto read = [&] {
-        pool = lines.isEmpty() ? QString() : poolOfLines(lines);
+        // Lines read with their masks hold two-digit numbers one blank apart: the pool
+        // is the numbers they use.
+        pool = lines.isEmpty() ? QString() : masks.made() ? QString::fromLatin1(masks.pool()) : poolOfLines(lines);
         if (e)
-            prepared = e->PrepareBetLines(lines);
+            prepared = e->PrepareBetLines(lines, masks.made() ? &masks : nullptr);
     };
     try {
         if (lines.count() < kBackgroundLines) {
@@ -249,6 +255,7 @@ void CheckWorkbench::showBetCount()
 void CheckWorkbench::ResetWorkbench()
 {
     settleRebuild();
+    m_listMasks = BetMasks();
     PageControl1->setCurrentIndex(0);
     PageControl2->setCurrentIndex(0);
     if (GameCheckEngine *e = engine()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "BetMasks.h"
 #include "CheckEngineConfig.h"
 #include "MemoryTable.h"
 
@@ -128,9 +129,17 @@ public:
     // user-interface thread: PrepareBetLines reads and checks the lines on any thread
     // and changes nothing (it throws as LoadBetLines does; an empty list gives null);
     // LoadPrepared then shows them as LoadBetLines would have (null changes nothing).
+    // Masks made by the pass that read the lines (their count and the lines' agreeing)
+    // spare the lines a second reading: they are taken, and the lines are read only for
+    // the order of numbers of a bet whose numbers are not ascending.
     struct PreparedBets;
-    std::shared_ptr<PreparedBets> PrepareBetLines(const CompactLines &lines) const;
+    std::shared_ptr<PreparedBets> PrepareBetLines(const CompactLines &lines, BetMasks *masks = nullptr) const;
     void LoadPrepared(std::shared_ptr<PreparedBets> bets);
+    // The masks of the bets loaded last, of the bets of these places (from 0) in this
+    // order, for a list made of their lines: its table is then made without reading
+    // them. Not made (BetMasks::made() false) unless the table still shows the bets
+    // as loaded and each holds its numbers ascending, once each.
+    BetMasks MasksOfBets(const std::vector<qsizetype> &places) const;
     int BetCount() const;          // rows but "TOTAL"; 0 while the table is closed
     int BetNumberCount() const;    // K
     // Sorts the numbers of every bet (text order, repeats dropped, empty fields last).
@@ -293,6 +302,9 @@ private:
     bool storeActive() const;
     template <class Lines>
     std::shared_ptr<BetStore> makeStore(const Lines &lines, int k, const std::array<bool, 110> &used) const;
+    std::shared_ptr<BetStore> storeOfMasks(const CompactLines &lines, BetMasks &&masks) const;
+    template <class Lines>
+    static void fillCodes(BetStore &b, const Lines &lines, int pieces);
     void showStore(std::shared_ptr<BetStore> store);
     bool rewriteStore(const QList<RatedLine> &lines);
     void showStorePoints(const std::vector<int> &histogram);

@@ -4,6 +4,7 @@
 #include "TFuncoes.h"
 #include "LargePages.h"
 #include <QHash>
+#include <future>
 
 // ---------------------------------------------------------------------------------------
 // Bet table
@@ -33,17 +34,25 @@ void GameCheckEngine::LoadBetLines(const CompactLines &lines)
     loadBets(lines);
 }
 
-std::shared_ptr<GameCheckEngine::PreparedBets> GameCheckEngine::PrepareBetLines(const CompactLines &lines) const
+std::shared_ptr<GameCheckEngine::PreparedBets> GameCheckEngine::PrepareBetLines(const CompactLines &lines,
+                                                                                BetMasks *masks) const
 {
     requireCreated();
     if (lines.count() == 0)
         return nullptr;
-    std::array<bool, CodeCount> used{};
     auto prepared = std::make_shared<PreparedBets>();
-    prepared->k = checkBetList(lines, &used);
-    prepared->store = makeStore(lines, prepared->k, used);
+    if (masks && masks->made() && masks->lines == lines.count() && masks->words <= 4 && masks->numbers > 0) {
+        prepared->k = masks->numbers;
+        prepared->store = storeOfMasks(lines, std::move(*masks));
+    } else {
+        std::array<bool, CodeCount> used{};
+        prepared->k = checkBetList(lines, &used);
+        prepared->store = makeStore(lines, prepared->k, used);
+    }
+    // The two tables' row places side by side.
+    auto pointRows = std::async(std::launch::async, [n = lines.count() + 1] { return MemoryTable::prepareRowPlaces(n); });
     prepared->store->tableRows = MemoryTable::prepareRowPlaces(lines.count() + 1);
-    prepared->store->pointRows = MemoryTable::prepareRowPlaces(lines.count() + 1);
+    prepared->store->pointRows = pointRows.get();
     return prepared;
 }
 
@@ -98,10 +107,8 @@ std::shared_ptr<GameCheckEngine::BetStore> GameCheckEngine::makeStore(const Line
         }
     b.words = std::max(1, (bits + 31) / 32);
     // Fresh buffers of megabytes: large pages spare a page fault every 4 KiB.
-    LargePages::reserve(b.masks, size_t(b.n) * size_t(b.words));
-    b.masks.assign(size_t(b.n) * size_t(b.words), 0);
-    LargePages::reserve(b.points, size_t(b.n));
-    b.points.assign(size_t(b.n), 0);
+    b.masks = LargePages::ZeroedArray<quint32>(size_t(b.n) * size_t(b.words));
+    b.points = LargePages::ZeroedArray<quint8>(size_t(b.n));
     b.totals.assign(size_t(k), QByteArray());
     const int pieces = std::max(1, ParallelRanges::pieces(b.n, 1 << 15));
     std::vector<char> plain(size_t(pieces), 1);
@@ -123,21 +130,82 @@ std::shared_ptr<GameCheckEngine::BetStore> GameCheckEngine::makeStore(const Line
         plain[size_t(p)] = inOrder;
     });
     b.plain = std::all_of(plain.begin(), plain.end(), [](char c) { return c != 0; });
-    if (!b.plain) {
-        b.codes.assign(size_t(b.n) * size_t(k), NoCode);
-        ParallelRanges::forPieces(b.n, pieces, 0, 1, [&](int, long long begin, long long end) {
-            for (qsizetype i = begin; i < end; ++i) {
-                const auto line = lineAt(lines, i);
-                quint8 *codes = b.codes.data() + size_t(i) * size_t(k);
-                int f = 0;
-                forEachTokenAt(line, [&](qsizetype at, qsizetype len) {
-                    codes[f] = tokenCode(line, at, len);
-                    return ++f < k;
-                });
-            }
-        });
-    }
+    if (!b.plain)
+        fillCodes(b, lines, pieces);
     return store;
+}
+
+// A bet whose numbers are not ascending, once each, keeps the code of each field.
+template <class Lines>
+void GameCheckEngine::fillCodes(BetStore &b, const Lines &lines, int pieces)
+{
+    const int k = b.k;
+    b.codes.assign(size_t(b.n) * size_t(k), NoCode);
+    ParallelRanges::forPieces(b.n, pieces, 0, 1, [&](int, long long begin, long long end) {
+        for (qsizetype i = begin; i < end; ++i) {
+            const auto line = lineAt(lines, i);
+            quint8 *codes = b.codes.data() + size_t(i) * size_t(k);
+            int f = 0;
+            forEachTokenAt(line, [&](qsizetype at, qsizetype len) {
+                codes[f] = tokenCode(line, at, len);
+                return ++f < k;
+            });
+        }
+    });
+}
+
+// The store of lines whose reader made their masks: bit c of a mask is the number
+// code c, so the masks are taken as they are.
+std::shared_ptr<GameCheckEngine::BetStore> GameCheckEngine::storeOfMasks(const CompactLines &lines,
+                                                                         BetMasks &&masks) const
+{
+    auto store = std::make_shared<BetStore>();
+    BetStore &b = *store;
+    b.n = lines.count();
+    b.k = masks.numbers;
+    b.words = masks.words;
+    b.bitOf.fill(NoCode);
+    for (int c = 0; c < 100; ++c)
+        if (masks.used[size_t(c)]) {
+            b.bitOf[size_t(c)] = quint8(c);
+            b.codeOfBit[size_t(c)] = quint8(c);
+        }
+    b.masks = std::move(masks.masks);
+    b.points = LargePages::ZeroedArray<quint8>(size_t(b.n));
+    b.totals.assign(size_t(b.k), QByteArray());
+    b.plain = masks.ascending;
+    if (!b.plain)
+        fillCodes(b, lines, std::max(1, ParallelRanges::pieces(b.n, 1 << 15)));
+    return store;
+}
+
+BetMasks GameCheckEngine::MasksOfBets(const std::vector<qsizetype> &places) const
+{
+    BetMasks out;
+    if (!storeActive() || !m_store->plain || m_store->oneDigit)
+        return out;
+    const BetStore &b = *m_store;
+    int top = 0;
+    for (int c = 0; c < 100; ++c)
+        if (b.bitOf[size_t(c)] != NoCode)
+            top = c;
+    out.words = BetMasks::wordsFor(top);
+    out.lines = qsizetype(places.size());
+    out.masks = LargePages::ZeroedArray<quint32>(places.size() * size_t(out.words));
+    quint32 *to = out.masks.data();
+    for (const qsizetype i : places) {
+        if (i < 0 || i >= b.n)
+            return BetMasks();
+        int count = 0;
+        b.forEachCode(i, [&](int, quint8 c) {
+            to[c >> 5] |= quint32(1) << (c & 31);
+            out.used[c] = true;
+            ++count;
+        });
+        out.numbers = std::max(out.numbers, count);
+        to += out.words;
+    }
+    return out;
 }
 
 // The bet table (open, with the store's fields and no rows) reads its rows from the
@@ -672,6 +740,53 @@ void GameCheckEngine::CountPoints(bool accumulate)
     FillPrizes(cdsPremiacao, histogram, accumulate);
 }
 
+namespace {
+
+// The hits of bets begin..end against the draw's mask, into their points and a histogram.
+template <int FixedWords>
+[[gnu::always_inline]] inline void countHitsOf(const quint32 *masks, quint8 *points, long long begin, long long end,
+                                              int words, const quint32 *draw, int d, int *hist)
+{
+    const int w = FixedWords > 0 ? FixedWords : words;
+    for (long long i = begin; i < end; ++i) {
+        const quint32 *mask = masks + size_t(i) * size_t(w);
+        int hits = 0;
+        for (int x = 0; x < w; ++x)
+            hits += std::popcount(mask[x] & draw[x]);
+        hits = std::min(hits, d);
+        points[i] = quint8(hits);
+        ++hist[hits];
+    }
+}
+
+void countHits(const quint32 *masks, quint8 *points, long long begin, long long end, int words, const quint32 *draw,
+               int d, int *hist)
+{
+    if (words == 1)
+        countHitsOf<1>(masks, points, begin, end, words, draw, d, hist);
+    else
+        countHitsOf<0>(masks, points, begin, end, words, draw, d, hist);
+}
+
+// The same with the processor's popcount instruction, where it has one.
+__attribute__((target("popcnt"))) void countHitsWithInstruction(const quint32 *masks, quint8 *points, long long begin,
+                                                               long long end, int words, const quint32 *draw, int d,
+                                                               int *hist)
+{
+    if (words == 1)
+        countHitsOf<1>(masks, points, begin, end, words, draw, d, hist);
+    else
+        countHitsOf<0>(masks, points, begin, end, words, draw, d, hist);
+}
+
+bool hasPopcount()
+{
+    static const bool has = __builtin_cpu_supports("popcnt");
+    return has;
+}
+
+} // namespace
+
 void GameCheckEngine::countStore(const std::array<bool, 256> &drawn, std::vector<int> &histogram)
 {
     BetStore &b = *m_store;
@@ -683,30 +798,17 @@ void GameCheckEngine::countStore(const std::array<bool, 256> &drawn, std::vector
     const int pieces = std::max(1, ParallelRanges::pieces(b.n, 1 << 16));
     // Each piece counts on its own stack and adds its counts once at the end.
     constexpr int MaxHits = 128;
-    std::vector<std::array<int, MaxHits>> pieceHistogram(static_cast<size_t>(pieces));
+    std::vector<std::array<int, MaxHits>> pieceHistogram(static_cast<size_t>(pieces), std::array<int, MaxHits>{});
     const int words = b.words;
-    const auto countPiece = [&](auto wordsConst, int p, long long begin, long long end) {
-        constexpr int FixedWords = decltype(wordsConst)::value;
-        const int w = FixedWords > 0 ? FixedWords : words;
-        std::array<int, MaxHits> hist{};
+    const bool instruction = hasPopcount();
+    ParallelRanges::forPieces(b.n, pieces, 0, 1, [&](int p, long long begin, long long end) {
         const quint32 *masks = b.masks.data();
         quint8 *points = b.points.data();
-        for (long long i = begin; i < end; ++i) {
-            const quint32 *mask = masks + size_t(i) * size_t(w);
-            int hits = 0;
-            for (int x = 0; x < w; ++x)
-                hits += std::popcount(mask[x] & draw[size_t(x)]);
-            hits = std::min(hits, d);
-            points[i] = quint8(hits);
-            ++hist[size_t(hits)];
-        }
-        pieceHistogram[size_t(p)] = hist;
-    };
-    ParallelRanges::forPieces(b.n, pieces, 0, 1, [&](int p, long long begin, long long end) {
-        if (words == 1)
-            countPiece(std::integral_constant<int, 1>(), p, begin, end);
+        int *hist = pieceHistogram[size_t(p)].data();
+        if (instruction)
+            countHitsWithInstruction(masks, points, begin, end, words, draw.data(), d, hist);
         else
-            countPiece(std::integral_constant<int, 0>(), p, begin, end);
+            countHits(masks, points, begin, end, words, draw.data(), d, hist);
     });
     for (int p = 0; p < pieces; ++p)
         for (int h = 0; h <= d; ++h)

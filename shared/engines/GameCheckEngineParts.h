@@ -4,6 +4,7 @@
 #include "GameCheckEngine.h"
 #include "CompactLines.h"
 #include "Formats.h"
+#include "LargePages.h"
 #include "LineText.h"
 #include "ParallelRanges.h"
 #include <QString>
@@ -303,9 +304,9 @@ struct GameCheckEngine::BetStore {
     bool oneDigit = false;              // a one-digit number is used
     std::array<quint8, CodeCount> bitOf{};
     std::array<quint8, 4 * 32> codeOfBit{};
-    std::vector<quint32> masks;         // n * words
+    LargePages::ZeroedArray<quint32> masks;   // n * words
     std::vector<quint8> codes;          // not plain: n * k, NoCode for an empty field
-    std::vector<quint8> points;         // n
+    LargePages::ZeroedArray<quint8> points;   // n
     std::vector<QByteArray> totals;     // k texts of the "TOTAL" row (empty: null)
     // After a check the "TOTAL" row's counts are made when first read: the drawn
     // numbers they count until then.

@@ -58,6 +58,24 @@ QList<QByteArray> expectedLines(const QByteArray &extra = {})
     return out;
 }
 
+// Whether masks are those of the lines: bit n of line i's mask set for each number n
+// the line holds (one 32-bit word a line for Lotofácil).
+bool masksOfLines(const BetMasks &m, const CompactLines &lines)
+{
+    if (!m.made() || m.lines != lines.count() || m.words != 1)
+        return false;
+    for (qsizetype i = 0; i < lines.count(); ++i) {
+        quint32 mask = 0;
+        const QByteArray t = lines.line(i).toByteArray();
+        for (const QByteArray &n : t.split(' '))
+            if (!n.isEmpty())
+                mask |= quint32(1) << n.toInt();
+        if (m.masks[size_t(i)] != mask)
+            return false;
+    }
+    return true;
+}
+
 BetFileLines readInSlices(const QByteArray &bytes, bool scrambled, qsizetype slice)
 {
     BetFileReader reader(scrambled, lotofacil(), bytes.size());
@@ -86,6 +104,7 @@ private Q_SLOTS:
         BetBytesReading r = readBetBytes(text({}), lotofacil());
         QVERIFY(r.ok());
         QCOMPARE(listOf(r.lines), expectedLines());
+        QVERIFY(masksOfLines(r.masks, r.lines));
 
         // A bad line far down is named, and so is an empty one.
         r = readBetBytes(text("01 02 03 26"), lotofacil());
@@ -98,6 +117,22 @@ private Q_SLOTS:
         r = readBetBytes(text("01 02 03"), lotofacil());
         QVERIFY(r.ok());
         QCOMPARE(listOf(r.lines), expectedLines("01 02 03"));
+
+        // A joined line far down (a run of blanks between two of its numbers) is a bet,
+        // kept with one blank there and its ends as they came.
+        r = readBetBytes(text(" 01 02  03   04 05 "), lotofacil());
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QCOMPARE(listOf(r.lines), expectedLines(" 01 02 03 04 05 "));
+        QVERIFY(masksOfLines(r.masks, r.lines));
+    }
+
+    // A text with letters beyond Latin-1 is named by its first line that is no bet; a
+    // joined line (a run of blanks between numbers) before it is a bet.
+    void textBeyondLatin1NamesItsBadLine()
+    {
+        const auto r = readBetBytes(QStringLiteral("01 02  03\r\n 04   05 06 \r\n07 08 \u65E5\r\n").toUtf8(), lotofacil());
+        QCOMPARE(r.badLine, 3);
+        QVERIFY(readBetBytes(QStringLiteral("01 02  03\r\n").toUtf8(), lotofacil()).ok());
     }
 
     void fileLines_data()
@@ -147,6 +182,7 @@ private Q_SLOTS:
         QCOMPARE(listOf(r.lines), expectedLines());
 
         QByteArray bad = file("01 01 02");
+        QVERIFY(masksOfLines(r.masks, r.lines));
         r = readBetFileLines(bad, scrambled, lotofacil());
         QCOMPARE(r.error, QStringLiteral("A linha %1 do arquivo não é uma aposta: o número 01 se repete").arg(badLine));
         QVERIFY(r.lines.isEmpty());
@@ -163,6 +199,7 @@ private Q_SLOTS:
         r = readInSlices(good, scrambled, (1 << 20) + 7);
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(listOf(r.lines), expectedLines());
+        QVERIFY(masksOfLines(r.masks, r.lines));
         r = readInSlices(file("01 01 02"), scrambled, (1 << 20) + 7);
         QCOMPARE(r.error, QStringLiteral("A linha %1 do arquivo não é uma aposta: o número 01 se repete").arg(badLine));
         // One bet of another length far down, among bets of one length, keeps its place.

@@ -260,6 +260,8 @@ private Q_SLOTS:
         QTest::newRow("outside the game") << 4u << QByteArray("01 02 03 04 05 61\r\n") << "linha 1";
         QTest::newRow("00 outside Lotomania") << 5u << QByteArray("00 01 02 03 04\r\n") << "linha 1";
         QTest::newRow("empty line inside") << 4u << QByteArray("01 02 03 04 05 06\r\n\r\n07 08 09 10 11 12\r\n") << "linha 2";
+        QTest::newRow("a blank inside a number") << 4u << QByteArray("01 02  03 04 0 5 06\r\n") << "linha 1";
+        QTest::newRow("a tab between numbers") << 4u << QByteArray("01 02 03\t04 05 06\r\n") << "linha 1";
     }
     void badLinesAreReportedAfterTheAnswer()
     {
@@ -337,6 +339,19 @@ private Q_SLOTS:
         QVERIFY(!FConfereMS);
         QVERIFY(FConfereLF);
         QCOMPARE(children().size(), 1);
+        QCoreApplication::processEvents();
+        QVERIFY(d.shown().isEmpty());
+    }
+
+    // Lines a player joined in the main program carry a run of blanks between two of
+    // their numbers: each run reads as one blank, and the bets are checked as any other.
+    void joinedLinesAreTaken()
+    {
+        auto &d = ScriptedDialogs::installNew();
+        QCOMPARE(receive(4, "01 02 03  04 05 06 \r\n07 08   09 10 11 12  \r\n\0"), 1234u);
+        QVERIFY(FConfereMS);
+        QCOMPARE(FConfereMS->betLines(), (QStringList{"01 02 03 04 05 06 ", "07 08 09 10 11 12  "}));
+        QCOMPARE(FConfereMS->betCountText(), QStringLiteral("2 apostas de 6 dezenas"));
         QCoreApplication::processEvents();
         QVERIFY(d.shown().isEmpty());
     }

@@ -286,6 +286,36 @@ private slots:
         QVERIFY(small.capacity() >= 1000);
         LargePages::prefer(nullptr, qsizetype(64) << 20);
     }
+
+    // Zeroed arrays: what grows is zero, what was written stays through growing and
+    // shrinking, and what a shrink dropped is zero when the array grows again.
+    void zeroedArraysKeepTheirItems()
+    {
+        LargePages::ZeroedArray<quint32> a(3);
+        QVERIFY(std::all_of(a.data(), a.data() + a.size(), [](quint32 v) { return v == 0; }));
+        a[0] = 7;
+        a[2] = 9;
+        for (int step = 0; step < 5; ++step) {   // past the first room and the first large block
+            quint32 *more = a.grow(size_t(1) << (18 + step));
+            QVERIFY(more == a.data() + (a.size() - (size_t(1) << (18 + step))));
+            QVERIFY(std::all_of(more, a.data() + a.size(), [](quint32 v) { return v == 0; }));
+            more[0] = quint32(step + 1);
+        }
+        QCOMPARE(a[0], 7u);
+        QCOMPARE(a[2], 9u);
+        const size_t full = a.size();
+        std::fill(a.data() + 3, a.data() + full, 5u);
+        a.shrink(3);
+        QCOMPARE(a.size(), size_t(3));
+        QCOMPARE(a[2], 9u);
+        a.grow(2000);
+        QVERIFY(std::all_of(a.data() + 3, a.data() + a.size(), [](quint32 v) { return v == 0; }));
+        LargePages::ZeroedArray<quint32> b = std::move(a);
+        QCOMPARE(b[0], 7u);
+        QCOMPARE(a.size(), size_t(0));
+        b.shrink(0);
+        QVERIFY(b.empty());
+    }
 };
 
 QTEST_MAIN(PlayerFileTest)

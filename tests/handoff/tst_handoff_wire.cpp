@@ -275,6 +275,35 @@ private slots:
         QCOMPARE(m_calls[0].text, text);
     }
 
+    // A large text is read in steps: its first NUL ends it wherever it falls, in the
+    // first step, on a step's edge or far down, and a text without NUL is used whole.
+    void largeTextEndsAtItsFirstNul_data()
+    {
+        QTest::addColumn<qsizetype>("nulAt");   // -1: none
+        QTest::newRow("none") << qsizetype(-1);
+        QTest::newRow("early") << qsizetype(10);
+        QTest::newRow("last byte of a mebibyte") << (qsizetype(1) << 20) - 1;
+        QTest::newRow("first byte of the next") << (qsizetype(1) << 20);
+        QTest::newRow("far down") << qsizetype(2500000);
+    }
+    void largeTextEndsAtItsFirstNul()
+    {
+        QFETCH(qsizetype, nulAt);
+        constexpr qsizetype Size = 3 << 20;
+        startServer(0, 5000);
+        m_server->setMaxPayload(quint32(Size));
+        QByteArray payload(Size, '7');
+        if (nulAt >= 0) {
+            payload[nulAt] = '\0';
+            payload[Size - 1] = '\0';   // a later NUL changes nothing
+        }
+        const RawReply r = rawExchange(socketPath(), header(1, 2, quint32(payload.size())) + payload);
+        QCOMPARE(r.bytes, answerFrame(Handoff::BetLinesAck));
+        QCOMPARE(m_calls.size(), 1);
+        QCOMPARE(m_calls[0].text.size(), nulAt >= 0 ? nulAt : Size);
+        QVERIFY(m_calls[0].text == payload.left(m_calls[0].text.size()));
+    }
+
     void droppedRequests_data()
     {
         QTest::addColumn<QByteArray>("request");

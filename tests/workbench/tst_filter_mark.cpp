@@ -145,6 +145,7 @@ private slots:
             keptLines << bets[p - 1];
         QCOMPARE(w->betLines(), keptLines);
         QCOMPARE(e->BetCount(), 3);
+        QCOMPARE(shownBets(e), keptLines);   // the table is of the kept bets, in their order
 
         control<QSpinBox>(w, "spinMarcarLinhas")->setValue(3);
         press(w, "btnMarcarLinhas");
