@@ -59,6 +59,7 @@ dpkg-query -W -f='${db:Status-Abbrev}\t${Package}\t${Essential}\t${Pre-Depends},
 # The files to account for, each with what needs it.
 need() { printf '%s\t%s\n' "$1" "$2" >> "$work/files"; }
 : > "$work/files"
+mkdir "$work/ldd"
 
 # What the configure step found on the system: package configuration folders (Qt's transitive components
 # included) and the programs and libraries it resolved.
@@ -112,6 +113,7 @@ done
 # Shared libraries of every program, test and benchmark built, and of the plugins above. The programs
 # share a handful of link sets: one readelf call reads what each needs, and ldd (which loads every
 # library) runs once per distinct set of needed libraries and search paths, not once per program.
+# Each ldd job writes a file of its own: parallel writers on one pipe can cut each other's lines.
 {
   # (No bench/ folder unless the benchmarks are built; scripts and other files that are not ELF
   # make readelf complain, which is not a failure here.)
@@ -122,8 +124,8 @@ done
        /\((NEEDED|RUNPATH|RPATH)\)/ { sig[f] = sig[f] " " $NF }
        END { for (i = 1; i <= n; i++) if (!(sig[order[i]] in seen)) { seen[sig[order[i]]] = 1; print order[i] } }' |
   tr '\n' '\0' | xargs -0 -r -n 8 -P "$(nproc)" sh -c '
-    for f; do ldd "$f" 2>/dev/null | awk -v who="${f##*/}" '"'"'$2 == "=>" && $3 ~ /^\// { print $3 "\tlibrary of " who }'"'"'; done' sh |
-  sort -u -t$'\t' -k1,1 >> "$work/files"
+    for f; do ldd "$f" 2>/dev/null | awk -v who="${f##*/}" '"'"'$2 == "=>" && $3 ~ /^\// { print $3 "\tlibrary of " who }'"'"'; done > "$0/$$"' "$work/ldd"
+find "$work/ldd" -type f -exec cat {} + | sort -u -t$'\t' -k1,1 >> "$work/files"
 
 # Who owns each file: the path as given, else the path with links resolved, else the other side of the
 # merged /usr. The file lists of dpkg are read once.
