@@ -339,7 +339,7 @@ void setStateColours(QWidget *w, const QColor &background, const QColor &text)
     }
     // A role this routine set before and no longer gives goes back to the window's.
     auto unset = [&p](QPalette::ColorGroup group, QPalette::ColorRole role) {
-        p.setResolveMask(p.resolveMask() & ~(QPalette::ResolveMask(1) << (role + QPalette::NColorRoles * group)));
+        p.setResolveMask(p.resolveMask() & ~(QPalette::ResolveMask(1) << (int(role) + int(QPalette::NColorRoles) * int(group))));
     };
     const bool hadBg = oldBg.isValid() || oldFace.isValid();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
