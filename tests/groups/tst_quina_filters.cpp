@@ -14,7 +14,7 @@ class QuinaFiltersTest : public QObject {
     std::unique_ptr<GroupsFixture> f;
 
     TFTrevanorcomposto_quina *open() { return f->openFresh<TFTrevanorcomposto_quina>(); }
-    static void kind(GameFilterPanel *p, Controls::CheckBox *box, Controls::SpinEdit *spin, int n)
+    static void kind(Controls::CheckBox *box, Controls::SpinEdit *spin, int n)
     {
         box->setChecked(false);
         box->setChecked(true);
@@ -47,7 +47,7 @@ private slots:
         GameFilterPanel *p = w->filters;
         // Two of five, in their order, one blank between, none at the ends.
         fill(w->box(4), {"01 02 03 04 05", "10 20 30 40 50"});
-        kind(p, p->chkRetirarAleatorio, p->spinRetirarAleatorio, 2);
+        kind(p->chkRetirarAleatorio, p->spinRetirarAleatorio, 2);
         p->btnFiltrar->Click();
         for (const QString &line : lines(w->box(4))) {
             QCOMPARE(line.size(), 8);
@@ -63,7 +63,7 @@ private slots:
         w->box(4).clear();
         fill(w->box(4), {"01 02 03 05 07", "02 04 06 08 09"});
         const QStringList before = lines(w->box(4));
-        kind(p, p->chkRetirarPares, p->spinRetirarPares, 2);
+        kind(p->chkRetirarPares, p->spinRetirarPares, 2);
         p->btnFiltrar->Click();
         QVERIFY(!f->dialogs->texts().isEmpty());
         QCOMPARE(f->dialogs->texts().last(), QStringLiteral("Existe jogo com quantidade de dezenas insuficientes"));
@@ -73,7 +73,7 @@ private slots:
         f->dialogs->clear();
         w->box(4).clear();
         fill(w->box(4), {"05 15 45 60 70"});
-        kind(p, p->chkRetirarAleatorio, p->spinRetirarAleatorio, 2);
+        kind(p->chkRetirarAleatorio, p->spinRetirarAleatorio, 2);
         p->chkRetirarAbaixo->setChecked(true);
         p->spinRetirarAbaixo->setValue(1);
         p->spinAbaixode->setValue(40);
@@ -98,7 +98,7 @@ private slots:
         f->dialogs->clear();
         w->box(4).clear();
         fill(w->box(4), {"01 02 03 04 05", "ab cd ef gh ij"});
-        kind(p, p->chkRetirarAleatorio, p->spinRetirarAleatorio, 1);
+        kind(p->chkRetirarAleatorio, p->spinRetirarAleatorio, 1);
         p->btnFiltrar->Click();
         QCOMPARE(f->dialogs->texts(),
                  QStringList{QStringLiteral("A linha 2 da lista não é uma aposta: \"ab cd ef gh ij\"")});
@@ -153,7 +153,7 @@ private slots:
     {
         auto *w = open();
         GameFilterPanel *p = w->filters;
-        kind(p, p->chkRetirarPares, p->spinRetirarPares, 1);
+        kind(p->chkRetirarPares, p->spinRetirarPares, 1);
         sizes(w, 0, 1, 2, 1);
         click(w, {3, 4});
         f->answerCount();
