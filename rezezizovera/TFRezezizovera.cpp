@@ -153,11 +153,11 @@ void TFRezezizovera::started()
     m_starting = false;
     if (m_beforeStart.isEmpty())
         return;
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, this, guarded([this] {
         const QList<QPair<quint32, QByteArray>> waiting = std::exchange(m_beforeStart, {});
         for (const auto &bets : waiting)
             ReceiveBetText(bets.first, bets.second);
-    });
+    }));
 }
 
 quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)

@@ -271,7 +271,7 @@ void PartitionStatistics::build()
 
     // The draw query is shared: whoever moves it (another statistics window, a pairing
     // window), the boxes colour the draw that the navigator's boxes show.
-    connect(draws, &RowSet::afterScroll, this, &PartitionStatistics::colourForCurrentDraw);
+    connect(draws, &RowSet::afterScroll, this, ::guarded(this, &PartitionStatistics::colourForCurrentDraw));
 }
 
 QWidget *PartitionStatistics::buildGeral()

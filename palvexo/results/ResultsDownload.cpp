@@ -80,7 +80,7 @@ QByteArray ResultsDownload::fetch(const QUrl &url)
         announced = total;
         emit progress(received, total);
     }));
-    connect(reply, &QNetworkReply::finished, &scope, [&finished] { finished = true; });
+    connect(reply, &QNetworkReply::finished, &scope, guarded([&finished] { finished = true; }));
 
     // A transfer is given up when it does not move progressBytes in silenceMs, whatever
     // it sends now and then, or when it passes the total time.

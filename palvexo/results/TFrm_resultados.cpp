@@ -3,6 +3,7 @@
 #include "DeliveredLook.h"
 #include "Controls.h"
 #include "DialogService.h"
+#include "GuardedApplication.h"
 #include "ProgramFolder.h"
 #include "OutsideAddresses.h"
 #include "TDM.h"
@@ -224,47 +225,53 @@ void TFrm_resultados::showOnly(Controls::Button *button)
 
 void TFrm_resultados::setUpFromToolbar(GameCode code)
 {
-    const WindowGame &g = windowGame(code);
-    Controls::Button *b = importButton(code);
-    b->setEnabled(true);
-    b->setText(QString::fromUtf8(g.openerCaption));
-    b->show();
-    m_anchors->place(b, ImportButtonPlace);
-    showOnly(b);
+    // Run by name through Qt: a failure stops here and goes on to the caller (CarryAcross).
+    atBoundary([&] {
+        const WindowGame &g = windowGame(code);
+        Controls::Button *b = importButton(code);
+        b->setEnabled(true);
+        b->setText(QString::fromUtf8(g.openerCaption));
+        b->show();
+        m_anchors->place(b, ImportButtonPlace);
+        showOnly(b);
 
-    Controls::RadioButton *first = radio(g.first);
-    Controls::RadioButton *second = radio(g.second);
-    first->show();
-    m_anchors->place(first, QRect(QPoint(16, 447), first->size()));
-    first->setChecked(true);
-    second->show();
-    m_anchors->place(second, QRect(QPoint(16, 467), second->size()));
+        Controls::RadioButton *first = radio(g.first);
+        Controls::RadioButton *second = radio(g.second);
+        first->show();
+        m_anchors->place(first, QRect(QPoint(16, 447), first->size()));
+        first->setChecked(true);
+        second->show();
+        m_anchors->place(second, QRect(QPoint(16, 467), second->size()));
 
-    if (code == GameCode::Lotomania) {
-        SpeedButton2->show();
-        Label5->show();
-        spb_videos->hide();
-        Label37->hide();
-    }
+        if (code == GameCode::Lotomania) {
+            SpeedButton2->show();
+            Label5->show();
+            spb_videos->hide();
+            Label37->hide();
+        }
+    });
 }
 
 void TFrm_resultados::setUpFromMenu(GameCode code)
 {
-    const WindowGame &g = windowGame(code);
-    Controls::Button *b = importButton(code);
-    b->setEnabled(true);
-    b->setText(QString::fromUtf8(g.openerCaption));
-    b->show();
-    m_anchors->place(b, QRect(265, 362, 252, 25));
-    showOnly(b);
+    // Run by name through Qt: a failure stops here and goes on to the caller (CarryAcross).
+    atBoundary([&] {
+        const WindowGame &g = windowGame(code);
+        Controls::Button *b = importButton(code);
+        b->setEnabled(true);
+        b->setText(QString::fromUtf8(g.openerCaption));
+        b->show();
+        m_anchors->place(b, QRect(265, 362, 252, 25));
+        showOnly(b);
 
-    Controls::RadioButton *second = radio(g.second);
-    Controls::RadioButton *first = radio(g.first);
-    second->show();
-    m_anchors->place(second, QRect(QPoint(16, 360), second->size()));
-    second->setChecked(true);
-    first->show();
-    m_anchors->place(first, QRect(QPoint(16, 380), first->size()));
+        Controls::RadioButton *second = radio(g.second);
+        Controls::RadioButton *first = radio(g.first);
+        second->show();
+        m_anchors->place(second, QRect(QPoint(16, 360), second->size()));
+        second->setChecked(true);
+        first->show();
+        m_anchors->place(first, QRect(QPoint(16, 380), first->size()));
+    });
 }
 
 void TFrm_resultados::RadioClick(QObject *sender)
@@ -342,18 +349,18 @@ void TFrm_resultados::RunImport(int gameIndex)
         DM->openConnection();
     TRoboLoterica robo(QSqlDatabase::database(QLatin1String(TDM::ConnectionName), false), TDMROBO::instance().http());
     DBGrid1->setModel(robo.table());
-    connect(&robo, &TRoboLoterica::transferProgress, this, [this](qint64 received, qint64 total) {
+    connect(&robo, &TRoboLoterica::transferProgress, this, guarded([this](qint64 received, qint64 total) {
         if (total > 0) {
             ProgressBar1->setRange(0, int(qMin<qint64>(total, INT_MAX)));
             ProgressBar1->setValue(int(qMin(received, total)));
         } else {
             ProgressBar1->setRange(0, 0);
         }
-    });
-    connect(&robo, &TRoboLoterica::parseProgress, this, [this](int percent) {
+    }));
+    connect(&robo, &TRoboLoterica::parseProgress, this, guarded([this](int percent) {
         ProgressBar1->setRange(0, 100);
         ProgressBar1->setValue(percent);
-    });
+    }));
     const auto unbind = qScopeGuard([this] {
         DBGrid1->setModel(nullptr);
         ProgressBar1->setRange(0, 100);

@@ -125,7 +125,7 @@ protected:
             m_closing.insert(watched);
             // A refused close leaves no hide behind it: forget it once the event is done.
             QPointer<QObject> w(watched);
-            QTimer::singleShot(0, this, [this, w] { m_closing.remove(w.data()); });
+            QTimer::singleShot(0, this, guarded([this, w] { m_closing.remove(w.data()); }));
         } else if (e->type() == QEvent::Hide && !e->spontaneous() && m_closing.contains(watched)) {
             m_closing.remove(watched);
             closed();
@@ -201,12 +201,12 @@ void keepPanelButtonsWithWindow(QWidget *window, const QList<QPointer<QWidget>> 
         return;
     ownPanelButtons().insert(window, own);
     // Connected before any close can mark the window: a window that closed hid them itself.
-    QObject::connect(window, &QObject::destroyed, [](QObject *o) {
+    QObject::connect(window, &QObject::destroyed, guarded([](QObject *o) {
         if (closedWindows().contains(o))
             ownPanelButtons().remove(o);
         else
             hidePanelButtonsOf(o);
-    });
+    }));
 }
 
 // The MDI children that are open: closed ones are hidden until they are destroyed.

@@ -100,10 +100,10 @@ void CompositeCombiner::buildControls()
     scrollBox->setWidget(client);
     // The progress of a build stays in sight while the player scrolls.
     for (QScrollBar *bar : {scrollBox->horizontalScrollBar(), scrollBox->verticalScrollBar()})
-        connect(bar, &QScrollBar::valueChanged, this, [this] {
+        connect(bar, &QScrollBar::valueChanged, this, guarded([this] {
             if (gboxProgress->isVisible())
                 keepProgressInView();
-        });
+        }));
     // Scrolled rather than squeezed below what the page shown needs; maximised, the
     // page takes the frame's room.
     client->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);

@@ -451,16 +451,19 @@ void SimpleGroupCombiner::CheckBox1Click()
 
 void SimpleGroupCombiner::ReplaceGameList(const QStringList &lines)
 {
-    CompactLines fresh;
-    for (const QString &l : lines)
-        fresh.append(QStringView(l));
-    if (fresh.count() > Groups::ListLimit::MaxLines || qint64(fresh.wholeTextSize()) > Groups::ListLimit::MaxBytes) {
-        Dialogs::messageBox(Groups::ListLimit::tooLargeText(fresh.count()), Groups::AttentionCaption());
-        return;
-    }
-    ListBoxJogos->betList()->setLines(std::move(fresh));
-    // The count beside the box describes the lines it now holds.
-    GameCountText();
+    // Run by name through Qt: a failure stops here and goes on to the caller (CarryAcross).
+    atBoundary([&] {
+        CompactLines fresh;
+        for (const QString &l : lines)
+            fresh.append(QStringView(l));
+        if (fresh.count() > Groups::ListLimit::MaxLines || qint64(fresh.wholeTextSize()) > Groups::ListLimit::MaxBytes) {
+            Dialogs::messageBox(Groups::ListLimit::tooLargeText(fresh.count()), Groups::AttentionCaption());
+            return;
+        }
+        ListBoxJogos->betList()->setLines(std::move(fresh));
+        // The count beside the box describes the lines it now holds.
+        GameCountText();
+    });
 }
 
 // ------------------------------------------------------------------ members

@@ -702,7 +702,10 @@ void Tfrm_espelho_lotomania::handToSimpleCombiner()
     texts.reserve(lines.count());
     for (qsizetype i = 0; i < lines.count(); ++i)
         texts << lines.text(i);
-    if (QMetaObject::invokeMethod(w, "ReplaceGameList", Q_ARG(QStringList, texts)))
+    CarryAcross carry;
+    const bool replaced = QMetaObject::invokeMethod(w, "ReplaceGameList", Q_ARG(QStringList, texts));
+    carry.rethrow();
+    if (replaced)
         return;
     if (auto *games = w->findChild<BetListView *>(QStringLiteral("ListBoxJogos")))
         games->betList()->setLines(lines);

@@ -72,8 +72,11 @@ Action download(G game)
     return [game] {
         if (!RequireNoToolWindows())
             return;
-        if (QWidget *w = OpenToolWindow(QLatin1String(ResultsWindowClass)))
+        if (QWidget *w = OpenToolWindow(QLatin1String(ResultsWindowClass))) {
+            CarryAcross carry;
             QMetaObject::invokeMethod(w, "setUpFromToolbar", Q_ARG(GameCode, game));
+            carry.rethrow();
+        }
     };
 }
 
@@ -95,7 +98,9 @@ Action downloadFromMenu(G game)
                 for (const char *name : {radios.first, radios.second})
                     if (QWidget *radio = w->findChild<QWidget *>(QLatin1String(name)))
                         radio->hide();
+        CarryAcross carry;
         QMetaObject::invokeMethod(w, "setUpFromMenu", Q_ARG(GameCode, game));
+        carry.rethrow();
     };
 }
 

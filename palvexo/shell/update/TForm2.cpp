@@ -205,10 +205,10 @@ void TForm2::RkAppUpdate1NewVersion(ProgramUpdate::Flags, const QString &info, c
     if (m_answer == 0)
         m_answer = 2;   // the dialog went away without an answer
     Continue = false;
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, this, guarded([this] {
         if (isVisible())
             done(QDialog::Rejected);
-    });
+    }));
 }
 
 void TForm2::RkAppUpdate1DownloadProgress(double bytesTotal, double bytesReceived)

@@ -1,4 +1,5 @@
 #include "SortedListView.h"
+#include "Boundary.h"
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <algorithm>
@@ -27,10 +28,10 @@ SortedListView::SortedListView(const QString &name, const QList<Column> &columns
         headerItem()->setTextAlignment(i, columns.at(i).alignment | Qt::AlignVCenter);
         m_compare << columns.at(i).compare;
     }
-    connect(header(), &QHeaderView::sectionClicked, this, [this](int column) {
+    connect(header(), &QHeaderView::sectionClicked, this, guarded([this](int column) {
         sortBy(column);
         emit columnClicked(column);
-    });
+    }));
 }
 
 void SortedListView::clearRows()

@@ -1,4 +1,5 @@
 #include "StatBarChart.h"
+#include "Boundary.h"
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
@@ -90,7 +91,7 @@ StatBarChart::StatBarChart(const QString &name, const QString &seriesName, View 
     m_stack->addWidget(m_chartView);
     m_stack->addWidget(m_depthView);
     m_corner = new QGraphicsSimpleTextItem(m_chart);
-    connect(m_chart, &QChart::plotAreaChanged, this, [this] { placeMarks(); });
+    connect(m_chart, &QChart::plotAreaChanged, this, guarded([this] { placeMarks(); }));
     setPanelColour(m_data.panelColour);
     setView(view);
     rebuildFlat();

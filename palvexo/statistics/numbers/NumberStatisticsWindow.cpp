@@ -231,8 +231,8 @@ NumberStatisticsWindow::NumberStatisticsWindow(const NumberGame &game, QWidget *
         side->addWidget(PageControl2);
         // The draw set is shared: a run here or the pairing window moves it as the
         // navigator does, and the cards go with the contest the boxes show.
-        connect(nav, &RowSet::afterScroll, this, &NumberStatisticsWindow::paintCurrentContest);
-        connect(nav, &RowSet::afterClose, this, &NumberStatisticsWindow::paintCurrentContest);
+        connect(nav, &RowSet::afterScroll, this, guarded(this, &NumberStatisticsWindow::paintCurrentContest));
+        connect(nav, &RowSet::afterClose, this, guarded(this, &NumberStatisticsWindow::paintCurrentContest));
     }
     auto *video = new QHBoxLayout();
     spb_videos = new Controls::SpeedButton(QStringLiteral("▶"));
