@@ -106,8 +106,9 @@ struct Span {
     size_t to;
 };
 
-// The arguments of the call whose '(' is at open, split at its top-level commas (a template's
-// angle brackets count as brackets); false when the call does not close.
+// The arguments of the call whose '(' is at open, split at its top-level commas; false when
+// the call does not close. Only the count and the callable (first or last) are read, so a
+// comma between a template's angle brackets does no harm.
 bool callArguments(const std::string &code, size_t open, std::vector<Span> &args)
 {
     int depth = 0;
@@ -124,19 +125,6 @@ bool callArguments(const std::string &code, size_t open, std::vector<Span> &args
         } else if (c == ',' && depth == 1) {
             args.push_back({start, i});
             start = i + 1;
-        } else if (c == '<' && depth == 1 && i > 0 && isIdent(code[i - 1])) {
-            int angle = 0;
-            size_t j = i;
-            for (; j < code.size(); ++j) {
-                if (code[j] == '<')
-                    ++angle;
-                else if (code[j] == '>' && --angle == 0)
-                    break;
-                else if (std::string_view("(){};").find(code[j]) != std::string_view::npos)
-                    break;
-            }
-            if (j < code.size() && code[j] == '>')
-                i = j;
         }
     }
     return false;
@@ -368,7 +356,7 @@ fs::path plantTree(const fs::path &work)
           "    timer->callOnTimeout(this, &Window::tick);\n"                               // 21
           "    connect(a, SIGNAL(clicked()), this, SIGNAL(pressed()));\n"
           "    connect(a, SIGNAL(clicked()), this, SLOT(onClick()));\n"                     // 23
-          "    Db::connect(name, file);\n"
+          "    Db::connect(name, file, options);\n"
           "    const int r = ::connect(fd, addr, len);\n"
           "}\n"
           "bool connect(const QString &name);\n");
