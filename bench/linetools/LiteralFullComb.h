@@ -3,6 +3,7 @@
 // a table row with its Sequencia text per combination, posted one by one, the table's
 // file written, then the list filled line by line and normalised. Both full-combination
 // benchmarks time it beside ours.
+#include "CompositeMarking.h"
 #include "FullCombinationTables.h"
 #include "MemoryTable.h"
 #include <QStringList>
@@ -43,6 +44,7 @@ inline void literalLotofacilWholeSpace()
     comb.saveToFile(FullCombinationTables::combinaFile());
     QStringList list;
     for (int r = 0; r < comb.recordCount(); ++r)
-        list << FullCombinationTables::NormalizeBetLine(comb.rowAt(r).string(1) + QLatin1Char(' '));
+        list << QString::fromLatin1(
+            Groups::NormalizeLineNumbers(QByteArrayView((comb.rowAt(r).string(1) + QLatin1Char(' ')).toLatin1()), true));
     benchmark::DoNotOptimize(list.size());
 }

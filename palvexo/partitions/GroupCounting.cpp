@@ -93,12 +93,6 @@ QList<Row> count(const Partitions::Kind &kind, const std::array<int, 25> &positi
     return rows;
 }
 
-QList<Row> byCount(QList<Row> rows)
-{
-    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.count < b.count; });
-    return rows;
-}
-
 QColor barColour(int i)
 {
     static const QColor colours[] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 128, 0),

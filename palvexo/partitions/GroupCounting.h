@@ -72,9 +72,6 @@ int delay(int last, int initial, int final_);
 QList<Row> count(const Partitions::Kind &kind, const std::array<int, 25> &positions, int initial, int final_,
                  Counter &counter);
 
-// Stable ascending order by count.
-QList<Row> byCount(QList<Row> rows);
-
 struct Bar {
     QString label;
     int value;

@@ -1,10 +1,8 @@
 #include "RowSet.h"
 #include "Database.h"
-#include "GuardedApplication.h"
-#include <QAbstractItemView>
+#include "Boundary.h"
 #include <QDate>
 #include <QDateTime>
-#include <QItemSelectionModel>
 #include <QLocale>
 #include <QSqlError>
 #include <QSqlField>
@@ -198,28 +196,6 @@ int RowSet::insertRow(int before, const QVariantList &values)
         ++m_current;
     endInsertRows();
     return before;
-}
-
-void RowSet::bindView(QAbstractItemView *view)
-{
-    view->setModel(this);
-    QPointer<QAbstractItemView> v(view);
-    auto follow = [this, v] {
-        if (!v || !v->selectionModel())
-            return;
-        const QModelIndex cur = v->selectionModel()->currentIndex();
-        if (m_current < 0 || (cur.isValid() && cur.row() == m_current))
-            return;
-        v->selectionModel()->setCurrentIndex(index(m_current, std::max(cur.column(), 0)),
-                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    };
-    connect(this, &RowSet::afterScroll, view, guarded(follow));
-    connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            guarded([this](const QModelIndex &now) {
-                if (now.isValid() && now.row() != m_current)
-                    moveTo(now.row());
-            }));
-    follow();
 }
 
 int RowSet::rowCount(const QModelIndex &parent) const

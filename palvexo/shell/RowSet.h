@@ -8,12 +8,10 @@
 #include <QVariantMap>
 #include <functional>
 
-class QAbstractItemView;
-
 // A statement's rows, read whole when opened, with one current row that every view
-// bound to it shares: moving the cursor moves every bound view, and a view's current
-// row moves the cursor. Windows bind their grids to it and read fields of the
-// current row. Every value of the statement is a bound parameter (":name").
+// bound to it shares (the results viewers' makeGrid binds a grid both ways). Windows
+// read fields of the current row. Every value of the statement is a bound parameter
+// (":name").
 class RowSet : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -52,9 +50,6 @@ public:
     virtual QVariant value(const QString &field) const;
     QVariant value(int row, const QString &field) const;
     QVariantList row(int row) const { return m_rows.value(row); }
-
-    // The view shows these rows and follows the cursor both ways.
-    void bindView(QAbstractItemView *view);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -1,6 +1,6 @@
 #include "StartupRegistry.h"
 #include "Database.h"
-#include "GuardedApplication.h"
+#include "Boundary.h"
 #include <QHash>
 #include <QPointer>
 #include <QtGlobal>

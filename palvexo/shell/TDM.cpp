@@ -2,7 +2,7 @@
 #include "ConfIni.h"
 #include "Database.h"
 #include "DialogService.h"
-#include "GuardedApplication.h"
+#include "Boundary.h"
 #include "StartupRegistry.h"
 #include <QSqlError>
 #include <QSqlQuery>

@@ -31,6 +31,21 @@ struct RefreshAfterFill {
     }
 };
 
+// Room for count more rows in every column, the table's limit checked first; returns
+// where the new rows start in the row order.
+std::size_t roomForRows(Storage &st, qsizetype count)
+{
+    if (quint64(st.slotCount) + quint64(count) >= quint64(std::numeric_limits<int>::max() - 1))
+        throw MemoryTableError(QStringLiteral("A tabela chegou ao limite de registros"));
+    const std::size_t need = std::size_t(st.slotCount) + std::size_t(count);
+    if (need > st.capacity) {
+        for (Column &c : st.cols)
+            c.resize(need);
+        st.capacity = need;
+    }
+    return st.base.size();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -125,18 +140,10 @@ void MemoryTable::appendRows(qsizetype count, const RowFiller &fill)
     if (count <= 0)
         return;
     Storage &st = d->st;
-    if (quint64(st.slotCount) + quint64(count) >= quint64(std::numeric_limits<int>::max() - 1))
-        throw MemoryTableError(QStringLiteral("A tabela chegou ao limite de registros"));
     // Room for every new row at once: the columns grow once, to their final size.
-    const std::size_t need = std::size_t(st.slotCount) + std::size_t(count);
-    if (need > st.capacity) {
-        for (Column &c : st.cols)
-            c.resize(need);
-        st.capacity = need;
-    }
+    const std::size_t firstPos = roomForRows(st, count);
     st.base.reserve(st.base.size() + std::size_t(count));
-    st.gen.reserve(need);
-    const std::size_t firstPos = st.base.size();
+    st.gen.reserve(std::size_t(st.slotCount) + std::size_t(count));
     try {
         for (qsizetype i = 0; i < count; ++i) {
             const quint32 id = st.allocSlot();
@@ -193,21 +200,6 @@ bool oneRun(const quint32 *ids, std::size_t n)
         if (ids[i] != ids[0] + i)
             return false;
     return true;
-}
-
-// Room for count more rows in every column, the table's limit checked first; returns
-// where the new rows start in the row order.
-std::size_t roomForRows(Storage &st, qsizetype count)
-{
-    if (quint64(st.slotCount) + quint64(count) >= quint64(std::numeric_limits<int>::max() - 1))
-        throw MemoryTableError(QStringLiteral("A tabela chegou ao limite de registros"));
-    const std::size_t need = std::size_t(st.slotCount) + std::size_t(count);
-    if (need > st.capacity) {
-        for (Column &c : st.cols)
-            c.resize(need);
-        st.capacity = need;
-    }
-    return st.base.size();
 }
 
 // Places count new rows after the table's firstPos ones, in one run of fresh slots,

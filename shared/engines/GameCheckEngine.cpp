@@ -297,13 +297,6 @@ bool GameCheckEngine::LoadContest(int contest)
     return true;
 }
 
-QString GameCheckEngine::DrawnNumber(int i) const
-{
-    if (i < 1 || i > m_drawn.size())
-        throw CheckEngineError(QStringLiteral("List index out of bounds (%1)").arg(i - 1));
-    return m_drawn.at(i - 1);
-}
-
 void GameCheckEngine::SelectDraw(int draw)
 {
     if (draw < 1 || draw > m_config->drawCount())

@@ -123,12 +123,11 @@ public:
     // with CheckEngineError naming the line, and the table stays as it was. An empty
     // list changes nothing.
     void LoadBets(const QStringList &lines);
-    // The same, straight from the bytes of a compact list (no copy of the text).
-    void LoadBetLines(const CompactLines &lines);
-    // LoadBetLines in two steps, so that a list of millions of lines is read off the
-    // user-interface thread: PrepareBetLines reads and checks the lines on any thread
-    // and changes nothing (it throws as LoadBetLines does; an empty list gives null);
-    // LoadPrepared then shows them as LoadBetLines would have (null changes nothing).
+    // The same, straight from the bytes of a compact list (no copy of the text), in two
+    // steps, so that a list of millions of lines is read off the user-interface thread:
+    // PrepareBetLines reads and checks the lines on any thread and changes nothing (it
+    // throws as LoadBets does; an empty list gives null); LoadPrepared then shows them as
+    // LoadBets would have (null changes nothing).
     // Masks made by the pass that read the lines (their count and the lines' agreeing)
     // spare the lines a second reading: they are taken, and the lines are read only for
     // the order of numbers of a bet whose numbers are not ascending.
@@ -166,9 +165,6 @@ public:
     // many marked rows hold one of these numbers in that field, and true. False, with
     // nothing done, otherwise.
     bool WriteMarkedTotals(const QSet<QString> &numbers);
-    // Deletes bet row recNo (from 1); later rows keep their nr. The "TOTAL" row cannot
-    // be deleted.
-    void DeleteBet(int recNo);
 
     // --- Contests -----------------------------------------------------------------------
     // Loads the date and drawn numbers of a contest (of the selected draw). False when
@@ -195,7 +191,6 @@ public:
     // The drawn numbers the next count compares with: two-digit texts ("00" is
     // Lotomania's 100), ascending; repeats dropped (Dupla Sena keeps them).
     QStringList DrawnNumbers() const { return m_drawn; }
-    QString DrawnNumber(int i) const;   // from 1; out of range throws
     QString DrawDate() const { return m_drawDate; }   // "dd/mm/yyyy" of the contest loaded
     // Which draw of the contest is read and paid: 1 or 2 (only Dupla Sena has a 2).
     void SelectDraw(int draw);
@@ -252,8 +247,6 @@ public:
     void DeleteSuperRows(const QList<int> &jogos);
     // The totals row := the column sums of cdsSuperConf.
     void SumSuperTotals();
-    // The ranking key of a row's counts (index = hits).
-    QString SuperKey(const std::vector<qint64> &counts) const;
 
     // --- Simulated draws and blocks -----------------------------------------------------
     // `count` numbers of the pool line, at random without repeats (TFuncoes::PickRandom).

@@ -29,11 +29,6 @@ void GameCheckEngine::LoadBets(const QStringList &lines)
     loadBets(lines);
 }
 
-void GameCheckEngine::LoadBetLines(const CompactLines &lines)
-{
-    loadBets(lines);
-}
-
 std::shared_ptr<GameCheckEngine::PreparedBets> GameCheckEngine::PrepareBetLines(const CompactLines &lines,
                                                                                 BetMasks *masks) const
 {
@@ -590,15 +585,6 @@ bool GameCheckEngine::WriteMarkedTotals(const QSet<QString> &numbers)
     }
     cdsMarcadas.sourcesChanged();
     return true;
-}
-
-void GameCheckEngine::DeleteBet(int recNo)
-{
-    requireBetTable();
-    cdsAposta.setRecNo(recNo);
-    if (cdsAposta.string(0) == TotalRow)
-        throw CheckEngineError(QStringLiteral("A linha de totais não é uma aposta."));
-    cdsAposta.deleteRecord();
 }
 
 // ---------------------------------------------------------------------------------------

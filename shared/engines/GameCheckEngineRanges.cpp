@@ -163,16 +163,6 @@ void GameCheckEngine::rangeCheck(const Lines &lines, int first, int last)
     });
 }
 
-QString GameCheckEngine::SuperKey(const std::vector<qint64> &counts) const
-{
-    QString key;
-    for (const qint8 k : m_config->superKeyOrder()) {
-        const qint64 v = size_t(k) < counts.size() ? std::clamp<qint64>(counts[size_t(k)], 0, 0xFFFF) : 0;
-        key += QStringLiteral("%1").arg(v, 4, 16, QLatin1Char('0')).toUpper();
-    }
-    return key;
-}
-
 void GameCheckEngine::writeSuperCounts(const std::vector<quint32> &counts, qsizetype lines, bool writeKeys)
 {
     MemoryTable &t = cdsSuperConf;

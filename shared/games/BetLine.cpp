@@ -91,15 +91,6 @@ int count(QByteArrayView line)
     return int((trimmed(line).size() + 1) / 3);
 }
 
-QStringView numberTextAt(QStringView line, int k)
-{
-    const QStringView t = trimmed(line);
-    const qsizetype at = qsizetype(k) * 3;
-    if (k < 0 || at + 2 > t.size())
-        return {};
-    return t.sliced(at, 2);
-}
-
 ParsedLine parse(QStringView line, const GameInfo *game)
 {
     ParsedLine result;

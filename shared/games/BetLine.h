@@ -43,10 +43,6 @@ QByteArrayView trimmed(QByteArrayView line);
 int count(QStringView line);
 int count(QByteArrayView line);
 
-// The two characters of the k-th number (k from 0) of the trimmed line; empty when
-// the line is too short. No check that they are digits.
-QStringView numberTextAt(QStringView line, int k);
-
 // Strict reading of a whole line. The trimmed line must be two-digit numbers one
 // blank apart; anything else is reported with the 0-based position (in the line as
 // passed) of the first fault, and no numbers. With a game, the numbers must also lie

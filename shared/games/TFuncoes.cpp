@@ -1,7 +1,7 @@
 #include "TFuncoes.h"
+#include "LineBreaks.h"
 #include "LineText.h"
 #include "Random.h"
-#include <QRegularExpression>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
@@ -149,16 +149,16 @@ QString TFuncoes::UnionOfNumbers(const QStringList &lines)
 
 QString TFuncoes::SortLine(const QString &text)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = LineText::trimmed(text).split(lineBreak);
+    const QString whole = LineText::trimmed(text);
     QString out;
-    for (const QString &line : lines) {
+    LineBreaks::forEachLine(QStringView(whole), [&](QStringView line) {
         QStringList tokens;
-        for (const QString &token : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            insertSorted(tokens, token);
+        for (const QStringView token : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            insertSorted(tokens, token.toString());
         out += tokens.join(QLatin1Char(' '));
         out += QLatin1String("\r\n");
-    }
+        return true;
+    });
     return LineText::trimmed(out);
 }
 

@@ -38,28 +38,17 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(CombinationError, urn.DrawNumber());
     }
 
-    void emptyRangeAndRemovals()
+    void emptyRange()
     {
         TSorteio empty(5, 1);
         QCOMPARE(empty.RemainingCount(), 0);
         QVERIFY_THROWS_EXCEPTION(CombinationError, empty.DrawNumber());
-        empty.RemoveNumber(3);
-        QCOMPARE(empty.RemainingCount(), 0);
-
-        TSorteio urn(1, 10);
-        urn.RemoveNumber(4);
-        urn.RemoveNumber(4);     // already out
-        urn.RemoveNumber(11);    // never in
-        urn.RemoveNumber(0);
-        QCOMPARE(urn.RemainingCount(), 9);
-        for (int i = 0; i < 9; ++i)
-            QVERIFY(urn.DrawNumber() != 4);
     }
 
     void drawsFollowTheSharedGeneratorOverTheOrderedPool()
     {
         // The same seed and calls give the number at position Random::below(count) of the
-        // numbers left in ascending order; checked against a plain list, with removals mixed in.
+        // numbers left in ascending order; checked against a plain list.
         TSorteio urn(1, 100);
         Random::setSeed(20240601);
         std::vector<int> model(100);
@@ -67,14 +56,6 @@ private Q_SLOTS:
             model[std::size_t(i)] = i + 1;
         quint32 modelSeed = 20240601;
         for (int step = 0; step < 100 && !model.empty(); ++step) {
-            if (step % 7 == 3) {
-                const int victim = (step * 37) % 100 + 1;
-                urn.RemoveNumber(victim);
-                auto it = std::find(model.begin(), model.end(), victim);
-                if (it != model.end())
-                    model.erase(it);
-                continue;
-            }
             modelSeed = Random::next(modelSeed);
             const int p = Random::scale(modelSeed, int(model.size()));
             const int expected = model[std::size_t(p)];
@@ -84,7 +65,7 @@ private Q_SLOTS:
         }
     }
 
-    void creationReseedsAndRangeChangeDoesNot()
+    void creationReseedsAndRefillDoesNot()
     {
         quint64 tick = 41;
         Random::setClock([&] { return ++tick; });
@@ -97,15 +78,13 @@ private Q_SLOTS:
         b.DrawNumber();
         b.DrawNumber();
         const quint32 before = Random::seed();
-        b.SetNumberRange(1, 60);
+        b.FillPool();
         QCOMPARE(Random::seed(), before);
         QCOMPARE(b.RemainingCount(), 60);
         QCOMPARE(b.MinNumber(), 1);
         QCOMPARE(b.MaxNumber(), 60);
 
-        // A placeholder range replaced before use.
-        TSorteio c(0, 0);
-        c.SetNumberRange(10, 12);
+        TSorteio c(10, 12);
         QCOMPARE(c.RemainingCount(), 3);
         c.ClearPool();
         QCOMPARE(c.RemainingCount(), 0);
@@ -130,23 +109,12 @@ private Q_SLOTS:
         QCOMPARE(list.FixedItemAt(1), &pad[6]);
         QCOMPARE(list.FixedItemAt(list.FixedCount()), nullptr);
         QCOMPARE(list.FixedItemAt(-1), nullptr);
-        QCOMPARE(list.HighestNumber(), 8);
 
         // The pad changes a state: the list follows at once.
         pad[1].State = nsPool;
         QCOMPARE(list.FixedCount(), 1);
+        QVERIFY(list.FixedItemAt(0));
         QCOMPARE(list.FixedItemAt(0)->Number, 7);
-
-        // The draw of the Lotomania combiner: the fixed numbers never come out of the urn.
-        pad[0].State = nsFixed;
-        TSorteio urn(1, list.HighestNumber());
-        for (int i = 0; i < list.FixedCount(); ++i)
-            urn.RemoveNumber(list.FixedItemAt(i)->Number);
-        QCOMPARE(urn.RemainingCount(), 6);
-        while (urn.RemainingCount() > 0) {
-            const int n = urn.DrawNumber();
-            QVERIFY(n != 1 && n != 7);
-        }
     }
 };
 

@@ -144,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(rowTexts(e->cdsAposta, 0), (QStringList{"1", "3", "07", "08", "09"}));
     }
 
-    void markAndDeleteBets()
+    void markBets()
     {
         auto e = m_fixture->engine(GameCode::MegaSena);
         e->LoadBets(lines({"01 02 03", "04 05 06", "07 08 09", "10 11 12"}));
@@ -161,14 +161,10 @@ private Q_SLOTS:
         QCOMPARE(e->cdsAposta.recNo(), 2);
         QCOMPARE(e->cdsMarcadas.recordCount(), 2);
 
-        e->DeleteBet(2);
-        QCOMPARE(column(e->cdsAposta, QStringLiteral("nr")), (QStringList{"1", "3", "4", "TOTAL"}));
-        QVERIFY_THROWS_EXCEPTION(CheckEngineError, e->DeleteBet(4));
-        QCOMPARE(e->BetCount(), 3);
-        // The check after deleting counts every bet left and keeps one totals row.
+        // The check after marking counts every bet and keeps one totals row.
         e->CheckWithText(QStringLiteral("01 07 10"), false);
-        QCOMPARE(column(e->cdsAposta, QStringLiteral("pontos")), (QStringList{"1", "1", "1", ""}));
-        QCOMPARE(column(e->cdsPontos, QStringLiteral("nr")), (QStringList{"1", "2", "3", "TOTAL"}));
+        QCOMPARE(column(e->cdsAposta, QStringLiteral("pontos")), (QStringList{"1", "0", "1", "1", ""}));
+        QCOMPARE(column(e->cdsPontos, QStringLiteral("nr")), (QStringList{"1", "2", "3", "4", "TOTAL"}));
     }
 
     void loadContest_data()
@@ -214,9 +210,6 @@ private Q_SLOTS:
         QCOMPARE(e->LoadContest(contest), found);
         QCOMPARE(e->DrawDate(), date);
         QCOMPARE(e->DrawnNumbers(), drawn);
-        QCOMPARE(e->DrawnNumber(1), drawn.first());
-        QVERIFY_THROWS_EXCEPTION(CheckEngineError, e->DrawnNumber(drawn.size() + 1));
-        QVERIFY_THROWS_EXCEPTION(CheckEngineError, e->DrawnNumber(0));
     }
 
     void onlyDuplaSenaHasASecondDraw()

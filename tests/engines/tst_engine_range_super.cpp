@@ -9,6 +9,7 @@
 #include "Random.h"
 #include "ScriptedDialogs.h"
 #include "TFuncoes.h"
+#include <QRegularExpression>
 #include <QTest>
 
 class EngineRangeSuperTest : public QObject {
@@ -226,8 +227,6 @@ private Q_SLOTS:
         const QString k = key(e->cdsSuperConf, 1);
         QCOMPARE(k.size(), 84);
         QCOMPARE(k, QStringLiteral("00010002") + QString(76, QLatin1Char('0')));
-        QCOMPARE(e->SuperKey({2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10}).left(12),
-                 QStringLiteral("000A00020000"));
     }
 
     // The counts land in each line's own row whatever order the table shows, and equal
@@ -289,11 +288,17 @@ private Q_SLOTS:
         QCOMPARE(perContest.size(), 39);
         e->ResetSuperRows(int(bets.size()));
         e->SuperCheckLines(compactLines(bets), 18, 61);
+        bool lettered = false;
         for (int i = 0; i < bets.size(); ++i) {
             QCOMPARE(superRow(e->cdsSuperConf, i + 1, 6), expected[i]);
-            std::vector<qint64> v(expected[i].begin(), expected[i].end());
-            QCOMPARE(key(e->cdsSuperConf, i + 1), e->SuperKey(v));
+            // The key: the counts from six hits down to none, four upper-case hex digits each.
+            QString k;
+            for (int h = 6; h >= 0; --h)
+                k += QStringLiteral("%1").arg(expected[i][h], 4, 16, QLatin1Char('0')).toUpper();
+            QCOMPARE(key(e->cdsSuperConf, i + 1), k);
+            lettered = lettered || k.contains(QRegularExpression(QStringLiteral("[A-F]")));
         }
+        QVERIFY(lettered);   // some count above 9 shows its hex letter
         QCOMPARE(totals(e->cdsTotaisSuper, 6), sums);
         e->RangeCheckLines([&] {
             CompactLines l;

@@ -92,7 +92,7 @@ private Q_SLOTS:
         const QStringList withMasks = shown(*e, draw);
 
         // The same lines read again by the engine.
-        e->LoadBetLines(lines);
+        e->LoadPrepared(e->PrepareBetLines(lines));
         const QStringList readAgain = shown(*e, draw);
         QCOMPARE(withMasks, readAgain);
 
@@ -106,7 +106,7 @@ private Q_SLOTS:
         const CompactLines fileLines = file.lines;
         e->LoadPrepared(e->PrepareBetLines(file.lines, &file.masks));
         const QStringList fromFile = shown(*e, draw);
-        e->LoadBetLines(fileLines);
+        e->LoadPrepared(e->PrepareBetLines(fileLines));
         QCOMPARE(fromFile, shown(*e, draw));
     }
 

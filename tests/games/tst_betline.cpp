@@ -65,7 +65,7 @@ void TstBetLine::countAndPosition_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("count");
-    QTest::addColumn<QStringList>("pieces");   // numberTextAt(0 .. count - 1)
+    QTest::addColumn<QStringList>("pieces");   // the numbers the strict reading takes, in order
 
     QTest::newRow("plain") << "01 05 13" << 3 << QStringList{"01", "05", "13"};
     QTest::newRow("trailing blank") << "01 05 13 " << 3 << QStringList{"01", "05", "13"};
@@ -77,8 +77,8 @@ void TstBetLine::countAndPosition_data()
     QTest::newRow("empty") << "" << 0 << QStringList{};
     QTest::newRow("blanks only") << "   " << 0 << QStringList{};
     QTest::newRow("stray CR at end") << "01 02\r" << 2 << QStringList{"01", "02"};
-    // The rule counts by length, whatever the line holds: a double blank shifts positions.
-    QTest::newRow("double blank") << "01  02" << 2 << QStringList{"01", " 0"};
+    // The rule counts by length, whatever the line holds; the strict reading refuses it.
+    QTest::newRow("double blank") << "01  02" << 2 << QStringList{};
 }
 
 void TstBetLine::countAndPosition()
@@ -88,10 +88,7 @@ void TstBetLine::countAndPosition()
     QFETCH(QStringList, pieces);
     QCOMPARE(BetLine::count(line), count);
     QCOMPARE(BetLine::count(QByteArrayView(line.toLatin1())), count);
-    for (int k = 0; k < pieces.size(); ++k)
-        QCOMPARE(BetLine::numberTextAt(line, k).toString(), pieces[k]);
-    QVERIFY(BetLine::numberTextAt(line, count).isEmpty());
-    QVERIFY(BetLine::numberTextAt(line, -1).isEmpty());
+    QCOMPARE(BetLine::format(BetLine::parse(line).numbers), pieces.join(QLatin1Char(' ')));
 }
 
 void TstBetLine::parse_data()

@@ -93,6 +93,8 @@ private slots:
         QTest::addColumn<QStringList>("after");
         QTest::newRow("ticked") << true << QStringList{"1,5;13", " 7 ", "123-4", "abc", ""}
                                 << QStringList{"01 05 13", "07", "123 04", "", ""};
+        QTest::newRow("ticked, list form") << true << QStringList{" 01 02 03  ", "1;2 x 13"}
+                                           << QStringList{"01 02 03", "01 02 13"};
         QTest::newRow("unticked") << false << QStringList{"01-05-13", "1 5 13", "7", "ab"}
                                   << QStringList{"01 05 13 ", "15 13 ", "", ""};
     }

@@ -244,7 +244,12 @@ private slots:
         std::vector<QByteArray> all = Mirror::buildPool(4, [](int) { return true; });
         QCOMPARE(all.size(), size_t(100));
         QCOMPARE(all.back(), QByteArray("00"));
-        QCOMPARE(Mirror::mirrorLine("00 01 AB 99", all).size(), 97 * 3);
+        const CompactLines mirrored = Mirror::mirrorLines(CompleterFixture::linesOf({"00 01 AB 99", "", "01 02"}), all);
+        QCOMPARE(mirrored.count(), 3);
+        QCOMPARE(mirrored.line(0).size(), 97 * 3);
+        QCOMPARE(mirrored.line(1).size(), 100 * 3);
+        QVERIFY(mirrored.line(2).startsWith("03 04 "));
+        QVERIFY(mirrored.line(2).endsWith("99 00 "));
         QVERIFY(Mirror::buildPool(7, [](int) { return true; }).empty());
     }
 };

@@ -2,6 +2,7 @@
 #include "GroupCounting.h"
 #include "PartitionFixture.h"
 #include "PartitionKinds.h"
+#include "SortedListView.h"
 #include <QTest>
 
 using GroupCounting::Row;
@@ -194,10 +195,10 @@ private Q_SLOTS:
         QFETCH(QStringList, most);
         QFETCH(QStringList, least);
         const Partitions::Kind &k = *Partitions::byKind(kind);
-        QList<Row> rows;
-        for (int g = k.groupCount(); g >= 1; --g)
-            rows << Row{QString::fromUtf8(k.rowLetter) + QString::number(g), g, 0, 0};
-        const QList<Row> sorted = GroupCounting::byCount(rows);
+        // The rows as the window's list holds them after its count column was sorted.
+        QList<Row> sorted;
+        for (int g = 1; g <= k.groupCount(); ++g)
+            sorted << Row{QString::fromUtf8(k.rowLetter) + QString::number(g), g, 0, 0};
         QStringList m, l;
         const auto mostBars = GroupCounting::mostDrawn(k, sorted);
         for (const auto &b : mostBars)
@@ -212,12 +213,19 @@ private Q_SLOTS:
             QCOMPARE(mostBars[i].colour, colours[i]);
     }
 
+    // The window orders its rows by count in its list: equal counts keep their order.
     void equalCountsKeepTheirOrder()
     {
-        const QList<Row> rows = {{"D1", 2, 0, 0}, {"D2", 1, 0, 0}, {"D3", 2, 0, 0}, {"D4", 1, 0, 0}};
+        SortedListView list(QStringLiteral("ListView1"),
+                            {{QStringLiteral("Dupla"), 60, Qt::AlignLeft, SortedListView::Compare::Text},
+                             {QStringLiteral("Já saiu:"), 70, Qt::AlignCenter, SortedListView::Compare::Integer}});
+        const QStringList counts{"2", "1", "2", "1"};
+        for (int i = 0; i < counts.size(); ++i)
+            list.addRow({QStringLiteral("D%1").arg(i + 1), counts[i]});
+        list.sortBy(1);
         QStringList order;
-        for (const Row &r : GroupCounting::byCount(rows))
-            order << r.caption;
+        for (int r = 0; r < list.rowCount(); ++r)
+            order << list.text(r, 0);
         QCOMPARE(order, (QStringList{"D2", "D4", "D1", "D3"}));
     }
 };

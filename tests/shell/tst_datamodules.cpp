@@ -7,6 +7,7 @@
 #include "SpareConnections.h"
 #include "TDM.h"
 #include "TestProgramFolder.h"
+#include "ViewerParts.h"
 #include "ToolWindows.h"
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -294,16 +295,17 @@ private Q_SLOTS:
         m_folder->insertRows(QStringLiteral("LOTOFACIL"), {lotofacilRow(1, 1), lotofacilRow(2, 3), lotofacilRow(3, 7)});
         RowSet *q = m_dm->ADOTabLotom15Pedras;
         q->open();
-        QTableView a, b;
-        q->bindView(&a);
-        q->bindView(&b);
-        QCOMPARE(a.currentIndex().row(), 0);
-        b.setCurrentIndex(q->index(2, 3));
+        // Two grids of the viewers over the one query.
+        QWidget host;
+        QTableView *a = makeGrid(q, {}, QStringLiteral("a"), &host);
+        QTableView *b = makeGrid(q, {}, QStringLiteral("b"), &host);
+        QCOMPARE(a->currentIndex().row(), 0);
+        b->setCurrentIndex(b->model()->index(2, 3));
         QCOMPARE(q->recNo(), 2);
-        QCOMPARE(a.currentIndex().row(), 2);
+        QCOMPARE(a->currentIndex().row(), 2);
         QCOMPARE(m_dm->CurrentLotofacilDraw, numbersFrom(7));
         q->first();
-        QCOMPARE(b.currentIndex().row(), 0);
+        QCOMPARE(b->currentIndex().row(), 0);
     }
 
     void reloadShowsRowsWrittenSince()

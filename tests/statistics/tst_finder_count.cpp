@@ -119,7 +119,7 @@ private Q_SLOTS:
     void oneContestRange();
     void gaugeEndsFull();
     void damagedBallsStayOut();
-    void rankAndUnrankFollowTheCursor();
+    void unrankFollowsTheCursor();
 };
 
 void TestFinderCount::matchesTheLiteralCount_data()
@@ -219,12 +219,11 @@ void TestFinderCount::damagedBallsStayOut()
     QCOMPARE(d.containing(26), 0);
 }
 
-void TestFinderCount::rankAndUnrankFollowTheCursor()
+void TestFinderCount::unrankFollowsTheCursor()
 {
     for (const auto &[n, k] : {std::pair{25, 4}, std::pair{10, 10}, std::pair{12, 1}, std::pair{8, 3}}) {
         std::vector<qint32> back(static_cast<std::size_t>(k));
         for (CombinationCursor c(n, k); !c.atEnd(); c.next()) {
-            QCOMPARE(Combinatorics::rankOf(c.indexes().data(), k, n), c.position());
             Combinatorics::unrank(c.position(), n, k, back.data());
             QVERIFY(back == c.indexes());
         }

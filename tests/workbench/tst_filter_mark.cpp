@@ -146,6 +146,17 @@ private slots:
         QCOMPARE(w->betLines(), keptLines);
         QCOMPARE(e->BetCount(), 3);
         QCOMPARE(shownBets(e), keptLines);   // the table is of the kept bets, in their order
+        // The check after deleting counts every bet left and keeps one totals row.
+        const QList<int> points{5, 4, 3, 5, 0, 4, 1, 2, 3, 5};
+        QList<int> keptPoints;
+        for (int p : picks)
+            keptPoints << points[p - 1];
+        QCOMPARE(betPoints(e), keptPoints);
+        QStringList pointRows;
+        for (int r = 0; r < e->cdsPontos.recordCount(); ++r)
+            pointRows << e->cdsPontos.rowAt(r).string(e->cdsPontos.fieldIndex(QStringLiteral("nr"))).trimmed();
+        QCOMPARE(pointRows.count(QStringLiteral("TOTAL")), 1);
+        QCOMPARE(pointRows.size(), 4);
 
         control<QSpinBox>(w, "spinMarcarLinhas")->setValue(3);
         press(w, "btnMarcarLinhas");

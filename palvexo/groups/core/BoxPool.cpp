@@ -177,7 +177,7 @@ void LineMirror::mirror(QByteArrayView line, QByteArray &out)
     }
 }
 
-CompactLines MirrorLines(const CompactLines &lines, const QByteArrayList &pool)
+CompactLines MirrorLines(const CompactLines &lines, const QByteArrayList &pool, bool blankAfterEach)
 {
     LineMirror mirror(pool);
     CompactLines out;
@@ -185,6 +185,8 @@ CompactLines MirrorLines(const CompactLines &lines, const QByteArrayList &pool)
     QByteArray line;
     for (qsizetype r = 0; r < lines.count(); ++r) {
         mirror.mirror(lines.line(r), line);
+        if (blankAfterEach && !line.isEmpty())
+            line += ' ';
         out.append(QByteArrayView(line));
     }
     return out;

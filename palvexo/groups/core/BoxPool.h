@@ -33,8 +33,9 @@ private:
     std::vector<int> m_small;   // tokens of up to three digits -> pool index (-1: none)
     std::vector<char> m_seen;
 };
-// Every line replaced by its mirror.
-CompactLines MirrorLines(const CompactLines &lines, const QByteArrayList &pool);
+// Every line replaced by its mirror; with blankAfterEach every number of a mirror is
+// followed by one blank (the mirror tool's lines), else they stand one blank apart.
+CompactLines MirrorLines(const CompactLines &lines, const QByteArrayList &pool, bool blankAfterEach = false);
 
 // The items of the line (cut at blanks and control characters, quoted items whole) with
 // a repeated item kept once, one blank apart.

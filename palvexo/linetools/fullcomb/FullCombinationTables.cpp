@@ -404,15 +404,3 @@ void FullCombinationTables::writeCombina(const std::function<void()> &whileWriti
     while (written.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready);
     written.get();   // a failure of the write is thrown here
 }
-
-QString FullCombinationTables::NormalizeBetLine(const QString &line)
-{
-    QString s = line;
-    for (QChar &c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            c = QLatin1Char(' ');
-    QStringList out;
-    for (const QString &t : s.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        out << (t.size() == 1 ? QLatin1Char('0') + t : t);
-    return out.join(QLatin1Char(' '));
-}

@@ -97,8 +97,6 @@ public:
     qint64 lineCount() const { return m_listFilled ? TableComb.rowCount() : 0; }
     QByteArray line(qint64 i) const { return TableComb.listLine(i, m_member->betLineForm); }
 
-    // " 01 02 03  " -> "01 02 03": non-digits become blanks, one-digit tokens get a 0.
-    static QString NormalizeBetLine(const QString &line);
     // C(n, k) as a double product n (n-1) … (m+1) / (n-m)!, m the larger of k and n-k.
     static double expectedCount(int n, int k);
 

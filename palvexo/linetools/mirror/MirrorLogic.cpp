@@ -1,7 +1,7 @@
 #include "MirrorLogic.h"
 #include "LineFiles.h"
 
-#include <bitset>
+#include "BoxPool.h"
 
 namespace Mirror {
 
@@ -40,56 +40,9 @@ std::vector<QByteArray> buildPool(int index, const std::function<bool(int)> &tic
     return pool;
 }
 
-namespace {
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// The two-digit pieces of a line as a set of their values ("00" = 0); a pool entry is
-// always two digits, so no other piece can equal one.
-std::bitset<100> twoDigitPieces(QByteArrayView line)
-{
-    std::bitset<100> in;
-    const qsizetype n = line.size();
-    qsizetype i = 0;
-    while (i < n) {
-        while (i < n && uchar(line[i]) <= ' ')
-            ++i;
-        const qsizetype start = i;
-        while (i < n && uchar(line[i]) > ' ')
-            ++i;
-        if (i - start == 2 && isDigit(line[start]) && isDigit(line[start + 1]))
-            in.set(size_t((line[start] - '0') * 10 + (line[start + 1] - '0')));
-    }
-    return in;
-}
-
-} // namespace
-
-QByteArray mirrorLine(QByteArrayView line, const std::vector<QByteArray> &pool)
-{
-    const std::bitset<100> in = twoDigitPieces(line);
-    QByteArray out;
-    out.reserve(qsizetype(pool.size()) * 3);
-    for (const QByteArray &entry : pool) {
-        const bool numeric = entry.size() == 2 && isDigit(entry[0]) && isDigit(entry[1]);
-        if (numeric && in.test(size_t((entry[0] - '0') * 10 + (entry[1] - '0'))))
-            continue;
-        out.append(entry);
-        out.append(' ');
-    }
-    return out;
-}
-
 CompactLines mirrorLines(const CompactLines &received, const std::vector<QByteArray> &pool)
 {
-    CompactLines out;
-    out.reserve(received.count(), received.count() * qsizetype(pool.size()) * 3);
-    for (qsizetype i = 0; i < received.count(); ++i)
-        out.append(QByteArrayView(mirrorLine(received.line(i), pool)));
-    return out;
+    return Groups::MirrorLines(received, QByteArrayList(pool.begin(), pool.end()), true);
 }
 
 } // namespace Mirror

@@ -19,9 +19,8 @@ int rangeOf(int index);
 // The two-digit texts of the ticked numbers of the index's range, ascending, "00" last.
 std::vector<QByteArray> buildPool(int index, const std::function<bool(int number)> &ticked);
 
-// Per received line, the pool numbers no piece of the line equals (letters without
-// regard to case), each followed by one blank; an empty result is kept as a line.
-QByteArray mirrorLine(QByteArrayView line, const std::vector<QByteArray> &pool);
+// Per received line, the pool numbers no piece of the line equals, each followed by one
+// blank; an empty result is kept as a line (Groups::MirrorLines does the work).
 CompactLines mirrorLines(const CompactLines &received, const std::vector<QByteArray> &pool);
 
 } // namespace Mirror

@@ -75,18 +75,10 @@ std::optional<qint64> exactCount(int n, int k)
     return qint64(r);
 }
 
-qint64 rankOf(const qint32 *indexes, int k, int n)
+void unrank(qint64 rank, int n, int k, qint32 *indexes)
 {
     // Counted from the end: the subsets after this one are those whose members, taken
     // from the first, can still grow.
-    qint64 after = 0;
-    for (int i = 0; i < k; ++i)
-        after += exactCount(n - 1 - indexes[i], k - i).value_or(0);
-    return exactCount(n, k).value_or(0) - 1 - after;
-}
-
-void unrank(qint64 rank, int n, int k, qint32 *indexes)
-{
     qint64 after = exactCount(n, k).value_or(0) - 1 - rank;
     int c = 0;
     for (int i = 0; i < k; ++i) {

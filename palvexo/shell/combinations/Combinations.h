@@ -37,9 +37,8 @@ constexpr qint64 TableBudgetBytes = qint64(1) << 30;
 // C(n, k) exactly, or nothing when it does not fit in 64 bits. 0 when k < 0 or k > n.
 std::optional<qint64> exactCount(int n, int k);
 
-// The position of a k-subset of 0..n-1 (ascending 0-based indexes) in the lexicographic
-// walk of CombinationCursor, and back. Both need C(n, k) to fit in 64 bits.
-qint64 rankOf(const qint32 *indexes, int k, int n);
+// The k-subset of 0..n-1 (ascending 0-based indexes) at a position of the lexicographic
+// walk of CombinationCursor. Needs C(n, k) to fit in 64 bits.
 void unrank(qint64 rank, int n, int k, qint32 *indexes);
 }
 

@@ -23,12 +23,3 @@ PadNumberItem *SelectedNumbersList::FixedItemAt(qint32 i) const
     }
     return nullptr;
 }
-
-qint32 SelectedNumbersList::HighestNumber() const
-{
-    qint32 highest = 0;
-    for (const PadNumberItem *item : m_items)
-        if (item && item->Number > highest)
-            highest = item->Number;
-    return highest;
-}

@@ -19,8 +19,6 @@ public:
     qint32 FixedCount() const;
     // The i-th fixed item (0-based) in pad order; nullptr when there are i or fewer.
     PadNumberItem *FixedItemAt(qint32 i) const;
-    // The highest number of the pad (0 for an empty pad).
-    qint32 HighestNumber() const;
 
 private:
     QList<PadNumberItem *> m_items;

@@ -82,19 +82,3 @@ qint32 TSorteio::DrawNumber()
     take(pos);   // pos is the 0-based offset of the chosen number
     return qint32(m_min + pos);
 }
-
-void TSorteio::RemoveNumber(qint32 number)
-{
-    if (number < m_min || number > m_max || m_present.empty())
-        return;
-    const qint64 offset = qint64(number) - m_min;
-    if (m_present[std::size_t(offset)])
-        take(offset);
-}
-
-void TSorteio::SetNumberRange(qint32 min, qint32 max)
-{
-    m_min = min;
-    m_max = max;
-    FillPool();
-}

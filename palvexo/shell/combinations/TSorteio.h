@@ -7,7 +7,7 @@
 //
 // The numbers left keep their ascending order, and a draw takes the number at a
 // random position among them, so the same seed and the same calls give the same
-// numbers. Positions are found in a counting tree (O(log n) per draw or removal), so
+// numbers. Positions are found in a counting tree (O(log n) per draw), so
 // an urn over the positions of a long list stays fast.
 class TSorteio {
 public:
@@ -23,10 +23,6 @@ public:
     void FillPool();
     // Draws one number and takes it out. Throws CombinationError on an empty urn.
     qint32 DrawNumber();
-    // Takes the number out; nothing when it is not in the urn.
-    void RemoveNumber(qint32 number);
-    // A new range, filled at once; the generator is not reseeded.
-    void SetNumberRange(qint32 min, qint32 max);
     qint32 RemainingCount() const { return m_remaining; }
 
     qint32 MinNumber() const { return m_min; }

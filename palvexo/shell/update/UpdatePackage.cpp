@@ -1,4 +1,5 @@
 #include "UpdatePackage.h"
+#include "LineBreaks.h"
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -12,9 +13,11 @@ namespace {
 
 QStringList splitLines(const QString &text)
 {
-    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();   // a final line break opens no new line
+    QStringList lines;
+    LineBreaks::forEachLine(QStringView(text), [&](QStringView line) {
+        lines << line.toString();
+        return true;
+    });
     return lines;
 }
 

@@ -402,12 +402,6 @@ private slots:
         QCOMPARE(fixed.rowAt(0).integer(0), 7);
         QVERIFY(QFile::exists(m_folder->file(QStringLiteral("Combina.cds"))));
     }
-
-    void normalizeBetLine()
-    {
-        QCOMPARE(FullCombinationTables::NormalizeBetLine(QStringLiteral(" 01 02 03  ")), QStringLiteral("01 02 03"));
-        QCOMPARE(FullCombinationTables::NormalizeBetLine(QStringLiteral("1;2 x 13")), QStringLiteral("01 02 13"));
-    }
 };
 
 QTEST_GUILESS_MAIN(FullCombTablesTest)
