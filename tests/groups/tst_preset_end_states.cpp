@@ -173,8 +173,8 @@ private slots:
 private:
     // The ends as the rows' closing steps give them. Fields: the keep boxes ticked, the
     // page's checked radio, the pad (numbers per state), the page's run buttons shown, the
-    // boxes holding lines, the count dialog's switch ("*": not compared) and its waiting
-    // text, which every row finds shown by an earlier run.
+    // boxes holding lines, the count dialog's switch and its waiting text, which every row
+    // finds shown by an earlier run.
     static Expectations lotofacilEnds()
     {
         Expectations e;
@@ -269,8 +269,7 @@ private:
             {"boxes", ""},
             {"count", "asks"}
         };
-        e.rows["TabSheet3/SpeedButton18"] = {{"keep", "concatenar2"}, {"count", "*"}};
-        e.rows["TabSheet3/SpeedButton26"] = {{"count", "*"}};
+        e.rows["TabSheet3/SpeedButton18"] = {{"keep", "concatenar2"}};
         e.rows["TabSheet3/SpeedButton120"] = {{"keep", "concatenar_total"}};
         e.rows["TabSheet3/SpeedButton121"] = {{"keep", "concatenar_total"}};
         e.pages["TabSheet6"] = {
@@ -307,8 +306,7 @@ private:
         };
         e.rows["TabSheet7/SpeedButton56"] = {
             {"radio", "rb_24_3"},
-            {"pad", "group 24 fixed 0 pool 0"},
-            {"count", "*"}
+            {"pad", "group 24 fixed 0 pool 0"}
         };
         e.pages["TabSheet8"] = {
             {"keep", ""},
@@ -391,14 +389,12 @@ private:
             {"keep", "concatenar1"},
             {"radio", "srb_10"},
             {"pad", "group 60 fixed 0 pool 0"},
-            {"boxes", "1 4"},
-            {"count", "*"}
+            {"boxes", "1 4"}
         };
         e.rows["TabSheet13/SpeedButton138"] = {
             {"keep", "concatenar1"},
             {"radio", "rb_varios"},
-            {"pad", "group 0 fixed 0 pool 60"},
-            {"count", "*"}
+            {"pad", "group 0 fixed 0 pool 60"}
         };
         e.pages["TabSheet15"] = {
             {"keep", "concatenar1"},
@@ -505,9 +501,6 @@ private:
             {"boxes", ""},
             {"count", "asks"}
         };
-        e.rows["TabSheet2/spb_elimina30_1"] = {{"count", "*"}};
-        e.rows["TabSheet2/SpeedButton23"] = {{"count", "*"}};
-        e.rows["TabSheet2/SpeedButton78"] = {{"count", "*"}};
         e.rows["TabSheet2/SpeedButton119"] = {
             {"keep", "concatenartotal1"},
             {"radio", "rb_eliminar40"},
@@ -557,6 +550,8 @@ private:
     static Expectations quinaEnds()
     {
         Expectations e;
+        // Once shown, the waiting text stays on the dialog whatever a later run does.
+        e.all = {{"wait", "kept"}};
         e.pages["TabSheet1"] = {
             {"keep", ""},
             {"radio", "RadioButton2"},
@@ -599,6 +594,8 @@ private:
     static Expectations duplaSenaEnds()
     {
         Expectations e;
+        // Once shown, the waiting text stays on the dialog whatever a later run does.
+        e.all = {{"wait", "kept"}};
         e.pages["TabSheet1"] = {
             {"keep", ""},
             {"radio", "RadioButton2"},
