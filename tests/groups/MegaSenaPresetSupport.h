@@ -77,7 +77,6 @@ inline void checkRunEnded(TFTrevanorcomposto_msena *w)
     QVERIFY(!FGerarNumJogos->lbQteJogosAGerar->isHidden());
     QVERIFY(!FGerarNumJogos->chkGerarQteJogos->isHidden());
     QVERIFY(!FGerarNumJogos->spinGerarQteJogos->isHidden());
-    QVERIFY(FGerarNumJogos->Label1->isHidden());
     QVERIFY(!w->isRunningPreset());
 }
 
@@ -85,6 +84,9 @@ inline void checkRunEnded(TFTrevanorcomposto_msena *w)
 inline void checkAfterRun(TFTrevanorcomposto_msena *w, bool configurationsPage = true)
 {
     checkRunEnded(w);
+    // The waiting text the run showed stays.
+    QVERIFY(!FGerarNumJogos->Label1->isHidden());
+    QCOMPARE(FGerarNumJogos->Label1->text(), TFGerarNumJogos::waitText());
     if (configurationsPage)
         QCOMPARE(w->PageControl1->currentWidget(), w->TabConfigs);
     for (int b = 1; b <= w->boxCount(); ++b)

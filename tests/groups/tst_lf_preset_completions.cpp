@@ -15,13 +15,6 @@ class LfPresetCompletionsTest : public QObject {
     Q_OBJECT
     std::unique_ptr<GroupsFixture> f;
 
-    void checkRestored(CompositeCombiner *w)
-    {
-        QVERIFY(!w->PageControl1->isHidden());
-        QVERIFY(!w->isBusyPictureRunning());
-        QVERIFY(!f->counts->RadioButton1->isChecked());
-        QVERIFY(!w->isRunningPreset());
-    }
     // "4 Dez-7" and its "8 Jogo": 8 partial games of 4 in box 1, line 0 the 7 numbers.
     TFTrevanorcomposto *afterFourOfSeven()
     {
@@ -49,7 +42,7 @@ private slots:
         const QSet<QString> line0 = numbersOf(w->matrices().text(0));
         spin(w, "SpinEdit7")->setValue(11);
         w->names().press(QStringLiteral("SpeedButton75"));
-        checkRestored(w);
+        checkRestored(*f, w);
         QCOMPARE(w->box(9).count(), 64);
         for (int i = 0; i < 64; ++i) {
             const QString l = w->box(9).text(i);
@@ -90,7 +83,7 @@ private slots:
         QStringList completions;
         w->names().addOperation(QStringLiteral("probe"), [] {});
         w->names().press(QStringLiteral("SpeedButton84"));
-        checkRestored(w);
+        checkRestored(*f, w);
         QCOMPARE(w->box(9).count(), 8);
         for (int i = 0; i < 8; ++i) {
             const QString l = w->box(9).text(i);
@@ -154,7 +147,7 @@ private slots:
         w->names().press(game);
         const int n = w->box(1).count();
         w->names().press(three);
-        checkRestored(w);
+        checkRestored(*f, w);
         QCOMPARE(spin(w, "SpinEdit7")->value(), k);
         QCOMPARE(w->box(9).count(), n);
         QSet<QString> rests;
@@ -214,7 +207,7 @@ private slots:
         if (!join.isEmpty())
             w->names().setChecked(join, true);
         w->names().press(QStringLiteral("SpeedButton322"));
-        checkRestored(w);
+        checkRestored(*f, w);
         QCOMPARE(spin(w, "SpinEdit7")->value(), 11);
         QCOMPARE(lines(w->box(4)), four);   // box 4 left as it was
         if (join.isEmpty()) {

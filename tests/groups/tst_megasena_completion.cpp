@@ -85,7 +85,7 @@ private slots:
         QVERIFY(!w->PageControl1->isHidden());
         QVERIFY(!w->isBusyPictureRunning());
         QVERIFY(!FGerarNumJogos->RadioButton1->isChecked());
-        QVERIFY(FGerarNumJogos->Label1->isHidden());
+        QVERIFY(!FGerarNumJogos->Label1->isHidden());   // the waiting text stays
     }
 
     // "2 dez/3": "1" keeps box 1; "2" next pairs the same partial games with new completions.

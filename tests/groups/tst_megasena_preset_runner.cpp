@@ -156,7 +156,7 @@ private slots:
         QVERIFY(!w->PageControl1->isHidden());
         QVERIFY(!w->isBusyPictureRunning());
         QVERIFY(!FGerarNumJogos->RadioButton1->isChecked());
-        QVERIFY(FGerarNumJogos->Label1->isHidden());
+        QVERIFY(!FGerarNumJogos->Label1->isHidden());   // shown by U+, it stays
     }
 
     // A refusal met twice in one run is shown once; the next run shows it again.

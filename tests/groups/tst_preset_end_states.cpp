@@ -1,7 +1,7 @@
 // What every preset run leaves behind, on every preset page of every composite combiner:
 // each row's radio, repeat 1, its run button, then the keep boxes, the count dialog's
-// switch, the page's radios and run buttons, the pad and the boxes compared with what the
-// row's closing steps give.
+// switch and waiting text, the busy picture, the page's radios and run buttons, the pad and
+// the boxes compared with what the row's closing steps give.
 #include "CompositeTestSupport.h"
 #include "DialogService.h"
 #include "TFTrevanorcomposto_dsena.h"
@@ -56,6 +56,10 @@ class PresetEndStatesTest : public QObject {
         s[QStringLiteral("keep")] = spaced(kept);
         s[QStringLiteral("count")] = FGerarNumJogos->RadioButton1->isChecked() ? QStringLiteral("answers")
                                                                                 : QStringLiteral("asks");
+        const bool waiting =
+            !FGerarNumJogos->Label1->isHidden() && FGerarNumJogos->Label1->text() == TFGerarNumJogos::waitText();
+        s[QStringLiteral("wait")] = waiting ? QStringLiteral("kept") : QStringLiteral("gone");
+        s[QStringLiteral("busy")] = w->isBusyPictureRunning() ? QStringLiteral("running") : QStringLiteral("stopped");
         QStringList radios, buttons;
         auto checkedRadio = [&](const char *name) {
             if (auto *r = qobject_cast<QAbstractButton *>(w->names().widget(QLatin1String(name))); r && r->isChecked())
@@ -87,6 +91,7 @@ class PresetEndStatesTest : public QObject {
     // What the rows of a window leave: per page, then what a row leaves otherwise ("*": not
     // compared for that row).
     struct Expectations {
+        QMap<QString, QString> all;                    // field -> value, every row of the window
         QMap<QString, QMap<QString, QString>> pages;   // page -> field -> value
         QMap<QString, QMap<QString, QString>> rows;    // "page/run button" -> field -> value
     };
@@ -120,6 +125,9 @@ class PresetEndStatesTest : public QObject {
             auto answers = std::make_unique<AnyPresetAnswer>();
             AnyPresetAnswer *said = answers.get();
             std::unique_ptr<Dialogs::Service> kept = Dialogs::exchange(std::move(answers));
+            // The count dialog as an earlier run leaves it: the waiting text shown, the switch off.
+            FGerarNumJogos->BeginUnattendedRun();
+            FGerarNumJogos->RestoreAfterRun();
             w->names().press(QLatin1String(row.radio));
             if (page->repeatSpin)
                 w->names().setValue(QLatin1String(page->repeatSpin), 1);
@@ -129,7 +137,13 @@ class PresetEndStatesTest : public QObject {
             Dialogs::exchange(std::move(kept));
             const QMap<QString, QString> got = endState(w, *page);
             QVERIFY(!w->isRunningPreset());
-            QMap<QString, QString> want = expected.pages.value(pageName);
+            // Many rows' closing steps leave the count dialog's switch on and the busy picture
+            // running; the run's end turns both off, so that later builds anywhere ask again
+            // and no picture spins over an idle window.
+            QMap<QString, QString> want{{QStringLiteral("count"), QStringLiteral("asks")},
+                                        {QStringLiteral("busy"), QStringLiteral("stopped")}};
+            want.insert(expected.all);
+            want.insert(expected.pages.value(pageName));
             const QMap<QString, QString> own = expected.rows.value(key);
             for (auto it = own.cbegin(); it != own.cend(); ++it) {
                 if (it.value() == QLatin1String("*"))
@@ -159,10 +173,13 @@ private slots:
 private:
     // The ends as the rows' closing steps give them. Fields: the keep boxes ticked, the
     // page's checked radio, the pad (numbers per state), the page's run buttons shown, the
-    // boxes holding lines, and the count dialog's switch where the run turns it off.
+    // boxes holding lines, the count dialog's switch and its waiting text, which every row
+    // finds shown by an earlier run.
     static Expectations lotofacilEnds()
     {
         Expectations e;
+        // These pages' runs end by taking the waiting text away.
+        e.all = {{"wait", "gone"}};
         e.pages["tabsemiprontos"] = {
             {"keep", ""},
             {"radio", "RadioButton2"},
@@ -186,6 +203,8 @@ private:
     static Expectations megaSenaEnds()
     {
         Expectations e;
+        // Once shown, the waiting text stays on the dialog whatever a later run does.
+        e.all = {{"wait", "kept"}};
         e.pages["TabSheet1"] = {
             {"keep", ""},
             {"radio", "RadioButton2"},
@@ -250,8 +269,7 @@ private:
             {"boxes", ""},
             {"count", "asks"}
         };
-        e.rows["TabSheet3/SpeedButton18"] = {{"keep", "concatenar2"}, {"count", "*"}};
-        e.rows["TabSheet3/SpeedButton26"] = {{"count", "*"}};
+        e.rows["TabSheet3/SpeedButton18"] = {{"keep", "concatenar2"}};
         e.rows["TabSheet3/SpeedButton120"] = {{"keep", "concatenar_total"}};
         e.rows["TabSheet3/SpeedButton121"] = {{"keep", "concatenar_total"}};
         e.pages["TabSheet6"] = {
@@ -288,8 +306,7 @@ private:
         };
         e.rows["TabSheet7/SpeedButton56"] = {
             {"radio", "rb_24_3"},
-            {"pad", "group 24 fixed 0 pool 0"},
-            {"count", "*"}
+            {"pad", "group 24 fixed 0 pool 0"}
         };
         e.pages["TabSheet8"] = {
             {"keep", ""},
@@ -372,14 +389,12 @@ private:
             {"keep", "concatenar1"},
             {"radio", "srb_10"},
             {"pad", "group 60 fixed 0 pool 0"},
-            {"boxes", "1 4"},
-            {"count", "*"}
+            {"boxes", "1 4"}
         };
         e.rows["TabSheet13/SpeedButton138"] = {
             {"keep", "concatenar1"},
             {"radio", "rb_varios"},
-            {"pad", "group 0 fixed 0 pool 60"},
-            {"count", "*"}
+            {"pad", "group 0 fixed 0 pool 60"}
         };
         e.pages["TabSheet15"] = {
             {"keep", "concatenar1"},
@@ -476,6 +491,8 @@ private:
     static Expectations lotomaniaEnds()
     {
         Expectations e;
+        // Once shown, the waiting text stays on the dialog whatever a later run does.
+        e.all = {{"wait", "kept"}};
         e.pages["TabSheet2"] = {
             {"keep", ""},
             {"radio", "RadioButton1"},
@@ -484,9 +501,6 @@ private:
             {"boxes", ""},
             {"count", "asks"}
         };
-        e.rows["TabSheet2/spb_elimina30_1"] = {{"count", "*"}};
-        e.rows["TabSheet2/SpeedButton23"] = {{"count", "*"}};
-        e.rows["TabSheet2/SpeedButton78"] = {{"count", "*"}};
         e.rows["TabSheet2/SpeedButton119"] = {
             {"keep", "concatenartotal1"},
             {"radio", "rb_eliminar40"},
@@ -536,6 +550,8 @@ private:
     static Expectations quinaEnds()
     {
         Expectations e;
+        // Once shown, the waiting text stays on the dialog whatever a later run does.
+        e.all = {{"wait", "kept"}};
         e.pages["TabSheet1"] = {
             {"keep", ""},
             {"radio", "RadioButton2"},
@@ -578,6 +594,8 @@ private:
     static Expectations duplaSenaEnds()
     {
         Expectations e;
+        // Once shown, the waiting text stays on the dialog whatever a later run does.
+        e.all = {{"wait", "kept"}};
         e.pages["TabSheet1"] = {
             {"keep", ""},
             {"radio", "RadioButton2"},

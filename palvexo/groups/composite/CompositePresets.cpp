@@ -160,9 +160,10 @@ public:
         m_w->EndBusy();
         if (!FGerarNumJogos)
             return;
-        // A run whose end restores the dialog keeps its waiting text; the others leave
-        // the dialog as it was before the run.
-        if (m_keepsWaitingText)
+        // A run whose end restores the dialog keeps its waiting text, and so does every run
+        // of a page or a member whose runs never hide it; the others leave the dialog as it
+        // was before the run.
+        if (m_keepsWaitingText || m_page.keepsWaitingText || m_w->config().presetsKeepWaitingText)
             FGerarNumJogos->RestoreAfterRun();
         else
             FGerarNumJogos->EndUnattendedRun();

@@ -200,6 +200,8 @@ struct CompositeConfig {
     bool presetsBelow = false;
     // "Unir k" also recounts the boxes it empties.
     bool joinRelabelsEmptied = false;
+    // Once a preset run has shown the count dialog's waiting text, no later run hides it.
+    bool presetsKeepWaitingText = false;
 
     // The contest picker reads the draw whose radio is ticked, none ticked: nothing; empty:
     // the first draw, sorted, always.

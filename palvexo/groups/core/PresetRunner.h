@@ -164,6 +164,9 @@ struct PresetPage {
     const char *video;           // nullptr: none
     const char *videoHint;
     std::vector<PresetRow> rows;
+    // No run of the page hides the count dialog's waiting text once shown, not even one
+    // that ends at a failing stage.
+    bool keepsWaitingText = false;
 };
 
 // Placement of a run button its radio shows, and of the video button.

@@ -111,6 +111,7 @@ const CompositeConfig &lotomaniaConfig()
         c.matrixJoinTotalBox = 11;
         c.matrixJoinTotalShown = true;
         c.joinRelabelsEmptied = true;
+        c.presetsKeepWaitingText = true;
         c.helpRows = {
         {"spb_videos", nullptr, "Assista os vídeos explicativos sobre  \r\no funcionamento dos grupos compostos . "},
         {"btnSortearGrupos", nullptr, "Clique aqui, para sorter os números  \r\nescolhidos anteriormente . "},

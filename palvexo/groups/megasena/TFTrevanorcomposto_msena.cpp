@@ -312,6 +312,7 @@ CompositeConfig makeMegaSenaConfig()
     c.matrixJoinCaption = "Unir Jogos";
     c.matrixPickLowersSkip = false;
     c.presetsBelow = true;   // under the pad: its eighteen preset tabs need the window's width
+    c.presetsKeepWaitingText = true;
     return c;
 }
 

@@ -27,7 +27,7 @@ void LotofacilPresets::buildCompletionRows()
             const char *button = d == 0 ? r.one : d == 1 ? r.two : r.three;
             Run run;
             run.page = PresetPage{pg.tab, pg.anchor, "Ãncora", {8, 8}, nullptr, pg.repeatBox, 0, nullptr, nullptr,
-                                  nullptr, nullptr, {}};
+                                  nullptr, nullptr, {}, /*keepsWaitingText*/ true};
             PresetRow &row = run.row;
             row.radio = r.radio;
             row.radioCaption = r.caption;
@@ -57,7 +57,7 @@ void LotofacilPresets::buildCompletionRows()
             if (!variant299)
                 pass.insert(pass.begin() + 3, keepBox(2, true));
             const std::vector<PresetStage> common{formGames(),     clearBox(1),   clearBox(2),
-                                                  endBusy(),       endUnattended(), keepBox(1, false),
+                                                  endBusy(),       restoreDialog(), keepBox(1, false),
                                                   resetTab(),      press("BlankMatrixLabels"), press("ShowJogos")};
             if (variant299) {
                 row.busy = PresetRow::Busy::PictureOnly;
@@ -66,7 +66,7 @@ void LotofacilPresets::buildCompletionRows()
                 row.body.push_back(loopPerMatrixLine());
                 row.body.insert(row.body.end(), pass.begin(), pass.end());
                 row.body.push_back(loopEnd());
-                row.epilogue = {endBusy(), endUnattended()};
+                row.epilogue = {endBusy(), restoreDialog()};
             } else {
                 if (d == 2) {
                     int x = 0, y = 0;

@@ -99,7 +99,7 @@ void LotofacilPresets::buildMatrixPage()
 
         Run run;
         run.page = PresetPage{"TabSheet6", "RadioButton1", "Âncora", {5, 0}, nullptr, "SpinEdit27", 1, nullptr, nullptr,
-                              nullptr, nullptr, {}};
+                              nullptr, nullptr, {}, /*keepsWaitingText*/ true};
         PresetRow &p = run.row;
         p.radio = r.radio;
         p.radioCaption = r.caption;
@@ -120,7 +120,7 @@ void LotofacilPresets::buildMatrixPage()
                   press("SpeedButton189"),
                   keepBox(2, true),
                   loopEnd()};
-        p.epilogue = {endBusy(), endUnattended(), setChecked(r.untick, false), resetTab(), press("BlankMatrixLabels")};
+        p.epilogue = {endBusy(), restoreDialog(), setChecked(r.untick, false), resetTab(), press("BlankMatrixLabels")};
         run.page.rows = {p};
         m_matrixRuns.push_back(std::move(run));
     }
@@ -128,7 +128,7 @@ void LotofacilPresets::buildMatrixPage()
 
     // "Sua Escolha".
     m_choice.page = PresetPage{"TabSheet6", "RadioButton1", "Âncora", {5, 0}, nullptr, "SpinEdit5", 1, nullptr, nullptr,
-                               nullptr, nullptr, {}};
+                               nullptr, nullptr, {}, /*keepsWaitingText*/ true};
     PresetRow &c = m_choice.row;
     c.radio = "rbt_matriz_1";
     c.radioCaption = "Matrizes";
@@ -144,7 +144,7 @@ void LotofacilPresets::buildMatrixPage()
               setSpins(0, m, 1, m), draw(),       build(1),               keepBox(1, true), Stages::showConfig(),
               setSpins(0, 1, 25, 25)};
     c.epilogue = {press("SaveBox1Internal"), press("SpeedButton29"), press("btnConferencia"), press("SpeedButton32"),
-                  endBusy(),  endUnattended(), Stages::showConfig(), keepBox(1, false), resetTab()};
+                  endBusy(),  restoreDialog(), Stages::showConfig(), keepBox(1, false), resetTab()};
     m_choice.page.rows = {c};
     w.names().addOperation(QStringLiteral("ClearMatrices"), [this] { m_w->matrices().clear(); });
     w.names().addOperation(QStringLiteral("SaveBox1Internal"), [this] {

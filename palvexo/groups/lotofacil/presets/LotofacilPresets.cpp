@@ -458,7 +458,7 @@ void LotofacilPresets::buildRunRows()
         Run run;
         PresetPage &page = run.page;
         page = PresetPage{pg.tab, pg.anchor, "Ãncora", {8, 8}, nullptr, pg.repeatBox, 0, nullptr, nullptr, nullptr,
-                          nullptr, {}};
+                          nullptr, {}, /*keepsWaitingText*/ true};
         PresetRow &row = run.row;
         row.radio = r.radio;
         row.radioCaption = r.caption;
@@ -484,14 +484,14 @@ void LotofacilPresets::buildRunRows()
             add({setSpins(0, 1, y, x), pickMatrix(0), draw(), build(1), setSpin("SpinEdit16", PresetValue::ofSpin(games)),
                  keepRandomLines(1, PresetValue::ofSpin("SpinEdit16")), setSpins(0, 1, y, y), draw(), build(4),
                  resetTab(), loadMatrices(4), pickMatrix(0)});
-            row.epilogue = {endBusy(), endUnattended(), keepBox(1, false), resetTab(), press("BlankMatrixLabels")};
+            row.epilogue = {endBusy(), restoreDialog(), keepBox(1, false), resetTab(), press("BlankMatrixLabels")};
             break;
         case LfForm::Collecting:
             row.busy = PresetRow::Busy::WorkArea;
             add({setSpins(0, 1, y, x), pickMatrix(0), draw(), build(1), keepBox(9, true),
                  setSpin("SpinEdit16", PresetValue::ofSpin(games)), keepRandomLines(1, PresetValue::ofSpin("SpinEdit16")),
                  formGames()});
-            row.epilogue = {press("SpeedButton222"), keepBox(9, false), endBusy(),      endUnattended(),
+            row.epilogue = {press("SpeedButton222"), keepBox(9, false), endBusy(),      restoreDialog(),
                             keepBox(1, false),       resetTab(),         press("BlankMatrixLabels")};
             break;
         case LfForm::ThreeGroup:
@@ -500,14 +500,14 @@ void LotofacilPresets::buildRunRows()
             for (int k = 0; k < 3; ++k)
                 add({setSpins(0, 1, 8, 6), pickMatrix(k), draw(), build(k + 1)});
             add({joinBoxLines(3), formGames()});
-            row.epilogue = {endBusy(), endUnattended()};
+            row.epilogue = {endBusy(), restoreDialog()};
             break;
         case LfForm::SingleDraw:
             row.busy = PresetRow::Busy::PictureOnly;
             page.repeatSpin = pg.gamesBox;   // one game a pass
             add({setSpins(0, 1, 11, 11), pickMatrix(0), draw(), build(1), keepBox(1, true), loadMatrices(1),
                  setSpin("SpinEdit16", PresetValue::ofSpin(games))});
-            row.epilogue = {endBusy(), endUnattended()};
+            row.epilogue = {endBusy(), restoreDialog()};
             break;
         }
         page.rows = {row};

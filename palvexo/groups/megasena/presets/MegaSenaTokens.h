@@ -19,7 +19,7 @@ inline Stages operator+(Stages a, const Stages &b)
 inline PresetStage Uon() { return beginUnattended(); }          // U+
 inline PresetStage uOn() { return unattendedOn(); }             // u+
 inline PresetStage uOff() { return unattendedOff(); }           // u-
-inline PresetStage Uoff() { return endUnattended(); }           // U-(lb), U-(lb,chk), U-(lb,chk,spin)
+inline PresetStage Uoff() { return restoreDialog(); }           // U-(lb), U-(lb,chk), U-(lb,chk,spin)
 inline PresetStage sorteio() { return setChecked("rdoSortearDezenas", true); }
 inline PresetStage fixasShown() { return show("rdoEscolherFixas"); }   // +Fixas
 inline PresetStage todas() { return press("btnMarcarTodas"); }
