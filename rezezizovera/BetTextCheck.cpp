@@ -444,7 +444,7 @@ struct BetFileReader::State {
         std::vector<quint32> masks;     // of the lines written at out
         int numbers = 0;
         bool ascending = true;
-        std::array<bool, 100> used{};
+        quint32 any[4] = {0, 0, 0, 0};   // the numbers of all its lines, as bits
     };
     std::vector<Piece> pieces;
 
@@ -508,8 +508,7 @@ struct BetFileReader::State {
                 piece.numbers = std::max(piece.numbers, bits.count);
                 piece.ascending = piece.ascending && bits.ascending;
                 for (int w = 0; w < masks.words; ++w)
-                    for (quint32 m = bits.mask[w]; m; m &= m - 1)
-                        piece.used[size_t(w * 32 + std::countr_zero(m))] = true;
+                    piece.any[w] |= bits.mask[w];
             } else {
                 piece.masks.resize(maskAt);   // a blank line: no bet
             }
@@ -535,9 +534,12 @@ struct BetFileReader::State {
             piece.lengths.clear();
             piece.masks.clear();
             piece.out = room ? room + (scrambled ? bounds[size_t(p)] / 2 : bounds[size_t(p)]) : nullptr;
+            const qsizetype most = bounds[size_t(p) + 1] - bounds[size_t(p)];
+            LargePages::populate(piece.out, size_t(scrambled ? most / 2 : most));   // on each piece's own thread
             piece.outBytes = 0;
             piece.counted = 0;
             piece.bad = piece.badPair = -1;
+            std::fill(std::begin(piece.any), std::end(piece.any), 0);
             LineBreaks::forEachLine(text.sliced(bounds[size_t(p)], bounds[size_t(p) + 1] - bounds[size_t(p)]),
                         [&](QByteArrayView raw) { return line(raw, piece); });
         });
@@ -563,13 +565,15 @@ struct BetFileReader::State {
             }
             if (badLine < 0) {
                 lines.appendWritten(piece.out, piece.lengths.data(), qsizetype(piece.lengths.size()));
-                if (!piece.masks.empty())
-                    std::memcpy(masks.masks.grow(piece.masks.size()), piece.masks.data(),
-                                piece.masks.size() * sizeof(quint32));
+                if (!piece.masks.empty()) {
+                    quint32 *to = masks.masks.grow(piece.masks.size());
+                    LargePages::populate(to, piece.masks.size() * sizeof(quint32));
+                    std::memcpy(to, piece.masks.data(), piece.masks.size() * sizeof(quint32));
+                }
                 masks.numbers = std::max(masks.numbers, piece.numbers);
                 masks.ascending = masks.ascending && piece.ascending;
                 for (int c = 0; c < 100; ++c)
-                    masks.used[size_t(c)] = masks.used[size_t(c)] || piece.used[size_t(c)];
+                    masks.used[size_t(c)] = masks.used[size_t(c)] || ((piece.any[c >> 5] >> (c & 31)) & 1);
             }
             counted += piece.counted;
         }

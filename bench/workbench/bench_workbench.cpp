@@ -204,6 +204,11 @@ void BM_ReceiveAndShow(benchmark::State &state)
     main.resize(1366, 740);
     main.show();
     RealPaint::untilPainted(&main);
+    // The text a receiver takes is read from the socket after its window is up. Made
+    // before, its pages would be the ones the window's start shared with a child
+    // process (on X without a session bus, the bus library forks to start one), and
+    // each first write to them would copy a page: a cost no receiver pays.
+    text = QByteArray(text.constData(), text.size());
     double seconds = 0;
     double freeze = 0;
     double paintGap = 0;

@@ -18,6 +18,12 @@ inline constexpr std::size_t FromBytes = std::size_t(4) << 20;
 // the buffer is first written.
 void prefer(void *p, std::size_t bytes);
 
+// Takes the pages of [p, p + bytes) from the system now, in one call, for bytes about
+// to be written: a first write to each page would stop the thread once a page, and on
+// a virtual machine each such stop costs more than the page's bytes. A range smaller
+// than a page, or a system without the call, is left to take its pages as written.
+void populate(void *p, std::size_t bytes);
+
 // Reserves room for `bytes` and asks for large pages over it.
 void reserve(QByteArray &a, qsizetype bytes);
 

@@ -483,6 +483,8 @@ bool BetLinesServer::serveRequest(int fd, const Settings &settings, Worker &self
         qsizetype nul = -1;
         while (got < qsizetype(h.size)) {
             const qsizetype want = qMin<qsizetype>(h.size, got + PayloadStep);
+            // The step's pages taken at once, not page by page as the bytes land.
+            LargePages::populate(payload.data() + got, size_t(want - got));
             if (!readExactly(fd, payload.data() + got, want - got, settings.idleMs, deadline, stop, self.progress))
                 return false;
             // The text ends at its first NUL: looked for while the bytes are fresh.

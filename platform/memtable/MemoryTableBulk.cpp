@@ -365,9 +365,11 @@ MemoryTable::RowPlaces MemoryTable::prepareRowPlaces(qsizetype count)
         return p;
     // Each written once: the ids straight from a count, not zeroed first.
     LargePages::reserve(p.ids, std::size_t(count));
+    LargePages::populate(p.ids.data(), std::size_t(count) * sizeof(quint32));
     const std::ranges::iota_view<quint32, quint32> ids(0, quint32(count));
     p.ids.assign(ids.begin(), ids.end());
     LargePages::reserve(p.generations, std::size_t(count));
+    LargePages::populate(p.generations.data(), std::size_t(count) * sizeof(p.generations[0]));
     p.generations.assign(std::size_t(count), 1);   // odd: in use
     return p;
 }

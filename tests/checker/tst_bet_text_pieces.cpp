@@ -135,6 +135,17 @@ private Q_SLOTS:
         QVERIFY(readBetBytes(QStringLiteral("01 02  03\r\n").toUtf8(), lotofacil()).ok());
     }
 
+    // The numbers a file's lines use, whichever line of a piece holds them: the pool.
+    void filePoolHoldsEveryLinesNumbers()
+    {
+        const QByteArray text = "01 02 25\r\n\r\n01 02 03\r\n04 05 06\r\n";
+        for (const qsizetype slice : {qsizetype(3), text.size()}) {
+            const BetFileLines r = readInSlices(text, false, slice);
+            QVERIFY2(r.ok(), qPrintable(r.error));
+            QCOMPARE(r.masks.pool(), QByteArray("01 02 03 04 05 06 25"));
+        }
+    }
+
     void fileLines_data()
     {
         QTest::addColumn<bool>("scrambled");

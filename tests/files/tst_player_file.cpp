@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/mman.h>
 #include <algorithm>
 #include <cerrno>
 #include <optional>
@@ -285,6 +286,36 @@ private slots:
         LargePages::reserve(small, 1000);
         QVERIFY(small.capacity() >= 1000);
         LargePages::prefer(nullptr, qsizetype(64) << 20);
+    }
+
+    // Pages taken ahead are the whole pages of the range, zero, and nothing outside it:
+    // a page shared with bytes before or after the range is left to be written.
+    void populateTakesTheRangesWholePages()
+    {
+        constexpr size_t Page = 4096;
+        void *map = ::mmap(nullptr, 4 * Page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        QVERIFY(map != MAP_FAILED);
+        auto *p = static_cast<char *>(map);
+        const auto resident = [&] {
+            unsigned char in[4] = {};
+            QString pages;
+            if (::mincore(p, 4 * Page, in) != 0)
+                return QStringLiteral("mincore failed");
+            for (const unsigned char c : in)
+                pages += (c & 1) ? QLatin1Char('1') : QLatin1Char('0');
+            return pages;
+        };
+        QCOMPARE(resident(), QStringLiteral("0000"));
+        LargePages::populate(p + 100, 2 * Page);   // whole: the second page only
+        QCOMPARE(resident(), QStringLiteral("0100"));
+        LargePages::populate(p + 2 * Page, 2 * Page - 1);   // the last page is not whole
+        QCOMPARE(resident(), QStringLiteral("0110"));
+        LargePages::populate(p, 4 * Page);
+        QCOMPARE(resident(), QStringLiteral("1111"));
+        QVERIFY(std::all_of(p, p + 4 * Page, [](char c) { return c == 0; }));
+        LargePages::populate(nullptr, 4 * Page);
+        LargePages::populate(p, 0);
+        ::munmap(map, 4 * Page);
     }
 
     // Zeroed arrays: what grows is zero, what was written stays through growing and
