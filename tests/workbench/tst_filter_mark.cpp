@@ -215,6 +215,67 @@ private slots:
             QCOMPARE(m.rowAt(777).string(c), QString::number(totals[size_t(c - 2)]));
     }
 
+    // Deleting from a long list of one line length (its lines closed up in place, the
+    // kept bets' table made from the masks): exactly the other bets stay, in order, with
+    // the points of a recheck, nothing marked; a new marking reads the kept bets.
+    void deletingFromALongListKeepsExactlyTheOtherBets()
+    {
+        QStringList lines;
+        for (int i = 0; i < 1000; ++i) {
+            const int a = 1 + i % 50;
+            lines << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                         .arg(a, 2, 10, QChar('0'))
+                         .arg(a + 1, 2, 10, QChar('0'))
+                         .arg(a + 2, 2, 10, QChar('0'))
+                         .arg(a + 3, 2, 10, QChar('0'))
+                         .arg(a + 4, 2, 10, QChar('0'))
+                         .arg(a + 5 + (i / 50) % 5, 2, 10, QChar('0'));
+        }
+        const QStringList drawn{"01", "02", "03", "04", "05", "07"};   // contest 5
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        for (const char *radio : {"radioMarcadas", "radioNaoMarcadas"}) {
+            receive(w, lines.join("\r\n"));
+            chooseContest(w, 5);
+            GameCheckEngine *e = f->engine(GameCode::MegaSena);
+            const QList<int> picks = literalPicks(11, 1000, 400);
+            mark(w, 400, 11);
+            choose(w, radio);
+            press(w, "btnExcluirMarcadosOuNao");
+            const bool dropMarked = QByteArray(radio) == "radioMarcadas";
+            QStringList kept;
+            QList<int> points;
+            for (int i = 0; i < lines.size(); ++i) {
+                if (picks.contains(i + 1) == dropMarked)
+                    continue;
+                kept << lines.at(i);
+                int hits = 0;
+                for (const QString &n : lines.at(i).split(' '))
+                    hits += drawn.contains(n);
+                points << hits;
+            }
+            QCOMPARE(w->betLines(), kept);
+            QCOMPARE(e->BetCount(), int(kept.size()));
+            QCOMPARE(shownBets(e), kept);
+            QCOMPARE(betPoints(e), points);
+            QVERIFY(selected(w).isEmpty());
+            QCOMPARE(w->betList()->itemIndex(), -1);
+            QCOMPARE(w->betCountText(), QStringLiteral("%1 apostas de 6 dezenas").arg(kept.size()));
+
+            const QList<int> again = literalPicks(3, int(kept.size()), 5);
+            mark(w, 5, 3);
+            const MemoryTable &m = e->cdsMarcadas;
+            QCOMPARE(m.recordCount(), 6);
+            QCOMPARE(markedWindow->boundTable(), &m);
+            for (int j = 0; j < again.size(); ++j) {
+                QStringList shown;
+                for (int c = 2; c < 8; ++c)
+                    shown << m.rowAt(j).string(c);
+                QCOMPARE(shown.join(' '), kept.at(again[j] - 1));
+                QCOMPARE(int(m.rowAt(j).integer(1)), points.at(again[j] - 1));
+            }
+        }
+    }
+
     // A list long enough for three levels of counts of rows left (over 4,096 rows): the
     // marked lines are the literal picks for one, half and every bet.
     void longListMarksAreTheLiteralPicks()
