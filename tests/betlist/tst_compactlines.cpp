@@ -747,7 +747,10 @@ private Q_SLOTS:
 
         // Lines of one length close up in place; the tagged line is followed, and the
         // list takes more lines afterwards as before.
-        CompactLines same = CompactLines::fromText("01 02\n03 04\n05 06\n07 08\n09 10\n");
+        CompactLines same;
+        for (const char *l : {"01 02", "03 04", "05 06", "07 08", "09 10"})
+            same.append(QByteArrayView(l));
+        QCOMPARE(same.memoryBytes(), qsizetype(25));   // no words
         same.setMarked(0, true);
         same.setMarked(2, true);
         same.setMarked(3, true);
