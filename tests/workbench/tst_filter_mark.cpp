@@ -1,6 +1,7 @@
 // Filtering by points, fixing the filtered bets, marking at random and deleting
 // marked or unmarked bets, also under a filter and a fixed subset.
 #include "BetListModel.h"
+#include "BetTextCheck.h"
 #include "Random.h"
 #include "TFFiltroApostas.h"
 #include "TFMostrarMarcadas.h"
@@ -233,8 +234,13 @@ private slots:
         }
         const QStringList drawn{"01", "02", "03", "04", "05", "07"};   // contest 5
         CheckWorkbench *w = f->open(GameCode::MegaSena);
-        for (const char *radio : {"radioMarcadas", "radioNaoMarcadas"}) {
-            receive(w, lines.join("\r\n"));
+        // Received as the receiver hands a list over (with the masks its reading made)
+        // and as lines alone.
+        for (const auto &[radio, withMasks] : {std::pair{"radioMarcadas", true}, {"radioNaoMarcadas", true},
+                                               {"radioMarcadas", false}, {"radioNaoMarcadas", false}}) {
+            BetBytesReading reading = readBetBytes(lines.join("\r\n").toLatin1(), w->game());
+            QVERIFY(reading.ok());
+            w->LoadCheckedLines(std::move(reading.lines), withMasks ? std::move(reading.masks) : BetMasks());
             chooseContest(w, 5);
             GameCheckEngine *e = f->engine(GameCode::MegaSena);
             const QList<int> picks = literalPicks(11, 1000, 400);
