@@ -387,21 +387,31 @@ void BM_SimpleCheck(benchmark::State &state)
     }
     memoryCounters(state);
     // Lotofácil's numbers fit a 32-bit mask; Lotomania's do not, and gets no limit.
-    double limit = 0;
+    // The engine's count alone (hits, points, totals, prizes), without the contest's
+    // reading and the window's painting, is timed in turns with the limit, so a change
+    // in the machine's load falls on both alike.
+    GameCheckEngine *e = w->engine();
+    std::vector<quint32> masks;
+    quint32 draw = 0;
     if (gameOf(state) == GameCode::Lotofacil) {
-        quint32 draw = 0;
         for (const QString &n : w->drawnNumbers())
             draw |= quint32(1) << n.toInt();
         const QByteArray text = w->betList()->wholeText();
         FairLimits::Pages pages(size_t(text.size() / 3 + 1) * sizeof(quint32));
         const qsizetype n = FairLimits::masksOf(text.constData(), text.size(), pages);
-        limit = FairLimits::check(std::vector<quint32>(pages.as<quint32>(), pages.as<quint32>() + n), draw);
+        masks.assign(pages.as<quint32>(), pages.as<quint32>() + n);
+    }
+    double limit = 0, engine = 1e9;
+    for (int turn = 0; turn < 3; ++turn) {
+        if (!masks.empty()) {
+            const double l = FairLimits::check(masks, draw);
+            limit = limit == 0 ? l : std::min(limit, l);
+        }
+        if (e)
+            engine = std::min(engine, FairLimits::bestSeconds(5, [e] { e->CountPoints(false); }));
     }
     limitCounters(state, seconds, limit);
-    // The engine's count alone (hits, points, totals, prizes), without the contest's
-    // reading and the window's painting.
-    if (GameCheckEngine *e = w->engine()) {
-        const double engine = FairLimits::bestSeconds(3, [e] { e->CountPoints(false); });
+    if (e) {
         state.counters["engine_ms"] = engine * 1000;
         state.counters["engine_x_limit"] = limit > 0 ? engine / limit : 0;
     }

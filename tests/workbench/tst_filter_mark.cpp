@@ -66,6 +66,22 @@ class FilterMarkTest : public QObject {
         std::sort(picks.begin(), picks.end());
         return picks;
     }
+    // 1,000 Mega-Sena bets of six numbers, a run of five and one more.
+    static QStringList thousandBets()
+    {
+        QStringList lines;
+        for (int i = 0; i < 1000; ++i) {
+            const int a = 1 + i % 50;
+            lines << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                         .arg(a, 2, 10, QChar('0'))
+                         .arg(a + 1, 2, 10, QChar('0'))
+                         .arg(a + 2, 2, 10, QChar('0'))
+                         .arg(a + 3, 2, 10, QChar('0'))
+                         .arg(a + 4, 2, 10, QChar('0'))
+                         .arg(a + 5 + (i / 50) % 5, 2, 10, QChar('0'));
+        }
+        return lines;
+    }
     static void choose(CheckWorkbench *w, const char *radio) { control<QRadioButton>(w, radio)->setChecked(true); }
     static void mark(CheckWorkbench *w, int m, quint32 seed)
     {
@@ -169,17 +185,7 @@ private slots:
     // recheck, and "TOTAL" counts the drawn numbers per field.
     void manyMarksFollowARecheck()
     {
-        QStringList lines;
-        for (int i = 0; i < 1000; ++i) {
-            const int a = 1 + i % 50;
-            lines << QStringLiteral("%1 %2 %3 %4 %5 %6")
-                         .arg(a, 2, 10, QChar('0'))
-                         .arg(a + 1, 2, 10, QChar('0'))
-                         .arg(a + 2, 2, 10, QChar('0'))
-                         .arg(a + 3, 2, 10, QChar('0'))
-                         .arg(a + 4, 2, 10, QChar('0'))
-                         .arg(a + 5 + (i / 50) % 5, 2, 10, QChar('0'));
-        }
+        const QStringList lines = thousandBets();
         CheckWorkbench *w = f->open(GameCode::MegaSena);
         receive(w, lines.join("\r\n"));
         chooseContest(w, 5);
@@ -221,17 +227,7 @@ private slots:
     // the points of a recheck, nothing marked; a new marking reads the kept bets.
     void deletingFromALongListKeepsExactlyTheOtherBets()
     {
-        QStringList lines;
-        for (int i = 0; i < 1000; ++i) {
-            const int a = 1 + i % 50;
-            lines << QStringLiteral("%1 %2 %3 %4 %5 %6")
-                         .arg(a, 2, 10, QChar('0'))
-                         .arg(a + 1, 2, 10, QChar('0'))
-                         .arg(a + 2, 2, 10, QChar('0'))
-                         .arg(a + 3, 2, 10, QChar('0'))
-                         .arg(a + 4, 2, 10, QChar('0'))
-                         .arg(a + 5 + (i / 50) % 5, 2, 10, QChar('0'));
-        }
+        const QStringList lines = thousandBets();
         const QStringList drawn{"01", "02", "03", "04", "05", "07"};   // contest 5
         CheckWorkbench *w = f->open(GameCode::MegaSena);
         // Received as the receiver hands a list over (with the masks its reading made)
