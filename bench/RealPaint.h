@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 namespace RealPaint {
 
@@ -78,6 +80,41 @@ inline bool untilPainted(QWidget *widget, int maxMs = 20000)
     QCoreApplication::processEvents();
     QGuiApplication::sync();
     return watch.painted;
+}
+
+// Handles events until every one of `widgets` has painted of its own accord (nothing is
+// asked to paint: a window that repaints only what changed is timed as it is), at most
+// maxMs, then until the display server has taken the frame.
+inline bool untilAllPainted(std::initializer_list<QWidget *> widgets, int maxMs = 20000)
+{
+    struct Watch : QObject {
+        int left = 0;
+        std::vector<QPointer<QWidget>> waiting;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                for (QPointer<QWidget> &w : waiting)
+                    if (w && w == o) {
+                        w = nullptr;
+                        --left;
+                    }
+            return false;
+        }
+    } watch;
+    for (QWidget *w : widgets) {
+        w->installEventFilter(&watch);
+        watch.waiting.emplace_back(w);
+        ++watch.left;
+    }
+    QElapsedTimer t;
+    t.start();
+    while (watch.left > 0 && t.elapsed() < maxMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::processEvents();
+    QGuiApplication::sync();
+    for (QWidget *w : widgets)
+        w->removeEventFilter(&watch);
+    return watch.left == 0;
 }
 
 } // namespace RealPaint

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -391,21 +392,31 @@ void BM_SimpleCheck(benchmark::State &state)
     }
     memoryCounters(state);
     // Lotofácil's numbers fit a 32-bit mask; Lotomania's do not, and gets no limit.
-    double limit = 0;
+    // The engine's count alone (hits, points, totals, prizes), without the contest's
+    // reading and the window's painting, is timed in turns with the limit, so a change
+    // in the machine's load falls on both alike.
+    GameCheckEngine *e = w->engine();
+    std::vector<quint32> masks;
+    quint32 draw = 0;
     if (gameOf(state) == GameCode::Lotofacil) {
-        quint32 draw = 0;
         for (const QString &n : w->drawnNumbers())
             draw |= quint32(1) << n.toInt();
         const QByteArray text = w->betList()->wholeText();
         FairLimits::Pages pages(size_t(text.size() / 3 + 1) * sizeof(quint32));
         const qsizetype n = FairLimits::masksOf(text.constData(), text.size(), pages);
-        limit = FairLimits::check(std::vector<quint32>(pages.as<quint32>(), pages.as<quint32>() + n), draw);
+        masks.assign(pages.as<quint32>(), pages.as<quint32>() + n);
+    }
+    double limit = 0, engine = 1e9;
+    for (int turn = 0; turn < 3; ++turn) {
+        if (!masks.empty()) {
+            const double l = FairLimits::check(masks, draw);
+            limit = limit == 0 ? l : std::min(limit, l);
+        }
+        if (e)
+            engine = std::min(engine, FairLimits::bestSeconds(5, [e] { e->CountPoints(false); }));
     }
     limitCounters(state, seconds, limit);
-    // The engine's count alone (hits, points, totals, prizes), without the contest's
-    // reading and the window's painting.
-    if (GameCheckEngine *e = w->engine()) {
-        const double engine = FairLimits::bestSeconds(3, [e] { e->CountPoints(false); });
+    if (e) {
         state.counters["engine_ms"] = engine * 1000;
         state.counters["engine_x_limit"] = limit > 0 ? engine / limit : 0;
     }
@@ -614,6 +625,7 @@ struct MarkSetup {
     {
         setup();
         main.show();
+        Random::setSeed(1);   // the same bets for ours and for the literal form
         main.ReceiveBetText(quint32(GameCode::Lotofacil), betText(GameCode::Lotofacil, bets, false));
         w = workbenchOf(int(GameCode::Lotofacil));
         auto *contests = w->findChild<QComboBox *>(QStringLiteral("cboxConcursos"));
@@ -628,69 +640,179 @@ struct MarkSetup {
     }
 };
 
-void BM_Mark(benchmark::State &state)
+QWidget *betGridViewport(CheckWorkbench *w)
 {
-    MarkSetup s(int(state.range(0)));
-    double seconds = 0, click = 0;
-    for (auto _ : state) {
-        Random::setSeed(5);
-        QElapsedTimer t;
-        t.start();
-        s.mark(int(state.range(0) / 2));
-        click = t.nsecsElapsed() / 1e6;   // the rest is the events and the painting
-        QCoreApplication::processEvents();
-        seconds = t.nsecsElapsed() / 1e9;
-    }
-    // The literal picks: a list of candidates, each pick taken out of it.
-    Random::setSeed(5);
+    return w->findChild<FixedRowGridView *>(QStringLiteral("dbgApostas"))->viewport();
+}
+
+// The literal "Marcar", its steps as they read, with the program's row-at-a-time tools:
+// the candidates a list, each pick taken out of it and its line selected; the picks
+// sorted; each bet row copied through the bet table's cursor into a table of the marked
+// bets, then "TOTAL"; a walk over that table counting per number field the rows whose
+// number is in the draw's text, written into its "TOTAL" row. Its windows' painting is
+// not counted (ours is). The picks alone are timed apart.
+struct LiteralMark {
+    double seconds = 0;
+    double picks = 0;
+    MemoryTable marked;
+    QList<int> picked;
+};
+
+void literalMark(MarkSetup &s, int m, quint32 seed, LiteralMark &out)
+{
+    GameCheckEngine *e = s.w->engine();
+    MemoryTable &bets = e->cdsAposta;
+    const QString drawText = s.w->drawnNumbers().join(QLatin1Char(' '));
+    BetListModel *list = s.w->betList();
+    const int n = e->BetCount();
+    Random::setSeed(seed);
     QElapsedTimer t;
     t.start();
     QList<int> left;
-    for (int i = 1; i <= state.range(0); ++i)
+    for (int i = 0; i < n; ++i)
         left << i;
-    QList<int> picks;
-    for (int k = 0; k < state.range(0) / 2; ++k)
-        picks << left.takeAt(Random::below(int(left.size())));
-    const double literal = t.nsecsElapsed() / 1e9;
+    QList<int> picked;
+    {
+        BetListModel::Batch batch(*list);
+        list->clearSelection();
+        for (int k = 0; k < m; ++k) {
+            const int c = left.takeAt(Random::below(int(left.size())));
+            list->setSelected(c, true);
+            picked << c + 1;
+        }
+    }
+    out.picks = t.nsecsElapsed() / 1e9;
+    std::sort(picked.begin(), picked.end());
+    MemoryTable &marked = out.marked;
+    marked.create(bets.fields());
+    for (int r : picked) {
+        bets.setRecNo(r);
+        QVariantList values;
+        for (int f = 0; f < bets.fieldCount(); ++f)
+            values << bets.value(f);
+        marked.appendRecord(values);
+    }
+    marked.appendRecord({QStringLiteral("TOTAL")});
+    std::vector<int> counts(size_t(marked.fieldCount()), 0);
+    for (marked.first(); !marked.eof(); marked.next())
+        for (int f = 2; f < marked.fieldCount(); ++f) {
+            const QString v = marked.string(f);
+            if (!v.isEmpty() && drawText.contains(v))
+                ++counts[size_t(f)];
+        }
+    marked.last();
+    marked.edit();
+    for (int f = 2; f < marked.fieldCount(); ++f)
+        marked.setString(f, QString::number(counts[size_t(f)]));
+    marked.post();
+    marked.first();
+    out.seconds = t.nsecsElapsed() / 1e9;
+    out.picked = picked;
+}
+
+void BM_Mark(benchmark::State &state)
+{
+    MarkSetup s(int(state.range(0)));
+    const int m = int(state.range(0) / 2);
+    double seconds = 0, click = 0, first = 0, firstClick = 0;
+    QWidget *marked = s.marked.grid()->viewport();
+    quint32 seed = 5;
+    for (auto _ : state) {
+        // Other marks each time: the same ones would leave the bet grid nothing to repaint.
+        Random::setSeed(++seed);
+        QElapsedTimer t;
+        t.start();
+        s.mark(m);
+        click = t.nsecsElapsed() / 1e6;   // the rest is the events and the painting
+        if (!RealPaint::untilAllPainted({betGridViewport(s.w), marked}, 5000))
+            state.SkipWithError("a window did not paint the marking");
+        const double now = t.nsecsElapsed() / 1e9;
+        if (first == 0) {
+            first = now;
+            firstClick = click;
+        }
+        seconds = seconds == 0 ? now : std::min(seconds, now);
+        settle();
+    }
+    // The same marks and the same totals as the literal steps give.
+    LiteralMark literal;
+    literalMark(s, m, seed, literal);
+    const MemoryTable &ours = s.w->engine()->cdsMarcadas;
+    bool same = ours.recordCount() == literal.marked.recordCount();
+    for (int r = 0; same && r < ours.recordCount(); ++r)
+        for (int f = 0; same && f < ours.fieldCount(); ++f)
+            same = ours.rowAt(r).string(f) == literal.marked.rowAt(r).string(f);
+    if (!same)
+        state.SkipWithError("the literal marking marked other bets or counted other totals");
     state.counters["marked"] = double(s.w->betList()->selectedCount());
     state.counters["click_ms"] = click;
-    state.counters["ours_ms"] = seconds * 1000;
-    state.counters["literal_picks_ms"] = literal * 1000;
-    state.counters["ratio"] = seconds > 0 ? literal / seconds : 0;
+    state.counters["first_ms"] = first * 1000;
+    state.counters["first_click_ms"] = firstClick;
+    state.counters["ours_ms"] = seconds * 1000;   // the best repeated marking
+    state.counters["literal_ms"] = literal.seconds * 1000;
+    state.counters["literal_picks_ms"] = literal.picks * 1000;
+    state.counters["ratio"] = seconds > 0 ? literal.seconds / seconds : 0;
+    state.counters["ratio_first"] = first > 0 ? literal.seconds / first : 0;
 }
 
 void BM_DeleteMarked(benchmark::State &state)
 {
     double seconds = 0;
     int left = 0;
+    QByteArray kept;
     for (auto _ : state) {
         state.PauseTiming();
         MarkSetup s(int(state.range(0)));
         Random::setSeed(5);
         s.mark(int(state.range(0) / 2));
         s.w->findChild<QRadioButton *>(QStringLiteral("radioMarcadas"))->setChecked(true);
+        settle();
         state.ResumeTiming();
         QElapsedTimer t;
         t.start();
         s.w->btnExcluirMarcadosOuNaoClick();   // the deletion and the recheck
-        QCoreApplication::processEvents();
+        if (!RealPaint::untilAllPainted({betGridViewport(s.w)}, 5000))
+            state.SkipWithError("the bet grid did not paint the deletion");
         seconds = t.nsecsElapsed() / 1e9;
         left = s.w->betList()->count();
+        kept = s.w->betList()->wholeText();
     }
-    // The literal form: the marked lines taken out one by one from the end.
+    // The literal "Excluir", its steps as they read: from the last line to the first,
+    // each marked line taken out of the list and its row out of the bet table (one text
+    // field per number) through the cursor; then the recheck row by row. Painting not
+    // counted. The list's removals alone are timed apart.
     MarkSetup s(int(state.range(0)));
     Random::setSeed(5);
     s.mark(int(state.range(0) / 2));
+    LiteralTable table;
+    table.load(s.w->betList()->wholeText());
+    const QStringList drawn = s.w->drawnNumbers();
+    const int d = s.w->engine()->drawSize();
     QElapsedTimer t;
     t.start();
     BetListModel *list = s.w->betList();
-    for (int i = list->count() - 1; i >= 0; --i)
-        if (list->isSelected(i))
-            list->remove(i);
+    double listOnly = 0;
+    {
+        BetListModel::Batch batch(*list);
+        for (int i = list->count() - 1; i >= 0; --i)
+            if (list->isSelected(i)) {
+                QElapsedTimer one;
+                one.start();
+                list->remove(i);
+                listOnly += one.nsecsElapsed() / 1e9;
+                table.bets.setRecNo(i + 1);
+                table.bets.deleteRecord();
+            }
+        list->clearSelection();
+    }
+    table.check(drawn, d);
     const double literal = t.nsecsElapsed() / 1e9;
+    if (list->wholeText() != kept)
+        state.SkipWithError("the literal deletion kept other lines");
     state.counters["left"] = left;
     state.counters["ours_ms"] = seconds * 1000;
-    state.counters["literal_list_only_ms"] = literal * 1000;
+    state.counters["literal_ms"] = literal * 1000;
+    state.counters["literal_list_only_ms"] = listOnly * 1000;
     state.counters["ratio"] = seconds > 0 ? literal / seconds : 0;
 }
 
@@ -806,7 +928,12 @@ BENCHMARK(BM_LiteralOpen)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->Iter
 BENCHMARK(BM_ReadBetFile)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadBetText)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenWindowPath)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Mark)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The first marking shows the marked-bets window; the best of the later ones is "ours"
+// (BENCH_MARK_ITERATIONS sets how many, for a profile).
+BENCHMARK(BM_Mark)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(std::max(2, qEnvironmentVariableIntValue("BENCH_MARK_ITERATIONS")));
 BENCHMARK(BM_DeleteMarked)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BlockTest)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BlockKeep)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -407,7 +407,29 @@ void CompactLines::removeMarked()
     if (!m_words) {
         if (markedCount() == 0)
             return;
-        makeWords();   // lines leave the middle
+        // Lines of one length close up in place: no word per line and no fresh pages,
+        // which a list of many lines would pay for page by page.
+        char *data = m_arena.data();
+        qsizetype to = 0;
+        qsizetype tag = -1;
+        for (qsizetype i = 0; i < m_count; ++i) {
+            if (isMarked(i))
+                continue;
+            if (i == m_tag)
+                tag = to;
+            if (to != i)
+                std::memmove(data + to * m_length, data + i * m_length, size_t(m_length));
+            ++to;
+        }
+        if (to == 0) {
+            clear();
+            return;
+        }
+        decltype(m_marks)().swap(m_marks);
+        m_count = to;
+        m_tag = tag;
+        m_arena.truncate(to * m_length);
+        return;
     }
     const auto keep = std::remove_if(m_entries.begin(), m_entries.end(), [this](quint64 e) {
         if (!(e & MarkBit))

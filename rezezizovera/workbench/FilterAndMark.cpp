@@ -325,31 +325,33 @@ void CheckWorkbench::btnExcluirMarcadosOuNaoClick()
         return;
     const int choice = saveChoice();
     if (choice != 0) {
-        // The chosen lines go from the whole list; the table is built again from what
-        // remains (a fixed subset stays fixed, a filter stays set).
+        // The chosen lines go from the whole list, closed up in place; the table is built
+        // again from what remains (a fixed subset stays fixed, a filter stays set).
         const int lines = m_bets->count();
-        std::vector<int> newIndex(size_t(lines), -1);
-        std::vector<qsizetype> keptPlaces;
-        CompactLines kept;
+        std::vector<bool> drop(static_cast<size_t>(lines));
         for (int i = 0; i < lines; ++i) {
             const bool marked = m_bets->isSelected(i);
-            if ((choice == 1 && marked) || (choice == 2 && !marked))
-                continue;
-            newIndex[size_t(i)] = int(kept.count());
-            keptPlaces.push_back(i);
-            kept.append(m_bets->bytes(i));
+            drop[size_t(i)] = (choice == 1 && marked) || (choice == 2 && !marked);
         }
         // A table of the whole list as loaded knows the kept bets already: the table of
         // what remains is made from them, the lines are not read again.
         BetMasks keptMasks;
         if (m_rowLines.empty() && e->BetCount() == lines)
-            keptMasks = e->MasksOfBets(keptPlaces);
+            keptMasks = e->MasksOfBets(drop);
         std::vector<int> subset;
-        for (int l : m_rowLines)
-            if (newIndex[size_t(l)] >= 0)
-                subset.push_back(newIndex[size_t(l)]);
+        if (!m_rowLines.empty()) {
+            std::vector<int> newIndex(size_t(lines), -1);
+            for (int i = 0, kept = 0; i < lines; ++i)
+                if (!drop[size_t(i)])
+                    newIndex[size_t(i)] = kept++;
+            for (int l : m_rowLines)
+                if (newIndex[size_t(l)] >= 0)
+                    subset.push_back(newIndex[size_t(l)]);
+        }
         const bool wasFixed = !m_rowLines.empty();
-        m_bets->setLines(std::move(kept));
+        m_bets->removeRows(drop);
+        m_bets->clearSelection();
+        m_bets->setItemIndex(-1);
         m_listMasks = std::move(keptMasks);
         m_rowLines = std::move(subset);
         if (m_bets->isEmpty() || (wasFixed && m_rowLines.empty())) {

@@ -139,6 +139,8 @@ public:
     // them. Not made (BetMasks::made() false) unless the table still shows the bets
     // as loaded and each holds its numbers ascending, once each.
     BetMasks MasksOfBets(const std::vector<qsizetype> &places) const;
+    // The same for the bets, in order, whose flag in drop (one per bet) is not set.
+    BetMasks MasksOfBets(const std::vector<bool> &drop) const;
     int BetCount() const;          // rows but "TOTAL"; 0 while the table is closed
     int BetNumberCount() const;    // K
     // Sorts the numbers of every bet (text order, repeats dropped, empty fields last).
@@ -292,6 +294,8 @@ private:
     std::shared_ptr<PointsShown> m_pointsShown;
     std::shared_ptr<MarkedShown> m_markedShown;
     bool markedSourced() const;
+    template <class Walk>
+    BetMasks masksOf(qsizetype count, const Walk &walk) const;
     bool storeActive() const;
     template <class Lines>
     std::shared_ptr<BetStore> makeStore(const Lines &lines, int k, const std::array<bool, 110> &used) const;

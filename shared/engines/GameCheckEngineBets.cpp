@@ -176,6 +176,31 @@ std::shared_ptr<GameCheckEngine::BetStore> GameCheckEngine::storeOfMasks(const C
 
 BetMasks GameCheckEngine::MasksOfBets(const std::vector<qsizetype> &places) const
 {
+    return masksOf(qsizetype(places.size()), [&](auto take) {
+        for (const qsizetype i : places)
+            if (!take(i))
+                return false;
+        return true;
+    });
+}
+
+BetMasks GameCheckEngine::MasksOfBets(const std::vector<bool> &drop) const
+{
+    if (!m_store || qsizetype(drop.size()) != m_store->n)
+        return BetMasks();
+    const qsizetype kept = std::count(drop.begin(), drop.end(), false);
+    return masksOf(kept, [&](auto take) {
+        for (qsizetype i = 0; i < qsizetype(drop.size()); ++i)
+            if (!drop[size_t(i)] && !take(i))
+                return false;
+        return true;
+    });
+}
+
+// The masks of `count` bets, the places handed one by one to the walk's `take`.
+template <class Walk>
+BetMasks GameCheckEngine::masksOf(qsizetype count, const Walk &walk) const
+{
     BetMasks out;
     if (!storeActive() || !m_store->plain || m_store->oneDigit)
         return out;
@@ -185,21 +210,52 @@ BetMasks GameCheckEngine::MasksOfBets(const std::vector<qsizetype> &places) cons
         if (b.bitOf[size_t(c)] != NoCode)
             top = c;
     out.words = BetMasks::wordsFor(top);
-    out.lines = qsizetype(places.size());
-    out.masks = LargePages::ZeroedArray<quint32>(places.size() * size_t(out.words));
+    out.lines = count;
+    out.masks = LargePages::ZeroedArray<quint32>(size_t(count) * size_t(out.words));
     quint32 *to = out.masks.data();
-    for (const qsizetype i : places) {
-        if (i < 0 || i >= b.n)
+    const quint32 *end = to + size_t(count) * size_t(out.words);
+    // A store whose bit c is the number c (masks taken from the reading) hands its
+    // masks over as they are.
+    bool sameBits = b.words == out.words;
+    for (int c = 0; c < 100 && sameBits; ++c)
+        sameBits = b.bitOf[size_t(c)] == NoCode || b.bitOf[size_t(c)] == c;
+    if (sameBits) {
+        std::array<quint32, 4> seen{};
+        const bool whole = walk([&](qsizetype i) {
+            if (i < 0 || i >= b.n || to == end)
+                return false;
+            const quint32 *from = b.masks.data() + size_t(i) * size_t(b.words);
+            int numbers = 0;
+            for (int w = 0; w < out.words; ++w) {
+                to[w] = from[w];
+                seen[size_t(w)] |= from[w];
+                numbers += std::popcount(from[w]);
+            }
+            out.numbers = std::max(out.numbers, numbers);
+            to += out.words;
+            return true;
+        });
+        if (!whole || to != end)
             return BetMasks();
-        int count = 0;
+        for (int c = 0; c < 100; ++c)
+            out.used[size_t(c)] = (seen[size_t(c >> 5)] >> (c & 31)) & 1;
+        return out;
+    }
+    const bool whole = walk([&](qsizetype i) {
+        if (i < 0 || i >= b.n || to == end)
+            return false;
+        int numbers = 0;
         b.forEachCode(i, [&](int, quint8 c) {
             to[c >> 5] |= quint32(1) << (c & 31);
             out.used[c] = true;
-            ++count;
+            ++numbers;
         });
-        out.numbers = std::max(out.numbers, count);
+        out.numbers = std::max(out.numbers, numbers);
         to += out.words;
-    }
+        return true;
+    });
+    if (!whole || to != end)
+        return BetMasks();
     return out;
 }
 

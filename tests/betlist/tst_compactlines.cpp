@@ -744,6 +744,29 @@ private Q_SLOTS:
         lines.removeMarked();
         QCOMPARE(toList(lines), (QList<QByteArray>{"b", "d"}));
         QCOMPARE(lines.markedCount(), 0);
+
+        // Lines of one length close up in place; the tagged line is followed, and the
+        // list takes more lines afterwards as before.
+        CompactLines same;
+        for (const char *l : {"01 02", "03 04", "05 06", "07 08", "09 10"})
+            same.append(QByteArrayView(l));
+        QCOMPARE(same.memoryBytes(), qsizetype(25));   // no words
+        same.setMarked(0, true);
+        same.setMarked(2, true);
+        same.setMarked(3, true);
+        same.setTag(4);
+        same.removeMarked();
+        QCOMPARE(toList(same), (QList<QByteArray>{"03 04", "09 10"}));
+        QCOMPARE(same.markedCount(), 0);
+        QVERIFY(!same.isMarked(1));
+        QCOMPARE(same.takeTag(), 1);
+        same.append(QByteArrayView("11 12"));
+        QCOMPARE(same.wholeText(), QByteArray("03 04\r\n09 10\r\n11 12\r\n"));
+        same.setMarked(0, true);
+        same.setMarked(1, true);
+        same.setMarked(2, true);
+        same.removeMarked();
+        QVERIFY(same.isEmpty());
     }
 };
 

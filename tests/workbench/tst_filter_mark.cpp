@@ -1,6 +1,7 @@
 // Filtering by points, fixing the filtered bets, marking at random and deleting
 // marked or unmarked bets, also under a filter and a fixed subset.
 #include "BetListModel.h"
+#include "BetTextCheck.h"
 #include "Random.h"
 #include "TFFiltroApostas.h"
 #include "TFMostrarMarcadas.h"
@@ -64,6 +65,22 @@ class FilterMarkTest : public QObject {
             picks << left.takeAt(Random::below(int(left.size())));
         std::sort(picks.begin(), picks.end());
         return picks;
+    }
+    // 1,000 Mega-Sena bets of six numbers, a run of five and one more.
+    static QStringList thousandBets()
+    {
+        QStringList lines;
+        for (int i = 0; i < 1000; ++i) {
+            const int a = 1 + i % 50;
+            lines << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                         .arg(a, 2, 10, QChar('0'))
+                         .arg(a + 1, 2, 10, QChar('0'))
+                         .arg(a + 2, 2, 10, QChar('0'))
+                         .arg(a + 3, 2, 10, QChar('0'))
+                         .arg(a + 4, 2, 10, QChar('0'))
+                         .arg(a + 5 + (i / 50) % 5, 2, 10, QChar('0'));
+        }
+        return lines;
     }
     static void choose(CheckWorkbench *w, const char *radio) { control<QRadioButton>(w, radio)->setChecked(true); }
     static void mark(CheckWorkbench *w, int m, quint32 seed)
@@ -179,17 +196,7 @@ private slots:
     // recheck, and "TOTAL" counts the drawn numbers per field.
     void manyMarksFollowARecheck()
     {
-        QStringList lines;
-        for (int i = 0; i < 1000; ++i) {
-            const int a = 1 + i % 50;
-            lines << QStringLiteral("%1 %2 %3 %4 %5 %6")
-                         .arg(a, 2, 10, QChar('0'))
-                         .arg(a + 1, 2, 10, QChar('0'))
-                         .arg(a + 2, 2, 10, QChar('0'))
-                         .arg(a + 3, 2, 10, QChar('0'))
-                         .arg(a + 4, 2, 10, QChar('0'))
-                         .arg(a + 5 + (i / 50) % 5, 2, 10, QChar('0'));
-        }
+        const QStringList lines = thousandBets();
         CheckWorkbench *w = f->open(GameCode::MegaSena);
         receive(w, lines.join("\r\n"));
         chooseContest(w, 5);
@@ -224,6 +231,62 @@ private slots:
         mark(w, 777, 7);
         for (int c = 2; c < 8; ++c)
             QCOMPARE(m.rowAt(777).string(c), QString::number(totals[size_t(c - 2)]));
+    }
+
+    // Deleting from a long list of one line length (its lines closed up in place, the
+    // kept bets' table made from the masks): exactly the other bets stay, in order, with
+    // the points of a recheck, nothing marked; a new marking reads the kept bets.
+    void deletingFromALongListKeepsExactlyTheOtherBets()
+    {
+        const QStringList lines = thousandBets();
+        const QStringList drawn{"01", "02", "03", "04", "05", "07"};   // contest 5
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        // Received as the receiver hands a list over (with the masks its reading made)
+        // and as lines alone.
+        for (const auto &[radio, withMasks] : {std::pair{"radioMarcadas", true}, {"radioNaoMarcadas", true},
+                                               {"radioMarcadas", false}, {"radioNaoMarcadas", false}}) {
+            BetBytesReading reading = readBetBytes(lines.join("\r\n").toLatin1(), w->game());
+            QVERIFY(reading.ok());
+            w->LoadCheckedLines(std::move(reading.lines), withMasks ? std::move(reading.masks) : BetMasks());
+            chooseContest(w, 5);
+            GameCheckEngine *e = f->engine(GameCode::MegaSena);
+            const QList<int> picks = literalPicks(11, 1000, 400);
+            mark(w, 400, 11);
+            choose(w, radio);
+            press(w, "btnExcluirMarcadosOuNao");
+            const bool dropMarked = QByteArray(radio) == "radioMarcadas";
+            QStringList kept;
+            QList<int> points;
+            for (int i = 0; i < lines.size(); ++i) {
+                if (picks.contains(i + 1) == dropMarked)
+                    continue;
+                kept << lines.at(i);
+                int hits = 0;
+                for (const QString &n : lines.at(i).split(' '))
+                    hits += drawn.contains(n);
+                points << hits;
+            }
+            QCOMPARE(w->betLines(), kept);
+            QCOMPARE(e->BetCount(), int(kept.size()));
+            QCOMPARE(shownBets(e), kept);
+            QCOMPARE(betPoints(e), points);
+            QVERIFY(selected(w).isEmpty());
+            QCOMPARE(w->betList()->itemIndex(), -1);
+            QCOMPARE(w->betCountText(), QStringLiteral("%1 apostas de 6 dezenas").arg(kept.size()));
+
+            const QList<int> again = literalPicks(3, int(kept.size()), 5);
+            mark(w, 5, 3);
+            const MemoryTable &m = e->cdsMarcadas;
+            QCOMPARE(m.recordCount(), 6);
+            QCOMPARE(markedWindow->boundTable(), &m);
+            for (int j = 0; j < again.size(); ++j) {
+                QStringList shown;
+                for (int c = 2; c < 8; ++c)
+                    shown << m.rowAt(j).string(c);
+                QCOMPARE(shown.join(' '), kept.at(again[j] - 1));
+                QCOMPARE(int(m.rowAt(j).integer(1)), points.at(again[j] - 1));
+            }
+        }
     }
 
     // A list long enough for three levels of counts of rows left (over 4,096 rows): the
