@@ -4,7 +4,16 @@
 #include "CompositeMarking.h"
 #include "CompositeTestSupport.h"
 
+#include "CellGrid.h"
+#include "DeliveredLook.h"
+#include "ToolWindows.h"
+#include <QAbstractButton>
+#include <QHash>
+#include <QMenuBar>
+#include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QTest>
+#include <algorithm>
 
 using namespace CompositeSteps;
 
@@ -26,6 +35,54 @@ private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
     void cleanup() { f->closeAll(); }
+
+    // Under the dark skin, put on after the main window was built, the colours the window
+    // gives still read: the grids' numbers keep their state colours on the light face
+    // they were drawn for, and so do the side panel's close mark and the minimise,
+    // restore and close buttons of the maximised window.
+    void stateColoursReadUnderTheDarkSkin()
+    {
+        QVERIFY(f->main->applySkin(QStringLiteral(PALVEXO_PROGRAM_DIR "/Skins/peles/noite.skn")));
+        const auto plain = qScopeGuard([this] { f->main->applySkin(f->folder->file(QStringLiteral("default.skn"))); });
+        auto *w = open();
+        QVERIFY(w);
+        const struct {
+            CellGrid *grid;
+            QColor colour;
+        } grids[] = {{w->gridGrupos, Green}, {w->gridFixas, Red}};
+        for (const auto &g : grids) {
+            QVERIFY(g.grid);
+            QCOMPARE(g.grid->textColour(), g.colour);
+            QVERIFY2(Look::contrast(g.colour, g.grid->palette().color(g.grid->backgroundRole())) >= 3.0,
+                     qPrintable(g.grid->objectName()));
+        }
+        auto *close = f->main->findChild<QAbstractButton *>(QStringLiteral("FlatSpeedButton2"));
+        QVERIFY(close);
+        QCOMPARE(close->palette().color(QPalette::ButtonText), QColor(0x80, 0, 0));
+        QVERIFY(Look::contrast(QColor(0x80, 0, 0), close->palette().color(QPalette::Button)) >= 3.0);
+
+        ToolWindows::frameOf(w)->showMaximized();
+        GroupsFixture::settle();
+        QWidget *buttons = f->main->menuBar()->cornerWidget(Qt::TopRightCorner);
+        QVERIFY(buttons);
+        const QImage shot = buttons->grab().toImage();
+        QVERIFY(!shot.isNull());
+        // The glyphs (the darkest colour drawn in a dozen pixels or more) against the
+        // buttons' face (the lightest).
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                ++counts[shot.pixel(x, y) & 0xffffff];
+        QList<QColor> drawn;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() >= 12)
+                drawn << QColor(it.key());
+        QVERIFY(drawn.size() >= 2);
+        std::sort(drawn.begin(), drawn.end(), [](const QColor &a, const QColor &b) { return a.lightness() < b.lightness(); });
+        QVERIFY2(Look::contrast(drawn.first(), drawn.last()) >= 3.0,
+                 qPrintable(drawn.first().name() + QStringLiteral(" on ") + drawn.last().name()));
+        ToolWindows::frameOf(w)->showNormal();
+    }
 
     void evenAndOddMirrors()
     {
