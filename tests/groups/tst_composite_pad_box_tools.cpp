@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QTest>
 #include <algorithm>
 
@@ -53,8 +54,11 @@ private slots:
         for (const auto &g : grids) {
             QVERIFY(g.grid);
             QCOMPARE(g.grid->textColour(), g.colour);
-            QVERIFY2(Look::contrast(g.colour, g.grid->palette().color(g.grid->backgroundRole())) >= 3.0,
-                     qPrintable(g.grid->objectName()));
+            // Dark green reads hardly better than 3:1 on the dark field: the numbers stand on
+            // the light face their colours were chosen for.
+            const QColor face = g.grid->palette().color(g.grid->backgroundRole());
+            QVERIFY2(face.lightness() >= 0xe0 && Look::contrast(g.colour, face) >= 3.0,
+                     qPrintable(g.grid->objectName() + QLatin1Char(' ') + face.name()));
         }
         auto *close = f->main->findChild<QAbstractButton *>(QStringLiteral("FlatSpeedButton2"));
         QVERIFY(close);
@@ -67,20 +71,28 @@ private slots:
         QVERIFY(buttons);
         const QImage shot = buttons->grab().toImage();
         QVERIFY(!shot.isNull());
-        // The glyphs (the darkest colour drawn in a dozen pixels or more) against the
-        // buttons' face (the lightest).
+        // The style's glyph colour (the most drawn in its close glyph) against what the
+        // buttons draw around it: most of it must stand clear of the glyph.
+        const QImage glyph = buttons->style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, buttons)
+                                 .pixmap(16, 16).toImage();
         QHash<QRgb, int> counts;
+        for (int y = 0; y < glyph.height(); ++y)
+            for (int x = 0; x < glyph.width(); ++x)
+                if (qAlpha(glyph.pixel(x, y)) == 255)
+                    ++counts[glyph.pixel(x, y)];
+        QVERIFY(!counts.isEmpty());
+        const QColor ink(std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                                          [](const auto &a, const auto &b) { return a.second < b.second; })->first);
+        int clear = 0, other = 0;
         for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x)
-                ++counts[shot.pixel(x, y) & 0xffffff];
-        QList<QColor> drawn;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            if (it.value() >= 12)
-                drawn << QColor(it.key());
-        QVERIFY(drawn.size() >= 2);
-        std::sort(drawn.begin(), drawn.end(), [](const QColor &a, const QColor &b) { return a.lightness() < b.lightness(); });
-        QVERIFY2(Look::contrast(drawn.first(), drawn.last()) >= 3.0,
-                 qPrintable(drawn.first().name() + QStringLiteral(" on ") + drawn.last().name()));
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.rgb() == ink.rgb())
+                    continue;
+                ++other;
+                clear += Look::contrast(c, ink) >= 3.0;
+            }
+        QVERIFY2(clear * 2 > other, qPrintable(QStringLiteral("%1 of %2 clear of %3").arg(clear).arg(other).arg(ink.name())));
         ToolWindows::frameOf(w)->showNormal();
     }
 
