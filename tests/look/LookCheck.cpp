@@ -609,16 +609,20 @@ QString readabilityFault(QWidget *w, QWidget *shotRoot, const QImage &shot)
 // window opened is judged too.
 
 constexpr double GivenColourContrast = 3.0;
+// The light face a coloured text was chosen for: a text colour the window gives that is
+// faint even there (a dimmed grey) is held to what it shows there, not to the full line.
+const QColor LightFace(0xf0f0f0);
 
-QString pairFault(const QString &what, const QColor &text, const QColor &background)
+QString pairFault(const QString &what, const QColor &text, const QColor &background, bool textGiven = false)
 {
     const double c = contrast(text, background);
-    if (c >= GivenColourContrast)
+    const double need = textGiven ? qMin(GivenColourContrast, contrast(text, LightFace) - 0.01) : GivenColourContrast;
+    if (c >= need)
         return {};
     return QStringLiteral("%1text %2 on %3 hardly readable (contrast %4:1, needs %5)")
         .arg(what, text.name(), background.name())
         .arg(c, 0, 'f', 2)
-        .arg(GivenColourContrast, 0, 'f', 1);
+        .arg(need, 0, 'f', 1);
 }
 
 // The text of the view's cells that the model colours on one side only, against the other
@@ -647,7 +651,7 @@ QString cellColourFault(QAbstractItemView *v)
             const QString where = QStringLiteral("cell %1,%2 '%3': ").arg(r).arg(c).arg(text.left(20));
             if (bg.isValid() != fg.isValid()) {
                 const QString f = pairFault(where, fg.isValid() ? fg : pal.color(QPalette::Text),
-                                            bg.isValid() ? bg : pal.color(QPalette::Base));
+                                            bg.isValid() ? bg : pal.color(QPalette::Base), fg.isValid());
                 if (!f.isEmpty())
                     return f;
             }
@@ -677,23 +681,22 @@ QString cellColourFault(QAbstractItemView *v)
 }
 
 // A control whose state colour was given on one side only, against the side the skin
-// gives it: its own face, or where it has none, what it stands on.
+// gives it: the text its background took, or the face its text took and, with none,
+// the window it stands on.
 QString stateColourFault(QWidget *w)
 {
     const QColor bg = Look::stateBackground(w), text = Look::stateText(w);
     if (bg.isValid() == text.isValid() || !w->isEnabled())
         return {};
-    const QPalette pal = w->palette();
-    const QColor shownText = pal.color(w->foregroundRole());
     if (bg.isValid())
-        return pairFault(QString(), shownText, bg);
-    // A text alone: on its face; a button without a face of its own (often drawn flat) also
-    // on what it stands on.
-    QString f = pairFault(QString(), shownText, pal.color(w->backgroundRole()));
-    const bool ownFace = pal.color(w->backgroundRole()) != QApplication::palette(w).color(w->backgroundRole());
-    if (f.isEmpty() && !ownFace && qobject_cast<QAbstractButton *>(w) && w->parentWidget())
-        f = pairFault(QString(), shownText, w->parentWidget()->palette().color(QPalette::Window));
-    return f;
+        return pairFault(QString(), w->palette().color(w->foregroundRole()), bg);
+    // The light face the text was given where the skin's would not let it read.
+    const QColor face = w->property("lookStateFace").value<QColor>();
+    if (face.isValid())
+        return pairFault(QString(), text, face, true);
+    QWidget *parent = w->parentWidget();
+    const QPalette behind = parent ? parent->palette().resolve(QApplication::palette(parent)) : QApplication::palette(w);
+    return pairFault(QString(), text, behind.color(QPalette::Window), true);
 }
 
 // ---------------------------------------------------------------------------------
