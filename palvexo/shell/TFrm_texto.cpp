@@ -266,6 +266,7 @@ void TFrm_texto::buildMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
+    Look::keepMdiButtonsReadable(bar);
     auto item = [this](QMenu *menu, const char *name, const QString &text, void (TFrm_texto::*handler)()) {
         QAction *a = menu->addAction(text);
         a->setObjectName(QLatin1String(name));

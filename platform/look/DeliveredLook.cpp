@@ -8,9 +8,12 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QHeaderView>
+#include <QMenuBar>
+#include <QImage>
 #include <QScrollBar>
 #include <QTableView>
 #include <QPointer>
+#include <algorithm>
 #include <QStyle>
 #include <QLibraryInfo>
 #include <QPalette>
@@ -32,11 +35,6 @@ double luminance(const QColor &c)
     return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
 }
 
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
 
 const char kBackground[] = "lookStateBackground";
 const char kText[] = "lookStateText";
@@ -45,6 +43,7 @@ const char kFace[] = "lookStateFace";
 // below which a text does not read on what is behind it.
 const QRgb kLightFace = 0xf0f0f0;
 constexpr double kReadable = 3.0;
+constexpr double kClearlyReadable = 4.5;
 
 void loadQtTranslations()
 {
@@ -63,6 +62,12 @@ void loadQtTranslations()
 }
 
 } // namespace
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
 
 QFont applicationFont()
 {
@@ -198,6 +203,21 @@ void applySkin(const Skin &skin, const QString &extraRules)
 {
     QApplication::setPalette(skin.hasPalette ? skin.palette : QApplication::style()->standardPalette());
     qApp->setStyleSheet(skin.styleSheet + extraRules);
+    // Colours given for a state were made readable on the skin they were set under: weigh
+    // them again on this one, outer widgets first (they are what the inner ones lie on).
+    QList<QPair<int, QPointer<QWidget>>> given;
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (!w->property(kBackground).isValid() && !w->property(kText).isValid())
+            continue;
+        int depth = 0;
+        for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+            ++depth;
+        given.append({depth, w});
+    }
+    std::stable_sort(given.begin(), given.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[depth, w] : std::as_const(given))
+        if (w)
+            setStateColours(w, stateBackground(w), stateText(w));
 }
 
 namespace {
@@ -312,7 +332,10 @@ void setStateColours(QWidget *w, const QColor &background, const QColor &text)
     // was drawn for where the skin's own colour behind it would not let it read; a
     // background given alone keeps the skin's text unless black reads better on it.
     QColor bg = background, fg = text;
-    const QPalette behind = w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette(w);
+    // What the parent has of its own, the rest from the skin: a skin just put on reaches
+    // the windows' palettes only later.
+    QWidget *parent = w->parentWidget();
+    const QPalette behind = parent ? parent->palette().resolve(QApplication::palette(parent)) : QApplication::palette(w);
     if (!bg.isValid() && fg.isValid()
         && qMin(contrast(fg, behind.color(QPalette::Window)), contrast(fg, behind.color(QPalette::Button))) < kReadable)
         bg = QColor(kLightFace);
@@ -370,6 +393,82 @@ void setStateColours(QWidget *w, const QColor &background, const QColor &text)
         sheet = QStringLiteral("* { %1 }").arg(sheet) + stateStyleSheet();
     if (w->styleSheet() != sheet)
         w->setStyleSheet(sheet);
+}
+
+namespace {
+
+// The colour the style draws the MDI buttons' glyphs in: the most used opaque colour of
+// its close glyph.
+QColor mdiGlyphColour(QWidget *w)
+{
+    const QImage glyph = w->style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, w).pixmap(16, 16).toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < glyph.height(); ++y)
+        for (int x = 0; x < glyph.width(); ++x) {
+            const QRgb c = glyph.pixel(x, y);
+            if (qAlpha(c) == 255)
+                ++counts[c];
+        }
+    QRgb most = qRgb(0, 0, 0);
+    int best = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > best) {
+            best = it.value();
+            most = it.key();
+        }
+    return QColor(most);
+}
+
+class MdiButtonsWatch : public QObject {
+public:
+    explicit MdiButtonsWatch(QMenuBar *bar)
+        : QObject(bar)
+        , m_bar(bar)
+    {
+        bar->installEventFilter(this);
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::ChildAdded:
+        case QEvent::ChildPolished:
+        case QEvent::LayoutRequest:
+        case QEvent::StyleChange:
+        case QEvent::PaletteChange:
+            follow();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void follow()
+    {
+        QWidget *corner = m_bar->cornerWidget(Qt::TopRightCorner);
+        if (!corner)
+            return;
+        // The style draws these buttons a shade off the skin's window, so the glyph must
+        // stand well clear of it, not just past the bare reading line.
+        const QColor glyph = mdiGlyphColour(corner);
+        const QColor window = QApplication::palette(corner).color(QPalette::Window);
+        setStateColours(corner, contrast(glyph, window) < kClearlyReadable ? QColor(kLightFace) : QColor(), glyph);
+    }
+    QMenuBar *m_bar;
+};
+
+} // namespace
+
+void keepMdiButtonsReadable(QMenuBar *bar)
+{
+    if (!bar || bar->property("lookWatchesMdiButtons").toBool())
+        return;
+    bar->setProperty("lookWatchesMdiButtons", true);
+    new MdiButtonsWatch(bar);
 }
 
 QColor stateBackground(const QWidget *w)

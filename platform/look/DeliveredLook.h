@@ -6,6 +6,7 @@
 #include <QString>
 
 class QHeaderView;
+class QMenuBar;
 class QTableView;
 class QWidget;
 
@@ -61,6 +62,14 @@ void showEveryRow(QTableView *grid);
 // widget's own style sheet as well as its palette, so no skin rule hides them.
 // An invalid colour leaves that part to the skin.
 void setStateColours(QWidget *w, const QColor &background, const QColor &text = QColor());
+// The minimise, restore and close buttons a maximised MDI child puts at the right of
+// the menu bar: their glyphs have one colour of the style's own, drawn for a light face,
+// so they keep that face where the skin's would not let them read.
+void keepMdiButtonsReadable(QMenuBar *bar);
+
+// WCAG contrast ratio of two colours (1 to 21).
+double contrast(const QColor &a, const QColor &b);
+
 QColor stateBackground(const QWidget *w);
 QColor stateText(const QWidget *w);
 

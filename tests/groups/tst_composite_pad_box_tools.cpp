@@ -4,7 +4,17 @@
 #include "CompositeMarking.h"
 #include "CompositeTestSupport.h"
 
+#include "CellGrid.h"
+#include "DeliveredLook.h"
+#include "ToolWindows.h"
+#include <QAbstractButton>
+#include <QHash>
+#include <QMenuBar>
+#include <QMdiSubWindow>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTest>
+#include <algorithm>
 
 using namespace CompositeSteps;
 
@@ -26,6 +36,65 @@ private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
     void cleanup() { f->closeAll(); }
+
+    // Under the dark skin, put on after the main window was built, the colours the window
+    // gives still read: the grids' numbers keep their state colours on the light face
+    // they were drawn for, and so do the side panel's close mark and the minimise,
+    // restore and close buttons of the maximised window.
+    void stateColoursReadUnderTheDarkSkin()
+    {
+        QVERIFY(f->main->applySkin(QStringLiteral(PALVEXO_PROGRAM_DIR "/Skins/peles/noite.skn")));
+        const auto plain = qScopeGuard([this] { f->main->applySkin(f->folder->file(QStringLiteral("default.skn"))); });
+        auto *w = open();
+        QVERIFY(w);
+        const struct {
+            CellGrid *grid;
+            QColor colour;
+        } grids[] = {{w->gridGrupos, Green}, {w->gridFixas, Red}};
+        for (const auto &g : grids) {
+            QVERIFY(g.grid);
+            QCOMPARE(g.grid->textColour(), g.colour);
+            // Dark green reads hardly better than 3:1 on the dark field: the numbers stand on
+            // the light face their colours were chosen for.
+            const QColor face = g.grid->palette().color(g.grid->backgroundRole());
+            QVERIFY2(face.lightness() >= 0xe0 && Look::contrast(g.colour, face) >= 3.0,
+                     qPrintable(g.grid->objectName() + QLatin1Char(' ') + face.name()));
+        }
+        auto *close = f->main->findChild<QAbstractButton *>(QStringLiteral("FlatSpeedButton2"));
+        QVERIFY(close);
+        QCOMPARE(close->palette().color(QPalette::ButtonText), QColor(0x80, 0, 0));
+        QVERIFY(Look::contrast(QColor(0x80, 0, 0), close->palette().color(QPalette::Button)) >= 3.0);
+
+        ToolWindows::frameOf(w)->showMaximized();
+        GroupsFixture::settle();
+        QWidget *buttons = f->main->menuBar()->cornerWidget(Qt::TopRightCorner);
+        QVERIFY(buttons);
+        const QImage shot = buttons->grab().toImage();
+        QVERIFY(!shot.isNull());
+        // The style's glyph colour (the most drawn in its close glyph) against what the
+        // buttons draw around it: most of it must stand clear of the glyph.
+        const QImage glyph = buttons->style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, buttons)
+                                 .pixmap(16, 16).toImage();
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < glyph.height(); ++y)
+            for (int x = 0; x < glyph.width(); ++x)
+                if (qAlpha(glyph.pixel(x, y)) == 255)
+                    ++counts[glyph.pixel(x, y)];
+        QVERIFY(!counts.isEmpty());
+        const QColor ink(std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                                          [](const auto &a, const auto &b) { return a.second < b.second; })->first);
+        int clear = 0, other = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.rgb() == ink.rgb())
+                    continue;
+                ++other;
+                clear += Look::contrast(c, ink) >= 3.0;
+            }
+        QVERIFY2(clear * 2 > other, qPrintable(QStringLiteral("%1 of %2 clear of %3").arg(clear).arg(other).arg(ink.name())));
+        ToolWindows::frameOf(w)->showNormal();
+    }
 
     void evenAndOddMirrors()
     {

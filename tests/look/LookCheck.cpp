@@ -1,4 +1,5 @@
 #include "LookCheck.h"
+#include "DeliveredLook.h"
 #include <unistd.h>
 
 #include <QAbstractItemView>
@@ -21,7 +22,9 @@
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <cmath>
+#include <typeinfo>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -600,6 +603,103 @@ QString readabilityFault(QWidget *w, QWidget *shotRoot, const QImage &shot)
 }
 
 // ---------------------------------------------------------------------------------
+// Colours given for a state: a background given alone must take a text that reads on it,
+// and a text given alone a background it reads on, under every skin. Judged from the
+// colours themselves, so a cell scrolled out of sight or a number painted after the
+// window opened is judged too.
+
+constexpr double GivenColourContrast = 3.0;
+// The light face a coloured text was chosen for: a text colour the window gives that is
+// faint even there (a dimmed grey) is held to what it shows there, not to the full line.
+const QColor LightFace(0xf0f0f0);
+
+QString pairFault(const QString &what, const QColor &text, const QColor &background, bool textGiven = false)
+{
+    const double c = contrast(text, background);
+    const double need = textGiven ? qMin(GivenColourContrast, contrast(text, LightFace) - 0.01) : GivenColourContrast;
+    if (c >= need)
+        return {};
+    return QStringLiteral("%1text %2 on %3 hardly readable (contrast %4:1, needs %5)")
+        .arg(what, text.name(), background.name())
+        .arg(c, 0, 'f', 2)
+        .arg(need, 0, 'f', 1);
+}
+
+// The text of the view's cells that the model colours on one side only, against the other
+// side as the view draws it; a delegate of the window's own is judged on what it paints.
+QString cellColourFault(QAbstractItemView *v)
+{
+    QAbstractItemModel *m = v->model();
+    if (!m || !v->isEnabled() || qobject_cast<QHeaderView *>(v))
+        return {};
+    QAbstractItemDelegate *delegate = v->itemDelegate();
+    const bool ownDelegate = delegate && typeid(*delegate) != typeid(QStyledItemDelegate);
+    const QPalette pal = v->palette();
+    const int rows = qMin(m->rowCount(v->rootIndex()), 200);
+    const int columns = qMin(m->columnCount(v->rootIndex()), 40);
+    int painted = 0;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const QModelIndex i = m->index(r, c, v->rootIndex());
+            const QString text = i.data(Qt::DisplayRole).toString().trimmed();
+            if (text.isEmpty())
+                continue;
+            const QVariant bgRole = i.data(Qt::BackgroundRole);
+            const QVariant fgRole = i.data(Qt::ForegroundRole);
+            const QColor bg = bgRole.canConvert<QBrush>() ? bgRole.value<QBrush>().color() : QColor();
+            const QColor fg = fgRole.canConvert<QBrush>() ? fgRole.value<QBrush>().color() : QColor();
+            const QString where = QStringLiteral("cell %1,%2 '%3': ").arg(r).arg(c).arg(text.left(20));
+            if (bg.isValid() != fg.isValid()) {
+                const QString f = pairFault(where, fg.isValid() ? fg : pal.color(QPalette::Text),
+                                            bg.isValid() ? bg : pal.color(QPalette::Base), fg.isValid());
+                if (!f.isEmpty())
+                    return f;
+            }
+            if (!ownDelegate || painted >= 60)
+                continue;
+            // What the window's delegate paints on the view's own field.
+            ++painted;
+            QStyleOptionViewItem opt;
+            opt.initFrom(v->viewport());
+            opt.widget = v;
+            opt.font = v->font();
+            opt.rect = QRect(QPoint(0, 0), v->visualRect(i).size().expandedTo(QSize(24, 18)));
+            opt.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+            QImage cell(opt.rect.size(), QImage::Format_RGB32);
+            cell.fill(pal.color(QPalette::Base));
+            {
+                QPainter p(&cell);
+                delegate->paint(&p, opt, i);
+            }
+            const double seen = strongestContrast(cell, cell.rect().adjusted(2, 2, -2, -2));
+            if (seen > 1 && seen < ReadableContrast)
+                return where + QStringLiteral("painted text hardly readable (contrast %1:1, needs %2)")
+                    .arg(seen, 0, 'f', 2).arg(ReadableContrast, 0, 'f', 1);
+        }
+    }
+    return {};
+}
+
+// A control whose state colour was given on one side only, against the side the skin
+// gives it: the text its background took, or the face its text took and, with none,
+// the window it stands on.
+QString stateColourFault(QWidget *w)
+{
+    const QColor bg = Look::stateBackground(w), text = Look::stateText(w);
+    if (bg.isValid() == text.isValid() || !w->isEnabled())
+        return {};
+    if (bg.isValid())
+        return pairFault(QString(), w->palette().color(w->foregroundRole()), bg);
+    // The light face the text was given where the skin's would not let it read.
+    const QColor face = w->property("lookStateFace").value<QColor>();
+    if (face.isValid())
+        return pairFault(QString(), text, face, true);
+    QWidget *parent = w->parentWidget();
+    const QPalette behind = parent ? parent->palette().resolve(QApplication::palette(parent)) : QApplication::palette(w);
+    return pairFault(QString(), text, behind.color(QPalette::Window), true);
+}
+
+// ---------------------------------------------------------------------------------
 // The window's own background: the skin's, or a colour the window itself gives.
 
 // A shade the style draws from one of these colours (a tab's pane, a frame) stays close
@@ -774,6 +874,9 @@ void checkTree(QWidget *root, const Walk &walk, const QString &windowName, QStri
             fault = overlapFault(l);
         add(w, fault);
         add(w, readabilityFault(w, walk.window, shot));
+        add(w, stateColourFault(w));
+        if (auto *v = qobject_cast<QAbstractItemView *>(w))
+            add(w, cellColourFault(v));
         add(w, nameCaptionFault(w, walk.names));
         if (auto *v = qobject_cast<QAbstractItemView *>(w))
             add(w, elidedItemFault(v));

@@ -19,6 +19,8 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QPainter>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QTest>
@@ -38,6 +40,20 @@ std::unique_ptr<QWidget> windowWith(const std::function<void(QWidget *)> &fill)
     w->show();
     return w;
 }
+
+// Paints one cell light, with the view's own (skin) text colour on it.
+class LightCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        // The drawn number far below the first rows.
+        if (index.row() == 40)
+            p->fillRect(option.rect, QColor(191, 205, 219));
+        p->setPen(option.palette.color(QPalette::Text));
+        p->drawText(option.rect, Qt::AlignCenter, index.data().toString());
+    }
+};
 
 bool anyContains(const QStringList &faults, const QString &what)
 {
@@ -202,6 +218,96 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(free != picked);
         QCOMPARE(skinText, QColor(0xe6e6e6));
+    }
+
+    // Under a dark skin every text whose colour or background a window gives reads on its
+    // own background, wherever it stands (a grid's cell out of sight included): a light
+    // cell background with the skin's light text fails, the same cell with a text of its
+    // own passes.
+    void givenColoursRead_data()
+    {
+        QTest::addColumn<QColor>("cellText");
+        QTest::addColumn<bool>("delegatePaints");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("light cell, the skin's light text") << QColor() << false << QStringLiteral("cell 40,0 '16'");
+        QTest::newRow("light cell, its own dark text") << QColor(Qt::black) << false << QString();
+        QTest::newRow("a delegate painting the skin's text on a light cell") << QColor() << true
+                                                                            << QStringLiteral("cell 40,0 '16': painted text");
+    }
+    void givenColoursRead()
+    {
+        QFETCH(QColor, cellText);
+        QFETCH(bool, delegatePaints);
+        QFETCH(QString, fault);
+        const QPalette before = QApplication::palette();
+        Look::applySkin(Look::parseSkin(QStringLiteral(
+            "Palette { window: #2b2e35; window-text: #e6e6e6; base: #1e2126; text: #e6e6e6; button: #3a3f48; "
+            "button-text: #e6e6e6; }")));
+        const auto w = windowWith([&](QWidget *w) {
+            auto *model = new QStandardItemModel(50, 1, w);
+            for (int r = 0; r < 50; ++r)
+                model->setItem(r, 0, new QStandardItem(QStringLiteral("%1").arg(r % 25 + 1, 2, 10, QLatin1Char('0'))));
+            // A drawn number far below the first rows.
+            if (!delegatePaints)
+                model->item(40, 0)->setBackground(QColor(191, 205, 219));
+            if (cellText.isValid())
+                model->item(40, 0)->setForeground(cellText);
+            auto *grid = new QTableView(w);
+            grid->setModel(model);
+            grid->setGeometry(10, 10, 200, 150);
+            if (delegatePaints)
+                grid->setItemDelegate(new LightCellDelegate(grid));
+        });
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QStringList faults = LookCheck::faults(w.get(), QStringLiteral("Planted"));
+        Look::applySkin(Look::parseSkin(QString()));
+        QApplication::setPalette(before);
+        if (fault.isEmpty())
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        else
+            QVERIFY2(anyContains(faults, fault), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // State colours set under one skin are weighed again when the player changes skin: a
+    // drawn number's light background set under the light skin takes black text, and a
+    // dark red mark given alone takes the light face, once the dark skin comes on. A
+    // number whose text kept the skin's light colour is found.
+    void stateColoursFollowAChangeOfSkin()
+    {
+        const QPalette before = QApplication::palette();
+        Look::applySkin(Look::parseSkin(QString()));
+        QLineEdit *drawn = nullptr;
+        QToolButton *close = nullptr;
+        const auto w = windowWith([&](QWidget *w) {
+            drawn = new QLineEdit(QStringLiteral("04"), w);
+            drawn->setReadOnly(true);
+            drawn->setGeometry(10, 10, 40, 20);
+            close = new QToolButton(w);
+            close->setText(QStringLiteral("x"));
+            close->setAutoRaise(true);
+            close->setGeometry(10, 50, 35, 20);
+        });
+        Look::setStateColours(drawn, QApplication::palette().color(QPalette::Base), QColor());
+        Look::setStateColours(close, QColor(), QColor(0x80, 0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        Look::applySkin(Look::parseSkin(QStringLiteral(
+            "Palette { window: #2b2e35; window-text: #e6e6e6; base: #1e2126; text: #e6e6e6; button: #3a3f48; "
+            "button-text: #e6e6e6; }")));
+        Look::setStateColours(drawn, QColor(191, 205, 219), QColor());
+        QStringList faults = LookCheck::faults(w.get(), QStringLiteral("Planted"));
+        const QColor drawnText = drawn->palette().color(QPalette::Text);
+        const QColor closeFace = close->palette().color(QPalette::Button);
+        // The same number with the skin's light text left on it.
+        QPalette stale = drawn->palette();
+        stale.setColor(QPalette::Text, QColor(0xe6e6e6));
+        drawn->setPalette(stale);
+        const QStringList staleFaults = LookCheck::faults(w.get(), QStringLiteral("Planted"));
+        Look::applySkin(Look::parseSkin(QString()));
+        QApplication::setPalette(before);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QCOMPARE(drawnText, QColor(Qt::black));
+        QVERIFY(LookCheck::contrast(QColor(0x80, 0, 0), closeFace) >= 3.0);
+        QVERIFY2(anyContains(staleFaults, QStringLiteral("#e6e6e6 on #bfcddb")), qPrintable(staleFaults.join(QLatin1Char('\n'))));
     }
 
     void captionsTheDesignGivesPass()

@@ -2,6 +2,7 @@
 // opening, painting, find, range lists and filters, stepping, card blocks, relief,
 // sending and closing; and the logic the viewers share.
 #include "BetListModel.h"
+#include "DeliveredLook.h"
 #include "BetListView.h"
 #include "NumberCard.h"
 #include "RowSet.h"
@@ -214,6 +215,37 @@ private Q_SLOTS:
         QCOMPARE(control<QLineEdit>("DBEditGGANHADORES_14_NMEROS")->text(), QStringLiteral("105"));
         QCOMPARE(control<QLineEdit>("DBEditGVALOR_RATEIO_15_NMEROS")->text(), QStringLiteral("R$ 1.234.567,50"));
         QCOMPARE(control<QLineEdit>("DBEditBOLA1")->text(), QStringLiteral("1"));
+    }
+
+    // The drawn numbers read under the dark skin whether it came on before the viewer
+    // opened or while it stood open, and after a step: a light background gets dark text.
+    void drawnNumbersReadUnderTheDarkSkin()
+    {
+        const QString noite = QStringLiteral(PALVEXO_PROGRAM_DIR "/Skins/peles/noite.skn");
+        const QString plain = f->folder->file(QStringLiteral("default.skn"));
+        auto verifyReadable = [this](const QList<int> &draw) {
+            for (int n : draw)
+                for (const QString &prefix : {QStringLiteral("Edite"), QStringLiteral("Edit")}) {
+                    const QLineEdit *c = cell(prefix + QString::number(n));
+                    QVERIFY(c);
+                    QVERIFY2(Look::contrast(textColour(c), background(c)) >= 3.0,
+                             qPrintable(QStringLiteral("%1%2: %3 on %4").arg(prefix).arg(n)
+                                            .arg(textColour(c).name(), background(c).name())));
+                }
+        };
+        open();
+        QVERIFY(f->main->applySkin(noite));
+        verifyReadable(Draws[4]);
+        w->DBNavigator2->BtnClick(DrawNavigator::Prior);
+        verifyReadable(Draws[3]);
+        w->close();
+        ViewerFixture::settle();
+        open();
+        verifyReadable(Draws[4]);
+        QVERIFY(f->main->applySkin(plain));
+        verifyReadable(Draws[4]);
+        w->close();
+        ViewerFixture::settle();
     }
 
     void navigatorStepRepaintsFromClean()

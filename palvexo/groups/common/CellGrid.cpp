@@ -1,4 +1,5 @@
 #include "CellGrid.h"
+#include "DeliveredLook.h"
 
 #include <QPainter>
 
@@ -31,6 +32,9 @@ void CellGrid::setGridLines(bool on)
 void CellGrid::setTextColour(const QColor &c)
 {
     m_colour = c;
+    // The numbers' colour is their state: on a skin where it would not read, the grid
+    // takes the light face that colour was chosen for.
+    Look::setStateColours(this, QColor(), c);
     update();
 }
 
