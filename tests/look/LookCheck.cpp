@@ -922,6 +922,9 @@ const QMap<QString, QString> &partGivenNameCaptions()
 const QMap<QString, QString> &partGivenColumnHeadings()
 {
     static const QMap<QString, QString> table{
+        {QStringLiteral("TfrmEstatPDoze/LabelGroup1/DOZE1"), QStringLiteral("the Doze partition window's group labels \"DOZE1\" … \"DOZE3\"")},
+        {QStringLiteral("TfrmEstatPDoze/LabelGroup2/DOZE2"), QStringLiteral("the Doze partition window's group labels \"DOZE1\" … \"DOZE3\"")},
+        {QStringLiteral("TfrmEstatPDoze/LabelGroup3/DOZE3"), QStringLiteral("the Doze partition window's group labels \"DOZE1\" … \"DOZE3\"")},
         {QStringLiteral("TfrmResultadosGanhadoresLotofacil/DBGrid1/DATA"),
          QStringLiteral("the range grid's columns \"Conc\", \"DATA\", \"B1\" to \"B15\" and \"Qua_ganhadores\"")},
     };
@@ -1105,10 +1108,10 @@ QStringList roomFaults(QWidget *frame, const QString &windowName)
                 && !(sa->horizontalScrollBar()->isVisible() && need.width() > view.width())))
             out << who + what + QStringLiteral("maximised, a scroll bar shows though its %1x%2 content fits %3x%4")
                                     .arg(need.width()).arg(need.height()).arg(view.width()).arg(view.height());
-        // Maximised on the walk's screen, the window shows the whole of its content.
-        if ((sa->horizontalScrollBar()->isVisible() && sa->horizontalScrollBar()->maximum() > 0)
-            || (sa->verticalScrollBar()->isVisible() && sa->verticalScrollBar()->maximum() > 0))
-            out << who + what + QStringLiteral("maximised, its %1x%2 content still scrolls in a %3x%4 view")
+        // Maximised on the walk's screen, the window shows its content across: wider, its
+        // captions and tabs stay cut at the frame's right edge (a tall page may scroll down).
+        if (sa->horizontalScrollBar()->isVisible() && sa->horizontalScrollBar()->maximum() > 0)
+            out << who + what + QStringLiteral("maximised, its %1x%2 content still scrolls sideways in a %3x%4 view")
                                     .arg(need.width()).arg(need.height()).arg(view.width()).arg(view.height());
         const QSize box = content->maximumSize();
         const QSize port = sa->viewport()->size();

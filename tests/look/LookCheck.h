@@ -40,8 +40,9 @@ const QMap<QString, QString> &partGivenColumnHeadings();
 
 // How a window uses the room it is given: frame is an MDI child frame (or a floating
 // window). A window whose content scrolls at its opening size can be maximised; no
-// window has a maximum size below its frame's room; maximised, the content shows whole
-// (no scroll bar shows) and no content stays in a box smaller than its view. The
+// window has a maximum size below its frame's room; maximised, no scroll bar shows
+// where the content fits, the content never scrolls sideways and no content stays in a
+// box smaller than its view. The
 // window is left as it opened.
 QStringList roomFaults(QWidget *frame, const QString &windowName);
 

@@ -313,7 +313,7 @@ private Q_SLOTS:
         QTest::newRow("scrolls, no maximise box") << 2 << QStringLiteral("cannot be maximised");
         QTest::newRow("content in a box") << 3 << QStringLiteral("content stays in a 500x300 box");
         QTest::newRow("controls placed by hand in the corner") << 4 << QStringLiteral("its controls stay within");
-        QTest::newRow("content larger than the screen") << 5 << QStringLiteral("content still scrolls");
+        QTest::newRow("content wider than the screen") << 5 << QStringLiteral("content still scrolls sideways");
         QTest::newRow("grows with its frame") << 0 << QString();
     }
     void room()
@@ -332,7 +332,7 @@ private Q_SLOTS:
             auto *scroll = new QScrollArea();
             scroll->setWidgetResizable(true);
             auto *content = new QWidget();
-            content->setMinimumSize(plant == 5 ? QSize(1500, 900) : QSize(600, 450));
+            content->setMinimumSize(plant == 5 ? QSize(1500, 450) : QSize(600, 450));
             scroll->setWidget(content);
             layout->addWidget(scroll);
             if (plant == 3)

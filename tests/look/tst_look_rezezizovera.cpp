@@ -84,7 +84,7 @@ bool loadAndCheck(CheckWorkbench *w)
     for (int b = 1; b <= 5; ++b) {
         QStringList line;
         for (int n : LookFixture::drawOf(g, b + 7))
-            line << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+            line << QStringLiteral("%1").arg(g.toStored(n), 2, 10, QLatin1Char('0'));   // Lotomania's 100 is "00"
         text += line.join(QLatin1Char(' ')).toLatin1() + "\r\n";
     }
     BetBytesReading reading = readBetBytes(text, g);
