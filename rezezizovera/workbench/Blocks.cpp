@@ -65,7 +65,7 @@ void CheckWorkbench::SetupBlockGrid()
     for (int f = 1; f < fields; ++f)
         cols.append({t.fields().at(f).name, QStringLiteral("D") + twoDigits(f), Qt::AlignCenter});
     m_blockBetModel->setColumns(cols);
-    dbgMatrizes->setColumnWidth(0, numberColumnWidth(dbgMatrizes, 40, QStringLiteral("TOTAL"), t.isOpen() ? t.recordCount() : 0));
+    dbgMatrizes->setColumnWidth(0, 40);
     for (int c = 1; c < fields; ++c)
         dbgMatrizes->setColumnWidth(c, 28);
 }

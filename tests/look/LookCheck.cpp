@@ -787,7 +787,7 @@ QStringList shownCaptions(QWidget *w)
 
 QString columnNameFault(QWidget *w, const QString &windowName)
 {
-    static const QRegularExpression joined(QStringLiteral("^[A-Z][A-Z0-9]*(_[A-Z0-9]+)+$"));
+    static const QRegularExpression joined(QStringLiteral("^[A-Z]{2,}[A-Z0-9]*(_[A-Z0-9]+)+$"));
     QWidget *owner = qobject_cast<QHeaderView *>(w) && w->parentWidget() ? w->parentWidget() : w;
     for (const QString &text : shownCaptions(w)) {
         if (text.isEmpty() || !(schemaColumns().contains(text) || joined.match(text).hasMatch()))
