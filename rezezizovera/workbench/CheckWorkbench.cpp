@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableView>
@@ -96,6 +97,15 @@ const Member *WorkbenchParts::memberOf(qint64 gameCode)
         if (qint64(m.code) == gameCode)
             return &m;
     return nullptr;
+}
+
+int WorkbenchParts::numberColumnWidth(QAbstractItemView *view, int designed, const QString &totalTitle, int rows)
+{
+    // The cell's text between the focus margins, as the item delegate lays it.
+    const QFontMetrics fm(view->font());
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    const int text = std::max(fm.horizontalAdvance(totalTitle), fm.horizontalAdvance(QString::number(std::max(rows, 0))));
+    return std::max(designed, text + margins + 1);   // and the grid line
 }
 
 QString workbenchCaption(int gameCode)

@@ -186,7 +186,7 @@ void CheckWorkbench::setupBetGrid()
     for (int f = 2; f < fields; ++f)
         cols.append({e->cdsAposta.fields().at(f).name, QStringLiteral("D") + twoDigits(f - 1), Qt::AlignCenter});
     m_betModel->setColumns(cols);
-    dbgApostas->setColumnWidth(0, 40);
+    dbgApostas->setColumnWidth(0, numberColumnWidth(dbgApostas, 40, QStringLiteral("TOTAL"), e->cdsAposta.recordCount()));
     dbgApostas->setColumnWidth(1, 40);
     for (int c = 2; c < fields; ++c) {
         dbgApostas->setColumnWidth(c, 28);

@@ -8,6 +8,7 @@
 #include <QString>
 
 class CheckWorkbench;
+class QAbstractItemView;
 class QWidget;
 
 namespace WorkbenchParts {
@@ -35,6 +36,10 @@ inline QString twoDigits(int n)
 using WindowHelpers::HourglassScope;
 using WindowHelpers::button;
 using WindowHelpers::named;
+
+// A bet-number column's width: the designed width, wider where the view's font needs more
+// to show the totals row's title or the highest bet number whole.
+int numberColumnWidth(QAbstractItemView *view, int designed, const QString &totalTitle, int rows);
 
 inline QLabel *label(const char *name, const QString &text = QString())
 {

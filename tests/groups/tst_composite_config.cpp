@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QGroupBox>
 #include <QProgressBar>
@@ -76,39 +77,36 @@ private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
 
-    // Every member in the 1366x768 frame: a maximise box; scrolled at the opening size,
-    // never squeezed; maximised, the window fills the client area, its contents take the
-    // room and every tab is in sight.
-    void membersUseTheRoomOfTheirFrame()
+    // Every member with a dialog border: its client area as designed, fixed, no maximise
+    // box; what does not fit scrolls in its one scroll box, never squeezed.
+    void membersKeepTheirDialogBorder_data()
     {
-        for (const char *name : {"TFTrevanorcomposto", "TFTrevanorcomposto_msena", "TFTrevanorcomposto_quina",
-                                 "TFTrevanorcomposto_dsena", "TFTrevanorcomposto_lotomania"}) {
-            QWidget *w = OpenToolWindow(QLatin1String(name));
-            QVERIFY2(w, name);
-            GroupsFixture::settle();
-            QStringList faults = FrameRoom::scrollFaults(w);
-            faults << FrameRoom::maximisedFaults(w);
-            QVERIFY2(faults.isEmpty(), qPrintable(QLatin1String(name) + QStringLiteral(": ") + faults.join("; ")));
-            ReleaseOtherGameWindows({QLatin1String(name)});
-            GroupsFixture::settle();
-        }
-
-        // Lotomania's filters at their own width, whatever the width of "Jogos".
-        QWidget *w = OpenToolWindow(QStringLiteral("TFTrevanorcomposto_lotomania"));
-        ToolWindows::frameOf(w)->showMaximized();
-        auto *pages = w->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
-        pages->setCurrentWidget(w->findChild<QWidget *>(QStringLiteral("TabFiltros")));
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("Lotofácil") << QStringLiteral("TFTrevanorcomposto") << QSize(1111, 574);
+        QTest::newRow("Mega-Sena") << QStringLiteral("TFTrevanorcomposto_msena") << QSize(953, 578);
+        QTest::newRow("Quina") << QStringLiteral("TFTrevanorcomposto_quina") << QSize(1012, 573);
+        QTest::newRow("Dupla Sena") << QStringLiteral("TFTrevanorcomposto_dsena") << QSize(986, 573);
+        QTest::newRow("Lotomania") << QStringLiteral("TFTrevanorcomposto_lotomania") << QSize(1120, 570);
+    }
+    void membersKeepTheirDialogBorder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, client);
+        QWidget *w = OpenToolWindow(name);
+        QVERIFY2(w, qPrintable(name));
         GroupsFixture::settle();
-        auto *scroll = w->findChild<QScrollArea *>(QStringLiteral("ScrollBox1"));
-        const auto buttons = pages->currentWidget()->findChildren<QAbstractButton *>(
-            QRegularExpression(QStringLiteral("^btnFiltrar")));
-        QVERIFY(!buttons.isEmpty());
-        for (QAbstractButton *b : buttons) {
-            const QRect at(b->mapTo(scroll->viewport(), QPoint(0, 0)), b->size());
-            QVERIFY2(scroll->viewport()->rect().contains(at), qPrintable(b->objectName()));
-        }
-        ReleaseOtherGameWindows({QStringLiteral("TFTrevanorcomposto_lotomania")});
+        auto *frame = qobject_cast<QMdiSubWindow *>(ToolWindows::frameOf(w));
+        QVERIFY(frame);
+        QCOMPARE(w->size(), client);
+        QCOMPARE(w->minimumSize(), client);
+        QCOMPARE(w->maximumSize(), client);
+        QVERIFY(!(frame->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(frame->windowFlags() & Qt::WindowMinimizeButtonHint);
+        const QStringList faults = FrameRoom::scrollFaults(w);
+        ReleaseOtherGameWindows({name});
         GroupsFixture::settle();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 
     void madeUpMemberRuns()

@@ -845,6 +845,61 @@ QHash<QString, ControlName> controlNames(QWidget *window)
 }
 
 // ---------------------------------------------------------------------------------
+// Database column names shown as captions or headings.
+
+// The column names of the results database, as its schema script writes them.
+const QSet<QString> &schemaColumns()
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> out;
+        QFile f(QStringLiteral(PALVEXO_SCHEMA_FILE));
+        if (!f.open(QIODevice::ReadOnly))
+            return out;
+        static const QRegularExpression column(QStringLiteral("^\\s+([A-Z][A-Z0-9_]*)\\s+[A-Z]"));
+        for (const QByteArray &line : f.readAll().split('\n'))
+            if (const auto m = column.match(QString::fromLatin1(line)); m.hasMatch())
+                out.insert(m.captured(1));
+        return out;
+    }();
+    return names;
+}
+
+// The texts a control shows as captions or headings.
+QStringList shownCaptions(QWidget *w)
+{
+    QStringList texts;
+    if (auto *t = qobject_cast<QTabBar *>(w)) {
+        for (int i = 0; i < t->count(); ++i)
+            if (t->isTabVisible(i))
+                texts << shownText(t->tabText(i)).trimmed();
+    } else if (auto *h = qobject_cast<QHeaderView *>(w)) {
+        QAbstractItemModel *m = h->model();
+        const int count = !m ? 0
+            : h->orientation() == Qt::Horizontal ? m->columnCount(h->rootIndex()) : m->rowCount(h->rootIndex());
+        for (int i = 0; i < count && i < 400; ++i)
+            if (!h->isSectionHidden(i) && h->sectionSize(i) > 0)
+                texts << m->headerData(i, h->orientation(), Qt::DisplayRole).toString().trimmed();
+    } else {
+        texts << captionText(w);
+    }
+    return texts;
+}
+
+QString columnNameFault(QWidget *w, const QString &windowName)
+{
+    static const QRegularExpression joined(QStringLiteral("^[A-Z]{2,}[A-Z0-9]*(_[A-Z0-9]+)+$"));
+    QWidget *owner = qobject_cast<QHeaderView *>(w) && w->parentWidget() ? w->parentWidget() : w;
+    for (const QString &text : shownCaptions(w)) {
+        if (text.isEmpty() || !(schemaColumns().contains(text) || joined.match(text).hasMatch()))
+            continue;
+        if (partGivenColumnHeadings().contains(windowName + QLatin1Char('/') + owner->objectName() + QLatin1Char('/') + text))
+            continue;
+        return QStringLiteral("\"%1\" is a database column name, not a caption").arg(text);
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------
 
 struct Walk {
     QWidget *window;
@@ -878,6 +933,7 @@ void checkTree(QWidget *root, const Walk &walk, const QString &windowName, QStri
         if (auto *v = qobject_cast<QAbstractItemView *>(w))
             add(w, cellColourFault(v));
         add(w, nameCaptionFault(w, walk.names));
+        add(w, columnNameFault(w, walk.name));
         if (auto *v = qobject_cast<QAbstractItemView *>(w))
             add(w, elidedItemFault(v));
         if (auto *c = qobject_cast<QComboBox *>(w); c && c->isEnabled())
@@ -962,6 +1018,18 @@ const QMap<QString, QString> &partGivenNameCaptions()
         {QStringLiteral("Label49"), QStringLiteral("the used-numbers count of the line combiner's page \"Dezenas\" before its first count")},
         {QStringLiteral("TabSheet3"), QStringLiteral("the third preset page of the Quina and Dupla Sena composite combiners")},
         {QStringLiteral("mtconfirmation"), QStringLiteral("the caption of the question before Palvexo ends")},
+    };
+    return table;
+}
+
+const QMap<QString, QString> &partGivenColumnHeadings()
+{
+    static const QMap<QString, QString> table{
+        {QStringLiteral("TfrmEstatPDoze/LabelGroup1/DOZE1"), QStringLiteral("the Doze partition window's group labels \"DOZE1\" … \"DOZE3\"")},
+        {QStringLiteral("TfrmEstatPDoze/LabelGroup2/DOZE2"), QStringLiteral("the Doze partition window's group labels \"DOZE1\" … \"DOZE3\"")},
+        {QStringLiteral("TfrmEstatPDoze/LabelGroup3/DOZE3"), QStringLiteral("the Doze partition window's group labels \"DOZE1\" … \"DOZE3\"")},
+        {QStringLiteral("TfrmResultadosGanhadoresLotofacil/DBGrid1/DATA"),
+         QStringLiteral("the range grid's columns \"Conc\", \"DATA\", \"B1\" to \"B15\" and \"Qua_ganhadores\"")},
     };
     return table;
 }
@@ -1142,6 +1210,11 @@ QStringList roomFaults(QWidget *frame, const QString &windowName)
             || (sa->verticalScrollBar()->isVisible() && need.height() <= view.height()
                 && !(sa->horizontalScrollBar()->isVisible() && need.width() > view.width())))
             out << who + what + QStringLiteral("maximised, a scroll bar shows though its %1x%2 content fits %3x%4")
+                                    .arg(need.width()).arg(need.height()).arg(view.width()).arg(view.height());
+        // Maximised on the walk's screen, the window shows its content across: wider, its
+        // captions and tabs stay cut at the frame's right edge (a tall page may scroll down).
+        if (sa->horizontalScrollBar()->isVisible() && sa->horizontalScrollBar()->maximum() > 0)
+            out << who + what + QStringLiteral("maximised, its %1x%2 content still scrolls sideways in a %3x%4 view")
                                     .arg(need.width()).arg(need.height()).arg(view.width()).arg(view.height());
         const QSize box = content->maximumSize();
         const QSize port = sa->viewport()->size();
@@ -1410,8 +1483,11 @@ QStringList fixedWindowFaults(QWidget *frame, const QString &windowName)
         out << who + QStringLiteral("held as fixed in size, but it can be resized");
     if (offersMaximise(frame))
         out << who + QStringLiteral("fixed in size, but it offers a maximise box");
-    if (contentScroller(frame, Qt::Horizontal | Qt::Vertical))
-        out << who + QStringLiteral("fixed in size, but its content scrolls at %1x%2").arg(frame->width()).arg(frame->height());
+    if (QScrollArea *sa = contentScroller(frame, Qt::Horizontal | Qt::Vertical))
+        out << who + QStringLiteral("fixed in size, but its content scrolls at %1x%2 (%3x%4 content in a %5x%6 view)")
+                         .arg(frame->width()).arg(frame->height())
+                         .arg(sa->widget()->width()).arg(sa->widget()->height())
+                         .arg(sa->viewport()->width()).arg(sa->viewport()->height());
     return out;
 }
 

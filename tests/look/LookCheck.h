@@ -25,18 +25,24 @@ void useScreenOfTheWalk();
 // Faults of the window, each "window: control (class) 'text': what". Every page of
 // every tab widget is looked at (its handlers are not run). Besides captions and reach:
 // text readable on what is drawn behind it, item views and combo lists (popups
-// included) without cut item texts and with their current item readable, and no
-// caption that is a control's internal name (unless partGivenNameCaptions() holds it).
+// included) without cut item texts and with their current item readable, no caption
+// that is a control's internal name (unless partGivenNameCaptions() holds it), and no
+// caption or grid heading that is a database column name ("GANHADORES_SENA").
 QStringList faults(QWidget *window, const QString &windowName);
 
 // Captions that are a control's name because the program's design gives them so, each
 // with where that caption stands.
 const QMap<QString, QString> &partGivenNameCaptions();
 
+// Database column names that a window shows as a heading because its design gives that
+// heading, keyed "window/control/text", each with where the heading stands.
+const QMap<QString, QString> &partGivenColumnHeadings();
+
 // How a window uses the room it is given: frame is an MDI child frame (or a floating
 // window). A window whose content scrolls at its opening size can be maximised; no
 // window has a maximum size below its frame's room; maximised, no scroll bar shows
-// where the content fits and no content stays in a box smaller than its view. The
+// where the content fits, the content never scrolls sideways and no content stays in a
+// box smaller than its view. The
 // window is left as it opened.
 QStringList roomFaults(QWidget *frame, const QString &windowName);
 

@@ -125,6 +125,17 @@ private Q_SLOTS:
             grid->setColumnWidth(0, 30);
             grid->setGeometry(10, 10, 200, 100);
         }) << QStringLiteral("item \"QT Ímpar\" cut");
+        QTest::newRow("a grid headed by its table's column names") << Fill([](QWidget *w) {
+            auto *model = new QStandardItemModel(1, 2, w);
+            model->setHorizontalHeaderLabels({QStringLiteral("Concurso"), QStringLiteral("ARREGADACAO_TOTAL")});
+            auto *grid = new QTableView(w);
+            grid->setModel(model);
+            grid->setColumnWidth(1, 160);
+            grid->setGeometry(10, 10, 280, 100);
+        }) << QStringLiteral("\"ARREGADACAO_TOTAL\" is a database column name");
+        QTest::newRow("a column of the schema as a label") << Fill([](QWidget *w) {
+            (new QLabel(QStringLiteral("CONCURSO"), w))->setGeometry(10, 10, 200, 20);
+        }) << QStringLiteral("\"CONCURSO\" is a database column name");
         QTest::newRow("a spin box laid over a radio") << Fill([](QWidget *w) {
             (new QRadioButton(QStringLiteral("Unir 2"), w))->setGeometry(10, 10, 80, 22);
             (new QSpinBox(w))->setGeometry(30, 8, 60, 26);
@@ -323,6 +334,13 @@ private Q_SLOTS:
             auto *c = new QComboBox(w);
             c->addItems({QStringLiteral("1"), QStringLiteral("25")});
             c->setGeometry(10, 70, 80, 22);
+            // Headings in the windows' words, and a total in capitals.
+            auto *model = new QStandardItemModel(1, 2, w);
+            model->setHorizontalHeaderLabels({QStringLiteral("Ganhadores da Sena"), QStringLiteral("TOTAL")});
+            auto *grid = new QTableView(w);
+            grid->setModel(model);
+            grid->setColumnWidth(0, 140);
+            grid->setGeometry(10, 100, 280, 90);
         });
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         const QStringList faults = LookCheck::faults(w.get(), QStringLiteral("Planted"));
@@ -401,6 +419,7 @@ private Q_SLOTS:
         QTest::newRow("scrolls, no maximise box") << 2 << QStringLiteral("cannot be maximised");
         QTest::newRow("content in a box") << 3 << QStringLiteral("content stays in a 500x300 box");
         QTest::newRow("controls placed by hand in the corner") << 4 << QStringLiteral("its controls stay within");
+        QTest::newRow("content wider than the screen") << 5 << QStringLiteral("content still scrolls sideways");
         QTest::newRow("grows with its frame") << 0 << QString();
     }
     void room()
@@ -419,7 +438,7 @@ private Q_SLOTS:
             auto *scroll = new QScrollArea();
             scroll->setWidgetResizable(true);
             auto *content = new QWidget();
-            content->setMinimumSize(600, 450);
+            content->setMinimumSize(plant == 5 ? QSize(1500, 450) : QSize(600, 450));
             scroll->setWidget(content);
             layout->addWidget(scroll);
             if (plant == 3)

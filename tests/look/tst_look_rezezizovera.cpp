@@ -75,6 +75,31 @@ QImage onScreen(QWidget *w)
 using LookFixture::report;
 using LookFixture::settle;
 
+// A workbench as the player has it after a check: a few bets of the game loaded and
+// checked against the latest contest, so its tables carry their rows and totals.
+bool loadAndCheck(CheckWorkbench *w)
+{
+    const GameInfo &g = w->game();
+    QByteArray text;
+    for (int b = 1; b <= 5; ++b) {
+        QStringList line;
+        for (int n : LookFixture::drawOf(g, b + 7))
+            line << QStringLiteral("%1").arg(g.toStored(n), 2, 10, QLatin1Char('0'));   // Lotomania's 100 is "00"
+        text += line.join(QLatin1Char(' ')).toLatin1() + "\r\n";
+    }
+    BetBytesReading reading = readBetBytes(text, g);
+    if (!reading.ok())
+        return false;
+    w->LoadCheckedLines(std::move(reading.lines));
+    auto *contests = w->findChild<QComboBox *>(QStringLiteral("cboxConcursos"));
+    if (!contests || contests->count() == 0)
+        return false;
+    contests->setCurrentIndex(0);
+    w->cboxConcursosChange();
+    settle();
+    return !w->drawnNumbers().isEmpty();
+}
+
 } // namespace
 
 class RezezizoveraLookTest : public QObject {
@@ -338,6 +363,8 @@ private Q_SLOTS:
         QWidget *w = CheckWindows::open(className, main());
         QVERIFY2(w, qPrintable(className + QStringLiteral(" did not open")));
         QVERIFY(w->isVisible());
+        if (auto *bench = qobject_cast<CheckWorkbench *>(w))
+            QVERIFY2(loadAndCheck(bench), qPrintable(className + QStringLiteral(": the bets were not checked")));
         QWidget *frame = w;
         for (QWidget *p = w; p; p = p->parentWidget())
             if (qobject_cast<QMdiSubWindow *>(p))

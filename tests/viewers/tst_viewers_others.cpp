@@ -506,6 +506,68 @@ private Q_SLOTS:
         QVERIFY(!ToolWindowReference<DS>());
     }
 
+    // The grids of the range query head every field in the windows' words, never with the
+    // field's own name, whatever the statement selects.
+    void gridHeadingsAreWords_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("twoDraws");
+        QTest::addColumn<QString>("heading");
+        const struct {
+            const char *field;
+            bool twoDraws;
+            const char *heading;
+        } rows[] = {
+            {"CONCURSO", false, "Concurso"}, {"RESULTADO", false, "Concurso"}, {"DATA", false, "Data do Sorteio"},
+            {"Data_SORTEIO", false, "Data do Sorteio"}, {"Bola1", false, "Bola 1"}, {"BOLA20", false, "Bola 20"},
+            {"BOLA11", true, "Bola 1 (1º sorteio)"}, {"BOLA26", true, "Bola 6 (2º sorteio)"},
+            {"ARREGADACAO_TOTAL", false, "Arrecadação Total"}, {"GANHADORES_SENA", false, "Ganhadores da Sena"},
+            {"RATEIO_SENA", false, "Rateio Sena"}, {"GANHADORES_DUQUE", false, "Ganhadores do Duque"},
+            {"GANHADOR_TERNO_2", true, "Ganhadores do Terno (2º sorteio)"}, {"RATEIO_TERNO1", true, "Rateio Terno (1º sorteio)"},
+            {"RATEIO_SENA2", true, "Rateio Sena (2º sorteio)"}, {"VALOR_ACUMULADOSENA_1", true, "Valor Acumulado Sena"},
+            {"ACUMULADO", false, "Acumulado"}, {"VALOR_ACUMULADO", false, "Valor Acumulado"},
+            {"ESTIMATIVA_PREMIO", false, "Estimativa de Prêmio"}, {"ESTIMATIVA_PREIMO", true, "Estimativa de Prêmio"},
+            {"ACUMULADO_NATAL", false, "Acumulado Mega Sena da Virada"},
+            {"SORTEIO_ESPECIAL_SAO_JOAO", false, "Sorteio Especial São João"},
+            {"GANHADORES_20_NUMEROS", false, "Ganhadores com 20 pontos"},
+            {"GANHADORES_NENHUM_NUMEROS", false, "Ganhadores com 0 pontos"},
+            {"VALOR_RATEIO_15_NUMEROS", false, "Prêmio 15 pontos"}, {"ACUMULADO_19_NUMEROS", false, "Acumulado 19 pontos"},
+            {"ACUMULADO_NENHUM_NUMERO", false, "Acumulado com 0 pontos"},
+            {"GANHADORES_15_NMEROS", false, "Ganhadores com 15 pontos"}, {"NOVO_CAMPO", false, "Novo campo"},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(r.field) << QString::fromLatin1(r.field) << r.twoDraws << QString::fromUtf8(r.heading);
+    }
+    void gridHeadingsAreWords()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, twoDraws);
+        QFETCH(QString, heading);
+        QCOMPARE(ViewerLogic::fieldHeading(field, twoDraws), heading);
+    }
+
+    void gridsShowHeadingsNotFieldNames()
+    {
+        auto headings = [](QTableView *grid) {
+            QStringList out;
+            for (int c = 0; grid && c < grid->model()->columnCount(); ++c)
+                out << grid->model()->headerData(c, Qt::Horizontal).toString();
+            return out;
+        };
+        auto *ms = open<TfrmResultadosGanhadoresmegasena>();
+        QVERIFY(ms->DBGrid1 && ms->DBGrid2);
+        const QStringList m = headings(ms->DBGrid1);
+        QVERIFY(m.size() > 10);
+        QCOMPARE(m.mid(0, 3), (QStringList{"Concurso", "Data do Sorteio", "Bola 1"}));
+        QVERIFY(m.contains("Ganhadores da Sena") && m.contains("Rateio Sena"));
+        QCOMPARE(headings(ms->DBGrid2), m);
+        auto *ds = open<DS>();
+        const QStringList d = headings(ds->findChild<QTableView *>("DBGrid1"));
+        QVERIFY(d.contains(QString::fromUtf8("Bola 6 (2º sorteio)")) && d.contains(QString::fromUtf8("Rateio Sena (1º sorteio)")));
+        for (const QString &h : m + d)
+            QVERIFY2(!h.contains('_') && h != h.toUpper(), qPrintable(h));
+    }
+
     void everyViewerOpensByName()
     {
         for (const char *name : {"TfrmResultadosGanhadoresquina", "TfrmResultadosGanhadoresmegasena",

@@ -243,16 +243,6 @@ void KeepDialogBorder(QWidget *window, QEvent *e)
                             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
-void KeepScrollingDialogBorder(QWidget *window, QEvent *e)
-{
-    if (e->type() != QEvent::ParentChange)
-        return;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                            | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-                            | Qt::WindowCloseButtonHint);
-}
-
 void HideKeepingRoom(QWidget *w)
 {
     QSizePolicy keep = w->sizePolicy();

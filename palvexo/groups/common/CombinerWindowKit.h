@@ -119,9 +119,6 @@ CounterSpins AddCounterSpins(QWidget *panel, QGridLayout *grid, const CounterMax
 // On entering the workspace the window's frame gets a dialog border: system menu and
 // minimise, no resizing.
 void KeepDialogBorder(QWidget *window, QEvent *e);
-// The same with a maximise box, for a window whose contents scroll at its opening size:
-// maximised, they take the frame's room.
-void KeepScrollingDialogBorder(QWidget *window, QEvent *e);
 
 // Hidden, its room in the layout kept.
 void HideKeepingRoom(QWidget *w);

@@ -239,7 +239,11 @@ QString CompositeCombiner::attention() const
 bool CompositeCombiner::event(QEvent *e)
 {
     return atBoundaryOr(true, [&]() -> bool {
-        Groups::KeepScrollingDialogBorder(this, e);
+        // A dialog border: the client area the member's design gives, fixed before the
+        // workspace fits its frame.
+        if (e->type() == QEvent::ParentChange && minimumSize() != maximumSize())
+            setFixedSize(size());
+        Groups::KeepDialogBorder(this, e);
         return QWidget::event(e);
     });
 }

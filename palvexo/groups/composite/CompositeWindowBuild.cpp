@@ -104,10 +104,9 @@ void CompositeCombiner::buildControls()
             if (gboxProgress->isVisible())
                 keepProgressInView();
         }));
-    // Scrolled rather than squeezed below what the page shown needs; maximised, the
-    // page takes the frame's room.
+    // Scrolled rather than squeezed below what the page shown needs.
     client->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    resize(1115, 578);
+    resize(1111, 574);   // the client area; a member gives its own
     if (m_config->marking)
         buildMarkingTools();
 

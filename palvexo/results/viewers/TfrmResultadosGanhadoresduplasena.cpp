@@ -228,7 +228,7 @@ QWidget *TfrmResultadosGanhadoresduplasena::buildCardTab(Draw d, QWidget *parent
     column->addLayout(buttons);
 
     c.grid = makeGrid(IBQuery1, {}, QStringLiteral("DBGrid") + (d == FirstDraw ? QStringLiteral("1") : QStringLiteral("2")),
-                      page);
+                      page, true);
     if (d == SecondDraw)
         addHelpTip(c.grid, TipRole::Grid);
     column->addWidget(c.grid, 1);

@@ -1,4 +1,5 @@
 #include "ViewerLogic.h"
+#include <QRegularExpression>
 #include "Formats.h"
 #include <QDateTime>
 #include <algorithm>
@@ -114,6 +115,88 @@ QColor red() { return QColor(255, 0, 0); }
 QColor yellow() { return QColor(255, 255, 0); }
 QColor lime() { return QColor(0, 255, 0); }
 QColor inactiveCaption() { return QColor(191, 205, 219); }
+
+namespace {
+
+// "QUINA" as the windows name the tier: "Quina"; "NENHUM" is no hit at all.
+QString tierWord(const QString &upper)
+{
+    if (upper == QLatin1String("NENHUM"))
+        return QStringLiteral("0");
+    return upper.left(1) + upper.mid(1).toLower();
+}
+
+// The tier of a winners or prize field: "Sena", "Terno", "15 pontos".
+QString tierName(const QString &tier)
+{
+    static const QRegularExpression hits(QStringLiteral("^(\\d+|NENHUM)_N[UÚ]?MEROS?$"));
+    if (const auto m = hits.match(tier); m.hasMatch())
+        return tierWord(m.captured(1)) + QStringLiteral(" pontos");
+    return tierWord(tier);
+}
+
+QString drawSuffix(int draw)
+{
+    return draw > 0 ? QStringLiteral(" (%1º sorteio)").arg(draw) : QString();
+}
+
+} // namespace
+
+QString fieldHeading(const QString &field, bool twoDraws)
+{
+    const QString f = field.trimmed().toUpper();
+    if (f == QLatin1String("CONCURSO") || f == QLatin1String("RESULTADO"))
+        return QStringLiteral("Concurso");
+    if (f == QLatin1String("DATA") || f == QLatin1String("DATASORTEIO") || f == QLatin1String("DATA_SORTEIO"))
+        return QStringLiteral("Data do Sorteio");
+    static const QRegularExpression ball(QStringLiteral("^BOLA(\\d+)$"));
+    if (const auto m = ball.match(f); m.hasMatch()) {
+        const QString n = m.captured(1);
+        if (twoDraws && n.size() == 2)
+            return QStringLiteral("Bola ") + n.mid(1) + drawSuffix(n.left(1).toInt());
+        return QStringLiteral("Bola ") + n;
+    }
+    if (f == QLatin1String("ARRECADACAO_TOTAL") || f == QLatin1String("ARREGADACAO_TOTAL"))
+        return QString::fromUtf8("Arrecadação Total");
+    if (f == QLatin1String("ACUMULADO"))
+        return QStringLiteral("Acumulado");
+    if (f == QLatin1String("VALOR_ACUMULADO"))
+        return QStringLiteral("Valor Acumulado");
+    if (f == QLatin1String("ESTIMATIVA_PREMIO") || f == QLatin1String("ESTIMATIVA_PREIMO"))
+        return QString::fromUtf8("Estimativa de Prêmio");
+    if (f == QLatin1String("ACUMULADO_NATAL"))
+        return QStringLiteral("Acumulado Mega Sena da Virada");
+    if (f == QLatin1String("SORTEIO_ESPECIAL_SAO_JOAO"))
+        return QString::fromUtf8("Sorteio Especial São João");
+    if (f == QLatin1String("ACUMULADO_NENHUM_NUMERO"))
+        return QStringLiteral("Acumulado com 0 pontos");
+    if (f == QLatin1String("VALOR_ACUMULADOSENA_1"))
+        return QStringLiteral("Valor Acumulado Sena");
+    // Tier fields, the Dupla Sena ones with the draw at the end ("RATEIO_SENA_1", "RATEIO_TERNO1").
+    static const QRegularExpression tier(
+        QStringLiteral("^(GANHADORES|GANHADOR|RATEIO|VALOR_RATEIO|ACUMULADO)_([A-Z0-9_]*?[A-Z])_?([12])?$"));
+    if (const auto m = tier.match(f); m.hasMatch()) {
+        const QString kind = m.captured(1);
+        const QString t = m.captured(2);
+        const QString name = tierName(t);
+        const QString suffix = drawSuffix(m.captured(3).toInt());
+        const bool hits = name.endsWith(QLatin1String(" pontos"));
+        if (kind.startsWith(QLatin1String("GANHADOR"))) {
+            if (hits)
+                return QStringLiteral("Ganhadores com ") + name + suffix;
+            const bool masculine = t == QLatin1String("TERNO") || t == QLatin1String("DUQUE");
+            return (masculine ? QStringLiteral("Ganhadores do ") : QStringLiteral("Ganhadores da ")) + name + suffix;
+        }
+        if (kind == QLatin1String("ACUMULADO"))
+            return QStringLiteral("Acumulado ") + name + suffix;
+        return (hits ? QString::fromUtf8("Prêmio ") : QStringLiteral("Rateio ")) + name + suffix;
+    }
+    // A field no window names: its words, as a caption reads.
+    QString words = f.toLower().replace(QLatin1Char('_'), QLatin1Char(' ')).simplified();
+    if (!words.isEmpty())
+        words[0] = words[0].toUpper();
+    return words;
+}
 
 QString fieldText(const QVariant &value)
 {

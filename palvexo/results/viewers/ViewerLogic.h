@@ -62,6 +62,12 @@ QColor inactiveCaption();
 // dd/mm/yyyy (with the time when it is not midnight), money "R$ 1.234,56".
 QString fieldText(const QVariant &value);
 
+// The heading a grid gives a field of the draw tables, in the words the windows use for
+// that value elsewhere ("Concurso", "Bola 1", "Ganhadores da Sena", "Rateio Sena"); never
+// the field's own name. twoDraws: the Dupla Sena table, whose BOLA1k and BOLA2k are ball
+// k of the first and second draw.
+QString fieldHeading(const QString &field, bool twoDraws = false);
+
 // The numbers each of the Lotofácil card-block boxes cb_posicao_1..6 hides.
 QList<int> lotofacilBlockNumbers(int box);
 

@@ -123,16 +123,21 @@ QVariant RowSetColumns::headerData(int section, Qt::Orientation orientation, int
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    return m_columns.isEmpty() ? m_set->fieldNames().value(section) : m_columns.value(section).title;
+    if (!m_columns.isEmpty())
+        return m_columns.value(section).title;
+    const QString field = m_set->fieldNames().value(section);
+    return field.isEmpty() ? QString() : ViewerLogic::fieldHeading(field, m_twoDraws);
 }
 
 // ---------------------------------------------------------------------------------
 
-QTableView *makeGrid(RowSet *set, const QList<RowSetColumns::Column> &columns, const QString &name, QWidget *parent)
+QTableView *makeGrid(RowSet *set, const QList<RowSetColumns::Column> &columns, const QString &name, QWidget *parent,
+                     bool twoDraws)
 {
     auto *view = new QTableView(parent);
     view->setObjectName(name);
     auto *model = new RowSetColumns(set, columns, view);
+    model->setTwoDraws(twoDraws);
     view->setModel(model);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -39,7 +39,7 @@ private:
 };
 
 // A row set's rows as a table: the listed fields under their titles (every field under
-// its own name when none are listed), texts as the windows show them.
+// the heading the windows give it when none are listed), texts as the windows show them.
 class RowSetColumns : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -49,6 +49,9 @@ public:
     };
 
     RowSetColumns(RowSet *set, QList<Column> columns, QObject *parent);
+
+    // The set is the Dupla Sena table: its balls are headed by draw.
+    void setTwoDraws(bool on) { m_twoDraws = on; }
 
     RowSet *dataSet() const { return m_set; }
     // Column of the field in this model; -1 when the set has no such field.
@@ -64,10 +67,12 @@ private:
 
     RowSet *m_set;
     QList<Column> m_columns;
+    bool m_twoDraws = false;
 };
 
 // A read-only grid on a row set whose current row follows the set's cursor both ways.
-QTableView *makeGrid(RowSet *set, const QList<RowSetColumns::Column> &columns, const QString &name, QWidget *parent);
+QTableView *makeGrid(RowSet *set, const QList<RowSetColumns::Column> &columns, const QString &name, QWidget *parent,
+                     bool twoDraws = false);
 
 // Read-only fields showing the current row of a row set; they follow every move and
 // every reopening of the set, and show nothing without a current row.
