@@ -1,18 +1,29 @@
 #pragma once
 // What the walk's rule files share: how a control is named in a fault and which widgets count.
 class QWidget;
-class QString;
 class QAbstractScrollArea;
-#include <Qt>
+#include <QHash>
+#include <QString>
 
 namespace LookCheck {
 
 QString describe(QWidget *c);
+// The text as drawn: "&&" is one ampersand, a lone '&' marks the shortcut.
+QString shownText(QString t);
 // Widgets Qt builds inside a control are the control's own business.
 bool isInternal(QWidget *w, QWidget *root);
 bool isControl(QWidget *w);
 bool canScroll(QAbstractScrollArea *sa, Qt::Orientation o);
 // Lets pending layouts and events run.
 void settle();
+
+struct ControlName {
+    QString name;
+    bool captionless = false;
+};
+// The names of the window's controls (lower case to the name as written).
+QHash<QString, ControlName> controlNames(QWidget *window);
+QString nameCaptionFault(QWidget *w, const QHash<QString, ControlName> &names);
+QString columnNameFault(QWidget *w, const QString &windowName);
 
 } // namespace LookCheck
