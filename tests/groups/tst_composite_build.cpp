@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWheelEvent>
 #include <QTest>
@@ -137,7 +138,11 @@ private slots:
             refused = w->box(3).count() == 1;
             w->PageControl1->setCurrentWidget(w->TabJogos);
             QTest::mouseClick(w->SpeedButton32, Qt::LeftButton);
-            swallowed = w->box(3).count() == 1;
+            // A click on another page's tab moves nothing either.
+            QTabBar *tabs = w->PageControl1->tabBar();
+            const int page = w->PageControl1->currentIndex();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page == 0 ? 1 : 0).center());
+            swallowed = w->box(3).count() == 1 && w->PageControl1->currentIndex() == page;
             ToolWindows::frameOf(w)->close();
             deferred = !alive.isNull() && w->isBuilding();
             QTest::mouseClick(w->btnCancelarMontagem, Qt::LeftButton);
