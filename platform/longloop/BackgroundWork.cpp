@@ -33,18 +33,8 @@ public:
 protected:
     bool eventFilter(QObject *obj, QEvent *e) override
     {
-        switch (e->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            break;
-        default:
+        if (!isPlayerInput(e->type()) && e->type() != QEvent::ShortcutOverride)
             return false;
-        }
         auto *w = qobject_cast<QWidget *>(obj);
         if (w && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)
             && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) {

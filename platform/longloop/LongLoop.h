@@ -1,4 +1,5 @@
 #pragma once
+#include <QEvent>
 #include <QWidget>
 #include <utility>
 
@@ -81,3 +82,20 @@ private:
     Run *m_run = nullptr;
     bool m_outermost = false;
 };
+
+// A press, release or wheel turn of the player's mouse or keyboard: what a window holds
+// back while its run lasts.
+inline bool isPlayerInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -275,24 +275,11 @@ bool CompositeCombiner::eventFilter(QObject *watched, QEvent *e)
 {
     return atBoundaryOr(true, [&]() -> bool {
         // While a build runs only "Parar" answers the player; code presses are not events.
-        if (m_building) {
-            switch (e->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::Wheel:
-            case QEvent::Shortcut:
-                if (auto *w = qobject_cast<QWidget *>(watched))
-                    if ((w == this || isAncestorOf(w)) && w != btnCancelarMontagem
-                        && !w->property("passesBuildFilter").toBool() && !isWindowScrollBar(w))
-                        return true;
-                break;
-            default:
-                break;
-            }
-        }
+        if (m_building && (isPlayerInput(e->type()) || e->type() == QEvent::Shortcut))
+            if (auto *w = qobject_cast<QWidget *>(watched))
+                if ((w == this || isAncestorOf(w)) && w != btnCancelarMontagem
+                    && !w->property("passesBuildFilter").toBool() && !isWindowScrollBar(w))
+                    return true;
         if (watched == gboxProgress && e->type() == QEvent::Show)
             keepProgressInView();
         if (Image3 && watched == Image3) {

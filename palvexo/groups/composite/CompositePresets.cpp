@@ -38,22 +38,10 @@ public:
     explicit RunInputFilter(QWidget *window) : m_window(window) {}
     bool eventFilter(QObject *watched, QEvent *e) override
     {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-        case QEvent::Shortcut:
-            if (auto *w = qobject_cast<QWidget *>(watched))
-                if (w == m_window || m_window->isAncestorOf(w))
-                    return true;
-            break;
-        default:
-            break;
-        }
-        return false;
+        if (!isPlayerInput(e->type()) && e->type() != QEvent::Shortcut)
+            return false;
+        auto *w = qobject_cast<QWidget *>(watched);
+        return w && (w == m_window || m_window->isAncestorOf(w));
     }
 
 private:
