@@ -40,7 +40,8 @@ public:
             struct stat st;
             if (stat(socket.c_str(), &st) == 0)
                 continue;
-            const std::string display = ":" + std::to_string(n);
+            std::string display(1, ':');
+            display += std::to_string(n);
             const char *argv[] = {"Xvfb", display.c_str(), "-screen", "0", "1366x768x24", "-nolisten", "tcp", nullptr};
             if (posix_spawnp(&m_pid, "Xvfb", nullptr, nullptr, const_cast<char **>(argv), environ) != 0) {
                 std::fprintf(stderr, "BENCH_X=1: Xvfb could not be started (apt-get install xvfb)\n");
