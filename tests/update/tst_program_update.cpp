@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
+#include <optional>
 #include <QTimer>
 
 using UpdateFixtures::Control;
@@ -462,6 +463,14 @@ void ProgramUpdateTest::badPackageInstallsNothing()
     m_server->serve(ControlPath, c.text());
     if (kind != 8)
         m_server->serve(PackagePath, pkg);
+    // Beside the program's folder lies a shared folder (the system's temporary one), where
+    // an "x" of somebody else's may already stand: it must come out as it went in.
+    const QString outside = QFileInfo(m_folder->path()).dir().filePath(QStringLiteral("x"));
+    const auto contents = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(f.readAll()) : std::nullopt;
+    };
+    const std::optional<QByteArray> outsideBefore = contents(outside);
 
     auto form = std::make_unique<TForm2>();
     whenAsked(*form, form->BtnAtualizar);
@@ -472,7 +481,7 @@ void ProgramUpdateTest::badPackageInstallsNothing()
     // Nothing was left to be installed, and nothing was written outside Tmp.
     QCOMPARE(unpackedInTmp(), QStringList());
     QVERIFY(!QFileInfo::exists(m_folder->file(QStringLiteral("x"))));
-    QVERIFY(!QFileInfo::exists(QFileInfo(m_folder->path()).dir().filePath(QStringLiteral("x"))));
+    QCOMPARE(contents(outside), outsideBefore);
     QCOMPARE(m_folder->readFile(QStringLiteral("Palvexo")), m_running);
 }
 
