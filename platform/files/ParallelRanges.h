@@ -33,8 +33,19 @@ inline int pieces(long long n, long long minPiece)
     return int(std::min<long long>(processors(), byWork));
 }
 
-// Runs f(piece) for piece 0 .. count - 1, each on its own thread (piece 0 on the
-// caller's). The first exception thrown by a piece is rethrown once all have ended.
+namespace detail {
+
+// Runs piece(0 .. count - 1) on the threads kept for this. False when they are already
+// at work (another thread's run, or a run from inside a piece): the caller then starts
+// threads of its own.
+bool runOnKeptThreads(int count, void (*piece)(void *, int), void *context);
+
+} // namespace detail
+
+// Runs f(piece) for piece 0 .. count - 1 on the caller's thread and threads kept from run
+// to run, which take the pieces one by one (starting threads for every run costs
+// milliseconds on some machines); pieces must not wait for one another. The first
+// exception thrown by a piece is rethrown once all have ended.
 template <class F>
 void run(int count, F f)
 {
@@ -45,23 +56,25 @@ void run(int count, F f)
         return;
     }
     std::vector<std::exception_ptr> errors(static_cast<size_t>(count));
-    std::vector<std::thread> threads;
-    threads.reserve(size_t(count - 1));
-    for (int p = 1; p < count; ++p)
-        threads.emplace_back([&, p] {
-            try {
-                f(p);
-            } catch (...) {
-                errors[size_t(p)] = std::current_exception();
-            }
-        });
-    try {
-        f(0);
-    } catch (...) {
-        errors[0] = std::current_exception();
+    auto guarded = [&](int p) {
+        try {
+            f(p);
+        } catch (...) {
+            errors[size_t(p)] = std::current_exception();
+        }
+    };
+    using Guarded = decltype(guarded);
+    const bool kept = detail::runOnKeptThreads(
+        count, [](void *c, int p) { (*static_cast<Guarded *>(c))(p); }, &guarded);
+    if (!kept) {
+        std::vector<std::thread> threads;
+        threads.reserve(size_t(count - 1));
+        for (int p = 1; p < count; ++p)
+            threads.emplace_back([&guarded, p] { guarded(p); });
+        guarded(0);
+        for (std::thread &t : threads)
+            t.join();
     }
-    for (std::thread &t : threads)
-        t.join();
     for (const std::exception_ptr &e : errors)
         if (e)
             std::rethrow_exception(e);
