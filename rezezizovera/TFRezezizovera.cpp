@@ -2,6 +2,8 @@
 #include "BackgroundWork.h"
 #include "BetTextCheck.h"
 #include "workbench/CheckWorkbench.h"
+#include "workbench/ListAhead.h"
+#include "CheckEngines.h"
 #include "Games.h"
 #include "LineText.h"
 #include "DialogService.h"
@@ -16,6 +18,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 TFRezezizovera *FRezezizovera = nullptr;
@@ -197,11 +200,15 @@ quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
                     throw LineFormatError(reading.message);
             }
             if (!dropped) {
+                // The new list's table is made on another thread while its workbench opens.
+                std::optional<ListAhead> ahead;
+                if (game && !reading.lines.isEmpty())
+                    ahead.emplace(checkEngineOf(int(gameCode)), std::move(reading.lines), std::move(reading.masks));
                 closeAllChildren();
                 if (game) {
                     CheckWorkbench *w = openGame(int(gameCode));
-                    if (w && !reading.lines.isEmpty())
-                        w->LoadCheckedLines(std::move(reading.lines), std::move(reading.masks));
+                    if (w && ahead)
+                        w->LoadCheckedLines(std::move(*ahead));
                 }
             }
         } catch (...) {

@@ -13,6 +13,7 @@ class BetListModel;
 class BetListView;
 class FixedRowGridView;
 class GameCheckEngine;
+class ListAhead;
 class MemoryTableModel;
 class QAbstractProxyModel;
 class QCheckBox;
@@ -50,6 +51,8 @@ public:
     // list: readBetBytes first), with the masks their reading made (the table is then
     // made without reading them again).
     void LoadCheckedLines(CompactLines lines, BetMasks masks = {});
+    // The same, with the table made meanwhile on another thread when it could be.
+    void LoadCheckedLines(ListAhead &&ahead);
     // Replaces the bet list by a file's bets (appends when "Não apagar jogos" is
     // ticked). A file that cannot be read or holds a line that is no bet shows a
     // message and changes nothing; returns whether the bets were taken.

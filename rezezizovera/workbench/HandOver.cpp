@@ -4,6 +4,8 @@
 #include "BetListModel.h"
 #include "BetTextCheck.h"
 #include "CheckEngines.h"
+#include "GameCheckEngine.h"
+#include "ListAhead.h"
 #include "LineText.h"
 #include "MemoryTableModel.h"
 #include "TControlColunas.h"
@@ -14,12 +16,25 @@ using namespace WorkbenchParts;
 
 void CheckWorkbench::LoadCheckedLines(CompactLines lines, BetMasks masks)
 {
+    LoadCheckedLines(ListAhead(nullptr, std::move(lines), std::move(masks)));
+}
+
+void CheckWorkbench::LoadCheckedLines(ListAhead &&ahead)
+{
     const HourglassScope hourglass;
     ResetWorkbench();   // settles a rebuild under way
-    m_bets->setLines(std::move(lines));
-    m_listMasks = std::move(masks);
+    ListAhead::Ready ready = ahead.take();
+    m_bets->setLines(std::move(ready.lines));
     pnlMarcarApostas->setEnabled(true);
     btnConferirTeste->setEnabled(true);
+    GameCheckEngine *e = engine();
+    if (ready.prepared && e) {
+        ++m_rebuilds;   // a rebuild still reading the old list drops its table
+        e->LoadPrepared(std::move(ready.prepared));
+        afterTableLoaded(ready.pool);
+        return;
+    }
+    m_listMasks = std::move(ready.masks);
     // A long list is read for the table while the window paints; a short one is quick.
     rebuildFromList();
 }

@@ -2,7 +2,9 @@
 // the per-position totals and the points grid against hits counted here, line by line.
 #include "BackgroundWork.h"
 #include "BetListModel.h"
+#include "TFRezezizovera.h"
 #include "WorkbenchFixture.h"
+#include <QLabel>
 #include <QListWidget>
 #include <QTimer>
 #include <chrono>
@@ -143,6 +145,46 @@ private slots:
         const QStringList other{"02", "04", "06", "08", "10", "12", "14", "16", "18", "20", "22", "24", "25", "23", "21"};
         typeDraw(w, other);
         verify(f->engine(GameCode::Lotofacil), bets, other);
+    }
+
+    // A list handed to the main window: its table is made while the workbench opens, and
+    // the workbench shows the same bets, points and numbers used as a list read in place.
+    void aListHandedToTheMainWindowShowsItsTable_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QStringList>("bets");
+        QTest::addColumn<QStringList>("draw");
+        std::mt19937 rng(31);
+        QStringList fifteen;
+        for (int n = 1; n <= 15; ++n)
+            fifteen << two(n);
+        QTest::newRow("lotofacil 15/16/18") << int(GameCode::Lotofacil) << randomLines(rng, 300, {15, 16, 18}, 24)
+                                            << fifteen;
+        QStringList mania = randomLines(rng, 200, {50, 20}, 99);
+        mania << QStringLiteral("00 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19");
+        QStringList draw{"00"};
+        for (int n = 5; n <= 100 && draw.size() < 20; n += 5)
+            draw << two(n);
+        QTest::newRow("lotomania with 00") << int(GameCode::Lotomania) << mania << draw;
+    }
+    void aListHandedToTheMainWindowShowsItsTable()
+    {
+        QFETCH(int, game);
+        QFETCH(QStringList, bets);
+        QFETCH(QStringList, draw);
+        TFRezezizovera main;
+        QCOMPARE(main.ReceiveBetLines(quint32(game), bets.join("\r\n").toLatin1() + "\r\n"), 1234u);
+        CheckWorkbench *w = workbenchOf(game);
+        QVERIFY(w);
+        QCOMPARE(w->betLines(), bets);
+        std::set<QString> used;
+        for (const QString &b : bets)
+            for (const QString &n : b.split(' '))
+                used.insert(n);
+        const QStringList pool(used.begin(), used.end());   // "00" first, as the bits are read
+        QCOMPARE(control<QLabel>(w, "lblTodasPedrasMatriz")->text(), pool.join(' '));
+        typeDraw(w, draw);
+        verify(f->engine(GameCode(game)), bets, draw);
     }
 
     void lotomaniaWith00FromAScrambledFile()

@@ -1,0 +1,40 @@
+#include "ListAhead.h"
+#include "GameCheckEngineParts.h"
+
+ListAhead::ListAhead(const GameCheckEngine *engine, CompactLines lines, BetMasks masks)
+    : m_ready(std::make_shared<Ready>())
+{
+    m_ready->lines = std::move(lines);
+    m_ready->masks = std::move(masks);
+    if (!engine || !engine->created() || m_ready->lines.isEmpty())
+        return;
+    // The thread holds the list with this object: neither goes while it reads.
+    m_made = std::async(std::launch::async, [engine, ready = m_ready] {
+        // Made as the workbench's rebuild makes it: the pool from the masks of the reading.
+        if (ready->masks.made() && ready->masks.lines == ready->lines.count())
+            ready->pool = QString::fromLatin1(ready->masks.pool());
+        else
+            ready->masks = BetMasks();
+        try {
+            ready->prepared = engine->PrepareBetLines(ready->lines, ready->masks.made() ? &ready->masks : nullptr);
+        } catch (...) {
+            // The workbench's own rebuild meets the same fault and tells it.
+            ready->prepared.reset();
+        }
+    });
+}
+
+ListAhead::~ListAhead()
+{
+    if (m_made.valid())
+        m_made.wait();
+}
+
+ListAhead::Ready ListAhead::take()
+{
+    if (m_made.valid())
+        m_made.get();
+    Ready r = std::move(*m_ready);
+    *m_ready = Ready();
+    return r;
+}
