@@ -213,6 +213,32 @@ public:
     {
     }
 
+    // Reads the lines of data[from, to) (which ends after a line break or at the text's
+    // end) and writes them closed up from `from`. False at the first line that is no bet.
+    bool lines(char *data, qsizetype from, qsizetype to, ReceivedPiece &piece) const
+    {
+        qsizetype at = from;
+        qsizetype pos = from;
+        while (pos < to && !piece.cut) {
+            qsizetype next = quickLine(data, pos, to, at, piece);
+            if (next > pos) {
+                pos = next;
+                continue;
+            }
+            // Any other line, found and read the long way.
+            qsizetype end = pos;
+            while (end < to && data[end] != '\n' && data[end] != '\r')
+                ++end;
+            next = end < to ? end + 1 : to;
+            if (end < to && data[end] == '\r' && next < to && data[next] == '\n')
+                ++next;
+            if (!line(data, pos, end - pos, at, piece))
+                return false;
+            pos = next;
+        }
+        return true;
+    }
+
     bool line(char *data, qsizetype start, qsizetype length, qsizetype &at, ReceivedPiece &piece) const
     {
         quint32 *mask = piece.masks + piece.lines * m_words;
@@ -247,6 +273,48 @@ public:
     }
 
 private:
+    // A line as it is kept, two digits and one blank between numbers, read straight up
+    // to its break: where the next line starts, or `pos` when it is some other line (or
+    // the last one, without a break), left to line().
+    qsizetype quickLine(char *data, qsizetype pos, qsizetype to, qsizetype &at, ReceivedPiece &piece) const
+    {
+        quint32 *mask = piece.masks + piece.lines * m_words;
+        const char *p = data + pos;
+        const char *const stop = data + to;
+        int last = -1, count = 0;
+        bool ascending = true;
+        for (const char *q = p;; q += 3) {
+            if (stop - q < 3)
+                break;   // no room for two digits and a break
+            const unsigned d0 = unsigned(q[0] - '0'), d1 = unsigned(q[1] - '0');
+            if (d0 > 9 || d1 > 9)
+                break;
+            const int v = int(d0 * 10 + d1);
+            if (!m_valid[size_t(v == 0 ? 100 : v)])
+                break;
+            mask[v >> 5] |= quint32(1) << (v & 31);
+            ascending = ascending && v > last;
+            last = v;
+            ++count;
+            const char c = q[2];
+            if (c == ' ')
+                continue;
+            if (c != '\n' && c != '\r')
+                break;
+            const qsizetype length = q + 2 - p;
+            const char *next = q + 3;
+            if (c == '\r' && next < stop && *next == '\n')
+                ++next;
+            if (at != pos)
+                std::memmove(data + at, p, size_t(length));
+            at += length;
+            piece.took(length, count, ascending, mask, m_words);
+            return next - data;
+        }
+        std::fill(mask, mask + m_words, 0);
+        return pos;
+    }
+
     bool refuse(ReceivedPiece &piece, quint32 *mask, const char *p, qsizetype length, BetLine::LineFault fault,
                 bool empty) const
     {
@@ -343,10 +411,7 @@ BetBytesReading readBetBytes(QByteArray text, const GameInfo &game, TextEnd end)
     ParallelRanges::run(int(pieces.size()), [&](int p) {
         ReceivedPiece &piece = pieces[size_t(p)];
         piece.masks = m.masks.data() + room[size_t(p)];
-        qsizetype at = bounds[size_t(p)];
-        LineBreaks::forEachLineOf(data, at, bounds[size_t(p) + 1], [&](qsizetype start, qsizetype length, qsizetype) {
-            return reader.line(data, start, length, at, piece) && !piece.cut;
-        });
+        reader.lines(data, bounds[size_t(p)], bounds[size_t(p) + 1], piece);
     });
     qsizetype lines = 0, bytes = 0;
     size_t used = 0;   // pieces that hold the text
