@@ -534,6 +534,79 @@ struct BetFileReader::State {
             lines.reserve(0, qsizetype(scrambled ? expected / 2 : expected));
     }
 
+    // A line of a text file as it is kept (two digits, one blank between numbers, no
+    // number twice), read straight up to its break and written at the piece's out: where
+    // the next line starts, or pos when it is any other line (or the last one, without a
+    // break), left to line().
+    qsizetype quickLine(QByteArrayView t, qsizetype pos, Piece &piece)
+    {
+        const char *const p = t.data() + pos;
+        const char *const stop = t.data() + t.size();
+        quint32 mask[4] = {0, 0, 0, 0};
+        int last = -1, count = 0;
+        bool ascending = true;
+        for (const char *q = p;; q += 3) {
+            if (stop - q < 3)
+                return pos;   // no room for two digits and a break
+            const unsigned d0 = unsigned(q[0] - '0'), d1 = unsigned(q[1] - '0');
+            if (d0 > 9 || d1 > 9)
+                return pos;
+            const int code = int(d0 * 10 + d1);
+            const quint32 bit = quint32(1) << (code & 31);
+            if (!valid[size_t(code == 0 && game.hundredStoredAsZero ? 100 : code)] || (mask[code >> 5] & bit))
+                return pos;
+            mask[code >> 5] |= bit;
+            ascending = ascending && code > last;
+            last = code;
+            ++count;
+            const char c = q[2];
+            if (c == ' ')
+                continue;
+            if (c != '\n' && c != '\r')
+                return pos;
+            const qsizetype length = q + 2 - p;
+            const char *next = q + 3;
+            if (c == '\r' && next < stop && *next == '\n')
+                ++next;
+            std::memcpy(piece.out + piece.outBytes, p, size_t(length));
+            piece.outBytes += length;
+            piece.lengths.push_back(quint32(length));
+            piece.masks.insert(piece.masks.end(), mask, mask + masks.words);
+            piece.numbers = std::max(piece.numbers, count);
+            piece.ascending = piece.ascending && ascending;
+            for (int w = 0; w < masks.words; ++w)
+                piece.any[w] |= mask[w];
+            ++piece.counted;
+            return next - t.data();
+        }
+    }
+
+    // The lines of t from `from` into the piece; false when one ended it.
+    bool readLines(QByteArrayView t, qsizetype from, Piece &piece)
+    {
+        const bool quick = !scrambled && piece.out;
+        qsizetype pos = from;
+        while (pos < t.size()) {
+            if (quick && piece.bad < 0) {
+                const qsizetype next = quickLine(t, pos, piece);
+                if (next > pos) {
+                    pos = next;
+                    continue;
+                }
+            }
+            qsizetype end = pos;
+            while (end < t.size() && t[end] != '\n' && t[end] != '\r')
+                ++end;
+            qsizetype next = end < t.size() ? end + 1 : t.size();
+            if (end < t.size() && t[end] == '\r' && next < t.size() && t[next] == '\n')
+                ++next;
+            if (!line(t.sliced(pos, end - pos), piece))
+                return false;
+            pos = next;
+        }
+        return true;
+    }
+
     // One line into the piece; false ends the piece.
     bool line(QByteArrayView raw, Piece &piece)
     {
@@ -605,8 +678,7 @@ struct BetFileReader::State {
             piece.counted = 0;
             piece.bad = piece.badPair = -1;
             std::fill(std::begin(piece.any), std::end(piece.any), 0);
-            LineBreaks::forEachLine(text.sliced(bounds[size_t(p)], bounds[size_t(p) + 1] - bounds[size_t(p)]),
-                        [&](QByteArrayView raw) { return line(raw, piece); });
+            readLines(text.first(bounds[size_t(p) + 1]), bounds[size_t(p)], piece);
         });
         for (int p = 0; p < count; ++p) {
             Piece &piece = pieces[size_t(p)];
