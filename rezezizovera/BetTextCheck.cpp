@@ -1,7 +1,6 @@
 #include "BetTextCheck.h"
 #include "BetLine.h"
 #include "ByteOrderMark.h"
-#include "LineBreaks.h"
 #include "Games.h"
 #include "LineText.h"
 #include "ParallelRanges.h"
