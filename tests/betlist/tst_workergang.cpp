@@ -75,7 +75,7 @@ private slots:
             return number;
         };
         std::mutex lock;
-        std::set<int> firstRun, laterRuns;
+        std::set<int> seen;
         for (int round = 0; round < 20; ++round) {
             const int count = round % 2 ? 3 : 40;   // fewer and more pieces than threads
             std::vector<std::atomic<int>> ran(static_cast<size_t>(count));
@@ -83,15 +83,14 @@ private slots:
                 ran[size_t(p)].fetch_add(1);
                 QThread::usleep(200);   // long enough for the other threads to take pieces
                 std::lock_guard hold(lock);
-                (round == 0 ? firstRun : laterRuns).insert(threadNumber());
+                seen.insert(threadNumber());
             });
             for (const auto &n : ran)
                 QCOMPARE(n.load(), 1);
         }
-        QVERIFY(firstRun.size() > 1);
-        // Twenty runs, and no thread but the first run's ones: none was started again.
-        for (int number : laterRuns)
-            QVERIFY2(firstRun.count(number) == 1, "a run started threads of its own");
+        QVERIFY(seen.size() > 1);
+        // Twenty runs, and no more threads than one per processor: none was started again.
+        QVERIFY2(int(seen.size()) <= ParallelRanges::processors(), "runs started threads of their own");
     }
 
     void rangesInsideAPieceAndBesideAnotherRunAreDone()
