@@ -167,6 +167,68 @@ int highestCode(const std::array<bool, 101> &valid)
     return top;
 }
 
+// A line at data[pos ..] as lists keep them: two-digit numbers of the game one blank
+// apart, up to its break (CR, LF or CR LF) before `to`, read straight through. Its numbers
+// go into mask (zero before, zero again when the line is of another form). `next` is
+// where the line after it starts, or pos when the line is of another form (a repeated
+// number too, when repeats end it) or the last one, without a break.
+struct KeptLine {
+    qsizetype next;
+    qsizetype length = 0;
+    int count = 0;
+    bool ascending = true;
+};
+
+KeptLine keptLine(const char *data, qsizetype pos, qsizetype to, const std::array<bool, 101> &valid,
+                  bool repeatsEnd, quint32 *mask, int words)
+{
+    KeptLine k{pos};
+    const char *const p = data + pos;
+    const char *const stop = data + to;
+    int last = -1;
+    for (const char *q = p;; q += 3) {
+        if (stop - q < 3)
+            break;   // no room for two digits and a break
+        const unsigned d0 = unsigned(q[0] - '0'), d1 = unsigned(q[1] - '0');
+        if (d0 > 9 || d1 > 9)
+            break;
+        const int code = int(d0 * 10 + d1);
+        const quint32 bit = quint32(1) << (code & 31);
+        if (!valid[size_t(code == 0 ? 100 : code)] || (repeatsEnd && (mask[code >> 5] & bit)))
+            break;
+        mask[code >> 5] |= bit;
+        k.ascending = k.ascending && code > last;
+        last = code;
+        ++k.count;
+        const char c = q[2];
+        if (c == ' ')
+            continue;
+        if (c != '\n' && c != '\r')
+            break;
+        k.length = q + 2 - p;
+        const char *next = q + 3;
+        if (c == '\r' && next < stop && *next == '\n')
+            ++next;
+        k.next = next - data;
+        return k;
+    }
+    std::fill(mask, mask + words, 0);
+    return KeptLine{pos};
+}
+
+// The line at data[pos ..]: where it ends and where the line after it starts (to when it
+// is the last), found byte by byte, as for one line of a long text.
+std::pair<qsizetype, qsizetype> lineAt(const char *data, qsizetype pos, qsizetype to)
+{
+    qsizetype end = pos;
+    while (end < to && data[end] != '\n' && data[end] != '\r')
+        ++end;
+    qsizetype next = end < to ? end + 1 : to;
+    if (end < to && data[end] == '\r' && next < to && data[next] == '\n')
+        ++next;
+    return {end, next};
+}
+
 // What a piece of a received text holds once read: its lines, closed up over their
 // breaks at the piece's start, their numbers as bits, or the first line that is no bet.
 struct ReceivedPiece {
@@ -219,56 +281,24 @@ public:
         qsizetype at = from;
         qsizetype pos = from;
         while (pos < to && !piece.cut) {
-            qsizetype next = quickLine(data, pos, to, at, piece);
+            const qsizetype next = quickLine(data, pos, to, at, piece);
             if (next > pos) {
                 pos = next;
                 continue;
             }
             // Any other line, found and read the long way.
-            qsizetype end = pos;
-            while (end < to && data[end] != '\n' && data[end] != '\r')
-                ++end;
-            next = end < to ? end + 1 : to;
-            if (end < to && data[end] == '\r' && next < to && data[next] == '\n')
-                ++next;
+            const auto [end, after] = lineAt(data, pos, to);
             if (!line(data, pos, end - pos, at, piece))
                 return false;
-            pos = next;
+            pos = after;
         }
         return true;
     }
 
+    // Any line: lines as they are kept come through quickLine first.
     bool line(char *data, qsizetype start, qsizetype length, qsizetype &at, ReceivedPiece &piece) const
     {
-        quint32 *mask = piece.masks + piece.lines * m_words;
-        const char *p = data + start;
-        // Most lines are as they are kept: two digits, one blank, two digits...
-        if (length >= 2 && length % 3 == 2) {
-            int last = -1, count = 0;
-            bool ascending = true;
-            qsizetype k = 0;
-            for (; k < length; k += 3) {
-                const unsigned d0 = unsigned(p[k] - '0'), d1 = unsigned(p[k + 1] - '0');
-                if (d0 > 9 || d1 > 9 || (k + 2 < length && p[k + 2] != ' '))
-                    break;
-                const int v = int(d0 * 10 + d1);
-                if (!m_valid[size_t(v == 0 ? 100 : v)])
-                    break;
-                mask[v >> 5] |= quint32(1) << (v & 31);
-                ascending = ascending && v > last;
-                last = v;
-                ++count;
-            }
-            if (k >= length) {
-                if (at != start)
-                    std::memmove(data + at, p, size_t(length));
-                at += length;
-                piece.took(length, count, ascending, mask, m_words);
-                return true;
-            }
-            std::fill(mask, mask + m_words, 0);
-        }
-        return slowLine(data, start, length, at, piece, mask);
+        return slowLine(data, start, length, at, piece, piece.masks + piece.lines * m_words);
     }
 
 private:
@@ -278,40 +308,14 @@ private:
     qsizetype quickLine(char *data, qsizetype pos, qsizetype to, qsizetype &at, ReceivedPiece &piece) const
     {
         quint32 *mask = piece.masks + piece.lines * m_words;
-        const char *p = data + pos;
-        const char *const stop = data + to;
-        int last = -1, count = 0;
-        bool ascending = true;
-        for (const char *q = p;; q += 3) {
-            if (stop - q < 3)
-                break;   // no room for two digits and a break
-            const unsigned d0 = unsigned(q[0] - '0'), d1 = unsigned(q[1] - '0');
-            if (d0 > 9 || d1 > 9)
-                break;
-            const int v = int(d0 * 10 + d1);
-            if (!m_valid[size_t(v == 0 ? 100 : v)])
-                break;
-            mask[v >> 5] |= quint32(1) << (v & 31);
-            ascending = ascending && v > last;
-            last = v;
-            ++count;
-            const char c = q[2];
-            if (c == ' ')
-                continue;
-            if (c != '\n' && c != '\r')
-                break;
-            const qsizetype length = q + 2 - p;
-            const char *next = q + 3;
-            if (c == '\r' && next < stop && *next == '\n')
-                ++next;
-            if (at != pos)
-                std::memmove(data + at, p, size_t(length));
-            at += length;
-            piece.took(length, count, ascending, mask, m_words);
-            return next - data;
-        }
-        std::fill(mask, mask + m_words, 0);
-        return pos;
+        const KeptLine k = keptLine(data, pos, to, m_valid, false, mask, m_words);
+        if (k.next == pos)
+            return pos;
+        if (at != pos)
+            std::memmove(data + at, data + pos, size_t(k.length));
+        at += k.length;
+        piece.took(k.length, k.count, k.ascending, mask, m_words);
+        return k.next;
     }
 
     bool refuse(ReceivedPiece &piece, quint32 *mask, const char *p, qsizetype length, BetLine::LineFault fault,
@@ -539,45 +543,20 @@ struct BetFileReader::State {
     // break), left to line().
     qsizetype quickLine(QByteArrayView t, qsizetype pos, Piece &piece)
     {
-        const char *const p = t.data() + pos;
-        const char *const stop = t.data() + t.size();
         quint32 mask[4] = {0, 0, 0, 0};
-        int last = -1, count = 0;
-        bool ascending = true;
-        for (const char *q = p;; q += 3) {
-            if (stop - q < 3)
-                return pos;   // no room for two digits and a break
-            const unsigned d0 = unsigned(q[0] - '0'), d1 = unsigned(q[1] - '0');
-            if (d0 > 9 || d1 > 9)
-                return pos;
-            const int code = int(d0 * 10 + d1);
-            const quint32 bit = quint32(1) << (code & 31);
-            if (!valid[size_t(code == 0 && game.hundredStoredAsZero ? 100 : code)] || (mask[code >> 5] & bit))
-                return pos;
-            mask[code >> 5] |= bit;
-            ascending = ascending && code > last;
-            last = code;
-            ++count;
-            const char c = q[2];
-            if (c == ' ')
-                continue;
-            if (c != '\n' && c != '\r')
-                return pos;
-            const qsizetype length = q + 2 - p;
-            const char *next = q + 3;
-            if (c == '\r' && next < stop && *next == '\n')
-                ++next;
-            std::memcpy(piece.out + piece.outBytes, p, size_t(length));
-            piece.outBytes += length;
-            piece.lengths.push_back(quint32(length));
-            piece.masks.insert(piece.masks.end(), mask, mask + masks.words);
-            piece.numbers = std::max(piece.numbers, count);
-            piece.ascending = piece.ascending && ascending;
-            for (int w = 0; w < masks.words; ++w)
-                piece.any[w] |= mask[w];
-            ++piece.counted;
-            return next - t.data();
-        }
+        const KeptLine k = keptLine(t.data(), pos, t.size(), valid, true, mask, masks.words);
+        if (k.next == pos)
+            return pos;
+        std::memcpy(piece.out + piece.outBytes, t.data() + pos, size_t(k.length));
+        piece.outBytes += k.length;
+        piece.lengths.push_back(quint32(k.length));
+        piece.masks.insert(piece.masks.end(), mask, mask + masks.words);
+        piece.numbers = std::max(piece.numbers, k.count);
+        piece.ascending = piece.ascending && k.ascending;
+        for (int w = 0; w < masks.words; ++w)
+            piece.any[w] |= mask[w];
+        ++piece.counted;
+        return k.next;
     }
 
     // The lines of t from `from` into the piece; false when one ended it.
@@ -593,15 +572,10 @@ struct BetFileReader::State {
                     continue;
                 }
             }
-            qsizetype end = pos;
-            while (end < t.size() && t[end] != '\n' && t[end] != '\r')
-                ++end;
-            qsizetype next = end < t.size() ? end + 1 : t.size();
-            if (end < t.size() && t[end] == '\r' && next < t.size() && t[next] == '\n')
-                ++next;
+            const auto [end, after] = lineAt(t.data(), pos, t.size());
             if (!line(t.sliced(pos, end - pos), piece))
                 return false;
-            pos = next;
+            pos = after;
         }
         return true;
     }
