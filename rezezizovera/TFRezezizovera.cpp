@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <optional>
@@ -154,6 +155,9 @@ void TFRezezizovera::starting()
 void TFRezezizovera::started()
 {
     m_starting = false;
+    // The first look-up of the style's theme icons reads the icon theme (about 10 ms on
+    // X): done in the first idle turn rather than when a list opens the first workbench.
+    QTimer::singleShot(0, this, guarded([this] { (void)style()->standardIcon(QStyle::SP_ArrowRight); }));
     if (m_beforeStart.isEmpty())
         return;
     QTimer::singleShot(0, this, guarded([this] {

@@ -202,6 +202,7 @@ void BM_ReceiveAndShow(benchmark::State &state)
     const double textMiB = double(text.size()) / (1 << 20);
     const double limit = FairLimits::receivedText(text);
     TFRezezizovera main;
+    main.started();   // as the program has it once every module exists
     main.resize(1366, 740);
     main.show();
     RealPaint::untilPainted(&main);
