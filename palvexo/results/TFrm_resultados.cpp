@@ -223,26 +223,32 @@ void TFrm_resultados::showOnly(Controls::Button *button)
             b->hide();
 }
 
+void TFrm_resultados::showImportButton(GameCode code, const QRect &place)
+{
+    Controls::Button *b = importButton(code);
+    b->setEnabled(true);
+    b->setText(QString::fromUtf8(windowGame(code).openerCaption));
+    b->show();
+    m_anchors->place(b, place);
+    showOnly(b);
+}
+
+void TFrm_resultados::showDrawChoice(Controls::RadioButton *checked, Controls::RadioButton *other, int top)
+{
+    checked->show();
+    m_anchors->place(checked, QRect(QPoint(16, top), checked->size()));
+    checked->setChecked(true);
+    other->show();
+    m_anchors->place(other, QRect(QPoint(16, top + 20), other->size()));
+}
+
 void TFrm_resultados::setUpFromToolbar(GameCode code)
 {
     // Run by name through Qt: a failure stops here and goes on to the caller (CarryAcross).
     atBoundary([&] {
         const WindowGame &g = windowGame(code);
-        Controls::Button *b = importButton(code);
-        b->setEnabled(true);
-        b->setText(QString::fromUtf8(g.openerCaption));
-        b->show();
-        m_anchors->place(b, ImportButtonPlace);
-        showOnly(b);
-
-        Controls::RadioButton *first = radio(g.first);
-        Controls::RadioButton *second = radio(g.second);
-        first->show();
-        m_anchors->place(first, QRect(QPoint(16, 447), first->size()));
-        first->setChecked(true);
-        second->show();
-        m_anchors->place(second, QRect(QPoint(16, 467), second->size()));
-
+        showImportButton(code, ImportButtonPlace);
+        showDrawChoice(radio(g.first), radio(g.second), 447);
         if (code == GameCode::Lotomania) {
             SpeedButton2->show();
             Label5->show();
@@ -257,20 +263,8 @@ void TFrm_resultados::setUpFromMenu(GameCode code)
     // Run by name through Qt: a failure stops here and goes on to the caller (CarryAcross).
     atBoundary([&] {
         const WindowGame &g = windowGame(code);
-        Controls::Button *b = importButton(code);
-        b->setEnabled(true);
-        b->setText(QString::fromUtf8(g.openerCaption));
-        b->show();
-        m_anchors->place(b, QRect(265, 362, 252, 25));
-        showOnly(b);
-
-        Controls::RadioButton *second = radio(g.second);
-        Controls::RadioButton *first = radio(g.first);
-        second->show();
-        m_anchors->place(second, QRect(QPoint(16, 360), second->size()));
-        second->setChecked(true);
-        first->show();
-        m_anchors->place(first, QRect(QPoint(16, 380), first->size()));
+        showImportButton(code, QRect(265, 362, 252, 25));
+        showDrawChoice(radio(g.second), radio(g.first), 360);
     });
 }
 

@@ -64,6 +64,10 @@ private:
     Controls::Button *importButton(GameCode game) const;
     Controls::RadioButton *radio(const char *name) const;
     void showOnly(Controls::Button *button);
+    // The game's import button alone, enabled, at place.
+    void showImportButton(GameCode game, const QRect &place);
+    // The two draw radios, the checked one at top and the other below it.
+    void showDrawChoice(Controls::RadioButton *checked, Controls::RadioButton *other, int top);
 
     bool m_importing = false;
     Controls::Anchors *m_anchors = nullptr;   // the controls kept to the window's edges
