@@ -7,7 +7,8 @@
 #include <memory>
 
 // A received list whose table the game's engine makes on another thread while the
-// workbench that will show it opens: the two take about as long, one after the other.
+// workbench that will show it opens: each takes tens of milliseconds on a long list, and
+// they no longer come one after the other.
 class ListAhead {
 public:
     struct Ready {
