@@ -28,10 +28,10 @@ void CheckWorkbench::LoadCheckedLines(ListAhead &&ahead)
     pnlMarcarApostas->setEnabled(true);
     btnConferirTeste->setEnabled(true);
     GameCheckEngine *e = engine();
-    if (ready.prepared && e) {
+    if (ready.table.prepared && e) {
         ++m_rebuilds;   // a rebuild still reading the old list drops its table
-        e->LoadPrepared(std::move(ready.prepared));
-        afterTableLoaded(ready.pool);
+        e->LoadPrepared(std::move(ready.table.prepared));
+        afterTableLoaded(ready.table.pool);
         return;
     }
     m_listMasks = std::move(ready.masks);

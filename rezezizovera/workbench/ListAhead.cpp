@@ -10,16 +10,11 @@ ListAhead::ListAhead(const GameCheckEngine *engine, CompactLines lines, BetMasks
         return;
     // The thread holds the list with this object: neither goes while it reads.
     m_made = std::async(std::launch::async, [engine, ready = m_ready] {
-        // Made as the workbench's rebuild makes it: the pool from the masks of the reading.
-        if (ready->masks.made() && ready->masks.lines == ready->lines.count())
-            ready->pool = QString::fromLatin1(ready->masks.pool());
-        else
-            ready->masks = BetMasks();
         try {
-            ready->prepared = engine->PrepareBetLines(ready->lines, ready->masks.made() ? &ready->masks : nullptr);
+            readListTable(engine, ready->lines, ready->masks, ready->table);
         } catch (...) {
             // The workbench's own rebuild meets the same fault and tells it.
-            ready->prepared.reset();
+            ready->table.prepared.reset();
         }
     });
 }

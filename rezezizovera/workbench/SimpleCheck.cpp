@@ -8,6 +8,7 @@
 #include "BackgroundWork.h"
 #include "BetListModel.h"
 #include "CheckEngines.h"
+#include "ListAhead.h"
 #include "DialogService.h"
 #include "MemoryTableModel.h"
 #include "TControlColunas.h"
@@ -102,6 +103,17 @@ void CheckWorkbench::RebuildBetTable(const QStringList &lines)
     afterTableLoaded(m_bets->isEmpty() ? QString() : poolOfLines(m_bets->lines()));
 }
 
+void readListTable(const GameCheckEngine *engine, const CompactLines &lines, BetMasks &masks, ListTable &table)
+{
+    if (!masks.made() || masks.lines != lines.count())
+        masks = BetMasks();
+    // Lines read with their masks hold two-digit numbers one blank apart: the pool is the
+    // numbers they use.
+    table.pool = lines.isEmpty() ? QString() : masks.made() ? QString::fromLatin1(masks.pool()) : poolOfLines(lines);
+    if (engine)
+        table.prepared = engine->PrepareBetLines(lines, masks.made() ? &masks : nullptr);
+}
+
 // The bet table from the list itself, read in place. A long list is read on another
 // thread while the window keeps painting (its own controls wait); the table is then
 // shown on this one.
@@ -112,17 +124,8 @@ void CheckWorkbench::rebuildFromList()
     const CompactLines &lines = m_bets->lines();
     // The masks its reading made, when they are of this list: the lines are not read again.
     BetMasks masks = std::exchange(m_listMasks, BetMasks());
-    if (!masks.made() || masks.lines != lines.count())
-        masks = BetMasks();
-    QString pool;
-    std::shared_ptr<GameCheckEngine::PreparedBets> prepared;
-    const auto read = [&] {
-        // Lines read with their masks hold two-digit numbers one blank apart: the pool
-        // is the numbers they use.
-        pool = lines.isEmpty() ? QString() : masks.made() ? QString::fromLatin1(masks.pool()) : poolOfLines(lines);
-        if (e)
-            prepared = e->PrepareBetLines(lines, masks.made() ? &masks : nullptr);
-    };
+    ListTable table;
+    const auto read = [&] { readListTable(e, lines, masks, table); };
     try {
         if (lines.count() < kBackgroundLines) {
             read();
@@ -149,8 +152,8 @@ void CheckWorkbench::rebuildFromList()
     if (rebuild != m_rebuilds)
         return;   // a list that came meanwhile was shown in its place
     if (e)
-        e->LoadPrepared(std::move(prepared));
-    afterTableLoaded(pool);
+        e->LoadPrepared(std::move(table.prepared));
+    afterTableLoaded(table.pool);
 }
 
 void CheckWorkbench::settleRebuild()

@@ -2,6 +2,7 @@
 // the per-position totals and the points grid against hits counted here, line by line.
 #include "BackgroundWork.h"
 #include "BetListModel.h"
+#include "workbench/ListAhead.h"
 #include "TFRezezizovera.h"
 #include "WorkbenchFixture.h"
 #include <QLabel>
@@ -185,6 +186,26 @@ private slots:
         QCOMPARE(control<QLabel>(w, "lblTodasPedrasMatriz")->text(), pool.join(' '));
         typeDraw(w, draw);
         verify(f->engine(GameCode(game)), bets, draw);
+    }
+
+    // Masks left from another list are not taken for these lines: the pool and the table
+    // come from the lines themselves.
+    void masksOfAnotherListAreNotTaken()
+    {
+        const GameInfo &game = *findGame(int(GameCode::Lotofacil));
+        BetBytesReading other = readBetBytes("01 02 03 04 05 06 07 08 09 10 11 12 13 14 15\r\n"
+                                             "01 02 03 04 05 06 07 08 09 10 11 12 13 14 16\r\n"
+                                             "01 02 03 04 05 06 07 08 09 10 11 12 13 14 17\r\n",
+                                             game);
+        BetBytesReading these = readBetBytes("11 12 13 14 15 16 17 18 19 20 21 22 23 24 25\r\n"
+                                             "10 12 13 14 15 16 17 18 19 20 21 22 23 24 25\r\n",
+                                             game);
+        QVERIFY(other.ok() && these.ok() && other.masks.made());
+        ListTable table;
+        readListTable(f->engine(GameCode::Lotofacil), these.lines, other.masks, table);
+        QVERIFY(!other.masks.made());
+        QCOMPARE(table.pool, QStringLiteral("10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25"));
+        QVERIFY(table.prepared);
     }
 
     void lotomaniaWith00FromAScrambledFile()
