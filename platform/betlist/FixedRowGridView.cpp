@@ -2,9 +2,11 @@
 
 #include <QAbstractButton>
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <algorithm>
@@ -68,6 +70,37 @@ protected:
         opt.position = QStyleOptionHeader::OnlyOneSection;
         QPainter painter(this);
         style()->drawControl(QStyle::CE_Header, &opt, &painter, this);
+    }
+};
+
+// Item views lay themselves out on a zero timer after a model change; a paint that comes
+// first runs that layout inside the paint, and the layout's own update paints the whole
+// window a second time. Laid out when the window is about to paint, they paint once.
+class LayoutsBeforePaint : public QObject {
+public:
+    using QObject::QObject;
+    static void install()
+    {
+        static QPointer<LayoutsBeforePaint> filter;   // goes with its application
+        if (!filter && QCoreApplication::instance()) {
+            filter = new LayoutsBeforePaint(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(filter);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest && watched->isWidgetType()) {
+            struct Open : QAbstractItemView {
+                using QAbstractItemView::executeDelayedItemsLayout;
+            };
+            const auto settle = &Open::executeDelayedItemsLayout;
+            for (QAbstractItemView *view : watched->findChildren<QAbstractItemView *>())
+                if (view->isVisible())
+                    (view->*settle)();
+        }
+        return false;
     }
 };
 
@@ -152,6 +185,7 @@ FixedRowGridView::FixedRowGridView(QWidget *parent)
     : QAbstractItemView(parent)
     , m_header(new QHeaderView(Qt::Horizontal, this))
 {
+    LayoutsBeforePaint::install();
     m_header->setStretchLastSection(true);
     m_header->setSectionsClickable(false);
     m_header->installEventFilter(this);

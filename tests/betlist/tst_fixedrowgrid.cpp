@@ -6,7 +6,11 @@
 #include <QAbstractButton>
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QListView>
+#include <QStringListModel>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -160,6 +164,53 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(titles->model()->rowCount(), 3);
         QVERIFY(titles->width() < titles->fontMetrics().horizontalAdvance(QStringLiteral("3268760")));
+    }
+
+    // A new list paints the window once: the grids' layouts, due on a timer after the
+    // model changed, are made before the window paints, not inside the paint (whose
+    // own update would paint everything a second time).
+    void aNewListPaintsOnce()
+    {
+        struct Paints : QObject {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                count += e->type() == QEvent::Paint;
+                return false;
+            }
+        };
+        Numbers model, other;
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        FixedRowGridView grid, second;
+        grid.setTableManners(true);
+        grid.setModel(&model);
+        second.setModel(&other);
+        QListView list;
+        QLabel count;
+        layout->addWidget(&count);
+        QStringListModel words({QStringLiteral("01"), QStringLiteral("02")});
+        list.setModel(&words);
+        for (QWidget *w : {static_cast<QWidget *>(&grid), static_cast<QWidget *>(&second), static_cast<QWidget *>(&list)})
+            layout->addWidget(w);
+        window.resize(900, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(50);
+        Paints paints, secondPaints;
+        grid.viewport()->installEventFilter(&paints);
+        second.viewport()->installEventFilter(&secondPaints);
+        for (int n : {1000, 3268760, 7}) {
+            paints.count = secondPaints.count = 0;
+            model.setRows(n);
+            other.setRows(n / 2 + 1);
+            words.setStringList({QString::number(n)});
+            count.setText(QString::number(n));   // the window asks for a paint before the layouts are due
+            QTest::qWait(50);
+            QCOMPARE(paints.count, 1);
+            QCOMPARE(secondPaints.count, 1);
+            QCOMPARE(grid.indexAt(QPoint(1, 1)).row(), 0);
+        }
     }
 
     // Table manners paint pixel for pixel what a table grid paints for the same model.
