@@ -14,4 +14,10 @@ void setActivePage(QTabWidget *tabs, QWidget *page);
 // of the control's).
 void showPage(QTabWidget *tabs, QWidget *page);
 
+// A tab control lays itself out, and repaints itself and every page whole, each time a
+// control inside asks for other room (a count in a label, a spin box's range), though
+// its tabs and page stay where they are. After this call it does so only when its tabs
+// ask for other room or its size changed; the rest still reaches the window's layout.
+void repaintPagesOnlyWhenMoved(QTabWidget *tabs);
+
 } // namespace Controls

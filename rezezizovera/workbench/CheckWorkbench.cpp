@@ -1,6 +1,7 @@
 // The checking workbench's window: one class per game, the tabs put together, the
 // first showing and the closing.
 #include "CheckWorkbench.h"
+#include "PageControl.h"
 #include "GuardedApplication.h"
 #include "WorkbenchParts.h"
 #include "FixedRowGridView.h"
@@ -166,6 +167,7 @@ void CheckWorkbench::buildWindow()
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
     PageControl1 = named(new QTabWidget, "PageControl1");
+    Controls::repaintPagesOnlyWhenMoved(PageControl1);
     PageControl1->addTab(named(buildSimpleTab(), "tabRezezizoverAimples"), QStringLiteral("Conferência Simples"));
     PageControl1->addTab(named(buildAdvancedTab(), "tabConferenciaAvancada"), QStringLiteral("Conferência Avançada"));
     PageControl1->addTab(named(buildBlocksTab(), "tabMatrizes"), QStringLiteral("Matrizes"));

@@ -1,5 +1,6 @@
 // The workbench's "Conferência Simples" and "Matrizes" tabs: their controls and wiring.
 #include "CheckWorkbench.h"
+#include "PageControl.h"
 #include "GuardedApplication.h"
 #include "WorkbenchParts.h"
 #include "DeliveredLook.h"
@@ -73,6 +74,7 @@ QWidget *CheckWorkbench::buildSimpleTab()
 
     // Left: the bets and their points.
     PageControl2 = named(new QTabWidget, "PageControl2");
+    Controls::repaintPagesOnlyWhenMoved(PageControl2);
     dbgApostas = named(new FixedRowGridView, "dbgApostas");
     dbgApostas->setTableManners(true);
     dbgApostas->setSelectionBehavior(QAbstractItemView::SelectRows);

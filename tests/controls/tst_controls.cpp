@@ -4,6 +4,8 @@
 #include "Controls.h"
 #include "PageControl.h"
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QStyleOptionSlider>
 #include <QTabBar>
@@ -782,6 +784,57 @@ private Q_SLOTS:
         setActivePage(tabs, &stranger);
         showPage(tabs, &stranger);
         QCOMPARE(tabs->currentWidget(), pages[0]);
+    }
+
+    // A tab control with quiet pages: a longer count in a label does not repaint the rest
+    // of the page; longer tab titles, a page that needs more room and a new size still lay
+    // the control out.
+    void pageControlRepaintsItsPagesOnlyWhenMoved()
+    {
+        struct Paints : QObject {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                count += e->type() == QEvent::Paint;
+                return false;
+            }
+        } paints;
+        Window win;
+        auto *outer = new QVBoxLayout(win.top.get());
+        auto *tabs = new QTabWidget;
+        repaintPagesOnlyWhenMoved(tabs);
+        outer->addWidget(tabs);
+        auto *page = new QWidget;
+        auto *inner = new QVBoxLayout(page);
+        auto *count = new QLabel(QStringLiteral("1"));
+        auto *rest = new QWidget;
+        inner->addWidget(count);
+        inner->addWidget(rest, 1);
+        tabs->addTab(page, QStringLiteral("a"));
+        tabs->addTab(new QWidget, QStringLiteral("b"));
+        QVERIFY(win.show());
+        QTest::qWait(30);
+        rest->installEventFilter(&paints);
+        for (const char *text : {"12", "12345", "1234567890 apostas"}) {
+            count->setText(QString::fromLatin1(text));
+            QTest::qWait(30);
+        }
+        QCOMPARE(paints.count, 0);
+        QCOMPARE(count->text(), QStringLiteral("1234567890 apostas"));
+
+        // The bar asks for more room by itself (not through the control's own calls).
+        const int barWidth = tabs->tabBar()->width();
+        tabs->tabBar()->setTabText(1, QStringLiteral("a much longer title"));
+        QTRY_VERIFY(tabs->tabBar()->width() > barWidth);
+
+        // A page that needs more room: the window's layout learns it; a wider window
+        // widens the page.
+        const int tall = win.top->height() + 200;
+        rest->setMinimumHeight(tall);
+        QTRY_VERIFY(outer->minimumSize().height() > tall);
+        const int wide = page->width();
+        win.top->resize(win.top->width() + 100, win.top->height());
+        QTRY_COMPARE(page->width(), wide + 100);
     }
 
     // Controls fastened to a parent's edges follow it from its design size: fastened to both
