@@ -3,6 +3,7 @@
 // With table manners (the workbench's bet and points grids): row numbers for the rows in
 // view only, hidden columns, table keys and selections.
 #include "FixedRowGridView.h"
+#include "PaintCount.h"
 #include <QAbstractButton>
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -171,14 +172,6 @@ private slots:
     // own update would paint everything a second time).
     void aNewListPaintsOnce()
     {
-        struct Paints : QObject {
-            int count = 0;
-            bool eventFilter(QObject *, QEvent *e) override
-            {
-                count += e->type() == QEvent::Paint;
-                return false;
-            }
-        };
         Numbers model, other;
         QWidget window;
         auto *layout = new QHBoxLayout(&window);
@@ -197,9 +190,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(50);
-        Paints paints, secondPaints;
-        grid.viewport()->installEventFilter(&paints);
-        second.viewport()->installEventFilter(&secondPaints);
+        PaintCount paints(grid.viewport()), secondPaints(second.viewport());
         for (int n : {1000, 3268760, 7}) {
             paints.count = secondPaints.count = 0;
             model.setRows(n);

@@ -3,6 +3,7 @@
 #include "Anchors.h"
 #include "Controls.h"
 #include "PageControl.h"
+#include "PaintCount.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -791,14 +792,6 @@ private Q_SLOTS:
     // the control out.
     void pageControlRepaintsItsPagesOnlyWhenMoved()
     {
-        struct Paints : QObject {
-            int count = 0;
-            bool eventFilter(QObject *, QEvent *e) override
-            {
-                count += e->type() == QEvent::Paint;
-                return false;
-            }
-        } paints;
         Window win;
         auto *outer = new QVBoxLayout(win.top.get());
         auto *tabs = new QTabWidget;
@@ -814,7 +807,7 @@ private Q_SLOTS:
         tabs->addTab(new QWidget, QStringLiteral("b"));
         QVERIFY(win.show());
         QTest::qWait(30);
-        rest->installEventFilter(&paints);
+        PaintCount paints(rest);
         for (const char *text : {"12", "12345", "1234567890 apostas"}) {
             count->setText(QString::fromLatin1(text));
             QTest::qWait(30);
