@@ -10,27 +10,39 @@ namespace {
 
 class QuietLayout : public QObject {
 public:
-    explicit QuietLayout(QTabWidget *tabs) : QObject(tabs), m_tabs(tabs) { tabs->installEventFilter(this); }
+    explicit QuietLayout(QTabWidget *tabs) : QObject(tabs), m_tabs(tabs)
+    {
+        tabs->installEventFilter(this);
+        tabs->tabBar()->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched == m_tabs->tabBar()) {
+            // The shown bar moved: the control laid itself out (a title set through it, a
+            // resize), and what it was laid out for is the room to compare with. (A bar
+            // being shown gets its waiting moves before it counts as visible.)
+            if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && m_tabs->tabBar()->isVisible())
+                remember();
+            return false;
+        }
         if (watched != m_tabs || event->type() != QEvent::LayoutRequest)
             return false;
-        const Room now = room();
-        if (m_laid && now == m_last) {
+        if (m_laid && room() == m_last) {
             // Where the tabs and the page stand is unchanged: only the hint goes up.
             m_tabs->updateGeometry();
             return true;
         }
-        m_last = now;
-        m_laid = true;
+        remember();
         return false;
     }
 
 private:
     struct Room {
         QSize size, bar, barMinimum, left, right;
+        bool barShown = false;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
         bool operator==(const Room &) const = default;
     };
     Room room() const
@@ -39,8 +51,21 @@ private:
             const QWidget *w = m_tabs->cornerWidget(c);
             return w && w->isVisibleTo(m_tabs) ? w->sizeHint() : QSize();
         };
-        return {m_tabs->size(), m_tabs->tabBar()->sizeHint(), m_tabs->tabBar()->minimumSizeHint(),
-                hint(Qt::TopLeftCorner), hint(Qt::TopRightCorner)};
+        const QTabBar *bar = m_tabs->tabBar();
+        Room r;
+        r.size = m_tabs->size();
+        r.bar = bar->sizeHint();
+        r.barMinimum = bar->minimumSizeHint();
+        r.left = hint(Qt::TopLeftCorner);
+        r.right = hint(Qt::TopRightCorner);
+        r.barShown = bar->isVisibleTo(m_tabs);
+        r.direction = m_tabs->layoutDirection();
+        return r;
+    }
+    void remember()
+    {
+        m_last = room();
+        m_laid = true;
     }
 
     QTabWidget *m_tabs;

@@ -173,8 +173,10 @@ private slots:
     void aNewListPaintsOnce()
     {
         Numbers model, other;
-        QWidget window;
-        auto *layout = new QHBoxLayout(&window);
+        QWidget window;   // the views on a page inside it, as a window's tabs hold them
+        auto *page = new QWidget;
+        (new QHBoxLayout(&window))->addWidget(page);
+        auto *layout = new QHBoxLayout(page);
         FixedRowGridView grid, second;
         grid.setTableManners(true);
         grid.setModel(&model);

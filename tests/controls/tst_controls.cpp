@@ -820,8 +820,28 @@ private Q_SLOTS:
         tabs->tabBar()->setTabText(1, QStringLiteral("a much longer title"));
         QTRY_VERIFY(tabs->tabBar()->width() > barWidth);
 
-        // A page that needs more room: the window's layout learns it; a wider window
-        // widens the page.
+        // Back through the bar; then a title set through the control and set back through
+        // its bar in one turn.
+        tabs->tabBar()->setTabText(1, QStringLiteral("b"));
+        QTRY_COMPARE(tabs->tabBar()->width(), barWidth);
+        tabs->setTabText(1, QStringLiteral("another much longer title"));
+        tabs->tabBar()->setTabText(1, QStringLiteral("b"));
+        QTRY_COMPARE(tabs->tabBar()->width(), barWidth);
+
+        // The bar hidden and shown, the control turned right to left.
+        const int pageTop = page->mapTo(tabs, QPoint()).y();
+        tabs->tabBar()->hide();
+        QTRY_VERIFY(page->mapTo(tabs, QPoint()).y() < pageTop);
+        tabs->tabBar()->show();
+        QTRY_COMPARE(page->mapTo(tabs, QPoint()).y(), pageTop);
+        tabs->setLayoutDirection(Qt::RightToLeft);
+        QTRY_VERIFY(tabs->tabBar()->x() > 0);
+        tabs->setLayoutDirection(Qt::LeftToRight);
+        QTRY_COMPARE(tabs->tabBar()->x(), 0);
+
+        // A page that needs more room (nothing else pending): the window's layout learns
+        // it; a wider window widens the page.
+        QTest::qWait(100);
         const int tall = win.top->height() + 200;
         rest->setMinimumHeight(tall);
         QTRY_VERIFY(outer->minimumSize().height() > tall);
