@@ -231,7 +231,7 @@ std::pair<qsizetype, qsizetype> lineAt(const char *data, qsizetype pos, qsizetyp
 
 // What a piece of a received text holds once read: its lines, closed up over their
 // breaks at the piece's start, their numbers as bits, or the first line that is no bet.
-struct ReceivedPiece {
+struct alignas(ParallelRanges::Apart) ReceivedPiece {
     quint32 *masks = nullptr;        // the piece's room for masks, zeroed
     qsizetype lines = 0;
     qsizetype bytes = 0;             // of its lines, one after another at the piece's start
@@ -499,7 +499,7 @@ struct BetFileReader::State {
     qint64 expected;
 
     // The piece of a slice one thread reads; kept from slice to slice.
-    struct Piece {
+    struct alignas(ParallelRanges::Apart) Piece {
         std::vector<quint32> lengths;   // of the lines written at out
         char *out = nullptr;            // where its lines go (nullptr: nowhere)
         qsizetype outBytes = 0;

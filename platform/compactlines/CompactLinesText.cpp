@@ -107,7 +107,7 @@ bool CompactLines::splitClosingUp()
     char *data = m_arena.data();   // not shared: written in place
     const int count = std::max(1, ParallelRanges::pieces(n, qsizetype(1) << 20));
     const std::vector<long long> bounds = ParallelRanges::lineBounds(data, n, count);
-    struct Piece {
+    struct alignas(ParallelRanges::Apart) Piece {
         qsizetype lines = 0;
         qsizetype bytes = 0;    // without the breaks
         bool longLine = false;

@@ -2,6 +2,7 @@
 // Work over a large range split among the processors this process may run on.
 #include "LineBreaks.h"
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <thread>
 #include <vector>
@@ -22,6 +23,12 @@ inline int processors()
 #endif
     return std::max(1u, std::thread::hardware_concurrency());
 }
+
+// How far apart, in bytes, the things pieces write as they go (their counts, their
+// sums) must start: each on cache lines of its own. Side by side in one array, every
+// write would take the line from the core of the piece next to it, and a run on eight
+// cores would take as long as on two. Two lines, as processors fetch them in pairs.
+inline constexpr std::size_t Apart = 128;
 
 // How many pieces a range of n items is cut into when no piece should be under
 // minPiece items: at most one per processor.
