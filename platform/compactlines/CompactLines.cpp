@@ -62,6 +62,7 @@ CompactLines::CompactLines(CompactLines &&other) noexcept
     , m_words(other.m_words)
     , m_count(other.m_count)
     , m_length(other.m_length)
+    , m_gap(other.m_gap)
     , m_tag(other.m_tag)
     , m_wordsWanted(other.m_wordsWanted)
     , m_marks(std::move(other.m_marks))
@@ -79,6 +80,7 @@ CompactLines &CompactLines::operator=(CompactLines &&other) noexcept
         m_words = other.m_words;
         m_count = other.m_count;
         m_length = other.m_length;
+        m_gap = other.m_gap;
         m_tag = other.m_tag;
         m_wordsWanted = other.m_wordsWanted;
         m_marks = std::move(other.m_marks);
@@ -98,16 +100,19 @@ void CompactLines::makeWords()
     entries.reserve(size_t(std::max(m_count, m_wordsWanted)));
     entries.resize(size_t(m_count));
     std::unordered_map<quint64, qsizetype> longLengths;
+    const qsizetype step = stride();
     if (quint64(m_length) >= LongLength) {
         for (qsizetype i = 0; i < m_count; ++i) {
-            longLengths[quint64(i * m_length)] = m_length;
-            entries[size_t(i)] = quint64(i * m_length) | (LongLength << LengthShift);
+            longLengths[quint64(i * step)] = m_length;
+            entries[size_t(i)] = quint64(i * step) | (LongLength << LengthShift);
         }
     } else {
         const quint64 len = quint64(m_length) << LengthShift;
         for (qsizetype i = 0; i < m_count; ++i)
-            entries[size_t(i)] = quint64(i * m_length) | len;
+            entries[size_t(i)] = quint64(i * step) | len;
     }
+    // The bytes between the lines stay in the buffer until it is compacted.
+    m_garbage = m_arena.size() - m_count * m_length;
     if (m_tag >= 0)
         entries[size_t(m_tag)] |= TagBit;
     for (size_t w = 0; w < m_marks.size(); ++w)
@@ -117,14 +122,26 @@ void CompactLines::makeWords()
     m_entries.swap(entries);
     m_longLengths.swap(longLengths);
     m_words = true;
-    m_count = m_length = 0;
+    m_count = m_length = m_gap = 0;
     m_tag = -1;
     m_wordsWanted = 0;
+}
+
+void CompactLines::closeUpGaps()
+{
+    if (m_words || m_gap == 0)
+        return;
+    char *data = m_arena.data();
+    for (qsizetype i = 1; i < m_count; ++i)
+        std::memmove(data + i * m_length, data + i * stride(), size_t(m_length));
+    m_arena.truncate(m_count * m_length);
+    m_gap = 0;
 }
 
 char *CompactLines::appendUniformBytes(const char *bytes, qsizetype lines, qsizetype length)
 {
     Q_ASSERT(staysUniform(lines, length) && !pointsInto(QByteArrayView(bytes, bytes ? lines * length : 0), m_arena));
+    closeUpGaps();
     const qsizetype n = lines * length;
     if (quint64(m_arena.size()) + quint64(n) > OffsetMask)
         throw std::length_error("line list too large");
@@ -172,7 +189,7 @@ void CompactLines::replace(qsizetype i, QByteArrayView bytes)
     if (staysUniform(1, bytes.size())) {
         // In place; like a line stored anew, it drops the tag.
         if (m_length > 0)
-            std::memmove(m_arena.data() + i * m_length, bytes.data(), size_t(m_length));
+            std::memmove(m_arena.data() + i * stride(), bytes.data(), size_t(m_length));
         if (m_tag == i)
             m_tag = -1;
         return;
@@ -200,7 +217,7 @@ void CompactLines::remove(qsizetype i, qsizetype n)
         dropMarksFrom(i);
         if (m_tag >= i)
             m_tag = -1;
-        const qsizetype size = i * m_length;
+        const qsizetype size = (i - 1) * stride() + m_length;   // up to the end of line i - 1
         constexpr qsizetype Slack = 1 << 20;
         const qsizetype dropped = m_arena.size() - size;
         if (dropped > Slack && dropped > size)
@@ -226,7 +243,7 @@ void CompactLines::clear()
     m_longLengths.clear();
     m_garbage = 0;
     m_words = false;
-    m_count = m_length = 0;
+    m_count = m_length = m_gap = 0;
     m_tag = -1;
     m_wordsWanted = 0;
     decltype(m_marks)().swap(m_marks);
@@ -297,6 +314,8 @@ void CompactLines::appendWritten(const char *from, const quint32 *lengths, qsize
     const bool uniform = oneLength && staysUniform(n, n > 0 ? qsizetype(lengths[0]) : 0);
     if (!uniform)
         makeWords();   // before the bytes move: a failure leaves the list as it was
+    else
+        closeUpGaps();   // within the buffer: `from` stays where it is
     const qsizetype base = m_arena.size();
     const qsizetype gap = from - (m_arena.constData() + base);
     Q_ASSERT(gap >= 0 && base + gap + total <= m_arena.capacity());
@@ -338,7 +357,13 @@ void CompactLines::appendLines(const CompactLines &other)
         return;
     }
     if (!other.m_words && staysUniform(other.m_count, other.m_length)) {
-        appendUniformBytes(other.m_arena.constData(), other.m_count, other.m_length);
+        if (other.m_gap == 0) {
+            appendUniformBytes(other.m_arena.constData(), other.m_count, other.m_length);
+            return;
+        }
+        char *at = appendUniformBytes(nullptr, other.m_count, other.m_length);
+        for (qsizetype k = 0; at && k < other.m_count; ++k, at += other.m_length)
+            std::memcpy(at, other.line(k).data(), size_t(other.m_length));
         return;
     }
     makeWords();
@@ -351,7 +376,7 @@ void CompactLines::appendLines(const CompactLines &other)
     m_entries.reserve(m_entries.size() + size_t(other.count()));
     if (!other.m_words) {
         for (qsizetype k = 0; k < other.m_count; ++k)
-            m_entries.push_back(makeEntry(base + k * other.m_length, other.m_length));
+            m_entries.push_back(makeEntry(base + k * other.stride(), other.m_length));
         return;
     }
     for (const quint64 e : other.m_entries)
@@ -417,8 +442,8 @@ void CompactLines::removeMarked()
                 continue;
             if (i == m_tag)
                 tag = to;
-            if (to != i)
-                std::memmove(data + to * m_length, data + i * m_length, size_t(m_length));
+            if (to != i || m_gap != 0)
+                std::memmove(data + to * m_length, data + i * stride(), size_t(m_length));
             ++to;
         }
         if (to == 0) {
@@ -426,6 +451,7 @@ void CompactLines::removeMarked()
             return;
         }
         decltype(m_marks)().swap(m_marks);
+        m_gap = 0;
         m_count = to;
         m_tag = tag;
         m_arena.truncate(to * m_length);

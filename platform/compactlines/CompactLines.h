@@ -45,8 +45,9 @@ public:
 
 // A list of single-byte (Latin-1) text lines, kept byte for byte in one buffer.
 // While every line has one length and they sit one after another (a received list,
-// a generated one), line i is at i * length and a line costs only its bytes (and a
-// bit once a line is marked). The first change that needs more (a line of another
+// a generated one), line i is at i * length (or a fixed step apart, in a text taken
+// over with its breaks) and a line costs only its bytes (and a bit once a line is
+// marked). The first change that needs more (a line of another
 // length or in the middle, a sort that moves lines) gives every line a word: offset,
 // length and a mark bit; no per-line allocation either way. Reading never makes the words, so several
 // threads may read at once. Lines never hold CR or LF when they come from a text;
@@ -69,7 +70,7 @@ public:
     QByteArrayView line(qsizetype i) const
     {
         if (!m_words)
-            return QByteArrayView(m_arena.constData() + i * m_length, m_length);
+            return QByteArrayView(m_arena.constData() + i * stride(), m_length);
         return view(m_entries[size_t(i)]);
     }
     QString text(qsizetype i) const { return QString::fromLatin1(line(i)); }
@@ -104,6 +105,10 @@ public:
     // `length` bytes each, or, when lengths is not empty, a line of each length given.
     static CompactLines fromJoinedLines(QByteArray text, qsizetype bytes, qsizetype count, qsizetype length,
                                         const std::vector<quint32> &lengths = {});
+    // Takes as storage a text that already holds `count` lines of `length` bytes, line i
+    // at i * stride (what stands between them, such as their breaks, is no part of any
+    // line): a received text whose lines are kept as they came is not moved at all.
+    static CompactLines fromLinesApart(QByteArray text, qsizetype count, qsizetype length, qsizetype stride);
     // Every line followed by CR LF.
     QByteArray wholeText() const;
     qsizetype wholeTextSize() const;
@@ -183,6 +188,10 @@ private:
     void makeWords();
     // Without words: the marks of the lines from `from` on go (those lines were dropped).
     void dropMarksFrom(qsizetype from);
+    // Without words: where line i + 1 starts after line i.
+    qsizetype stride() const { return m_length + m_gap; }
+    // Without words: closes the lines up over the bytes between them (m_gap becomes 0).
+    void closeUpGaps();
     // Without words, whether `lines` more lines of `length` bytes keep the list so.
     bool staysUniform(qsizetype lines, qsizetype length) const
     {
@@ -249,6 +258,9 @@ private:
     bool m_words = false;
     qsizetype m_count = 0;
     qsizetype m_length = 0;
+    // Without words: bytes between one line and the next (0 but for a text taken over
+    // with its breaks in place); a change that adds lines closes them up first.
+    qsizetype m_gap = 0;
     qsizetype m_tag = -1;
     qsizetype m_wordsWanted = 0;   // lines a reserve asked room for, for when words come
     std::vector<quint64> m_marks;

@@ -101,6 +101,24 @@ CompactLines CompactLines::fromJoinedLines(QByteArray text, qsizetype bytes, qsi
     return lines;
 }
 
+CompactLines CompactLines::fromLinesApart(QByteArray text, qsizetype count, qsizetype length, qsizetype stride)
+{
+    Q_ASSERT(count >= 0 && length >= 0 && stride >= length);
+    if (count <= 1 || stride == length)
+        return fromJoinedLines(std::move(text), count * length, count, length);
+    const qsizetype bytes = (count - 1) * stride + length;
+    Q_ASSERT(bytes <= text.size());
+    if (quint64(bytes) > OffsetMask)
+        throw std::length_error("line list too large");
+    CompactLines lines;
+    lines.m_arena.adopt(std::move(text));
+    lines.m_arena.shrinkTo(bytes);
+    lines.m_count = count;
+    lines.m_length = length;
+    lines.m_gap = stride - length;
+    return lines;
+}
+
 bool CompactLines::splitClosingUp()
 {
     const qsizetype n = m_arena.size();

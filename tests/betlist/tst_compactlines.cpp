@@ -531,6 +531,8 @@ private Q_SLOTS:
                  l.appendLines(lineList({"11 12", "13 14"}));
              }},
             {"appendLines itself", unsorted, [](CompactLines &l, Results &) { l.appendLines(l); }},
+            {"appendLines of lines apart", unsorted,
+             [](CompactLines &l, Results &) { l.appendLines(CompactLines::fromLinesApart("11 12\n13 14\n", 2, 5, 6)); }},
             {"appendUniform same length, then another", unsorted,
              [](CompactLines &l, Results &) {
                  std::memcpy(l.appendUniform(2, 5), "11 1213 14", 10);
@@ -592,25 +594,44 @@ private Q_SLOTS:
             QCOMPARE(uniform.memoryBytes(), textBytes(uniform));   // no words yet
             CompactLines words = withWords(c.lines);
             QVERIFY(words.memoryBytes() >= textBytes(words) + words.count() * qsizetype(sizeof(quint64)));
-            Results gotUniform, gotWords;
+            // The same lines taken over from a text with their breaks between them.
+            QByteArray text = QByteArray("*").repeated(3);
+            text += c.lines.join("\r\n");
+            text.remove(0, 3);   // the lines need not start the buffer's pages
+            CompactLines apart = CompactLines::fromLinesApart(std::move(text), c.lines.size(), 5, 7);
+            QVERIFY(apart.memoryBytes() < words.memoryBytes());   // no words yet
+            Results gotUniform, gotWords, gotApart;
             c.op(uniform, gotUniform);
             c.op(words, gotWords);
+            c.op(apart, gotApart);
+            for (const CompactLines *l : {&uniform, &apart}) {
+                const QByteArray what = QByteArray("case: ") + c.name + (l == &apart ? " (apart)" : "");
+                QVERIFY2(toList(*l) == toList(words), what.constData());
+                QVERIFY2(marksOf(*l) == marksOf(words), what.constData());
+                QVERIFY2((l == &apart ? gotApart : gotUniform) == gotWords, what.constData());
+                QVERIFY2(l->markedCount() == words.markedCount(), what.constData());
+                QVERIFY2(l->wholeText() == words.wholeText(), what.constData());
+                QVERIFY2(l->wholeTextSize() == words.wholeTextSize(), what.constData());
+                QVERIFY2(l->isSortedByText() == words.isSortedByText(), what.constData());
+                QVERIFY2(l->sortedPosition("03 04") == words.sortedPosition("03 04"), what.constData());
+                QVERIFY2(l->indexOf("CASA.") == words.indexOf("CASA."), what.constData());
+                QByteArray written;
+                QVERIFY(l->writePieces([&written](QByteArrayView piece) {
+                    written += piece.toByteArray();
+                    return true;
+                }));
+                QVERIFY2(written == words.wholeText(), what.constData());
+                const CompactLines copy = *l;
+                QVERIFY2(toList(copy) == toList(words), what.constData());
+            }
+            // And the lists go on changing alike.
+            for (CompactLines *l : {&uniform, &apart, &words}) {
+                l->insert(1, QByteArrayView("mid"));
+                l->append(QByteArrayView("end"));
+            }
             const QByteArray what = QByteArray("case: ") + c.name;
             QVERIFY2(toList(uniform) == toList(words), what.constData());
-            QVERIFY2(marksOf(uniform) == marksOf(words), what.constData());
-            QVERIFY2(gotUniform == gotWords, what.constData());
-            QVERIFY2(uniform.markedCount() == words.markedCount(), what.constData());
-            QVERIFY2(uniform.wholeText() == words.wholeText(), what.constData());
-            QVERIFY2(uniform.wholeTextSize() == words.wholeTextSize(), what.constData());
-            QVERIFY2(uniform.isSortedByText() == words.isSortedByText(), what.constData());
-            QVERIFY2(uniform.sortedPosition("03 04") == words.sortedPosition("03 04"), what.constData());
-            QVERIFY2(uniform.indexOf("CASA.") == words.indexOf("CASA."), what.constData());
-            // And the lists go on changing alike.
-            uniform.insert(1, QByteArrayView("mid"));
-            words.insert(1, QByteArrayView("mid"));
-            uniform.append(QByteArrayView("end"));
-            words.append(QByteArrayView("end"));
-            QVERIFY2(toList(uniform) == toList(words), what.constData());
+            QVERIFY2(toList(apart) == toList(words), what.constData());
         }
     }
 
