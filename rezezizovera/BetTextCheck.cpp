@@ -229,8 +229,10 @@ std::pair<qsizetype, qsizetype> lineAt(const char *data, qsizetype pos, qsizetyp
     return {end, next};
 }
 
-// What a piece of a received text holds once read: its lines, closed up over their
-// breaks at the piece's start, their numbers as bits, or the first line that is no bet.
+// What a piece of a received text holds once read: its lines, left where they came
+// while each is kept as it came and as far from the one before as every other (its
+// break being the rest), else closed up over their breaks at the piece's start; their
+// numbers as bits, or the first line that is no bet.
 struct alignas(ParallelRanges::Apart) ReceivedPiece {
     quint32 *masks = nullptr;        // the piece's room for masks, zeroed
     qsizetype lines = 0;
@@ -246,6 +248,9 @@ struct alignas(ParallelRanges::Apart) ReceivedPiece {
     bool empty = false;
     QByteArray badText;
     bool cut = false;                // a NUL ended the text in this piece
+    bool inPlace = true;             // line i at the piece's start + i * stride
+    qsizetype stride = 0;            // 0: no line with a break yet
+    bool unbroken = false;           // its last line has no break (the text's last)
 
     void took(qsizetype written, int count, bool inOrder, const quint32 *mask, int words)
     {
@@ -281,18 +286,38 @@ public:
         qsizetype at = from;
         qsizetype pos = from;
         while (pos < to && !piece.cut) {
-            const qsizetype next = quickLine(data, pos, to, at, piece);
+            const qsizetype next = quickLine(data, from, pos, to, at, piece);
             if (next > pos) {
                 pos = next;
                 continue;
             }
-            // Any other line, found and read the long way.
+            // Any other line, found and read the long way (in place, it is written where it stands).
             const auto [end, after] = lineAt(data, pos, to);
+            const qsizetype before = piece.lines, bytesBefore = piece.bytes;
             if (!line(data, pos, end - pos, at, piece))
                 return false;
+            if (piece.inPlace) {
+                at = after;
+                if (piece.lines > before && !stillInPlace(piece, piece.bytes - bytesBefore, after - pos, after > end && !piece.cut)) {
+                    at = closeUp(data, from, piece, before);
+                    const qsizetype written = piece.bytes - bytesBefore;
+                    std::memmove(data + at, data + pos, size_t(written));
+                    at += written;
+                }
+            }
             pos = after;
         }
         return true;
+    }
+
+    // Closes up the first n lines of a piece read in place (all of its first line's length,
+    // `stride` apart) at its start; where the next line goes.
+    static qsizetype closeUp(char *data, qsizetype from, ReceivedPiece &piece, qsizetype n)
+    {
+        piece.inPlace = false;
+        for (qsizetype i = 1; i < n; ++i)
+            std::memmove(data + from + i * piece.firstLength, data + from + i * piece.stride, size_t(piece.firstLength));
+        return from + n * piece.firstLength;
     }
 
     // Any line: lines as they are kept come through quickLine first.
@@ -302,15 +327,44 @@ public:
     }
 
 private:
+    // Whether a line just taken in place, `written` bytes where it stands, `step` bytes
+    // before the next line (broken: a break ends it; else it is the text's last), keeps
+    // the piece's lines in place.
+    static bool stillInPlace(ReceivedPiece &piece, qsizetype written, qsizetype step, bool broken)
+    {
+        const bool first = piece.lines == 1;
+        if (!first && (written != piece.firstLength || piece.unbroken))
+            return false;
+        if (!broken) {
+            piece.unbroken = true;
+            return true;
+        }
+        if (first && piece.stride == 0)
+            piece.stride = step;
+        return step == piece.stride;
+    }
+
     // A line as it is kept, two digits and one blank between numbers, read straight up
     // to its break: where the next line starts, or `pos` when it is some other line (or
     // the last one, without a break), left to line().
-    qsizetype quickLine(char *data, qsizetype pos, qsizetype to, qsizetype &at, ReceivedPiece &piece) const
+    qsizetype quickLine(char *data, qsizetype from, qsizetype pos, qsizetype to, qsizetype &at,
+                        ReceivedPiece &piece) const
     {
         quint32 *mask = piece.masks + piece.lines * m_words;
         const KeptLine k = keptLine(data, pos, to, m_valid, false, mask, m_words);
         if (k.next == pos)
             return pos;
+        if (piece.inPlace) {
+            if (piece.lines == 0)
+                piece.stride = k.next - pos;
+            if (k.length == (piece.lines == 0 ? k.length : piece.firstLength) && k.next - pos == piece.stride
+                && !piece.unbroken) {
+                at = k.next;
+                piece.took(k.length, k.count, k.ascending, mask, m_words);
+                return k.next;
+            }
+            at = closeUp(data, from, piece, piece.lines);
+        }
         if (at != pos)
             std::memmove(data + at, data + pos, size_t(k.length));
         at += k.length;
@@ -450,19 +504,59 @@ BetBytesReading readBetBytes(QByteArray text, const GameInfo &game, TextEnd end)
             lengths.insert(lengths.end(), pieces[p].lengths.begin(), pieces[p].lengths.end());
         }
     }
-    // The pieces' lines and masks move down in order, each over the room before it.
-    qsizetype to = pieces[0].bytes, masksTo = pieces[0].lines * words;
+    // The pieces' masks move down in order, each over the room before it. When they all
+    // go into the first piece's room (lines of more than three bytes), no move reads
+    // where another writes: they go at once, and so do the first writes to those pages,
+    // each of which the system makes a fresh page.
+    std::vector<qsizetype> masksTo(used + 1, 0);
+    for (size_t p = 0; p < used; ++p)
+        masksTo[p + 1] = masksTo[p] + pieces[p].lines * words;
+    auto moveMasks = [&](int p) {
+        if (pieces[size_t(p)].lines > 0)
+            std::memmove(m.masks.data() + masksTo[size_t(p)], pieces[size_t(p)].masks,
+                         size_t(pieces[size_t(p)].lines * words) * sizeof(quint32));
+    };
+    if (used > 1 && masksTo[used] <= room[1])
+        ParallelRanges::run(int(used) - 1, [&](int p) { moveMasks(p + 1); });
+    else
+        for (size_t p = 1; p < used; ++p)
+            moveMasks(int(p));
+    m.masks.shrink(size_t(masksTo[used]));
+    m.lines = lines;
+    m.words = words;
+    // Every line where it came, all as far apart (a text of one break): the text is the list.
+    size_t last = 0;   // the last piece with lines
+    for (size_t p = 0; p < used; ++p)
+        if (pieces[p].lines > 0)
+            last = p;
+    qsizetype stride = 0, before = 0;
+    bool apart = oneLength;
+    for (size_t p = 0; apart && p < used; ++p) {
+        const ReceivedPiece &piece = pieces[p];
+        if (piece.lines > 0) {
+            if (stride == 0)
+                stride = piece.stride;
+            apart = piece.inPlace && (piece.stride == 0 || piece.stride == stride) && bounds[p] == before * stride
+                 && (!piece.unbroken || p == last);
+        }
+        before += piece.lines;
+    }
+    if (apart) {
+        r.lines = CompactLines::fromLinesApart(std::move(text), lines, length, stride > 0 ? stride : length);
+        return r;
+    }
+    // Else the pieces still in place close up at their starts, then move down in order.
+    ParallelRanges::run(int(used), [&](int p) {
+        ReceivedPiece &piece = pieces[size_t(p)];
+        if (piece.inPlace && piece.lines > 1)
+            ReceivedLines::closeUp(data, bounds[size_t(p)], piece, piece.lines);
+    });
+    qsizetype to = pieces[0].bytes;
     for (size_t p = 1; p < used; ++p) {
         if (pieces[p].bytes > 0)
             std::memmove(data + to, data + bounds[p], size_t(pieces[p].bytes));
         to += pieces[p].bytes;
-        if (pieces[p].lines > 0)
-            std::memmove(m.masks.data() + masksTo, pieces[p].masks, size_t(pieces[p].lines * words) * sizeof(quint32));
-        masksTo += pieces[p].lines * words;
     }
-    m.masks.shrink(size_t(masksTo));
-    m.lines = lines;
-    m.words = words;
     r.lines = CompactLines::fromJoinedLines(std::move(text), bytes, lines, length, lengths);
     return r;
 }

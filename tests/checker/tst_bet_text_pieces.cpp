@@ -126,6 +126,83 @@ private Q_SLOTS:
         QVERIFY(masksOfLines(r.masks, r.lines));
     }
 
+    // A text of one break throughout, as a sender writes it, is read where it stands; a
+    // line of another form or break anywhere, or a text's own ending, reads as in one go.
+    void receivedTextOfOneBreak_data()
+    {
+        QTest::addColumn<QByteArray>("lineBreak");
+        QTest::addColumn<QByteArray>("extra");        // a line put in far down, with its break
+        QTest::addColumn<QByteArray>("extraKept");    // that line as the list keeps it
+        QTest::addColumn<bool>("lastBroken");         // the last line ends with its break
+        QTest::addColumn<QByteArray>("tail");         // after the last line
+        QTest::addColumn<QByteArray>("tailKept");     // a line the tail adds, as kept
+        QTest::addColumn<bool>("inPlace");            // no line moves
+        const QByteArray none;
+        const QByteArray joined = "01  02 03 04 05 06 07 08 09 10 11 12 13 14 15";
+        const QByteArray kept = "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15";
+        QTest::newRow("LF") << QByteArray("\n") << none << none << true << none << none << true;
+        QTest::newRow("CR LF") << QByteArray("\r\n") << none << none << true << none << none << true;
+        QTest::newRow("CR") << QByteArray("\r") << none << none << true << none << none << true;
+        QTest::newRow("no break at the end") << QByteArray("\n") << none << none << false << none << none << true;
+        QTest::newRow("NUL and more after the end")
+            << QByteArray("\n") << none << none << true << QByteArray("\0junk\n01 02\n", 13) << none << true;
+        QTest::newRow("NUL right after the last line")
+            << QByteArray("\n") << none << none << false << QByteArray("\0", 1) << none << true;
+        QTest::newRow("a joined last line without a break")
+            << QByteArray("\n") << none << none << true << joined << kept << true;
+        QTest::newRow("a joined last line with a break")
+            << QByteArray("\n") << none << none << true << joined + "\n" << kept << false;
+        QTest::newRow("a joined line far down") << QByteArray("\n") << joined + "\n" << kept << true << none << none << false;
+        QTest::newRow("a CR LF far down") << QByteArray("\n") << kept + "\r\n" << kept << true << none << none << false;
+        QTest::newRow("a shorter bet far down") << QByteArray("\r\n") << QByteArray("01 02 03\r\n")
+                                                << QByteArray("01 02 03") << true << none << none << false;
+    }
+    void receivedTextOfOneBreak()
+    {
+        QFETCH(QByteArray, lineBreak);
+        QFETCH(QByteArray, extra);
+        QFETCH(QByteArray, extraKept);
+        QFETCH(bool, lastBroken);
+        QFETCH(QByteArray, tail);
+        QFETCH(QByteArray, tailKept);
+        QFETCH(bool, inPlace);
+        QByteArray text;
+        for (int i = 0; i < Lines; ++i) {
+            if (i == BadAt && !extra.isNull())
+                text += extra;
+            text += betLine(i) + lineBreak;
+        }
+        if (!lastBroken)
+            text.chop(lineBreak.size());
+        text += tail;
+        const char *start = text.constData();
+        const BetBytesReading r = readBetBytes(std::move(text), lotofacil(), TextEnd::AtFirstNul);
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QList<QByteArray> expected = expectedLines(extraKept);
+        if (!tailKept.isNull())
+            expected << tailKept;
+        QCOMPARE(listOf(r.lines), expected);
+        QVERIFY(masksOfLines(r.masks, r.lines));
+        if (inPlace) {
+            const qsizetype last = Lines - 1;
+            QCOMPARE(static_cast<const void *>(r.lines.line(last).data()),
+                     static_cast<const void *>(start + last * (betLine(last).size() + lineBreak.size())));
+        }
+    }
+
+    // Lines of one number fill the room each piece has for masks: every line still
+    // keeps its own.
+    void shortLinesKeepTheirMasks()
+    {
+        QByteArray text;
+        for (int i = 0; i < 1200000; ++i)
+            text += i % 7 == 0 ? QByteArray("10 11\n") : QByteArray("0") + char('1' + i % 9) + '\n';
+        const BetBytesReading r = readBetBytes(std::move(text), lotofacil());
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QCOMPARE(r.lines.count(), 1200000);
+        QVERIFY(masksOfLines(r.masks, r.lines));
+    }
+
     // A text with letters beyond Latin-1 is named by its first line that is no bet; a
     // joined line (a run of blanks between numbers) before it is a bet.
     void textBeyondLatin1NamesItsBadLine()
