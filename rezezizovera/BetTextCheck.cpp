@@ -530,7 +530,7 @@ BetBytesReading readBetBytes(QByteArray text, const GameInfo &game, TextEnd end)
         if (pieces[p].lines > 0)
             last = p;
     qsizetype stride = 0, before = 0;
-    bool apart = oneLength;
+    bool apart = oneLength && lines > 0;
     for (size_t p = 0; apart && p < used; ++p) {
         const ReceivedPiece &piece = pieces[p];
         if (piece.lines > 0) {

@@ -377,6 +377,7 @@ void CompactLines::appendLines(const CompactLines &other)
     if (!other.m_words) {
         for (qsizetype k = 0; k < other.m_count; ++k)
             m_entries.push_back(makeEntry(base + k * other.stride(), other.m_length));
+        m_garbage += other.m_arena.size() - other.m_count * other.m_length;   // the bytes between its lines
         return;
     }
     for (const quint64 e : other.m_entries)

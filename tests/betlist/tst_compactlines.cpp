@@ -319,6 +319,19 @@ private Q_SLOTS:
         QCOMPARE(lines.line(9999), QByteArrayView(line + "99999"));
         QVERIFY(lines.isMarked(9999));
         QVERIFY2(lines.memoryBytes() < full / 2, "dropped lines still hold their bytes");
+
+        // Lines taken with what stood between them, then added to a list with words: those
+        // bytes are no line's either, and go with the dropped lines.
+        QByteArray text;
+        for (int i = 0; i < 200000; ++i)
+            text += QByteArray::number(10000 + i % 90000) + "\r\n--------";
+        CompactLines apart;
+        apart.append(QByteArrayView("x"));
+        apart.appendLines(CompactLines::fromLinesApart(text, 200000, 5, 15));
+        apart.remove(1, 150000);
+        QCOMPARE(apart.count(), 50001);
+        QCOMPARE(apart.line(50000), QByteArrayView(QByteArray::number(10000 + 199999 % 90000)));
+        QVERIFY2(apart.memoryBytes() < 1 << 20, "the bytes between the lines are still held");
     }
 
     void longLines()

@@ -190,6 +190,14 @@ private Q_SLOTS:
         }
     }
 
+    // A text that ends before its first line holds no bet.
+    void nothingBeforeTheNul()
+    {
+        const BetBytesReading r = readBetBytes(QByteArray("\0" "01 02\n", 7), lotofacil(), TextEnd::AtFirstNul);
+        QVERIFY(r.ok());
+        QCOMPARE(r.lines.count(), 0);
+    }
+
     // Lines of one number fill the room each piece has for masks: every line still
     // keeps its own.
     void shortLinesKeepTheirMasks()
