@@ -43,6 +43,8 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <sched.h>
+#include <thread>
 
 namespace {
 
@@ -303,6 +305,26 @@ void BM_ReadBetFile(benchmark::State &state)
 
 // The reading stage of receiving alone: the received text checked, split and its masks
 // made, beside the limit's plain parse of the same text.
+// The best of a few readings of a copy of the text.
+double bestReading(const QByteArray &text, const GameInfo &game, int runs)
+{
+    double seconds = 1e9;
+    for (int i = 0; i < runs; ++i) {
+        QByteArray copy = text;
+        copy.detach();
+        QElapsedTimer t;
+        t.start();
+        const BetBytesReading r = readBetBytes(std::move(copy), game);
+        seconds = std::min(seconds, t.nsecsElapsed() / 1e9);
+        if (!r.ok())
+            return 0;
+    }
+    return seconds;
+}
+
+// The reading alone, and how much faster than on one core it goes: pieces that get in
+// each other's way (their counts on shared cache lines, one lock) show as a speed-up
+// far below the cores at work.
 void BM_ReadBetText(benchmark::State &state)
 {
     QByteArray text = betText(gameOf(state), int(state.range(0)), false);
@@ -322,6 +344,18 @@ void BM_ReadBetText(benchmark::State &state)
             state.SkipWithError("refused");
     }
     limitCounters(state, seconds, limit);
+    // On a thread held to one core the reading is one piece.
+    double oneCore = 0;
+    std::thread([&] {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        if (sched_setaffinity(0, sizeof one, &one) == 0)
+            oneCore = bestReading(text, game, 3);
+    }).join();
+    state.counters["one_core_ms"] = oneCore * 1000;
+    state.counters["cores"] = ParallelRanges::processors();
+    state.counters["speedup"] = seconds > 0 ? oneCore / seconds : 0;
 }
 
 // "Abrir" as the player does it: the button of a workbench in the main window, the
