@@ -79,6 +79,16 @@ Setup &setup()
     if (!s.fixture) {
         ScriptedDialogs::installNew();
         s.fixture = std::make_unique<EngineFixture>();
+        // A player's database holds thousands of contests, and every contest list of the
+        // workbench shows them all: the latest draws as the fixture's latest do.
+        QList<int> lotofacilDraw, lotomaniaDraw;
+        for (int n = 1; n <= 15; ++n)
+            lotofacilDraw << n;
+        for (int n = 81; n <= 99; ++n)
+            lotomaniaDraw << n;
+        lotomaniaDraw.prepend(0);
+        s.fixture->addContest(GameCode::Lotofacil, 3600, lotofacilDraw, {500000, 1500, 25, 10, 5});
+        s.fixture->addContest(GameCode::Lotomania, 2800, lotomaniaDraw, {0, 50000, 2000, 100, 20, 5, 0});
         s.lotofacil.reset(newCheckEngine(int(GameCode::Lotofacil), s.fixture->connection()));
         s.lotofacil->DataModuleCreate();
         s.lotomania.reset(newCheckEngine(int(GameCode::Lotomania), s.fixture->connection()));

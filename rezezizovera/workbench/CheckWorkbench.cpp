@@ -4,6 +4,7 @@
 #include "PageControl.h"
 #include "GuardedApplication.h"
 #include "WorkbenchParts.h"
+#include "NumberRangeModel.h"
 #include "FixedRowGridView.h"
 #include "BetListModel.h"
 #include "CheckEngines.h"
@@ -340,15 +341,10 @@ void CheckWorkbench::fillContestLists()
     // The advanced tab keeps its choices through a refresh; it has none at start.
     const QString first = cbxConcursoInicialAV->currentText(), last = cbxConcursoFinalAV->currentText(),
                   manual = cbxConcursoManualAV->currentText();
-    for (QComboBox *c : {cboxConcursos, cbxConcursoFinalAV, cbxConcursoManualAV, cbxConcursoInicialAV})
-        c->clear();
-    for (int c = latest; c >= 1; --c) {
-        cboxConcursos->addItem(QString::number(c));
-        cbxConcursoFinalAV->addItem(QString::number(c));
-        cbxConcursoManualAV->addItem(QString::number(c));
-    }
-    for (int c = 1; c <= latest; ++c)
-        cbxConcursoInicialAV->addItem(QString::number(c));
+    // Thousands of contests: the lists are written as they are shown, not item by item.
+    for (QComboBox *c : {cboxConcursos, cbxConcursoFinalAV, cbxConcursoManualAV})
+        showNumberRange(c, NumberRangeModel::Order::Downward, latest);
+    showNumberRange(cbxConcursoInicialAV, NumberRangeModel::Order::Upward, latest);
     cboxConcursos->setCurrentIndex(-1);
     cbxConcursoInicialAV->setCurrentIndex(cbxConcursoInicialAV->findText(first));
     cbxConcursoFinalAV->setCurrentIndex(cbxConcursoFinalAV->findText(last));

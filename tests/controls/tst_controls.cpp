@@ -2,8 +2,10 @@
 // spin edits and scroll bars hold their values.
 #include "Anchors.h"
 #include "Controls.h"
+#include "NumberRangeModel.h"
 #include "PageControl.h"
 #include "PaintCount.h"
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -11,6 +13,7 @@
 #include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -888,6 +891,37 @@ private Q_SLOTS:
         parent.resize(400, 300);
         anchors->place(c, QRect(10, 20, 50, 30));
         QCOMPARE(c->geometry(), grown);
+    }
+
+    void numberRangeInACombo()
+    {
+        auto texts = [](const QComboBox &c) {
+            QStringList out;
+            for (int i = 0; i < c.count(); ++i)
+                out << c.itemText(i);
+            return out;
+        };
+        using Order = NumberRangeModel::Order;
+        QComboBox c;
+        c.addItems({QStringLiteral("x"), QStringLiteral("y")});
+        showNumberRange(&c, Order::Downward, 3);
+        QCOMPARE(texts(c), QStringList({"3", "2", "1"}));   // the old items are gone
+        QCOMPARE(c.currentText(), QStringLiteral("3"));
+        QCOMPARE(c.findText(QStringLiteral("2")), 1);
+        // A longer list on the same model: the views are told, the choice starts over.
+        QAbstractItemModel *model = c.model();
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        c.setCurrentIndex(2);
+        showNumberRange(&c, Order::Downward, 5);
+        QCOMPARE(c.model(), model);
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(texts(c), QStringList({"5", "4", "3", "2", "1"}));
+        QCOMPARE(c.currentText(), QStringLiteral("5"));
+        showNumberRange(&c, Order::Upward, 4);
+        QCOMPARE(texts(c), QStringList({"1", "2", "3", "4"}));
+        showNumberRange(&c, Order::Upward, 0);
+        QCOMPARE(c.count(), 0);
+        QCOMPARE(c.currentIndex(), -1);
     }
 };
 

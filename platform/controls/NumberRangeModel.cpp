@@ -1,0 +1,33 @@
+#include "NumberRangeModel.h"
+#include <QComboBox>
+
+NumberRangeModel::NumberRangeModel(Order order, QObject *parent) : QAbstractListModel(parent), m_order(order) {}
+
+void NumberRangeModel::setLast(int last)
+{
+    beginResetModel();
+    m_last = std::max(last, 0);
+    endResetModel();
+}
+
+int NumberRangeModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_last;
+}
+
+QVariant NumberRangeModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_last || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return QString::number(m_order == Order::Downward ? m_last - index.row() : index.row() + 1);
+}
+
+void showNumberRange(QComboBox *combo, NumberRangeModel::Order order, int last)
+{
+    auto *model = dynamic_cast<NumberRangeModel *>(combo->model());
+    if (!model || model->order() != order) {
+        model = new NumberRangeModel(order, combo);
+        combo->setModel(model);   // the items the combo held go with its old model
+    }
+    model->setLast(last);
+}
