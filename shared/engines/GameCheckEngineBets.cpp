@@ -135,7 +135,12 @@ template <class Lines>
 void GameCheckEngine::fillCodes(BetStore &b, const Lines &lines, int pieces)
 {
     const int k = b.k;
-    b.codes.assign(size_t(b.n) * size_t(k), NoCode);
+    // Tens of megabytes on a long list: their pages are taken at once, not a fault each.
+    const size_t count = size_t(b.n) * size_t(k);
+    b.codes.clear();
+    LargePages::reserve(b.codes, count);
+    LargePages::populate(b.codes.data(), count);
+    b.codes.assign(count, NoCode);
     ParallelRanges::forPieces(b.n, pieces, 0, 1, [&](int, long long begin, long long end) {
         for (qsizetype i = begin; i < end; ++i) {
             const auto line = lineAt(lines, i);
