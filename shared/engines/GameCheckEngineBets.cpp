@@ -135,12 +135,9 @@ template <class Lines>
 void GameCheckEngine::fillCodes(BetStore &b, const Lines &lines, int pieces)
 {
     const int k = b.k;
-    // Tens of megabytes on a long list: their pages are taken at once, not a fault each.
-    const size_t count = size_t(b.n) * size_t(k);
-    b.codes.clear();
-    LargePages::reserve(b.codes, count);
-    LargePages::populate(b.codes.data(), count);
-    b.codes.assign(count, NoCode);
+    // Tens of megabytes on a long list, in fresh pages: each piece writes its own lines
+    // whole, so the pages' first writes are spread over the cores.
+    b.codes = LargePages::ZeroedArray<quint8>(size_t(b.n) * size_t(k));
     ParallelRanges::forPieces(b.n, pieces, 0, 1, [&](int, long long begin, long long end) {
         for (qsizetype i = begin; i < end; ++i) {
             const auto line = lineAt(lines, i);
@@ -150,6 +147,7 @@ void GameCheckEngine::fillCodes(BetStore &b, const Lines &lines, int pieces)
                 codes[f] = tokenCode(line, at, len);
                 return ++f < k;
             });
+            std::fill(codes + f, codes + k, NoCode);
         }
     });
 }

@@ -305,7 +305,7 @@ struct GameCheckEngine::BetStore {
     std::array<quint8, CodeCount> bitOf{};
     std::array<quint8, 4 * 32> codeOfBit{};
     LargePages::ZeroedArray<quint32> masks;   // n * words
-    std::vector<quint8> codes;          // not plain: n * k, NoCode for an empty field
+    LargePages::ZeroedArray<quint8> codes;    // not plain: n * k, NoCode for an empty field
     LargePages::ZeroedArray<quint8> points;   // n
     std::vector<QByteArray> totals;     // k texts of the "TOTAL" row (empty: null)
     // After a check the "TOTAL" row's counts are made when first read: the drawn
