@@ -13,8 +13,6 @@ public:
 
     // Rows 1 .. last; none when last is 0 or less. Views see a reset.
     void setLast(int last);
-    int last() const { return m_last; }
-
     Order order() const { return m_order; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
