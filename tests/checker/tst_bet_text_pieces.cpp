@@ -4,8 +4,10 @@
 // and wherever the pieces and the slices are cut.
 #include "BetTextCheck.h"
 #include "Games.h"
+#include "ParallelRanges.h"
 #include "TCriptografia.h"
 #include <QTest>
+#include <cstring>
 
 namespace {
 
@@ -211,6 +213,35 @@ private Q_SLOTS:
         QVERIFY(masksOfLines(r.masks, r.lines));
     }
 
+    // Pieces whose lines are each of one length, but not all of the same one: every line
+    // keeps its own length. Lines 46 bytes apart throughout (a bet and CR LF, or the bet
+    // with a trailing blank and LF), so the pieces are cut where a text of one kind would
+    // be, and every other piece holds the longer lines.
+    void piecesOfOneLengthEachKeepTheirLengths()
+    {
+        const QByteArray bet = betLine(0);
+        const QByteArray shortLine = bet + "\r\n", longLine = bet + " \n";
+        constexpr int Count = 120000;   // about 5.5 MB
+        QByteArray text;
+        for (int i = 0; i < Count; ++i)
+            text += shortLine;
+        const std::vector<long long> bounds = ParallelRanges::lineBounds(
+            text.constData(), text.size(), ParallelRanges::pieces(text.size(), 1 << 20));
+        if (bounds.size() < 3)
+            QSKIP("one processor: the text is read in one piece");
+        QList<QByteArray> expected;
+        for (size_t p = 0; p + 1 < bounds.size(); ++p)
+            for (long long at = bounds[p]; at < bounds[p + 1]; at += shortLine.size()) {
+                if (p % 2 == 1)
+                    std::memcpy(text.data() + at, longLine.constData(), size_t(longLine.size()));
+                expected << (p % 2 == 1 ? bet + ' ' : bet);
+            }
+        const BetBytesReading r = readBetBytes(std::move(text), lotofacil());
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QCOMPARE(listOf(r.lines), expected);
+        QVERIFY(masksOfLines(r.masks, r.lines));
+    }
+
     // A text with letters beyond Latin-1 is named by its first line that is no bet; a
     // joined line (a run of blanks between numbers) before it is a bet.
     void textBeyondLatin1NamesItsBadLine()
@@ -324,6 +355,8 @@ private Q_SLOTS:
         QTest::newRow("plain: bad line after blank lines")
             << false << QByteArray("01 02 03\r\n\r\n04 05 1\r\n99 98\r\n") << QStringList()
             << QStringLiteral("A linha 3 do arquivo não é uma aposta: \"1\" não é um número de dois dígitos");
+        QTest::newRow("plain: CR breaks, then a line ending in LF")
+            << false << QByteArray("01\n\r\r03\n04") << QStringList{"01", "03", "04"} << QString();
         QTest::newRow("plain: bad last line without a break")
             << false << QByteArray("01 02\r03 26") << QStringList()
             << QStringLiteral("A linha 2 do arquivo não é uma aposta: o número 26 não é da %1").arg(lotofacil().displayName());

@@ -2,6 +2,7 @@
 // is closed first, and bad texts (answered all the same, the box shown afterwards).
 #include "workbench/CheckWorkbench.h"
 #include "BackgroundWork.h"
+#include "Games.h"
 #include "GuardedApplication.h"
 #include "HandoffSender.h"
 #include "HandoffServer.h"
@@ -255,19 +256,30 @@ private Q_SLOTS:
         QTest::addColumn<quint32>("game");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("named");
-        QTest::newRow("letters") << 4u << QByteArray("ab cd\r\n") << "linha 1";
-        QTest::newRow("letters later") << 4u << QByteArray("01 02 03 04 05 06\r\n01 02 xx 04 05 06\r\n") << "linha 2";
-        QTest::newRow("outside the game") << 4u << QByteArray("01 02 03 04 05 61\r\n") << "linha 1";
-        QTest::newRow("00 outside Lotomania") << 5u << QByteArray("00 01 02 03 04\r\n") << "linha 1";
-        QTest::newRow("empty line inside") << 4u << QByteArray("01 02 03 04 05 06\r\n\r\n07 08 09 10 11 12\r\n") << "linha 2";
-        QTest::newRow("a blank inside a number") << 4u << QByteArray("01 02  03 04 0 5 06\r\n") << "linha 1";
-        QTest::newRow("a tab between numbers") << 4u << QByteArray("01 02 03\t04 05 06\r\n") << "linha 1";
+        QTest::addColumn<QString>("why");
+        const QString notABet = QStringLiteral("não é uma aposta (números de dois dígitos separados por um espaço)");
+        const QString outside = QStringLiteral("tem um número que a %1 não tem");
+        QTest::newRow("letters") << 4u << QByteArray("ab cd\r\n") << "linha 1" << notABet;
+        QTest::newRow("letters later") << 4u << QByteArray("01 02 03 04 05 06\r\n01 02 xx 04 05 06\r\n") << "linha 2"
+                                       << notABet;
+        QTest::newRow("outside the game") << 4u << QByteArray("01 02 03 04 05 61\r\n") << "linha 1"
+                                          << outside.arg(findGame(4)->displayName());
+        QTest::newRow("00 outside Lotomania") << 5u << QByteArray("00 01 02 03 04\r\n") << "linha 1"
+                                              << outside.arg(findGame(5)->displayName());
+        QTest::newRow("empty line inside") << 4u << QByteArray("01 02 03 04 05 06\r\n\r\n07 08 09 10 11 12\r\n")
+                                           << "linha 2" << QStringLiteral("está vazia");
+        QTest::newRow("a blank inside a number") << 4u << QByteArray("01 02  03 04 0 5 06\r\n") << "linha 1" << notABet;
+        QTest::newRow("a tab between numbers") << 4u << QByteArray("01 02 03\t04 05 06\r\n") << "linha 1" << notABet;
+        // Read as two digits, "4 " and "003" would be numbers of the game.
+        QTest::newRow("a number of one digit") << 4u << QByteArray("01 02 03 4 05 06\r\n") << "linha 1" << notABet;
+        QTest::newRow("a number of three digits") << 4u << QByteArray("01 02 03 004 05 06\r\n") << "linha 1" << notABet;
     }
     void badLinesAreReportedAfterTheAnswer()
     {
         QFETCH(quint32, game);
         QFETCH(QByteArray, text);
         QFETCH(QString, named);
+        QFETCH(QString, why);
         auto &d = ScriptedDialogs::installNew();
         QCOMPARE(receive(game, text + '\0'), 1234u);
         QVERIFY2(d.shown().isEmpty(), "no box while the sender waits");
@@ -275,6 +287,7 @@ private Q_SLOTS:
         QTRY_COMPARE(d.shown().size(), 1);
         QCOMPARE(d.shown()[0].kind, Dialogs::Kind::Error);
         QVERIFY2(d.shown()[0].text.contains(named, Qt::CaseInsensitive), qPrintable(d.shown()[0].text));
+        QVERIFY2(d.shown()[0].text.contains(named + QLatin1Char(' ') + why), qPrintable(d.shown()[0].text));
     }
 
     // A refused list changes nothing on screen: the open workbench keeps its bets,
