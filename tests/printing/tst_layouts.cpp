@@ -12,6 +12,8 @@ private slots:
     void paperBandAndCells();
     void statedPositions_data();
     void statedPositions();
+    void everyBetOnItsGrid_data();
+    void everyBetOnItsGrid();
     void calibratedNamesExist();
     void lookupsIgnoreCaseAndUnknownNamesThrow();
     void lotomaniaPreCutSitsOnItsMargins();
@@ -154,6 +156,217 @@ void TestLayouts::statedPositions()
     QFETCH(int, top);
     PlayslipLayout layout{LayoutId(id)};
     QCOMPARE(layout.position(name), (LayoutPoint{left, top}));
+}
+
+namespace layoutgrid {
+
+// The boxes of one bet slot: the columns from the left and the rows from the top.
+struct SlotGrid {
+    QList<int> lefts;
+    QList<int> tops;
+};
+
+QList<int> offsetBy(int origin, const QList<int> &offsets)
+{
+    QList<int> out;
+    for (int o : offsets)
+        out << origin + o;
+    return out;
+}
+
+QList<int> stepsOf(int count, int step)
+{
+    QList<int> out;
+    for (int i = 0; i < count; ++i)
+        out << i * step;
+    return out;
+}
+
+// Bets given by their origin (left of the leftmost column, top of the top row).
+QList<SlotGrid> fromOrigins(const QList<QPoint> &origins, const QList<int> &columns, const QList<int> &rows)
+{
+    QList<SlotGrid> out;
+    for (const QPoint &o : origins)
+        out << SlotGrid{offsetBy(o.x(), columns), offsetBy(o.y(), rows)};
+    return out;
+}
+
+QRect cellOf(bool turned, const SlotGrid &g, QSize size, int n)
+{
+    if (turned)
+        return {g.lefts.at(4 - (n - 1) / 5), g.tops.at((n - 1) % 5), size.width(), size.height()};
+    const int place = n == 0 ? 99 : n - 1;   // 00 in the place of 100
+    return {g.lefts.at(place % 10), g.tops.at(place / 10), size.width(), size.height()};
+}
+
+// Bets that tell any two numbers apart: per bit, the numbers with it and those without.
+QList<QList<int>> telling(int first, int last)
+{
+    QList<QList<int>> out;
+    for (int b = 0; (1 << b) <= last; ++b)
+        for (bool with : {true, false}) {
+            QList<int> bet;
+            for (int n = first; n <= last; ++n)
+                if (bool(n & (1 << b)) == with)
+                    bet << n;
+            out << bet;
+        }
+    return out;
+}
+
+} // namespace layoutgrid
+
+Q_DECLARE_METATYPE(QList<layoutgrid::SlotGrid>)
+
+void TestLayouts::everyBetOnItsGrid_data()
+{
+    using namespace layoutgrid;
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QList<SlotGrid>>("grid");
+    QTest::addColumn<QSize>("cell");
+    QTest::addColumn<int>("tolerance");
+    const auto row = [](LayoutId id, const QList<SlotGrid> &g, QSize cell, int tolerance) {
+        QTest::newRow(qPrintable(Layouts::className(id))) << int(id) << g << cell << tolerance;
+    };
+    const QList<int> quina{44, 68, 91, 115, 139, 162, 187, 210, 233, 257};
+    const auto rows = [](int top, int pitch, int count) { return offsetBy(top, stepsOf(count, pitch)); };
+    // The official playslips as the stored layouts hold them.
+    row(LayoutId::LotofacilSlip,
+        {{{40, 87, 134, 182, 230}, {196, 214, 234, 252, 270}},
+         {{40, 87, 134, 182, 230}, {316, 335, 353, 370, 388}},
+         {{40, 87, 134, 182, 230}, {431, 448, 465, 482, 499}}},
+        {14, 9}, 0);
+    row(LayoutId::IndependenciaSlip,
+        {{{43, 91, 140, 188, 236}, {79, 100, 121, 142, 163}}, {{43, 91, 140, 188, 236}, {197, 218, 239, 260, 281}}},
+        {19, 13}, 0);
+    row(LayoutId::QuinaSlip, {{quina, rows(79, 11, 8)}, {quina, rows(182, 11, 8)}}, {13, 9}, 0);
+    row(LayoutId::SaoJoaoSlip, {{quina, rows(79, 11, 8)}, {quina, rows(182, 11, 8)}}, {13, 8}, 0);
+    const QList<int> mega{58, 82, 106, 130, 154, 178, 203, 227, 251, 275};
+    row(LayoutId::MegaSenaSlip,
+        {{mega, {50, 62, 74, 86, 99, 111}}, {mega, {139, 151, 163, 176, 189, 201}}, {mega, {228, 240, 252, 265, 278, 290}}},
+        {15, 9}, 0);
+    const QList<int> dupla{48, 71, 94, 118, 142, 166, 190, 214, 238, 262};
+    row(LayoutId::DuplaSenaSlip, {{dupla, {74, 86, 98, 110, 123}}, {dupla, {165, 177, 189, 201, 213}}}, {14, 9}, 0);
+    row(LayoutId::LotomaniaSlip,
+        {{{39, 63, 85, 108, 130, 154, 176, 199, 222, 245}, {92, 111, 130, 150, 169, 189, 206, 225, 244, 262}}}, {13, 10}, 0);
+
+    // The sheets: an origin per bet and the layout's column and row offsets, within 2 px.
+    row(LayoutId::LotofacilA4,
+        fromOrigins({{183, 175}, {183, 269}, {183, 365}, {489, 175}, {489, 270}, {489, 365}, {797, 175}, {797, 269}, {797, 365}},
+                    {0, 48, 96, 145, 192}, {0, 18, 34, 52, 69}),
+        {17, 13}, 2);
+    row(LayoutId::LotofacilPreCut, fromOrigins({{42, 184}, {42, 279}, {42, 375}}, {0, 48, 95, 144, 191}, {0, 17, 34, 51, 68}),
+        {17, 13}, 2);
+    row(LayoutId::IndependenciaA4,
+        fromOrigins({{45, 89}, {45, 209}, {359, 89}, {359, 209}, {45, 622}, {45, 737}, {358, 622}, {358, 737}},
+                    {0, 45, 94, 141, 188}, {0, 23, 42, 65, 87}),
+        {23, 17}, 3);
+    row(LayoutId::IndependenciaPreCut, fromOrigins({{49, 95}, {49, 191}}, {0, 48, 96, 145, 193}, {0, 18, 35, 52, 69}),
+        {17, 13}, 2);
+    const QList<int> quinaA4{0, 24, 47, 71, 95, 118, 143, 166, 189, 213};
+    row(LayoutId::QuinaA4,
+        fromOrigins({{46, 99}, {46, 217}, {356, 99}, {356, 217}, {46, 627}, {46, 745}, {354, 627}, {354, 745}}, quinaA4,
+                    stepsOf(8, 12)),
+        {13, 9}, 0);
+    row(LayoutId::QuinaPreCut, fromOrigins({{44, 91}, {44, 212}}, quinaA4, {0, 12, 25, 38, 50, 64, 77, 89}), {13, 9}, 2);
+    row(LayoutId::SaoJoaoA4,
+        fromOrigins({{48, 79}, {48, 205}, {360, 79}, {360, 205}, {48, 606}, {48, 730}, {358, 606}, {358, 730}},
+                    {0, 24, 48, 72, 96, 119, 144, 168, 191, 215}, {0, 12, 24, 36, 50, 61, 75, 87}),
+        {13, 9}, 2);
+    row(LayoutId::MegaSenaA4,
+        fromOrigins({{214, 168}, {214, 262}, {214, 357}, {527, 168}, {527, 262}, {527, 357}, {838, 167}, {838, 261}, {838, 356}},
+                    {0, 24, 48, 72, 96, 118, 143, 167, 191, 216}, stepsOf(6, 12)),
+        {15, 9}, 2);
+    row(LayoutId::MegaSenaPreCut, fromOrigins({{42, 186}, {42, 281}, {42, 376}}, stepsOf(10, 24), {0, 12, 24, 37, 50, 62}),
+        {15, 9}, 2);
+    row(LayoutId::DuplaSenaA4,
+        fromOrigins({{49, 111}, {49, 203}, {361, 111}, {361, 203}, {48, 649}, {48, 740}, {361, 649}, {361, 740}},
+                    stepsOf(10, 24), {0, 12, 24, 36, 49}),
+        {13, 9}, 2);
+    row(LayoutId::DuplaSenaPreCut, fromOrigins({{46, 100}, {46, 190}}, stepsOf(10, 24), stepsOf(5, 12)), {13, 9}, 2);
+    const QList<int> maniaUpper{0, 18, 36, 55, 73, 91, 110, 128, 146, 165};
+    const QList<int> maniaLower{0, 18, 36, 54, 72, 90, 108, 126, 144, 161};
+    row(LayoutId::LotomaniaA4,
+        fromOrigins({{48, 147}, {362, 147}}, stepsOf(10, 24), maniaUpper) +
+            fromOrigins({{48, 676}, {362, 676}}, stepsOf(10, 24), maniaLower),
+        {13, 9}, 2);
+    row(LayoutId::LotomaniaPreCut, fromOrigins({{43, 106}}, stepsOf(10, 24), maniaUpper), {13, 9}, 0);
+}
+
+// Every cell of every bet slot where the layout's grid puts it; and a run of bets that tell
+// the numbers apart prints, page after page, each bet on its own slot's boxes and nowhere else.
+void TestLayouts::everyBetOnItsGrid()
+{
+    using namespace layoutgrid;
+    QFETCH(int, id);
+    QFETCH(QList<SlotGrid>, grid);
+    QFETCH(QSize, cell);
+    QFETCH(int, tolerance);
+    Run run{LayoutId(id)};
+    const LayoutSpec &spec = run.layout->spec();
+    const bool turned = spec.game == SlipGame::Lotofacil || spec.game == SlipGame::Independencia;
+    const int k = spec.betsPerRecord;
+    QCOMPARE(int(grid.size()), k);
+    // The Independência sheet's numbers 16 to 20 of bets 5 and 6 stand 5 or 6 px further right.
+    const auto expected = [&](int slot, int n) {
+        QRect r = cellOf(turned, grid.at(slot), cell, n);
+        if (LayoutId(id) == LayoutId::IndependenciaA4 && (slot == 4 || slot == 5) && n >= 16 && n <= 20)
+            r.translate(5, 0);
+        return r;
+    };
+    const auto near = [&](const QRectF &a, const QRect &b) {
+        const double within = tolerance + 0.01;   // the page adds the margins in millimetres
+        return qAbs(a.left() - b.left()) <= within && qAbs(a.top() - b.top()) <= within &&
+               qRound(a.width()) == b.width() && qRound(a.height()) == b.height();
+    };
+    for (int slot = 0; slot < k; ++slot)
+        for (int n = spec.firstNumber; n <= spec.lastNumber; ++n) {
+            const QString name = QStringLiteral("QRDBText_%1_%2").arg(slot + 1).arg(n);
+            const ReportElement &e = run.layout->named(name);
+            const QRectF at(e.left(), e.top(), e.width(), e.height());
+            QVERIFY2(near(at, expected(slot, n)), qPrintable(QStringLiteral("%1 at (%2, %3) %4 × %5")
+                                                                  .arg(name).arg(at.left()).arg(at.top())
+                                                                  .arg(at.width()).arg(at.height())));
+        }
+
+    const QList<QList<int>> p = telling(spec.firstNumber, spec.lastNumber);
+    QList<QList<int>> bets;
+    for (int page = 0; page < p.size(); ++page)
+        for (int slot = 0; slot < k; ++slot)
+            bets << p.at((page + slot) % p.size());
+    if (k > 1)
+        bets << p.at(3);
+    QStringList texts;
+    for (const QList<int> &b : bets) {
+        QStringList parts;
+        for (int n : b)
+            parts << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        texts << parts.join(QLatin1Char(' '));
+    }
+    run.bets(texts);
+    const ReportDocument doc = run.prepare();
+    QCOMPARE(doc.pageCount(), int((bets.size() + k - 1) / k));
+    for (int page = 0; page < doc.pageCount(); ++page) {
+        const ReportPage pg = doc.page(page);
+        QVERIFY(!pg.bands.isEmpty());
+        const QPointF band = pg.bands.first().rect.topLeft();
+        QList<QRectF> black;
+        for (const PageItem &i : pg.items)
+            if (i.kind == PageItem::Kind::Shape && i.style->brush == QColor(Qt::black) &&
+                !i.name().startsWith(QLatin1String("QRShape")) && !i.name().contains(QLatin1String("Corte")))
+                black << QRectF(i.rect.topLeft() - band, i.rect.size());
+        for (int slot = 0; slot < k && page * k + slot < bets.size(); ++slot)
+            for (int n : bets.at(page * k + slot)) {
+                const QRect want = expected(slot, n);
+                const auto hit = std::find_if(black.begin(), black.end(), [&](const QRectF &b) { return near(b, want); });
+                QVERIFY2(hit != black.end(), qPrintable(QStringLiteral("page %1, bet %2, number %3: nothing at (%4, %5)")
+                                                            .arg(page + 1).arg(slot + 1).arg(n).arg(want.left()).arg(want.top())));
+                black.erase(hit);
+            }
+        QVERIFY2(black.isEmpty(), qPrintable(QStringLiteral("page %1: %2 boxes marked besides the bets', first at (%3, %4)")
+                                                 .arg(page + 1).arg(black.size())
+                                                 .arg(black.value(0).left()).arg(black.value(0).top())));
+    }
 }
 
 void TestLayouts::calibratedNamesExist()
