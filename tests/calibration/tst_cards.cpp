@@ -1,6 +1,9 @@
 #include "GameCalibrationFixture.h"
 #include "LayoutCoordinates.h"
 
+#include <climits>
+#include <optional>
+
 // Every number of every bet lands on its own box of the official playslip, page after page.
 // The expected boxes are written out here from the built-in geometry of each window (its rows,
 // columns and option boxes as the playslip stands), not taken from the program's tables: the
@@ -12,6 +15,8 @@ private slots:
     void everyNumberOnItsBox();
     void optionBoxes_data();
     void optionBoxes();
+    void barsSavedAndLoadedReachThePaper_data();
+    void barsSavedAndLoadedReachThePaper();
 };
 
 namespace cards {
@@ -160,6 +165,16 @@ struct Card {
     explicit Card(PlayslipWindowId id)
         : f(id)
     {
+        showSlipTab();
+    }
+    // The window closed and opened again, its files kept.
+    void reopen(PlayslipWindowId id)
+    {
+        f.reopen(id);
+        showSlipTab();
+    }
+    void showSlipTab()
+    {
         auto *pages = f.window->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
         if (!pages)
             pages = f.window->findChild<QTabWidget *>(QStringLiteral("pagecontrol1"));
@@ -180,6 +195,61 @@ struct Card {
         return doc;
     }
 };
+
+// The position bars of the number grid: each row bar moves one row of one bet slot, each
+// column bar one column of every slot, its marks at the bar's position plus its offset.
+// Unset (Unfixed) where the playslip's design leaves the offset open.
+constexpr int Unfixed = INT_MIN;
+struct GridBars {
+    QList<int> rowOffsets;       // SBdezenasL<i>, slot by slot, top down
+    QStringList rowBars;         // when not SBdezenasL1, L2, ...
+    QList<int> columnOffsets;    // SBdezenasLV1, LV2, ... from the left
+    QList<int> loadRowOffsets;   // where a load places with offsets of its own
+    QList<int> loadColumnOffsets;
+    const char *savedRadio;      // the mode that loads, or nullptr
+    const char *loadButton;      // the button that loads, or nullptr
+    const char *printButton;
+    int perPage = 0;             // bets a page of the saved mode's print holds, when fewer than the slots
+};
+
+GridBars barsOf(PlayslipWindowId id)
+{
+    using W = PlayslipWindowId;
+    const QList<int> sena{2, 2, 4, 4, 5, 4, 4, 4, 4, 4};
+    switch (id) {
+    case W::Lotofacil:
+        return {{10, 15, 21, 26, 31, 41, 46, 51, 56, 61, 61, 66, 71, 76, 81}, {}, {6, 21, 34, 47, 60}, {}, {},
+                "rb_configsalva", nullptr, "SpeedButton8", 2};
+    case W::Independencia:
+        return {{12, 16, 19, 23, 28, 36, 44, 47, 51, Unfixed}, {}, {11, 21, 34, 47, 60},
+                {10, 15, 21, 26, 31, 41, 46, 51, 56, 61}, {6, 21, 34, 47, 60}, nullptr, "SpeedButton7", "SpeedButton3"};
+    case W::Quina:
+    case W::SaoJoao:
+        return {{32, 33, 34, 35, 36, 37, 34, 33, 55, 57, 61, 62, 48, 51, 62, 55}, {}, sena, {}, {}, "rb_configsalva",
+                nullptr, "SpeedButton8"};
+    case W::MegaSena:
+        return {{8, 18, 18, 20, 22, 24, 26, 26, 30, 32, 34, 36, Unfixed, Unfixed, Unfixed, Unfixed, Unfixed, Unfixed},
+                {}, sena, {}, {}, "rb_configsalva", nullptr, "SpeedButton8"};
+    case W::DuplaSena:
+        return {{10, 20, 22, 20, 22, 26, 26, 30, 32, 34},
+                {"SBdezenasL1", "SBdezenasL2", "SBdezenasL3", "SBdezenasL4", "SBdezenasL5", "SBdezenasL7", "SBdezenasL8",
+                 "SBdezenasL9", "SBdezenasL10", "SBdezenasL11"},
+                sena, {}, {}, "rb_configsalva", nullptr, "SpeedButton8"};
+    case W::Lotomania:
+        return {{-17, -14, -10, -5, Unfixed, 3, 5, 9, 13, 18}, {}, {-2, -1, 1, 7, -7, -3, 6, 8, 10, 12}, {}, {},
+                "RadioButton15", "SpeedButton7", "SpeedButton3"};
+    }
+    return {};
+}
+
+// Row (from the top of its slot) and column (from the left) of a number's box.
+QPoint rowAndColumn(const Slip &s, int n)
+{
+    if (s.turned)
+        return {4 - (n - 1) / 5, (n - 1) % 5};
+    const int place = n == 0 ? 99 : n - 1;
+    return {place % 10, place / 10};
+}
 
 } // namespace cards
 
@@ -360,6 +430,118 @@ void TestCards::optionBoxes()
     doc = card.print({bet});
     QCOMPARE(doc.pageCount(), 1);
     QCOMPARE(blackBoxes(doc.page(0)), sorted(s.alwaysMarked + QList<QRect>{box(s, 0, n)}));
+}
+
+void TestCards::barsSavedAndLoadedReachThePaper_data()
+{
+    QTest::addColumn<PlayslipWindowId>("id");
+    for (const Slip &s : slips())
+        QTest::newRow(s.name) << s.id;
+}
+
+// Every bar of the grid moved in "Vou Configurar": each number's mark stands at its row bar's
+// and its column bar's position plus their offsets. Saved, loaded in a new window and printed
+// with the saved mode's button: every number of every bet prints there (with the load's own
+// offsets where it has them), page after page.
+void TestCards::barsSavedAndLoadedReachThePaper()
+{
+    QFETCH(PlayslipWindowId, id);
+    const Slip &s = slipOf(id);
+    const GridBars b = barsOf(id);
+    const int k = int(s.tops.size());
+    const int rowsPerSlot = int(s.tops.first().size());
+    QVERIFY(b.rowOffsets.size() == k * rowsPerSlot);
+    QVERIFY(b.columnOffsets.size() == s.lefts.size());
+    const auto rowBar = [&](int i) {
+        return b.rowBars.isEmpty() ? QStringLiteral("SBdezenasL%1").arg(i + 1) : b.rowBars.at(i);
+    };
+    const auto columnBar = [&](int c) { return QStringLiteral("SBdezenasLV%1").arg(c + 1); };
+
+    auto card = std::make_unique<Card>(id);
+    PlayslipCalibration *cal = card->f.calibration;
+    card->f.check("RB_Configurar");
+    // Every bar that the file keeps goes to the middle of its range, one step apart from
+    // where it stood, so that no mark stays by chance.
+    QHash<QString, int> at;
+    for (const BarSpec &bar : cal->mock().spec().bars) {
+        if (bar.keyWritten.isEmpty())
+            continue;
+        Controls::ScrollBar *sb = cal->bar(bar.name);
+        QVERIFY(sb);
+        const int mid = (sb->minimum() + sb->maximum() + 1) / 2;
+        card->f.scroll(bar.name, mid == sb->value() ? mid - 1 : mid);
+        at[bar.name] = sb->value();
+        if (cal->echo(bar.name)->text().isEmpty())   // a bar that writes no echo: the player types it
+            cal->echo(bar.name)->setText(QString::number(sb->value()));
+    }
+    const auto expectedAt = [&](int slot, int n, const QList<int> &rowOffsets, const QList<int> &columnOffsets) {
+        const QPoint rc = rowAndColumn(s, n);
+        const int r = slot * rowsPerSlot + rc.y();
+        const int rowOffset = rowOffsets.at(r);
+        return rowOffset == Unfixed ? std::optional<QPoint>()
+                                    : QPoint(at.value(columnBar(rc.x())) + columnOffsets.at(rc.x()),
+                                             at.value(rowBar(r)) + rowOffset);
+    };
+    for (int slot = 0; slot < k; ++slot)
+        for (int n = s.first; n <= s.last; ++n)
+            if (const auto want = expectedAt(slot, n, b.rowOffsets, b.columnOffsets)) {
+                const LayoutPoint p = card->f.slip().position(QStringLiteral("QRDBText_%1_%2").arg(slot + 1).arg(n));
+                QVERIFY2(QPoint(p.left, p.top) == *want,
+                         qPrintable(QStringLiteral("bet %1, number %2 at (%3, %4), not (%5, %6)")
+                                        .arg(slot + 1).arg(n).arg(p.left).arg(p.top).arg(want->x()).arg(want->y())));
+            }
+    QVERIFY(cal->SaveGeometry());
+
+    // A new window in the saved mode.
+    card->reopen(id);
+    if (b.savedRadio)
+        card->f.check(b.savedRadio);
+    if (b.loadButton)
+        card->f.child<Controls::SpeedButton>(card->f.window, b.loadButton)->Click();
+    QCOMPARE(card->f.dialogs->texts(), QStringList());
+
+    // Lotofácil's saved mode prints two bets a playslip.
+    const int perPage = b.perPage ? b.perPage : k;
+    const QList<QList<int>> p = patterns(s);
+    QList<QList<int>> bets;
+    for (int page = 0; page < p.size(); ++page)
+        for (int slot = 0; slot < perPage; ++slot)
+            bets << p.at((page + slot) % p.size());
+    QStringList texts;
+    for (const QList<int> &bet : bets)
+        texts << betText(bet);
+    auto &preview = ReportPreview::RecordingPresenter::installNew();
+    card->f.window->Listapostas().clear();
+    for (const QString &t : texts)
+        card->f.window->Listapostas().add(t);
+    card->f.child<Controls::SpeedButton>(card->f.window, b.printButton)->Click();
+    QCOMPARE(preview.shown.size(), 1);
+    const ReportDocument doc = preview.shown.first().document;
+    ReportPreview::install(nullptr);
+    const QList<int> rowOffsets = b.loadRowOffsets.isEmpty() ? b.rowOffsets : b.loadRowOffsets;
+    const QList<int> columnOffsets = b.loadColumnOffsets.isEmpty() ? b.columnOffsets : b.loadColumnOffsets;
+    QCOMPARE(doc.pageCount(), int(p.size()));
+    for (int page = 0; page < doc.pageCount(); ++page) {
+        const ReportPage pg = doc.page(page);
+        QVERIFY(!pg.bands.isEmpty());
+        const QPointF band = pg.bands.first().rect.topLeft();
+        QCOMPARE(qRound(band.y()), qRound(LayoutUnits::fromMm(s.topMm)));
+        int marked = 0;
+        for (int slot = 0; slot < perPage; ++slot)
+            for (int n : bets.at(page * perPage + slot)) {
+                const QString name = QStringLiteral("QRDBText_%1_%2").arg(slot + 1).arg(n);
+                const QList<PageItem> items = pg.itemsNamed(name);
+                QVERIFY2(items.size() == 1 && items.first().style->brush == QColor(Qt::black), qPrintable(name));
+                ++marked;
+                if (const auto want = expectedAt(slot, n, rowOffsets, columnOffsets)) {
+                    const QPoint got = (items.first().rect.topLeft() - band).toPoint();
+                    QVERIFY2(got == *want, qPrintable(QStringLiteral("page %1, bet %2, number %3 at (%4, %5), not (%6, %7)")
+                                                          .arg(page + 1).arg(slot + 1).arg(n).arg(got.x()).arg(got.y())
+                                                          .arg(want->x()).arg(want->y())));
+                }
+            }
+        QCOMPARE(int(blackBoxes(pg).size()), marked + int(s.alwaysMarked.size()));
+    }
 }
 
 QTEST_MAIN(TestCards)
