@@ -1,3 +1,4 @@
+#include "BetPatterns.h"
 #include "PrintingSupport.h"
 
 #include <QGuiApplication>
@@ -14,6 +15,8 @@ private slots:
     void statedPositions();
     void everyBetOnItsGrid_data();
     void everyBetOnItsGrid();
+    void sheetOptionBoxes_data();
+    void sheetOptionBoxes();
     void calibratedNamesExist();
     void lookupsIgnoreCaseAndUnknownNamesThrow();
     void lotomaniaPreCutSitsOnItsMargins();
@@ -199,21 +202,6 @@ QRect cellOf(bool turned, const SlotGrid &g, QSize size, int n)
     return {g.lefts.at(place % 10), g.tops.at(place / 10), size.width(), size.height()};
 }
 
-// Bets that tell any two numbers apart: per bit, the numbers with it and those without.
-QList<QList<int>> telling(int first, int last)
-{
-    QList<QList<int>> out;
-    for (int b = 0; (1 << b) <= last; ++b)
-        for (bool with : {true, false}) {
-            QList<int> bet;
-            for (int n = first; n <= last; ++n)
-                if (bool(n & (1 << b)) == with)
-                    bet << n;
-            out << bet;
-        }
-    return out;
-}
-
 } // namespace layoutgrid
 
 Q_DECLARE_METATYPE(QList<layoutgrid::SlotGrid>)
@@ -329,21 +317,8 @@ void TestLayouts::everyBetOnItsGrid()
                                                                   .arg(at.width()).arg(at.height())));
         }
 
-    const QList<QList<int>> p = telling(spec.firstNumber, spec.lastNumber);
-    QList<QList<int>> bets;
-    for (int page = 0; page < p.size(); ++page)
-        for (int slot = 0; slot < k; ++slot)
-            bets << p.at((page + slot) % p.size());
-    if (k > 1)
-        bets << p.at(3);
-    QStringList texts;
-    for (const QList<int> &b : bets) {
-        QStringList parts;
-        for (int n : b)
-            parts << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-        texts << parts.join(QLatin1Char(' '));
-    }
-    run.bets(texts);
+    const QList<QList<int>> bets = BetPatterns::spread(BetPatterns::telling(spec.firstNumber, spec.lastNumber), k, k > 1);
+    run.bets(BetPatterns::texts(bets));
     const ReportDocument doc = run.prepare();
     QCOMPARE(doc.pageCount(), int((bets.size() + k - 1) / k));
     for (int page = 0; page < doc.pageCount(); ++page) {
@@ -366,6 +341,123 @@ void TestLayouts::everyBetOnItsGrid()
         QVERIFY2(black.isEmpty(), qPrintable(QStringLiteral("page %1: %2 boxes marked besides the bets', first at (%3, %4)")
                                                  .arg(page + 1).arg(black.size())
                                                  .arg(black.value(0).left()).arg(black.value(0).top())));
+    }
+}
+
+namespace sheetmarks {
+
+// One row of option boxes of the first drawn playslip: the i-th name at the i-th Left.
+struct MarkRow {
+    QStringList names;   // without the playslip's number
+    QList<int> lefts;
+    int top;
+};
+
+QStringList numbered(const char *pattern, int from, int to)
+{
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out << QString::fromLatin1(pattern).arg(i);
+    return out;
+}
+
+} // namespace sheetmarks
+
+Q_DECLARE_METATYPE(QList<sheetmarks::MarkRow>)
+
+void TestLayouts::sheetOptionBoxes_data()
+{
+    using namespace sheetmarks;
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QList<MarkRow>>("rows");
+    QTest::addColumn<QList<QPoint>>("shifts");   // of the other drawn playslips
+    const auto row = [](LayoutId id, const QList<MarkRow> &rows, const QList<QPoint> &shifts) {
+        QTest::newRow(qPrintable(Layouts::className(id))) << int(id) << rows << shifts;
+    };
+    const QStringList lfNumbers = numbered("QR%1jogo", 15, 18);
+    const QStringList lfTeim{"QR2concursos", "QR4concursos", "QR8concursos", "QR10concursos"};
+    const QStringList tens2 = numbered("QR%1quant_bolao", 1, 2);
+    const QStringList units12 = numbered("QR%1quant_bolao", 3, 12);
+    row(LayoutId::LotofacilA4,
+        {{lfNumbers, {183, 231, 279, 328}, 463}, {lfTeim, {183, 231, 279, 328}, 523}, {tens2, {183, 208}, 546},
+         {units12, {183, 208, 231, 255, 279, 303, 328, 352, 376, 400}, 561}},
+        {{306, 0}, {614, 0}});
+    row(LayoutId::LotofacilPreCut,
+        {{lfNumbers, {42, 90, 137, 186}, 471}, {lfTeim, {42, 90, 137, 186}, 531}, {tens2, {42, 67}, 553},
+         {units12, {42, 67, 90, 114, 137, 161, 186, 210, 233, 257}, 570}},
+        {});
+    row(LayoutId::IndependenciaA4, {{lfNumbers, {45, 95, 141, 186}, 335}, {lfTeim, {45, 95, 141, 186}, 405}},
+        {{313, 0}, {0, 529}, {312, 529}});
+    row(LayoutId::IndependenciaPreCut,
+        {{lfNumbers, {49, 97, 145, 194}, 290}, {lfTeim, {49, 97, 145, 194}, 350}, {tens2, {49, 74}, 374},
+         {units12, {49, 74, 97, 121, 145, 169, 194, 218, 242, 266}, 388}},
+        {});
+    const QStringList qNumbers = numbered("QR%1quant_jogos", 5, 7);
+    const QStringList qTeim{"QR3Concursos", "QR6Concursos", "QR12Concursos", "QR18Concursos", "QR24Concursos"};
+    row(LayoutId::QuinaA4,
+        {{qNumbers, {46, 70, 93}, 340}, {qTeim, {70, 117, 164, 212, 259}, 408}, {tens2, {46, 70}, 439},
+         {units12, {46, 70, 93, 117, 141, 164, 189, 212, 235, 259}, 455}},
+        {{310, 0}, {0, 526}, {308, 526}});
+    row(LayoutId::QuinaPreCut,
+        {{qNumbers, {44, 68, 91}, 339}, {qTeim, {68, 115, 162, 210, 257}, 407}, {tens2, {44, 68}, 438},
+         {units12, {44, 68, 91, 115, 139, 162, 187, 210, 233, 257}, 453}},
+        {});
+    row(LayoutId::SaoJoaoA4,
+        {{qNumbers, {48, 72, 96}, 336}, {qTeim, {72, 120, 167, 216, 263}, 373}, {tens2, {48, 72}, 410},
+         {units12, {48, 72, 96, 120, 144, 167, 192, 216, 239, 263}, 425}},
+        {{312, 0}, {0, 524}, {310, 524}});
+    const QStringList sNumbers = numbered("QR%1quant_jogos", 6, 15);
+    const QStringList sTeim{"QR2Concursos", "QR4Concursos", "QR8Concursos"};
+    const QStringList units19 = numbered("QR%1quant_bolao", 10, 19);
+    const QList<int> ms{214, 238, 262, 286, 310, 333, 358, 382, 406, 430};
+    row(LayoutId::MegaSenaA4,
+        {{sNumbers, ms, 458}, {sTeim, {214, 262, 310}, 533}, {numbered("QR%1quant_bolao", 1, 9), ms.mid(0, 9), 565},
+         {units19, ms, 578}, {{"QR20quant_bolao"}, {214}, 591}},
+        {{313, 0}, {624, -3}});
+    const QList<int> msCut{42, 66, 90, 114, 138, 162, 187, 211, 235, 259};
+    row(LayoutId::MegaSenaPreCut,
+        {{sNumbers, layoutgrid::offsetBy(42, layoutgrid::stepsOf(10, 24)), 476}, {sTeim, {43, 91, 139}, 550},
+         {numbered("QR%1quant_bolao", 1, 9), msCut.mid(0, 9), 583}, {units19, msCut, 596}, {{"QR20quant_bolao"}, {42}, 609}},
+        {});
+    const QList<int> ds{49, 72, 95, 119, 143, 169, 193, 217, 241, 265};
+    row(LayoutId::DuplaSenaA4,
+        {{sNumbers, layoutgrid::offsetBy(49, layoutgrid::stepsOf(10, 24)), 303}, {sTeim, {49, 97, 145}, 379}, {numbered("QR%1quant_bolao", 1, 9), ds.mid(0, 9), 416},
+         {units19, ds, 432}},
+        {{312, 0}, {-1, 536}, {312, 535}});
+    row(LayoutId::DuplaSenaPreCut,
+        {{sNumbers, layoutgrid::offsetBy(46, layoutgrid::stepsOf(10, 24)), 289}, {sTeim, {46, 94, 142}, 365},
+         {numbered("QR%1quant_bolao", 1, 5), {46, 69, 92, 116, 140}, 402},
+         {units19, {46, 69, 92, 116, 140, 166, 190, 214, 238, 262}, 418}},
+        {});
+    row(LayoutId::LotomaniaA4, {{{"QR1ESPELHO"}, {48}, 444}, {sTeim, {240, 264, 288}, 444}},
+        {{314, 0}, {0, 525}, {314, 525}});
+    row(LayoutId::LotomaniaPreCut, {{{"QR1ESPELHO"}, {43}, 403}, {sTeim, {235, 259, 283}, 403}}, {});
+}
+
+// The option boxes of every drawn playslip of the sheets: the first playslip's rows, the
+// others shifted with their playslip (within 3 px).
+void TestLayouts::sheetOptionBoxes()
+{
+    using namespace sheetmarks;
+    QFETCH(int, id);
+    QFETCH(QList<MarkRow>, rows);
+    QFETCH(QList<QPoint>, shifts);
+    PlayslipLayout layout{LayoutId(id)};
+    QCOMPARE(int(shifts.size()) + 1, layout.spec().slips);
+    const QList<QPoint> slips = QList<QPoint>{{0, 0}} + shifts;
+    for (const MarkRow &r : rows) {
+        QCOMPARE(r.names.size(), r.lefts.size());
+        for (int i = 0; i < r.names.size(); ++i)
+            for (int s = 0; s < slips.size(); ++s) {
+                const QString name = r.names.at(i) + QString::number(s + 1);
+                const ReportElement *e = layout.element(name);
+                QVERIFY2(e, qPrintable(name));
+                const QPoint want = QPoint(r.lefts.at(i), r.top) + slips.at(s);
+                const int tolerance = s == 0 ? 0 : 3;
+                QVERIFY2(qAbs(e->left() - want.x()) <= tolerance && qAbs(e->top() - want.y()) <= tolerance,
+                         qPrintable(QStringLiteral("%1 at (%2, %3), not (%4, %5)")
+                                        .arg(name).arg(e->left()).arg(e->top()).arg(want.x()).arg(want.y())));
+            }
     }
 }
 
