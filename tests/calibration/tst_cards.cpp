@@ -1,3 +1,4 @@
+#include "BetPatterns.h"
 #include "GameCalibrationFixture.h"
 #include "LayoutCoordinates.h"
 
@@ -17,6 +18,8 @@ private slots:
     void optionBoxes();
     void barsSavedAndLoadedReachThePaper_data();
     void barsSavedAndLoadedReachThePaper();
+    void independenciaOnePlayslipAPage_data();
+    void independenciaOnePlayslipAPage();
 };
 
 namespace cards {
@@ -83,34 +86,6 @@ QRect box(const Slip &s, int slot, int n)
         return {s.lefts.at(4 - (n - 1) / 5), s.tops.at(slot).at((n - 1) % 5), s.cell.width(), s.cell.height()};
     const int place = n == 0 ? 99 : n - 1;   // 00 stands in the place of 100
     return {s.lefts.at(place % 10), s.tops.at(slot).at(place / 10), s.cell.width(), s.cell.height()};
-}
-
-// Bets that tell any two numbers apart: for each bit, the numbers that have it and those that
-// have not. Two numbers whose boxes were swapped differ in some bit, so one of these bets
-// marks one of the two boxes and not the other.
-QList<QList<int>> patterns(const Slip &s)
-{
-    int bits = 0;
-    while ((1 << bits) <= s.last)
-        ++bits;
-    QList<QList<int>> out;
-    for (int b = 0; b < bits; ++b)
-        for (bool with : {true, false}) {
-            QList<int> bet;
-            for (int n = s.first; n <= s.last; ++n)
-                if (bool(n & (1 << b)) == with)
-                    bet << n;
-            out << bet;
-        }
-    return out;
-}
-
-QString betText(const QList<int> &numbers)
-{
-    QStringList parts;
-    for (int n : numbers)
-        parts << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-    return parts.join(QLatin1Char(' '));
 }
 
 QString labelText(const Slip &s, int running, const QString &bet)
@@ -251,34 +226,30 @@ QPoint rowAndColumn(const Slip &s, int n)
     return {place % 10, place / 10};
 }
 
-} // namespace cards
-
-using namespace cards;
-
-void TestCards::everyNumberOnItsBox_data()
+void addGames()
 {
     QTest::addColumn<PlayslipWindowId>("id");
     for (const Slip &s : slips())
         QTest::newRow(s.name) << s.id;
 }
 
-// Page p holds in slot k the pattern (p + k) mod P, so every slot meets every pattern and
-// the slots of a page hold different bets; one more bet makes a last page with one bet.
+} // namespace cards
+
+using namespace cards;
+
+void TestCards::everyNumberOnItsBox_data()
+{
+    addGames();
+}
+
+// Bets that tell the numbers apart in every slot, and one more that starts a last playslip.
 void TestCards::everyNumberOnItsBox()
 {
     QFETCH(PlayslipWindowId, id);
     const Slip &s = slipOf(id);
     const int k = int(s.tops.size());
-    const QList<QList<int>> p = patterns(s);
-    QList<QList<int>> bets;
-    for (int page = 0; page < p.size(); ++page)
-        for (int slot = 0; slot < k; ++slot)
-            bets << p.at((page + slot) % p.size());
-    if (k > 1)
-        bets << p.at(3);
-    QStringList texts;
-    for (const QList<int> &b : bets)
-        texts << betText(b);
+    const QList<QList<int>> bets = BetPatterns::spread(BetPatterns::telling(s.first, s.last), k, k > 1);
+    const QStringList texts = BetPatterns::texts(bets);
 
     Card card(id);
     const ReportDocument doc = card.print(texts);
@@ -425,8 +396,11 @@ void TestCards::optionBoxes()
     QCOMPARE(doc.pageCount(), 1);
     QCOMPARE(blackBoxes(doc.page(0)), sorted(boxes + QList<QRect>{box(s, 0, n)}));
 
-    for (const QString &r : s.defaults)
-        card.f.child<Controls::RadioButton>(card.f.window, qPrintable(r))->setChecked(true);
+    for (const QString &r : s.defaults) {
+        auto *radio = card.f.child<Controls::RadioButton>(card.f.window, qPrintable(r));
+        QVERIFY2(radio, qPrintable(r));
+        radio->setChecked(true);
+    }
     doc = card.print({bet});
     QCOMPARE(doc.pageCount(), 1);
     QCOMPARE(blackBoxes(doc.page(0)), sorted(s.alwaysMarked + QList<QRect>{box(s, 0, n)}));
@@ -434,9 +408,7 @@ void TestCards::optionBoxes()
 
 void TestCards::barsSavedAndLoadedReachThePaper_data()
 {
-    QTest::addColumn<PlayslipWindowId>("id");
-    for (const Slip &s : slips())
-        QTest::newRow(s.name) << s.id;
+    addGames();
 }
 
 // Every bar of the grid moved in "Vou Configurar": each number's mark stands at its row bar's
@@ -457,9 +429,9 @@ void TestCards::barsSavedAndLoadedReachThePaper()
     };
     const auto columnBar = [&](int c) { return QStringLiteral("SBdezenasLV%1").arg(c + 1); };
 
-    auto card = std::make_unique<Card>(id);
-    PlayslipCalibration *cal = card->f.calibration;
-    card->f.check("RB_Configurar");
+    Card card(id);
+    PlayslipCalibration *cal = card.f.calibration;
+    card.f.check("RB_Configurar");
     // Every bar that the file keeps goes to the middle of its range, one step apart from
     // where it stood, so that no mark stays by chance.
     QHash<QString, int> at;
@@ -469,10 +441,12 @@ void TestCards::barsSavedAndLoadedReachThePaper()
         Controls::ScrollBar *sb = cal->bar(bar.name);
         QVERIFY(sb);
         const int mid = (sb->minimum() + sb->maximum() + 1) / 2;
-        card->f.scroll(bar.name, mid == sb->value() ? mid - 1 : mid);
+        card.f.scroll(bar.name, mid == sb->value() ? mid - 1 : mid);
         at[bar.name] = sb->value();
-        if (cal->echo(bar.name)->text().isEmpty())   // a bar that writes no echo: the player types it
-            cal->echo(bar.name)->setText(QString::number(sb->value()));
+        QLineEdit *echo = cal->echo(bar.name);
+        QVERIFY(echo);
+        if (echo->text().isEmpty())   // a bar that writes no echo: the player types it
+            echo->setText(QString::number(sb->value()));
     }
     const auto expectedAt = [&](int slot, int n, const QList<int> &rowOffsets, const QList<int> &columnOffsets) {
         const QPoint rc = rowAndColumn(s, n);
@@ -485,7 +459,7 @@ void TestCards::barsSavedAndLoadedReachThePaper()
     for (int slot = 0; slot < k; ++slot)
         for (int n = s.first; n <= s.last; ++n)
             if (const auto want = expectedAt(slot, n, b.rowOffsets, b.columnOffsets)) {
-                const LayoutPoint p = card->f.slip().position(QStringLiteral("QRDBText_%1_%2").arg(slot + 1).arg(n));
+                const LayoutPoint p = card.f.slip().position(QStringLiteral("QRDBText_%1_%2").arg(slot + 1).arg(n));
                 QVERIFY2(QPoint(p.left, p.top) == *want,
                          qPrintable(QStringLiteral("bet %1, number %2 at (%3, %4), not (%5, %6)")
                                         .arg(slot + 1).arg(n).arg(p.left).arg(p.top).arg(want->x()).arg(want->y())));
@@ -493,28 +467,23 @@ void TestCards::barsSavedAndLoadedReachThePaper()
     QVERIFY(cal->SaveGeometry());
 
     // A new window in the saved mode.
-    card->reopen(id);
+    card.reopen(id);
     if (b.savedRadio)
-        card->f.check(b.savedRadio);
+        card.f.check(b.savedRadio);
     if (b.loadButton)
-        card->f.child<Controls::SpeedButton>(card->f.window, b.loadButton)->Click();
-    QCOMPARE(card->f.dialogs->texts(), QStringList());
+        card.f.child<Controls::SpeedButton>(card.f.window, b.loadButton)->Click();
+    QCOMPARE(card.f.dialogs->texts(), QStringList());
 
     // Lotofácil's saved mode prints two bets a playslip.
     const int perPage = b.perPage ? b.perPage : k;
-    const QList<QList<int>> p = patterns(s);
-    QList<QList<int>> bets;
-    for (int page = 0; page < p.size(); ++page)
-        for (int slot = 0; slot < perPage; ++slot)
-            bets << p.at((page + slot) % p.size());
-    QStringList texts;
-    for (const QList<int> &bet : bets)
-        texts << betText(bet);
+    const QList<QList<int>> p = BetPatterns::telling(s.first, s.last);
+    const QList<QList<int>> bets = BetPatterns::spread(p, perPage, false);
+    const QStringList texts = BetPatterns::texts(bets);
     auto &preview = ReportPreview::RecordingPresenter::installNew();
-    card->f.window->Listapostas().clear();
+    card.f.window->Listapostas().clear();
     for (const QString &t : texts)
-        card->f.window->Listapostas().add(t);
-    card->f.child<Controls::SpeedButton>(card->f.window, b.printButton)->Click();
+        card.f.window->Listapostas().add(t);
+    card.f.child<Controls::SpeedButton>(card.f.window, b.printButton)->Click();
     QCOMPARE(preview.shown.size(), 1);
     const ReportDocument doc = preview.shown.first().document;
     ReportPreview::install(nullptr);
@@ -541,6 +510,39 @@ void TestCards::barsSavedAndLoadedReachThePaper()
                 }
             }
         QCOMPARE(int(blackBoxes(pg).size()), marked + int(s.alwaysMarked.size()));
+    }
+}
+
+void TestCards::independenciaOnePlayslipAPage_data()
+{
+    QTest::addColumn<int>("topMm");
+    QTest::newRow("0 mm") << 0;
+    QTest::newRow("3 mm") << 3;
+    QTest::newRow("47 mm, as the window opens") << 47;
+}
+
+// The player feeds one playslip a page. The Independência playslip (536 px, 141.8 mm) would
+// fit twice on an A4 page at a top margin of 3 mm or less, and the second playslip's bets
+// would print below the fed one: every record starts its own page, whatever the margin.
+void TestCards::independenciaOnePlayslipAPage()
+{
+    QFETCH(int, topMm);
+    const Slip &s = slipOf(PlayslipWindowId::Independencia);
+    const QList<QList<int>> bets = BetPatterns::spread(BetPatterns::telling(s.first, s.last), 2, true).mid(0, 5);
+    const QStringList texts = BetPatterns::texts(bets);
+    Card card(PlayslipWindowId::Independencia);
+    card.f.spin("SpinEdit6")->setValue(topMm);
+    const ReportDocument doc = card.print(texts);
+    QCOMPARE(doc.pageCount(), 3);
+    for (int page = 0; page < doc.pageCount(); ++page) {
+        const ReportPage pg = doc.page(page);
+        QCOMPARE(pg.bands.size(), 1);
+        QCOMPARE(qRound(pg.bands.first().rect.top()), qRound(LayoutUnits::fromMm(topMm)));
+        QList<QRect> expected = s.alwaysMarked;
+        for (int slot = 0; slot < 2 && 2 * page + slot < bets.size(); ++slot)
+            for (int n : bets.at(2 * page + slot))
+                expected << box(s, slot, n);
+        QCOMPARE(blackBoxes(pg), sorted(expected));
     }
 }
 
