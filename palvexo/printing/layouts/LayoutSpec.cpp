@@ -527,6 +527,10 @@ LayoutSpec independenciaA4()
     const QList<QPoint> origins{{45, 89}, {45, 209}, {359, 89}, {359, 209}, {45, 622}, {45, 737}, {358, 622}, {358, 737}};
     for (int k = 1; k <= 8; ++k)
         b.cells(k, origins.at(k - 1), cols, rows, 23, 17);
+    // The lower-left playslip's second column (16 to 20) stands 5 px right of the grid.
+    for (ElementSpec &e : b.s.elements)
+        if (e.kind == K::Cell && (e.slot == 5 || e.slot == 6) && e.number >= 16 && e.number <= 20)
+            e.left += 5;
     const QList<QPoint> shifts{{0, 0}, {313, 0}, {0, 529}, {312, 529}};
     lotofacilNumbers(b, 335, {45, 95, 141, 186}, 19, 13, shifts);
     lotofacilTeimosinha(b, true, 405, {45, 95, 141, 186}, 21, 12, shifts);
