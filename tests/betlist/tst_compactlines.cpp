@@ -334,6 +334,28 @@ private Q_SLOTS:
         QVERIFY2(apart.memoryBytes() < 1 << 20, "the bytes between the lines are still held");
     }
 
+    // Lines replaced after the others were stored lie out of order in the buffer; the
+    // compaction that deleting most lines sets off keeps every line's bytes.
+    void compactionKeepsLinesStoredOutOfOrder()
+    {
+        CompactLines lines;
+        QList<QByteArray> expected;
+        for (int i = 0; i < 100000; ++i) {
+            expected << QByteArray::number(i) + QByteArray(i % 7 + 20, 'a' + char(i % 26));
+            lines.append(QByteArrayView(expected.last()));
+        }
+        // Longer than before: moved first to the buffer's start, it would cover the next line.
+        for (const int i : {0, 99999}) {
+            expected[i] = "replaced " + QByteArray::number(i) + QByteArray(i % 5 + 30, 'z');
+            lines.replace(i, QByteArrayView(expected[i]));
+        }
+        const qsizetype before = lines.memoryBytes();
+        lines.remove(20000, 70000);
+        expected.remove(20000, 70000);
+        QVERIFY2(lines.memoryBytes() < before / 2, "no compaction");
+        QCOMPARE(toList(lines), expected);
+    }
+
     void longLines()
     {
         // Lines beyond the packed length field are kept aside, also across compaction.
