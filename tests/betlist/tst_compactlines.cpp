@@ -385,6 +385,8 @@ private Q_SLOTS:
         QTest::newRow("blank before digit") << QByteArray(" 09") << QByteArray("01") << -1;
         QTest::newRow("trailing blank after") << QByteArray("01 02 ") << QByteArray("01 02") << 1;
         QTest::newRow("case ignored") << QByteArray("abc") << QByteArray("ABC") << 0;
+        QTest::newRow("case ignored to the last letter") << QByteArray("Z\xC0\xDE") << QByteArray("z\xE0\xFE") << 0;
+        QTest::newRow("times sign is no letter") << QByteArray("\xD7") << QByteArray("\xF7") << -1;
         QTest::newRow("latin1 case ignored") << QByteArray("\xE1rvore") << QByteArray("\xC1RVORE") << 0;
         QTest::newRow("letters after underscore") << QByteArray("_x") << QByteArray("Ax") << -1;
     }
