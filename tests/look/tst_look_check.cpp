@@ -7,6 +7,7 @@
 #include "ScriptedDialogs.h"
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +26,8 @@
 #include <QVBoxLayout>
 #include <QTest>
 #include <QToolButton>
+#include <QStyle>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -116,6 +119,17 @@ private Q_SLOTS:
             grid->setColumnWidth(0, 30);
             grid->setGeometry(10, 10, 200, 100);
         }) << QStringLiteral("item \"04/01/2024\" cut");
+        QTest::newRow("a column one pixel short of its word") << Fill([](QWidget *w) {
+            auto *model = new QStandardItemModel(1, 1, w);
+            model->setItem(0, 0, new QStandardItem(QStringLiteral("TOTAL")));
+            auto *grid = new QTableView(w);
+            grid->setModel(model);
+            // The word and the delegate's two margins, with nothing left for the grid line.
+            const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+            grid->setColumnWidth(0, int(std::ceil(QFontMetricsF(grid->font()).horizontalAdvance(QStringLiteral("TOTAL"))))
+                                        + 2 * margin);
+            grid->setGeometry(10, 10, 200, 100);
+        }) << QStringLiteral("item \"TOTAL\" cut");
         QTest::newRow("a caption cut by a grid that does not elide") << Fill([](QWidget *w) {
             auto *model = new QStandardItemModel(1, 1, w);
             model->setItem(0, 0, new QStandardItem(QStringLiteral("QT Ímpar")));
