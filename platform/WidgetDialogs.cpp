@@ -47,14 +47,17 @@ public:
     }
 };
 
-// Qt's sizes suit its English words: our columns ("Arquivo TXT") take the width of
-// what they show, and the places on the left the width of their longest name
-// ("Computador").
+// Qt's sizes suit its English words: our columns ("Arquivo TXT", "Data de
+// modificação") take the width of what they show, the names the rest, and the places on
+// the left the width of their longest name ("Computador").
 void showColumnsWhole(QFileDialog *dialog)
 {
-    if (auto *detail = dialog->findChild<QTreeView *>(QStringLiteral("treeView")))
+    if (auto *detail = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        detail->header()->setStretchLastSection(false);
+        detail->header()->setSectionResizeMode(0, QHeaderView::Stretch);
         for (int c = 1; c <= 3; ++c)
             detail->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
     auto *places = dialog->findChild<QListView *>(QStringLiteral("sidebar"));
     auto *split = dialog->findChild<QSplitter *>(QStringLiteral("splitter"));
     if (!places || !split || split->count() < 2)
