@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -424,7 +425,8 @@ private Q_SLOTS:
     }
 
     // Maximised in an MDI frame: a capped window, a window that scrolls but cannot be
-    // maximised, content held in a box; the same window without the cap passes.
+    // maximised, content held in a box, a caption left above its card; the same window
+    // without the fault passes.
     void room_data()
     {
         QTest::addColumn<int>("plant");
@@ -434,6 +436,8 @@ private Q_SLOTS:
         QTest::newRow("content in a box") << 3 << QStringLiteral("content stays in a 500x300 box");
         QTest::newRow("controls placed by hand in the corner") << 4 << QStringLiteral("its controls stay within");
         QTest::newRow("content wider than the screen") << 5 << QStringLiteral("content still scrolls sideways");
+        QTest::newRow("a caption left behind by its card") << 6 << QStringLiteral("maximised, its words stand");
+        QTest::newRow("a caption kept on its card") << 7 << QString();
         QTest::newRow("grows with its frame") << 0 << QString();
     }
     void room()
@@ -443,7 +447,14 @@ private Q_SLOTS:
         QMdiArea area;
         area.resize(LookCheck::ScreenWidth, LookCheck::ScreenHeight - 100);
         auto *window = new QWidget();
-        if (plant == 4) {
+        if (plant == 6 || plant == 7) {
+            // A caption over a card in a grid whose rows share the height it gains.
+            auto *grid = new QGridLayout(window);
+            grid->addWidget(new QLabel(QStringLiteral("Cartão")), 0, 0, plant == 7 ? Qt::AlignBottom : Qt::Alignment());
+            auto *card = new QListWidget();
+            card->setFixedSize(200, 120);
+            grid->addWidget(card, 1, 0);
+        } else if (plant == 4) {
             // A list and a button where a small window had them, nothing laid out.
             (new QListWidget(window))->setGeometry(8, 8, 300, 200);
             (new QPushButton(QStringLiteral("Fechar"), window))->setGeometry(320, 8, 70, 24);
@@ -463,7 +474,10 @@ private Q_SLOTS:
         QMdiSubWindow *frame = area.addSubWindow(window);
         if (plant == 2)
             frame->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
-        frame->resize(400, 300);
+        if (plant == 6 || plant == 7)
+            frame->resize(frame->minimumSizeHint());   // the caption right on its card
+        else
+            frame->resize(400, 300);
         area.show();
         QVERIFY(QTest::qWaitForWindowExposed(&area));
         const QStringList faults = LookCheck::roomFaults(frame, QStringLiteral("Planted"));
