@@ -1,14 +1,20 @@
 #include "DialogService.h"
 #include <QApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QListView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSplitter>
+#include <QStyle>
+#include <QTreeView>
 
 // The dialogs a player sees: Qt's message boxes, input boxes and file dialogs.
 namespace Dialogs {
@@ -40,6 +46,51 @@ public:
         }
     }
 };
+
+// Qt's sizes suit its English words: our columns ("Arquivo TXT", "Data de
+// modificação") take the width of what they show, the names the rest, and the places on
+// the left the width of their longest name ("Computador").
+void showColumnsWhole(QFileDialog *dialog)
+{
+    if (auto *detail = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        detail->header()->setStretchLastSection(false);
+        detail->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int c = 1; c <= 3; ++c)
+            detail->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
+    auto *places = dialog->findChild<QListView *>(QStringLiteral("sidebar"));
+    auto *split = dialog->findChild<QSplitter *>(QStringLiteral("splitter"));
+    if (!places || !split || split->count() < 2)
+        return;
+    // Sized once the dialog is laid out and shown, with its places listed.
+    class OnShow : public QObject {
+    public:
+        OnShow(QListView *places, QSplitter *split) : QObject(split), m_places(places), m_split(split) {}
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show)
+                widenPlaces();
+            return false;
+        }
+
+    private:
+        void widenPlaces()
+        {
+            const int need = m_places->sizeHintForColumn(0) + 2 * m_places->frameWidth()
+                             + m_places->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_places);
+            QList<int> sizes = m_split->sizes();
+            const int total = sizes.value(0) + sizes.value(1);
+            if (sizes.value(0) >= need || total < 2 * need)
+                return;
+            sizes[1] = total - need;
+            sizes[0] = need;
+            m_split->setSizes(sizes);
+        }
+        QListView *m_places;
+        QSplitter *m_split;
+    };
+    dialog->installEventFilter(new OnShow(places, split));
+}
 
 QPointer<QWidget> g_boxParent;
 
@@ -129,6 +180,7 @@ QFileDialog *buildFileDialog(QWidget *parent, bool save, const QString &caption,
     auto *dialog = new QFileDialog(parent, caption, start, qtFilters(filter));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setProxyModel(new PortugueseFileColumns(dialog));
+    showColumnsWhole(dialog);
     if (save) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);

@@ -12,6 +12,7 @@
 #include "TControlColunas.h"
 #include "SuperConfere.h"
 #include <QAbstractProxyModel>
+#include <QFontMetricsF>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -27,6 +28,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 #include <functional>
 
 using namespace WorkbenchParts;
@@ -103,11 +105,12 @@ const Member *WorkbenchParts::memberOf(qint64 gameCode)
 
 int WorkbenchParts::numberColumnWidth(QAbstractItemView *view, int designed, const QString &totalTitle, int rows)
 {
-    // The cell's text between the focus margins, as the item delegate lays it.
-    const QFontMetrics fm(view->font());
+    // The cell's text between the focus margins, as the item delegate lays it: its
+    // width in whole pixels rounded up, or the delegate cuts the last letter.
+    const QFontMetricsF fm(view->font());
     const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
-    const int text = std::max(fm.horizontalAdvance(totalTitle), fm.horizontalAdvance(QString::number(std::max(rows, 0))));
-    return std::max(designed, text + margins + 1);   // and the grid line
+    const qreal text = std::max(fm.horizontalAdvance(totalTitle), fm.horizontalAdvance(QString::number(std::max(rows, 0))));
+    return std::max(designed, int(std::ceil(text)) + margins + 1);   // and the grid line
 }
 
 QString workbenchCaption(int gameCode)

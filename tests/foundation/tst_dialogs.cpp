@@ -6,6 +6,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListView>
+#include <QScrollBar>
+#include <QTreeView>
 #include <QAbstractProxyModel>
 #include <QFileSystemModel>
 #include <QLibraryInfo>
@@ -153,8 +156,8 @@ private Q_SLOTS:
         QCOMPARE(scripted, real->selectedFiles().constFirst());
     }
 
-    // The file dialog's detail view: a folder is a "Pasta", dates read dd/mm/yyyy, and
-    // a typed name takes the extension of the filter chosen.
+    // The file dialog's detail view: a folder is a "Pasta", dates read dd/mm/yyyy, each
+    // shown whole, and a typed name takes the extension of the filter chosen.
     void fileDialogSpeaksPortuguese()
     {
         QTemporaryDir dir;
@@ -179,6 +182,20 @@ private Q_SLOTS:
         QCOMPARE(shown(QStringLiteral("apostas.txt"), 2), QStringLiteral("Arquivo TXT"));
         const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
         QVERIFY2(shown(QStringLiteral("apostas.txt"), 3).startsWith(today), qPrintable(shown(QStringLiteral("apostas.txt"), 3)));
+        // Those words whole: the places on the left by their longest name ("Computador"),
+        // each of our columns by what it shows, all in view beside the names.
+        auto *places = dialog->findChild<QListView *>(QStringLiteral("sidebar"));
+        auto *detail = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+        QVERIFY(places && detail);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QVERIFY2(places->sizeHintForColumn(0) <= places->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(places->sizeHintForColumn(0)).arg(places->viewport()->width())));
+        const QAbstractItemView *view = detail;   // what the view needs, as any item view tells it
+        for (int c = 1; c <= 3; ++c)
+            QTRY_VERIFY2(view->sizeHintForColumn(c) <= detail->columnWidth(c),
+                         qPrintable(QStringLiteral("column %1: %2 > %3").arg(c).arg(view->sizeHintForColumn(c))
+                                        .arg(detail->columnWidth(c))));
+        QTRY_COMPARE(detail->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(dialog->defaultSuffix(), QStringLiteral("txt"));
         dialog->selectNameFilter(QStringLiteral("Criptografado (*.dat)"));
         Q_EMIT dialog->filterSelected(QStringLiteral("Criptografado (*.dat)"));

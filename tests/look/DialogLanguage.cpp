@@ -1,16 +1,21 @@
 #include "DialogLanguage.h"
 #include "DialogService.h"
+#include "LookCheck.h"
+#include "LookCheckParts.h"
 #include "ScriptedDialogs.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
@@ -116,15 +121,25 @@ QStringList standardDialogFaults()
 {
     using namespace Dialogs;
     const Buttons every = Yes | No | Ok | Cancel | Abort | Retry | Ignore | All | NoToAll | YesToAll | Help;
-    const QString folder = QDir::tempPath();
+    // A folder as a player's: a saved bet list and a folder.
+    QTemporaryDir place;
+    const QString folder = place.path();
+    QDir(folder).mkdir(QStringLiteral("Jogos"));
+    QFile list(QDir(folder).filePath(QStringLiteral("apostas.txt")));
+    if (list.open(QIODevice::WriteOnly))
+        list.write("01 02 03 04 05\r\n");
+    list.close();
     const struct {
         const char *name;
         std::function<void()> open;
+        // Captions and list items whole too; the box of every button at once is only
+        // read for its words (no window asks for all eleven).
+        bool whole = true;
     } kinds[] = {
         {"showMessage", [] { showMessage(QStringLiteral("Concluído.")); }},
         {"messageBox", [] { messageBox(QStringLiteral("Tem Certeza?"), QStringLiteral("A T E N Ç Ã O"), Yes | No | Cancel, Icon::Question); }},
         {"messageDlg confirmation", [] { messageDlg(QStringLiteral("Deseja Cancelar ?"), DlgType::Confirmation, Yes | No); }},
-        {"messageDlg warning", [every] { messageDlg(QStringLiteral("Aviso"), DlgType::Warning, every); }},
+        {"messageDlg warning", [every] { messageDlg(QStringLiteral("Aviso"), DlgType::Warning, every); }, false},
         {"messageDlg error", [] { messageDlg(QStringLiteral("Falha"), DlgType::Error, Ok); }},
         {"messageDlg information", [] { messageDlg(QStringLiteral("Pronto"), DlgType::Information, Ok | Cancel); }},
         {"errorBox", [] { errorBox(QStringLiteral("Falha de leitura do arquivo")); }},
@@ -150,6 +165,16 @@ QStringList standardDialogFaults()
             if (d && !seen) {
                 seen = true;
                 out << englishFaults(d, name);
+                if (kind.whole) {
+                    // A file dialog reads its folder in the background: both entries first.
+                    if (auto *files = d->findChild<QAbstractItemView *>(QStringLiteral("treeView"))) {
+                        const QDeadlineTimer listed(3000);
+                        while (files->model()->rowCount(files->rootIndex()) < 2 && !listed.hasExpired())
+                            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                    }
+                    settle();
+                    out << faults(d, name);
+                }
             }
             // Closed once looked at; anything left up at the deadline is closed too.
             if (d && (seen || deadline.hasExpired())) {

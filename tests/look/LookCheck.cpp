@@ -948,13 +948,15 @@ QString elidedItemFault(QAbstractItemView *v)
                 if (const QVariant fv = at.data(Qt::FontRole); fv.canConvert<QFont>())
                     f = fv.value<QFont>().resolve(f);
                 const int margin = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
-                need = QFontMetrics(f).horizontalAdvance(text) + 2 * margin;
+                need = int(std::ceil(QFontMetricsF(f).horizontalAdvance(text))) + 2 * margin;
                 if (at.data(Qt::DecorationRole).isValid())
                     need += v->iconSize().width() + 2 * margin;
                 if (at.data(Qt::CheckStateRole).isValid())
                     need += v->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, v) + 2 * margin;
             }
-            if (need > r.width() + 1)
+            // The delegate lays the text in the cell less its margins and cuts what
+            // passes it by any fraction of a pixel.
+            if (need > r.width())
                 out << QStringLiteral("item \"%1\" cut: needs %2 px, has %3").arg(text.left(40)).arg(need).arg(r.width());
         }
         const QModelIndex next = v->indexAt(QPoint(2, rowRect.bottom() + 3));

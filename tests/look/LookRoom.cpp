@@ -8,9 +8,12 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <optional>
 
 namespace LookCheck {
 
@@ -18,6 +21,9 @@ namespace {
 bool offersMaximise(QWidget *frame);
 QRect usedArea(QWidget *window);
 QStringList maximisedRoomFaults(QWidget *window, const QSize &normalSize, const QRect &normalUsed, const QString &who);
+struct CaptionOver;
+QList<CaptionOver> captionsOver(QWidget *window);
+QStringList captionsLeftBehind(const QList<CaptionOver> &captions, QWidget *window, const QString &who);
 } // namespace
 
 QStringList roomFaults(QWidget *frame, const QString &windowName)
@@ -63,6 +69,7 @@ QStringList roomFaults(QWidget *frame, const QString &windowName)
     const QRect normal = frame->geometry();
     const QSize normalSize = window->size();
     const QRect normalUsed = usedArea(window);
+    const QList<CaptionOver> captions = captionsOver(window);
     if (!opensMaximised) {
         frame->showMaximized();
         settle();
@@ -94,8 +101,10 @@ QStringList roomFaults(QWidget *frame, const QString &windowName)
                                     .arg(qMin(box.width(), port.width())).arg(qMin(box.height(), port.height()))
                                     .arg(port.width()).arg(port.height());
     }
-    if (!opensMaximised)
+    if (!opensMaximised) {
         out += maximisedRoomFaults(window, normalSize, normalUsed, who);
+        out += captionsLeftBehind(captions, window, who);
+    }
     if (!opensMaximised) {
         frame->showNormal();
         frame->setGeometry(normal);
@@ -189,6 +198,74 @@ QStringList maximisedRoomFaults(QWidget *window, const QSize &normalSize, const 
                          .arg(window->width()).arg(window->height())
                          .arg(used.right() + 1).arg(used.bottom() + 1)
                          .arg(normalSize.width()).arg(normalSize.height());
+    return out;
+}
+
+// A caption whose words stand just above a control, over it, and are not much wider
+// than it names that control (a long line of text over a button is a message, not its
+// caption); as the window grows it stays as close to it.
+constexpr int CaptionReach = 8;
+
+struct CaptionOver {
+    QPointer<QLabel> caption;
+    QPointer<QWidget> control;
+    int gap = 0;
+};
+
+// Where a label draws its words, in window's coordinates.
+QRect wordsOf(QLabel *l, QWidget *window)
+{
+    const QRect r = l->style()->itemTextRect(l->fontMetrics(), l->contentsRect(), int(l->alignment()), l->isEnabled(),
+                                             l->text());
+    return {l->mapTo(window, r.topLeft()), r.size()};
+}
+
+// The gap from a caption's words down to a control, when the control stands under them.
+std::optional<int> gapBelow(QLabel *caption, QWidget *control, QWidget *window)
+{
+    const QRect words = wordsOf(caption, window);
+    const QRect r(control->mapTo(window, QPoint(0, 0)), control->size());
+    if (r.left() > words.right() || r.right() < words.left())
+        return std::nullopt;
+    return r.top() - words.bottom() - 1;
+}
+
+QList<CaptionOver> captionsOver(QWidget *window)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (w->isVisible() && !w->isWindow() && isControl(w) && !isInternal(w, window))
+            controls << w;
+    QList<CaptionOver> out;
+    for (QLabel *l : window->findChildren<QLabel *>()) {
+        if (!l->isVisible() || l->text().trimmed().isEmpty() || isInternal(l, window))
+            continue;
+        CaptionOver best{l, nullptr, CaptionReach + 1};
+        const int wide = wordsOf(l, window).width();
+        for (QWidget *c : controls)
+            if (const std::optional<int> gap = gapBelow(l, c, window);
+                gap && *gap >= 0 && *gap < best.gap && wide <= 2 * c->width() + 3 * CaptionReach)
+                best.control = c, best.gap = *gap;
+        if (best.control)
+            out << best;
+    }
+    return out;
+}
+
+QStringList captionsLeftBehind(const QList<CaptionOver> &captions, QWidget *window, const QString &who)
+{
+    QStringList out;
+    for (const CaptionOver &c : captions) {
+        if (!c.caption || !c.control || !c.caption->isVisible() || !c.control->isVisible())
+            continue;
+        const std::optional<int> gap = gapBelow(c.caption, c.control, window);
+        if (!gap || *gap < 0 || *gap > c.gap + CaptionReach)
+            out << who + describe(c.caption)
+                       + QStringLiteral(": maximised, its words stand %1 from %2, which they stood %3 px over")
+                             .arg(gap ? QStringLiteral("%1 px").arg(*gap) : QStringLiteral("aside"),
+                                  describe(c.control))
+                             .arg(c.gap);
+    }
     return out;
 }
 

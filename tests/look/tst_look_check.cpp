@@ -7,6 +7,8 @@
 #include "ScriptedDialogs.h"
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +27,8 @@
 #include <QVBoxLayout>
 #include <QTest>
 #include <QToolButton>
+#include <QStyle>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -116,6 +120,17 @@ private Q_SLOTS:
             grid->setColumnWidth(0, 30);
             grid->setGeometry(10, 10, 200, 100);
         }) << QStringLiteral("item \"04/01/2024\" cut");
+        QTest::newRow("a column one pixel short of its word") << Fill([](QWidget *w) {
+            auto *model = new QStandardItemModel(1, 1, w);
+            model->setItem(0, 0, new QStandardItem(QStringLiteral("TOTAL")));
+            auto *grid = new QTableView(w);
+            grid->setModel(model);
+            // The word and the delegate's two margins, with nothing left for the grid line.
+            const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+            grid->setColumnWidth(0, int(std::ceil(QFontMetricsF(grid->font()).horizontalAdvance(QStringLiteral("TOTAL"))))
+                                        + 2 * margin);
+            grid->setGeometry(10, 10, 200, 100);
+        }) << QStringLiteral("item \"TOTAL\" cut");
         QTest::newRow("a caption cut by a grid that does not elide") << Fill([](QWidget *w) {
             auto *model = new QStandardItemModel(1, 1, w);
             model->setItem(0, 0, new QStandardItem(QStringLiteral("QT Ímpar")));
@@ -410,7 +425,8 @@ private Q_SLOTS:
     }
 
     // Maximised in an MDI frame: a capped window, a window that scrolls but cannot be
-    // maximised, content held in a box; the same window without the cap passes.
+    // maximised, content held in a box, a caption left above its card; the same window
+    // without the fault passes.
     void room_data()
     {
         QTest::addColumn<int>("plant");
@@ -420,6 +436,8 @@ private Q_SLOTS:
         QTest::newRow("content in a box") << 3 << QStringLiteral("content stays in a 500x300 box");
         QTest::newRow("controls placed by hand in the corner") << 4 << QStringLiteral("its controls stay within");
         QTest::newRow("content wider than the screen") << 5 << QStringLiteral("content still scrolls sideways");
+        QTest::newRow("a caption left behind by its card") << 6 << QStringLiteral("maximised, its words stand");
+        QTest::newRow("a caption kept on its card") << 7 << QString();
         QTest::newRow("grows with its frame") << 0 << QString();
     }
     void room()
@@ -429,7 +447,14 @@ private Q_SLOTS:
         QMdiArea area;
         area.resize(LookCheck::ScreenWidth, LookCheck::ScreenHeight - 100);
         auto *window = new QWidget();
-        if (plant == 4) {
+        if (plant == 6 || plant == 7) {
+            // A caption over a card in a grid whose rows share the height it gains.
+            auto *grid = new QGridLayout(window);
+            grid->addWidget(new QLabel(QStringLiteral("Cartão")), 0, 0, plant == 7 ? Qt::AlignBottom : Qt::Alignment());
+            auto *card = new QListWidget();
+            card->setFixedSize(200, 120);
+            grid->addWidget(card, 1, 0);
+        } else if (plant == 4) {
             // A list and a button where a small window had them, nothing laid out.
             (new QListWidget(window))->setGeometry(8, 8, 300, 200);
             (new QPushButton(QStringLiteral("Fechar"), window))->setGeometry(320, 8, 70, 24);
@@ -449,7 +474,10 @@ private Q_SLOTS:
         QMdiSubWindow *frame = area.addSubWindow(window);
         if (plant == 2)
             frame->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
-        frame->resize(400, 300);
+        if (plant == 6 || plant == 7)
+            frame->resize(frame->minimumSizeHint());   // the caption right on its card
+        else
+            frame->resize(400, 300);
         area.show();
         QVERIFY(QTest::qWaitForWindowExposed(&area));
         const QStringList faults = LookCheck::roomFaults(frame, QStringLiteral("Planted"));

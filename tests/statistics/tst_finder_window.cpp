@@ -4,14 +4,17 @@
 #include "FrameRoom.h"
 #include "FinderWindow.h"
 #include "MemoryTable.h"
+#include "NumberCard.h"
 #include "StatsFixture.h"
 #include "ToolWindows.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QStyle>
 #include <QTest>
 #include <functional>
+#include <utility>
 
 // Scripted answers, with a look at the window while the question is up.
 class WatchingDialogs : public Dialogs::Service {
@@ -188,7 +191,7 @@ void TestFinderWindow::emptyRangeAndFewTicks()
 }
 
 // In a 1366x768 frame: scrolled at its opening size, never squeezed; maximised, it fills
-// the client area and its contents take the room.
+// the client area and its contents take the room, each card under its caption.
 void TestFinderWindow::usesTheRoomOfItsFrame()
 {
     f->main->resize(1366, 768);
@@ -203,6 +206,23 @@ void TestFinderWindow::usesTheRoomOfItsFrame()
         QVERIFY2(opening.isEmpty(), qPrintable(QLatin1String(name) + QStringLiteral(": ") + opening.join("; ")));
         const QStringList maximised = FrameRoom::maximisedFaults(finder);
         QVERIFY2(maximised.isEmpty(), qPrintable(QLatin1String(name) + QStringLiteral(": ") + maximised.join("; ")));
+        // Maximised, each card's caption stays just above its card.
+        auto *cards = qobject_cast<FinderWindow *>(finder);
+        QVERIFY(cards);
+        if (cards->leftCard) {
+            finder->parentWidget()->showMaximized();
+            FrameRoom::settle();
+            for (const auto &[caption, card] : {std::pair{cards->LBlG1, cards->leftCard}, {cards->LBlG2, cards->rightCard}}) {
+                // Where the caption's words are drawn in its label, as the label lays them.
+                const QRect words = caption->style()->itemTextRect(caption->fontMetrics(), caption->contentsRect(),
+                                                                   int(caption->alignment()), true, caption->text());
+                const int gap = card->mapTo(finder, QPoint()).y() - caption->mapTo(finder, words.bottomLeft()).y();
+                QVERIFY2(gap >= 0 && gap <= 8, qPrintable(QStringLiteral("%1: %2 px between %3 and its card")
+                                                             .arg(QLatin1String(name)).arg(gap).arg(caption->objectName())));
+            }
+            finder->parentWidget()->showNormal();
+            FrameRoom::settle();
+        }
         ReleaseOtherGameWindows({QLatin1String(name)});
         StatsFixture::settle();
     }

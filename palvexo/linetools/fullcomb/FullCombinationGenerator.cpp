@@ -305,8 +305,9 @@ void FullCombinationGenerator::buildControls()
     slip->addWidget(LBlG2);
     slip->addWidget(cardB);
     Image1->setPixmap(playslip(slip->sizeHint(), m_member->info().displayName()));
-    Image1->setMinimumSize(slip->sizeHint());
-    r->addWidget(Image1);
+    // The cards stay on their picture of the playslip, however wide the window grows.
+    Image1->setFixedSize(slip->sizeHint());
+    r->addWidget(Image1, 0, Qt::AlignLeft);
     auto *nav = new QHBoxLayout;
     const QString amp = m.ampersandNavigation ? QStringLiteral("&") : QString();
     const QString captions[4] = {QStringLiteral("&Primeiro"), amp + QStringLiteral("Anterior"),

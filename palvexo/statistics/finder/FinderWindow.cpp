@@ -253,8 +253,9 @@ FinderWindow::FinderWindow(const FinderGame &game, QWidget *owner)
         LBlG1->setObjectName(QStringLiteral("LBlG1"));
         LBlG2 = new QLabel(QStringLiteral("Cartão"));
         LBlG2->setObjectName(QStringLiteral("LBlG2"));
-        cards->addWidget(LBlG1, 0, 0);
-        cards->addWidget(LBlG2, 0, 1);
+        // A caption stays on its card however tall the row grows.
+        cards->addWidget(LBlG1, 0, 0, Qt::AlignBottom);
+        cards->addWidget(LBlG2, 0, 1, Qt::AlignBottom);
         cards->addWidget(leftCard, 1, 0);
         cards->addWidget(rightCard, 1, 1);
         auto *nav = new QVBoxLayout();
