@@ -127,6 +127,30 @@ private Q_SLOTS:
         QVERIFY(m_dialogs->shown().isEmpty());
     }
 
+    // conf.ini cannot be written (here a folder stands in its place): the choice shows at
+    // once, and the player is told that it will not be there at the next start.
+    void aChoiceThatCannotBeStoredIsTold()
+    {
+        QVERIFY(QFile::remove(m_folder->file(QStringLiteral("conf.ini"))));
+        QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("conf.ini")));
+        m_window->flb_papelparede->setFileName(image("campo.JPG"));
+        m_window->Button1->Click();
+        QCOMPARE(m_program->mainWindow()->Image1()->pictureFile(), image("campo.JPG"));
+        m_window->flb_skin->setFileName(skin("verde.skn"));
+        m_window->Button2->Click();
+        QVERIFY(qApp->styleSheet().contains(QStringLiteral("color: green")));
+        const QList<Dialogs::Shown> shown = m_dialogs->shown();
+        QCOMPARE(shown.size(), 2);
+        const QString where = QDir::toNativeSeparators(m_folder->file(QStringLiteral("conf.ini")));
+        QCOMPARE(shown[0].kind, Dialogs::Kind::Error);
+        QVERIFY2(shown[0].text.startsWith(QStringLiteral("A nova imagem de fundo foi aplicada, mas não pôde ser guardada no "
+                                                         "arquivo ") + where),
+                 qPrintable(shown[0].text));
+        QCOMPARE(shown[1].kind, Dialogs::Kind::Error);
+        QVERIFY2(shown[1].text.startsWith(QStringLiteral("A nova aparência foi aplicada")), qPrintable(shown[1].text));
+        QVERIFY(shown[1].text.contains(QStringLiteral("Na próxima abertura do programa volta a anterior.")));
+    }
+
     // A skin's palette reaches the windows; a skin without one gives the style's back.
     void skinPaletteComesAndGoes()
     {
