@@ -151,6 +151,37 @@ private Q_SLOTS:
         QVERIFY(shown[1].text.contains(QStringLiteral("Na próxima abertura do programa volta a anterior.")));
     }
 
+    // A skin of another kind (the binary skins of other programs) would make Qt drop all of
+    // the program's style rules, hint and state colours included, without a word: it is
+    // refused like an unreadable file and the look in use stays. A text skin written in
+    // Latin-1 is still taken.
+    void aSkinThatIsNoTextIsRefused()
+    {
+        m_window->flb_skin->setFileName(skin("verde.skn"));
+        m_window->Button2->Click();
+        const QString sheet = qApp->styleSheet();
+        QVERIFY(sheet.contains(QStringLiteral("QToolTip")));
+        QByteArray binary("VCLSKIN\x00\x01\x02\x1b\xff", 12);
+        for (int i = 0; i < 4096; ++i)
+            binary += char((i * 131) & 0xff);
+        m_folder->writeFile(QStringLiteral("Skins/peles/antiga.skn"), binary);
+        m_window->flb_skin->setDirectory(m_folder->path());   // read the folder again
+        m_window->flb_skin->setFileName(skin("antiga.skn"));
+        QCOMPARE(m_window->flb_skin->fileName(), skin("antiga.skn"));
+        m_window->Button2->Click();
+        QCOMPARE(qApp->styleSheet(), sheet);
+        QCOMPARE(m_program->mainWindow()->skinFile(), skin("verde.skn"));
+        QCOMPARE(ConfIni::read().initialskin, skin("verde.skn"));
+        QCOMPARE(m_dialogs->texts(), QStringList{QStringLiteral("Não foi possível carregar o arquivo ") + skin("antiga.skn")});
+
+        m_folder->writeFile(QStringLiteral("Skins/peles/latina.skn"), "/* Apar\xeancia */\r\n\tQWidget { color: navy; }\f\r\n");
+        m_window->flb_skin->setDirectory(m_folder->path());
+        m_window->flb_skin->setFileName(skin("latina.skn"));
+        m_window->Button2->Click();
+        QVERIFY(qApp->styleSheet().contains(QStringLiteral("color: navy")));
+        QCOMPARE(m_dialogs->texts().size(), 1);
+    }
+
     // A skin's palette reaches the windows; a skin without one gives the style's back.
     void skinPaletteComesAndGoes()
     {
