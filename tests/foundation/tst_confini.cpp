@@ -136,6 +136,10 @@ private Q_SLOTS:
             QVERIFY(IniFile(path).writeString(QStringLiteral("CONEXAO"), QStringLiteral("initialskin"), QString()));
             QVERIFY(f.readFile(QStringLiteral("conf.ini")).contains("initialskin=\r\n"));
             QVERIFY(f.readFile(QStringLiteral("conf.ini")).contains("ServidorResultados1=https://resultados.example/arquivos"));
+            // An empty file read whole is no unreadable one.
+            f.writeFile(QStringLiteral("conf.ini"), QByteArray());
+            QVERIFY(IniFile(path).writeString(QStringLiteral("CONEXAO"), QStringLiteral("initialskin"), QString()));
+            QCOMPARE(f.readFile(QStringLiteral("conf.ini")), QByteArray("[CONEXAO]\r\ninitialskin=\r\n"));
         }
     }
 
