@@ -54,6 +54,9 @@ QSqlDatabase connect(const QString &connectionName, const QString &databaseFile)
     // An empty name would make the engine look for a default database: refuse it here.
     if (databaseFile.trimmed().isEmpty()) {
         QSqlDatabase::removeDatabase(connectionName);
+        // The name is missing because conf.ini could not be read: that is what the player must know.
+        if (const QString unreadable = ConfIni::readProblem(); !unreadable.isEmpty())
+            throw ConnectionError(QStringLiteral("Não foi possível abrir o banco de dados: %1").arg(unreadable));
         throw ConnectionError(QStringLiteral("Não foi possível abrir o banco de dados: nenhum arquivo de banco de dados "
                                              "foi informado (conf.ini, seção %1, chave Database).")
                                   .arg(QLatin1String(ConfIni::Section)));

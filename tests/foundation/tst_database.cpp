@@ -1,6 +1,8 @@
 // Connections to the results database: two processes at once, commits seen at once
 // by another connection, write units that roll back whole, a folder named with accents.
+#include "ConfIni.h"
 #include "Database.h"
+#include "PlayerFile.h"
 #include "IcuProbe.h"
 #include "TestProgramFolder.h"
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QTest>
 #include <dlfcn.h>
 #include <link.h>
+#include <cerrno>
 #include <cstring>
 
 class DatabaseTest : public QObject {
@@ -193,7 +196,20 @@ private Q_SLOTS:
         try {
             Db::connect(QStringLiteral("empty"), QString());
             QFAIL("opened an empty name");
-        } catch (const Db::Error &) {
+        } catch (const Db::Error &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("chave Database")), e.what());
+        }
+        // conf.ini is there but cannot be read: the name is missing for that reason, and
+        // the player is told so, not that no database was given.
+        f.writeFile(QStringLiteral("conf.ini"), "[CONEXAO]\r\nDatabase=" + f.databaseFile().toUtf8() + "\r\n");
+        try {
+            const PlayerFile::ReadFault unplugged(EIO);
+            Db::connect(QStringLiteral("unreadable"), ConfIni::read().database);
+            QFAIL("opened an empty name");
+        } catch (const Db::Error &e) {
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QStringLiteral("Não foi possível abrir o banco de dados: Não foi possível ler o arquivo conf.ini: erro "
+                                    "de leitura no dispositivo (o disco ou o pendrive pode ter sido retirado)."));
         }
     }
 };
