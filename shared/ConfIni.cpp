@@ -1,12 +1,21 @@
 #include "ConfIni.h"
 #include "IniFile.h"
+#include "PlayerFile.h"
 #include "ProgramFolder.h"
+#include <cerrno>
 
 namespace ConfIni {
 
 QString path()
 {
     return ProgramFolder::file(QStringLiteral("conf.ini"));
+}
+
+QString readProblem()
+{
+    QByteArray bytes;
+    const PlayerFile::Result r = PlayerFile::readAll(path(), bytes);
+    return r.ok() || r.systemError == ENOENT ? QString() : r.message;
 }
 
 Settings read()

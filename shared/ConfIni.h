@@ -18,6 +18,9 @@ struct Settings {
 
 QString path();                 // program folder + "conf.ini"
 Settings read();                // missing file or key: false / empty
+// Why conf.ini, which is there, cannot be read (what read() then gives is all empty);
+// empty when it reads, or when there is none.
+QString readProblem();
 // The database password lives in conf.ini (key Password) and nowhere else.
 QString databasePassword();
 

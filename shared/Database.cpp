@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSqlError>
+#include <clocale>
+#include <langinfo.h>
+#include <strings.h>
 
 namespace Db {
 
@@ -16,12 +19,27 @@ static QString errorText(const QSqlError &e)
     return t.trimmed();
 }
 
+// Our file names reach the engine as UTF-8 whatever the locale, and the engine reads a
+// database name in the locale's character set: under "C" or a Latin-1 locale a folder
+// such as "Área de Trabalho" or "/home/joão" could not be opened. The character type
+// alone is made UTF-8; messages, numbers and dates keep the player's locale.
+static void engineReadsNamesAsUtf8()
+{
+    const char *codeset = nl_langinfo(CODESET);
+    if (codeset && (::strcasecmp(codeset, "UTF-8") == 0 || ::strcasecmp(codeset, "UTF8") == 0))
+        return;
+    for (const char *name : {"C.UTF-8", "C.utf8", "en_US.UTF-8", "pt_BR.UTF-8"})
+        if (std::setlocale(LC_CTYPE, name))
+            return;
+}
+
 void prepareEmbeddedEngine()
 {
     static bool done = false;
     if (done)
         return;
     done = true;
+    engineReadsNamesAsUtf8();
     qputenv("FIREBIRD", ProgramFolder::file(QStringLiteral("firebird")).toLocal8Bit());
 }
 
@@ -36,6 +54,9 @@ QSqlDatabase connect(const QString &connectionName, const QString &databaseFile)
     // An empty name would make the engine look for a default database: refuse it here.
     if (databaseFile.trimmed().isEmpty()) {
         QSqlDatabase::removeDatabase(connectionName);
+        // The name is missing because conf.ini could not be read: that is what the player must know.
+        if (const QString unreadable = ConfIni::readProblem(); !unreadable.isEmpty())
+            throw ConnectionError(QStringLiteral("Não foi possível abrir o banco de dados: %1").arg(unreadable));
         throw ConnectionError(QStringLiteral("Não foi possível abrir o banco de dados: nenhum arquivo de banco de dados "
                                              "foi informado (conf.ini, seção %1, chave Database).")
                                   .arg(QLatin1String(ConfIni::Section)));

@@ -27,7 +27,8 @@ void reportError(const std::exception &e);
 void beginStartupReport();
 void endStartupReport();
 
-// Points the embedded engine at the program folder's Firebird root. Runs once,
+// Points the embedded engine at the program folder's Firebird root and has it read file
+// names as UTF-8, as we write them, whatever the locale. Runs once,
 // before the first connection of the process.
 void prepareEmbeddedEngine();
 

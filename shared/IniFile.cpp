@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QByteArrayView>
+#include <cerrno>
 
 IniFile::IniFile(const QString &fileName)
     : m_fileName(fileName)
@@ -43,7 +44,11 @@ void IniFile::load()
     m_bom = false;
     m_latin1 = false;
     QByteArray bytes;
-    if (!PlayerFile::readAll(m_fileName, bytes).ok())
+    const PlayerFile::Result read = PlayerFile::readAll(m_fileName, bytes);
+    // A missing file reads as empty and is made by the first write; one that is there
+    // but could not be read is never replaced by the few keys written now.
+    m_unreadable = !read.ok() && read.systemError != ENOENT;
+    if (!read.ok())
         return;
     m_bom = startsWithByteOrderMark(bytes);
     int utf8Lines = 0, latin1Lines = 0;
@@ -87,6 +92,8 @@ void IniFile::insertLine(int index, const QString &text)
 
 bool IniFile::save() const
 {
+    if (m_unreadable)
+        return false;
     QSaveFile f(m_fileName);
     if (!f.open(QIODevice::WriteOnly))
         return false;

@@ -25,7 +25,8 @@ public:
     bool sectionExists(const QString &section) const;
     bool valueExists(const QString &section, const QString &key) const;
 
-    // Write methods return false when the file could not be written.
+    // Write methods return false when the file could not be written, and also when it
+    // is there but could not be read: it is left as it is, not replaced by what was read.
     bool writeString(const QString &section, const QString &key, const QString &value);
     // Several keys of one section, in order, with one save: all of them or none reach the file.
     bool writeStrings(const QString &section, const QList<QPair<QString, QString>> &values);
@@ -48,4 +49,5 @@ private:
     QList<QByteArray> m_raw;      // the line's bytes as read; null once the line changed
     bool m_bom = false;
     bool m_latin1 = false;        // the file's own encoding is Latin-1
+    bool m_unreadable = false;    // the file is there but its last read failed
 };

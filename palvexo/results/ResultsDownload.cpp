@@ -1,13 +1,13 @@
 #include "ResultsDownload.h"
 #include "BackgroundWork.h"
 #include "GuardedApplication.h"
-#include "GuardedApplication.h"
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QUrl>
 
 ResultsDownload::ResultsDownload(QNetworkAccessManager *manager, QObject *parent)
     : QObject(parent), m_manager(manager)
@@ -47,9 +47,11 @@ QString seconds(int ms)
 
 } // namespace
 
-QByteArray ResultsDownload::fetch(const QUrl &url)
+QByteArray ResultsDownload::fetch(const QString &address)
 {
-    const QString where = url.toString(QUrl::RemoveUserInfo);
+    const QUrl url(address.trimmed());
+    // An address that does not parse has no text of its own to show: the player's is shown.
+    const QString where = url.isValid() ? url.toString(QUrl::RemoveUserInfo) : address.trimmed();
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         throw Error(QStringLiteral("O endereço \"%1\" não é um endereço http ou https válido.").arg(where));

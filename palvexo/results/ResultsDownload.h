@@ -2,7 +2,6 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QUrl>
 #include <stdexcept>
 
 class QNetworkAccessManager;
@@ -43,7 +42,7 @@ public:
     // Error with a message for the player on any failure (no answer, refused, time
     // out, no progress, stopped by the player, an HTTP error status, an empty body,
     // too many redirects, too large).
-    QByteArray fetch(const QUrl &url);
+    QByteArray fetch(const QString &address);
 
 signals:
     // Bytes received so far and the announced total (-1 when not announced).

@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
-#include <QUrl>
 
 namespace ResultsServers {
 
@@ -83,7 +82,7 @@ TRoboLoterica::~TRoboLoterica() = default;
 
 QByteArray TRoboLoterica::FetchArchive(const QString &url)
 {
-    return m_download.fetch(QUrl(url));
+    return m_download.fetch(url);
 }
 
 QByteArray TRoboLoterica::ExtractResultPage(const QByteArray &archive, const QString &pageName)

@@ -20,7 +20,17 @@
 
 namespace {
 const ToolWindowClass<TFrm_configuracoes> registerTFrm_configuracoes;
+
+// The choice shows at once; a conf.ini that cannot be written would silently bring the
+// old one back at the next start, so the player is told.
+void tellNotStored(const QString &what)
+{
+    Dialogs::errorBox(QStringLiteral("%1 foi aplicada, mas não pôde ser guardada no arquivo %2: o arquivo ou a pasta "
+                                     "não aceitam gravação (protegidos contra gravação ou disco cheio). Na próxima "
+                                     "abertura do programa volta a anterior.")
+                          .arg(what, QDir::toNativeSeparators(ConfIni::path())));
 }
+} // namespace
 
 TFrm_configuracoes::TFrm_configuracoes(QWidget *owner)
     : QWidget(owner)
@@ -166,8 +176,9 @@ void TFrm_configuracoes::Button1Click()
         }
     }
     IniFile ini(ConfIni::path());
-    ini.writeString(QLatin1String(ConfIni::Section), QStringLiteral("initialImage"), file);
-    ini.writeString(QLatin1String(ConfIni::Section), QStringLiteral("tipo"), ComboBox1->currentText());
+    if (!ini.writeStrings(QLatin1String(ConfIni::Section),
+                          {{QStringLiteral("initialImage"), file}, {QStringLiteral("tipo"), ComboBox1->currentText()}}))
+        tellNotStored(QStringLiteral("A nova imagem de fundo"));
 }
 
 void TFrm_configuracoes::Button2Click()
@@ -178,5 +189,6 @@ void TFrm_configuracoes::Button2Click()
         Dialogs::errorBox(QStringLiteral("Não foi possível carregar o arquivo %1").arg(file));
         return;
     }
-    IniFile(ConfIni::path()).writeString(QLatin1String(ConfIni::Section), QStringLiteral("initialskin"), file);
+    if (!IniFile(ConfIni::path()).writeString(QLatin1String(ConfIni::Section), QStringLiteral("initialskin"), file))
+        tellNotStored(QStringLiteral("A nova aparência"));
 }

@@ -18,8 +18,15 @@ QVariant BetListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_published || index.row() >= count())
         return QVariant();
-    if (role == Qt::DisplayRole)
-        return m_lines.text(index.row());
+    if (role == Qt::DisplayRole) {
+        // A line longer than any bet (a file that is one long line without breaks) is
+        // shown by its start: laying out megabytes of text takes the view minutes at
+        // every paint. The line itself stays whole in the list.
+        const QByteArrayView line = m_lines.line(index.row());
+        if (line.size() <= MaxShownChars)
+            return QString::fromLatin1(line);
+        return QString::fromLatin1(line.first(MaxShownChars)) + QChar(0x2026);
+    }
     return QVariant();
 }
 

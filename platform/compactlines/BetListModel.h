@@ -19,6 +19,9 @@ public:
 
     explicit BetListModel(QObject *parent = nullptr);
 
+    // The most characters of one line a view shows; a longer line shows its start and "…".
+    static constexpr qsizetype MaxShownChars = 1000;
+
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;

@@ -157,6 +157,16 @@ const PaletteRole kRoles[] = {
 
 } // namespace
 
+bool isSkinText(QByteArrayView bytes)
+{
+    for (char c : bytes) {
+        const uchar u = uchar(c);
+        if ((u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f') || u == 0x7f)
+            return false;
+    }
+    return true;
+}
+
 Skin parseSkin(const QString &text)
 {
     Skin skin;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArrayView>
 #include <QColor>
 #include <QFont>
 #include <QIcon>
@@ -45,6 +46,11 @@ struct Skin {
     bool hasPalette = false;
 };
 Skin parseSkin(const QString &text);
+// Whether a skin file's bytes are text: no control character but tab, line breaks and
+// form feed. A file of another kind (the binary skins of other programs) cannot be
+// read as style rules, and a sheet that does not read makes Qt drop all of the
+// application's rules, the state colours given after the skin's included.
+bool isSkinText(QByteArrayView bytes);
 
 // Puts the skin on the whole application, followed by extraRules: its sheet, and its
 // palette or, without one, the style's own.

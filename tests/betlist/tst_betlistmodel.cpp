@@ -307,6 +307,49 @@ private Q_SLOTS:
         QCOMPARE(viewRows(view), QList<int>{2});
     }
 
+    // A file that is one long line without breaks: the view is given the line's start,
+    // so it does not lay out megabytes of text at every paint; the list keeps it whole.
+    void aLineLongerThanAnyBetIsShownByItsStart_data()
+    {
+        QTest::addColumn<qsizetype>("length");
+        QTest::addColumn<bool>("cut");
+        const qsizetype most = BetListModel::MaxShownChars;
+        QTest::newRow("a bet line") << qsizetype(150) << false;
+        QTest::newRow("just the most shown") << most << false;
+        QTest::newRow("one more") << most + 1 << true;
+        QTest::newRow("8 MB in one line") << (qsizetype(8) << 20) << true;
+    }
+    void aLineLongerThanAnyBetIsShownByItsStart()
+    {
+        QFETCH(qsizetype, length);
+        QFETCH(bool, cut);
+        QByteArray line;
+        line.reserve(length + 3);
+        while (line.size() < length)
+            line += "01 02 03 04 05 ";
+        line.truncate(length);
+        line[length - 1] = '9';
+        BetListView view;
+        BetListModel &m = *view.betList();
+        m.add(QByteArrayView("01 02 03"));
+        m.add(QByteArrayView(line));
+        const QString shown = m.data(m.index(1)).toString();
+        QCOMPARE(m.bytes(1), QByteArrayView(line));
+        QCOMPARE(m.text(1).size(), length);
+        if (cut) {
+            QCOMPARE(shown.size(), BetListModel::MaxShownChars + 1);
+            QVERIFY(shown.endsWith(QChar(0x2026)));
+            QCOMPARE(shown.chopped(1), QString::fromLatin1(line.first(BetListModel::MaxShownChars)));
+        } else {
+            QCOMPARE(shown, QString::fromLatin1(line));
+        }
+        QCOMPARE(m.data(m.index(0)).toString(), QStringLiteral("01 02 03"));
+        view.resize(300, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.repaint();
+    }
+
     void playerClicksReachTheModel()
     {
         BetListView view;

@@ -2,8 +2,11 @@
 // first-run settings both programs write.
 #include "ConfIni.h"
 #include "IniFile.h"
+#include "PlayerFile.h"
 #include "TestProgramFolder.h"
 #include <QTest>
+#include <cerrno>
+#include <memory>
 
 class ConfIniTest : public QObject {
     Q_OBJECT
@@ -89,6 +92,57 @@ private Q_SLOTS:
         QCOMPARE(text, QByteArray("[CONEXAO]\r\ndatabase=" + f.path().toUtf8() + "/DB/LOTERIA.GDB\r\nimages=" + f.path().toUtf8()
                                   + "/images\r\nskins=" + f.path().toUtf8() + "/Skins/peles\r\nFirst=0\r\n"));
     }
+    // conf.ini is there but cannot be read (a stick pulled out, a file grown past any
+    // settings file): the writes of a run (the first-run paths at every exit, a skin
+    // chosen) leave it whole instead of putting the few keys written in its place.
+    void aFileThatCannotBeReadIsNeverReplaced_data()
+    {
+        QTest::addColumn<bool>("tooLarge");
+        QTest::newRow("read fails") << false;
+        QTest::newRow("past the size limit") << true;
+    }
+    void aFileThatCannotBeReadIsNeverReplaced()
+    {
+        QFETCH(bool, tooLarge);
+        TestProgramFolder f(0);
+        const QString path = f.file(QStringLiteral("conf.ini"));
+        f.writeFile(QStringLiteral("conf.ini"), "[CONEXAO]\r\nFirst=0\r\ninitialskin=/s/a.skn\r\n\r\n[ENDERECOS]\r\n"
+                                                "ServidorResultados1=https://resultados.example/arquivos\r\n");
+        if (tooLarge) {
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::ReadWrite));
+            QVERIFY(big.resize(PlayerFile::MaxBytes + 1));   // sparse
+        }
+        QFile before(path);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray head = before.read(4096);
+        const qint64 size = before.size();
+        before.close();
+        const auto unchanged = [&] {
+            QFile after(path);
+            return after.open(QIODevice::ReadOnly) && after.size() == size && after.read(4096) == head;
+        };
+        {
+            std::unique_ptr<PlayerFile::ReadFault> unplugged;
+            if (!tooLarge)
+                unplugged = std::make_unique<PlayerFile::ReadFault>(EIO);
+            ConfIni::WriteFirstRunSettings();
+            QVERIFY(unchanged());
+            QVERIFY(!IniFile(path).writeString(QStringLiteral("CONEXAO"), QStringLiteral("initialskin"), QString()));
+            QVERIFY(unchanged());
+        }
+        if (!tooLarge) {
+            // Readable again: written as usual.
+            QVERIFY(IniFile(path).writeString(QStringLiteral("CONEXAO"), QStringLiteral("initialskin"), QString()));
+            QVERIFY(f.readFile(QStringLiteral("conf.ini")).contains("initialskin=\r\n"));
+            QVERIFY(f.readFile(QStringLiteral("conf.ini")).contains("ServidorResultados1=https://resultados.example/arquivos"));
+            // An empty file read whole is no unreadable one.
+            f.writeFile(QStringLiteral("conf.ini"), QByteArray());
+            QVERIFY(IniFile(path).writeString(QStringLiteral("CONEXAO"), QStringLiteral("initialskin"), QString()));
+            QCOMPARE(f.readFile(QStringLiteral("conf.ini")), QByteArray("[CONEXAO]\r\ninitialskin=\r\n"));
+        }
+    }
+
     // One file holds UTF-8 lines, Latin-1 lines and a stray byte; each run of the
     // programs reads it and writes some keys back.
     void mixedEncodingsSurviveRepeatedRuns_data()

@@ -1,13 +1,18 @@
 // Connections to the results database: two processes at once, commits seen at once
-// by another connection, write units that roll back whole.
+// by another connection, write units that roll back whole, a folder named with accents.
+#include "ConfIni.h"
 #include "Database.h"
+#include "PlayerFile.h"
 #include "IcuProbe.h"
 #include "TestProgramFolder.h"
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTest>
 #include <dlfcn.h>
 #include <link.h>
+#include <cerrno>
 #include <cstring>
 
 class DatabaseTest : public QObject {
@@ -21,8 +26,20 @@ class DatabaseTest : public QObject {
 
     static QString probe(const TestProgramFolder &f, const QString &sql, int *exitCode = nullptr)
     {
+        return probeIn(f.path(), sql, {}, exitCode);
+    }
+
+    // The probe in a program folder of its own, under the locale given (empty: ours).
+    static QString probeIn(const QString &folder, const QString &sql, const QString &locale, int *exitCode = nullptr)
+    {
         QProcess p;
-        p.start(QStringLiteral(PALVEXO_TEST_BIN_DIR "/db_probe"), {f.path(), sql});
+        if (!locale.isEmpty()) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const char *name : {"LC_ALL", "LC_CTYPE", "LANG"})
+                env.insert(QLatin1String(name), locale);
+            p.setProcessEnvironment(env);
+        }
+        p.start(QStringLiteral(PALVEXO_TEST_BIN_DIR "/db_probe"), {folder, sql});
         if (!p.waitForFinished(60000))
             return QStringLiteral("timeout");
         if (exitCode)
@@ -142,6 +159,30 @@ private Q_SLOTS:
         Db::disconnect(QStringLiteral("mine"));
     }
 
+    // A program folder under a name with accents and blanks ("Área de Trabalho"), as a
+    // player's desktop often is: the database opens whatever the locale's character set,
+    // and every locale reaches the same file.
+    void aFolderWithAccentsOpensUnderAnyLocale()
+    {
+        TestProgramFolder f;
+        const QString folder = f.file(QStringLiteral("Área de Trabalho/Loterias São João"));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/DB")));
+        QVERIFY(QFile::link(f.file(QStringLiteral("firebird")), folder + QStringLiteral("/firebird")));
+        QVERIFY(QFile::copy(f.databaseFile(), folder + QStringLiteral("/DB/LOTERIA.GDB")));
+        QVERIFY(QFile::copy(f.file(QStringLiteral("conf.ini")), folder + QStringLiteral("/conf.ini")));
+        int contest = 0;
+        for (const char *locale : {"C", "POSIX", "C.UTF-8"}) {
+            int rc = -1;
+            ++contest;
+            const QString written =
+                probeIn(folder, QStringLiteral("INSERT INTO LOTOMANIA (CONCURSO, BOLA1) VALUES (%1, 0)").arg(contest),
+                        QLatin1String(locale), &rc);
+            QVERIFY2(rc == 0 && written == QStringLiteral("done"), qPrintable(QLatin1String(locale) + ": " + written));
+            QCOMPARE(probeIn(folder, QStringLiteral("SELECT COUNT(*) FROM LOTOMANIA"), QStringLiteral("C.UTF-8")),
+                     QString::number(contest));
+        }
+    }
+
     void missingFileReportsTheDatabaseError()
     {
         TestProgramFolder f(TestProgramFolder::WithConf);
@@ -155,7 +196,20 @@ private Q_SLOTS:
         try {
             Db::connect(QStringLiteral("empty"), QString());
             QFAIL("opened an empty name");
-        } catch (const Db::Error &) {
+        } catch (const Db::Error &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("chave Database")), e.what());
+        }
+        // conf.ini is there but cannot be read: the name is missing for that reason, and
+        // the player is told so, not that no database was given.
+        f.writeFile(QStringLiteral("conf.ini"), "[CONEXAO]\r\nDatabase=" + f.databaseFile().toUtf8() + "\r\n");
+        try {
+            const PlayerFile::ReadFault unplugged(EIO);
+            Db::connect(QStringLiteral("unreadable"), ConfIni::read().database);
+            QFAIL("opened an empty name");
+        } catch (const Db::Error &e) {
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QStringLiteral("Não foi possível abrir o banco de dados: Não foi possível ler o arquivo conf.ini: erro "
+                                    "de leitura no dispositivo (o disco ou o pendrive pode ter sido retirado)."));
         }
     }
 };

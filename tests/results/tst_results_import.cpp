@@ -506,6 +506,10 @@ void TestResultsImport::networkFaults_data()
     QTest::newRow("redirect loop") << "loop" << "redirecionou";
     QTest::newRow("cut after the status line") << "drop" << "Não foi possível baixar";
     QTest::newRow("not http") << "ftp" << "não é um endereço http";
+    // An address that does not parse is named as the player wrote it.
+    QTest::newRow("port out of range") << "port"
+                                       << "O endereço \"http://127.0.0.1:99999/morlenda/Lotofacil\" não é um endereço http";
+    QTest::newRow("no scheme") << "bare" << "O endereço \"127.0.0.1:8080/morlenda/Lotofacil\" não é um endereço http";
 }
 
 void TestResultsImport::networkFaults()
@@ -529,6 +533,10 @@ void TestResultsImport::networkFaults()
         m_server->set(path, {.status = 200, .dropAfterHead = true});
     else if (setup == "ftp")
         base = QStringLiteral("ftp://127.0.0.1");
+    else if (setup == "port")
+        base = QStringLiteral("http://127.0.0.1:99999");
+    else if (setup == "bare")
+        base = QStringLiteral("127.0.0.1:8080");
 
     auto r = robo();
     try {

@@ -127,6 +127,61 @@ private Q_SLOTS:
         QVERIFY(m_dialogs->shown().isEmpty());
     }
 
+    // conf.ini cannot be written (here a folder stands in its place): the choice shows at
+    // once, and the player is told that it will not be there at the next start.
+    void aChoiceThatCannotBeStoredIsTold()
+    {
+        QVERIFY(QFile::remove(m_folder->file(QStringLiteral("conf.ini"))));
+        QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("conf.ini")));
+        m_window->flb_papelparede->setFileName(image("campo.JPG"));
+        m_window->Button1->Click();
+        QCOMPARE(m_program->mainWindow()->Image1()->pictureFile(), image("campo.JPG"));
+        m_window->flb_skin->setFileName(skin("verde.skn"));
+        m_window->Button2->Click();
+        QVERIFY(qApp->styleSheet().contains(QStringLiteral("color: green")));
+        const QList<Dialogs::Shown> shown = m_dialogs->shown();
+        QCOMPARE(shown.size(), 2);
+        const QString where = QDir::toNativeSeparators(m_folder->file(QStringLiteral("conf.ini")));
+        QCOMPARE(shown[0].kind, Dialogs::Kind::Error);
+        QVERIFY2(shown[0].text.startsWith(QStringLiteral("A nova imagem de fundo foi aplicada, mas não pôde ser guardada no "
+                                                         "arquivo ") + where),
+                 qPrintable(shown[0].text));
+        QCOMPARE(shown[1].kind, Dialogs::Kind::Error);
+        QVERIFY2(shown[1].text.startsWith(QStringLiteral("A nova aparência foi aplicada")), qPrintable(shown[1].text));
+        QVERIFY(shown[1].text.contains(QStringLiteral("Na próxima abertura do programa volta a anterior.")));
+    }
+
+    // A skin of another kind (the binary skins of other programs) would make Qt drop all of
+    // the program's style rules, hint and state colours included, without a word: it is
+    // refused like an unreadable file and the look in use stays. A text skin written in
+    // Latin-1 is still taken.
+    void aSkinThatIsNoTextIsRefused()
+    {
+        m_window->flb_skin->setFileName(skin("verde.skn"));
+        m_window->Button2->Click();
+        const QString sheet = qApp->styleSheet();
+        QVERIFY(sheet.contains(QStringLiteral("QToolTip")));
+        QByteArray binary("VCLSKIN\x00\x01\x02\x1b\xff", 12);
+        for (int i = 0; i < 4096; ++i)
+            binary += char((i * 131) & 0xff);
+        m_folder->writeFile(QStringLiteral("Skins/peles/antiga.skn"), binary);
+        m_window->flb_skin->setDirectory(m_folder->path());   // read the folder again
+        m_window->flb_skin->setFileName(skin("antiga.skn"));
+        QCOMPARE(m_window->flb_skin->fileName(), skin("antiga.skn"));
+        m_window->Button2->Click();
+        QCOMPARE(qApp->styleSheet(), sheet);
+        QCOMPARE(m_program->mainWindow()->skinFile(), skin("verde.skn"));
+        QCOMPARE(ConfIni::read().initialskin, skin("verde.skn"));
+        QCOMPARE(m_dialogs->texts(), QStringList{QStringLiteral("Não foi possível carregar o arquivo ") + skin("antiga.skn")});
+
+        m_folder->writeFile(QStringLiteral("Skins/peles/latina.skn"), "/* Apar\xeancia */\r\n\tQWidget { color: navy; }\f\r\n");
+        m_window->flb_skin->setDirectory(m_folder->path());
+        m_window->flb_skin->setFileName(skin("latina.skn"));
+        m_window->Button2->Click();
+        QVERIFY(qApp->styleSheet().contains(QStringLiteral("color: navy")));
+        QCOMPARE(m_dialogs->texts().size(), 1);
+    }
+
     // A skin's palette reaches the windows; a skin without one gives the style's back.
     void skinPaletteComesAndGoes()
     {
