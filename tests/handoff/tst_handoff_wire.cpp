@@ -630,6 +630,23 @@ private slots:
                                     + QByteArray("01 02\r\n", 8));
     }
 
+    // A receiver that reads only now and then: the sender waits for room in the socket,
+    // again and again, and every byte still arrives in order.
+    void aSenderWaitsForASlowReader()
+    {
+        QByteArray text;
+        for (int i = 0; text.size() < (24 << 20); ++i)
+            text += QByteArray::number(100000 + i % 900000) + "\r\n";
+        FakeReceiver fake(socketPath(), answerFrame(1234), Handoff::HeaderSize + text.size() + 1);
+        const Handoff::SendResult r = whileServing([path = socketPath(), &text] {
+            return Handoff::SocketSender(path, 5000).sendBetLines(2, text);
+        });
+        QCOMPARE(r.status, Status::Answered);
+        QCOMPARE(r.answer, 1234);
+        QCOMPARE(fake.received.size(), Handoff::HeaderSize + text.size() + 1);
+        QVERIFY(fake.received.sliced(Handoff::HeaderSize, text.size()) == text);
+    }
+
     void senderRejectsBadAnswers_data()
     {
         QTest::addColumn<QByteArray>("reply");
