@@ -29,6 +29,7 @@
 
 using Handoff::BetLinesServer;
 using Handoff::Kind;
+using Handoff::SocketSender;
 using Status = Handoff::SendResult::Status;
 
 Q_DECLARE_METATYPE(Handoff::SendResult::Status)
@@ -389,8 +390,13 @@ private slots:
         f.close();
         BetLinesServer server;
         server.setSocketPath(socketPath());
+        // A sender sees the same obstacle the program would meet, and says what to do.
+        SocketSender sender(socketPath());
+        QVERIFY(sender.channelObstacle().blocks());
         QCOMPARE(server.listen(), BetLinesServer::ListenResult::Failed);
-        QVERIFY(!server.errorString().isEmpty());
+        QCOMPARE(server.errorString(), sender.channelObstacle().reason);
+        QVERIFY(sender.channelObstacle().reason.endsWith(socketPath()));
+        QVERIFY(!sender.channelObstacle().remedy.isEmpty());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("bets"));
         f.close();
@@ -403,6 +409,13 @@ private slots:
         server.setSocketPath(open + QStringLiteral("/TFRezezizovera-test"));
         QCOMPARE(server.listen(), BetLinesServer::ListenResult::Failed);
         QVERIFY(!QFileInfo::exists(server.socketPath()));
+        QCOMPARE(SocketSender(server.socketPath()).channelObstacle().reason, server.errorString());
+
+        // A free place, and a live socket, are in nobody's way.
+        QVERIFY(!SocketSender(socketPath()).channelObstacle().blocks());
+        server.setSocketPath(socketPath());
+        QCOMPARE(server.listen(), BetLinesServer::ListenResult::Listening);
+        QVERIFY(!SocketSender(socketPath()).channelObstacle().blocks());
     }
 
     // Twenty peers writing a byte now and then and twenty that only connect: a proper
