@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QSet>
 #include <QThread>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtEndian>
 #include <cerrno>
@@ -385,6 +386,8 @@ private slots:
     {
         // Something that is not a socket in its place is left alone.
         QFile f(socketPath());
+        // Gone whatever fails here: the tests after this one listen at the same place.
+        const auto removeIt = qScopeGuard([&] { QFile::remove(socketPath()); });
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("bets");
         f.close();
