@@ -105,7 +105,10 @@ TFRezezizovera::Listening TFRezezizovera::listenForBets(const QString &socketPat
     case Handoff::BetLinesServer::ListenResult::Failed:
         break;
     }
-    Dialogs::errorBox(QStringLiteral("O programa não poderá receber apostas do Palvexo: %1").arg(m_server->errorString()));
+    QString text = QStringLiteral("O programa não poderá receber apostas do Palvexo: %1").arg(m_server->errorString());
+    if (const Handoff::ChannelObstacle obstacle = Handoff::channelObstacle(m_server->socketPath()); obstacle.blocks())
+        text += QLatin1Char('\n') + obstacle.remedy;
+    Dialogs::errorBox(text);
     return Listening::Failed;
 }
 

@@ -16,28 +16,10 @@ ResultsDownload::ResultsDownload(QNetworkAccessManager *manager, QObject *parent
 
 namespace {
 
-QString reasonOf(QNetworkReply::NetworkError e, const QString &qtText)
+bool isCompressed(const QByteArray &contentEncoding)
 {
-    switch (e) {
-    case QNetworkReply::ConnectionRefusedError:
-        return QStringLiteral("o servidor recusou a conexão");
-    case QNetworkReply::HostNotFoundError:
-        return QStringLiteral("o servidor não foi encontrado");
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError:
-        return QStringLiteral("o servidor não respondeu a tempo");
-    case QNetworkReply::RemoteHostClosedError:
-        return QStringLiteral("o servidor fechou a conexão antes do fim");
-    case QNetworkReply::TooManyRedirectsError:
-        return QStringLiteral("o servidor redirecionou o pedido vezes demais");
-    case QNetworkReply::InsecureRedirectError:
-        return QStringLiteral("o servidor redirecionou o pedido para um endereço inseguro");
-    case QNetworkReply::SslHandshakeFailedError:
-        return QStringLiteral("a conexão segura com o servidor falhou");
-    default:
-        // Portuguese first; the network library's own words follow.
-        return QStringLiteral("erro de rede (%1)").arg(qtText);
-    }
+    const QByteArray c = contentEncoding.trimmed().toLower();
+    return !c.isEmpty() && c != "identity";
 }
 
 QString seconds(int ms)
@@ -46,6 +28,84 @@ QString seconds(int ms)
 }
 
 } // namespace
+
+QString ResultsDownload::networkReason(QNetworkReply::NetworkError e, bool compressedBody)
+{
+    // Every code the network library knows has its own words: its English text never
+    // reaches the player.
+    switch (e) {
+    case QNetworkReply::NoError:
+        return {};
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("o servidor recusou a conexão");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("o servidor fechou a conexão antes do fim");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("o servidor não foi encontrado");
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("o servidor não respondeu a tempo");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("a conexão segura com o servidor falhou");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return QStringLiteral("a conexão de rede deste computador caiu");
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+        return QStringLiteral("o sistema não permitiu o download");
+    case QNetworkReply::TooManyRedirectsError:
+        return QStringLiteral("o servidor redirecionou o pedido vezes demais");
+    case QNetworkReply::InsecureRedirectError:
+        return QStringLiteral("o servidor redirecionou o pedido para um endereço inseguro");
+    case QNetworkReply::UnknownNetworkError:
+        return QStringLiteral("falha desconhecida na rede");
+    case QNetworkReply::ProxyConnectionRefusedError:
+        return QStringLiteral("o proxy recusou a conexão");
+    case QNetworkReply::ProxyConnectionClosedError:
+        return QStringLiteral("o proxy fechou a conexão antes do fim");
+    case QNetworkReply::ProxyNotFoundError:
+        return QStringLiteral("o proxy não foi encontrado");
+    case QNetworkReply::ProxyTimeoutError:
+        return QStringLiteral("o proxy não respondeu a tempo");
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return QStringLiteral("o proxy pede usuário e senha");
+    case QNetworkReply::UnknownProxyError:
+        return QStringLiteral("falha desconhecida no proxy");
+    case QNetworkReply::ContentAccessDenied:
+        return QStringLiteral("o servidor negou o acesso ao arquivo");
+    case QNetworkReply::ContentOperationNotPermittedError:
+        return QStringLiteral("o servidor não permitiu o acesso ao arquivo");
+    case QNetworkReply::ContentNotFoundError:
+        return QStringLiteral("o arquivo não existe no servidor");
+    case QNetworkReply::AuthenticationRequiredError:
+        return QStringLiteral("o servidor pede usuário e senha");
+    case QNetworkReply::ContentReSendError:
+        return QStringLiteral("o pedido precisaria ser enviado de novo");
+    case QNetworkReply::ContentConflictError:
+        return QStringLiteral("o arquivo está em conflito no servidor");
+    case QNetworkReply::ContentGoneError:
+        return QStringLiteral("o arquivo não está mais no servidor");
+    case QNetworkReply::UnknownContentError:
+        // Unpacking a compressed body (broken, or far larger than it weighs) fails here.
+        if (compressedBody)
+            return QStringLiteral("o arquivo compactado enviado pelo servidor não pôde ser descompactado");
+        return QStringLiteral("o servidor não entregou o arquivo");
+    case QNetworkReply::ProtocolUnknownError:
+        return QStringLiteral("o endereço usa um protocolo desconhecido");
+    case QNetworkReply::ProtocolInvalidOperationError:
+        return QStringLiteral("o servidor recusou o pedido");
+    case QNetworkReply::ProtocolFailure:
+        return QStringLiteral("o servidor enviou uma resposta que não pôde ser lida");
+    case QNetworkReply::InternalServerError:
+        return QStringLiteral("o servidor teve um erro interno");
+    case QNetworkReply::OperationNotImplementedError:
+        return QStringLiteral("o servidor não atende a esse pedido");
+    case QNetworkReply::ServiceUnavailableError:
+        return QStringLiteral("o serviço está fora do ar no servidor");
+    case QNetworkReply::UnknownServerError:
+        return QStringLiteral("falha desconhecida no servidor");
+    }
+    return QStringLiteral("erro de rede (código %1)").arg(int(e));
+}
 
 QByteArray ResultsDownload::fetch(const QString &address)
 {
@@ -132,7 +192,7 @@ QByteArray ResultsDownload::fetch(const QString &address)
         if (status >= 400)
             failure = QStringLiteral("o servidor respondeu com o código %1").arg(status);
         else if (e != QNetworkReply::NoError)
-            failure = reasonOf(e, reply->errorString());
+            failure = networkReason(e, isCompressed(reply->rawHeader("Content-Encoding")));
         else if (status >= 300)
             failure = QStringLiteral("o servidor respondeu com o código %1").arg(status);
         else if (body.size() > m_limits.maxBytes)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QNetworkReply>
 #include <QObject>
 #include <QString>
 #include <stdexcept>
@@ -43,6 +44,10 @@ public:
     // out, no progress, stopped by the player, an HTTP error status, an empty body,
     // too many redirects, too large).
     QByteArray fetch(const QString &address);
+
+    // The player's words for a network failure. compressedBody: the answer came with a
+    // content encoding, so a content error means it could not be unpacked.
+    static QString networkReason(QNetworkReply::NetworkError e, bool compressedBody = false);
 
 signals:
     // Bytes received so far and the announced total (-1 when not announced).

@@ -64,6 +64,16 @@ std::optional<Header> decodeHeader(const char *data, qsizetype available);
 // user's runtime folder: ".../TFRezezizovera-<uid>".
 QString defaultSocketPath();
 
+// What keeps a checking program from listening at path, in the player's words: what is
+// in the way and what to do about it. No reason when nothing that can be seen from
+// outside is (the place is free, or a socket is there).
+struct ChannelObstacle {
+    QString reason;
+    QString remedy;
+    bool blocks() const { return !reason.isEmpty(); }
+};
+ChannelObstacle channelObstacle(const QString &path);
+
 // True when the process on the other end of a connected local socket runs as the
 // same user as this one.
 bool peerIsSameUser(qintptr socketDescriptor);

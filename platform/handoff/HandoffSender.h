@@ -49,6 +49,9 @@ public:
     virtual SendResult raiseReceiver() = 0;
     // The largest payload (text and its NUL) it sends; a longer one is TooLarge.
     virtual quint32 maxPayload() const { return DefaultMaxPayload; }
+    // What would keep a checking program started now from listening where this sender
+    // looks for it (nothing by default).
+    virtual ChannelObstacle channelObstacle() const { return {}; }
 };
 
 // The real sender, over the receiver's local socket.
@@ -60,6 +63,7 @@ public:
     void setMaxPayload(quint32 bytes) { m_maxPayload = bytes; }
     quint32 maxPayload() const override { return m_maxPayload; }
     QString socketPath() const { return m_path; }
+    ChannelObstacle channelObstacle() const override { return Handoff::channelObstacle(m_path); }
 
     bool findReceiver() override;
     SendResult sendBetLines(quint32 gameCode, QByteArrayView text) override;

@@ -3,7 +3,6 @@
 #include "LargePages.h"
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QMetaObject>
@@ -225,18 +224,10 @@ BetLinesServer::ListenResult BetLinesServer::listen()
     if (isListening())
         return ListenResult::Listening;
     const QString path = socketPath();
-    if (path.isEmpty())
-        return fail(QStringLiteral("Não há pasta de execução do usuário para o canal de apostas."));
-
-    const QString dir = QFileInfo(path).absolutePath();
-    const QByteArray dirName = QFile::encodeName(dir);
+    if (const ChannelObstacle obstacle = channelObstacle(path); obstacle.blocks())
+        return fail(obstacle.reason);
     const QByteArray pathName = QFile::encodeName(path);
-    // The folder must be the user's and closed to others, or someone else could
-    // put a socket of their own in its place.
     struct stat st {};
-    if (::stat(dirName.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()
-        || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        return fail(QStringLiteral("A pasta do canal de apostas não é privada do usuário: %1").arg(dir));
 
     // Two programs starting at once must not both take the socket for stale.
     QLockFile lock(path + QStringLiteral(".lock"));
@@ -245,8 +236,8 @@ BetLinesServer::ListenResult BetLinesServer::listen()
         return fail(QStringLiteral("O canal de apostas está ocupado: %1").arg(path));
 
     if (::lstat(pathName.constData(), &st) == 0) {
-        if (!S_ISSOCK(st.st_mode))
-            return fail(QStringLiteral("Já existe um arquivo que não é um canal no lugar do canal de apostas: %1").arg(path));
+        if (!S_ISSOCK(st.st_mode))   // put there meanwhile
+            return fail(channelObstacle(path).reason);
         QLocalSocket probe;
         probe.connectToServer(path);
         if (probe.waitForConnected(1000)) {
@@ -273,8 +264,7 @@ BetLinesServer::ListenResult BetLinesServer::listen()
 
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
-    if (std::size_t(pathName.size()) >= sizeof addr.sun_path)
-        return fail(QStringLiteral("O caminho do canal de apostas é longo demais: %1").arg(path));
+    // The path's length was checked with the other obstacles above.
     std::memcpy(addr.sun_path, pathName.constData(), std::size_t(pathName.size()));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)

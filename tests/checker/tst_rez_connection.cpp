@@ -92,6 +92,29 @@ private Q_SLOTS:
         verifyMenuWithOnlySair(p.mainWindow());
     }
 
+    // A plain file where the bet socket goes: the program says what is in the way and what
+    // to do, leaves the file alone, and opens all the same.
+    void aFileInTheSocketsPlaceIsToldWithWhatToDo()
+    {
+        auto &d = ScriptedDialogs::installNew();
+        TestProgramFolder f;
+        const QString socket = f.file(QStringLiteral("rez.sock"));
+        f.writeFile(QStringLiteral("rez.sock"), "notas");
+        RezezizoveraProgram p;
+        p.setListening(true, socket);
+        QVERIFY(p.start());
+        QCOMPARE(d.shown().size(), 1);
+        const Dialogs::Shown &s = d.shown().first();
+        QCOMPARE(s.kind, Dialogs::Kind::Error);
+        QCOMPARE(s.text, QString::fromUtf8("O programa não poderá receber apostas do Palvexo: Já existe um arquivo que "
+                                           "não é um canal no lugar do canal de apostas: %1\nApague ou mova esse "
+                                           "arquivo e tente outra vez.")
+                             .arg(socket));
+        QCOMPARE(f.readFile(QStringLiteral("rez.sock")), QByteArray("notas"));
+        QVERIFY(p.connection()->connected());
+        verifyMenuWithOnlySair(p.mainWindow());
+    }
+
     void unreadableDatabaseFile()
     {
         if (geteuid() == 0)

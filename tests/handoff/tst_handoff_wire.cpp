@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QSet>
 #include <QThread>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtEndian>
 #include <cerrno>
@@ -29,6 +30,7 @@
 
 using Handoff::BetLinesServer;
 using Handoff::Kind;
+using Handoff::SocketSender;
 using Status = Handoff::SendResult::Status;
 
 Q_DECLARE_METATYPE(Handoff::SendResult::Status)
@@ -384,13 +386,20 @@ private slots:
     {
         // Something that is not a socket in its place is left alone.
         QFile f(socketPath());
+        // Gone whatever fails here: the tests after this one listen at the same place.
+        const auto removeIt = qScopeGuard([&] { QFile::remove(socketPath()); });
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("bets");
         f.close();
         BetLinesServer server;
         server.setSocketPath(socketPath());
+        // A sender sees the same obstacle the program would meet, and says what to do.
+        SocketSender sender(socketPath());
+        QVERIFY(sender.channelObstacle().blocks());
         QCOMPARE(server.listen(), BetLinesServer::ListenResult::Failed);
-        QVERIFY(!server.errorString().isEmpty());
+        QCOMPARE(server.errorString(), sender.channelObstacle().reason);
+        QVERIFY(sender.channelObstacle().reason.endsWith(socketPath()));
+        QVERIFY(!sender.channelObstacle().remedy.isEmpty());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("bets"));
         f.close();
@@ -403,6 +412,13 @@ private slots:
         server.setSocketPath(open + QStringLiteral("/TFRezezizovera-test"));
         QCOMPARE(server.listen(), BetLinesServer::ListenResult::Failed);
         QVERIFY(!QFileInfo::exists(server.socketPath()));
+        QCOMPARE(SocketSender(server.socketPath()).channelObstacle().reason, server.errorString());
+
+        // A free place, and a live socket, are in nobody's way.
+        QVERIFY(!SocketSender(socketPath()).channelObstacle().blocks());
+        server.setSocketPath(socketPath());
+        QCOMPARE(server.listen(), BetLinesServer::ListenResult::Listening);
+        QVERIFY(!SocketSender(socketPath()).channelObstacle().blocks());
     }
 
     // Twenty peers writing a byte now and then and twenty that only connect: a proper

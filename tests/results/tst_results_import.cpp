@@ -1,5 +1,6 @@
 #include "BackgroundWork.h"
 #include "LocalHttpServer.h"
+#include "ResultsDownload.h"
 #include "ResultsFixtures.h"
 #include "ScriptedDialogs.h"
 #include "TDMROBO.h"
@@ -8,7 +9,9 @@
 #include "Database.h"
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMetaEnum>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProgressDialog>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -17,6 +20,31 @@
 #include <QTimer>
 #include <atomic>
 #include <memory>
+#include <zlib.h>
+
+namespace {
+
+// size zero bytes as one gzip member: a few kilobytes that unpack to size.
+QByteArray gzipOfZeros(qsizetype size)
+{
+    z_stream z{};
+    if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    const QByteArray zeros(1 << 20, '\0');
+    QByteArray out(qsizetype(deflateBound(&z, uLong(size))) + 1024, Qt::Uninitialized);
+    z.next_out = reinterpret_cast<Bytef *>(out.data());
+    z.avail_out = uInt(out.size());
+    for (qsizetype left = size; left > 0; left -= zeros.size()) {
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.constData()));
+        z.avail_in = uInt(qMin(left, zeros.size()));
+        deflate(&z, left <= zeros.size() ? Z_FINISH : Z_NO_FLUSH);
+    }
+    out.truncate(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return out;
+}
+
+} // namespace
 
 // The import of one game's results from a server on this machine into the draw
 // table: the new contests with every column, nothing else, and nothing at all
@@ -36,6 +64,7 @@ private slots:
     void pageFaults();
     void networkFaults_data();
     void networkFaults();
+    void everyNetworkErrorHasPortugueseWords();
     void progressFollowsTransferThenParse();
     void tricklingServer_data();
     void tricklingServer();
@@ -506,6 +535,9 @@ void TestResultsImport::networkFaults_data()
     QTest::newRow("redirect loop") << "loop" << "redirecionou";
     QTest::newRow("cut after the status line") << "drop" << "Não foi possível baixar";
     QTest::newRow("not http") << "ftp" << "não é um endereço http";
+    // A compressed body that does not unpack, or would unpack to far more than it weighs.
+    QTest::newRow("broken gzip") << "badgzip" << "não pôde ser descompactado";
+    QTest::newRow("gzip bomb") << "bomb" << "não pôde ser descompactado";
     // An address that does not parse is named as the player wrote it.
     QTest::newRow("port out of range") << "port"
                                        << "O endereço \"http://127.0.0.1:99999/morlenda/Lotofacil\" não é um endereço http";
@@ -533,6 +565,10 @@ void TestResultsImport::networkFaults()
         m_server->set(path, {.status = 200, .dropAfterHead = true});
     else if (setup == "ftp")
         base = QStringLiteral("ftp://127.0.0.1");
+    else if (setup == "badgzip" || setup == "bomb")
+        m_server->set(path, {.status = 200,
+                             .body = setup == "bomb" ? gzipOfZeros(qsizetype(64) << 20) : QByteArray("not gzip at all"),
+                             .headers = {{"Content-Encoding", "gzip"}}});
     else if (setup == "port")
         base = QStringLiteral("http://127.0.0.1:99999");
     else if (setup == "bare")
@@ -547,6 +583,27 @@ void TestResultsImport::networkFaults()
     }
     QCOMPARE(rowCount(QStringLiteral("LOTOFACIL")), 0);
     QVERIFY(!succeeded());
+}
+
+// The whole table: no code of the network library falls through to a bare number, and
+// a content error is told apart when the body came compressed.
+void TestResultsImport::everyNetworkErrorHasPortugueseWords()
+{
+    const QMetaEnum codes = QMetaEnum::fromType<QNetworkReply::NetworkError>();
+    QVERIFY(codes.keyCount() > 30);
+    for (int i = 0; i < codes.keyCount(); ++i) {
+        const auto e = QNetworkReply::NetworkError(codes.value(i));
+        if (e == QNetworkReply::NoError)
+            continue;
+        for (bool compressed : {false, true}) {
+            const QString reason = ResultsDownload::networkReason(e, compressed);
+            QVERIFY2(!reason.isEmpty() && !reason.startsWith(QStringLiteral("erro de rede")), codes.key(i));
+        }
+    }
+    const QString unpack = QStringLiteral("não pôde ser descompactado");
+    QVERIFY(ResultsDownload::networkReason(QNetworkReply::UnknownContentError, true).contains(unpack));
+    QVERIFY(!ResultsDownload::networkReason(QNetworkReply::UnknownContentError, false).contains(unpack));
+    QVERIFY(!ResultsDownload::networkReason(QNetworkReply::ProtocolFailure, true).contains(unpack));
 }
 
 void TestResultsImport::progressFollowsTransferThenParse()

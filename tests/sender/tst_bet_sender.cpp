@@ -2,6 +2,7 @@
 #include "BackgroundWork.h"
 #include "CompactLines.h"
 #include "HandoffSender.h"
+#include "HandoffServer.h"
 #include "ProgramFolder.h"
 #include "RecordingReceiver.h"
 #include "ScriptedDialogs.h"
@@ -35,6 +36,28 @@ public:
     }
 };
 
+// A stand-in for the started checking program: it tries to take the socket, as the
+// program does first, and records why it could not. (One that could ends at once: the
+// sender's side is what is looked at here.)
+class ListeningStarter : public Services::ProcessStarter {
+public:
+    explicit ListeningStarter(QString socketPath) : m_path(std::move(socketPath)) {}
+    bool start(const QString &, const QStringList &) override
+    {
+        ++starts;
+        Handoff::BetLinesServer server;
+        server.setSocketPath(m_path);
+        if (server.listen() != Handoff::BetLinesServer::ListenResult::Listening)
+            failures << server.errorString();
+        return true;
+    }
+    int starts = 0;
+    QStringList failures;
+
+private:
+    QString m_path;
+};
+
 } // namespace
 
 // Sending bet lists to the checking program, in both modes, over a recorder and over
@@ -54,6 +77,8 @@ private slots:
     void receiverHangsOrDies_data();
     void receiverHangsOrDies();
     void aListOverTheLimitIsRefusedWithItsSize();
+    void aFileInTheSocketsPlaceStartsNoProgram_data();
+    void aFileInTheSocketsPlaceStartsNoProgram();
 
 private:
     QString socketPath() const { return m_dir->filePath(QStringLiteral("rez.sock")); }
@@ -336,6 +361,60 @@ void TestBetSender::aListOverTheLimitIsRefusedWithItsSize()
     SendBetLines(QByteArray(2 * 1024 * 1024 - 1, '1'), GameCode::Lotofacil, SendMode::LookFirst);
     QVERIFY(m_dialogs->shown().isEmpty());
     QCOMPARE(sender->sent.size(), 1);
+}
+
+void TestBetSender::aFileInTheSocketsPlaceStartsNoProgram_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("look-first") << 0;
+    QTest::newRow("start-first") << 1;
+    QTest::newRow("checking button") << 2;
+}
+
+// A plain file where the checking program's socket goes: no program started could listen
+// there, and each would show its box and stay. Sends start none; the player is told what
+// is in the way and where, and the file is left as it is.
+void TestBetSender::aFileInTheSocketsPlaceStartsNoProgram()
+{
+    QFETCH(int, way);
+    QFile plain(socketPath());
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.write("notas");
+    plain.close();
+    auto owned = std::make_unique<ListeningStarter>(socketPath());
+    ListeningStarter *starter = owned.get();
+    Services::install(std::move(owned));
+    Handoff::install(std::make_unique<Handoff::SocketSender>(socketPath(), 2000));
+    const auto send = [way] {
+        if (way == 2)
+            BetSender::sendLookFirst(QByteArray(), GameCode::MegaSena);
+        else
+            SendBetLines(QStringList{"01 02 03 04 05 06"}, GameCode::MegaSena,
+                         way == 1 ? SendMode::StartFirst : SendMode::LookFirst);
+    };
+
+    send();
+    send();
+    QCOMPARE(starter->starts, 0);
+    const QStringList texts = m_dialogs->texts();
+    QCOMPARE(texts.size(), 2);
+    for (const QString &t : texts) {
+        QVERIFY2(t.contains(QString::fromUtf8("Já existe um arquivo que não é um canal no lugar do canal de apostas: ")
+                            + socketPath()),
+                 qPrintable(t));
+        QVERIFY2(t.contains(QStringLiteral("Apague ou mova esse arquivo")), qPrintable(t));
+    }
+    QVERIFY(plain.open(QIODevice::ReadOnly));
+    QCOMPARE(plain.readAll(), QByteArray("notas"));
+    plain.close();
+
+    // The file gone, the checking program is started again as before.
+    QVERIFY(plain.remove());
+    m_dialogs->clear();
+    send();
+    QCOMPARE(starter->starts, 1);
+    QVERIFY(starter->failures.isEmpty());
+    QCOMPARE(m_dialogs->texts(), QStringList{way == 1 ? Refusal : NotReceived});
 }
 
 QTEST_MAIN(TestBetSender)

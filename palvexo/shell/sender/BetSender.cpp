@@ -33,6 +33,19 @@ bool startReceiver()
     return Services::processStarter().start(receiverProgram());
 }
 
+// Something in the socket's place keeps any checking program from listening: one
+// started now would only show its own box and stay, and the next send would start
+// another. The player is told what is in the way instead, and nothing is started.
+bool refusedAsBlocked(const Handoff::Sender &sender)
+{
+    const Handoff::ChannelObstacle obstacle = sender.channelObstacle();
+    if (!obstacle.blocks())
+        return false;
+    Dialogs::showMessage(QStringLiteral("O Rezezizovera não consegue abrir o canal por onde recebe as apostas.\n%1\n%2")
+                             .arg(obstacle.reason, obstacle.remedy));
+    return true;
+}
+
 enum class Awaited { Found, NotFound, Stopped };
 
 // The checking program takes a moment to open its socket after it starts: it is looked
@@ -150,17 +163,21 @@ void sendLookFirst(const QByteArray &text, GameCode game)
 void sendLookFirst(const Handoff::TextSource &text, GameCode game)
 {
     Handoff::Sender &sender = Handoff::sender();
-    // A program that could not be started is not waited for; a wait the player stopped
-    // sends nothing.
-    if (!sender.findReceiver() && startReceiver()) {
-        switch (awaitReceiver(sender)) {
-        case Awaited::Found:
-            sender.raiseReceiver();
-            break;
-        case Awaited::Stopped:
+    if (!sender.findReceiver()) {
+        if (refusedAsBlocked(sender))
             return;
-        case Awaited::NotFound:
-            break;
+        // A program that could not be started is not waited for; a wait the player
+        // stopped sends nothing.
+        if (startReceiver()) {
+            switch (awaitReceiver(sender)) {
+            case Awaited::Found:
+                sender.raiseReceiver();
+                break;
+            case Awaited::Stopped:
+                return;
+            case Awaited::NotFound:
+                break;
+            }
         }
     }
     const Handoff::SendResult result = sender.sendBetLinesFrom(quint32(game), text);
@@ -174,12 +191,15 @@ void sendLookFirst(const Handoff::TextSource &text, GameCode game)
 
 static void sendStartFirst(const Handoff::TextSource &text, GameCode game)
 {
+    Handoff::Sender &sender = Handoff::sender();
+    // Started every time, unless nothing started now could take the bets.
+    if (refusedAsBlocked(sender))
+        return;
     startReceiver();
     if (text.size == 0) {
         warnEmptyList();
         return;
     }
-    Handoff::Sender &sender = Handoff::sender();
     if (refusedAsTooLarge(text, sender))
         return;
     if (!sender.findReceiver()) {
