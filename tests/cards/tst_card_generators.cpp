@@ -769,6 +769,21 @@ private slots:
         Random::setSeed(7);
         const CompactLines cards = logic.makeCards(1, 15, 25);
         QCOMPARE(cards.text(0), BetLine::format(firstFifteen, BetLine::Spacing::TrailingBlank));
+
+        // The game item decides the range of the random cards: Mega-Sena 1..60,
+        // Lotofácil 1..25, Quina 1..80, Dupla Sena 1..50.
+        const struct {
+            int item, highest;
+        } ranges[] = {{0, 60}, {1, 25}, {2, 80}, {4, 50}};
+        for (const auto &r : ranges) {
+            QSet<int> seen;
+            const CompactLines many = logic.makeCards(300, 20, BetCardLogic::loteriaRange(r.item));
+            for (qsizetype i = 0; i < many.count(); ++i)
+                for (const QString &t : many.text(i).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    seen.insert(t.toInt());
+            QCOMPARE(seen.size(), r.highest);
+            QVERIFY(seen.contains(r.highest) && !seen.contains(0));
+        }
     }
 };
 

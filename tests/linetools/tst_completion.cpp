@@ -105,6 +105,17 @@ private slots:
         }
     }
 
+    // Exactly as many evens left as numbers missing caps nothing: the odd quota stays open
+    // and its own cap decides. 11 missing, 11 evens and 10 odds left: one even, ten odds.
+    void evenCapMetExactlyKeepsTheOddQuota()
+    {
+        const QByteArray out = engine(GameCode::Lotofacil).CompletarNumeros(15, Completion::Parity::Both, "01 02 03 05");
+        const QSet<int> n = numbersOf(out);
+        QCOMPARE(n.size(), 15);
+        QVERIFY(range(1, 25, 2).subtract(n).isEmpty());
+        QCOMPARE((n - range(1, 25, 2)).size(), 2);
+    }
+
     void aFullLineIsOnlySorted()
     {
         const char *line = "25 01 03 05 07 09 11 13 15 17 19 21 23 02 04";
@@ -258,6 +269,11 @@ private slots:
         lines = one("01 02");
         engine(GameCode::Lotomania).completeFromPool(lines, s);
         QCOMPARE(lines.text(0), QStringLiteral("00 01 02 "));
+        // A line that holds "00" already does not take it again.
+        s.chosen = {100, 5};
+        lines = one("00 01 02");
+        engine(GameCode::Lotomania).completeFromPool(lines, s);
+        QCOMPARE(lines.text(0), QStringLiteral("00 01 02 05 "));
     }
 
     void quadraModes()

@@ -226,6 +226,10 @@ private slots:
         auto out = LineCombining::combine(four, 2, 1, 1, {LineCombining::MaxLines - 2, 0});
         QCOMPARE(out.stop, LineCombining::Stop::TooManyLines);
         QVERIFY(out.lines.isEmpty());
+        // Reaching the cap exactly is still allowed.
+        out = LineCombining::combine(four, 2, 1, 1, {LineCombining::MaxLines - 6, 0});
+        QCOMPARE(out.stop, LineCombining::Stop::None);
+        QCOMPARE(out.lines.count(), 6);
         out = LineCombining::concatenate(four, 2, 1, 1, {0, LineCombining::MaxBytes - 6});
         QCOMPARE(out.stop, LineCombining::Stop::TooManyLines);
         QCOMPARE(LineCombining::tooManyLinesText(),

@@ -125,6 +125,7 @@ private slots:
         QCOMPARE(QString::fromLatin1(NumberRemoval::cut(l, n)), after);
         QVERIFY(NumberRemoval::holds(l, n));
         QVERIFY(!NumberRemoval::holds("105 13", "05"));
+        QVERIFY(!NumberRemoval::holds("105 13", "10"));
     }
 
     void bothLinesReachTheMinimum()

@@ -120,6 +120,15 @@ void TestNumberStats::fullRunTable()
     // The shared cursor is left on the last record.
     QCOMPARE(f->dm->ADOTabLotom15Pedras->recNo(), 29);
     QCOMPARE(w->ListView1->SortColumn, 0);
+    // The progress bar follows the record now current: 2 after the first read, up to the
+    // last record, where it stays.
+    QList<int> steps, current;
+    const DrawFields lotofacil{1, 25, QStringLiteral("CONCURSO"), QStringLiteral("DATASORTEIO"), {QStringLiteral("BOLA1")}};
+    NumberCounts::count(*f->dm->ADOTabLotom15Pedras, lotofacil, {}, [&](int p) { steps << p; });
+    for (int r = 2; r <= 30; ++r)
+        current << r;
+    current << 30;
+    QCOMPARE(steps, current);
 
     auto *m = openWindow<TfrmMegaSenaEstatisticas>();
     QCOMPARE(m->Label152->text(), QStringLiteral("Clique nos títulos das colunas para ordenar os dados em ordem crescente."));

@@ -74,14 +74,16 @@ private slots:
         QTest::addColumn<bool>("markAll");
         QTest::addColumn<bool>("video");
         QTest::addColumn<QString>("keep");
+        QTest::addColumn<int>("smallest");
+        QTest::addColumn<int>("largest");
         QTest::newRow("Lotofácil") << int(GameCode::Lotofacil) << "15" << "SpeedButton27" << "Edite51" << true << true
-                                   << "&Deletar Aleatóriamente";
+                                   << "&Deletar Aleatóriamente" << 2 << 24;
         QTest::newRow("Quina") << int(GameCode::Quina) << "5" << "SpeedButton4" << "quant_apostas" << false << false
-                               << "Deletar aleatoriamente";
+                               << "Deletar aleatoriamente" << 5 << 15;
         QTest::newRow("Mega-Sena") << int(GameCode::MegaSena) << "6" << "SpeedButton27" << "quant_apostas" << true
-                                   << true << "&Deletar Aleatóriamente";
+                                   << true << "&Deletar Aleatóriamente" << 6 << 15;
         QTest::newRow("Dupla Sena") << int(GameCode::DuplaSena) << "6" << "SpeedButton27" << "quant_apostas" << false
-                                    << true << "Deletar aleatoriamente";
+                                    << true << "Deletar aleatoriamente" << 6 << 15;
     }
     void memberTable()
     {
@@ -92,6 +94,8 @@ private slots:
         QFETCH(bool, markAll);
         QFETCH(bool, video);
         QFETCH(QString, keep);
+        QFETCH(int, smallest);
+        QFETCH(int, largest);
         const FullCombMember &m = fullCombMember(GameCode(game));
         // The side-panel row opens it.
         f->button(m.sidePanelButton)->Click();
@@ -101,7 +105,8 @@ private slots:
         QCOMPARE(w->metaObject()->className(), m.className);
         QCOMPARE(w->windowTitle(), QStringLiteral("Combinações completas"));
         QCOMPARE(w->EditeP->text(), size);
-        QCOMPARE(w->EditeP->maxValue(), m.sizeMax);
+        QCOMPARE(w->EditeP->minValue(), smallest);
+        QCOMPARE(w->EditeP->maxValue(), largest);
         QVERIFY(w->findChild<Controls::SpeedButton *>(send));
         QVERIFY(w->findChild<QLineEdit *>(count));
         QCOMPARE(bool(w->marcar_todos), markAll);
