@@ -333,6 +333,41 @@ QString unscrolledGridFault(QTableView *v)
     return out.join(QStringLiteral("; "));
 }
 
+// A grid whose columns pass its right edge may cut the heading there: the player learns
+// there is more only from its scroll bar, which must then show (not lie below the fold
+// of a scrolled page nor off the screen).
+QString sidewaysScrollFault(QAbstractItemView *v, const QRect &screen)
+{
+    auto *t = qobject_cast<QTableView *>(v);
+    QHeaderView *h = t ? t->horizontalHeader() : nullptr;
+    QAbstractItemModel *m = v->model();
+    if (!h || !m || h->isHidden() || !canScroll(v, Qt::Horizontal))
+        return {};
+    QScrollBar *bar = v->horizontalScrollBar();
+    const QRect seen = bar->isVisible() ? bar->visibleRegion().boundingRect() : QRect();
+    const QRect global(bar->mapToGlobal(seen.topLeft()), seen.size());
+    if (!seen.isEmpty() && seen.height() >= bar->height() && screen.contains(global))
+        return {};
+    // The heading the right edge passes through, where its text is drawn in its section.
+    const int edge = v->viewport()->width();
+    const int at = h->logicalIndexAt(edge - 1);
+    if (at < 0)
+        return {};
+    const QString text = m->headerData(at, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (text.isEmpty())
+        return {};
+    const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    const QRect section(h->sectionViewportPosition(at), 0, h->sectionSize(at), h->height());
+    const QSize need = textSize(QFontMetrics(h->font()), text);
+    const QVariant align = m->headerData(at, Qt::Horizontal, Qt::TextAlignmentRole);
+    const Qt::Alignment a = align.isValid() ? Qt::Alignment(align.toInt()) : h->defaultAlignment();
+    const QRect drawn = QStyle::alignedRect(h->layoutDirection(), (a & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter,
+                                            need, section.adjusted(margin, 0, -margin, 0));
+    if (drawn.right() < edge)
+        return {};
+    return QStringLiteral("heading \"%1\" cut at its right edge, and its scroll bar is out of sight").arg(text);
+}
+
 QString menuBarFault(QMenuBar *bar)
 {
     QStringList out;
@@ -809,8 +844,10 @@ void checkTree(QWidget *root, const Walk &walk, const QString &windowName, QStri
             add(w, cellColourFault(v));
         add(w, nameCaptionFault(w, walk.names));
         add(w, columnNameFault(w, walk.name));
-        if (auto *v = qobject_cast<QAbstractItemView *>(w))
+        if (auto *v = qobject_cast<QAbstractItemView *>(w)) {
             add(w, elidedItemFault(v));
+            add(w, sidewaysScrollFault(v, walk.screen));
+        }
         if (auto *c = qobject_cast<QComboBox *>(w); c && c->isEnabled())
             add(w, comboPopupFault(c));
         if (w->isEnabled() && isControl(w)) {

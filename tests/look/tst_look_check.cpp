@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -151,6 +152,20 @@ private Q_SLOTS:
         QTest::newRow("a column of the schema as a label") << Fill([](QWidget *w) {
             (new QLabel(QStringLiteral("CONCURSO"), w))->setGeometry(10, 10, 200, 20);
         }) << QStringLiteral("\"CONCURSO\" is a database column name");
+        QTest::newRow("a wide grid whose scroll bar lies below a scrolled page's fold") << Fill([](QWidget *w) {
+            auto *page = new QScrollArea(w);
+            page->setGeometry(0, 0, 300, 200);
+            auto *content = new QWidget;
+            content->resize(280, 400);
+            auto *model = new QStandardItemModel(0, 4, content);
+            model->setHorizontalHeaderLabels({QStringLiteral("Concurso"), QStringLiteral("2 Pontos"),
+                                              QStringLiteral("1 Ponto"), QStringLiteral("0 Ponto")});
+            auto *grid = new QTableView(content);
+            grid->setModel(model);
+            grid->horizontalHeader()->setDefaultSectionSize(62);
+            grid->setGeometry(0, 100, 230, 300);
+            page->setWidget(content);
+        }) << QStringLiteral("heading \"0 Ponto\" cut at its right edge, and its scroll bar is out of sight");
         QTest::newRow("a spin box laid over a radio") << Fill([](QWidget *w) {
             (new QRadioButton(QStringLiteral("Unir 2"), w))->setGeometry(10, 10, 80, 22);
             (new QSpinBox(w))->setGeometry(30, 8, 60, 26);
