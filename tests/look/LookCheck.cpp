@@ -840,6 +840,8 @@ void checkTree(QWidget *root, const Walk &walk, const QString &windowName, QStri
         add(w, fault);
         add(w, readabilityFault(w, walk.window, shot));
         add(w, stateColourFault(w));
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            add(w, indicatorFault(b));
         if (auto *v = qobject_cast<QAbstractItemView *>(w))
             add(w, cellColourFault(v));
         add(w, nameCaptionFault(w, walk.names));
@@ -949,6 +951,57 @@ double strongestContrast(const QImage &image, const QRect &rect)
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         best = qMax(best, ratio(lb, luminance(it.key())));
     return best;
+}
+
+// The plain style's own rings show 1.65:1 (box) and 2.1:1 (radio) on its light window; a
+// ring below 1.5:1 is lost on its panel (a dark skin left to the style's shade: 1.2:1).
+constexpr double IndicatorContrast = 1.5;
+
+double indicatorContrast(QAbstractButton *b)
+{
+    auto *box = qobject_cast<QCheckBox *>(b);
+    if ((!box && !qobject_cast<QRadioButton *>(b)) || b->isChecked() || !b->isVisible()
+        || (box && box->checkState() != Qt::Unchecked))
+        return 0;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.rect = b->rect();
+    opt.text = b->text();
+    const QRect ring = b->style()->subElementRect(box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
+                                                  &opt, b);
+    const QImage shot = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect r = ring.intersected(shot.rect());
+    if (r.width() < 4 || r.height() < 4)
+        return 0;
+    // The panel: what most of the control shows outside its ring.
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (!r.contains(x, y))
+                ++counts[shot.pixel(x, y) & 0xffffff];
+    QRgb panel = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most)
+            most = it.value(), panel = it.key();
+    if (most < 0)
+        return 0;
+    double best = 1;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            best = qMax(best, ratio(luminance(panel), luminance(shot.pixel(x, y))));
+    return best;
+}
+
+QString indicatorFault(QAbstractButton *b)
+{
+    if (!b->isEnabled())
+        return {};
+    const double c = indicatorContrast(b);
+    if (c <= 0 || c >= IndicatorContrast)
+        return {};
+    return QStringLiteral("its unchecked ring hardly seen (contrast %1:1 with its panel, needs %2)")
+        .arg(c, 0, 'f', 2).arg(IndicatorContrast, 0, 'f', 1);
 }
 
 QString elidedItemFault(QAbstractItemView *v)

@@ -6,7 +6,9 @@
 #include "LookCheck.h"
 #include "ScriptedDialogs.h"
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -18,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -259,6 +262,55 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(free != picked);
         QCOMPARE(skinText, QColor(0xe6e6e6));
+    }
+
+    // Under each delivered skin the ring of an unchecked box and radio shows on its panel,
+    // on the night skin as clearly as a state colour must read; that skin without its ring
+    // colour (as it was: the style's shade of its dark window) loses the rings.
+    void indicatorRingsShow_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<bool>("withoutRingColour");
+        QTest::addColumn<double>("least");
+        QTest::newRow("default") << QStringLiteral("default.skn") << false << 1.5;
+        QTest::newRow("noite") << QStringLiteral("noite.skn") << false << 3.0;
+        QTest::newRow("noite without its ring colour") << QStringLiteral("noite.skn") << true << 0.0;
+    }
+    void indicatorRingsShow()
+    {
+        QFETCH(QString, skin);
+        QFETCH(bool, withoutRingColour);
+        QFETCH(double, least);
+        QFile file(QStringLiteral(PALVEXO_SKINS_DIR "/") + skin);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        if (withoutRingColour)
+            text.remove(QRegularExpression(QStringLiteral("indicator-outline:[^;]*;")));
+        const QPalette before = QApplication::palette();
+        Look::applySkin(Look::parseSkin(text), Look::stateStyleSheet());
+        QCheckBox *box = nullptr;
+        QRadioButton *radio = nullptr;
+        const auto w = windowWith([&](QWidget *w) {
+            box = new QCheckBox(QStringLiteral("Acumular"), w);
+            box->setGeometry(10, 10, 120, 22);
+            radio = new QRadioButton(QStringLiteral("Deixar"), w);
+            radio->setGeometry(10, 40, 120, 22);
+        });
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QStringList faults = LookCheck::faults(w.get(), QStringLiteral("Planted"));
+        const double boxRing = LookCheck::indicatorContrast(box), radioRing = LookCheck::indicatorContrast(radio);
+        Look::applySkin(Look::parseSkin(QString()));
+        QApplication::setPalette(before);
+        if (withoutRingColour) {
+            QVERIFY2(anyContains(faults, QStringLiteral("Acumular\": its unchecked ring hardly seen")),
+                     qPrintable(faults.join(QLatin1Char('\n'))));
+            QVERIFY2(anyContains(faults, QStringLiteral("Deixar\": its unchecked ring hardly seen")),
+                     qPrintable(faults.join(QLatin1Char('\n'))));
+            return;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY2(boxRing >= least, qPrintable(QString::number(boxRing)));
+        QVERIFY2(radioRing >= least, qPrintable(QString::number(radioRing)));
     }
 
     // Under a dark skin every text whose colour or background a window gives reads on its
