@@ -87,6 +87,16 @@ QString tooSmall(const QSize &need, const QRect &has)
         .arg(need.width()).arg(need.height()).arg(has.width()).arg(has.height());
 }
 
+// A part of a check box or radio button as its style lays it out (its mark, its caption).
+QRect checkButtonPart(QAbstractButton *b, QStyle::SubElement boxPart, QStyle::SubElement radioPart)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.rect = b->rect();
+    opt.text = b->text();
+    return b->style()->subElementRect(qobject_cast<QCheckBox *>(b) ? boxPart : radioPart, &opt, b);
+}
+
 // Room for text in a button, as its style draws it (border and padding of the skin off).
 QRect buttonContents(QAbstractButton *b)
 {
@@ -105,12 +115,7 @@ QString buttonFault(QAbstractButton *b)
     if (auto *c = qobject_cast<QCheckBox *>(b); c || qobject_cast<QRadioButton *>(b)) {
         if (b->text().isEmpty())
             return {};
-        QStyleOptionButton opt;
-        opt.initFrom(b);
-        opt.rect = b->rect();
-        opt.text = b->text();
-        const QRect room = b->style()->subElementRect(c ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
-                                                      &opt, b);
+        const QRect room = checkButtonPart(b, QStyle::SE_CheckBoxContents, QStyle::SE_RadioButtonContents);
         const QSize need = textSize(fm, b->text());
         if (need.width() > room.width() || need.height() > b->height())
             return tooSmall(need, room);
@@ -495,15 +500,8 @@ QList<QRect> textAreas(QWidget *w)
     if (auto *b = qobject_cast<QAbstractButton *>(w)) {
         if (b->text().trimmed().isEmpty())
             return {};
-        if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)) {
-            QStyleOptionButton opt;
-            opt.initFrom(b);
-            opt.rect = b->rect();
-            opt.text = b->text();
-            return {b->style()->subElementRect(qobject_cast<QCheckBox *>(b) ? QStyle::SE_CheckBoxContents
-                                                                          : QStyle::SE_RadioButtonContents,
-                                               &opt, b)};
-        }
+        if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b))
+            return {checkButtonPart(b, QStyle::SE_CheckBoxContents, QStyle::SE_RadioButtonContents)};
         if (auto *t = qobject_cast<QToolButton *>(b); t && t->toolButtonStyle() == Qt::ToolButtonIconOnly
                                                          && !t->icon().isNull())
             return {};
@@ -963,29 +961,13 @@ double indicatorContrast(QAbstractButton *b)
     if ((!box && !qobject_cast<QRadioButton *>(b)) || b->isChecked() || !b->isVisible()
         || (box && box->checkState() != Qt::Unchecked))
         return 0;
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    opt.rect = b->rect();
-    opt.text = b->text();
-    const QRect ring = b->style()->subElementRect(box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
-                                                  &opt, b);
     const QImage shot = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect r = ring.intersected(shot.rect());
+    const QRect r = checkButtonPart(b, QStyle::SE_CheckBoxIndicator, QStyle::SE_RadioButtonIndicator)
+                        .intersected(shot.rect());
     if (r.width() < 4 || r.height() < 4)
         return 0;
-    // The panel: what most of the control shows outside its ring.
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            if (!r.contains(x, y))
-                ++counts[shot.pixel(x, y) & 0xffffff];
-    QRgb panel = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most)
-            most = it.value(), panel = it.key();
-    if (most < 0)
-        return 0;
+    // The panel: what most of the control shows (its ring is a small part of it).
+    const QRgb panel = mostShown(shot, shot.rect());
     double best = 1;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
