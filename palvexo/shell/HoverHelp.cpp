@@ -1,4 +1,5 @@
 #include "HoverHelp.h"
+#include "DeliveredLook.h"
 #include <QApplication>
 #include <QHelpEvent>
 #include <QPalette>
@@ -51,7 +52,7 @@ void install()
     if (installed)
         return;
     installed = true;
-    QApplication::setStyle(new TipTimingStyle(QApplication::style()->name()));
+    QApplication::setStyle(new TipTimingStyle(Look::newDeliveredStyle()));
     qApp->installEventFilter(new TipDuration());
 }
 

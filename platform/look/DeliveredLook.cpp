@@ -17,6 +17,8 @@
 #include <QStyle>
 #include <QLibraryInfo>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QRegularExpression>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -83,10 +85,47 @@ QString iconThemeName()
     return QStringLiteral("Adwaita");
 }
 
+namespace {
+
+// The skin's ring colour for check boxes and radio buttons; invalid: the style's own.
+QColor g_indicatorOutline;
+
+// Fusion draws the ring of a check box and a radio button from the window colour (a
+// shade darker): given the window colour that shade comes from, the ring takes the skin's
+// colour and the mark, the field and the focus stay the style's.
+class DeliveredStyle : public QProxyStyle {
+public:
+    DeliveredStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption *option, QPainter *p, const QWidget *w) const override
+    {
+        const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        if ((pe == PE_IndicatorCheckBox || pe == PE_IndicatorRadioButton) && button && g_indicatorOutline.isValid()) {
+            // The check box's ring is window.darker(140).lighter(110), the radio's
+            // window.darker(150).
+            QStyleOptionButton copy(*button);
+            copy.palette.setColor(QPalette::Window, pe == PE_IndicatorCheckBox
+                                                        ? g_indicatorOutline.darker(110).lighter(140)
+                                                        : g_indicatorOutline.lighter(150));
+            QProxyStyle::drawPrimitive(pe, &copy, p, w);
+            return;
+        }
+        QProxyStyle::drawPrimitive(pe, option, p, w);
+    }
+};
+
+} // namespace
+
+QStyle *newDeliveredStyle()
+{
+    return new DeliveredStyle;
+}
+
 void applyDeliveredLook()
 {
-    if (QStyle *s = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(s);
+    QApplication::setStyle(newDeliveredStyle());
     QApplication::setFont(applicationFont());
     loadQtTranslations();
     // Every platform looks where the desktop keeps its icon themes (the offscreen one
@@ -191,6 +230,7 @@ Skin parseSkin(const QString &text)
         if (c.isValid())
             given.insert(entry.left(colon).trimmed().toLower(), c);
     }
+    skin.indicatorOutline = given.value(QStringLiteral("indicator-outline"));
     const QColor window = given.value(QStringLiteral("window"));
     if (!window.isValid())
         return skin;
@@ -211,6 +251,7 @@ Skin parseSkin(const QString &text)
 
 void applySkin(const Skin &skin, const QString &extraRules)
 {
+    g_indicatorOutline = skin.indicatorOutline;
     QApplication::setPalette(skin.hasPalette ? skin.palette : QApplication::style()->standardPalette());
     qApp->setStyleSheet(skin.styleSheet + extraRules);
     // Colours given for a state were made readable on the skin they were set under: weigh

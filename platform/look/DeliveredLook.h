@@ -8,6 +8,7 @@
 
 class QHeaderView;
 class QMenuBar;
+class QStyle;
 class QTableView;
 class QWidget;
 
@@ -22,6 +23,11 @@ QFont applicationFont();
 // Application font, the Fusion style, Qt's own Brazilian Portuguese texts for the
 // standard file, print and page dialogs, and the icon theme. Safe to call twice.
 void applyDeliveredLook();
+
+// A new instance of the style applyDeliveredLook() puts on: Fusion, whose check box and
+// radio rings take the skin's indicator-outline colour when it gives one. Wrap this one
+// (a proxy) rather than a style made by name.
+QStyle *newDeliveredStyle();
 
 // Whether Qt's Portuguese texts were found and installed.
 bool qtTranslationsLoaded();
@@ -39,11 +45,15 @@ QString stateStyleSheet();
 //     Palette { window: #2b2e35; window-text: #e6e6e6; base: ...; }
 // giving the colours the windows themselves are drawn with (a style sheet alone cannot
 // reach a window's own background, fields and texts). The block is taken out of the
-// sheet; roles it leaves out are derived from window and button.
+// sheet; roles it leaves out are derived from window and button. The block may also give
+//     indicator-outline: #7d8593;
+// the ring of unchecked check boxes and radio buttons, which the style otherwise draws a
+// shade off the window colour (on a dark window, hardly seen).
 struct Skin {
     QString styleSheet;
     QPalette palette;
     bool hasPalette = false;
+    QColor indicatorOutline;
 };
 Skin parseSkin(const QString &text);
 // Whether a skin file's bytes are text: no control character but tab, line breaks and

@@ -160,7 +160,10 @@ QWidget *CheckWorkbench::buildAdvancedTab()
     dbgPontosAV->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgPontosAV->verticalHeader()->setVisible(false);
     dbgPontosAV->verticalHeader()->setDefaultSectionSize(18);
-    dbgPontosAV->horizontalHeader()->setDefaultSectionSize(62);
+    // Each column as wide as its caption: at a blanket 62 px Lotofácil's seventeen columns
+    // passed the grid's right edge, "0 Ponto" cut there with the grid's scroll bar below
+    // the page's fold; sized so, every game's columns fit the grid on a 1366 px screen.
+    dbgPontosAV->horizontalHeader()->setDefaultSectionSize(40);
     if (GameCheckEngine *e = engine()) {
         m_rangeModel = new MemoryTableModel(&e->cdsPontosAV, this);
         QList<MemoryTableModel::Column> columns{{QStringLiteral("nr"), QStringLiteral("Concurso"), {}}};
@@ -170,7 +173,8 @@ QWidget *CheckWorkbench::buildAdvancedTab()
         dbgPontosAV->setModel(m_rangeModel);
         Look::keepHeaderCaptionsWhole(dbgPontosAV->horizontalHeader());
     }
-    l->addWidget(dbgPontosAV, 3, 0, 1, 2);
+    // The grid takes the tab's whole width (Lotomania's twenty-two columns need it).
+    l->addWidget(dbgPontosAV, 3, 0, 1, 3);
 
     // Summary per prize tier.
     auto *summary = named(new QGroupBox, "pnlPremiadosAV");
@@ -206,7 +210,6 @@ QWidget *CheckWorkbench::buildAdvancedTab()
     sttGanhosTotais->setFrameShadow(QFrame::Sunken);
     pl->addWidget(sttGanhosTotais, row, 2);
     pl->setRowStretch(row + 1, 1);
-    l->addWidget(summary, 0, 2, 3, 1);
 
     // The warning that the figures are a sample.
     chkAlertaAV = named(new QCheckBox(QStringLiteral("Alerta")), "chkAlertaAV");
@@ -223,11 +226,13 @@ QWidget *CheckWorkbench::buildAdvancedTab()
                             .join(QLatin1Char('\n')));
     Memo2->setVisible(false);
     Memo2->setMaximumHeight(150);
+    // The warning stands under the summary it is about.
     auto *alert = new QVBoxLayout;
+    alert->addWidget(summary);
     alert->addWidget(chkAlertaAV);
     alert->addWidget(Memo2);
     alert->addStretch();
-    l->addLayout(alert, 3, 2);
+    l->addLayout(alert, 0, 2, 3, 1);
     l->setColumnStretch(1, 1);
     l->setRowStretch(3, 1);
 

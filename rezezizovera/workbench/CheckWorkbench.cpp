@@ -1,6 +1,7 @@
 // The checking workbench's window: one class per game, the tabs put together, the
 // first showing and the closing.
 #include "CheckWorkbench.h"
+#include "DeliveredLook.h"
 #include "PageControl.h"
 #include "GuardedApplication.h"
 #include "WorkbenchParts.h"
@@ -299,6 +300,7 @@ void CheckWorkbench::firstShow()
         m_blockPointsModel = new MemoryTableModel(&e->cdsPontosMatriz, this);
         setupBlockPointsGrid();
         dbgPontosMatriz->setModel(m_blockPointsModel);
+        Look::keepHeaderCaptionsWhole(dbgPontosMatriz->horizontalHeader());
         m_blockPrizeModel = new MemoryTableModel(&e->cdsPremiacaoMatrizes, this);
         m_blockPrizeModel->setColumns(m_prizeModel->columns());
         auto *blockPrizeProxy = prizeProxy(this);

@@ -356,6 +356,8 @@ QWidget *CheckWorkbench::buildBlocksTab()
     dbgMatrizes->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgPontosMatriz = named(new QTableView, "dbgPontosMatriz");
     dbgPontosMatriz->verticalHeader()->setDefaultSectionSize(20);
+    // Each column as wide as its caption, as the range grid's.
+    dbgPontosMatriz->horizontalHeader()->setDefaultSectionSize(40);
     dbgPontosMatriz->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgPremiacaoMatrizes = named(new QTableView, "dbgPremiacaoMatrizes");
     dbgPremiacaoMatrizes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -414,12 +416,15 @@ QWidget *CheckWorkbench::buildBlocksTab()
     controls->addWidget(widenText, 2, 2, 1, 3);
     controls->addWidget(widen, 2, 5);
 
-    l->addWidget(bets, 0, 0, 2, 1);
+    // The points grid takes the page's width (a column per hit count, twenty-two in
+    // Lotomania) and the prizes a row of their own beside the controls, so no grid's
+    // columns pass its edge where its scroll bar lies below the fold of the page.
+    l->addWidget(bets, 0, 0);
     l->addWidget(blocks, 0, 1);
     l->addWidget(tests, 0, 2);
-    l->addWidget(points, 1, 1);
-    l->addWidget(prizes, 1, 2);
-    l->addLayout(controls, 2, 0, 1, 3);
+    l->addWidget(points, 1, 0, 1, 3);
+    l->addWidget(prizes, 2, 0);
+    l->addLayout(controls, 2, 1, 1, 2);
     l->setColumnStretch(0, 3);
     l->setColumnStretch(1, 2);
     l->setColumnStretch(2, 2);

@@ -87,6 +87,16 @@ QString tooSmall(const QSize &need, const QRect &has)
         .arg(need.width()).arg(need.height()).arg(has.width()).arg(has.height());
 }
 
+// A part of a check box or radio button as its style lays it out (its mark, its caption).
+QRect checkButtonPart(QAbstractButton *b, QStyle::SubElement boxPart, QStyle::SubElement radioPart)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.rect = b->rect();
+    opt.text = b->text();
+    return b->style()->subElementRect(qobject_cast<QCheckBox *>(b) ? boxPart : radioPart, &opt, b);
+}
+
 // Room for text in a button, as its style draws it (border and padding of the skin off).
 QRect buttonContents(QAbstractButton *b)
 {
@@ -105,12 +115,7 @@ QString buttonFault(QAbstractButton *b)
     if (auto *c = qobject_cast<QCheckBox *>(b); c || qobject_cast<QRadioButton *>(b)) {
         if (b->text().isEmpty())
             return {};
-        QStyleOptionButton opt;
-        opt.initFrom(b);
-        opt.rect = b->rect();
-        opt.text = b->text();
-        const QRect room = b->style()->subElementRect(c ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
-                                                      &opt, b);
+        const QRect room = checkButtonPart(b, QStyle::SE_CheckBoxContents, QStyle::SE_RadioButtonContents);
         const QSize need = textSize(fm, b->text());
         if (need.width() > room.width() || need.height() > b->height())
             return tooSmall(need, room);
@@ -333,6 +338,41 @@ QString unscrolledGridFault(QTableView *v)
     return out.join(QStringLiteral("; "));
 }
 
+// A grid whose columns pass its right edge may cut the heading there: the player learns
+// there is more only from its scroll bar, which must then show (not lie below the fold
+// of a scrolled page nor off the screen).
+QString sidewaysScrollFault(QAbstractItemView *v, const QRect &screen)
+{
+    auto *t = qobject_cast<QTableView *>(v);
+    QHeaderView *h = t ? t->horizontalHeader() : nullptr;
+    QAbstractItemModel *m = v->model();
+    if (!h || !m || h->isHidden() || !canScroll(v, Qt::Horizontal))
+        return {};
+    QScrollBar *bar = v->horizontalScrollBar();
+    const QRect seen = bar->isVisible() ? bar->visibleRegion().boundingRect() : QRect();
+    const QRect global(bar->mapToGlobal(seen.topLeft()), seen.size());
+    if (!seen.isEmpty() && seen.height() >= bar->height() && screen.contains(global))
+        return {};
+    // The heading the right edge passes through, where its text is drawn in its section.
+    const int edge = v->viewport()->width();
+    const int at = h->logicalIndexAt(edge - 1);
+    if (at < 0)
+        return {};
+    const QString text = m->headerData(at, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (text.isEmpty())
+        return {};
+    const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    const QRect section(h->sectionViewportPosition(at), 0, h->sectionSize(at), h->height());
+    const QSize need = textSize(QFontMetrics(h->font()), text);
+    const QVariant align = m->headerData(at, Qt::Horizontal, Qt::TextAlignmentRole);
+    const Qt::Alignment a = align.isValid() ? Qt::Alignment(align.toInt()) : h->defaultAlignment();
+    const QRect drawn = QStyle::alignedRect(h->layoutDirection(), (a & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter,
+                                            need, section.adjusted(margin, 0, -margin, 0));
+    if (drawn.right() < edge)
+        return {};
+    return QStringLiteral("heading \"%1\" cut at its right edge, and its scroll bar is out of sight").arg(text);
+}
+
 QString menuBarFault(QMenuBar *bar)
 {
     QStringList out;
@@ -460,15 +500,8 @@ QList<QRect> textAreas(QWidget *w)
     if (auto *b = qobject_cast<QAbstractButton *>(w)) {
         if (b->text().trimmed().isEmpty())
             return {};
-        if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)) {
-            QStyleOptionButton opt;
-            opt.initFrom(b);
-            opt.rect = b->rect();
-            opt.text = b->text();
-            return {b->style()->subElementRect(qobject_cast<QCheckBox *>(b) ? QStyle::SE_CheckBoxContents
-                                                                          : QStyle::SE_RadioButtonContents,
-                                               &opt, b)};
-        }
+        if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b))
+            return {checkButtonPart(b, QStyle::SE_CheckBoxContents, QStyle::SE_RadioButtonContents)};
         if (auto *t = qobject_cast<QToolButton *>(b); t && t->toolButtonStyle() == Qt::ToolButtonIconOnly
                                                          && !t->icon().isNull())
             return {};
@@ -805,12 +838,16 @@ void checkTree(QWidget *root, const Walk &walk, const QString &windowName, QStri
         add(w, fault);
         add(w, readabilityFault(w, walk.window, shot));
         add(w, stateColourFault(w));
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            add(w, indicatorFault(b));
         if (auto *v = qobject_cast<QAbstractItemView *>(w))
             add(w, cellColourFault(v));
         add(w, nameCaptionFault(w, walk.names));
         add(w, columnNameFault(w, walk.name));
-        if (auto *v = qobject_cast<QAbstractItemView *>(w))
+        if (auto *v = qobject_cast<QAbstractItemView *>(w)) {
             add(w, elidedItemFault(v));
+            add(w, sidewaysScrollFault(v, walk.screen));
+        }
         if (auto *c = qobject_cast<QComboBox *>(w); c && c->isEnabled())
             add(w, comboPopupFault(c));
         if (w->isEnabled() && isControl(w)) {
@@ -912,6 +949,41 @@ double strongestContrast(const QImage &image, const QRect &rect)
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         best = qMax(best, ratio(lb, luminance(it.key())));
     return best;
+}
+
+// The plain style's own rings show 1.65:1 (box) and 2.1:1 (radio) on its light window; a
+// ring below 1.5:1 is lost on its panel (a dark skin left to the style's shade: 1.2:1).
+constexpr double IndicatorContrast = 1.5;
+
+double indicatorContrast(QAbstractButton *b)
+{
+    auto *box = qobject_cast<QCheckBox *>(b);
+    if ((!box && !qobject_cast<QRadioButton *>(b)) || b->isChecked() || !b->isVisible()
+        || (box && box->checkState() != Qt::Unchecked))
+        return 0;
+    const QImage shot = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect r = checkButtonPart(b, QStyle::SE_CheckBoxIndicator, QStyle::SE_RadioButtonIndicator)
+                        .intersected(shot.rect());
+    if (r.width() < 4 || r.height() < 4)
+        return 0;
+    // The panel: what most of the control shows (its ring is a small part of it).
+    const QRgb panel = mostShown(shot, shot.rect());
+    double best = 1;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            best = qMax(best, ratio(luminance(panel), luminance(shot.pixel(x, y))));
+    return best;
+}
+
+QString indicatorFault(QAbstractButton *b)
+{
+    if (!b->isEnabled())
+        return {};
+    const double c = indicatorContrast(b);
+    if (c <= 0 || c >= IndicatorContrast)
+        return {};
+    return QStringLiteral("its unchecked ring hardly seen (contrast %1:1 with its panel, needs %2)")
+        .arg(c, 0, 'f', 2).arg(IndicatorContrast, 0, 'f', 1);
 }
 
 QString elidedItemFault(QAbstractItemView *v)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractButton;
 class QAbstractItemView;
 class QColor;
 class QComboBox;
@@ -51,6 +52,12 @@ double contrast(const QColor &a, const QColor &b);
 // The strongest contrast in rect of image against the rect's most common colour: the
 // text drawn there against its background (1 when the rect shows one colour).
 double strongestContrast(const QImage &image, const QRect &rect);
+
+// The ring of an unchecked check box or radio button against the panel it stands on, as
+// the control paints itself (0 when there is none to judge: checked, hidden, no ring).
+double indicatorContrast(QAbstractButton *control);
+// A ring below the contrast that lets it be seen on its panel; empty when it shows.
+QString indicatorFault(QAbstractButton *control);
 
 // The caption of one control, when it does not fit; empty when it fits or the control
 // has no caption to check.

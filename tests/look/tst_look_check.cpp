@@ -6,9 +6,12 @@
 #include "LookCheck.h"
 #include "ScriptedDialogs.h"
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -151,6 +155,20 @@ private Q_SLOTS:
         QTest::newRow("a column of the schema as a label") << Fill([](QWidget *w) {
             (new QLabel(QStringLiteral("CONCURSO"), w))->setGeometry(10, 10, 200, 20);
         }) << QStringLiteral("\"CONCURSO\" is a database column name");
+        QTest::newRow("a wide grid whose scroll bar lies below a scrolled page's fold") << Fill([](QWidget *w) {
+            auto *page = new QScrollArea(w);
+            page->setGeometry(0, 0, 300, 200);
+            auto *content = new QWidget;
+            content->resize(280, 400);
+            auto *model = new QStandardItemModel(0, 4, content);
+            model->setHorizontalHeaderLabels({QStringLiteral("Concurso"), QStringLiteral("2 Pontos"),
+                                              QStringLiteral("1 Ponto"), QStringLiteral("0 Ponto")});
+            auto *grid = new QTableView(content);
+            grid->setModel(model);
+            grid->horizontalHeader()->setDefaultSectionSize(62);
+            grid->setGeometry(0, 100, 230, 300);
+            page->setWidget(content);
+        }) << QStringLiteral("heading \"0 Ponto\" cut at its right edge, and its scroll bar is out of sight");
         QTest::newRow("a spin box laid over a radio") << Fill([](QWidget *w) {
             (new QRadioButton(QStringLiteral("Unir 2"), w))->setGeometry(10, 10, 80, 22);
             (new QSpinBox(w))->setGeometry(30, 8, 60, 26);
@@ -244,6 +262,55 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(free != picked);
         QCOMPARE(skinText, QColor(0xe6e6e6));
+    }
+
+    // Under each delivered skin the ring of an unchecked box and radio shows on its panel,
+    // on the night skin as clearly as a state colour must read; that skin without its ring
+    // colour (as it was: the style's shade of its dark window) loses the rings.
+    void indicatorRingsShow_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<bool>("withoutRingColour");
+        QTest::addColumn<double>("least");
+        QTest::newRow("default") << QStringLiteral("default.skn") << false << 1.5;
+        QTest::newRow("noite") << QStringLiteral("noite.skn") << false << 3.0;
+        QTest::newRow("noite without its ring colour") << QStringLiteral("noite.skn") << true << 0.0;
+    }
+    void indicatorRingsShow()
+    {
+        QFETCH(QString, skin);
+        QFETCH(bool, withoutRingColour);
+        QFETCH(double, least);
+        QFile file(QStringLiteral(PALVEXO_SKINS_DIR "/") + skin);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        if (withoutRingColour)
+            text.remove(QRegularExpression(QStringLiteral("indicator-outline:[^;]*;")));
+        const QPalette before = QApplication::palette();
+        Look::applySkin(Look::parseSkin(text), Look::stateStyleSheet());
+        QCheckBox *box = nullptr;
+        QRadioButton *radio = nullptr;
+        const auto w = windowWith([&](QWidget *w) {
+            box = new QCheckBox(QStringLiteral("Acumular"), w);
+            box->setGeometry(10, 10, 120, 22);
+            radio = new QRadioButton(QStringLiteral("Deixar"), w);
+            radio->setGeometry(10, 40, 120, 22);
+        });
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QStringList faults = LookCheck::faults(w.get(), QStringLiteral("Planted"));
+        const double boxRing = LookCheck::indicatorContrast(box), radioRing = LookCheck::indicatorContrast(radio);
+        Look::applySkin(Look::parseSkin(QString()));
+        QApplication::setPalette(before);
+        if (withoutRingColour) {
+            QVERIFY2(anyContains(faults, QStringLiteral("Acumular\": its unchecked ring hardly seen")),
+                     qPrintable(faults.join(QLatin1Char('\n'))));
+            QVERIFY2(anyContains(faults, QStringLiteral("Deixar\": its unchecked ring hardly seen")),
+                     qPrintable(faults.join(QLatin1Char('\n'))));
+            return;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY2(boxRing >= least, qPrintable(QString::number(boxRing)));
+        QVERIFY2(radioRing >= least, qPrintable(QString::number(radioRing)));
     }
 
     // Under a dark skin every text whose colour or background a window gives reads on its
