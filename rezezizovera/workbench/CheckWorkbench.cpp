@@ -288,6 +288,7 @@ void CheckWorkbench::firstShow()
             this);
         m_pointsProxy->setSourceModel(m_pointsModel);
         dbgPontos->setModel(m_pointsProxy);
+        Look::keepHeaderCaptionsWhole(dbgPontos->horizontalHeader());
 
         m_prizeProxy = prizeProxy(this);
         m_prizeProxy->setSourceModel(m_prizeModel);

@@ -190,6 +190,9 @@ void CheckWorkbench::setupBetGrid()
         cols.append({e->cdsAposta.fields().at(f).name, QStringLiteral("D") + twoDigits(f - 1), Qt::AlignCenter});
     m_betModel->setColumns(cols);
     dbgApostas->setColumnWidth(0, numberColumnWidth(dbgApostas, 40, QStringLiteral("TOTAL"), e->cdsAposta.recordCount()));
+    // The points grid numbers the same bets, TOTAL under them, in a column sized to its caption.
+    dbgPontos->setColumnWidth(0, numberColumnWidth(dbgPontos, dbgPontos->horizontalHeader()->sectionSize(0),
+                                                   QStringLiteral("TOTAL"), e->cdsAposta.recordCount()));
     dbgApostas->setColumnWidth(1, 40);
     for (int c = 2; c < fields; ++c) {
         dbgApostas->setColumnWidth(c, 28);

@@ -95,6 +95,9 @@ QWidget *CheckWorkbench::buildSimpleTab()
     dbgPontos->setSelectionMode(QAbstractItemView::ExtendedSelection);
     dbgPontos->setItemDelegate(new PointsBarDelegate(dbgPontos));
     dbgPontos->setRowHeight(20);
+    // Each column as wide as its caption (made whole once the model is set), so the
+    // Mega-Sena, Quina and Dupla Sena points fit the grid.
+    dbgPontos->horizontalHeader()->setDefaultSectionSize(40);
     dbgPremiacao = named(new QTableView, "dbgPremiacao");
     dbgPremiacao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Look::showEveryRow(dbgPremiacao);
@@ -111,8 +114,7 @@ QWidget *CheckWorkbench::buildSimpleTab()
     left->addWidget(lblNumJogos);
     left->addWidget(PageControl2, 3);
     left->addWidget(dbgPontos, 2);
-    left->addWidget(premios, 1);
-    grid->addLayout(left, 0, 0, 2, 1);
+    grid->addLayout(left, 0, 0);
 
     // Right: the draw.
     auto *db = new QGroupBox(QStringLiteral("Resultado do Banco de Dados"));
@@ -287,17 +289,28 @@ QWidget *CheckWorkbench::buildSimpleTab()
     connect(btnFixarFiltradas, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnFixarFiltradasClick));
     connect(btnRecarregarOriginais, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnRecarregarOriginaisClick));
 
+    // Two rows: the bets and their points beside the draw, then the prizes and the
+    // marking of bets beside the draw's counts and the tests. The points grid (a column
+    // per hit count, seventeen in Lotofácil, twenty-two in Lotomania) thus ends, scroll
+    // bar and all, above the fold of the scrolled page on a 768-pixel screen.
     auto *right = new QVBoxLayout;
     right->addWidget(db);
     right->addWidget(edit);
     right->addLayout(panelBox);
-    right->addWidget(lvwDistrPedras);
-    right->addWidget(tests);
-    right->addWidget(pool);
-    right->addWidget(pnlMarcarApostas);
-    grid->addLayout(right, 0, 1, 2, 1);
+    grid->addLayout(right, 0, 1);
+    auto *lowerLeft = new QVBoxLayout;
+    lowerLeft->addWidget(premios);
+    lowerLeft->addWidget(pnlMarcarApostas);
+    lowerLeft->addStretch();
+    grid->addLayout(lowerLeft, 1, 0);
+    auto *lowerRight = new QVBoxLayout;
+    lowerRight->addWidget(lvwDistrPedras);
+    lowerRight->addWidget(tests);
+    lowerRight->addWidget(pool);
+    grid->addLayout(lowerRight, 1, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
+    grid->setRowStretch(0, 1);
 
     connect(cboxConcursos, &QComboBox::activated, this, guarded([this] { cboxConcursosChange(); }));
     connect(toDrawn, &QPushButton::clicked, this, guarded(this, &CheckWorkbench::btnDisponiveis2SorteadosClick));

@@ -338,39 +338,43 @@ QString unscrolledGridFault(QTableView *v)
     return out.join(QStringLiteral("; "));
 }
 
-// A grid whose columns pass its right edge may cut the heading there: the player learns
-// there is more only from its scroll bar, which must then show (not lie below the fold
-// of a scrolled page nor off the screen).
+// Columns a grid's visible width leaves out, whole or in part, reach the player only
+// through its horizontal scroll bar: that bar must then be in sight whole (not below
+// the fold of a scrolled page, not off the screen), or the columns are lost to him.
 QString sidewaysScrollFault(QAbstractItemView *v, const QRect &screen)
 {
-    auto *t = qobject_cast<QTableView *>(v);
-    QHeaderView *h = t ? t->horizontalHeader() : nullptr;
-    QAbstractItemModel *m = v->model();
-    if (!h || !m || h->isHidden() || !canScroll(v, Qt::Horizontal))
+    // The column heading of any grid: a table's, a tree's, or one a grid builds itself.
+    QHeaderView *h = nullptr;
+    for (QHeaderView *c : v->findChildren<QHeaderView *>(Qt::FindDirectChildrenOnly))
+        if (c->orientation() == Qt::Horizontal)
+            h = c;
+    if (!h || !h->model() || !canScroll(v, Qt::Horizontal))
         return {};
     QScrollBar *bar = v->horizontalScrollBar();
     const QRect seen = bar->isVisible() ? bar->visibleRegion().boundingRect() : QRect();
     const QRect global(bar->mapToGlobal(seen.topLeft()), seen.size());
-    if (!seen.isEmpty() && seen.height() >= bar->height() && screen.contains(global))
+    if (seen.size() == bar->size() && screen.contains(global))
         return {};
-    // The heading the right edge passes through, where its text is drawn in its section.
-    const int edge = v->viewport()->width();
-    const int at = h->logicalIndexAt(edge - 1);
-    if (at < 0)
+    const int width = v->viewport()->width();
+    QStringList out;
+    int count = 0;
+    for (int visual = 0; visual < h->count(); ++visual) {
+        const int at = h->logicalIndex(visual);
+        if (h->isSectionHidden(at))
+            continue;
+        const int x = h->sectionViewportPosition(at);
+        if (x >= 0 && x + h->sectionSize(at) <= width)
+            continue;
+        if (++count <= 3) {
+            const QString text = h->model()->headerData(at, Qt::Horizontal, Qt::DisplayRole).toString();
+            out << (text.isEmpty() ? QStringLiteral("column %1").arg(at + 1) : QLatin1Char('"') + text + QLatin1Char('"'));
+        }
+    }
+    if (count == 0)
         return {};
-    const QString text = m->headerData(at, Qt::Horizontal, Qt::DisplayRole).toString();
-    if (text.isEmpty())
-        return {};
-    const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
-    const QRect section(h->sectionViewportPosition(at), 0, h->sectionSize(at), h->height());
-    const QSize need = textSize(QFontMetrics(h->font()), text);
-    const QVariant align = m->headerData(at, Qt::Horizontal, Qt::TextAlignmentRole);
-    const Qt::Alignment a = align.isValid() ? Qt::Alignment(align.toInt()) : h->defaultAlignment();
-    const QRect drawn = QStyle::alignedRect(h->layoutDirection(), (a & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter,
-                                            need, section.adjusted(margin, 0, -margin, 0));
-    if (drawn.right() < edge)
-        return {};
-    return QStringLiteral("heading \"%1\" cut at its right edge, and its scroll bar is out of sight").arg(text);
+    return QStringLiteral("%1 column%2 (%3%4) beyond its visible width of %5 px, and its scroll bar is out of sight")
+        .arg(count).arg(count == 1 ? QString() : QStringLiteral("s"), out.join(QStringLiteral(", ")),
+                        count > 3 ? QStringLiteral(", ...") : QString()).arg(width);
 }
 
 QString menuBarFault(QMenuBar *bar)

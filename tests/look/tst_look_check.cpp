@@ -168,7 +168,7 @@ private Q_SLOTS:
             grid->horizontalHeader()->setDefaultSectionSize(62);
             grid->setGeometry(0, 100, 230, 300);
             page->setWidget(content);
-        }) << QStringLiteral("heading \"0 Ponto\" cut at its right edge, and its scroll bar is out of sight");
+        }) << QStringLiteral("1 column (\"0 Ponto\") beyond its visible width of 228 px, and its scroll bar is out of sight");
         QTest::newRow("a spin box laid over a radio") << Fill([](QWidget *w) {
             (new QRadioButton(QStringLiteral("Unir 2"), w))->setGeometry(10, 10, 80, 22);
             (new QSpinBox(w))->setGeometry(30, 8, 60, 26);
@@ -182,6 +182,58 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         const QStringList faults = LookCheck::faults(w.get(), QStringLiteral("Planted"));
         QVERIFY2(anyContains(faults, fault), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Columns past a grid's visible width need its scroll bar in sight: a grid whose
+    // columns stop exactly at its edge still hides the ones beyond when its bar lies
+    // below a scrolled page's fold or off the screen.
+    void sidewaysColumnsNeedTheirScrollBar_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("pageHeight");
+        QTest::addColumn<QPoint>("windowAt");
+        QTest::addColumn<QString>("fault");
+        const QPoint home(0, 0);
+        QTest::newRow("columns stop at the edge, bar below the fold")
+            << 5 << 400 << home << QStringLiteral("2 columns (\"3 Pontos\", \"4 Pontos\") beyond");
+        QTest::newRow("columns stop at the edge, bar off the screen")
+            << 5 << 180 << QPoint(0, 640) << QStringLiteral("2 columns (\"3 Pontos\", \"4 Pontos\") beyond");
+        QTest::newRow("columns stop at the edge, bar in sight") << 5 << 180 << home << QString();
+        QTest::newRow("every column shown, bar below the fold") << 3 << 400 << home << QString();
+    }
+    void sidewaysColumnsNeedTheirScrollBar()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, pageHeight);
+        QFETCH(QPoint, windowAt);
+        QFETCH(QString, fault);
+        QTableView *grid = nullptr;
+        const auto w = windowWith([&](QWidget *w) {
+            auto *page = new QScrollArea(w);
+            page->setGeometry(0, 0, 300, 200);
+            auto *content = new QWidget;
+            content->resize(280, pageHeight);
+            auto *model = new QStandardItemModel(3, columns, content);
+            QStringList heads;
+            for (int c = 0; c < columns; ++c)
+                heads << QStringLiteral("%1 Ponto%2").arg(c).arg(c == 1 ? QString() : QStringLiteral("s"));
+            model->setHorizontalHeaderLabels(heads);
+            grid = new QTableView(content);
+            grid->setModel(model);
+            grid->setFrameShape(QFrame::NoFrame);
+            grid->verticalHeader()->hide();
+            grid->horizontalHeader()->setDefaultSectionSize(70);
+            // Three columns fill the visible width to the pixel.
+            grid->setGeometry(0, pageHeight - 160, 210, 160);
+            page->setWidget(content);
+            w->move(windowAt);
+        });
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(grid->viewport()->width(), 210);
+        const QStringList faults = LookCheck::faults(w.get(), QStringLiteral("Planted"));
+        QCOMPARE(anyContains(faults, QStringLiteral("beyond its visible width")), !fault.isEmpty());
+        if (!fault.isEmpty())
+            QVERIFY2(anyContains(faults, fault), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // Under a dark skin a panel drawn light by its own sheet is not the skin's; the
