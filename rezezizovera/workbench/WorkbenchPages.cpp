@@ -170,6 +170,8 @@ QWidget *CheckWorkbench::buildSimpleTab()
     grdPainelPedras->verticalHeader()->setDefaultSectionSize(20);
     grdPainelPedras->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdPainelPedras->setSelectionMode(QAbstractItemView::NoSelection);
+    // Every number in sight (Lotomania's ten rows too), however short the page.
+    Look::showEveryRow(grdPainelPedras);
     lblNrPedrasSorteadas = label("lblNrPedrasSorteadas", QStringLiteral("0"));
     auto *panelBox = new QVBoxLayout;
     auto *totalRow = new QHBoxLayout;

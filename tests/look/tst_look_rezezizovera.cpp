@@ -347,6 +347,34 @@ private Q_SLOTS:
         }
     }
 
+    // The number panel shows every number of the game, rows and all, without scrolling:
+    // on the opened workbench, whose page takes its least height, and after a check.
+    void numberPanelShowsEveryNumber_data()
+    {
+        QTest::addColumn<QString>("className");
+        for (const char *c : {"TFConfereDS", "TFConfereLF", "TFConfereLM", "TFConfereMS", "TFConfereQN"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void numberPanelShowsEveryNumber()
+    {
+        QFETCH(QString, className);
+        auto *bench = qobject_cast<CheckWorkbench *>(CheckWindows::open(className, main()));
+        QVERIFY(bench);
+        auto *panel = bench->findChild<QTableView *>(QStringLiteral("grdPainelPedras"));
+        QVERIFY(panel && panel->model());
+        for (bool checked : {false, true}) {
+            if (checked)
+                QVERIFY(loadAndCheck(bench));
+            settle();
+            const int rows = panel->model()->rowCount();
+            QVERIFY(rows >= 5);
+            QVERIFY2(panel->verticalScrollBar()->maximum() == 0 && panel->rowViewportPosition(rows - 1) >= 0
+                         && panel->rowViewportPosition(rows - 1) + panel->rowHeight(rows - 1) <= panel->viewport()->height(),
+                     qPrintable(QStringLiteral("%1 rows of %2 px in %3 px%4").arg(rows).arg(panel->rowHeight(0))
+                                    .arg(panel->viewport()->height()).arg(checked ? QStringLiteral(" after a check") : QString())));
+        }
+    }
+
     void window_data()
     {
         QTest::addColumn<QString>("className");
