@@ -235,6 +235,8 @@ std::pair<qsizetype, qsizetype> lineAt(const char *data, qsizetype pos, qsizetyp
 // numbers as bits, or the first line that is no bet.
 struct alignas(ParallelRanges::Apart) ReceivedPiece {
     quint32 *masks = nullptr;        // the piece's room for masks, zeroed
+    qsizetype room = 0;              // lines that room holds
+    LargePages::ZeroedArray<quint32> spilled;   // its masks, when more lines came than its room holds
     qsizetype lines = 0;
     qsizetype bytes = 0;             // of its lines, one after another at the piece's start
     qsizetype firstLength = -1;
@@ -286,6 +288,8 @@ public:
         qsizetype at = from;
         qsizetype pos = from;
         while (pos < to && !piece.cut) {
+            if (piece.lines == piece.room)
+                spill(piece, to - pos);
             const qsizetype next = quickLine(data, from, pos, to, at, piece);
             if (next > pos) {
                 pos = next;
@@ -308,6 +312,19 @@ public:
             pos = after;
         }
         return true;
+    }
+
+    // A room guessed too small: the piece's masks go on in a block of their own, with
+    // room for a line every three bytes of the rest (a line takes at least that).
+    void spill(ReceivedPiece &piece, qsizetype rest) const
+    {
+        const qsizetype room = piece.lines + rest / 3 + 1;
+        LargePages::ZeroedArray<quint32> more(size_t(room * m_words));
+        if (piece.lines > 0)
+            std::memcpy(more.data(), piece.masks, size_t(piece.lines * m_words) * sizeof(quint32));
+        piece.spilled = std::move(more);
+        piece.masks = piece.spilled.data();
+        piece.room = room;
     }
 
     // Closes up the first n lines of a piece read in place (all of its first line's length,
@@ -454,20 +471,35 @@ BetBytesReading readBetBytes(QByteArray text, const GameInfo &game, TextEnd end)
     const qsizetype n = text.size();
     char *data = n > 0 ? text.data() : nullptr;   // written in place: the list keeps these bytes
     // One pass: pieces that end at line breaks go to threads of their own, each checking
-    // its lines, making their masks (at its own place in one zeroed block, room for a
-    // line every three bytes) and closing the lines up at its start. The first bad line
-    // of the first piece that has one is the one named.
+    // its lines, making their masks (at its own place in one zeroed block) and closing
+    // the lines up at its start. The first bad line of the first piece that has one is
+    // the one named.
     const std::vector<long long> bounds = ParallelRanges::lineBounds(data, n, ParallelRanges::pieces(n, 1 << 20));
     std::vector<ReceivedPiece> pieces(bounds.size() - 1);
+    // A text whose every piece starts a whole number of first lines in (a list of one line
+    // length, as lists are sent) most likely holds that many lines before each piece: the
+    // masks are then made where they stay, in a block of the text's lines. Else each piece
+    // has room for a line every three bytes, and the masks move down once read.
+    const qsizetype firstStride = [&]() -> qsizetype {
+        const void *lf = n > 0 ? std::memchr(data, '\n', size_t(std::min<qsizetype>(n, 4096))) : nullptr;
+        return lf ? static_cast<const char *>(lf) - data + 1 : 0;
+    }();
+    bool guessed = firstStride >= 3;
+    for (size_t p = 1; guessed && p < pieces.size(); ++p)
+        guessed = bounds[p] % firstStride == 0;
     std::vector<qsizetype> room(pieces.size() + 1, 0);   // masks' room before each piece
     for (size_t p = 0; p < pieces.size(); ++p)
-        room[p + 1] = room[p] + ((bounds[p + 1] - bounds[p]) / 3 + 1) * words;
+        room[p + 1] = guessed ? (bounds[p + 1] == n ? (n + firstStride - 1) / firstStride : bounds[p + 1] / firstStride) * words
+                              : room[p] + ((bounds[p + 1] - bounds[p]) / 3 + 1) * words;
     BetMasks &m = r.masks;
     m.masks = LargePages::ZeroedArray<quint32>(size_t(room.back()));
     const ReceivedLines reader(valid, words, end == TextEnd::AtFirstNul);
     ParallelRanges::run(int(pieces.size()), [&](int p) {
         ReceivedPiece &piece = pieces[size_t(p)];
         piece.masks = m.masks.data() + room[size_t(p)];
+        piece.room = (room[size_t(p) + 1] - room[size_t(p)]) / words;
+        if (guessed)   // its pages taken at once, on its own thread
+            LargePages::populate(piece.masks, size_t(piece.room * words) * sizeof(quint32));
         reader.lines(data, bounds[size_t(p)], bounds[size_t(p) + 1], piece);
     });
     qsizetype lines = 0, bytes = 0;
@@ -504,23 +536,33 @@ BetBytesReading readBetBytes(QByteArray text, const GameInfo &game, TextEnd end)
             lengths.insert(lengths.end(), pieces[p].lengths.begin(), pieces[p].lengths.end());
         }
     }
-    // The pieces' masks move down in order, each over the room before it. When they all
-    // go into the first piece's room (lines of more than three bytes), no move reads
-    // where another writes: they go at once, and so do the first writes to those pages,
-    // each of which the system makes a fresh page.
+    // The pieces' masks move down in order, each over the room before it (where the guess
+    // held, none moves). When they all go into the first piece's room (lines of more than
+    // three bytes), no move reads where another writes: they go at once, and so do the
+    // first writes to those pages, each of which the system makes a fresh page. A piece
+    // that outgrew its room would move over masks not yet moved: then all are copied
+    // into a new block.
     std::vector<qsizetype> masksTo(used + 1, 0);
-    for (size_t p = 0; p < used; ++p)
+    bool spilled = false;
+    for (size_t p = 0; p < used; ++p) {
         masksTo[p + 1] = masksTo[p] + pieces[p].lines * words;
-    auto moveMasks = [&](int p) {
-        if (pieces[size_t(p)].lines > 0)
-            std::memmove(m.masks.data() + masksTo[size_t(p)], pieces[size_t(p)].masks,
-                         size_t(pieces[size_t(p)].lines * words) * sizeof(quint32));
+        spilled = spilled || !pieces[p].spilled.empty();
+    }
+    auto moveMasks = [&](quint32 *to, int p) {
+        const ReceivedPiece &piece = pieces[size_t(p)];
+        if (piece.lines > 0 && to + masksTo[size_t(p)] != piece.masks)
+            std::memmove(to + masksTo[size_t(p)], piece.masks, size_t(piece.lines * words) * sizeof(quint32));
     };
-    if (used > 1 && masksTo[used] <= room[1])
-        ParallelRanges::run(int(used) - 1, [&](int p) { moveMasks(p + 1); });
-    else
+    if (spilled) {
+        LargePages::ZeroedArray<quint32> joined(size_t(std::max<qsizetype>(masksTo[used], 1)));
+        ParallelRanges::run(int(used), [&](int p) { moveMasks(joined.data(), p); });
+        m.masks = std::move(joined);
+    } else if (used > 1 && masksTo[used] <= room[1]) {
+        ParallelRanges::run(int(used) - 1, [&](int p) { moveMasks(m.masks.data(), p + 1); });
+    } else {
         for (size_t p = 1; p < used; ++p)
-            moveMasks(int(p));
+            moveMasks(m.masks.data(), int(p));
+    }
     m.masks.shrink(size_t(masksTo[used]));
     m.lines = lines;
     m.words = words;

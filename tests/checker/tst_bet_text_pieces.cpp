@@ -242,6 +242,57 @@ private Q_SLOTS:
         QVERIFY(masksOfLines(r.masks, r.lines));
     }
 
+    // The masks of a list of one line length are made where they stay, each piece's at
+    // the place its start foretells. Texts that break that foretelling keep every line's
+    // mask: a piece holding more lines than foretold (three short lines in the room of one
+    // long), and lines longer than the first.
+    void foretoldPlacesThatProveWrong_data()
+    {
+        QTest::addColumn<bool>("shortFirst");
+        QTest::addColumn<int>("crowded");   // the piece with three short lines in one's room; -1 none, -2 each
+        QTest::newRow("lines longer than the first") << true << -1;
+        QTest::newRow("one piece crowded") << false << 1;
+        QTest::newRow("every piece crowded") << false << -2;
+        QTest::newRow("first and last pieces crowded") << false << -3;
+    }
+    void foretoldPlacesThatProveWrong()
+    {
+        QFETCH(bool, shortFirst);
+        QFETCH(int, crowded);
+        const QByteArray first = "01 02 03 04 05\n";   // 15 bytes: a third of a bet's line
+        constexpr int Count = 120000;                  // bets of 45 bytes: about 5.4 MB
+        QByteArray text = shortFirst ? first : QByteArray();
+        QList<QByteArray> lines;
+        if (shortFirst)
+            lines << first.chopped(1);
+        for (int i = 0; i < Count; ++i) {
+            lines << betLine(i);
+            text += betLine(i) + '\n';
+        }
+        const std::vector<long long> bounds = ParallelRanges::lineBounds(
+            text.constData(), text.size(), ParallelRanges::pieces(text.size(), 1 << 20));
+        const int pieces = int(bounds.size()) - 1;
+        if (pieces < 3)
+            QSKIP("one processor: the text is read in one piece");
+        // A bet in the middle of a piece becomes three short lines of the same 45 bytes:
+        // the pieces are cut where they were.
+        const QList<QByteArray> three{"06 07 08 09 10", "11 12 13 14 15", "16 17 18 19 20"};
+        for (int p = pieces - 1; p >= 0; --p) {
+            if (crowded != -2 && crowded != p && !(crowded == -3 && (p == 0 || p == pieces - 1)))
+                continue;
+            const int line = int((bounds[size_t(p)] + bounds[size_t(p) + 1]) / 2 / 45);
+            std::memcpy(text.data() + line * 45, (three.join('\n') + '\n').constData(), 45);
+            lines.replace(line, three[2]);
+            lines.insert(line, three[1]);
+            lines.insert(line, three[0]);
+        }
+        QCOMPARE(ParallelRanges::lineBounds(text.constData(), text.size(), pieces), bounds);
+        const BetBytesReading r = readBetBytes(std::move(text), lotofacil());
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QCOMPARE(listOf(r.lines), lines);
+        QVERIFY(masksOfLines(r.masks, r.lines));
+    }
+
     // A text with letters beyond Latin-1 is named by its first line that is no bet; a
     // joined line (a run of blanks between numbers) before it is a bet.
     void textBeyondLatin1NamesItsBadLine()
