@@ -1,4 +1,5 @@
 #include "LargePages.h"
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <sys/mman.h>
@@ -26,8 +27,15 @@ void populate(void *p, std::size_t bytes)
     // as it comes.
     const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(p) + page - 1) & ~(page - 1);
     const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(p) + bytes) & ~(page - 1);
-    if (end > begin)
-        ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_WRITE);
+    // In steps of one large page: the call holds the process's memory map while it works,
+    // and on a virtual machine a long range takes many milliseconds, through which any
+    // other thread that maps memory (the window's, allocating) would wait.
+    constexpr std::uintptr_t step = std::uintptr_t(2) << 20;
+    for (std::uintptr_t at = begin; at < end;) {
+        const std::uintptr_t next = std::min(end, (at + step) & ~(step - 1));
+        ::madvise(reinterpret_cast<void *>(at), next - at, MADV_POPULATE_WRITE);
+        at = next;
+    }
 #else
     (void)p;
     (void)bytes;
