@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -193,14 +194,17 @@ quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
             const GameInfo *game = gameCode >= 1 && gameCode <= 5 ? findGame(int(gameCode)) : nullptr;
             BetBytesReading reading;
             bool dropped = false;
+            std::unique_ptr<CheckWorkbench> built;   // the new list's window, made while it is read
             if (game && !data.isEmpty()) {
                 // Checked before anything on screen changes, off the window's thread: a
                 // refused or stopped list leaves the open workbench and its bets as they
                 // were. A list that arrives meanwhile is the one that stays.
-                dropped = BackgroundWork::run(this, QStringLiteral("Recebendo as apostas..."),
-                                              [&](BackgroundWork::Control &) {
-                                                  reading = readBetBytes(std::move(data), *game, TextEnd::AtFirstNul);
-                                              })
+                dropped = BackgroundWork::run(
+                              this, QStringLiteral("Recebendo as apostas..."),
+                              [&](BackgroundWork::Control &) {
+                                  reading = readBetBytes(std::move(data), *game, TextEnd::AtFirstNul);
+                              },
+                              [&] { built.reset(prepareWorkbench(int(gameCode))); })
                         == BackgroundWork::Outcome::Stopped
                     || reception != m_receptions;
                 if (!dropped && !reading.ok())
@@ -213,7 +217,7 @@ quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
                     ahead.emplace(checkEngineOf(int(gameCode)), std::move(reading.lines), std::move(reading.masks));
                 closeAllChildren();
                 if (game) {
-                    CheckWorkbench *w = openGame(int(gameCode));
+                    CheckWorkbench *w = openGame(int(gameCode), std::move(built));
                     if (w && ahead)
                         w->LoadCheckedLines(std::move(*ahead));
                 }
@@ -290,7 +294,7 @@ void TFRezezizovera::closeAllChildren()
     }
 }
 
-CheckWorkbench *TFRezezizovera::openGame(int gameCode)
+CheckWorkbench *TFRezezizovera::openGame(int gameCode, std::unique_ptr<CheckWorkbench> built)
 {
     m_pnlMenu->hide();
     if (CheckWorkbench *open = workbenchOf(gameCode)) {
@@ -298,9 +302,10 @@ CheckWorkbench *TFRezezizovera::openGame(int gameCode)
         open->raise();
         return open;
     }
-    CheckWorkbench *w = createWorkbench(gameCode);
+    CheckWorkbench *w = built ? built.release() : createWorkbench(gameCode);
     if (!w)
         return nullptr;
+    w->attach();
     w->OnWorkbenchClosed = [this](CheckWorkbench *closing) { ShowMenuPanel(closing); };
     m_area->addSubWindow(w);
     w->showMaximized();

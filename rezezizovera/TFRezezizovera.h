@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QTimer>
+#include <memory>
 #include <optional>
 
 class CheckWorkbench;
@@ -75,7 +76,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    CheckWorkbench *openGame(int gameCode);
+    // built: the game's workbench made ahead (prepareWorkbench), used when none is open.
+    CheckWorkbench *openGame(int gameCode, std::unique_ptr<CheckWorkbench> built = {});
     // A frame that is not maximised stands whole on its screen.
     void keepOnScreen();
     void closeAllChildren();

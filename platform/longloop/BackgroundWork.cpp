@@ -119,7 +119,8 @@ bool BackgroundWork::watch(LongLoop &loop, QWidget *window, const QString &label
 }
 
 BackgroundWork::Outcome BackgroundWork::run(QWidget *window, const QString &label,
-                                            const std::function<void(Control &)> &work)
+                                            const std::function<void(Control &)> &work,
+                                            const std::function<void()> &meanwhile)
 {
     LongLoop::Options options;
     options.pumpIntervalMs = 0;
@@ -128,6 +129,8 @@ BackgroundWork::Outcome BackgroundWork::run(QWidget *window, const QString &labe
     if (!loop.isRunning()) {
         // Started from an event handled while the window's run waits: done here,
         // as one step of that run.
+        if (meanwhile)
+            meanwhile();
         work(control);
         return Outcome::Finished;
     }
@@ -141,6 +144,10 @@ BackgroundWork::Outcome BackgroundWork::run(QWidget *window, const QString &labe
     // the cores it shares with the painting.
     if (done.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
         loop.pumpNow();
+    if (meanwhile) {
+        meanwhile();   // a throw waits for the work: the future's end joins it
+        loop.pumpNow();   // what waited on it, before whatever comes after the work
+    }
     const bool stopped = watch(loop, window, label, control, [&] {
         return done.wait_for(std::chrono::milliseconds(40)) == std::future_status::ready;
     });

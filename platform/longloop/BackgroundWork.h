@@ -39,7 +39,10 @@ public:
     // Runs work on another thread and returns when it is over. Asked from an event
     // handled while the window's run waits, the work is done on this thread without
     // a box. An exception thrown by the work is thrown here.
-    static Outcome run(QWidget *window, const QString &label, const std::function<void(Control &)> &work);
+    // meanwhile, when given, runs on this thread once the work has started (what the
+    // window can make ready while it waits); it touches nothing the work uses.
+    static Outcome run(QWidget *window, const QString &label, const std::function<void(Control &)> &work,
+                       const std::function<void()> &meanwhile = {});
 
     // Waits on this thread for work that moves by events (a network transfer), under the
     // same hold, box and stop as run(): over() is asked after each round of events and

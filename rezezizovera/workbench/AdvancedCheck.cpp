@@ -80,6 +80,17 @@ const QColor kPadOff(Qt::gray);
 
 } // namespace
 
+void CheckWorkbench::bindRangeGrid(GameCheckEngine *e)
+{
+    m_rangeModel = new MemoryTableModel(&e->cdsPontosAV, this);
+    QList<MemoryTableModel::Column> columns{{QStringLiteral("nr"), QStringLiteral("Concurso"), {}}};
+    for (int k : rangeColumnOrder(m_game->code, m_game->drawnPerContest))
+        columns.append({QStringLiteral("pts%1").arg(k), pointsTitle(k), Qt::AlignRight | Qt::AlignVCenter});
+    m_rangeModel->setColumns(columns);
+    dbgPontosAV->setModel(m_rangeModel);
+    Look::keepHeaderCaptionsWhole(dbgPontosAV->horizontalHeader());
+}
+
 QWidget *CheckWorkbench::buildAdvancedTab()
 {
     const GameCode g = m_game->code;
@@ -164,15 +175,6 @@ QWidget *CheckWorkbench::buildAdvancedTab()
     // passed the grid's right edge, "0 Ponto" cut there with the grid's scroll bar below
     // the page's fold; sized so, every game's columns fit the grid on a 1366 px screen.
     dbgPontosAV->horizontalHeader()->setDefaultSectionSize(40);
-    if (GameCheckEngine *e = engine()) {
-        m_rangeModel = new MemoryTableModel(&e->cdsPontosAV, this);
-        QList<MemoryTableModel::Column> columns{{QStringLiteral("nr"), QStringLiteral("Concurso"), {}}};
-        for (int k : rangeColumnOrder(g, m_game->drawnPerContest))
-            columns.append({QStringLiteral("pts%1").arg(k), pointsTitle(k), Qt::AlignRight | Qt::AlignVCenter});
-        m_rangeModel->setColumns(columns);
-        dbgPontosAV->setModel(m_rangeModel);
-        Look::keepHeaderCaptionsWhole(dbgPontosAV->horizontalHeader());
-    }
     // The grid takes the tab's whole width (Lotomania's twenty-two columns need it).
     l->addWidget(dbgPontosAV, 3, 0, 1, 3);
 

@@ -42,6 +42,9 @@ CheckWorkbench *FConfereQN = nullptr;
 
 namespace {
 
+// Set while prepareWorkbench() constructs one.
+bool g_preparing = false;
+
 template <class W>
 CheckWorkbench *make(QWidget *parent)
 {
@@ -126,6 +129,18 @@ CheckWorkbench *createWorkbench(int gameCode, QWidget *parent)
     return m ? m->create(parent) : nullptr;
 }
 
+CheckWorkbench *prepareWorkbench(int gameCode)
+{
+    const Member *m = memberOf(gameCode);
+    if (!m)
+        return nullptr;
+    g_preparing = true;
+    struct Done {
+        ~Done() { g_preparing = false; }
+    } done;
+    return m->create(nullptr);
+}
+
 CheckWorkbench *workbenchOf(int gameCode)
 {
     const Member *m = memberOf(gameCode);
@@ -146,6 +161,15 @@ CheckWorkbench::CheckWorkbench(int gameCode, CheckWorkbench **reference, QWidget
     setWindowTitle(workbenchCaption(gameCode));
     m_bets->setSelectionMode(BetListModel::SelectionMode::Multi);
     buildWindow();
+    if (!g_preparing)
+        attach();
+}
+
+void CheckWorkbench::attach()
+{
+    if (m_attached)
+        return;
+    m_attached = true;
     *m_reference = this;
     firstShow();
 }
@@ -238,6 +262,7 @@ void CheckWorkbench::firstShow()
                                   {QStringLiteral("ganho"), QStringLiteral("Ganho"), {}},
                                   {QStringLiteral("acumul"), QStringLiteral("Acumulado"), {}}});
         setupPointsGrid();
+        bindRangeGrid(e);
 
         m_betProxy = new StyledProxy(
             [this](const QModelIndex &i, int role, bool &handled) -> QVariant {

@@ -46,6 +46,9 @@ public:
 
     const GameInfo &game() const { return *m_game; }
     GameCheckEngine *engine() const;
+    // A workbench from prepareWorkbench() becomes the game's window: bound to the engine
+    // and filled as a created one is. Does nothing on a workbench that already is.
+    void attach();
 
     // Empties the workbench and takes lines already checked for this game (a received
     // list: readBetBytes first), with the masks their reading made (the table is then
@@ -156,6 +159,7 @@ private:
     QWidget *buildBlocksTab();
     void showAdvancedSummary();
     void firstShow();
+    void bindRangeGrid(GameCheckEngine *e);
     void fillContestLists();
     void resetPointsTable(bool fill);
     void clearReference();
@@ -196,6 +200,7 @@ private:
     const GameInfo *m_game;
     CheckWorkbench **m_reference;
     bool m_closed = false;
+    bool m_attached = false;
     std::unique_ptr<TControlColunas> m_mask;
     QStringList m_blockLines;
     QList<QPushButton *> m_padIndex;
@@ -331,5 +336,8 @@ extern CheckWorkbench *FConfereQN;
 QString workbenchCaption(int gameCode);
 // Creates the workbench of a game code 1..5 (nullptr for any other code).
 CheckWorkbench *createWorkbench(int gameCode, QWidget *parent = nullptr);
+// Its controls only, while a list is still being read: neither bound to the engine
+// nor the game's window yet (one still open keeps both); attach() makes it so.
+CheckWorkbench *prepareWorkbench(int gameCode);
 // The process-wide reference of a game's workbench (nullptr when closed or no game).
 CheckWorkbench *workbenchOf(int gameCode);

@@ -12,10 +12,12 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QListWidget>
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QSet>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -162,6 +164,40 @@ private Q_SLOTS:
         QVERIFY(!FConfereMS);
         QVERIFY(m_w->pnlMenu()->isVisible());
         QVERIFY(m_w->findChild<QPushButton *>(QStringLiteral("btnSair"))->isVisible());
+    }
+
+    // However a workbench comes up (its button, a list, a list over the one open), it
+    // lists each of its game's numbers once, ready to be picked.
+    void everyWayInListsEachNumberOnce()
+    {
+        const std::function<void()> buttons[] = {[&] { m_w->btnDuplasenaClick(); }, [&] { m_w->btnLotofacilClick(); },
+                                                 [&] { m_w->btnLotomaniaClick(); }, [&] { m_w->btnMegasenaClick(); },
+                                                 [&] { m_w->btnQuinaClick(); }};
+        for (int game = 1; game <= 5; ++game) {
+            const GameInfo &info = *findGame(game);
+            const auto numbersOnce = [&](const char *how) {
+                CheckWorkbench *wb = workbenchOf(game);
+                QVERIFY2(wb, how);
+                auto *available = wb->findChild<QListWidget *>(QStringLiteral("lboxDisponiveis"));
+                QVERIFY2(available, how);
+                QSet<QString> seen;
+                for (int i = 0; i < available->count(); ++i)
+                    seen.insert(available->item(i)->text());
+                QVERIFY2(available->count() == info.numberCount() && seen.size() == info.numberCount(),
+                         qPrintable(QStringLiteral("%1 (%2): %3 numbers listed, %4 of them apart")
+                                        .arg(QString::fromUtf8(info.name), QString::fromLatin1(how))
+                                        .arg(available->count())
+                                        .arg(seen.size())));
+            };
+            buttons[game - 1]();
+            numbersOnce("its button");
+            QCOMPARE(receive(quint32(game), "01 02 03 04 05 06\r\n"), 1234u);
+            numbersOnce("a list");
+            QCOMPARE(receive(quint32(game), "01 02 03 04 05 07\r\n"), 1234u);
+            numbersOnce("a list over the open one");
+            QCOMPARE(workbenchOf(game)->betLines(), QStringList{"01 02 03 04 05 07"});
+            workbenchOf(game)->close();
+        }
     }
 
     void aSecondMessageBuildsAFreshWorkbench()
