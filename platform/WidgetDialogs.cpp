@@ -145,6 +145,19 @@ public:
         }
         if (map.isEmpty())
             map.append({box.addButton(t.ok, QMessageBox::AcceptRole), Ok});
+        // As the player's other programs do: Enter presses OK, else Yes; Esc and the
+        // frame's close press Cancel, else No, else OK (Qt finds none with two refusals).
+        const auto buttonFor = [&map](std::initializer_list<Button> preferred) -> QAbstractButton * {
+            for (Button want : preferred)
+                for (const auto &p : map)
+                    if (p.second == want)
+                        return p.first;
+            return nullptr;
+        };
+        if (auto *enter = qobject_cast<QPushButton *>(buttonFor({Ok, Yes, Retry})))
+            box.setDefaultButton(enter);
+        if (QAbstractButton *esc = buttonFor({Cancel, No, Ok}))
+            box.setEscapeButton(esc);
         box.exec();
         a.button = Cancel;
         for (const auto &p : map)
