@@ -1,0 +1,161 @@
+#include "CloseWalk.h"
+#include "Boundary.h"
+#include "LongLoop.h"
+#include "LookCheckParts.h"
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+namespace CloseWalk {
+
+Dialogs::Answer AnsweringDialogs::show(const Dialogs::Shown &dialog, Dialogs::Icon, const QString &)
+{
+    shown << dialog.text;
+    Dialogs::Answer a;
+    switch (dialog.kind) {
+    case Dialogs::Kind::Input:
+    case Dialogs::Kind::OpenFile:
+    case Dialogs::Kind::SaveFile:
+        a.accepted = false;
+        a.button = Dialogs::Cancel;
+        return a;
+    default:
+        break;
+    }
+    const QList<Dialogs::Button> order = Dialogs::buttonsInOrder(Dialogs::buttonsOfTexts(dialog.buttons, Dialogs::texts()));
+    a.button = order.isEmpty() ? Dialogs::Ok : order.constFirst();
+    a.accepted = a.button != Dialogs::Cancel;
+    return a;
+}
+
+namespace {
+
+// A button the player presses (a check box or radio captioned "Fechar" is a setting).
+bool isPushed(QAbstractButton *b)
+{
+    return !qobject_cast<QCheckBox *>(b) && !qobject_cast<QRadioButton *>(b);
+}
+
+bool saysClose(const QString &caption)
+{
+    const QString t = LookCheck::shownText(caption).trimmed().toLower();
+    return t == QLatin1String("fechar") || t == QLatin1String("sair");
+}
+
+// Out of the player's reach: hidden by the design, or on a page the program switches
+// (a stack without tabs) that is not in front. A tab the player can bring forward.
+bool outOfReach(QWidget *w, QWidget *window)
+{
+    for (QWidget *p = w; p && p != window; p = p->parentWidget()) {
+        auto *stack = qobject_cast<QStackedWidget *>(p->parentWidget());
+        const bool tab = stack && qobject_cast<QTabWidget *>(stack->parentWidget());
+        if (p->isHidden() && !tab)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QStringList closeButtonNames(QWidget *window)
+{
+    QStringList out;
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        if (isPushed(b) && saysClose(b->text()) && b->isEnabled() && !outOfReach(b, window)
+            && !b->objectName().isEmpty())
+            out << b->objectName();
+    out.removeDuplicates();
+    return out;
+}
+
+QList<QAbstractButton *> stopButtons(QWidget *window)
+{
+    QList<QAbstractButton *> out;
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        if (isPushed(b) && LookCheck::shownText(b->text()).trimmed().toLower() == QLatin1String("parar"))
+            out << b;
+    return out;
+}
+
+QAbstractButton *closeButton(QWidget *window, const QString &name)
+{
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>(name))
+        if (isPushed(b) && saysClose(b->text()))
+            return b;
+    return nullptr;
+}
+
+void showPageOf(QWidget *w)
+{
+    for (QWidget *p = w; p; p = p->parentWidget()) {
+        auto *stack = qobject_cast<QStackedWidget *>(p->parentWidget());
+        if (auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr; tabs && tabs->indexOf(p) >= 0)
+            tabs->setCurrentWidget(p);
+    }
+}
+
+void pressEscape(QWidget *window)
+{
+    window->activateWindow();
+    QWidget *focus = window->focusWidget();
+    if (!focus || !window->isAncestorOf(focus)) {
+        window->setFocus(Qt::OtherFocusReason);
+        focus = window->focusWidget() && window->isAncestorOf(window->focusWidget()) ? window->focusWidget() : window;
+    }
+    QTest::keyClick(focus, Qt::Key_Escape);
+}
+
+bool Watched::open() const
+{
+    return window && frame && window->isVisible() && frame->isVisible();
+}
+
+bool Watched::closed() const
+{
+    return (!window || window->isHidden()) && (!frame || frame->isHidden());
+}
+
+QString fault(const QString &way, const Watched &w, bool shouldClose)
+{
+    if (shouldClose && !w.closed())
+        return way + (w.open() ? QStringLiteral(": the window stayed open") : QStringLiteral(": the window closed only in part"));
+    if (!shouldClose && !w.open())
+        return way + (w.closed() ? QStringLiteral(": the window closed") : QStringLiteral(": the window closed only in part"));
+    return QString();
+}
+
+QStringList runAndClose(const Watched &w, RunEnd end, const AnsweringDialogs &dialogs)
+{
+    QStringList out;
+    const qsizetype boxesBefore = dialogs.shown.size();
+    const QString failure = QStringLiteral("Falha de leitura do arquivo");
+    bool putOff = true;
+    runGuarded([&] {
+        LongLoop::run(w.window, [&](LongLoop &loop) {
+            if (end == RunEnd::Stopped) {
+                for (QAbstractButton *b : stopButtons(w.window))
+                    QTimer::singleShot(0, b, [b] { b->click(); });
+                loop.pumpWaiting(50);
+                return;
+            }
+            QTimer::singleShot(0, w.frame, [f = w.frame] { f->close(); });
+            for (int i = 0; i < 5 && !loop.closeRequested(); ++i)
+                loop.pumpWaiting(50);
+            putOff = loop.closeRequested() && w.open();
+            if (end == RunEnd::Failed)
+                throw std::runtime_error(failure.toStdString());
+        });
+    });
+    if (!putOff)
+        out << QStringLiteral("the close was not put off while the run worked");
+    if (end == RunEnd::Failed && !dialogs.shown.mid(boxesBefore).contains(failure))
+        out << QStringLiteral("no error box for the failed run");
+    return out;
+}
+
+} // namespace CloseWalk

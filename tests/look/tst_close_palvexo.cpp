@@ -1,0 +1,221 @@
+// Every window of Palvexo leaves as a player expects: by its own "Fechar"/"Sair", by the
+// frame's close box, by Esc where it has one, and while or after a long run, also one
+// that ended in an error box. A window registered for opening is walked with no change
+// here.
+#include "CloseWalk.h"
+#include "GuardedApplication.h"
+#include "LookCheckParts.h"
+#include "LookFixture.h"
+#include "PalvexoProgram.h"
+#include "StartupRegistry.h"
+#include "TFrm_texto.h"
+#include "ToolWindows.h"
+#include <QAbstractButton>
+#include <QDialog>
+#include <QDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+using CloseWalk::Watched;
+using LookFixture::report;
+using LookFixture::settle;
+
+// Windows that Esc closes though they are no dialog, each with the reason the program
+// gives. A dialog closes by Esc, as dialogs do; any other window stays.
+const QMap<QString, QString> &escapeCloses()
+{
+    static const QMap<QString, QString> table{};
+    return table;
+}
+
+// Close-captioned buttons ("Window/button") that do not close their window, each with the
+// reason the program gives.
+const QMap<QString, QString> &buttonsThatStay()
+{
+    static const QMap<QString, QString> table{};
+    return table;
+}
+
+bool escapeShouldClose(QWidget *window, const QString &className)
+{
+    return qobject_cast<QDialog *>(window) || escapeCloses().contains(className);
+}
+
+} // namespace
+
+class PalvexoCloseTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestProgramFolder> m_folder;
+    std::unique_ptr<PalvexoProgram> m_program;
+    CloseWalk::AnsweringDialogs *m_dialogs = nullptr;
+
+    TFrm_texto *main() const { return m_program->mainWindow(); }
+
+    void releaseEveryToolWindow()
+    {
+        ReleaseOtherGameWindows(ToolWindows::registeredClasses());
+        settle();
+    }
+
+    Watched openTool(const QString &className)
+    {
+        releaseEveryToolWindow();
+        QWidget *w = OpenToolWindow(className, main());
+        settle();
+        return {w, ToolWindows::frameOf(w)};
+    }
+
+    // One way of leaving: what is wrong once it was taken, or nothing.
+    QString closedBy(const QString &way, const Watched &w, const QString &className, bool shouldClose)
+    {
+        settle();
+        QString f = CloseWalk::fault(way, w, shouldClose);
+        if (f.isEmpty() && shouldClose && ToolWindows::reference(className))
+            f = way + QStringLiteral(": the window's reference stayed");
+        return f;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QDir::setCurrent(QDir::tempPath());
+        auto dialogs = std::make_unique<CloseWalk::AnsweringDialogs>();
+        m_dialogs = dialogs.get();
+        Dialogs::install(std::move(dialogs));
+        m_folder = std::make_unique<TestProgramFolder>();
+        LookFixture::seedContests(*m_folder);
+        LookFixture::seedPartitions(*m_folder);
+        m_program = std::make_unique<PalvexoProgram>();
+        QVERIFY(m_program->start());
+        QVERIFY(main());
+        main()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main()));
+    }
+
+    void cleanupTestCase()
+    {
+        releaseEveryToolWindow();
+        m_program.reset();
+        settle();
+        m_folder.reset();
+        Dialogs::install(nullptr);
+    }
+
+    void cleanup() { releaseEveryToolWindow(); }
+
+    void toolWindowCloses_data()
+    {
+        QTest::addColumn<QString>("className");
+        const QStringList classes = ToolWindows::registeredClasses();
+        QVERIFY(!classes.isEmpty());
+        for (const QString &c : classes)
+            QTest::newRow(qPrintable(c)) << c;
+    }
+    void toolWindowCloses()
+    {
+        QFETCH(QString, className);
+        QStringList faults;
+
+        Watched w = openTool(className);
+        QVERIFY2(w.open(), qPrintable(className + QStringLiteral(" did not open")));
+        const QStringList buttons = CloseWalk::closeButtonNames(w.window);
+        w.frame->close();
+        faults << closedBy(QStringLiteral("frame's close box"), w, className, true);
+
+        w = openTool(className);
+        const bool escCloses = escapeShouldClose(w.window, className);
+        CloseWalk::pressEscape(w.window);
+        faults << closedBy(QStringLiteral("Esc"), w, className, escCloses);
+
+        for (const QString &name : buttons) {
+            w = openTool(className);
+            QAbstractButton *b = w.window ? CloseWalk::closeButton(w.window, name) : nullptr;
+            QVERIFY2(b, qPrintable(className + QStringLiteral(": no ") + name));
+            CloseWalk::showPageOf(b);
+            const QString key = className + QLatin1Char('/') + name;
+            b->click();
+            faults << closedBy(QStringLiteral("\"%1\" (%2)").arg(LookCheck::shownText(b->text()), name), w, className,
+                               !buttonsThatStay().contains(key));
+        }
+
+        // The frame's close box while a long run works: put off, the window stays whole and
+        // closes once the run is over, also when the run ended in an error box; after a run
+        // stopped by "Parar" it closes too.
+        const struct {
+            CloseWalk::RunEnd end;
+            const char *way;
+        } runs[] = {{CloseWalk::RunEnd::Finished, "close box during a run"},
+                    {CloseWalk::RunEnd::Failed, "close box during a run that failed"},
+                    {CloseWalk::RunEnd::Stopped, "close box after \"Parar\""}};
+        for (const auto &run : runs) {
+            w = openTool(className);
+            if (run.end == CloseWalk::RunEnd::Stopped && CloseWalk::stopButtons(w.window).isEmpty())
+                continue;
+            const QString way = QLatin1String(run.way);
+            for (const QString &f : CloseWalk::runAndClose(w, run.end, *m_dialogs))
+                faults << way + QStringLiteral(": ") + f;
+            if (run.end == CloseWalk::RunEnd::Stopped && w.open())
+                w.frame->close();
+            faults << closedBy(way, w, className, true);
+        }
+
+        faults.removeAll(QString());
+        QVERIFY2(faults.isEmpty(), qPrintable(className + report(faults)));
+    }
+
+    // The windows made at start-up and shown by whoever needs them: the frame's close box
+    // hides them, Esc too where it does for a tool window.
+    void startupWindowCloses_data()
+    {
+        QTest::addColumn<QString>("className");
+        for (const QString &c : Startup::registered()) {
+            auto *w = qobject_cast<QWidget *>(Startup::object(c));
+            if (w && w != main() && w->isWindow())
+                QTest::newRow(qPrintable(c)) << c;
+        }
+    }
+    void startupWindowCloses()
+    {
+        QFETCH(QString, className);
+        auto *window = qobject_cast<QWidget *>(Startup::object(className));
+        QVERIFY(window);
+        QStringList faults;
+        const auto shown = [&] {
+            window->show();
+            settle();
+            return Watched{window, window};
+        };
+        Watched w = shown();
+        const QStringList buttons = CloseWalk::closeButtonNames(window);
+        window->close();
+        faults << CloseWalk::fault(QStringLiteral("frame's close box"), w, true);
+        w = shown();
+        CloseWalk::pressEscape(window);
+        settle();
+        faults << CloseWalk::fault(QStringLiteral("Esc"), w, escapeShouldClose(window, className));
+        for (const QString &name : buttons) {
+            w = shown();
+            QAbstractButton *b = CloseWalk::closeButton(window, name);
+            QVERIFY(b);
+            CloseWalk::showPageOf(b);
+            b->click();
+            settle();
+            faults << CloseWalk::fault(name, w, !buttonsThatStay().contains(className + QLatin1Char('/') + name));
+        }
+        window->hide();
+        faults.removeAll(QString());
+        QVERIFY2(faults.isEmpty(), qPrintable(className + report(faults)));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    GuardedApplication app(argc, argv);
+    PalvexoCloseTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_close_palvexo.moc"
