@@ -4,6 +4,7 @@
 // here.
 #include "CloseWalk.h"
 #include "GuardedApplication.h"
+#include "LongLoop.h"
 #include "LookCheckParts.h"
 #include "LookFixture.h"
 #include "PalvexoProgram.h"
@@ -14,6 +15,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -208,6 +210,30 @@ private Q_SLOTS:
         window->hide();
         faults.removeAll(QString());
         QVERIFY2(faults.isEmpty(), qPrintable(className + report(faults)));
+    }
+
+    // "Sair" while a window's long run works: the question is asked, the run's window is
+    // asked to close (its run stops), and the program stays on the screen until the run
+    // is over; then it ends. Last: the program is left.
+    void leavingWhileARunWorksEndsAfterTheRun()
+    {
+        Watched w = openTool(QStringLiteral("Tfrm_lotofacil"));
+        QVERIFY(w.open());
+        m_dialogs->shown.clear();
+        bool stopAsked = false, programShown = false;
+        LongLoop::run(w.window, [&](LongLoop &loop) {
+            QTimer::singleShot(0, main(), [this] { main()->BTNSairClick(); });
+            for (int i = 0; i < 10 && !loop.closeRequested(); ++i)
+                loop.pumpWaiting(50);
+            loop.pumpWaiting(50);
+            stopAsked = loop.closeRequested();
+            programShown = main()->isVisible() && w.open();
+        });
+        QVERIFY(m_dialogs->shown.contains(QStringLiteral("Tem Certeza Que Deseja Sair Do Programa?")));
+        QVERIFY(stopAsked);
+        QVERIFY2(programShown, "the program's window went while a run worked");
+        QTRY_VERIFY(w.closed());
+        QTRY_VERIFY2(!main()->isVisible(), "the program did not end after the run");
     }
 };
 

@@ -5,6 +5,7 @@
 #include "CheckWindows.h"
 #include "CloseWalk.h"
 #include "GuardedApplication.h"
+#include "LongLoop.h"
 #include "LookFixture.h"
 #include "RezezizoveraProgram.h"
 #include "TFRezezizovera.h"
@@ -14,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -166,6 +168,30 @@ private Q_SLOTS:
 
         faults.removeAll(QString());
         QVERIFY2(faults.isEmpty(), qPrintable(className + report(faults)));
+    }
+
+    // "SAIR" while a workbench's long run works (reading or checking a list): the question
+    // is asked, the workbench is asked to close (its run stops), and the program stays on
+    // the screen until the run is over; then it ends. Last: the program is left.
+    void leavingWhileARunWorksEndsAfterTheRun()
+    {
+        Watched w = open(QStringLiteral("TFConfereLF"));
+        QVERIFY(w.open());
+        m_dialogs->shown.clear();
+        bool stopAsked = false, programShown = false;
+        LongLoop::run(w.window, [&](LongLoop &loop) {
+            QTimer::singleShot(0, main(), [this] { main()->btnSairClick(); });
+            for (int i = 0; i < 10 && !loop.closeRequested(); ++i)
+                loop.pumpWaiting(50);
+            loop.pumpWaiting(50);
+            stopAsked = loop.closeRequested();
+            programShown = main()->isVisible() && w.open();
+        });
+        QVERIFY(m_dialogs->shown.contains(QStringLiteral("Confirma saída do programa ?")));
+        QVERIFY2(stopAsked, "the workbench was not asked to stop its run");
+        QVERIFY2(programShown, "the program's window went while a run worked");
+        QTRY_VERIFY(w.closed());
+        QTRY_VERIFY2(!main()->isVisible(), "the program did not end after the run");
     }
 };
 
