@@ -8,6 +8,11 @@
 #include "LookCheckParts.h"
 #include "LookFixture.h"
 #include "PalvexoProgram.h"
+#include "PartitionCross.h"
+#include "PartitionKinds.h"
+#include "PartitionStatistics.h"
+#include "TFDavuzideRiroro2.h"
+#include "CompactLines.h"
 #include "StartupRegistry.h"
 #include "TFrm_texto.h"
 #include "ToolWindows.h"
@@ -16,6 +21,7 @@
 #include <QDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -80,6 +86,62 @@ class PalvexoCloseTest : public QObject {
         return f;
     }
 
+    // Every way of leaving the window that open() opens afresh; the faults found.
+    QStringList walk(const QString &className, const std::function<Watched()> &open)
+    {
+        QStringList faults;
+
+        Watched w = open();
+        if (!w.open())
+            return {QStringLiteral("did not open")};
+        const QStringList buttons = CloseWalk::closeButtonNames(w.window);
+        w.frame->close();
+        faults << closedBy(QStringLiteral("frame's close box"), w, className, true);
+
+        w = open();
+        const bool escCloses = escapeShouldClose(w.window, className);
+        CloseWalk::pressEscape(w.window);
+        faults << closedBy(QStringLiteral("Esc"), w, className, escCloses);
+
+        for (const QString &name : buttons) {
+            w = open();
+            QAbstractButton *b = w.window ? CloseWalk::closeButton(w.window, name) : nullptr;
+            if (!b) {
+                faults << name + QStringLiteral(": not there when opened again");
+                continue;
+            }
+            CloseWalk::showPageOf(b);
+            const QString key = className + QLatin1Char('/') + name;
+            b->click();
+            faults << closedBy(QStringLiteral("\"%1\" (%2)").arg(LookCheck::shownText(b->text()), name), w, className,
+                               !buttonsThatStay().contains(key));
+        }
+
+        // The frame's close box while a long run works: put off, the window stays whole and
+        // closes once the run is over, also when the run ended in an error box; after a run
+        // stopped by "Parar" it closes too.
+        const struct {
+            CloseWalk::RunEnd end;
+            const char *way;
+        } runs[] = {{CloseWalk::RunEnd::Finished, "close box during a run"},
+                    {CloseWalk::RunEnd::Failed, "close box during a run that failed"},
+                    {CloseWalk::RunEnd::Stopped, "close box after \"Parar\""}};
+        for (const auto &run : runs) {
+            w = open();
+            if (run.end == CloseWalk::RunEnd::Stopped && CloseWalk::stopButtons(w.window).isEmpty())
+                continue;
+            const QString way = QLatin1String(run.way);
+            for (const QString &f : CloseWalk::runAndClose(w, run.end, *m_dialogs))
+                faults << way + QStringLiteral(": ") + f;
+            if (run.end == CloseWalk::RunEnd::Stopped && w.open())
+                w.frame->close();
+            faults << closedBy(way, w, className, true);
+        }
+
+        faults.removeAll(QString());
+        return faults;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -119,52 +181,39 @@ private Q_SLOTS:
     void toolWindowCloses()
     {
         QFETCH(QString, className);
-        QStringList faults;
+        const QStringList faults = walk(className, [this, className] { return openTool(className); });
+        QVERIFY2(faults.isEmpty(), qPrintable(className + report(faults)));
+    }
 
-        Watched w = openTool(className);
-        QVERIFY2(w.open(), qPrintable(className + QStringLiteral(" did not open")));
-        const QStringList buttons = CloseWalk::closeButtonNames(w.window);
-        w.frame->close();
-        faults << closedBy(QStringLiteral("frame's close box"), w, className, true);
-
-        w = openTool(className);
-        const bool escCloses = escapeShouldClose(w.window, className);
-        CloseWalk::pressEscape(w.window);
-        faults << closedBy(QStringLiteral("Esc"), w, className, escCloses);
-
-        for (const QString &name : buttons) {
-            w = openTool(className);
-            QAbstractButton *b = w.window ? CloseWalk::closeButton(w.window, name) : nullptr;
-            QVERIFY2(b, qPrintable(className + QStringLiteral(": no ") + name));
-            CloseWalk::showPageOf(b);
-            const QString key = className + QLatin1Char('/') + name;
-            b->click();
-            faults << closedBy(QStringLiteral("\"%1\" (%2)").arg(LookCheck::shownText(b->text()), name), w, className,
-                               !buttonsThatStay().contains(key));
-        }
-
-        // The frame's close box while a long run works: put off, the window stays whole and
-        // closes once the run is over, also when the run ended in an error box; after a run
-        // stopped by "Parar" it closes too.
-        const struct {
-            CloseWalk::RunEnd end;
-            const char *way;
-        } runs[] = {{CloseWalk::RunEnd::Finished, "close box during a run"},
-                    {CloseWalk::RunEnd::Failed, "close box during a run that failed"},
-                    {CloseWalk::RunEnd::Stopped, "close box after \"Parar\""}};
-        for (const auto &run : runs) {
-            w = openTool(className);
-            if (run.end == CloseWalk::RunEnd::Stopped && CloseWalk::stopButtons(w.window).isEmpty())
-                continue;
-            const QString way = QLatin1String(run.way);
-            for (const QString &f : CloseWalk::runAndClose(w, run.end, *m_dialogs))
-                faults << way + QStringLiteral(": ") + f;
-            if (run.end == CloseWalk::RunEnd::Stopped && w.open())
-                w.frame->close();
-            faults << closedBy(way, w, className, true);
-        }
-
-        faults.removeAll(QString());
+    // Windows another window opens, walked the same way: the partition cross windows (over
+    // their statistics window) and the line combiner.
+    void openedWindowCloses_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("opener");
+        for (const Partitions::Kind &k : Partitions::kinds())
+            QTest::newRow(k.crossClass) << QString::fromLatin1(k.crossClass) << QString::fromLatin1(k.windowClass);
+        QTest::newRow("TFDavuzideRiroro2") << QStringLiteral("TFDavuzideRiroro2") << QString();
+    }
+    void openedWindowCloses()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, opener);
+        const QStringList faults = walk(className, [this, className, opener]() -> Watched {
+            releaseEveryToolWindow();
+            QWidget *w = nullptr;
+            if (opener.isEmpty()) {
+                w = OpenLineCombiner(nullptr, CompactLines());
+            } else if (auto *stats = qobject_cast<PartitionStatistics *>(OpenToolWindow(opener, main()))) {
+                // As the list's double click opens it, without the groups it counts.
+                const Partitions::Kind *kind = Partitions::byWindowClass(opener);
+                if (kind)
+                    w = ToolWindows::openOwned(className, [kind](QWidget *o) { return PartitionCross::create(*kind, o); },
+                                               stats);
+            }
+            settle();
+            return {w, ToolWindows::frameOf(w)};
+        });
         QVERIFY2(faults.isEmpty(), qPrintable(className + report(faults)));
     }
 
