@@ -2,6 +2,7 @@
 #include "Boundary.h"
 #include "LongLoop.h"
 #include "LookCheckParts.h"
+#include "LookFixture.h"
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -129,6 +130,14 @@ QString fault(const QString &way, const Watched &w, bool shouldClose)
     return QString();
 }
 
+namespace {
+
+// How a long run of the window ends before the player closes it.
+enum class RunEnd { Finished, Failed, Stopped };
+
+// A long run of the window (as its builds and reads run) during which the player uses
+// the frame's close box (Stopped: presses "Parar" instead). What went wrong: the close
+// not put off while the run worked, no error box for a failed run.
 QStringList runAndClose(const Watched &w, RunEnd end, const AnsweringDialogs &dialogs)
 {
     QStringList out;
@@ -155,6 +164,100 @@ QStringList runAndClose(const Watched &w, RunEnd end, const AnsweringDialogs &di
         out << QStringLiteral("the close was not put off while the run worked");
     if (end == RunEnd::Failed && !dialogs.shown.mid(boxesBefore).contains(failure))
         out << QStringLiteral("no error box for the failed run");
+    return out;
+}
+
+} // namespace
+
+QStringList walk(const std::function<Watched()> &open, const Rules &rules, const AnsweringDialogs &dialogs)
+{
+    QStringList faults;
+    const auto closedBy = [&](const QString &way, const Watched &w, bool shouldClose) {
+        LookFixture::settle();
+        QString f = fault(way, w, shouldClose);
+        if (f.isEmpty() && shouldClose) {
+            const QString more = rules.closedFault(w);
+            if (!more.isEmpty())
+                f = way + QStringLiteral(": ") + more;
+        }
+        faults << f;
+    };
+
+    Watched w = open();
+    if (!w.open())
+        return {QStringLiteral("did not open")};
+    const QStringList buttons = closeButtonNames(w.window);
+    w.frame->close();
+    closedBy(QStringLiteral("frame's close box"), w, true);
+
+    w = open();
+    const bool escCloses = rules.escapeCloses(w.window);
+    pressEscape(w.window);
+    closedBy(QStringLiteral("Esc"), w, escCloses);
+
+    for (const QString &name : buttons) {
+        w = open();
+        QAbstractButton *b = w.window ? closeButton(w.window, name) : nullptr;
+        if (!b) {
+            faults << name + QStringLiteral(": not there when opened again");
+            continue;
+        }
+        showPageOf(b);
+        const QString way = QStringLiteral("\"%1\" (%2)").arg(LookCheck::shownText(b->text()), name);
+        b->click();
+        closedBy(way, w, rules.buttonCloses(name));
+    }
+
+    const struct {
+        RunEnd end;
+        const char *way;
+    } runs[] = {{RunEnd::Finished, "close box during a run"},
+                {RunEnd::Failed, "close box during a run that failed"},
+                {RunEnd::Stopped, "close box after \"Parar\""}};
+    for (const auto &run : runs) {
+        w = open();
+        if (run.end == RunEnd::Stopped && stopButtons(w.window).isEmpty())
+            continue;
+        const QString way = QLatin1String(run.way);
+        for (const QString &f : runAndClose(w, run.end, dialogs))
+            faults << way + QStringLiteral(": ") + f;
+        if (run.end == RunEnd::Stopped && w.open())
+            w.frame->close();
+        closedBy(way, w, true);
+    }
+    faults.removeAll(QString());
+    return faults;
+}
+
+QStringList leaveDuringRun(const Watched &w, QWidget *program, const std::function<void()> &leave,
+                           const QString &question, const AnsweringDialogs &dialogs)
+{
+    QStringList out;
+    const qsizetype boxesBefore = dialogs.shown.size();
+    bool stopAsked = false, programShown = false;
+    LongLoop::run(w.window, [&](LongLoop &loop) {
+        QTimer::singleShot(0, program, leave);
+        for (int i = 0; i < 10 && !loop.closeRequested(); ++i)
+            loop.pumpWaiting(50);
+        loop.pumpWaiting(50);
+        stopAsked = loop.closeRequested();
+        programShown = program->isVisible() && w.open();
+    });
+    if (!dialogs.shown.mid(boxesBefore).contains(question))
+        out << QStringLiteral("the question was not asked");
+    if (!stopAsked)
+        out << QStringLiteral("the window was not asked to stop its run");
+    if (!programShown)
+        out << QStringLiteral("the program's window went while a run worked");
+    const auto over = [&](const std::function<bool()> &done) {
+        for (int i = 0; i < 100 && !done(); ++i)
+            QTest::qWait(20);
+        return done();
+    };
+    if (!over([&] { return w.closed(); }))
+        out << QStringLiteral("the window did not close after the run");
+    if (!over([&] { return !program->isVisible(); }))
+        out << QStringLiteral("the program did not end after the run");
     return out;
 }
 

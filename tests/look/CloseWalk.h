@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 class QAbstractButton;
 class QWidget;
@@ -45,12 +46,27 @@ struct Watched {
 // What went wrong with one way of closing: empty when the window is as expected.
 QString fault(const QString &way, const Watched &w, bool shouldClose);
 
-// How a long run of the window ends before the player closes it.
-enum class RunEnd { Finished, Failed, Stopped };
-// A long run of the window (as its builds and reads run) during which the player uses
-// the frame's close box (Stopped: presses "Parar" instead). What went wrong: the close
-// not put off while the run worked, no error box for a failed run. The caller then
-// sees that the window closes (Stopped: after one more press of the close box).
-QStringList runAndClose(const Watched &w, RunEnd end, const AnsweringDialogs &dialogs);
+// What a program says of its windows to the walk.
+struct Rules {
+    // Whether Esc closes the window (a dialog does; a program names the others).
+    std::function<bool(QWidget *window)> escapeCloses;
+    // Whether a close-captioned button, by object name, closes the window.
+    std::function<bool(const QString &button)> buttonCloses = [](const QString &) { return true; };
+    // A further fault of a window that should be closed ("the window's reference stayed").
+    std::function<QString(const Watched &)> closedFault = [](const Watched &) { return QString(); };
+};
+
+// Leaves the window that open() opens afresh every way a player does: the frame's close
+// box, Esc, each own close button (its tab brought forward), and the close box while a
+// long run of the window works (put off, the window whole until the run is over, also
+// when the run ends in an error box) and after "Parar". The faults found, each "way: what".
+QStringList walk(const std::function<Watched()> &open, const Rules &rules, const AnsweringDialogs &dialogs);
+
+// The program is left (leave() presses its exit, the question answered "Sim") while a
+// long run of the window works: what went wrong. The question is asked, the window is
+// asked to close so the run stops, the program's window stays shown until the run is
+// over, then the window closes and the program ends (its window hidden).
+QStringList leaveDuringRun(const Watched &w, QWidget *program, const std::function<void()> &leave,
+                           const QString &question, const AnsweringDialogs &dialogs);
 
 } // namespace CloseWalk

@@ -4,7 +4,6 @@
 // here.
 #include "CloseWalk.h"
 #include "GuardedApplication.h"
-#include "LongLoop.h"
 #include "LookCheckParts.h"
 #include "LookFixture.h"
 #include "PalvexoProgram.h"
@@ -20,7 +19,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -76,70 +74,15 @@ class PalvexoCloseTest : public QObject {
         return {w, ToolWindows::frameOf(w)};
     }
 
-    // One way of leaving: what is wrong once it was taken, or nothing.
-    QString closedBy(const QString &way, const Watched &w, const QString &className, bool shouldClose)
-    {
-        settle();
-        QString f = CloseWalk::fault(way, w, shouldClose);
-        if (f.isEmpty() && shouldClose && ToolWindows::reference(className))
-            f = way + QStringLiteral(": the window's reference stayed");
-        return f;
-    }
-
-    // Every way of leaving the window that open() opens afresh; the faults found.
     QStringList walk(const QString &className, const std::function<Watched()> &open)
     {
-        QStringList faults;
-
-        Watched w = open();
-        if (!w.open())
-            return {QStringLiteral("did not open")};
-        const QStringList buttons = CloseWalk::closeButtonNames(w.window);
-        w.frame->close();
-        faults << closedBy(QStringLiteral("frame's close box"), w, className, true);
-
-        w = open();
-        const bool escCloses = escapeShouldClose(w.window, className);
-        CloseWalk::pressEscape(w.window);
-        faults << closedBy(QStringLiteral("Esc"), w, className, escCloses);
-
-        for (const QString &name : buttons) {
-            w = open();
-            QAbstractButton *b = w.window ? CloseWalk::closeButton(w.window, name) : nullptr;
-            if (!b) {
-                faults << name + QStringLiteral(": not there when opened again");
-                continue;
-            }
-            CloseWalk::showPageOf(b);
-            const QString key = className + QLatin1Char('/') + name;
-            b->click();
-            faults << closedBy(QStringLiteral("\"%1\" (%2)").arg(LookCheck::shownText(b->text()), name), w, className,
-                               !buttonsThatStay().contains(key));
-        }
-
-        // The frame's close box while a long run works: put off, the window stays whole and
-        // closes once the run is over, also when the run ended in an error box; after a run
-        // stopped by "Parar" it closes too.
-        const struct {
-            CloseWalk::RunEnd end;
-            const char *way;
-        } runs[] = {{CloseWalk::RunEnd::Finished, "close box during a run"},
-                    {CloseWalk::RunEnd::Failed, "close box during a run that failed"},
-                    {CloseWalk::RunEnd::Stopped, "close box after \"Parar\""}};
-        for (const auto &run : runs) {
-            w = open();
-            if (run.end == CloseWalk::RunEnd::Stopped && CloseWalk::stopButtons(w.window).isEmpty())
-                continue;
-            const QString way = QLatin1String(run.way);
-            for (const QString &f : CloseWalk::runAndClose(w, run.end, *m_dialogs))
-                faults << way + QStringLiteral(": ") + f;
-            if (run.end == CloseWalk::RunEnd::Stopped && w.open())
-                w.frame->close();
-            faults << closedBy(way, w, className, true);
-        }
-
-        faults.removeAll(QString());
-        return faults;
+        CloseWalk::Rules rules;
+        rules.escapeCloses = [className](QWidget *w) { return escapeShouldClose(w, className); };
+        rules.buttonCloses = [className](const QString &b) { return !buttonsThatStay().contains(className + QLatin1Char('/') + b); };
+        rules.closedFault = [className](const Watched &) {
+            return ToolWindows::reference(className) ? QStringLiteral("the window's reference stayed") : QString();
+        };
+        return CloseWalk::walk(open, rules, *m_dialogs);
     }
 
 private Q_SLOTS:
@@ -268,21 +211,10 @@ private Q_SLOTS:
     {
         Watched w = openTool(QStringLiteral("Tfrm_lotofacil"));
         QVERIFY(w.open());
-        m_dialogs->shown.clear();
-        bool stopAsked = false, programShown = false;
-        LongLoop::run(w.window, [&](LongLoop &loop) {
-            QTimer::singleShot(0, main(), [this] { main()->BTNSairClick(); });
-            for (int i = 0; i < 10 && !loop.closeRequested(); ++i)
-                loop.pumpWaiting(50);
-            loop.pumpWaiting(50);
-            stopAsked = loop.closeRequested();
-            programShown = main()->isVisible() && w.open();
-        });
-        QVERIFY(m_dialogs->shown.contains(QStringLiteral("Tem Certeza Que Deseja Sair Do Programa?")));
-        QVERIFY(stopAsked);
-        QVERIFY2(programShown, "the program's window went while a run worked");
-        QTRY_VERIFY(w.closed());
-        QTRY_VERIFY2(!main()->isVisible(), "the program did not end after the run");
+        const QStringList faults = CloseWalk::leaveDuringRun(w, main(), [this] { main()->BTNSairClick(); },
+                                                             QStringLiteral("Tem Certeza Que Deseja Sair Do Programa?"),
+                                                             *m_dialogs);
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
     }
 };
 

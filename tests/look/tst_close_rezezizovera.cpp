@@ -5,17 +5,14 @@
 #include "CheckWindows.h"
 #include "CloseWalk.h"
 #include "GuardedApplication.h"
-#include "LongLoop.h"
 #include "LookFixture.h"
 #include "RezezizoveraProgram.h"
 #include "TFRezezizovera.h"
-#include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 namespace {
@@ -121,52 +118,9 @@ private Q_SLOTS:
     void windowCloses()
     {
         QFETCH(QString, className);
-        QStringList faults;
-        const auto closedBy = [&](const QString &way, const Watched &w, bool shouldClose) {
-            settle();
-            faults << CloseWalk::fault(way, w, shouldClose);
-        };
-
-        Watched w = open(className);
-        QVERIFY2(w.open(), qPrintable(className + QStringLiteral(" did not open")));
-        const QStringList buttons = CloseWalk::closeButtonNames(w.window);
-        w.frame->close();
-        closedBy(QStringLiteral("frame's close box"), w, true);
-
-        w = open(className);
-        const bool escCloses = escapeShouldClose(w.window, className);
-        CloseWalk::pressEscape(w.window);
-        closedBy(QStringLiteral("Esc"), w, escCloses);
-
-        for (const QString &name : buttons) {
-            w = open(className);
-            QAbstractButton *b = w.window ? CloseWalk::closeButton(w.window, name) : nullptr;
-            QVERIFY2(b, qPrintable(className + QStringLiteral(": no ") + name));
-            CloseWalk::showPageOf(b);
-            const QString way = QStringLiteral("\"%1\" (%2)").arg(b->text(), name);
-            b->click();
-            closedBy(way, w, true);
-        }
-
-        const struct {
-            CloseWalk::RunEnd end;
-            const char *way;
-        } runs[] = {{CloseWalk::RunEnd::Finished, "close box during a run"},
-                    {CloseWalk::RunEnd::Failed, "close box during a run that failed"},
-                    {CloseWalk::RunEnd::Stopped, "close box after \"Parar\""}};
-        for (const auto &run : runs) {
-            w = open(className);
-            if (run.end == CloseWalk::RunEnd::Stopped && CloseWalk::stopButtons(w.window).isEmpty())
-                continue;
-            const QString way = QLatin1String(run.way);
-            for (const QString &f : CloseWalk::runAndClose(w, run.end, *m_dialogs))
-                faults << way + QStringLiteral(": ") + f;
-            if (run.end == CloseWalk::RunEnd::Stopped && w.open())
-                w.frame->close();
-            closedBy(way, w, true);
-        }
-
-        faults.removeAll(QString());
+        CloseWalk::Rules rules;
+        rules.escapeCloses = [className](QWidget *w) { return escapeShouldClose(w, className); };
+        const QStringList faults = CloseWalk::walk([this, className] { return open(className); }, rules, *m_dialogs);
         QVERIFY2(faults.isEmpty(), qPrintable(className + report(faults)));
     }
 
@@ -177,21 +131,9 @@ private Q_SLOTS:
     {
         Watched w = open(QStringLiteral("TFConfereLF"));
         QVERIFY(w.open());
-        m_dialogs->shown.clear();
-        bool stopAsked = false, programShown = false;
-        LongLoop::run(w.window, [&](LongLoop &loop) {
-            QTimer::singleShot(0, main(), [this] { main()->btnSairClick(); });
-            for (int i = 0; i < 10 && !loop.closeRequested(); ++i)
-                loop.pumpWaiting(50);
-            loop.pumpWaiting(50);
-            stopAsked = loop.closeRequested();
-            programShown = main()->isVisible() && w.open();
-        });
-        QVERIFY(m_dialogs->shown.contains(QStringLiteral("Confirma saída do programa ?")));
-        QVERIFY2(stopAsked, "the workbench was not asked to stop its run");
-        QVERIFY2(programShown, "the program's window went while a run worked");
-        QTRY_VERIFY(w.closed());
-        QTRY_VERIFY2(!main()->isVisible(), "the program did not end after the run");
+        const QStringList faults = CloseWalk::leaveDuringRun(w, main(), [this] { main()->btnSairClick(); },
+                                                             QStringLiteral("Confirma saída do programa ?"), *m_dialogs);
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
     }
 };
 
