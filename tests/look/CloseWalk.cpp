@@ -135,10 +135,12 @@ namespace {
 // How a long run of the window ends before the player closes it.
 enum class RunEnd { Finished, Failed, Stopped };
 
-// A long run of the window (as its builds and reads run) during which the player uses
-// the frame's close box (Stopped: presses "Parar" instead). What went wrong: the close
-// not put off while the run worked, no error box for a failed run.
-QStringList runAndClose(const Watched &w, RunEnd end, const AnsweringDialogs &dialogs)
+// A long run of the window (as its builds and reads run) during which the player closes
+// it by closing(), the frame's close box when none (Stopped: presses "Parar" instead).
+// What went wrong: the close not put off while the run worked, no error box for a
+// failed run.
+QStringList runAndClose(const Watched &w, RunEnd end, const AnsweringDialogs &dialogs,
+                        QAbstractButton *closing = nullptr)
 {
     QStringList out;
     const qsizetype boxesBefore = dialogs.shown.size();
@@ -152,7 +154,10 @@ QStringList runAndClose(const Watched &w, RunEnd end, const AnsweringDialogs &di
                 loop.pumpWaiting(50);
                 return;
             }
-            QTimer::singleShot(0, w.frame, [f = w.frame] { f->close(); });
+            if (closing)
+                QTimer::singleShot(0, closing, [closing] { closing->click(); });
+            else
+                QTimer::singleShot(0, w.frame, [f = w.frame] { f->close(); });
             for (int i = 0; i < 5 && !loop.closeRequested(); ++i)
                 loop.pumpWaiting(50);
             putOff = loop.closeRequested() && w.open();
@@ -206,6 +211,18 @@ QStringList walk(const std::function<Watched()> &open, const Rules &rules, const
         const QString way = QStringLiteral("\"%1\" (%2)").arg(LookCheck::shownText(b->text()), name);
         b->click();
         closedBy(way, w, rules.buttonCloses(name));
+
+        // Pressed while a long run works: put off as the close box is.
+        if (!rules.buttonCloses(name))
+            continue;
+        w = open();
+        b = w.window ? closeButton(w.window, name) : nullptr;
+        if (!b)
+            continue;
+        showPageOf(b);
+        for (const QString &f : runAndClose(w, RunEnd::Finished, dialogs, b))
+            faults << way + QStringLiteral(" during a run: ") + f;
+        closedBy(way + QStringLiteral(" during a run"), w, true);
     }
 
     const struct {

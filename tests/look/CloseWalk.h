@@ -57,8 +57,8 @@ struct Rules {
 };
 
 // Leaves the window that open() opens afresh every way a player does: the frame's close
-// box, Esc, each own close button (its tab brought forward), and the close box while a
-// long run of the window works (put off, the window whole until the run is over, also
+// box, Esc, each own close button (its tab brought forward), and the close box or each
+// close button while a long run of the window works (put off, the window whole until the run is over, also
 // when the run ends in an error box) and after "Parar". The faults found, each "way: what".
 QStringList walk(const std::function<Watched()> &open, const Rules &rules, const AnsweringDialogs &dialogs);
 
