@@ -145,8 +145,9 @@ public:
         }
         if (map.isEmpty())
             map.append({box.addButton(t.ok, QMessageBox::AcceptRole), Ok});
-        // As the player's other programs do: Enter presses OK, else Yes; Esc and the
-        // frame's close press Cancel, else No, else OK (Qt finds none with two refusals).
+        // Esc and the frame's close press Cancel, else No, else OK, as the player's other
+        // programs do (Qt finds none where two buttons refuse). Enter presses the first
+        // button, OK or Yes.
         const auto buttonFor = [&map](std::initializer_list<Button> preferred) -> QAbstractButton * {
             for (Button want : preferred)
                 for (const auto &p : map)
@@ -154,8 +155,6 @@ public:
                         return p.first;
             return nullptr;
         };
-        if (auto *enter = qobject_cast<QPushButton *>(buttonFor({Ok, Yes, Retry})))
-            box.setDefaultButton(enter);
         if (QAbstractButton *esc = buttonFor({Cancel, No, Ok}))
             box.setEscapeButton(esc);
         box.exec();
