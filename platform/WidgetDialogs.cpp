@@ -145,6 +145,18 @@ public:
         }
         if (map.isEmpty())
             map.append({box.addButton(t.ok, QMessageBox::AcceptRole), Ok});
+        // Esc and the frame's close press Cancel, else No, else OK, as the player's other
+        // programs do (Qt finds none where two buttons refuse). Enter presses the first
+        // button, OK or Yes.
+        const auto buttonFor = [&map](std::initializer_list<Button> preferred) -> QAbstractButton * {
+            for (Button want : preferred)
+                for (const auto &p : map)
+                    if (p.second == want)
+                        return p.first;
+            return nullptr;
+        };
+        if (QAbstractButton *esc = buttonFor({Cancel, No, Ok}))
+            box.setEscapeButton(esc);
         box.exec();
         a.button = Cancel;
         for (const auto &p : map)

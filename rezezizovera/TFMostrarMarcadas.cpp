@@ -232,7 +232,9 @@ void TFMostrarMarcadas::ShowMarkedBets(const QString &drawText, MemoryTable &tab
 void TFMostrarMarcadas::btnFecharClick()
 {
     bind(nullptr);
-    hide();
+    // As the window's own close (a close put off by a run holds for it too); any other
+    // close only hides it, the grid still bound.
+    close();
 }
 
 namespace {

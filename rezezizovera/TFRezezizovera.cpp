@@ -381,8 +381,17 @@ void TFRezezizovera::resizeEvent(QResizeEvent *event)
 void TFRezezizovera::closeEvent(QCloseEvent *event)
 {
     atBoundary([&] {
-        if (!FormCloseQuery()) {
+        if (!m_exitConfirmed && !FormCloseQuery()) {
             event->ignore();
+            return;
+        }
+        m_exitConfirmed = true;
+        if (LongLoop::anyActive()) {
+            // A workbench's run still works: the workbenches are asked to close (the run
+            // stops), and the program stays on the screen until the run is over.
+            event->ignore();
+            m_area->closeAllSubWindows();
+            LongLoop::whenIdle(this, guarded([this] { close(); }));
             return;
         }
         event->accept();

@@ -98,6 +98,7 @@ private:
     bool m_showingHeld = false;
     quint64 m_receptions = 0;   // lists received so far: a list checked after a newer one came is dropped
     bool m_starting = false;
+    bool m_exitConfirmed = false;   // "Sim" given: a close put off by a run asks no more
     QList<QPair<quint32, QByteArray>> m_beforeStart;   // bets that came while the program started
 };
 

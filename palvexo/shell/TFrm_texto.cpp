@@ -5,6 +5,7 @@
 #include "DialogService.h"
 #include "GuardedApplication.h"
 #include "HoverHelp.h"
+#include "LongLoop.h"
 #include "OutsideAddresses.h"
 #include "PlayerFile.h"
 #include "ProgramFolder.h"
@@ -667,6 +668,16 @@ void TFrm_texto::closeEvent(QCloseEvent *e)
             return;
         }
         m_exitConfirmed = true;
+        if (LongLoop::anyActive()) {
+            // A window's run still works: its close is put off and the run stops; the
+            // program stays on the screen until then, and ends after it.
+            e->ignore();
+            LongLoop::whenIdle(this, guarded([this] {
+                close();
+                QCoreApplication::exit(0);
+            }));
+            return;
+        }
         e->accept();
         // Ends the message loop without closing the other windows again.
         QCoreApplication::exit(0);

@@ -218,3 +218,20 @@ bool LongLoop::isActive(const QWidget *window)
 {
     return findRun(window) != nullptr;
 }
+
+bool LongLoop::anyActive()
+{
+    return !activeRuns().isEmpty();
+}
+
+void LongLoop::whenIdle(QObject *context, std::function<void()> then)
+{
+    // Looked at again every few milliseconds: a run ends inside its own handler, so the
+    // check waits for the event loop it returns to.
+    QTimer::singleShot(anyActive() ? 20 : 0, context, [context, then = std::move(then)]() mutable {
+        if (anyActive())
+            whenIdle(context, std::move(then));
+        else
+            then();
+    });
+}

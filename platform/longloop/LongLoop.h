@@ -1,6 +1,7 @@
 #pragma once
 #include <QEvent>
 #include <QWidget>
+#include <functional>
 #include <utility>
 
 // Long work that stays on the user-interface thread (generating bets, imports,
@@ -64,6 +65,13 @@ public:
 
     // A run is going on for the window.
     static bool isActive(const QWidget *window);
+    // A run is going on for any window.
+    static bool anyActive();
+    // Runs then() from the event loop once no run is going on (soon when none is);
+    // nothing when context is gone by then. A program left while a window's run works
+    // ends after the run, never leaving the run without its window. Called from a
+    // timer: the caller guards then() as any slot.
+    static void whenIdle(QObject *context, std::function<void()> then);
 
     // Runs body(loop) when the run is not refused; false when it was.
     template <class Body>

@@ -3,6 +3,9 @@
 #include "DialogService.h"
 #include "GuardedApplication.h"
 #include "ScriptedDialogs.h"
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -90,6 +93,75 @@ private Q_SLOTS:
                             Dialogs::Icon::Question);
         QVERIFY(d.shown().size() > 0);
         QCOMPARE(d.shown()[0].buttons, shown);
+    }
+
+    // A box as the player has it: Enter presses "OK", else "Sim"; Esc and the frame's close
+    // press "Cancelar", else "Não", else "OK"; the box goes away and says which.
+    void boxKeysPressTheButtonsAPlayerExpects_data()
+    {
+        QTest::addColumn<bool>("systemBox");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("way");
+        QTest::addColumn<int>("pressed");
+        const int enter = 0, esc = 1, close = 2;
+        const struct {
+            const char *name;
+            int buttons, onEnter, onEsc;
+        } sets[] = {
+            {"ok", Dialogs::Ok, Dialogs::Ok, Dialogs::Ok},
+            {"sim/não", Dialogs::Yes | Dialogs::No, Dialogs::Yes, Dialogs::No},
+            {"ok/cancelar", Dialogs::Ok | Dialogs::Cancel, Dialogs::Ok, Dialogs::Cancel},
+            {"sim/não/cancelar", Dialogs::Yes | Dialogs::No | Dialogs::Cancel, Dialogs::Yes, Dialogs::Cancel},
+        };
+        for (bool systemBox : {false, true})
+            for (const auto &s : sets) {
+                const QString kind = QLatin1String(systemBox ? "caixa " : "diálogo ") + QLatin1String(s.name);
+                QTest::newRow(qPrintable(kind + QStringLiteral(", Enter"))) << systemBox << s.buttons << enter << s.onEnter;
+                QTest::newRow(qPrintable(kind + QStringLiteral(", Esc"))) << systemBox << s.buttons << esc << s.onEsc;
+                QTest::newRow(qPrintable(kind + QStringLiteral(", fechar"))) << systemBox << s.buttons << close << s.onEsc;
+            }
+    }
+    void boxKeysPressTheButtonsAPlayerExpects()
+    {
+        QFETCH(bool, systemBox);
+        QFETCH(int, buttons);
+        QFETCH(int, way);
+        QFETCH(int, pressed);
+        std::unique_ptr<Dialogs::Service> scripted = Dialogs::exchange(nullptr);
+        bool acted = false, stayed = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QElapsedTimer since;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (!acted) {
+                acted = true;
+                since.start();
+                QWidget *target = box->focusWidget() ? box->focusWidget() : box;
+                if (way == 0)
+                    QTest::keyClick(target, Qt::Key_Return);
+                else if (way == 1)
+                    QTest::keyClick(target, Qt::Key_Escape);
+                else
+                    box->close();
+            } else if (since.elapsed() > 500) {
+                // Still up: the key did nothing. Taken down so the test goes on.
+                stayed = true;
+                box->done(QDialog::Rejected);
+            }
+        });
+        poll.start();
+        const QString text = QStringLiteral("O arquivo: apostas.txt já existe. Deseja sobregravar.");
+        const Dialogs::Button answer = systemBox
+            ? Dialogs::messageBox(text, QStringLiteral("A T E N Ç Ã O"), buttons, Dialogs::Icon::Question)
+            : Dialogs::messageDlg(text, Dialogs::DlgType::Confirmation, buttons);
+        poll.stop();
+        Dialogs::exchange(std::move(scripted));
+        QVERIFY(acted);
+        QVERIFY2(!stayed, "the box stayed up");
+        QCOMPARE(int(answer), pressed);
     }
 
     // Save dialogs: a name chosen without an extension takes the chosen filter's.

@@ -149,6 +149,42 @@ private slots:
         QVERIFY(f->dialogs->shown().isEmpty());
     }
 
+    // Keys as on the dialog's buttons: Enter presses "OK" once a rule enabled it (before
+    // that it does nothing), Esc presses "Cancelar"; from the contest lists too.
+    void enterAndEscPressOkAndCancel_data()
+    {
+        QTest::addColumn<bool>("rule");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("Enter after a rule") << true << int(Qt::Key_Return) << true << false;
+        QTest::newRow("Enter of the keypad after a rule") << true << int(Qt::Key_Enter) << true << false;
+        QTest::newRow("Enter before any rule") << false << int(Qt::Key_Return) << false << true;
+        QTest::newRow("Esc after a rule") << true << int(Qt::Key_Escape) << false << false;
+        QTest::newRow("Esc before any rule") << false << int(Qt::Key_Escape) << false << false;
+    }
+    void enterAndEscPressOkAndCancel()
+    {
+        QFETCH(bool, rule);
+        QFETCH(int, key);
+        QFETCH(bool, result);
+        QFETCH(bool, stays);
+        TFAnteriores *p = f->picker.get();
+        bool stayed = false;
+        QTimer::singleShot(0, p, [&] {
+            if (rule)
+                p->findChild<Controls::SpeedButton *>(QStringLiteral("btnApurarAnteriores"))->Click();
+            p->activateWindow();
+            p->cboxFinal->setFocus();
+            QTest::keyClick(p->cboxFinal, Qt::Key(key));
+            stayed = p->isVisible();
+            if (stayed)
+                p->reject();
+        });
+        QCOMPARE(p->ChooseFromPreviousDraws(QStringLiteral("LOTOFACIL")), result);
+        QCOMPARE(stayed, stays);
+    }
+
     void unknownGameIsNotShown()
     {
         TFAnteriores *p = f->picker.get();

@@ -1,0 +1,228 @@
+// Every window of Palvexo leaves as a player expects: by its own "Fechar"/"Sair", by the
+// frame's close box, by Esc where it has one, and while or after a long run, also one
+// that ended in an error box. A window registered for opening is walked with no change
+// here.
+#include "CloseWalk.h"
+#include "GuardedApplication.h"
+#include "LookCheckParts.h"
+#include "LookFixture.h"
+#include "PalvexoProgram.h"
+#include "PartitionCross.h"
+#include "PartitionKinds.h"
+#include "PartitionStatistics.h"
+#include "TFDavuzideRiroro2.h"
+#include "CompactLines.h"
+#include "StartupRegistry.h"
+#include "TFrm_texto.h"
+#include "ToolWindows.h"
+#include <QAbstractButton>
+#include <QDialog>
+#include <QDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using CloseWalk::Watched;
+using LookFixture::report;
+using LookFixture::settle;
+
+// Windows that Esc closes though they are no dialog, each with the reason the program
+// gives. A dialog closes by Esc, as dialogs do; any other window stays.
+const QMap<QString, QString> &escapeCloses()
+{
+    static const QMap<QString, QString> table{};
+    return table;
+}
+
+// Close-captioned buttons ("Window/button") that do not close their window, each with the
+// reason the program gives.
+const QMap<QString, QString> &buttonsThatStay()
+{
+    static const QMap<QString, QString> table{};
+    return table;
+}
+
+bool escapeShouldClose(QWidget *window, const QString &className)
+{
+    return qobject_cast<QDialog *>(window) || escapeCloses().contains(className);
+}
+
+} // namespace
+
+class PalvexoCloseTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestProgramFolder> m_folder;
+    std::unique_ptr<PalvexoProgram> m_program;
+    CloseWalk::AnsweringDialogs *m_dialogs = nullptr;
+
+    TFrm_texto *main() const { return m_program->mainWindow(); }
+
+    void releaseEveryToolWindow()
+    {
+        ReleaseOtherGameWindows(ToolWindows::registeredClasses());
+        settle();
+    }
+
+    Watched openTool(const QString &className)
+    {
+        releaseEveryToolWindow();
+        QWidget *w = OpenToolWindow(className, main());
+        settle();
+        return {w, ToolWindows::frameOf(w)};
+    }
+
+    QStringList walk(const QString &className, const std::function<Watched()> &open)
+    {
+        CloseWalk::Rules rules;
+        rules.escapeCloses = [className](QWidget *w) { return escapeShouldClose(w, className); };
+        rules.buttonCloses = [className](const QString &b) { return !buttonsThatStay().contains(className + QLatin1Char('/') + b); };
+        rules.closedFault = [className](const Watched &) {
+            return ToolWindows::reference(className) ? QStringLiteral("the window's reference stayed") : QString();
+        };
+        return CloseWalk::walk(open, rules, *m_dialogs);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QDir::setCurrent(QDir::tempPath());
+        auto dialogs = std::make_unique<CloseWalk::AnsweringDialogs>();
+        m_dialogs = dialogs.get();
+        Dialogs::install(std::move(dialogs));
+        m_folder = std::make_unique<TestProgramFolder>();
+        LookFixture::seedContests(*m_folder);
+        LookFixture::seedPartitions(*m_folder);
+        m_program = std::make_unique<PalvexoProgram>();
+        QVERIFY(m_program->start());
+        QVERIFY(main());
+        main()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main()));
+    }
+
+    void cleanupTestCase()
+    {
+        releaseEveryToolWindow();
+        m_program.reset();
+        settle();
+        m_folder.reset();
+        Dialogs::install(nullptr);
+    }
+
+    void cleanup() { releaseEveryToolWindow(); }
+
+    void toolWindowCloses_data()
+    {
+        QTest::addColumn<QString>("className");
+        const QStringList classes = ToolWindows::registeredClasses();
+        QVERIFY(!classes.isEmpty());
+        for (const QString &c : classes)
+            QTest::newRow(qPrintable(c)) << c;
+    }
+    void toolWindowCloses()
+    {
+        QFETCH(QString, className);
+        const QStringList faults = walk(className, [this, className] { return openTool(className); });
+        QVERIFY2(faults.isEmpty(), qPrintable(className + report(faults)));
+    }
+
+    // Windows another window opens, walked the same way: the partition cross windows (over
+    // their statistics window) and the line combiner.
+    void openedWindowCloses_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("opener");
+        for (const Partitions::Kind &k : Partitions::kinds())
+            QTest::newRow(k.crossClass) << QString::fromLatin1(k.crossClass) << QString::fromLatin1(k.windowClass);
+        QTest::newRow("TFDavuzideRiroro2") << QStringLiteral("TFDavuzideRiroro2") << QString();
+    }
+    void openedWindowCloses()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, opener);
+        const QStringList faults = walk(className, [this, className, opener]() -> Watched {
+            releaseEveryToolWindow();
+            QWidget *w = nullptr;
+            if (opener.isEmpty()) {
+                w = OpenLineCombiner(nullptr, CompactLines());
+            } else if (auto *stats = qobject_cast<PartitionStatistics *>(OpenToolWindow(opener, main()))) {
+                // As the list's double click opens it, without the groups it counts.
+                const Partitions::Kind *kind = Partitions::byWindowClass(opener);
+                if (kind)
+                    w = ToolWindows::openOwned(className, [kind](QWidget *o) { return PartitionCross::create(*kind, o); },
+                                               stats);
+            }
+            settle();
+            return {w, ToolWindows::frameOf(w)};
+        });
+        QVERIFY2(faults.isEmpty(), qPrintable(className + report(faults)));
+    }
+
+    // The windows made at start-up and shown by whoever needs them: the frame's close box
+    // hides them, Esc too where it does for a tool window.
+    void startupWindowCloses_data()
+    {
+        QTest::addColumn<QString>("className");
+        for (const QString &c : Startup::registered()) {
+            auto *w = qobject_cast<QWidget *>(Startup::object(c));
+            if (w && w != main() && w->isWindow())
+                QTest::newRow(qPrintable(c)) << c;
+        }
+    }
+    void startupWindowCloses()
+    {
+        QFETCH(QString, className);
+        auto *window = qobject_cast<QWidget *>(Startup::object(className));
+        QVERIFY(window);
+        QStringList faults;
+        const auto shown = [&] {
+            window->show();
+            settle();
+            return Watched{window, window};
+        };
+        Watched w = shown();
+        const QStringList buttons = CloseWalk::closeButtonNames(window);
+        window->close();
+        faults << CloseWalk::fault(QStringLiteral("frame's close box"), w, true);
+        w = shown();
+        CloseWalk::pressEscape(window);
+        settle();
+        faults << CloseWalk::fault(QStringLiteral("Esc"), w, escapeShouldClose(window, className));
+        for (const QString &name : buttons) {
+            w = shown();
+            QAbstractButton *b = CloseWalk::closeButton(window, name);
+            QVERIFY(b);
+            CloseWalk::showPageOf(b);
+            b->click();
+            settle();
+            faults << CloseWalk::fault(name, w, !buttonsThatStay().contains(className + QLatin1Char('/') + name));
+        }
+        window->hide();
+        faults.removeAll(QString());
+        QVERIFY2(faults.isEmpty(), qPrintable(className + report(faults)));
+    }
+
+    // "Sair" while a window's long run works: the question is asked, the run's window is
+    // asked to close (its run stops), and the program stays on the screen until the run
+    // is over; then it ends. Last: the program is left.
+    void leavingWhileARunWorksEndsAfterTheRun()
+    {
+        Watched w = openTool(QStringLiteral("Tfrm_lotofacil"));
+        QVERIFY(w.open());
+        const QStringList faults = CloseWalk::leaveDuringRun(w, main(), [this] { main()->BTNSairClick(); },
+                                                             QStringLiteral("Tem Certeza Que Deseja Sair Do Programa?"),
+                                                             *m_dialogs);
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    GuardedApplication app(argc, argv);
+    PalvexoCloseTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_close_palvexo.moc"
