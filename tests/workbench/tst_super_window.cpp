@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QAbstractItemView>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <numeric>
 
 namespace {
@@ -291,6 +292,44 @@ private slots:
         QCOMPARE(order(le), (QList<int>{2, 1, 3}));
         lw->grdConfTitleClick(three);
         QCOMPARE(order(le), (QList<int>{3, 1, 2}));
+    }
+
+    // "Executar" and a title click show the new order from its first row, however far
+    // down the grid was; the marks stay.
+    void newOrderShowsFromTheFirstRow()
+    {
+        wb = f->open(GameCode::MegaSena);
+        const QStringList five = QString::fromLatin1(kFive).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QStringList many;
+        for (int i = 0; i < 80; ++i)
+            many << five.at(i % 5);
+        receive(wb, many.join(QStringLiteral("\r\n")));
+        press(wb, "btnAbrirSuperConferencia");
+        sw = FSuperConfereMS;
+        QVERIFY(sw);
+        setRange(sw, 1, 5);
+        press(sw, "btnCarregarResultados");
+        auto *grid = control<QTableView>(sw, "grdConf");
+        QScrollBar *bar = grid->verticalScrollBar();
+        auto scrollDown = [&] {
+            QCoreApplication::processEvents();
+            bar->setValue(bar->maximum());
+            return bar->value() > 0;
+        };
+        QVERIFY(scrollDown());
+        control<QLineEdit>(sw, "edtQtdeFica")->setText(QStringLiteral("10"));
+        press(sw, "btnDeixarMelhores");
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(grid->selectionModel()->selectedRows().size(), 70);
+
+        QVERIFY(scrollDown());
+        sw->grdConfTitleClick(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(sw->marks().size(), 70);
     }
 
     void testDrawKeepsTheKeys()
