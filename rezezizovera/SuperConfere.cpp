@@ -588,6 +588,23 @@ void SuperConfere::showMarks()
     m_syncing = was;
 }
 
+// The table and the grid on the first row, the grid scrolled to its top: a new order
+// is read from its head. The grid is rebuilt whenever the table changes and would
+// otherwise keep its scrolled place. The marks stay.
+void SuperConfere::showFirstRow()
+{
+    GameCheckEngine *e = engine();
+    if (!e || e->cdsSuperConf.isEmpty())
+        return;
+    e->cdsSuperConf.first();
+    if (!m_confProxy || !grdConf->selectionModel())
+        return;
+    const int column = grdConf->currentIndex().isValid() ? grdConf->currentIndex().column() : grdConf->columnAt(0);
+    grdConf->selectionModel()->setCurrentIndex(m_confProxy->index(0, std::max(0, column)),
+                                               QItemSelectionModel::NoUpdate);
+    grdConf->scrollToTop();
+}
+
 // The player's selection in the grid is the marking.
 void SuperConfere::marksFromSelection()
 {
@@ -675,9 +692,8 @@ void SuperConfere::btnDeixarMelhoresClick()
     }
     if (radioExcluir->isChecked())
         DeleteMarkedBets();
-    if (!t.isEmpty())
-        t.first();
     showMarks();
+    showFirstRow();
 }
 
 void SuperConfere::DeleteMarkedBets()
@@ -759,9 +775,8 @@ void SuperConfere::grdConfTitleClick(int column)
     if (t.indexName() == name)
         name += QStringLiteral("_desc");
     t.setIndexName(name);
-    if (!t.isEmpty())
-        t.first();
     showMarks();
+    showFirstRow();
 }
 
 void SuperConfere::btnConferirTesteClick()

@@ -84,6 +84,7 @@ private:
     bool heldRange(int &first, int &last);
     void showMarks();
     void marksFromSelection();
+    void showFirstRow();
     int rowCount() const;
     void clearReference();
 

@@ -166,6 +166,7 @@ private Q_SLOTS:
         QCOMPARE(lm->cdsPontosAV.recordCount(), 1);
         QCOMPARE(counts(lm->cdsPontosAV, 0, 20), QStringList(21, QStringLiteral("0")));
         lm->ResetSuperRows(1);
+        QVERIFY(lm->LoadContest(3));   // a contest drawn before must not stand for the missing 9
         lm->SuperCheckLines(compactLines(lines({"00 99"})), 3, 9);   // only 3 is there: 00 and 99 drawn
         QCOMPARE(superRow(lm->cdsSuperConf, 1, 20).at(2), 1);
         QVERIFY(!totals(lm->cdsTotaisSuper, 20).isEmpty());

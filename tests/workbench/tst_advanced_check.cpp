@@ -23,6 +23,15 @@ class AdvancedCheckTest : public QObject {
             out << t.rowAt(pos).string(f);
         return out;
     }
+    // The tier names of the summary, top tier first.
+    static QStringList tierNames(QWidget *w)
+    {
+        QStringList out;
+        for (QLabel *l : control<QWidget>(w, "pnlPremiadosAV")->findChildren<QLabel *>())
+            if (l->objectName().isEmpty())
+                out << l->text();
+        return out.mid(1, out.size() - 2);   // without the column title and "Total de Prêmios:"
+    }
     static QString text(QWidget *w, const QString &name)
     {
         auto *l = w->findChild<QLabel *>(name);
@@ -151,6 +160,7 @@ private slots:
         QCOMPARE(text(ds, "sttRateio3"), QStringLiteral("R$ 1,50"));
         QCOMPARE(text(ds, "sttRateio4"), QStringLiteral("R$ 6,00"));
         QCOMPARE(text(ds, "sttGanhosTotais"), QStringLiteral("R$ 7,50"));
+        QCOMPARE(tierNames(ds), (QStringList{"Sena", "Quina", "Quadra", "Terno"}));
 
         CheckWorkbench *lm = f.open(GameCode::Lotomania);
         receive(lm, QStringLiteral("01 02 03 04 05\r\n"));
@@ -160,6 +170,7 @@ private slots:
         QCOMPARE(text(lm, "sttPremiados0"), QStringLiteral("2"));
         QCOMPARE(text(lm, "sttRateio0"), QStringLiteral("R$ 140.000,00"));
         QCOMPARE(text(lm, "sttGanhosTotais"), QStringLiteral("R$ 140.000,00"));
+        QCOMPARE(tierNames(lm), (QStringList{"20", "19", "18", "17", "16", "15", "0"}));
         QCOMPARE(headerTitles(lm, "dbgPontosAV").mid(0, 4), (QStringList{"Concurso", "0 Ponto", "20 Pontos", "19 Pontos"}));
         QVERIFY(!headerTitles(lm, "dbgPontosAV").isEmpty());
         QCOMPARE(headerTitles(lm, "dbgPontosAV").last(), QStringLiteral("1 Ponto"));

@@ -126,8 +126,10 @@ private slots:
         QCOMPARE(w->blockLines(), bets);
 
         press(w, "btnTestarPorMatriz");
-        widen(w, 0);
+        const QStringList draws = listTexts(w, "lboxTestesGerados");
+        widen(w, 0);   // nothing at all: not even a new test
         QCOMPARE(w->blockLines(), bets);
+        QCOMPARE(listTexts(w, "lboxTestesGerados"), draws);
         // The lone last bet has no free number in its own block.
         widen(w, 1);
         QCOMPARE(lastMessage(), QStringLiteral("Nr. de dezenas disponíveis em cada aposta \ré menor que nr. de dezenas "
@@ -192,6 +194,19 @@ private slots:
         QCOMPARE(lastMessage(), QStringLiteral("Nr. de dezenas disponíveis em cada aposta \ré menor que nr. de dezenas "
                                                "solicitado."));
         QCOMPARE(w->blockLines(), four);
+
+        // Lotomania's "00" (100) held by both bets is no free number: four are free, not five.
+        CheckWorkbench *lm = f->open(GameCode::Lotomania);
+        const QStringList two{"01 02 03 04 00", "05 06 07 08 00"};
+        receive(lm, two.join("\r\n"));
+        press(lm, "btnEnviarSimplesParaMatrizes");
+        control<QSpinBox>(lm, "spinApostasPorMatriz")->setValue(2);
+        press(lm, "btnTestarPorMatriz");
+        f->dialogs.clear();
+        widen(lm, 5);
+        QCOMPARE(lastMessage(), QStringLiteral("Nr. de dezenas disponíveis em cada aposta \ré menor que nr. de dezenas "
+                                               "solicitado."));
+        QCOMPARE(lm->blockLines(), two);
     }
 
     void gridsAndPrizes()

@@ -106,7 +106,11 @@ private slots:
 
     void filterFixAndReload()
     {
-        CheckWorkbench *w = loaded();
+        // The filter buttons wait for a check: bets alone do not enable them.
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        receive(w, bets.join("\r\n"));
+        QVERIFY(!control<QPushButton>(w, "btnFiltrarApostas")->isEnabled());
+        chooseContest(w, 5);
         GameCheckEngine *e = f->engine(GameCode::MegaSena);
         filter(w, {4, 5});
         QCOMPARE(w->filterText(), QStringLiteral("nr='TOTAL' or pontos=4 or pontos=5"));
@@ -126,11 +130,22 @@ private slots:
         press(w, "btnRecarregarOriginais");
         QVERIFY(!w->subsetFixed());
         QCOMPARE(e->BetCount(), 10);
-        QCOMPARE(betPoints(e).size(), 10);
+        QCOMPARE(betPoints(e), (QList<int>{0, 1, 1, 1, 1, 1, 1, 1, 1, 1}));   // checked again
 
         filter(w, {});   // nothing ticked: every bet again
         QVERIFY(!e->cdsAposta.isFiltered());
         QCOMPARE(w->filterText(), QString());
+
+        // Deleting a bet outside a fixed subset keeps the whole subset, its first line too.
+        filter(w, {0});   // against contest 1 only bet 1 misses everything
+        press(w, "btnFixarFiltradas");
+        QCOMPARE(e->BetCount(), 1);
+        w->betList()->setSelected(1, true);
+        choose(w, "radioMarcadas");
+        press(w, "btnExcluirMarcadosOuNao");
+        QCOMPARE(w->betList()->count(), 9);
+        QVERIFY(w->subsetFixed());
+        QCOMPARE(shownBets(e), QStringList{bets.first()});
     }
 
     void seededMarksAndDeletion()
@@ -162,6 +177,7 @@ private slots:
             keptLines << bets[p - 1];
         QCOMPARE(w->betLines(), keptLines);
         QCOMPARE(e->BetCount(), 3);
+        QCOMPARE(e->cdsMarcadas.recordCount(), 0);
         QCOMPARE(shownBets(e), keptLines);   // the table is of the kept bets, in their order
         // The check after deleting counts every bet left and keeps one totals row.
         const QList<int> points{5, 4, 3, 5, 0, 4, 1, 2, 3, 5};
@@ -185,8 +201,13 @@ private slots:
         // Desmarcar hides the window and clears the marks.
         receive(w, bets.join("\r\n"));
         mark(w, 2, 7);
+        choose(w, "radioMarcadas");
+        QVERIFY(e->cdsMarcadas.recordCount() > 0);
         press(w, "btnDesmarcarTodas");
         QVERIFY(selected(w).isEmpty());
+        QVERIFY(!control<QRadioButton>(w, "radioMarcadas")->isChecked());
+        QVERIFY(!control<QRadioButton>(w, "radioNaoMarcadas")->isChecked());
+        QCOMPARE(e->cdsMarcadas.recordCount(), 0);
         QVERIFY(!markedWindow->isVisible());
         QCOMPARE(control<QSpinBox>(w, "spinMarcarLinhas")->value(), 0);
     }

@@ -8,10 +8,12 @@
 #include "TControlColunas.h"
 #include "WorkbenchFixture.h"
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QAbstractItemView>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <numeric>
 
 namespace {
@@ -93,6 +95,7 @@ private slots:
         QCOMPARE(sw->lines(), wb->betLines());
         QCOMPARE(order(e), (QList<int>{1, 2, 3, 4, 5}));
         QCOMPARE(labelText(sw, "lblNumJogos"), QStringLiteral("5 jogos com 6 números por jogo"));
+        QVERIFY(!control<QLabel>(sw, "lblNumJogos")->isHidden());
         QCOMPARE(labelText(sw, "lblNumPedrasMatriz"), QStringLiteral("Nº de Pedras utilizadas na combinação: 24"));
         QCOMPARE(control<Controls::SpinEdit>(sw, "spinCondicao")->value(), 6);
         QCOMPARE(headerTitles(sw, "grdConf"),
@@ -109,10 +112,12 @@ private slots:
         QCOMPARE(counts(e, 1).at(6), 1);
         QCOMPARE(totals(e), (QList<qint64>{2, 1, 0, 0, 0, 1, 1}));
 
-        // A second press reloads the same window; closing the workbench closes it.
+        // A second press reloads the same window, marks gone; closing the workbench closes it.
+        sw->setMarks({1});
         receive(wb, QStringLiteral("01 02 03 04 05 06\r\n"));
         press(wb, "btnAbrirSuperConferencia");
         QCOMPARE(FSuperConfereMS, sw);
+        QVERIFY(sw->marks().isEmpty());
         QCOMPARE(sw->lines(), QStringList{"01 02 03 04 05 06"});
         QCOMPARE(e->cdsSuperConf.recordCount(), 1);
         for (auto &owned : f->windows)
@@ -121,6 +126,50 @@ private slots:
         wb->close();
         QVERIFY(!FSuperConfereMS);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // What differs per game: caption, the grid's column order, the totals titles, the
+    // start of the two points spins; every window opens at its workbench's place and
+    // draws as many numbers as its longest line holds.
+    void perGameLayout_data()
+    {
+        QTest::addColumn<GameCode>("game");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("firstTitles");
+        QTest::addColumn<bool>("totalsTitled");
+        QTest::addColumn<int>("filterStart");
+        QTest::newRow("Dupla Sena") << GameCode::DuplaSena << "Super Conferência de Resultados da Duplasena"
+                                    << QStringList{"  Jogo", "0 Ponto", "1 Ponto", "2 Pontos"} << false << 0;
+        QTest::newRow("Lotofácil") << GameCode::Lotofacil << "Super Conferência de Resultados da LOTOFACIL"
+                                   << QStringList{"  Jogo", "15 Pontos", "14 Pontos", "13 Pontos"} << false << 1;
+        QTest::newRow("Lotomania") << GameCode::Lotomania << "Super Conferência de Resultados da LOTOMANIA"
+                                   << QStringList{"  Jogo", "20 Pontos", "0 Ponto", "19 Pontos"} << true << 1;
+        QTest::newRow("Quina") << GameCode::Quina << "Super Conferência de Resultados da Quina"
+                               << QStringList{"  Jogo", "0 Ponto", "1 Ponto", "2 Pontos"} << false << 0;
+    }
+    void perGameLayout()
+    {
+        QFETCH(GameCode, game);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, firstTitles);
+        QFETCH(bool, totalsTitled);
+        QFETCH(int, filterStart);
+        CheckWorkbench *w = f->open(game);
+        receive(w, QStringLiteral("01 02 03\r\n04 05\r\n"));
+        w->move(37, 21);
+        press(w, "btnAbrirSuperConferencia");
+        SuperConfere *s = superConfereOf(int(game));
+        QVERIFY(s);
+        QCOMPARE(s->windowTitle(), caption);
+        QCOMPARE(s->pos(), w->pos());
+        const QStringList titles = headerTitles(s, "grdConf");
+        QCOMPARE(titles.size(), w->game().drawnPerContest + 2);
+        QCOMPARE(titles.mid(0, 4), firstTitles);
+        QCOMPARE(headerTitles(s, "grdTotal").mid(1), titles.mid(1));
+        QCOMPARE(!control<QTableView>(s, "grdTotal")->horizontalHeader()->isHidden(), totalsTitled);
+        QCOMPARE(control<Controls::SpinEdit>(s, "spinRetirarJogosPontos")->value(), filterStart);
+        QCOMPARE(control<Controls::SpinEdit>(s, "spinDeixarJogosPontos")->value(), filterStart);
+        QCOMPARE(control<Controls::SpinEdit>(s, "spinCondicao")->value(), 3);
     }
 
     void rangeRefusalsAndHeldSpins()
@@ -156,14 +205,15 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QList<int>>("marked");
-        QTest::newRow("empty") << "  " << "Digite a quantidade de jogos" << QList<int>{};
+        // Bet 1, the best, is marked beforehand: a refusal keeps that mark, a run redoes them.
+        QTest::newRow("empty") << "  " << "Digite a quantidade de jogos" << QList<int>{1};
         QTest::newRow("blanks around") << " 3 " << "" << QList<int>{4, 5};
-        QTest::newRow("letters") << "3a" << "Erro na quantidade digitada" << QList<int>{};
-        QTest::newRow("too many") << "9" << "A quantidade não pode ser superior ao número de jogos." << QList<int>{};
+        QTest::newRow("letters") << "3a" << "Erro na quantidade digitada" << QList<int>{1};
+        QTest::newRow("too many") << "9" << "A quantidade não pode ser superior ao número de jogos." << QList<int>{1};
         QTest::newRow("all") << "5" << "" << QList<int>{};
         QTest::newRow("zero") << "0" << "" << QList<int>{1, 2, 3, 4, 5};
         QTest::newRow("negative") << "-2" << "" << QList<int>{1, 2, 3, 4, 5};
-        QTest::newRow("overflow") << "99999999999" << "Erro na quantidade digitada" << QList<int>{};
+        QTest::newRow("overflow") << "99999999999" << "Erro na quantidade digitada" << QList<int>{1};
     }
     void keepTheBest()
     {
@@ -175,6 +225,7 @@ private slots:
         setRange(sw, 1, 5);
         press(sw, "btnCarregarResultados");
         control<QLineEdit>(sw, "edtQtdeFica")->setText(typed);
+        sw->setMarks({1});
         f->dialogs.clear();
         press(sw, "btnDeixarMelhores");
         QCOMPARE(f->dialogs.texts(), refusal.isEmpty() ? QStringList{} : QStringList{refusal});
@@ -237,8 +288,11 @@ private slots:
         openFive();
         GameCheckEngine *e = f->engine(GameCode::MegaSena);
         press(sw, "btnCarregarResultados");   // contest 5 alone: p6, p0, p1, p5, p0
-        control<Controls::SpinEdit>(sw, "spinRetirarJogosPontos")->setValue(0);
+        // A typed count below the spin's range is held to 0; marks made before play no part.
+        control<Controls::SpinEdit>(sw, "spinRetirarJogosPontos")->setText(QStringLiteral("-3"));
+        sw->setMarks({1});
         press(sw, "btnRetirarJogos");
+        QCOMPARE(control<Controls::SpinEdit>(sw, "spinRetirarJogosPontos")->value(), 0);
         QCOMPARE(sw->lines(), (QStringList{"01 02 03 04 05 07", "11 21 31 41 51 01", "01 02 03 04 05 06"}));
         QCOMPARE(order(e), (QList<int>{1, 2, 3}));
         QCOMPARE(totals(e), (QList<qint64>{0, 1, 0, 0, 0, 1, 1}));
@@ -293,6 +347,44 @@ private slots:
         QCOMPARE(order(le), (QList<int>{3, 1, 2}));
     }
 
+    // "Executar" and a title click show the new order from its first row, however far
+    // down the grid was; the marks stay.
+    void newOrderShowsFromTheFirstRow()
+    {
+        wb = f->open(GameCode::MegaSena);
+        const QStringList five = QString::fromLatin1(kFive).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QStringList many;
+        for (int i = 0; i < 80; ++i)
+            many << five.at(i % 5);
+        receive(wb, many.join(QStringLiteral("\r\n")));
+        press(wb, "btnAbrirSuperConferencia");
+        sw = FSuperConfereMS;
+        QVERIFY(sw);
+        setRange(sw, 1, 5);
+        press(sw, "btnCarregarResultados");
+        auto *grid = control<QTableView>(sw, "grdConf");
+        QScrollBar *bar = grid->verticalScrollBar();
+        auto scrollDown = [&] {
+            QCoreApplication::processEvents();
+            bar->setValue(bar->maximum());
+            return bar->value() > 0;
+        };
+        QVERIFY(scrollDown());
+        control<QLineEdit>(sw, "edtQtdeFica")->setText(QStringLiteral("10"));
+        press(sw, "btnDeixarMelhores");
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(grid->selectionModel()->selectedRows().size(), 70);
+
+        QVERIFY(scrollDown());
+        sw->grdConfTitleClick(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(sw->marks().size(), 70);
+    }
+
     void testDrawKeepsTheKeys()
     {
         openFive();
@@ -301,6 +393,7 @@ private slots:
         press(sw, "btnCarregarResultados");
         Random::setSeed(5);
         control<Controls::SpinEdit>(sw, "spinCondicao")->setValue(6);
+        control<Controls::SpinEdit>(sw, "spinCondicao")->setText(QStringLiteral("9"));   // held to 6
         press(sw, "btnConferirTeste");
         const QStringList drawn = labelText(sw, "sttResultadoTestes").split(QLatin1Char(' '));
         QCOMPARE(drawn.size(), 6);
@@ -489,8 +582,15 @@ private slots:
         QVERIFY(help->toolTip().startsWith(QStringLiteral("Passe o mouse em cima \r\ndos botões")));
         QPushButton *desmarcar = control<QPushButton>(sw, "btnDesmarcar");
         QEvent enter(QEvent::Enter);
-        QCoreApplication::sendEvent(desmarcar, &enter);
-        QCOMPARE(desmarcar->toolTip(), QStringLiteral("Este botão desmarca os jogos que estão marcados"));
+        const std::pair<const char *, QString> hints[] = {
+            {"btnDesmarcar", QStringLiteral("Este botão desmarca os jogos que estão marcados")},
+            {"btnConferencia", QStringLiteral("Este botão leva os jogos \r\npara o módulo de conferencia \r\npara que possa "
+                                              "fazer simulações")},
+            {"btnLimpatudo", QStringLiteral("Este botão limpa todos os jogos dos componentes")}};
+        for (const auto &[name, hint] : hints) {
+            QCoreApplication::sendEvent(control<QPushButton>(sw, name), &enter);
+            QCOMPARE(control<QPushButton>(sw, name)->toolTip(), hint);
+        }
         help->click();
         QCoreApplication::sendEvent(desmarcar, &enter);
         QCOMPARE(desmarcar->toolTip(), QString());
