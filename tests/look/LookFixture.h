@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QStringList>
+#include <QTest>
 #include <QVariantMap>
 
 namespace LookFixture {
@@ -102,6 +103,15 @@ inline QStringList unexcepted(const QMap<QString, QString> &exceptions, const QS
 inline QString report(const QStringList &faults)
 {
     return QStringLiteral("\n  ") + faults.join(QStringLiteral("\n  "));
+}
+
+// A walk's rows: one for each registered window class, named by it.
+inline void addClassRows(const QStringList &classes)
+{
+    QTest::addColumn<QString>("className");
+    QVERIFY(!classes.isEmpty());
+    for (const QString &c : classes)
+        QTest::newRow(qPrintable(c)) << c;
 }
 
 } // namespace LookFixture

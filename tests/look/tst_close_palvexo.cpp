@@ -115,11 +115,7 @@ private Q_SLOTS:
 
     void toolWindowCloses_data()
     {
-        QTest::addColumn<QString>("className");
-        const QStringList classes = ToolWindows::registeredClasses();
-        QVERIFY(!classes.isEmpty());
-        for (const QString &c : classes)
-            QTest::newRow(qPrintable(c)) << c;
+        LookFixture::addClassRows(ToolWindows::registeredClasses());
     }
     void toolWindowCloses()
     {

@@ -377,11 +377,7 @@ private Q_SLOTS:
 
     void window_data()
     {
-        QTest::addColumn<QString>("className");
-        const QStringList classes = CheckWindows::registeredClasses();
-        QVERIFY(!classes.isEmpty());
-        for (const QString &c : classes)
-            QTest::newRow(qPrintable(c)) << c;
+        LookFixture::addClassRows(CheckWindows::registeredClasses());
     }
     void window()
     {
