@@ -73,7 +73,8 @@ struct LineBits {
 };
 
 // One file line (tabs read as blanks) checked and written at w with one blank between
-// numbers (never more bytes than the line has); `written` is 0 for a blank line. False
+// numbers (never more bytes than the line has, and never past the byte being read, so
+// w may be where the line stands); `written` is 0 for a blank line. False
 // with `why` set when it is no bet. Its numbers go into bits as they are read.
 bool normalizeLine(QByteArrayView raw, const GameInfo &game, const std::array<bool, 101> &valid, char *w,
                    qsizetype &written, QString &why, LineBits &bits)
@@ -99,7 +100,7 @@ bool normalizeLine(QByteArrayView raw, const GameInfo &game, const std::array<bo
             }
         }
         if (kept) {
-            std::memcpy(w, p, size_t(n));
+            std::memmove(w, p, size_t(n));   // w may be p, or before it in the same text
             written = n;
             return true;
         }
@@ -238,6 +239,7 @@ struct alignas(ParallelRanges::Apart) ReceivedPiece {
     qsizetype room = 0;              // lines that room holds
     LargePages::ZeroedArray<quint32> spilled;   // its masks, when more lines came than its room holds
     qsizetype lines = 0;
+    qsizetype counted = 0;           // lines passed: its bets, and a file's blank lines
     qsizetype bytes = 0;             // of its lines, one after another at the piece's start
     qsizetype firstLength = -1;
     qsizetype sameLength = 0;        // lines of firstLength before the first of another length
@@ -249,6 +251,7 @@ struct alignas(ParallelRanges::Apart) ReceivedPiece {
     BetLine::LineFault fault = BetLine::LineFault::None;
     bool empty = false;
     QByteArray badText;
+    QString why;                     // a file's bad line: what is wrong with it
     bool cut = false;                // a NUL ended the text in this piece
     bool inPlace = true;             // line i at the piece's start + i * stride
     qsizetype stride = 0;            // 0: no line with a break yet
@@ -261,6 +264,7 @@ struct alignas(ParallelRanges::Apart) ReceivedPiece {
         for (int w = 0; w < words; ++w)
             any[w] |= mask[w];
         ++lines;
+        ++counted;
         bytes += written;
         if (firstLength < 0)
             firstLength = written;
@@ -276,8 +280,10 @@ struct alignas(ParallelRanges::Apart) ReceivedPiece {
 // numbers. Its numbers: two digits each, of the game. False when it is no bet.
 class ReceivedLines {
 public:
-    ReceivedLines(const std::array<bool, 101> &valid, int words, bool cutAtNul)
-        : m_valid(valid), m_words(words), m_cutAtNul(cutAtNul)
+    // file: the lines are a bet file's, read as a file's are (blank lines dropped, tabs as
+    // blanks, one blank between numbers, no number twice); nullptr: a received text's.
+    ReceivedLines(const std::array<bool, 101> &valid, int words, bool cutAtNul, const GameInfo *file = nullptr)
+        : m_valid(valid), m_words(words), m_cutAtNul(cutAtNul), m_file(file)
     {
     }
 
@@ -300,7 +306,9 @@ public:
             const qsizetype before = piece.lines, bytesBefore = piece.bytes;
             if (!line(data, pos, end - pos, at, piece))
                 return false;
-            if (piece.inPlace) {
+            if (piece.inPlace && piece.lines == before && m_file) {
+                at = closeUp(data, from, piece, before);   // a blank line: what follows is not in place
+            } else if (piece.inPlace) {
                 at = after;
                 if (piece.lines > before && !stillInPlace(piece, piece.bytes - bytesBefore, after - pos, after > end && !piece.cut)) {
                     at = closeUp(data, from, piece, before);
@@ -340,7 +348,8 @@ public:
     // Any line: lines as they are kept come through quickLine first.
     bool line(char *data, qsizetype start, qsizetype length, qsizetype &at, ReceivedPiece &piece) const
     {
-        return slowLine(data, start, length, at, piece, piece.masks + piece.lines * m_words);
+        quint32 *mask = piece.masks + piece.lines * m_words;
+        return m_file ? fileLine(data, start, length, at, piece, mask) : slowLine(data, start, length, at, piece, mask);
     }
 
 private:
@@ -368,7 +377,7 @@ private:
                         ReceivedPiece &piece) const
     {
         quint32 *mask = piece.masks + piece.lines * m_words;
-        const KeptLine k = keptLine(data, pos, to, m_valid, false, mask, m_words);
+        const KeptLine k = keptLine(data, pos, to, m_valid, m_file != nullptr, mask, m_words);
         if (k.next == pos)
             return pos;
         if (piece.inPlace) {
@@ -398,6 +407,26 @@ private:
         piece.empty = empty;
         piece.badText = QByteArray(p, length);
         return false;
+    }
+
+    // A file's line, written where it stands or closed up at `at`.
+    bool fileLine(char *data, qsizetype start, qsizetype length, qsizetype &at, ReceivedPiece &piece,
+                  quint32 *mask) const
+    {
+        LineBits bits{mask, m_words};
+        qsizetype written = 0;
+        if (!normalizeLine(QByteArrayView(data + start, length), *m_file, m_valid, data + at, written, piece.why, bits)) {
+            std::fill(mask, mask + m_words, 0);
+            piece.bad = true;
+            return false;
+        }
+        if (written == 0) {
+            ++piece.counted;   // a blank line: no bet
+            return true;
+        }
+        at += written;
+        piece.took(written, bits.count, bits.ascending, mask, m_words);
+        return true;
     }
 
     bool slowLine(char *data, qsizetype start, qsizetype length, qsizetype &at, ReceivedPiece &piece,
@@ -459,11 +488,15 @@ private:
     const std::array<bool, 101> &m_valid;
     int m_words;
     bool m_cutAtNul;
+    const GameInfo *m_file;
 };
 
 } // namespace
 
-BetBytesReading readBetBytes(QByteArray text, const GameInfo &game, TextEnd end)
+namespace {
+
+// A received text's lines, or (file) a bet file's: one pass over the text, in place.
+BetBytesReading readLinesInPlace(QByteArray text, const GameInfo &game, TextEnd end, bool file)
 {
     BetBytesReading r;
     const std::array<bool, 101> valid = validNumbers(game);
@@ -493,7 +526,7 @@ BetBytesReading readBetBytes(QByteArray text, const GameInfo &game, TextEnd end)
                               : room[p] + ((bounds[p + 1] - bounds[p]) / 3 + 1) * words;
     BetMasks &m = r.masks;
     m.masks = LargePages::ZeroedArray<quint32>(size_t(room.back()));
-    const ReceivedLines reader(valid, words, end == TextEnd::AtFirstNul);
+    const ReceivedLines reader(valid, words, end == TextEnd::AtFirstNul, file ? &game : nullptr);
     ParallelRanges::run(int(pieces.size()), [&](int p) {
         ReceivedPiece &piece = pieces[size_t(p)];
         piece.masks = m.masks.data() + room[size_t(p)];
@@ -502,18 +535,20 @@ BetBytesReading readBetBytes(QByteArray text, const GameInfo &game, TextEnd end)
             LargePages::populate(piece.masks, size_t(piece.room * words) * sizeof(quint32));
         reader.lines(data, bounds[size_t(p)], bounds[size_t(p) + 1], piece);
     });
-    qsizetype lines = 0, bytes = 0;
+    qsizetype lines = 0, bytes = 0, counted = 0;
     size_t used = 0;   // pieces that hold the text
     bool oneLength = true;
     qsizetype length = -1;
     for (const ReceivedPiece &piece : pieces) {
         if (piece.bad) {
-            r.badLine = int(lines + piece.lines + 1);
-            r.message = badLineMessage(lines + piece.lines, piece.fault, piece.empty, QString::fromLatin1(piece.badText), game);
+            r.badLine = int(counted + piece.counted + 1);
+            r.message = file ? QStringLiteral("A linha %1 do arquivo não é uma aposta: %2").arg(r.badLine).arg(piece.why)
+                             : badLineMessage(lines + piece.lines, piece.fault, piece.empty, QString::fromLatin1(piece.badText), game);
             r.masks = BetMasks();
             return r;
         }
         ++used;
+        counted += piece.counted;
         lines += piece.lines;
         bytes += piece.bytes;
         m.numbers = std::max(m.numbers, piece.numbers);
@@ -600,6 +635,33 @@ BetBytesReading readBetBytes(QByteArray text, const GameInfo &game, TextEnd end)
         to += pieces[p].bytes;
     }
     r.lines = CompactLines::fromJoinedLines(std::move(text), bytes, lines, length, lengths);
+    return r;
+}
+
+} // namespace
+
+BetBytesReading readBetBytes(QByteArray text, const GameInfo &game, TextEnd end)
+{
+    return readLinesInPlace(std::move(text), game, end, false);
+}
+
+BetFileLines readBetFileText(QByteArray text, const GameInfo &game)
+{
+    if (startsWithByteOrderMark(text))
+        text.remove(0, ByteOrderMark.size());
+    BetBytesReading read = readLinesInPlace(std::move(text), game, TextEnd::Whole, true);
+    BetFileLines r;
+    if (!read.ok()) {
+        r.error = read.message;
+        return r;
+    }
+    r.lines = std::move(read.lines);
+    r.masks = std::move(read.masks);
+    r.masks.lines = r.lines.count();
+    if (r.lines.isEmpty()) {
+        r.empty = true;
+        r.error = QStringLiteral("O arquivo está vazio");
+    }
     return r;
 }
 
@@ -954,9 +1016,18 @@ BetFileRead readBetFileFrom(const QString &fileName, const GameInfo &game,
     PlayerFile::Options options;
     options.quiet = quiet;
     options.maxBytes = betFileMaxBytes(fileName);
+    const bool scrambled = TCriptografia::IsScrambledFileName(fileName);
+    if (!scrambled) {
+        // Read whole into the buffer its lines then keep, and read there in one pass.
+        QByteArray text;
+        r.file = PlayerFile::readWhole(fileName, text, onSlice, options);
+        if (r.file.ok())
+            r.reading = readBetFileText(std::move(text), game);
+        return r;
+    }
     const QFileInfo info(fileName);
     const qint64 size = info.isFile() && info.size() <= options.maxBytes ? info.size() : 0;
-    BetFileReader reader(TCriptografia::IsScrambledFileName(fileName), game, size);
+    BetFileReader reader(scrambled, game, size);
     qint64 done = 0;
     r.file = PlayerFile::read(
         fileName,

@@ -42,6 +42,9 @@ struct BetFileLines {
 // the error. A file without any bet line reads as "O arquivo está vazio". The bytes
 // are taken so that they can go as soon as they are read.
 BetFileLines readBetFileLines(QByteArray bytes, bool scrambled, const GameInfo &game);
+// The same for a text file's whole bytes, read where they stand: the list keeps the
+// text's own buffer.
+BetFileLines readBetFileText(QByteArray text, const GameInfo &game);
 
 // readBetFileLines fed slice by slice, as a file is read: every complete line goes
 // straight into the list (the pieces of a large slice on threads of their own), so no

@@ -1,10 +1,13 @@
 #include "PlayerFile.h"
 #include "LargePages.h"
+#include "ParallelRanges.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
+#include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,20 +24,49 @@ qint64 systemRead(int fd, char *buffer, qint64 bytes)
 ReadCall g_read = &systemRead;
 Progress g_progress;
 
-// The state of ReadFault: bytes handed out since the file was opened.
+// The state of ReadFault: bytes handed out since the file was opened (by every thread
+// of a read on several).
 int g_faultError = 0;
 qint64 g_faultAfter = 0;
-qint64 g_faultDone = 0;
+std::atomic<qint64> g_faultDone{0};
+
+// Takes up to `bytes` of what is left before the fault; 0 when the fault is due.
+qint64 faultAllowance(qint64 bytes)
+{
+    qint64 done = g_faultDone.load();
+    for (;;) {
+        const qint64 n = qMin(bytes, g_faultAfter - done);
+        if (n <= 0)
+            return 0;
+        if (g_faultDone.compare_exchange_weak(done, done + n))
+            return n;
+    }
+}
 
 qint64 faultyRead(int fd, char *buffer, qint64 bytes)
 {
-    if (g_faultDone >= g_faultAfter) {
+    const qint64 allowed = faultAllowance(bytes);
+    if (allowed == 0) {
         errno = g_faultError;
         return -1;
     }
-    const qint64 n = systemRead(fd, buffer, qMin(bytes, g_faultAfter - g_faultDone));
-    if (n > 0)
-        g_faultDone += n;
+    const qint64 n = systemRead(fd, buffer, allowed);
+    if (n >= 0)
+        g_faultDone -= allowed - n;
+    return n;
+}
+
+// The positioned read of a read on several threads, faulty as ReadFault asks.
+qint64 positionedRead(int fd, char *buffer, qint64 bytes, qint64 at)
+{
+    qint64 allowed = bytes;
+    if (g_read == &faultyRead && (allowed = faultAllowance(bytes)) == 0) {
+        errno = g_faultError;
+        return -1;
+    }
+    const qint64 n = qint64(::pread(fd, buffer, size_t(allowed), off_t(at)));
+    if (g_read == &faultyRead && n >= 0)
+        g_faultDone -= allowed - n;
     return n;
 }
 
@@ -276,26 +308,164 @@ Result read(const QString &path, const std::function<bool(QByteArrayView)> &take
     }
 }
 
-Result readAll(const QString &path, QByteArray &bytes, const Options &options)
+namespace {
+
+// readAll, telling done of total bytes after each slice; progress returns false to stop.
+Result readAllWith(const QString &path, QByteArray &bytes, const std::function<bool(qint64, qint64)> &progress,
+                   const Options &options)
 {
     QByteArray whole;
     bool reserved = false;
+    qint64 done = 0, total = 0;
     const Result r = read(
         path,
         [&](QByteArrayView slice) {
             if (!reserved) {
                 reserved = true;
                 const QFileInfo info(path);
-                if (info.isFile() && info.size() > slice.size())
-                    LargePages::reserve(whole, qsizetype(qMin(info.size(), options.maxBytes)));
+                total = info.isFile() ? qMin(info.size(), options.maxBytes) : 0;
+                if (total > slice.size())
+                    LargePages::reserve(whole, qsizetype(total));
             }
             whole.append(slice.data(), slice.size());
-            return true;
+            done += slice.size();
+            return !progress || progress(done, qMax(done, total));
         },
         options);
     if (r.ok())
         bytes = std::move(whole);
     return r;
+}
+
+// Below this a file is read the plain way: threads would cost more than they save.
+constexpr qint64 WholeFromBytes = qint64(8) << 20;
+constexpr qint64 WholeStep = qint64(2) << 20;
+
+enum class WholeRead { Done, Changed, Failed, Stopped };
+
+// [0, size) of fd into to, in pieces on several threads, each piece's pages taken as it
+// goes. Changed when the file ended early or holds more than size.
+WholeRead readPieces(int fd, char *to, qint64 size, const std::function<bool(qint64, qint64)> &progress,
+                     int *error)
+{
+    if (progress && !progress(0, size))
+        return WholeRead::Stopped;
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<qint64> done{0};
+    std::atomic<bool> stop{false}, shorter{false};
+    std::atomic<int> failure{0};
+    const int count = std::max(1, ParallelRanges::pieces(size, WholeStep * 2));
+    ParallelRanges::run(count, [&](int p) {
+        const qint64 from = size * p / count, end = size * (p + 1) / count;
+        for (qint64 at = from; at < end && !stop.load(std::memory_order_relaxed);) {
+            const qint64 want = qMin(end - at, WholeStep);
+            LargePages::populate(to + at, size_t(want));
+            qint64 got = 0;
+            while (got < want) {
+                const qint64 n = positionedRead(fd, to + at + got, want - got, at + got);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0) {
+                    int none = 0;
+                    failure.compare_exchange_strong(none, errno);
+                    stop = true;
+                    return;
+                }
+                if (n == 0) {
+                    shorter = true;
+                    stop = true;
+                    return;
+                }
+                got += n;
+            }
+            at += want;
+            const qint64 all = done += want;
+            if (progress && std::this_thread::get_id() == caller && !progress(all, size))
+                stop = true;
+        }
+    });
+    if (const int e = failure.load()) {
+        *error = e;
+        return WholeRead::Failed;
+    }
+    if (shorter)
+        return WholeRead::Changed;
+    if (stop)
+        return WholeRead::Stopped;
+    char more = 0;
+    const qint64 n = positionedRead(fd, &more, 1, size);
+    if (n < 0) {
+        *error = errno;
+        return WholeRead::Failed;
+    }
+    if (n > 0)
+        return WholeRead::Changed;
+    // The last word is the caller's, as after a last slice (the caller's thread may have
+    // read none of the pieces).
+    return progress && !progress(size, size) ? WholeRead::Stopped : WholeRead::Done;
+}
+
+} // namespace
+
+Result readWhole(const QString &path, QByteArray &bytes, const std::function<bool(qint64, qint64)> &progress,
+                 const Options &options)
+{
+    auto plain = [&] { return readAllWith(path, bytes, progress, options); };
+    // Reads that tests make slow or odd go the plain way, byte for byte as they come.
+    if (g_read != &systemRead && g_read != &faultyRead)
+        return plain();
+    Result r;
+    const int fd = openWithin(path, options, r);
+    if (fd < 0)
+        return r;
+    {
+        const Fd file(fd);
+        if (r.size >= WholeFromBytes) {   // else closed first: the plain read opens the file again
+            g_faultDone = 0;
+            const bool showing = g_progress && !options.quiet && r.size > ProgressFromBytes;
+            const qint64 total = r.size;
+            struct Done {
+                const bool showing;
+                const QString &path;
+                const qint64 total;
+                ~Done()
+                {
+                    if (showing && g_progress)
+                        g_progress(path, total, total);
+                }
+            } shown{showing, path, total};
+            if (showing)
+                g_progress(path, 0, total);
+            const auto told = [&](qint64 done, qint64 of) {
+                if (showing)
+                    g_progress(path, done, of);
+                return !progress || progress(done, of);
+            };
+            QByteArray whole;
+            LargePages::reserve(whole, qsizetype(r.size));
+            whole.resize(qsizetype(r.size));
+            int error = 0;
+            switch (readPieces(fd, whole.data(), r.size, told, &error)) {
+            case WholeRead::Done:
+                r.bytesRead = r.size;
+                bytes = std::move(whole);
+                return r;
+            case WholeRead::Failed:
+                return unreadable(path, error, r);
+            case WholeRead::Stopped:
+                r.outcome = Outcome::Stopped;
+                return r;
+            case WholeRead::Changed:
+                break;
+            }
+        }
+    }
+    return plain();
+}
+
+Result readAll(const QString &path, QByteArray &bytes, const Options &options)
+{
+    return readAllWith(path, bytes, {}, options);
 }
 
 } // namespace PlayerFile

@@ -59,6 +59,13 @@ Result read(const QString &path, const std::function<bool(QByteArrayView)> &take
 Result open(const QString &path, QFile &file, const Options &options = {});
 // The whole file; `bytes` is replaced only when the read succeeds.
 Result readAll(const QString &path, QByteArray &bytes, const Options &options = {});
+// The same, for a large file read from a disk or the system's cache: its bytes go
+// straight into one buffer of the file's size (large pages), read on several threads at
+// once. progress (optional) gets done of total bytes on the caller's thread and returns
+// false to stop (Outcome::Stopped). A file that changes size while read is read again
+// the way readAll() reads it.
+Result readWhole(const QString &path, QByteArray &bytes, const std::function<bool(qint64 done, qint64 total)> &progress,
+                 const Options &options = {});
 
 // "Não foi possível ler o arquivo <nome>: <motivo>."
 QString unreadableText(const QString &path, int systemError);

@@ -359,6 +359,21 @@ private Q_SLOTS:
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(listOf(r.lines), expectedLines());
 
+        if (!scrambled) {
+            // A text file read whole, in place: the same lines, masks and refusals.
+            BetFileLines w = readBetFileText(file({}), lotofacil());
+            QVERIFY2(w.ok(), qPrintable(w.error));
+            QCOMPARE(listOf(w.lines), expectedLines());
+            QVERIFY(masksOfLines(w.masks, w.lines));
+            w = readBetFileText(file("01 01 02"), lotofacil());
+            QCOMPARE(w.error, QStringLiteral("A linha %1 do arquivo não é uma aposta: o número 01 se repete").arg(badLine));
+            QVERIFY(w.lines.isEmpty() && !w.masks.made());
+            w = readBetFileText(file("01 02 03"), lotofacil());
+            QVERIFY2(w.ok(), qPrintable(w.error));
+            QCOMPARE(listOf(w.lines), expectedLines("01 02 03"));
+            QVERIFY(masksOfLines(w.masks, w.lines));
+        }
+
         QByteArray bad = file("01 01 02");
         QVERIFY(masksOfLines(r.masks, r.lines));
         r = readBetFileLines(bad, scrambled, lotofacil());
@@ -448,6 +463,16 @@ private Q_SLOTS:
                                                                      .arg(slice)
                                                                      .arg(got.join(QLatin1Char('|')), r.error)));
             QCOMPARE(r.empty, error == QStringLiteral("O arquivo está vazio"));
+        }
+        if (!scrambled) {
+            const BetFileLines w = readBetFileText(bytes, lotofacil());
+            QStringList got;
+            for (qsizetype i = 0; i < w.lines.count(); ++i)
+                got << w.lines.text(i);
+            QCOMPARE(got, lines);
+            QCOMPARE(w.error, error);
+            QCOMPARE(w.empty, error == QStringLiteral("O arquivo está vazio"));
+            QVERIFY(!w.ok() || masksOfLines(w.masks, w.lines));
         }
     }
 };

@@ -108,6 +108,13 @@ private Q_SLOTS:
         const QStringList fromFile = shown(*e, draw);
         e->LoadPrepared(e->PrepareBetLines(fileLines));
         QCOMPARE(fromFile, shown(*e, draw));
+
+        // The same file read whole, where its bytes stand.
+        BetFileLines whole = readBetFileText(text, info);
+        QVERIFY2(whole.ok(), qPrintable(whole.error));
+        QCOMPARE(whole.masks.lines, lines.count());
+        e->LoadPrepared(e->PrepareBetLines(whole.lines, &whole.masks));
+        QCOMPARE(shown(*e, draw), fromFile);
     }
 
     // Masks that are not of the list given (another count of lines) are not taken.

@@ -215,6 +215,80 @@ private slots:
         QVERIFY(seen.isEmpty());
     }
 
+    // A large file read whole on several threads: its bytes in order, its progress, a
+    // stop, a failure midway, and a file that grows or shrinks while it is read.
+    void largeFilesAreReadWhole()
+    {
+        const qint64 size = (qint64(20) << 20) + 3;
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (qint64 i = 0; i < size; ++i)
+            bytes[i] = char(i % 251);   // a byte out of place shows
+        const QString path = write(QStringLiteral("inteiro.txt"), bytes);
+        QList<qint64> shown;
+        PlayerFile::setProgress([&](const QString &, qint64 done, qint64) { shown << done; });
+        QList<qint64> told;
+        QByteArray read;
+        PlayerFile::Result r = PlayerFile::readWhole(path, read, [&](qint64 done, qint64 total) {
+            told << done;
+            return total == size;
+        });
+        QVERIFY(r.ok());
+        QCOMPARE(r.bytesRead, size);
+        QVERIFY(read == bytes);
+        QVERIFY(!told.isEmpty() && std::is_sorted(told.begin(), told.end()));
+        QCOMPARE(told.last(), size);
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.first(), 0);
+        QCOMPARE(shown.last(), size);
+
+        // Stopped at its first word, or failing midway: nothing is taken.
+        read = "kept";
+        QCOMPARE(PlayerFile::readWhole(path, read, [](qint64, qint64) { return false; }).outcome,
+                 PlayerFile::Outcome::Stopped);
+        QCOMPARE(read, QByteArray("kept"));
+        shown.clear();
+        {
+            const PlayerFile::ReadFault unplugged(EIO, qint64(9) << 20);
+            r = PlayerFile::readWhole(path, read, {});
+        }
+        QCOMPARE(r.outcome, PlayerFile::Outcome::Unreadable);
+        QCOMPARE(r.message, PlayerFile::unreadableText(path, EIO));
+        QCOMPARE(read, QByteArray("kept"));
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.last(), size);   // its progress closed
+
+        // Changed once opened: what the file holds at the end is what is read.
+        for (const qint64 to : {size + 10, qint64(10) << 20}) {
+            bool changed = false;
+            r = PlayerFile::readWhole(path, read, [&](qint64, qint64) {
+                if (!std::exchange(changed, true)) {
+                    QFile f(path);
+                    if (!f.open(QIODevice::ReadWrite) || !f.resize(to))
+                        qFatal("cannot change the fixture");
+                }
+                return true;
+            });
+            QVERIFY(r.ok());
+            QCOMPARE(read.size(), to);
+            QVERIFY(read.first(qMin(to, size)) == bytes.first(qMin(to, size)));
+            QVERIFY(!read.sliced(qMin(to, size)).contains('\x01'));   // grown with zeros
+            write(QStringLiteral("inteiro.txt"), bytes);
+        }
+        // Grown past the limit while read.
+        PlayerFile::Options within;
+        within.maxBytes = size + 5;
+        bool grown = false;
+        r = PlayerFile::readWhole(path, read, [&](qint64, qint64) {
+            if (!std::exchange(grown, true)) {
+                QFile f(path);
+                if (!f.open(QIODevice::ReadWrite) || !f.resize(size + 10))
+                    qFatal("cannot change the fixture");
+            }
+            return true;
+        }, within);
+        QCOMPARE(r.outcome, PlayerFile::Outcome::TooLarge);
+    }
+
     void lineListsStopAtTheirLimitWhileReading()
     {
         // 3,000,000 lines in 12 MB: the limit of 1,000 is passed in the first slice,
