@@ -131,7 +131,10 @@ public:
     // the limits; otherwise the list stays as it was. With a line limit (maxLines > 0),
     // the read stops as soon as the file passes it, and a file past maxBytes is
     // reported as over the limit too, not as a file too large.
-    LinesReading readFile(const QString &fileName, qint64 maxLines = 0, qint64 maxBytes = PlayerFile::MaxBytes);
+    // quiet: no progress of the player-file routine (a read off the user-interface thread,
+    // whose caller shows its own).
+    LinesReading readFile(const QString &fileName, qint64 maxLines = 0, qint64 maxBytes = PlayerFile::MaxBytes,
+                          bool quiet = false);
     // Writes the whole text to the file, replacing it atomically. Throws LinesFileError.
     void saveFile(const QString &fileName) const;
 
