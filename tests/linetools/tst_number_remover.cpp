@@ -1,6 +1,5 @@
 // The number remover: the check against the minimum, the removal by whole numbers, the
 // move to box 2, the hand-off, the game boxes, loading, sending and the focus rule.
-#include "BackgroundWork.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "BetSender.h"
@@ -13,14 +12,12 @@
 #include "Services.h"
 #include "TestProgramFolder.h"
 #include "Tfrm_retirar_pedras.h"
+#include "WorkBox.h"
 
 #include <QFocusEvent>
 #include <QLabel>
 #include <QFileInfo>
-#include <QProgressDialog>
 #include <QTest>
-#include <QThread>
-#include <QTimer>
 #include <cerrno>
 
 namespace {
@@ -52,30 +49,6 @@ void tick(Tfrm_retirar_pedras *w, std::initializer_list<int> numbers)
 
 // Lines enough to be cut among several processors.
 constexpr int ManyLines = 75000;
-
-// Runs the click with the work box shown at once and the work held a moment, and presses
-// the box's "Parar" as soon as it shows. True when it showed.
-bool pressParar(const std::function<void()> &click)
-{
-    BackgroundWork::setBoxDelayMs(0);
-    BackgroundWork::setPrelude([](BackgroundWork::Control &) { QThread::msleep(300); });
-    bool shown = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QProgressDialog *>(top);
-                box && box->objectName() == QLatin1String("WorkProgress") && box->isVisible()) {
-                shown = true;
-                box->cancel();
-            }
-    });
-    poll.start();
-    click();
-    BackgroundWork::setPrelude(nullptr);
-    BackgroundWork::setBoxDelayMs(400);
-    return shown;
-}
 
 // The first line of the model that differs from expected(i), or -1.
 template <class Expected>
