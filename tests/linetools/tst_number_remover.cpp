@@ -167,6 +167,18 @@ private slots:
             if (sorted.line(i) != QByteArrayView(rows[i % rows.size()].second))
                 wrong = i;
         QCOMPARE(wrong, -1);
+        // A list in order but for the blank after each line's last number (as the full
+        // combination generator saves one) gains the blank on every line.
+        CompactLines bare;
+        for (int i = 0; i < ManyLines; ++i)
+            bare.append(QByteArrayView(i % 2 ? "01 02 03" : "04 05"));
+        const CompactLines withBlank = LineFiles::sortedLines(bare);
+        QCOMPARE(withBlank.count(), qsizetype(ManyLines));
+        wrong = -1;
+        for (int i = 0; i < ManyLines && wrong < 0; ++i)
+            if (withBlank.line(i) != QByteArrayView(i % 2 ? "01 02 03 " : "04 05 "))
+                wrong = i;
+        QCOMPARE(wrong, -1);
         // A list already as the rule leaves it comes back as it was, without its marks.
         CompactLines same;
         for (int i = 0; i < ManyLines; ++i)
@@ -212,12 +224,12 @@ private slots:
 
         CompactLines full;
         for (int i = 0; i < ManyLines; ++i)
-            full.append(QByteArrayView(i == 40000 || i == 70000 ? "01 02" : Line1));
+            full.append(QByteArrayView(i == 20000 || i == 70000 ? "01 02" : Line1));
         w = handOff("rb_lotofacil", full, 2);
         tick(w, {2});
         w->SpeedButton4->Click();
         QCOMPARE(m_dialogs->shown().size(), 1);
-        QVERIFY(m_dialogs->texts().first().startsWith(QStringLiteral("a linha 40001 vai ficar")));
+        QVERIFY(m_dialogs->texts().first().startsWith(QStringLiteral("a linha 20001 vai ficar")));
         QCOMPARE(w->box1().count(), ManyLines);
     }
 
