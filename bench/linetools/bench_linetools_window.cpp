@@ -204,6 +204,24 @@ void literalRemove(QStringList &lines, const QString &number, int minimum, QStri
     lines = kept;
 }
 
+// Completion with a string per line: the numbers missing drawn at random among those the
+// line lacks, then the line sorted again.
+void literalComplete(QStringList &lines, int size)
+{
+    quint32 seed = 12345;
+    for (QString &line : lines) {
+        QStringList numbers = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        while (numbers.size() < size) {
+            seed = seed * 134775813u + 1u;
+            const QString n = QString::number(int((quint64(seed) * 25) >> 32) + 1).rightJustified(2, QLatin1Char('0'));
+            if (!numbers.contains(n))
+                numbers.append(n);
+        }
+        numbers.sort();
+        line = numbers.join(QLatin1Char(' '));
+    }
+}
+
 void literalSave(const QString &path, const QStringList &lines)
 {
     QFile f(path);
@@ -251,12 +269,27 @@ double limitPass(const QByteArray &text)
 
 // ------------------------------------------------------------------ benchmarks
 
+// The whole space written to a file of the folder; the fair limits of a read and of a pass
+// over it timed before the windows open (the text then goes: the peaks are the windows').
+struct WholeSpace {
+    QString path;
+    double readLimitMs = 0;
+    double passLimitMs = 0;
+    explicit WholeSpace(const Folder &folder) : path(folder.file(QStringLiteral("todas.txt")))
+    {
+        const QByteArray text = wholeSpaceText();
+        writeFile(path, text);
+        passLimitMs = limitPass(text);
+        readLimitMs = FairLimits::betFile(path) * 1e3;
+    }
+};
+
+// The literal ways are timed after the window has gone, so that their lists of strings
+// weigh on no figure of the window's.
 void BM_NumberRemover(benchmark::State &state)
 {
     Folder folder;
-    const QString path = folder.file(QStringLiteral("todas.txt"));
-    const QByteArray text = wholeSpaceText();
-    writeFile(path, text);
+    const WholeSpace space(folder);
     ScriptedDialogs &dialogs = ScriptedDialogs::installNew();
     const bool literal = state.range(0) != 0;
     for (auto _ : state) {
@@ -267,32 +300,33 @@ void BM_NumberRemover(benchmark::State &state)
         w->findChild<QWidget *>(QStringLiteral("rb_lotofacil"))->show();
         qobject_cast<QAbstractButton *>(w->findChild<QWidget *>(QStringLiteral("rb_lotofacil")))->setChecked(true);
 
-        dialogs.answerFile(path, QString());
+        dialogs.answerFile(space.path, QString());
         const Measured open = throughWindow(w, [&] { w->SpeedButton1->click(); });
         if (w->box1().count() != AllBets)
             state.SkipWithError("the list was not opened whole");
-        QStringList lit;
-        const double openLiteral = literal ? msOf([&] { lit = literalOpenSorted(path); }) : 0;
-        report(state, "Remover, abrir arquivos", open, openLiteral, FairLimits::betFile(path) * 1e3);
-
         w->semaximo->setValue(14);
         w->numberBox(25)->setChecked(true);
         const Measured remove = throughWindow(w, [&] { w->SpeedButton4->click(); });
         if (w->box2().count() != 1961256)
             state.SkipWithError("the removal did not move the lines holding 25");
-        QStringList finished;
-        const double removeLiteral = literal ? msOf([&] { literalRemove(lit, QStringLiteral("25"), 14, finished); }) : 0;
-        report(state, "Remover, Retirar Numeros", remove, removeLiteral, limitPass(text));
-
         const QString out = folder.file(QStringLiteral("saida.txt"));
         dialogs.answerFile(out, QString());
         const Measured save = throughWindow(w, [&] { w->SpeedButton2->click(); });
         const qint64 bytes = QFile(out).size();
-        const double saveLiteral = literal ? msOf([&] { literalSave(out + QStringLiteral(".lit"), finished); }) : 0;
-        report(state, "Remover, Salvar arquivos", save, saveLiteral, limitWrite(out + QStringLiteral(".lim"), bytes));
         w->close();
         delete w;
         settle();
+
+        double openLiteral = 0, removeLiteral = 0, saveLiteral = 0;
+        if (literal) {
+            QStringList lit, finished;
+            openLiteral = msOf([&] { lit = literalOpenSorted(space.path); });
+            removeLiteral = msOf([&] { literalRemove(lit, QStringLiteral("25"), 14, finished); });
+            saveLiteral = msOf([&] { literalSave(out + QStringLiteral(".lit"), finished); });
+        }
+        report(state, "Remover, abrir arquivos", open, openLiteral, space.readLimitMs);
+        report(state, "Remover, Retirar Numeros", remove, removeLiteral, space.passLimitMs);
+        report(state, "Remover, Salvar arquivos", save, saveLiteral, limitWrite(out + QStringLiteral(".lim"), bytes));
     }
     Dialogs::install(nullptr);
 }
@@ -300,9 +334,7 @@ void BM_NumberRemover(benchmark::State &state)
 void BM_Completer(benchmark::State &state)
 {
     Folder folder;
-    const QString path = folder.file(QStringLiteral("todas.txt"));
-    const QByteArray text = wholeSpaceText();
-    writeFile(path, text);
+    const WholeSpace space(folder);
     ScriptedDialogs &dialogs = ScriptedDialogs::installNew();
     const bool literal = state.range(0) != 0;
     for (auto _ : state) {
@@ -310,34 +342,46 @@ void BM_Completer(benchmark::State &state)
         w->resize(1200, 700);
         w->show();
         settle();
-        dialogs.answerFile(path, QString());
+        dialogs.answerFile(space.path, QString());
         const Measured open = throughWindow(w, [&] { w->abrirArquivosClick(); });
         if (w->lines().count() != AllBets)
             state.SkipWithError("the list was not opened whole");
-        const double openLiteral = literal ? msOf([&] { literalOpenSorted(path); }) : 0;
-        report(state, "Completer, abrir arquivos", open, openLiteral, FairLimits::betFile(path) * 1e3);
-
         const QString out = folder.file(QStringLiteral("saida.txt"));
         dialogs.answerFile(out, QString());
         const Measured save = throughWindow(w, [&] { w->salvarArquivosClick(); });
         const qint64 bytes = QFile(out).size();
-        report(state, "Completer, Salvar arquivos", save, 0, limitWrite(out + QStringLiteral(".lim"), bytes));
-
         Tfrm_retirar_pedras *remover = nullptr;
         const Measured hand = throughWindow(w, [&] {
             remover = new Tfrm_retirar_pedras;
             remover->show();
             remover->ReceiveFromCompleter(QStringLiteral("rb_lotofacil"), w->lines().lines());
         });
-        report(state, "Completer to remover hand-over", hand, 0, limitPass(text));
         delete remover;
-
         w->sizeBox(16)->setChecked(true);
         const Measured gen = throughWindow(w, [&] { w->gerarCombinacoesClick(); });
-        report(state, "Completer, Gerar to 16", gen, 0, limitPass(text));
+        if (w->lines().count() != AllBets)
+            state.SkipWithError("the completion lost lines");
         w->close();
         delete w;
         settle();
+
+        double openLiteral = 0, saveLiteral = 0, handLiteral = 0, genLiteral = 0;
+        if (literal) {
+            QStringList lit;
+            openLiteral = msOf([&] { lit = literalOpenSorted(space.path); });
+            saveLiteral = msOf([&] { literalSave(out + QStringLiteral(".lit"), lit); });
+            handLiteral = msOf([&] {
+                QStringList copy;
+                for (const QString &l : std::as_const(lit))
+                    copy.append(l);
+                benchmark::DoNotOptimize(copy);
+            });
+            genLiteral = msOf([&] { literalComplete(lit, 16); });
+        }
+        report(state, "Completer, abrir arquivos", open, openLiteral, space.readLimitMs);
+        report(state, "Completer, Salvar arquivos", save, saveLiteral, limitWrite(out + QStringLiteral(".lim"), bytes));
+        report(state, "Completer to remover hand-over", hand, handLiteral, space.passLimitMs);
+        report(state, "Completer, Gerar to 16", gen, genLiteral, space.passLimitMs);
     }
     Dialogs::install(nullptr);
 }
@@ -346,7 +390,7 @@ void BM_Completer(benchmark::State &state)
 
 // Arg 1 also times the literal ways (tens of seconds).
 BENCHMARK(BM_NumberRemover)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Completer)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Completer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
