@@ -160,6 +160,7 @@ CompactLines sortedLines(CompactLines lines)
         const Piece &piece = parts[size_t(p)];
         out.appendWritten(room + at[size_t(p)], piece.lengths.data(), qsizetype(piece.lengths.size()));
     }
+    out.squeeze();
     return out;
 }
 

@@ -210,6 +210,8 @@ Outcome removeInto(const CompactLines &lines, CompactLines &kept, std::vector<in
         if (isNew[size_t(t)] && !found[size_t(t)])
             out.notFound.append(QStringLiteral("Número %1 não encontrado em nenhuma linha")
                                     .arg(QString::fromLatin1(ticked[t])));
+    left.squeeze();
+    out.finished.squeeze();
     kept = std::move(left);
     counters = std::move(keptCounters);
     return out;

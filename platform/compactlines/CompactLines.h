@@ -95,6 +95,9 @@ public:
     // Takes as lines the n lines written one after another at `from`, inside the spare
     // room (their bytes move down to the end of the text when written further on).
     void appendWritten(const char *from, const quint32 *lengths, qsizetype n);
+    // Gives the room past the text back (a list whose pieces were written apart in a
+    // larger room keeps only its bytes).
+    void squeeze();
 
     // Splits a text at CR, LF or CR LF; a break at the very end adds no empty line.
     void appendText(QByteArrayView text);
