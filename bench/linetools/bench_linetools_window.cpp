@@ -3,7 +3,8 @@
 //  - number remover: "abrir arquivos", "Retirar Números" (25 out, at least 14 left: the
 //    1,961,256 lines holding 25 move to box 2), "Salvar arquivos" of box 2;
 //  - game completer: "abrir arquivos", "Gerar" (every bet completed to 16), "Salvar
-//    arquivos", and the hand-over of the list to the number remover.
+//    arquivos", and the hand-over of the list to the number remover;
+//  - card generator: "Abrir" and the save button.
 // Each from the click until the window has painted the result, with the longest time the
 // event loop did not turn meanwhile, whether a box with "Parar" showed, the peak memory,
 // the literal way (one string per line and per number) and a fair limit: the plainest fast
@@ -14,6 +15,7 @@
 #include "FairLimits.h"
 #include "RealPaint.h"
 #include "BetListModel.h"
+#include "BetCardGeneratorWindow.h"
 #include "BetListView.h"
 #include "CompactLines.h"
 #include "CompleterWindow.h"
@@ -386,11 +388,52 @@ void BM_Completer(benchmark::State &state)
     Dialogs::install(nullptr);
 }
 
+// The Lotofácil card generator: "Abrir" of the whole space, then the save button.
+void BM_CardGenerator(benchmark::State &state)
+{
+    Folder folder;
+    const WholeSpace space(folder);
+    ScriptedDialogs &dialogs = ScriptedDialogs::installNew();
+    const bool literal = state.range(0) != 0;
+    for (auto _ : state) {
+        auto *w = new TFrm_gerarcartoeslotofacil;
+        w->resize(1200, 700);
+        w->show();
+        settle();
+        dialogs.answerFile(space.path, QString());
+        const Measured open = throughWindow(w, [&] { w->AbrirClick(); });
+        if (w->bets().count() != AllBets)
+            state.SkipWithError("the list was not opened whole");
+        const QString out = folder.file(QStringLiteral("apostas.txt"));
+        dialogs.answerFile(out, QString());
+        const Measured save = throughWindow(w, [&] { w->spb_salvarClick(); });
+        const qint64 bytes = QFile(out).size();
+        w->close();
+        delete w;
+        settle();
+        double openLiteral = 0, saveLiteral = 0;
+        if (literal) {
+            QStringList lit;
+            openLiteral = msOf([&] {
+                QFile f(space.path);
+                if (f.open(QIODevice::ReadOnly))
+                    while (!f.atEnd())
+                        lit.append(QString::fromLatin1(f.readLine()).trimmed() + QLatin1Char(' '));
+            });
+            saveLiteral = msOf([&] { literalSave(out + QStringLiteral(".lit"), lit); });
+        }
+        report(state, "Cards, Abrir", open, openLiteral, space.readLimitMs);
+        report(state, "Cards, Salvar", save, saveLiteral, limitWrite(out + QStringLiteral(".lim"), bytes));
+    }
+    Dialogs::install(nullptr);
+}
+
 } // namespace
 
 // Arg 1 also times the literal ways (tens of seconds).
 BENCHMARK(BM_NumberRemover)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Completer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CardGenerator)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
