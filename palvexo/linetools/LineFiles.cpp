@@ -1,6 +1,7 @@
 #include "LineFiles.h"
 #include "BetLine.h"
 #include "DialogService.h"
+#include "ParallelRanges.h"
 #include "ProgramFolder.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace LineFiles {
 
@@ -44,12 +47,120 @@ QByteArray sortedLine(QByteArrayView line)
     return out;
 }
 
-CompactLines sortedLines(const CompactLines &lines)
+namespace {
+
+// Strict text order of two pieces; two-digit numbers, nearly every piece of a bet file,
+// are told apart without the folded comparison (digits fold to themselves).
+bool before(QByteArrayView a, QByteArrayView b)
 {
+    if (a.size() == 2 && b.size() == 2) {
+        const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        if (digit(a[0]) && digit(a[1]) && digit(b[0]) && digit(b[1]))
+            return a[0] != b[0] ? a[0] < b[0] : a[1] < b[1];
+    }
+    return CompactLines::compare(a, b) < 0;
+}
+
+// Whether the loading rule leaves the line as it is, but for a blank after its last
+// piece: pieces in strict text order, one plain blank after each but the last, nothing
+// before the first. *lacksBlank: the last piece ends the line.
+bool alreadySorted(QByteArrayView line, bool *lacksBlank)
+{
+    const qsizetype n = line.size();
+    QByteArrayView previous;
+    bool first = true;
+    qsizetype i = 0;
+    while (i < n) {
+        if (uchar(line[i]) <= ' ')
+            return false;
+        qsizetype j = i + 1;
+        while (j < n && uchar(line[j]) > ' ')
+            ++j;
+        const QByteArrayView piece = line.sliced(i, j - i);
+        if (!first && !before(previous, piece))
+            return false;
+        first = false;
+        previous = piece;
+        if (j == n) {
+            *lacksBlank = true;
+            return true;
+        }
+        if (line[j] != ' ')
+            return false;
+        i = j + 1;
+    }
+    *lacksBlank = false;
+    return true;
+}
+
+} // namespace
+
+CompactLines sortedLines(CompactLines lines)
+{
+    // Cut among the processors: first each piece's room and whether its lines already
+    // stand as the rule leaves them (a file the line tools saved: then the list is kept
+    // as it came), then each piece writes its lines into its own part of one buffer.
+    const qsizetype n = lines.count();
+    const int count = std::max(1, ParallelRanges::pieces(n, qsizetype(1) << 15));
+    struct alignas(ParallelRanges::Apart) Piece {
+        qsizetype from = 0, to = 0;
+        qsizetype room = 0;   // bytes its lines may take: each at most one more than it had
+        bool kept = true;     // every line stays as it is
+        std::vector<quint32> lengths;
+    };
+    std::vector<Piece> parts(static_cast<size_t>(count));
+    for (int p = 0; p < count; ++p) {
+        parts[size_t(p)].from = n * p / count;
+        parts[size_t(p)].to = n * (p + 1) / count;
+    }
+    ParallelRanges::run(count, [&](int p) {
+        Piece &piece = parts[size_t(p)];
+        for (qsizetype i = piece.from; i < piece.to; ++i) {
+            const QByteArrayView line = lines.line(i);
+            piece.room += line.size() + 1;
+            bool lacksBlank = false;
+            piece.kept = piece.kept && alreadySorted(line, &lacksBlank) && !lacksBlank;
+        }
+    });
+    if (std::all_of(parts.begin(), parts.end(), [](const Piece &p) { return p.kept; })) {
+        lines.clearMarks();
+        return lines;
+    }
+    qsizetype total = 0;
+    std::vector<qsizetype> at(static_cast<size_t>(count));
+    for (int p = 0; p < count; ++p) {
+        at[size_t(p)] = total;
+        total += parts[size_t(p)].room;
+    }
     CompactLines out;
-    out.reserve(lines.count(), lines.wholeTextSize());
-    for (qsizetype i = 0; i < lines.count(); ++i)
-        out.append(QByteArrayView(sortedLine(lines.line(i))));
+    char *room = out.spareRoom(total);
+    ParallelRanges::run(count, [&](int p) {
+        Piece &piece = parts[size_t(p)];
+        piece.lengths.reserve(size_t(piece.to - piece.from));
+        char *to = room + at[size_t(p)];
+        for (qsizetype i = piece.from; i < piece.to; ++i) {
+            const QByteArrayView line = lines.line(i);
+            bool lacksBlank = false;
+            qsizetype length;
+            if (alreadySorted(line, &lacksBlank)) {
+                std::memcpy(to, line.data(), size_t(line.size()));
+                length = line.size();
+                if (lacksBlank)
+                    to[length++] = ' ';
+            } else {
+                const QByteArray sorted = sortedLine(line);
+                std::memcpy(to, sorted.constData(), size_t(sorted.size()));
+                length = sorted.size();
+            }
+            to += length;
+            piece.lengths.push_back(quint32(length));
+        }
+    });
+    for (int p = 0; p < count; ++p) {
+        const Piece &piece = parts[size_t(p)];
+        out.appendWritten(room + at[size_t(p)], piece.lengths.data(), qsizetype(piece.lengths.size()));
+    }
+    out.squeeze();
     return out;
 }
 
@@ -68,10 +179,10 @@ QString gameCountText(const CompactLines &lines)
     return lines.isEmpty() ? gameCountText(0, {}) : gameCountText(lines.count(), lines.line(0));
 }
 
-bool readLines(const QString &fileName, CompactLines &lines, QString *error)
+bool readLines(const QString &fileName, CompactLines &lines, QString *error, bool quiet)
 {
     CompactLines read;
-    const CompactLines::LinesReading r = read.readFile(fileName);
+    const CompactLines::LinesReading r = read.readFile(fileName, 0, PlayerFile::MaxBytes, quiet);
     if (!r.ok()) {
         if (error)
             *error = r.file.message;
@@ -92,20 +203,12 @@ bool writeLines(const QString &fileName, const CompactLines &lines, QString *err
     return false;
 }
 
-std::optional<CompactLines> askSortedFile(bool appending, const QString &filter)
+QString askOpenName(bool appending, const QString &filter)
 {
     QString name = Dialogs::openFileName(QString(), QString(), filter);
     if (name.isEmpty() && appending)
         name = Dialogs::openFileName(QString(), QString(), filter);
-    if (name.isEmpty())
-        return std::nullopt;
-    CompactLines read;
-    QString error;
-    if (!readLines(name, read, &error)) {
-        Dialogs::errorBox(error);
-        return std::nullopt;
-    }
-    return sortedLines(read);
+    return name;
 }
 
 bool askAndSave(const CompactLines &lines, const QString &filter, const QString &folder)

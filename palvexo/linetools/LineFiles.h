@@ -22,7 +22,7 @@ QList<QByteArrayView> pieces(QByteArrayView line);
 // The loading rule: the pieces sorted as text (letters without regard to case), repeats
 // dropped, a blank after each. "13 05 05 01" -> "01 05 13 "; an empty line stays empty.
 QByteArray sortedLine(QByteArrayView line);
-CompactLines sortedLines(const CompactLines &lines);
+CompactLines sortedLines(CompactLines lines);
 
 // "Nenhum jogo", "Um jogo com k números." or "n jogos com k números por jogo", with
 // k = (length of the trimmed first line + 1) div 3.
@@ -32,16 +32,16 @@ QString gameCountText(const CompactLines &lines);
 // Reads a whole file of lines through the player-file routine (256 MB at most, read in
 // slices with progress when large). On failure: false, lines untouched, and *error holds
 // the message for the player ("Não foi possível ler o arquivo …").
-bool readLines(const QString &fileName, CompactLines &lines, QString *error);
+// quiet: without the routine's own progress (a read off the user-interface thread).
+bool readLines(const QString &fileName, CompactLines &lines, QString *error, bool quiet = false);
 // Writes the lines (CR LF after each), replacing the file atomically. On failure: false
 // and *error ("Não foi possível gravar o arquivo …").
 bool writeLines(const QString &fileName, const CompactLines &lines, QString *error);
 
-// The line tools' open dialog with the loading rule applied to the file read.
-//  - appending: a cancelled dialog is shown once more (a second cancel gives nothing);
-//  - a file that cannot be read is reported in the error box and gives nothing.
-// nullopt when nothing was read: the caller's list must stay as it was.
-std::optional<CompactLines> askSortedFile(bool appending, const QString &filter = QString());
+// The line tools' open dialog: a cancelled dialog is shown once more when appending (a
+// second cancel gives nothing). Empty when nothing was chosen. The file is then read with
+// the loading rule by LineFileLoading::askSortedFile, the windows' way.
+QString askOpenName(bool appending, const QString &filter = QString());
 
 // The save dialog of the line tools: a name without extension gets ".txt"; the file is
 // replaced without asking. False when cancelled or when the write failed (then reported).

@@ -1,4 +1,8 @@
 #include "NumberRemoval.h"
+#include "ParallelRanges.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace NumberRemoval {
 
@@ -42,12 +46,14 @@ bool holds(QByteArrayView line, QByteArrayView number)
     }
 }
 
-QByteArray cut(QByteArrayView line, QByteArrayView number)
+namespace {
+
+// cut() into `out`, whose room is kept from line to line.
+void cutInto(QByteArrayView line, QByteArrayView number, QByteArray &out)
 {
     // One pass: every whole token equal to the number goes, runs of blanks become one
     // blank, and whatever would lead the line is dropped.
-    QByteArray out;
-    out.reserve(line.size());
+    out.resize(0);
     const qsizetype n = line.size();
     qsizetype i = 0;
     while (i < n) {
@@ -66,67 +72,157 @@ QByteArray cut(QByteArrayView line, QByteArrayView number)
             out.append(token);
         i = j;
     }
+}
+
+} // namespace
+
+QByteArray cut(QByteArrayView line, QByteArrayView number)
+{
+    QByteArray out;
+    out.reserve(line.size());
+    cutInto(line, number, out);
     return out;
 }
 
+namespace {
+
+// The list cut among the processors, a run of lines each.
+struct Range {
+    qsizetype from = 0, to = 0;
+};
+
+std::vector<Range> rangesOf(qsizetype n)
+{
+    const int count = std::max(1, ParallelRanges::pieces(n, qsizetype(1) << 15));
+    std::vector<Range> out(static_cast<size_t>(count));
+    for (int p = 0; p < count; ++p)
+        out[size_t(p)] = {n * p / count, n * (p + 1) / count};
+    return out;
+}
+
+} // namespace
+
 qsizetype firstBelowMinimum(const CompactLines &lines, const QList<QByteArray> &ticked, int minimum)
 {
-    for (qsizetype i = 0; i < lines.count(); ++i) {
-        const QByteArrayView line = lines.line(i);
-        int left = countNumbers(line);
-        for (const QByteArray &t : ticked)
-            if (holds(line, t))
-                --left;
-        if (left < minimum)
-            return i;
-    }
+    const std::vector<Range> ranges = rangesOf(lines.count());
+    struct alignas(ParallelRanges::Apart) Hit {
+        qsizetype at = -1;
+    };
+    std::vector<Hit> hits(ranges.size());
+    ParallelRanges::run(int(ranges.size()), [&](int p) {
+        for (qsizetype i = ranges[size_t(p)].from; i < ranges[size_t(p)].to; ++i) {
+            const QByteArrayView line = lines.line(i);
+            int left = countNumbers(line);
+            for (const QByteArray &t : ticked)
+                if (holds(line, t))
+                    --left;
+            if (left < minimum) {
+                hits[size_t(p)].at = i;
+                return;
+            }
+        }
+    });
+    for (const Hit &h : hits)
+        if (h.at >= 0)
+            return h.at;
     return -1;
+}
+
+Outcome removeInto(const CompactLines &lines, CompactLines &kept, std::vector<int> &counters, QStringList &removed,
+                   const QList<QByteArray> &ticked, int minimum)
+{
+    Outcome out;
+    counters.resize(size_t(lines.count()), 0);
+    std::vector<bool> isNew(size_t(ticked.size()));
+    for (qsizetype t = 0; t < ticked.size(); ++t) {
+        const QString number = QString::fromLatin1(ticked[t]);
+        isNew[size_t(t)] = !removed.isEmpty() && !removed.contains(number);
+        if (!removed.contains(number))
+            removed.append(number);
+    }
+    // Each line goes through the numbers in their order on its own, so one pass over the
+    // lines takes them all and sends each line on to the list it belongs to. The pass is
+    // cut among the processors; a cut never makes a line longer, so each piece writes its
+    // lines into a part of both new lists as large as its own lines.
+    const std::vector<Range> ranges = rangesOf(lines.count());
+    const size_t count = ranges.size();
+    struct alignas(ParallelRanges::Apart) Part {
+        qsizetype room = 0;
+        std::vector<quint32> keptLengths, doneLengths;
+        std::vector<int> keptCounters;
+        std::vector<char> found;
+    };
+    std::vector<Part> parts(count);
+    ParallelRanges::run(int(count), [&](int p) {
+        for (qsizetype i = ranges[size_t(p)].from; i < ranges[size_t(p)].to; ++i)
+            parts[size_t(p)].room += lines.line(i).size();
+    });
+    std::vector<qsizetype> at(count);
+    qsizetype total = 0;
+    for (size_t p = 0; p < count; ++p) {
+        at[p] = total;
+        total += parts[p].room;
+    }
+    CompactLines left;
+    char *keptRoom = left.spareRoom(total);
+    char *doneRoom = out.finished.spareRoom(total);
+    ParallelRanges::run(int(count), [&](int p) {
+        Part &part = parts[size_t(p)];
+        part.found.assign(size_t(ticked.size()), 0);
+        char *keptTo = keptRoom + at[size_t(p)];
+        char *doneTo = doneRoom + at[size_t(p)];
+        QByteArray now, next;
+        for (qsizetype i = ranges[size_t(p)].from; i < ranges[size_t(p)].to; ++i) {
+            QByteArrayView line = lines.line(i);
+            int &counter = counters[size_t(i)];
+            for (qsizetype t = 0; t < ticked.size(); ++t) {
+                if (!holds(line, ticked[t]))
+                    continue;
+                cutInto(line, ticked[t], next);
+                now.swap(next);
+                line = QByteArrayView(now);
+                ++counter;
+                part.found[size_t(t)] = 1;
+            }
+            if (countNumbers(line) == minimum) {
+                std::memcpy(doneTo, line.data(), size_t(line.size()));
+                doneTo += line.size();
+                part.doneLengths.push_back(quint32(line.size()));
+            } else {
+                std::memcpy(keptTo, line.data(), size_t(line.size()));
+                keptTo += line.size();
+                part.keptLengths.push_back(quint32(line.size()));
+                part.keptCounters.push_back(counter);
+            }
+        }
+    });
+    std::vector<int> keptCounters;
+    std::vector<bool> found(size_t(ticked.size()), false);
+    for (size_t p = 0; p < count; ++p) {
+        const Part &part = parts[p];
+        left.appendWritten(keptRoom + at[p], part.keptLengths.data(), qsizetype(part.keptLengths.size()));
+        out.finished.appendWritten(doneRoom + at[p], part.doneLengths.data(), qsizetype(part.doneLengths.size()));
+        keptCounters.insert(keptCounters.end(), part.keptCounters.begin(), part.keptCounters.end());
+        for (size_t t = 0; t < part.found.size(); ++t)
+            found[t] = found[t] || part.found[t];
+    }
+    for (qsizetype t = 0; t < ticked.size(); ++t)
+        if (isNew[size_t(t)] && !found[size_t(t)])
+            out.notFound.append(QStringLiteral("Número %1 não encontrado em nenhuma linha")
+                                    .arg(QString::fromLatin1(ticked[t])));
+    left.squeeze();
+    out.finished.squeeze();
+    kept = std::move(left);
+    counters = std::move(keptCounters);
+    return out;
 }
 
 Outcome remove(CompactLines &lines, std::vector<int> &counters, QStringList &removed,
                const QList<QByteArray> &ticked, int minimum)
 {
-    Outcome out;
-    counters.resize(size_t(lines.count()), 0);
-    for (const QByteArray &t : ticked) {
-        const QString number = QString::fromLatin1(t);
-        const bool isNew = !removed.isEmpty() && !removed.contains(number);
-        if (!removed.contains(number))
-            removed.append(number);
-        bool found = false;
-        CompactLines next;
-        next.reserve(lines.count(), lines.wholeTextSize());
-        for (qsizetype i = 0; i < lines.count(); ++i) {
-            if (!holds(lines.line(i), t)) {
-                next.append(lines.line(i));
-                continue;
-            }
-            next.append(QByteArrayView(cut(lines.line(i), t)));
-            ++counters[size_t(i)];
-            found = true;
-        }
-        if (found)
-            lines = std::move(next);
-        if (isNew && !found)
-            out.notFound.append(QStringLiteral("Número %1 não encontrado em nenhuma linha").arg(number));
-    }
     CompactLines kept;
-    std::vector<int> keptCounters;
-    keptCounters.reserve(counters.size());
-    bool moved = false;
-    for (qsizetype i = 0; i < lines.count(); ++i) {
-        if (countNumbers(lines.line(i)) == minimum) {
-            out.finished.append(lines.line(i));
-            moved = true;
-        } else {
-            kept.append(lines.line(i));
-            keptCounters.push_back(counters[size_t(i)]);
-        }
-    }
-    if (moved) {
-        lines = std::move(kept);
-        counters = std::move(keptCounters);
-    }
+    Outcome out = removeInto(lines, kept, counters, removed, ticked, minimum);
+    lines = std::move(kept);
     return out;
 }
 

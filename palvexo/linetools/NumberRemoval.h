@@ -35,5 +35,8 @@ struct Outcome {
 // counters must hold one entry per line.
 Outcome remove(CompactLines &lines, std::vector<int> &counters, QStringList &removed,
                const QList<QByteArray> &ticked, int minimum);
+// The same, the list left for the list given in *kept (lines is only read).
+Outcome removeInto(const CompactLines &lines, CompactLines &kept, std::vector<int> &counters, QStringList &removed,
+                   const QList<QByteArray> &ticked, int minimum);
 
 } // namespace NumberRemoval

@@ -1,9 +1,11 @@
 #include "Tfrm_retirar_pedras.h"
 #include "BetListModel.h"
+#include "BackgroundWork.h"
 #include "BetListView.h"
 #include "BetSender.h"
 #include "DialogService.h"
 #include "GuardedApplication.h"
+#include "LineFileLoading.h"
 #include "LineFiles.h"
 #include "NumberRemoval.h"
 #include "ToolWindows.h"
@@ -317,7 +319,25 @@ int Tfrm_retirar_pedras::verificamaximo() const
 void Tfrm_retirar_pedras::SpeedButton4Click()
 {
     const int minimum = semaximo->value();
-    const int below = verificamaximo();
+    QList<QByteArray> ticked;
+    for (Controls::CheckBox *b : tickedBoxes())
+        ticked.append(b->text().toLatin1());
+    // The check and the removal run off the window's thread (the list may be the whole
+    // game); the lists, the counters and the numbers taken change only once both are done.
+    qsizetype below = -1;
+    CompactLines kept;
+    NumberRemoval::Outcome out;
+    std::vector<int> counters = m_counters;
+    QStringList removed = m_removed;
+    const CompactLines &lines = box1().lines();
+    const BackgroundWork::Outcome outcome = BackgroundWork::run(
+        this, QStringLiteral("Retirando os números..."), [&](BackgroundWork::Control &control) {
+            below = NumberRemoval::firstBelowMinimum(lines, ticked, minimum);
+            if (below < 0 && !control.stopRequested())
+                out = NumberRemoval::removeInto(lines, kept, counters, removed, ticked, minimum);
+        });
+    if (outcome == BackgroundWork::Outcome::Stopped)
+        return;
     if (below >= 0) {
         QString numbers;
         for (Controls::CheckBox *b : tickedBoxes()) {
@@ -333,15 +353,13 @@ void Tfrm_retirar_pedras::SpeedButton4Click()
                               .arg(numbers));
         return;
     }
-    QList<QByteArray> ticked;
-    for (Controls::CheckBox *b : tickedBoxes())
-        ticked.append(b->text().toLatin1());
-    CompactLines lines = box1().lines();
-    NumberRemoval::Outcome out = NumberRemoval::remove(lines, m_counters, m_removed, ticked, minimum);
-    std::vector<int> counters = m_counters;
-    box1().setLines(std::move(lines));
+    m_removed = std::move(removed);
+    box1().setLines(std::move(kept));
     m_counters = std::move(counters);
-    box2().appendLines(out.finished);
+    if (box2().isEmpty())
+        box2().setLines(std::move(out.finished));
+    else
+        box2().appendLines(out.finished);
     InformaNumJogos();
     InformaNumJogos2();
     for (const QString &text : std::as_const(out.notFound))
@@ -350,14 +368,17 @@ void Tfrm_retirar_pedras::SpeedButton4Click()
 
 void Tfrm_retirar_pedras::SpeedButton1Click()
 {
-    std::optional<CompactLines> read = LineFiles::askSortedFile(cb_concatenar->isChecked());
+    std::optional<CompactLines> read = LineFileLoading::askSortedFile(this, cb_concatenar->isChecked());
     if (!read)
         return;
-    CompactLines all;
-    if (!RadioButton1->isChecked())
-        all = box1().lines();
-    all.appendLines(*read);
-    setBox1(std::move(all));
+    // The file's lines become the list as they are, or go after the lines kept; either
+    // way every line starts with no numbers removed.
+    if (RadioButton1->isChecked()) {
+        setBox1(std::move(*read));
+    } else {
+        box1().appendLines(*read);
+        m_counters.assign(size_t(box1().count()), 0);
+    }
     InformaNumJogos();
     HabilitaCheckBox();
 }

@@ -339,6 +339,11 @@ void CompactLines::appendWritten(const char *from, const quint32 *lengths, qsize
     }
 }
 
+void CompactLines::squeeze()
+{
+    m_arena.squeeze();
+}
+
 void CompactLines::truncate(qsizetype from)
 {
     from = std::clamp<qsizetype>(from, 0, count());

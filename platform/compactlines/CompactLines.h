@@ -95,6 +95,9 @@ public:
     // Takes as lines the n lines written one after another at `from`, inside the spare
     // room (their bytes move down to the end of the text when written further on).
     void appendWritten(const char *from, const quint32 *lengths, qsizetype n);
+    // Gives the room past the text back (a list whose pieces were written apart in a
+    // larger room keeps only its bytes).
+    void squeeze();
 
     // Splits a text at CR, LF or CR LF; a break at the very end adds no empty line.
     void appendText(QByteArrayView text);
@@ -131,7 +134,10 @@ public:
     // the limits; otherwise the list stays as it was. With a line limit (maxLines > 0),
     // the read stops as soon as the file passes it, and a file past maxBytes is
     // reported as over the limit too, not as a file too large.
-    LinesReading readFile(const QString &fileName, qint64 maxLines = 0, qint64 maxBytes = PlayerFile::MaxBytes);
+    // quiet: no progress of the player-file routine (a read off the user-interface thread,
+    // whose caller shows its own).
+    LinesReading readFile(const QString &fileName, qint64 maxLines = 0, qint64 maxBytes = PlayerFile::MaxBytes,
+                          bool quiet = false);
     // Writes the whole text to the file, replacing it atomically. Throws LinesFileError.
     void saveFile(const QString &fileName) const;
 

@@ -286,7 +286,8 @@ void CompactLines::loadFile(const QString &fileName)
         throw LinesFileError(r.file.message);
 }
 
-CompactLines::LinesReading CompactLines::readFile(const QString &fileName, qint64 maxLines, qint64 maxBytes)
+CompactLines::LinesReading CompactLines::readFile(const QString &fileName, qint64 maxLines, qint64 maxBytes,
+                                                bool quiet)
 {
     LinesReading out;
     // The file's bytes go straight into the line buffer, split slice by slice while
@@ -301,6 +302,7 @@ CompactLines::LinesReading CompactLines::readFile(const QString &fileName, qint6
     bool estimated = false;
     PlayerFile::Options options;
     options.maxBytes = maxBytes;
+    options.quiet = quiet;
     out.file = PlayerFile::read(
         fileName,
         [&](QByteArrayView slice) {
@@ -331,6 +333,7 @@ CompactLines::LinesReading CompactLines::readFile(const QString &fileName, qint6
         qint64 firstBytes = 0;
         PlayerFile::Options peek;
         peek.maxBytes = std::numeric_limits<qint64>::max();
+        peek.quiet = quiet;
         PlayerFile::read(
             fileName,
             [&](QByteArrayView slice) {

@@ -5,6 +5,7 @@
 #include "FixedRandomMakerWindow.h"
 #include "PlayerFile.h"
 #include "SpecialFiles.h"
+#include "../linetools/WorkBox.h"
 
 #include <QComboBox>
 #include <QMdiSubWindow>
@@ -581,6 +582,12 @@ private slots:
                          .arg(QFileInfo(name).fileName()));
             QCOMPARE(w->bets().count(), 3);
         }
+
+        // "Parar" while the file is read leaves the list whole.
+        dialogs().clear();
+        QVERIFY(pressParar([&] { openFile("pendrive.txt"); }));
+        QCOMPARE(w->bets().count(), 3);
+        QCOMPARE(dialogs().shown().size(), 1);
 
         // A cancelled dialog still empties the list.
         dialogs().clear();

@@ -4,7 +4,9 @@
 #include "SpecialFiles.h"
 #include "BetLine.h"
 #include "LineFiles.h"
+#include "Random.h"
 #include "Tfrm_retirar_pedras.h"
+#include "WorkBox.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -175,6 +177,25 @@ private slots:
         QCOMPARE(f->dialogs->texts(), QStringList({"Não há jogos para completar.",
                                                    "A linha 2 tem um valor que não é número: \"x4\""}));
         QCOMPARE(CompleterFixture::textsOf(w->lines()), QStringList({"01 02", "03 x4"}));
+    }
+
+    // "Gerar" over a list: "Parar" leaves the list as it was; the run itself cuts and
+    // completes the same lines from the same seed, whatever thread does it.
+    void gerarStopsOrGivesTheSameLines()
+    {
+        const Random::Clock before = Random::setClock([] { return quint64(4242); });
+        CompleterWindow *w = f->open(GameCode::Lotofacil);
+        const QStringList start{"01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17", "01 02 03", "05 09"};
+        w->ReceiveLines(CompleterFixture::linesOf(start));
+        f->dialogs->answer(Dialogs::Yes);
+        QVERIFY(pressParar([&] { w->gerarCombinacoesClick(); }));
+        QCOMPARE(CompleterFixture::textsOf(w->lines()), start);
+        f->dialogs->answer(Dialogs::Yes);
+        w->gerarCombinacoesClick();
+        QCOMPARE(CompleterFixture::textsOf(w->lines()),
+                 QStringList({"01 02 03 05 07 08 09 10 11 12 13 14 15 16 24", "01 02 03 04 06 07 08 10 12 14 16 18 20 22 24",
+                              "02 04 05 06 08 09 10 12 14 16 18 20 22 24 25"}));
+        Random::setClock(before);
     }
 
     void firstLineAboveTheSize()

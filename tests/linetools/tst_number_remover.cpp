@@ -12,6 +12,7 @@
 #include "Services.h"
 #include "TestProgramFolder.h"
 #include "Tfrm_retirar_pedras.h"
+#include "WorkBox.h"
 
 #include <QFocusEvent>
 #include <QLabel>
@@ -44,6 +45,21 @@ void tick(Tfrm_retirar_pedras *w, std::initializer_list<int> numbers)
 {
     for (int n : numbers)
         w->numberBox(n)->setChecked(true);
+}
+
+// Lines enough to be cut among several processors.
+constexpr int ManyLines = 75000;
+
+// The first line of the model that differs from expected(i), or -1.
+template <class Expected>
+int firstDifference(const BetListModel &m, int count, Expected expected)
+{
+    if (m.count() != count)
+        return m.count();
+    for (int i = 0; i < count; ++i)
+        if (m.lines().line(i) != QByteArrayView(expected(i)))
+            return i;
+    return -1;
 }
 
 void focusIn(QWidget *w, Qt::FocusReason why)
@@ -126,6 +142,116 @@ private slots:
         QVERIFY(NumberRemoval::holds(l, n));
         QVERIFY(!NumberRemoval::holds("105 13", "05"));
         QVERIFY(!NumberRemoval::holds("105 13", "10"));
+    }
+
+    // The loading rule, line by line, and over a list long enough to be cut among the
+    // processors, where each line keeps its place and its rule.
+    void loadingRule()
+    {
+        const QList<std::pair<QByteArray, QByteArray>> rows = {
+            {"01 02 03", "01 02 03 "},       {"01 02 03 ", "01 02 03 "},  {"13 05 05 01", "01 05 13 "},
+            {"", ""},                        {" 01 02", "01 02 "},        {"01  02", "01 02 "},
+            {"01\t02", "01 02 "},            {"01 01 02", "01 02 "},      {"02 01 ", "01 02 "},
+            {"05 10 100", "05 10 100 "},     {"100 99", "100 99 "},       {"99 100", "100 99 "},
+            {"b A", "A b "},                 {"01 02  ", "01 02 "},       {"1 02", "02 1 "},
+        };
+        for (const auto &[in, out] : rows)
+            QCOMPARE(LineFiles::sortedLine(in), out);
+        CompactLines many;
+        for (int i = 0; i < ManyLines; ++i)
+            many.append(QByteArrayView(rows[i % rows.size()].first));
+        const CompactLines sorted = LineFiles::sortedLines(many);
+        QCOMPARE(sorted.count(), qsizetype(ManyLines));
+        int wrong = -1;
+        for (int i = 0; i < ManyLines && wrong < 0; ++i)
+            if (sorted.line(i) != QByteArrayView(rows[i % rows.size()].second))
+                wrong = i;
+        QCOMPARE(wrong, -1);
+        // A list in order but for the blank after each line's last number (as the full
+        // combination generator saves one) gains the blank on every line.
+        CompactLines bare;
+        for (int i = 0; i < ManyLines; ++i)
+            bare.append(QByteArrayView(i % 2 ? "01 02 03" : "04 05"));
+        const CompactLines withBlank = LineFiles::sortedLines(bare);
+        QCOMPARE(withBlank.count(), qsizetype(ManyLines));
+        wrong = -1;
+        for (int i = 0; i < ManyLines && wrong < 0; ++i)
+            if (withBlank.line(i) != QByteArrayView(i % 2 ? "01 02 03 " : "04 05 "))
+                wrong = i;
+        QCOMPARE(wrong, -1);
+        // A list already as the rule leaves it comes back as it was, without its marks.
+        CompactLines same;
+        for (int i = 0; i < ManyLines; ++i)
+            same.append(QByteArrayView(i == ManyLines - 1 ? "01 02 " : "01 02 03 "));
+        same.setMarked(3, true);
+        const CompactLines kept = LineFiles::sortedLines(same);
+        QCOMPARE(kept.count(), qsizetype(ManyLines));
+        QCOMPARE(kept.line(ManyLines - 1), QByteArrayView("01 02 "));
+        QCOMPARE(kept.line(0), QByteArrayView("01 02 03 "));
+        QCOMPARE(kept.markedCount(), qsizetype(0));
+    }
+
+    // A list cut among the processors: every line removed in its own place, the moved
+    // lines in order, the counters of the lines left, a number found only in the last
+    // line is no "not found", and the first line below the minimum is the one named.
+    void largeListRemoval()
+    {
+        const char *const Longer = "01 02 03 04 05 06 07 08 09 10 11 12 13 14 16 17";
+        CompactLines lines;
+        for (int i = 0; i < ManyLines; ++i)
+            lines.append(QByteArrayView(i % 3 == 0 ? Line1 : i % 3 == 1 ? Line2 : Longer));
+        lines.append(QByteArrayView("01 02 03 04 05 06 07 08 09 10 11 12 13 14 16 77"));
+        Tfrm_retirar_pedras *w = handOff("rb_lotomania", lines, 13);
+        tick(w, {44});   // the first removal: the next numbers are new ones
+        w->SpeedButton4->Click();
+        w->numberBox(44)->setChecked(false);
+        tick(w, {2, 15, 77});
+        w->SpeedButton4->Click();
+        QVERIFY2(m_dialogs->shown().isEmpty(), qPrintable(m_dialogs->texts().join(QLatin1Char('|'))));
+        const QByteArray done1 = "01 03 04 05 06 07 08 09 10 11 12 13 14 ";
+        const QByteArray done2 = "01 03 05 07 09 11 13 17 19 21 23 25 04";
+        QCOMPARE(firstDifference(w->box2(), 2 * ManyLines / 3, [&](int i) { return i % 2 ? done2 : done1; }), -1);
+        QCOMPARE(firstDifference(w->box1(), ManyLines / 3 + 1,
+                                 [&](int i) {
+                                     return i < ManyLines / 3 ? QByteArray("01 03 04 05 06 07 08 09 10 11 12 13 14 16 17")
+                                                              : QByteArray("01 03 04 05 06 07 08 09 10 11 12 13 14 16 ");
+                                 }),
+                 -1);
+        std::vector<int> counters(size_t(ManyLines / 3), 1);
+        counters.push_back(2);
+        QVERIFY(w->counters() == counters);
+        QCOMPARE(w->removedNumbers(), QStringList({"44", "02", "15", "77"}));
+
+        CompactLines full;
+        for (int i = 0; i < ManyLines; ++i)
+            full.append(QByteArrayView(i == 20000 || i == 70000 ? "01 02" : Line1));
+        w = handOff("rb_lotofacil", full, 2);
+        tick(w, {2});
+        w->SpeedButton4->Click();
+        QCOMPARE(m_dialogs->shown().size(), 1);
+        QVERIFY(m_dialogs->texts().first().startsWith(QStringLiteral("a linha 20001 vai ficar")));
+        QCOMPARE(w->box1().count(), ManyLines);
+    }
+
+    // "Parar" while a file is read or while numbers are removed leaves both lists, the
+    // counters and the numbers taken as they were.
+    void pararLeavesTheLists()
+    {
+        m_folder->writeFile(QStringLiteral("base.txt"), "13 05 01\r\n02 01\r\n");
+        Tfrm_retirar_pedras *w = handOff("rb_lotofacil", linesOf({Line1, Line2}), 13);
+        m_dialogs->answerText(m_folder->file(QStringLiteral("base.txt")));
+        QVERIFY(pressParar([&] { w->SpeedButton1->Click(); }));
+        QCOMPARE(textsOf(w->box1()), QStringList({Line1, Line2}));
+        tick(w, {2, 15});
+        QVERIFY(pressParar([&] { w->SpeedButton4->Click(); }));
+        QCOMPARE(textsOf(w->box1()), QStringList({Line1, Line2}));
+        QVERIFY(w->box2().isEmpty());
+        QCOMPARE(w->counters(), std::vector<int>(2, 0));
+        QVERIFY(w->removedNumbers().isEmpty());
+        QCOMPARE(m_dialogs->shown().size(), 1);   // the open dialog, no message after it
+        // Without "Parar" the same click does its work.
+        w->SpeedButton4->Click();
+        QCOMPARE(w->box2().count(), 2);
     }
 
     void bothLinesReachTheMinimum()

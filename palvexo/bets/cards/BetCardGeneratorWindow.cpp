@@ -1,5 +1,6 @@
 #include "BetCardGeneratorWindow.h"
 #include "Controls.h"
+#include "BackgroundWork.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "BetSender.h"
@@ -716,7 +717,13 @@ void BetCardGeneratorWindow::AbrirClick()
     CompactLines lines;
     if (!file.isEmpty()) {
         // Read before the list goes: a file that cannot be opened leaves the list whole.
-        BetCardLogic::Read read = m_logic.readBetFile(file);
+        // The read and the split into lines run off the window's thread (the file may
+        // hold the whole game); "Parar" leaves the list whole too.
+        BetCardLogic::Read read;
+        if (BackgroundWork::run(this, QStringLiteral("Lendo o arquivo %1...").arg(QFileInfo(file).fileName()),
+                                [&](BackgroundWork::Control &) { read = m_logic.readBetFile(file, true); })
+            == BackgroundWork::Outcome::Stopped)
+            return;
         if (!read.ok()) {
             Dialogs::errorBox(read.error);
             return;

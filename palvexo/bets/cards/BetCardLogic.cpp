@@ -253,12 +253,14 @@ QString BetCardLogic::normalisedLine(QStringView line)
     return out;
 }
 
-BetCardLogic::Read BetCardLogic::readBetFile(const QString &fileName) const
+BetCardLogic::Read BetCardLogic::readBetFile(const QString &fileName, bool quiet) const
 {
     Read out;
     const QString shown = QDir::toNativeSeparators(fileName);
     QByteArray bytes;
-    if (const PlayerFile::Result read = PlayerFile::readAll(fileName, bytes); !read.ok()) {
+    PlayerFile::Options options;
+    options.quiet = quiet;
+    if (const PlayerFile::Result read = PlayerFile::readAll(fileName, bytes, options); !read.ok()) {
         out.error = read.message;
         return out;
     }

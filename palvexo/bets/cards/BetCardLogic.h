@@ -74,7 +74,8 @@ public:
         QString error;
         bool ok() const { return error.isEmpty(); }
     };
-    Read readBetFile(const QString &fileName) const;
+    // quiet: without the player-file routine's own progress (a read off the window's thread).
+    Read readBetFile(const QString &fileName, bool quiet = false) const;
     static qint64 maxFileBytes();
     // "05 00 05 03" -> "00 03 05 ": the pieces between blanks sorted as text, repeats dropped.
     static QString normalisedLine(QStringView line);

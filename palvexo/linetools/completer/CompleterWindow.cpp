@@ -1,9 +1,11 @@
 #include "CompleterWindow.h"
+#include "BackgroundWork.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "BetSender.h"
 #include "DialogService.h"
 #include "GuardedApplication.h"
+#include "LineFileLoading.h"
 #include "LineFiles.h"
 #include "OutsideAddresses.h"
 #include "ProgramFolder.h"
@@ -572,7 +574,7 @@ Completion::Settings CompleterWindow::settings() const
 void CompleterWindow::abrirArquivosClick()
 {
     const bool keep = keepsListOnLoad();
-    std::optional<CompactLines> read = LineFiles::askSortedFile(keep);
+    std::optional<CompactLines> read = LineFileLoading::askSortedFile(this, keep);
     if (!read)
         return;
     if (keep)
@@ -633,18 +635,6 @@ void CompleterWindow::sairClick()
     close();
 }
 
-QString CompleterWindow::askVerify(CompactLines &work, int n)
-{
-    const int count = Completion::firstLineCount(work);
-    if (count < n)
-        return QStringLiteral("OK");
-    if (Dialogs::messageDlg(m_completion.sizeQuestion(n, count), Dialogs::DlgType::Confirmation,
-                            Dialogs::Yes | Dialogs::No)
-        != Dialogs::Yes)
-        return m_completion.sizeRefusal(n, count);
-    return m_completion.CutLinesToSize(work, n) ? QStringLiteral("OK") : QStringLiteral("Erro ao quebrar linha");
-}
-
 void CompleterWindow::gerarCombinacoesClick()
 {
     const Completion::Settings s = settings();
@@ -662,13 +652,33 @@ void CompleterWindow::gerarCombinacoesClick()
     }
     // One seed per run: the same uniform draws without reseeding before each one.
     Random::reseed();
-    CompactLines work = lines().lines();
-    const QString verdict = askVerify(work, s.size);
-    if (verdict != QLatin1String("OK")) {
-        Dialogs::showMessage(verdict);
+    // The question first; then the copy, the cut and the completion off the window's
+    // thread (the list may be the whole game), the list replaced only when all is done.
+    const int count = Completion::firstLineCount(lines().lines());
+    if (count >= s.size
+        && Dialogs::messageDlg(m_completion.sizeQuestion(s.size, count), Dialogs::DlgType::Confirmation,
+                               Dialogs::Yes | Dialogs::No)
+            != Dialogs::Yes) {
+        Dialogs::showMessage(m_completion.sizeRefusal(s.size, count));
         return;
     }
-    m_completion.completeFromPool(work, s);
+    const CompactLines &list = lines().lines();
+    CompactLines work;
+    bool cut = true;
+    const BackgroundWork::Outcome outcome = BackgroundWork::run(
+        this, QStringLiteral("Completando os jogos..."), [&](BackgroundWork::Control &) {
+            work = list;
+            if (count >= s.size)
+                cut = m_completion.CutLinesToSize(work, s.size);
+            if (cut)
+                m_completion.completeFromPool(work, s);
+        });
+    if (outcome == BackgroundWork::Outcome::Stopped)
+        return;
+    if (!cut) {
+        Dialogs::showMessage(QStringLiteral("Erro ao quebrar linha"));
+        return;
+    }
     lines().setLines(std::move(work));
     InformaNumJogos();
 }

@@ -100,7 +100,6 @@ private:
     Controls::SpinEdit *makeSpin(const QString &name, int min, int max, QWidget *parent);
     BetListView *makeList(const char *name, QWidget *parent);
     void watchPickList(BetListView *list);
-    QString askVerify(CompactLines &lines, int n);
 
     const CompleterMember *m_member;
     Completion m_completion;

@@ -5,6 +5,7 @@
 #include "CompleterWindow.h"
 #include "DialogService.h"
 #include "GuardedApplication.h"
+#include "LineFileLoading.h"
 #include "LineFiles.h"
 #include "MirrorLogic.h"
 #include "ToolWindows.h"
@@ -508,7 +509,7 @@ void Tfrm_espelho_lotomania::SpeedButton8Click()
 void Tfrm_espelho_lotomania::SpeedButton1Click()
 {
     const bool keep = cb_concatenar->isChecked();
-    std::optional<CompactLines> read = LineFiles::askSortedFile(keep);
+    std::optional<CompactLines> read = LineFileLoading::askSortedFile(this, keep);
     if (!read)
         return;
     if (keep)
@@ -540,7 +541,7 @@ void Tfrm_espelho_lotomania::SpeedButton19Click()
 
 void Tfrm_espelho_lotomania::SpeedButton5Click()
 {
-    std::optional<CompactLines> read = LineFiles::askSortedFile(false);
+    std::optional<CompactLines> read = LineFileLoading::askSortedFile(this, false);
     if (read)
         picks().setLines(std::move(*read));
 }

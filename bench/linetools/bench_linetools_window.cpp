@@ -1,0 +1,443 @@
+// The line tools' own list paths through their windows, with the whole Lotofácil space
+// (3,268,760 bets, about 143 MiB of text) as the list:
+//  - number remover: "abrir arquivos", "Retirar Números" (25 out, at least 14 left: the
+//    1,961,256 lines holding 25 move to box 2), "Salvar arquivos" of box 2;
+//  - game completer: "abrir arquivos", "Gerar" (every bet completed to 16), "Salvar
+//    arquivos", and the hand-over of the list to the number remover;
+//  - card generator: "Abrir" and the save button.
+// Each from the click until the window has painted the result, with the longest time the
+// event loop did not turn meanwhile, whether a box with "Parar" showed, the peak memory,
+// the literal way (one string per line and per number) and a fair limit: the plainest fast
+// way to do the same work on this machine (FairLimits.h), timed in the same run.
+// Run pinned: taskset -c 2-7 build-bench/bench/bench_linetools_window; with BENCH_X=1 the
+// windows paint on an X display of their own and the clock stops on that paint.
+#include "BenchMain.h"
+#include "FairLimits.h"
+#include "RealPaint.h"
+#include "BetListModel.h"
+#include "BetCardGeneratorWindow.h"
+#include "BetListView.h"
+#include "CompactLines.h"
+#include "CompleterWindow.h"
+#include "Controls.h"
+#include "FileReadProgress.h"
+#include "LineFiles.h"
+#include "ProcessMemory.h"
+#include "ProgramFolder.h"
+#include "ScriptedDialogs.h"
+#include "Tfrm_retirar_pedras.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 AllBets = 3268760;
+
+struct Folder {
+    QTemporaryDir dir;
+    Folder() { ProgramFolder::setOverride(dir.path()); }
+    ~Folder() { ProgramFolder::setOverride(QString()); }
+    QString file(const QString &name) const { return dir.filePath(name); }
+};
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Every Lotofácil bet, in order, "01 02 ... 15" with CR LF, as the full combination
+// generator saves them.
+QByteArray wholeSpaceText()
+{
+    QByteArray out;
+    out.reserve(AllBets * 46);
+    int c[15];
+    for (int i = 0; i < 15; ++i)
+        c[i] = i + 1;
+    char line[46];
+    while (true) {
+        for (int i = 0; i < 15; ++i) {
+            line[i * 3] = char('0' + c[i] / 10);
+            line[i * 3 + 1] = char('0' + c[i] % 10);
+            if (i < 14)
+                line[i * 3 + 2] = ' ';
+        }
+        line[44] = '\r';
+        line[45] = '\n';
+        out.append(line, 46);
+        int i = 14;
+        while (i >= 0 && c[i] == 25 - (14 - i))
+            --i;
+        if (i < 0)
+            break;
+        ++c[i];
+        for (int j = i + 1; j < 15; ++j)
+            c[j] = c[j - 1] + 1;
+    }
+    return out;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+// One click through a window: until `painted` has painted after it.
+struct Measured {
+    double ms = 0;
+    double freezeMs = 0;     // longest time the event loop did not turn
+    bool stopBox = false;    // a box with "Parar" showed
+    double peakMB = 0;
+};
+
+bool stopBoxShowing()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        for (QAbstractButton *b : top->findChildren<QAbstractButton *>())
+            if (b->isVisible() && b->text().remove(QLatin1Char('&')) == QLatin1String("Parar"))
+                return true;
+    }
+    return false;
+}
+
+template <class Click>
+Measured throughWindow(QWidget *painted, Click &&click)
+{
+    settle();
+    ProcessMemory::resetPeak();
+    Measured m;
+    QElapsedTimer gap;
+    QTimer beat;
+    beat.setInterval(5);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        m.freezeMs = std::max(m.freezeMs, gap.nsecsElapsed() / 1e6);
+        gap.restart();
+        m.stopBox = m.stopBox || stopBoxShowing();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    gap.start();
+    beat.start();
+    click();
+    RealPaint::untilPainted(painted);
+    m.ms = clock.nsecsElapsed() / 1e6;
+    m.freezeMs = std::max(m.freezeMs, gap.nsecsElapsed() / 1e6);
+    beat.stop();
+    m.peakMB = ProcessMemory::statusMiB("VmHWM:");
+    return m;
+}
+
+void report(benchmark::State &state, const char *what, const Measured &m, double literalMs, double limitMs)
+{
+    state.counters["ours_ms"] = m.ms;
+    state.counters["literal_ms"] = literalMs;
+    state.counters["limit_ms"] = limitMs;
+    state.counters["x_limit"] = limitMs > 0 ? m.ms / limitMs : 0;
+    state.counters["freeze_ms"] = m.freezeMs;
+    state.counters["stop_box"] = m.stopBox ? 1 : 0;
+    state.counters["peak_MB"] = m.peakMB;
+    std::printf("%s: ours %.0f ms, literal %.0f ms, fair limit %.0f ms (ours/limit %.1fx), longest freeze %.0f ms%s, "
+                "peak %.0f MB\n",
+                what, m.ms, literalMs, limitMs, limitMs > 0 ? m.ms / limitMs : 0.0, m.freezeMs,
+                m.stopBox ? " (box with \"Parar\" shown)" : "", m.peakMB);
+    std::fflush(stdout);
+}
+
+template <class F>
+double msOf(F &&f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return t.nsecsElapsed() / 1e6;
+}
+
+// ------------------------------------------------------------------ literal ways
+
+// A file opened as a list of strings: every line read, split into numbers, sorted, each
+// number followed by a blank.
+QStringList literalOpenSorted(const QString &path)
+{
+    QStringList out;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    while (!f.atEnd()) {
+        const QString line = QString::fromLatin1(f.readLine()).trimmed();
+        QStringList numbers = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        numbers.sort();
+        numbers.removeDuplicates();
+        out.append(numbers.join(QLatin1Char(' ')) + QLatin1Char(' '));
+    }
+    return out;
+}
+
+// The removal with a string per line: the number taken out of each line holding it, the
+// lines left at the minimum moved to the second list.
+void literalRemove(QStringList &lines, const QString &number, int minimum, QStringList &finished)
+{
+    QStringList kept;
+    for (const QString &line : std::as_const(lines)) {
+        QStringList numbers = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        numbers.removeAll(number);
+        const QString now = numbers.join(QLatin1Char(' '));
+        if (numbers.size() == minimum)
+            finished.append(now);
+        else
+            kept.append(now);
+    }
+    lines = kept;
+}
+
+// Completion with a string per line: the numbers missing drawn at random among those the
+// line lacks, then the line sorted again.
+void literalComplete(QStringList &lines, int size)
+{
+    quint32 seed = 12345;
+    for (QString &line : lines) {
+        QStringList numbers = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        while (numbers.size() < size) {
+            seed = seed * 134775813u + 1u;
+            const QString n = QString::number(int((quint64(seed) * 25) >> 32) + 1).rightJustified(2, QLatin1Char('0'));
+            if (!numbers.contains(n))
+                numbers.append(n);
+        }
+        numbers.sort();
+        line = numbers.join(QLatin1Char(' '));
+    }
+}
+
+void literalSave(const QString &path, const QStringList &lines)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    QTextStream out(&f);
+    for (const QString &l : lines)
+        out << l << "\r\n";
+}
+
+// ------------------------------------------------------------------ fair limits
+
+// The bytes written once from memory to a file of the folder.
+double limitWrite(const QString &path, qint64 bytes)
+{
+    std::vector<char> data(size_t(bytes), 'x');
+    return FairLimits::bestSeconds(3, [&] {
+               const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+               qint64 done = 0;
+               while (fd >= 0 && done < bytes) {
+                   const ssize_t w = ::write(fd, data.data() + done, size_t(bytes - done));
+                   if (w <= 0)
+                       break;
+                   done += w;
+               }
+               if (fd >= 0)
+                   ::close(fd);
+           })
+        * 1e3;
+}
+
+// A pass over a list in memory: its lines parsed into masks on every core, then the
+// bytes of its text copied once (the new list).
+double limitPass(const QByteArray &text)
+{
+    return FairLimits::bestSeconds(3, [&] {
+               FairLimits::Pages masks(size_t(text.size() / 3 + 1) * sizeof(quint32));
+               volatile qsizetype n = FairLimits::masksOf(text.constData(), text.size(), masks);
+               (void)n;
+               FairLimits::Pages copy(size_t(text.size()));
+               std::memcpy(copy.as<char>(), text.constData(), size_t(text.size()));
+           })
+        * 1e3;
+}
+
+// ------------------------------------------------------------------ benchmarks
+
+// The whole space written to a file of the folder; the fair limits of a read and of a pass
+// over it timed before the windows open (the text then goes: the peaks are the windows').
+struct WholeSpace {
+    QString path;
+    double readLimitMs = 0;
+    double passLimitMs = 0;
+    explicit WholeSpace(const Folder &folder) : path(folder.file(QStringLiteral("todas.txt")))
+    {
+        const QByteArray text = wholeSpaceText();
+        writeFile(path, text);
+        passLimitMs = limitPass(text);
+        readLimitMs = FairLimits::betFile(path) * 1e3;
+    }
+};
+
+// The literal ways are timed after the window has gone, so that their lists of strings
+// weigh on no figure of the window's.
+void BM_NumberRemover(benchmark::State &state)
+{
+    Folder folder;
+    const WholeSpace space(folder);
+    ScriptedDialogs &dialogs = ScriptedDialogs::installNew();
+    const bool literal = state.range(0) != 0;
+    for (auto _ : state) {
+        auto *w = new Tfrm_retirar_pedras;
+        w->resize(1200, 700);
+        w->show();
+        settle();
+        w->findChild<QWidget *>(QStringLiteral("rb_lotofacil"))->show();
+        qobject_cast<QAbstractButton *>(w->findChild<QWidget *>(QStringLiteral("rb_lotofacil")))->setChecked(true);
+
+        dialogs.answerFile(space.path, QString());
+        const Measured open = throughWindow(w, [&] { w->SpeedButton1->click(); });
+        if (w->box1().count() != AllBets)
+            state.SkipWithError("the list was not opened whole");
+        w->semaximo->setValue(14);
+        w->numberBox(25)->setChecked(true);
+        const Measured remove = throughWindow(w, [&] { w->SpeedButton4->click(); });
+        if (w->box2().count() != 1961256)
+            state.SkipWithError("the removal did not move the lines holding 25");
+        const QString out = folder.file(QStringLiteral("saida.txt"));
+        dialogs.answerFile(out, QString());
+        const Measured save = throughWindow(w, [&] { w->SpeedButton2->click(); });
+        const qint64 bytes = QFile(out).size();
+        w->close();
+        delete w;
+        settle();
+
+        double openLiteral = 0, removeLiteral = 0, saveLiteral = 0;
+        if (literal) {
+            QStringList lit, finished;
+            openLiteral = msOf([&] { lit = literalOpenSorted(space.path); });
+            removeLiteral = msOf([&] { literalRemove(lit, QStringLiteral("25"), 14, finished); });
+            saveLiteral = msOf([&] { literalSave(out + QStringLiteral(".lit"), finished); });
+        }
+        report(state, "Remover, abrir arquivos", open, openLiteral, space.readLimitMs);
+        report(state, "Remover, Retirar Numeros", remove, removeLiteral, space.passLimitMs);
+        report(state, "Remover, Salvar arquivos", save, saveLiteral, limitWrite(out + QStringLiteral(".lim"), bytes));
+    }
+    Dialogs::install(nullptr);
+}
+
+void BM_Completer(benchmark::State &state)
+{
+    Folder folder;
+    const WholeSpace space(folder);
+    ScriptedDialogs &dialogs = ScriptedDialogs::installNew();
+    const bool literal = state.range(0) != 0;
+    for (auto _ : state) {
+        auto *w = new Tfrm_combinacao_lotofacil;
+        w->resize(1200, 700);
+        w->show();
+        settle();
+        dialogs.answerFile(space.path, QString());
+        const Measured open = throughWindow(w, [&] { w->abrirArquivosClick(); });
+        if (w->lines().count() != AllBets)
+            state.SkipWithError("the list was not opened whole");
+        const QString out = folder.file(QStringLiteral("saida.txt"));
+        dialogs.answerFile(out, QString());
+        const Measured save = throughWindow(w, [&] { w->salvarArquivosClick(); });
+        const qint64 bytes = QFile(out).size();
+        Tfrm_retirar_pedras *remover = nullptr;
+        const Measured hand = throughWindow(w, [&] {
+            remover = new Tfrm_retirar_pedras;
+            remover->show();
+            remover->ReceiveFromCompleter(QStringLiteral("rb_lotofacil"), w->lines().lines());
+        });
+        delete remover;
+        w->sizeBox(16)->setChecked(true);
+        const Measured gen = throughWindow(w, [&] { w->gerarCombinacoesClick(); });
+        if (w->lines().count() != AllBets)
+            state.SkipWithError("the completion lost lines");
+        w->close();
+        delete w;
+        settle();
+
+        double openLiteral = 0, saveLiteral = 0, handLiteral = 0, genLiteral = 0;
+        if (literal) {
+            QStringList lit;
+            openLiteral = msOf([&] { lit = literalOpenSorted(space.path); });
+            saveLiteral = msOf([&] { literalSave(out + QStringLiteral(".lit"), lit); });
+            handLiteral = msOf([&] {
+                QStringList copy;
+                for (const QString &l : std::as_const(lit))
+                    copy.append(l);
+                benchmark::DoNotOptimize(copy);
+            });
+            genLiteral = msOf([&] { literalComplete(lit, 16); });
+        }
+        report(state, "Completer, abrir arquivos", open, openLiteral, space.readLimitMs);
+        report(state, "Completer, Salvar arquivos", save, saveLiteral, limitWrite(out + QStringLiteral(".lim"), bytes));
+        report(state, "Completer to remover hand-over", hand, handLiteral, space.passLimitMs);
+        report(state, "Completer, Gerar to 16", gen, genLiteral, space.passLimitMs);
+    }
+    Dialogs::install(nullptr);
+}
+
+// The Lotofácil card generator: "Abrir" of the whole space, then the save button.
+void BM_CardGenerator(benchmark::State &state)
+{
+    Folder folder;
+    const WholeSpace space(folder);
+    ScriptedDialogs &dialogs = ScriptedDialogs::installNew();
+    const bool literal = state.range(0) != 0;
+    for (auto _ : state) {
+        auto *w = new TFrm_gerarcartoeslotofacil;
+        w->resize(1200, 700);
+        w->show();
+        settle();
+        dialogs.answerFile(space.path, QString());
+        const Measured open = throughWindow(w, [&] { w->AbrirClick(); });
+        if (w->bets().count() != AllBets)
+            state.SkipWithError("the list was not opened whole");
+        const QString out = folder.file(QStringLiteral("apostas.txt"));
+        dialogs.answerFile(out, QString());
+        const Measured save = throughWindow(w, [&] { w->spb_salvarClick(); });
+        const qint64 bytes = QFile(out).size();
+        w->close();
+        delete w;
+        settle();
+        double openLiteral = 0, saveLiteral = 0;
+        if (literal) {
+            QStringList lit;
+            openLiteral = msOf([&] {
+                QFile f(space.path);
+                if (f.open(QIODevice::ReadOnly))
+                    while (!f.atEnd())
+                        lit.append(QString::fromLatin1(f.readLine()).trimmed() + QLatin1Char(' '));
+            });
+            saveLiteral = msOf([&] { literalSave(out + QStringLiteral(".lit"), lit); });
+        }
+        report(state, "Cards, Abrir", open, openLiteral, space.readLimitMs);
+        report(state, "Cards, Salvar", save, saveLiteral, limitWrite(out + QStringLiteral(".lim"), bytes));
+    }
+    Dialogs::install(nullptr);
+}
+
+} // namespace
+
+// Arg 1 also times the literal ways (tens of seconds).
+BENCHMARK(BM_NumberRemover)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Completer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CardGenerator)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char **argv)
+{
+    // The programs' own progress of a large file read, as the player sees it.
+    FileReadProgress::install();
+    return runBenchmarks<QApplication>(argc, argv);
+}

@@ -1,0 +1,33 @@
+// Pressing "Parar" on the box of work done off a window's thread.
+#pragma once
+#include "BackgroundWork.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+#include <functional>
+
+// Runs the click with the work box shown at once and the work held a moment, and presses
+// the box's "Parar" as soon as it shows. True when it showed.
+inline bool pressParar(const std::function<void()> &click)
+{
+    BackgroundWork::setBoxDelayMs(0);
+    BackgroundWork::setPrelude([](BackgroundWork::Control &) { QThread::msleep(300); });
+    bool shown = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QProgressDialog *>(top);
+                box && box->objectName() == QLatin1String("WorkProgress") && box->isVisible()) {
+                shown = true;
+                box->cancel();
+            }
+    });
+    poll.start();
+    click();
+    BackgroundWork::setPrelude(nullptr);
+    BackgroundWork::setBoxDelayMs(400);
+    return shown;
+}
