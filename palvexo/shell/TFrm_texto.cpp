@@ -115,10 +115,18 @@ WallpaperArea::WallpaperArea(QWidget *parent)
     setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
 }
 
+QImage WallpaperArea::readPicture(const QString &file)
+{
+    QByteArray bytes;
+    if (!PlayerFile::readAll(file, bytes).ok())
+        return {};
+    return QImage::fromData(bytes);
+}
+
 bool WallpaperArea::loadPicture(const QString &file)
 {
-    QImage img;
-    if (!img.load(file))
+    const QImage img = readPicture(file);
+    if (img.isNull())
         return false;
     m_picture = img;
     m_file = file;

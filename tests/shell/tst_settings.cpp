@@ -5,6 +5,7 @@
 #include "GuardedApplication.h"
 #include "PalvexoProgram.h"
 #include "ScriptedDialogs.h"
+#include "SpecialFiles.h"
 #include "TDM.h"
 #include "TFrm_configuracoes.h"
 #include "TFrm_texto.h"
@@ -109,6 +110,35 @@ private Q_SLOTS:
             QCOMPARE(s.kind, Dialogs::Kind::Error);
         QCOMPARE(conf(), before);
         QCOMPARE(m_program->mainWindow()->Image1()->pictureFile(), image("praia.jpg"));
+    }
+
+    // The listed picture, and the one conf.ini names, swapped for a FIFO after the list was
+    // filled: choosing it, applying it and opening the window again are refused at once,
+    // never left waiting for a writer.
+    void pictureSwappedForAFifoIsRefusedAtOnce()
+    {
+        SpecialFiles special(m_folder->path());
+        QVERIFY(QFile::remove(image("praia.jpg")));
+        QVERIFY(QFile::link(special.fifo(), image("praia.jpg")));
+        const QByteArray before = conf();
+        m_window->flb_papelparede->setFileName(image("praia.jpg"));
+        SpecialFiles::Try t = special.try_([&] {
+            m_window->flb_papelparedeClick();
+            m_window->Button1->Click();
+        });
+        QVERIFY2(!t.waited && t.ms < SpecialFiles::AtOnceMs, qPrintable(QString::number(t.ms)));
+        QCOMPARE(m_dialogs->shown().size(), 2);
+        for (const Dialogs::Shown &s : m_dialogs->shown())
+            QCOMPARE(s.text, QStringLiteral("Não foi possível carregar a imagem %1").arg(image("praia.jpg")));
+        QCOMPARE(conf(), before);
+
+        ToolWindows::frameOf(m_window)->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        t = special.try_([&] { m_program->mainWindow()->configuracoesClick(); });
+        QVERIFY2(!t.waited && t.ms < SpecialFiles::AtOnceMs, qPrintable(QString::number(t.ms)));
+        m_window = ToolWindowReference<TFrm_configuracoes>();
+        QVERIFY(m_window);
+        QVERIFY(m_window->previewFile().isEmpty());
     }
 
     void skinIsAppliedAndStored()
