@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "WholeSaveFile.h"
 
 #include <algorithm>
 
@@ -83,7 +83,7 @@ bool readLines(const QString &fileName, CompactLines &lines, QString *error)
 
 bool writeLines(const QString &fileName, const CompactLines &lines, QString *error)
 {
-    QSaveFile f(fileName);
+    WholeSaveFile f(fileName);
     if (f.open(QIODevice::WriteOnly) && lines.writeTo(f) && f.commit())
         return true;
     if (error)
