@@ -213,6 +213,20 @@ private slots:
         QFile::remove(path);
     }
 
+    // A file of the system's live tables says its size is 0 and gives its text a page per
+    // read: it is read to its end, not taken as empty or cut at its size.
+    void aFileSizedZeroIsReadToItsEnd()
+    {
+        QByteArray read;
+        const PlayerFile::Result r = PlayerFile::readAll(QStringLiteral("/proc/self/smaps"), read);
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QCOMPARE(r.size, 0);
+        QCOMPARE(r.bytesRead, read.size());
+        // This program maps dozens of libraries, each told in a record ending "VmFlags: …".
+        QVERIFY2(read.count("\nVmFlags:") > 20, qPrintable(QString::number(read.size())));
+        QVERIFY(read.endsWith('\n'));
+    }
+
     void sizeIsCheckedBeforeReading()
     {
         const QString big = sparse(QStringLiteral("grande.txt"), PlayerFile::MaxBytes + 1);
