@@ -343,7 +343,8 @@ void TFrm_texto::buildMenus()
 bool TFrm_texto::applySkin(const QString &file)
 {
     QByteArray sheet;
-    if (!PlayerFile::readAll(file, sheet).ok() || !Look::isSkinText(sheet))
+    if (!PlayerFile::readAll(file, sheet).ok() || !Look::isSkinText(sheet)
+        || !Look::skinPicturesAreFiles(QString::fromUtf8(sheet)))
         return false;
     Look::applySkin(Look::parseSkin(QString::fromUtf8(sheet)), Look::stateStyleSheet() + HoverHelp::tipStyleSheet());
     m_skinFile = file;

@@ -212,6 +212,45 @@ private Q_SLOTS:
         QCOMPARE(m_dialogs->texts().size(), 1);
     }
 
+    // A skin names its pictures with url(...): one that names a FIFO or a device would hold
+    // the windows as they paint. Such a skin is refused at once, as an unreadable one;
+    // pictures that are files, missing ones and the program's own resources are let be.
+    void aSkinNamingAPictureThatIsNoFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("FIFO") << "fifo" << true;
+        QTest::newRow("device, quoted") << "'/dev/zero'" << true;
+        QTest::newRow("folder") << "folder" << true;
+        QTest::newRow("picture file") << "file" << false;
+        QTest::newRow("missing") << "\"/nao/existe.png\"" << false;
+        QTest::newRow("resource") << ":/nada.png" << false;
+    }
+    void aSkinNamingAPictureThatIsNoFileIsRefused()
+    {
+        QFETCH(QString, picture);
+        QFETCH(bool, refused);
+        SpecialFiles special(m_folder->path());
+        if (picture == "fifo")
+            picture = special.fifo();
+        else if (picture == "folder")
+            picture = m_folder->file(QStringLiteral("images"));
+        else if (picture == "file")
+            picture = image("praia.jpg");
+        m_folder->writeFile(QStringLiteral("Skins/peles/imagens.skn"),
+                            "QWidget { color: navy; }\r\nQWidget { background-image: url(" + picture.toUtf8() + "); }\r\n");
+        m_window->flb_skin->setDirectory(m_folder->path());   // read the folder again
+        m_window->flb_skin->setFileName(skin("imagens.skn"));
+        const SpecialFiles::Try t = special.try_([&] {
+            m_window->Button2->Click();
+            m_program->mainWindow()->grab();
+        });
+        QVERIFY2(!t.waited && t.ms < SpecialFiles::AtOnceMs, qPrintable(QString::number(t.ms)));
+        QCOMPARE(qApp->styleSheet().contains(QStringLiteral("color: navy")), !refused);
+        QCOMPARE(m_dialogs->texts(), refused ? QStringList{QStringLiteral("Não foi possível carregar o arquivo ") + skin("imagens.skn")}
+                                             : QStringList());
+    }
+
     // A skin's palette reaches the windows; a skin without one gives the style's back.
     void skinPaletteComesAndGoes()
     {
