@@ -2,12 +2,16 @@
 #include "ConfIni.h"
 #include "ProgramFolder.h"
 #include "DialogService.h"
+#include "PlayerFile.h"
 #include <QCoreApplication>
+#include <QFile>
 #include <QDir>
 #include <QSqlError>
 #include <clocale>
 #include <langinfo.h>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Db {
 
@@ -31,6 +35,34 @@ static void engineReadsNamesAsUtf8()
     for (const char *name : {"C.UTF-8", "C.utf8", "en_US.UTF-8", "pt_BR.UTF-8"})
         if (std::setlocale(LC_CTYPE, name))
             return;
+}
+
+// Why the engine could not open a database file, in the player's words: first from what
+// the file is, then from the engine's own text; empty when neither tells. A name that is
+// no local path (a server's "host:path") is left to the engine.
+static QString openingReason(const QString &databaseFile, const QString &engineText)
+{
+    if (databaseFile.startsWith(QLatin1Char('/'))) {
+        const QByteArray local = QFile::encodeName(databaseFile);
+        struct stat st {};
+        if (::stat(local.constData(), &st) != 0)
+            return PlayerFile::reason(errno);
+        if (S_ISDIR(st.st_mode))
+            return PlayerFile::reason(EISDIR);
+        if (!S_ISREG(st.st_mode))
+            return PlayerFile::reason(PlayerFile::NotAFileError);
+        if (st.st_size == 0)
+            return QStringLiteral("o arquivo está vazio");
+        if (::access(local.constData(), R_OK | W_OK) != 0)
+            return QStringLiteral("não há permissão para ler e gravar o arquivo");
+    }
+    if (engineText.contains(QLatin1String("already opened with engine instance")))
+        return QStringLiteral("o banco de dados está aberto por outro programa que não o compartilha; feche esse "
+                              "programa e tente de novo");
+    if (engineText.contains(QLatin1String("not a valid database"))
+        || engineText.contains(QLatin1String("File size is less than expected")))
+        return QStringLiteral("o arquivo não é um banco de dados ou está danificado");
+    return {};
 }
 
 void prepareEmbeddedEngine()
@@ -69,8 +101,10 @@ QSqlDatabase connect(const QString &connectionName, const QString &databaseFile)
         const QString msg = errorText(db.lastError());
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName);
-        throw ConnectionError(QStringLiteral("Não foi possível abrir o banco de dados %1.\r\n%2")
-                                  .arg(QDir::toNativeSeparators(databaseFile), msg));
+        const QString reason = openingReason(databaseFile, msg);
+        throw ConnectionError(QStringLiteral("Não foi possível abrir o banco de dados %1.\r\n%2%3")
+                                  .arg(QDir::toNativeSeparators(databaseFile),
+                                       reason.isEmpty() ? QString() : QStringLiteral("Motivo: %1.\r\n").arg(reason), msg));
     }
     {
         // Only a name for others to read: a failure here changes nothing for this connection.

@@ -3,7 +3,7 @@
 #include "LineBreaks.h"
 #include "PlayerFile.h"
 #include <QFile>
-#include <QSaveFile>
+#include "WholeSaveFile.h"
 #include <QStringDecoder>
 #include <QByteArrayView>
 #include <cerrno>
@@ -94,7 +94,7 @@ bool IniFile::save() const
 {
     if (m_unreadable)
         return false;
-    QSaveFile f(m_fileName);
+    WholeSaveFile f(m_fileName);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     QByteArray out;

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "WholeSaveFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -194,7 +194,7 @@ bool readLines(const QString &fileName, CompactLines &lines, QString *error, boo
 
 bool writeLines(const QString &fileName, const CompactLines &lines, QString *error)
 {
-    QSaveFile f(fileName);
+    WholeSaveFile f(fileName);
     if (f.open(QIODevice::WriteOnly) && lines.writeTo(f) && f.commit())
         return true;
     if (error)

@@ -129,10 +129,10 @@ void TFrm_configuracoes::FormCreate()
 
 bool TFrm_configuracoes::preview(const QString &file)
 {
-    QPixmap p;
-    if (!p.load(file))
+    const QImage picture = WallpaperArea::readPicture(file);
+    if (picture.isNull())
         return false;
-    Image2->setPixmap(p);
+    Image2->setPixmap(QPixmap::fromImage(picture));
     m_preview = file;
     return true;
 }

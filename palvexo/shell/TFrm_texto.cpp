@@ -115,10 +115,18 @@ WallpaperArea::WallpaperArea(QWidget *parent)
     setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
 }
 
+QImage WallpaperArea::readPicture(const QString &file)
+{
+    QByteArray bytes;
+    if (!PlayerFile::readAll(file, bytes).ok())
+        return {};
+    return QImage::fromData(bytes);
+}
+
 bool WallpaperArea::loadPicture(const QString &file)
 {
-    QImage img;
-    if (!img.load(file))
+    const QImage img = readPicture(file);
+    if (img.isNull())
         return false;
     m_picture = img;
     m_file = file;
@@ -335,7 +343,8 @@ void TFrm_texto::buildMenus()
 bool TFrm_texto::applySkin(const QString &file)
 {
     QByteArray sheet;
-    if (!PlayerFile::readAll(file, sheet).ok() || !Look::isSkinText(sheet))
+    if (!PlayerFile::readAll(file, sheet).ok() || !Look::isSkinText(sheet)
+        || !Look::skinPicturesAreFiles(QString::fromUtf8(sheet)))
         return false;
     Look::applySkin(Look::parseSkin(QString::fromUtf8(sheet)), Look::stateStyleSheet() + HoverHelp::tipStyleSheet());
     m_skinFile = file;

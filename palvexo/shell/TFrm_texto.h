@@ -23,6 +23,9 @@ public:
     explicit WallpaperArea(QWidget *parent = nullptr);
     // Loads a picture; false (and the old picture kept) when it cannot be read.
     bool loadPicture(const QString &file);
+    // A picture file read as a player's file: a FIFO or a device named in conf.ini or
+    // chosen in the settings is refused at once, never waited on. Null when unreadable.
+    static QImage readPicture(const QString &file);
     void setStretch(bool stretch);
     bool stretch() const { return m_stretch; }
     const QImage &picture() const { return m_picture; }

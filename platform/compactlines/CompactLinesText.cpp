@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "WholeSaveFile.h"
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -359,7 +359,7 @@ CompactLines::LinesReading CompactLines::readFile(const QString &fileName, qint6
 
 void CompactLines::saveFile(const QString &fileName) const
 {
-    QSaveFile file(fileName);
+    WholeSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw LinesFileError(QStringLiteral("Não foi possível criar o arquivo \"%1\". %2")
                                  .arg(nativeName(fileName), file.errorString()));

@@ -101,8 +101,8 @@ int refusalOf(const struct stat &st)
 // Opens a regular file for reading, or refuses at once: opening a FIFO waits for a
 // writer and a device reads without end, so nothing else is even opened, and the open
 // itself never waits (the name may be swapped for a FIFO after it was looked at).
-// Returns the descriptor, or -1 with the reason in *error.
-int openRegular(const QString &path, qint64 *size, int *error)
+// Returns the descriptor, or -1 with the reason in *error; *opened is what the file was.
+int openRegular(const QString &path, struct stat *opened, int *error)
 {
     const QByteArray local = QFile::encodeName(path);
     struct stat st {};
@@ -126,8 +126,18 @@ int openRegular(const QString &path, qint64 *size, int *error)
         ::close(fd);
         return -1;
     }
-    *size = qint64(st.st_size);
+    *opened = st;
     return fd;
+}
+
+// Whether the file was written to since it was opened: a list read while another program
+// rewrites it in place would be part old, part new, or cut short.
+bool changedSince(int fd, const struct stat &opened)
+{
+    struct stat now {};
+    return ::fstat(fd, &now) == 0
+        && (now.st_size != opened.st_size || now.st_mtim.tv_sec != opened.st_mtim.tv_sec
+            || now.st_mtim.tv_nsec != opened.st_mtim.tv_nsec);
 }
 
 Result unreadable(const QString &path, int error, Result r = {})
@@ -175,6 +185,9 @@ QString reason(int e)
     case EOVERFLOW:
     case EFBIG:
         return QStringLiteral("o arquivo é grande demais");
+    case ChangedError:
+        return QStringLiteral("o arquivo foi alterado enquanto era lido; tente de novo quando ele não estiver mais "
+                              "sendo gravado");
     case NotAFileError:
         return QStringLiteral("o nome não é de um arquivo comum, mas de um dispositivo, de uma fila ou de um canal");
     default:
@@ -219,14 +232,18 @@ namespace {
 
 // The open step of both: the descriptor of a regular file within the limit, or -1 with
 // the refusal in r.
-int openWithin(const QString &path, const Options &options, Result &r)
+int openWithin(const QString &path, const Options &options, Result &r, struct stat *opened = nullptr)
 {
     int error = 0;
-    const int fd = openRegular(path, &r.size, &error);
+    struct stat st {};
+    const int fd = openRegular(path, &st, &error);
     if (fd < 0) {
         r = unreadable(path, error);
         return -1;
     }
+    r.size = qint64(st.st_size);
+    if (opened)
+        *opened = st;
     if (r.size > options.maxBytes) {
         ::close(fd);
         r.outcome = Outcome::TooLarge;
@@ -252,7 +269,8 @@ Result open(const QString &path, QFile &file, const Options &options)
 Result read(const QString &path, const std::function<bool(QByteArrayView)> &take, const Options &options)
 {
     Result r;
-    const int fd = openWithin(path, options, r);
+    struct stat opened {};
+    const int fd = openWithin(path, options, r, &opened);
     if (fd < 0)
         return r;
     const Fd file(fd);
@@ -304,7 +322,7 @@ Result read(const QString &path, const std::function<bool(QByteArrayView)> &take
         if (showing && !atEnd)
             g_progress(path, qMin(r.bytesRead, r.size), r.size);
         if (atEnd)
-            return r;
+            return changedSince(fd, opened) ? unreadable(path, ChangedError, r) : r;
     }
 }
 

@@ -32,12 +32,15 @@ enum class Outcome {
 // The systemError of a name that is neither a regular file nor a folder (a FIFO, a
 // device, a socket): refused before anything is read from it.
 inline constexpr int NotAFileError = -1;
+// The systemError of a file written to while it was read (cut, grown or rewritten in
+// place): what was read is no whole version of it.
+inline constexpr int ChangedError = -2;
 
 struct Result {
     Outcome outcome = Outcome::Read;
     qint64 size = 0;        // the file's size when opened
     qint64 bytesRead = 0;
-    int systemError = 0;    // the reason of an unreadable file (errno, or NotAFileError)
+    int systemError = 0;    // the reason of an unreadable file (errno, NotAFileError or ChangedError)
     QString message;        // the player's text for TooLarge and Unreadable
     bool ok() const { return outcome == Outcome::Read; }
     bool empty() const { return ok() && bytesRead == 0; }

@@ -1,4 +1,6 @@
 #include "DeliveredLook.h"
+#include <QFile>
+#include <sys/stat.h>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -201,6 +203,20 @@ bool isSkinText(QByteArrayView bytes)
     for (char c : bytes) {
         const uchar u = uchar(c);
         if ((u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f') || u == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+bool skinPicturesAreFiles(const QString &sheet)
+{
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*(['\"]?)([^'\")]*)\\1\\s*\\)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    for (const QRegularExpressionMatch &m : url.globalMatch(sheet)) {
+        const QString name = m.captured(2).trimmed();
+        struct stat st {};
+        if (!name.isEmpty() && !name.startsWith(QLatin1Char(':'))
+            && ::stat(QFile::encodeName(name).constData(), &st) == 0 && !S_ISREG(st.st_mode))
             return false;
     }
     return true;

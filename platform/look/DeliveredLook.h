@@ -62,6 +62,11 @@ Skin parseSkin(const QString &text);
 // application's rules, the state colours given after the skin's included.
 bool isSkinText(QByteArrayView bytes);
 
+// Whether every picture the sheet names with url(...) that exists on disk is a regular
+// file: a FIFO or a device named there would hold every window as it is styled. Names
+// that do not exist and the program's own resources (":/...") are let be.
+bool skinPicturesAreFiles(const QString &sheet);
+
 // Puts the skin on the whole application, followed by extraRules: its sheet, and its
 // palette or, without one, the style's own.
 void applySkin(const Skin &skin, const QString &extraRules = QString());

@@ -13,7 +13,7 @@
 #include "MemoryTableImpl.h"
 #include "PlayerFile.h"
 #include <QFile>
-#include <QSaveFile>
+#include "WholeSaveFile.h"
 #include <QStringDecoder>
 #include <QtEndian>
 #include <cstring>
@@ -46,7 +46,7 @@ int valueWidth(FieldType t)
 
 class Writer {
 public:
-    Writer(QSaveFile &file, const QString &path) : m_file(file), m_path(path) { m_buf.reserve(kChunk); }
+    Writer(WholeSaveFile &file, const QString &path) : m_file(file), m_path(path) { m_buf.reserve(kChunk); }
 
     void bytes(const void *p, std::size_t n)
     {
@@ -97,7 +97,7 @@ private:
         throw MemoryTableError(QStringLiteral("Não foi possível gravar o arquivo '%1': %2").arg(m_path, why));
     }
 
-    QSaveFile &m_file;
+    WholeSaveFile &m_file;
     QString m_path;
     QByteArray m_buf;
     uLong m_crc = crc32(0, nullptr, 0);
@@ -177,7 +177,7 @@ private:
 
 void MemoryTable::Impl::write(const Storage &s, const QString &path)
 {
-    QSaveFile file(path);
+    WholeSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw MemoryTableError(
             QStringLiteral("Não foi possível gravar o arquivo '%1': %2").arg(path, file.errorString()));

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
+#include "WholeSaveFile.h"
 #include <QtMath>
 #include <algorithm>
 #include <stdexcept>
@@ -225,7 +225,7 @@ void writePdf(const ReportDocument &doc, const QString &fileName)
 {
     if (doc.pageCount() == 0)
         throw std::runtime_error("O relatório não tem páginas para gravar.");
-    QSaveFile file(fileName);
+    WholeSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
                                      .arg(fileName, file.errorString()).toStdString());
@@ -273,7 +273,7 @@ QStringList textLines(const ReportDocument &doc)
 
 void writeText(const ReportDocument &doc, const QString &fileName)
 {
-    QSaveFile file(fileName);
+    WholeSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
                                      .arg(fileName, file.errorString()).toStdString());

@@ -20,7 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
+#include "WholeSaveFile.h"
 #include <QSpinBox>
 
 using namespace WorkbenchParts;
@@ -32,7 +32,7 @@ const QString kInternalFile = QStringLiteral("matrizlot.txt");
 
 bool writeLinesFile(const QString &fileName, const QStringList &lines, QString &error)
 {
-    QSaveFile f(fileName);
+    WholeSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly)) {
         error = f.errorString();
         return false;

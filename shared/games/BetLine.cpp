@@ -4,7 +4,7 @@
 #include "Games.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include "WholeSaveFile.h"
 #include <QStringDecoder>
 
 #include <stdexcept>
@@ -202,7 +202,7 @@ bool save(const QString &fileName, const QStringList &lines, QString *error)
         return fail(QStringLiteral("line %1 holds a character that cannot be written as Latin-1")
                         .arg(badLine + 1));
     }
-    QSaveFile file(fileName);
+    WholeSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
     if (file.write(bytes) != bytes.size()) {

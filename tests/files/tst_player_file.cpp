@@ -14,6 +14,7 @@
 #include <sys/mman.h>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -153,6 +154,77 @@ private slots:
         QCOMPARE(lr.file.systemError, PlayerFile::NotAFileError);
         QVERIFY(!lr.overLimit);
         QCOMPARE(lines.count(), 1);
+    }
+
+    // Another program changes the file between the first slice and the end of the read.
+    // Written in place (cut, grown, rewritten) what was read is no whole version of the
+    // file: refused, the list kept. Replaced or deleted, the open file is still the whole
+    // old version: read.
+    void fileChangedWhileRead_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("cut") << "cut" << true;
+        QTest::newRow("grown") << "grown" << true;
+        QTest::newRow("rewritten in place") << "rewritten" << true;
+        QTest::newRow("replaced by another file") << "replaced" << false;
+        QTest::newRow("deleted") << "deleted" << false;
+    }
+    void fileChangedWhileRead()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, refused);
+        const QByteArray text = QByteArray("01 02 03 04 05\r\n").repeated(400000);   // two slices
+        const QString path = write(QStringLiteral("mudando.txt"), text);
+        bool changed = false;
+        const auto changeIt = [&] {
+            changed = true;
+            QTest::qWait(20);   // past the coarse clock of file times
+            QFile f(path);
+            if (change == "cut")
+                QVERIFY(f.resize(text.size() / 2));
+            else if (change == "grown")
+                QVERIFY(f.open(QIODevice::Append) && f.write("06 07 08 09 10\r\n") > 0);
+            else if (change == "rewritten")
+                QVERIFY(f.open(QIODevice::ReadWrite) && f.write("99") == 2);
+            else if (change == "replaced")
+                QVERIFY(std::rename(QFile::encodeName(write(QStringLiteral("novo.txt"), "11 12\r\n")).constData(),
+                                    QFile::encodeName(path).constData()) == 0);
+            else
+                QVERIFY(f.remove());
+        };
+        QByteArray whole;
+        const PlayerFile::Result r = PlayerFile::read(path, [&](QByteArrayView slice) {
+            whole.append(slice.data(), slice.size());
+            if (!changed)
+                changeIt();
+            return true;
+        });
+        QVERIFY(changed);
+        if (refused) {
+            QCOMPARE(r.outcome, PlayerFile::Outcome::Unreadable);
+            QCOMPARE(r.systemError, PlayerFile::ChangedError);
+            QCOMPARE(r.message, QStringLiteral("Não foi possível ler o arquivo mudando.txt: o arquivo foi alterado enquanto "
+                                               "era lido; tente de novo quando ele não estiver mais sendo gravado."));
+        } else {
+            QVERIFY2(r.ok(), qPrintable(r.message));
+            QCOMPARE(whole, text);
+        }
+        QFile::remove(path);
+    }
+
+    // A file of the system's live tables says its size is 0 and gives its text a page per
+    // read: it is read to its end, not taken as empty or cut at its size.
+    void aFileSizedZeroIsReadToItsEnd()
+    {
+        QByteArray read;
+        const PlayerFile::Result r = PlayerFile::readAll(QStringLiteral("/proc/self/smaps"), read);
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QCOMPARE(r.size, 0);
+        QCOMPARE(r.bytesRead, read.size());
+        // This program maps dozens of libraries, each told in a record ending "VmFlags: …".
+        QVERIFY2(read.count("\nVmFlags:") > 20, qPrintable(QString::number(read.size())));
+        QVERIFY(read.endsWith('\n'));
     }
 
     void sizeIsCheckedBeforeReading()

@@ -14,6 +14,9 @@
 #include <link.h>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 class DatabaseTest : public QObject {
     Q_OBJECT
@@ -180,6 +183,69 @@ private Q_SLOTS:
             QVERIFY2(rc == 0 && written == QStringLiteral("done"), qPrintable(QLatin1String(locale) + ": " + written));
             QCOMPARE(probeIn(folder, QStringLiteral("SELECT COUNT(*) FROM LOTOMANIA"), QStringLiteral("C.UTF-8")),
                      QString::number(contest));
+        }
+    }
+
+    // What stands in DB/LOTERIA.GDB's place is told in Portuguese on its own line, before
+    // the engine's own words.
+    void openingProblemsAreToldInPortuguese_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing" << "o arquivo não existe";
+        QTest::newRow("a folder") << "folder" << "o nome é de uma pasta, não de um arquivo";
+        QTest::newRow("zero bytes") << "empty" << "o arquivo está vazio";
+        QTest::newRow("garbage") << "garbage" << "o arquivo não é um banco de dados ou está danificado";
+        QTest::newRow("cut short") << "cut" << "o arquivo não é um banco de dados ou está danificado";
+        QTest::newRow("held exclusively") << "held"
+                                          << "o banco de dados está aberto por outro programa que não o compartilha; "
+                                             "feche esse programa e tente de novo";
+        QTest::newRow("read-only") << "readonly" << "não há permissão para ler e gravar o arquivo";
+    }
+    void openingProblemsAreToldInPortuguese()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, reason);
+        if (state == "readonly" && ::geteuid() == 0)
+            QSKIP("the administrator writes any file");
+        TestProgramFolder f;
+        const QString path = f.databaseFile();
+        int held = -1;
+        if (state == "missing") {
+            QVERIFY(QFile::remove(path));
+        } else if (state == "folder") {
+            QVERIFY(QFile::remove(path) && QDir().mkpath(path));
+        } else if (state == "empty") {
+            f.writeFile(QStringLiteral("DB/LOTERIA.GDB"), QByteArray());
+        } else if (state == "garbage") {
+            f.writeFile(QStringLiteral("DB/LOTERIA.GDB"), QByteArray("01 02 03 04 05 06\r\n").repeated(5000));
+        } else if (state == "cut") {
+            QFile db(path);
+            QVERIFY(db.resize(db.size() / 2));
+        } else if (state == "held") {
+            // Another engine that keeps the file to itself holds it locked whole.
+            held = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+            QVERIFY(held >= 0 && ::flock(held, LOCK_EX | LOCK_NB) == 0);
+        } else {
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        QString text;
+        try {
+            Db::connect(QStringLiteral("edge"), path);
+        } catch (const Db::ConnectionError &e) {
+            text = QString::fromUtf8(e.what());
+        }
+        if (held >= 0)
+            ::close(held);
+        const QString head = QStringLiteral("Não foi possível abrir o banco de dados %1.\r\nMotivo: %2.\r\n").arg(path, reason);
+        QVERIFY2(text.startsWith(head), qPrintable(text));
+        QVERIFY(text.size() > head.size());   // the engine's own words follow
+        QVERIFY(!QSqlDatabase::contains(QStringLiteral("edge")));
+        // The same file whole and free opens.
+        if (state == "held" || state == "readonly") {
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+            QVERIFY(f.connect(QStringLiteral("edge")).isOpen());
+            Db::disconnect(QStringLiteral("edge"));
         }
     }
 

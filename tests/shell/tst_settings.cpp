@@ -5,6 +5,7 @@
 #include "GuardedApplication.h"
 #include "PalvexoProgram.h"
 #include "ScriptedDialogs.h"
+#include "SpecialFiles.h"
 #include "TDM.h"
 #include "TFrm_configuracoes.h"
 #include "TFrm_texto.h"
@@ -111,6 +112,35 @@ private Q_SLOTS:
         QCOMPARE(m_program->mainWindow()->Image1()->pictureFile(), image("praia.jpg"));
     }
 
+    // The listed picture, and the one conf.ini names, swapped for a FIFO after the list was
+    // filled: choosing it, applying it and opening the window again are refused at once,
+    // never left waiting for a writer.
+    void pictureSwappedForAFifoIsRefusedAtOnce()
+    {
+        SpecialFiles special(m_folder->path());
+        QVERIFY(QFile::remove(image("praia.jpg")));
+        QVERIFY(QFile::link(special.fifo(), image("praia.jpg")));
+        const QByteArray before = conf();
+        m_window->flb_papelparede->setFileName(image("praia.jpg"));
+        SpecialFiles::Try t = special.try_([&] {
+            m_window->flb_papelparedeClick();
+            m_window->Button1->Click();
+        });
+        QVERIFY2(!t.waited && t.ms < SpecialFiles::AtOnceMs, qPrintable(QString::number(t.ms)));
+        QCOMPARE(m_dialogs->shown().size(), 2);
+        for (const Dialogs::Shown &s : m_dialogs->shown())
+            QCOMPARE(s.text, QStringLiteral("Não foi possível carregar a imagem %1").arg(image("praia.jpg")));
+        QCOMPARE(conf(), before);
+
+        ToolWindows::frameOf(m_window)->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        t = special.try_([&] { m_program->mainWindow()->configuracoesClick(); });
+        QVERIFY2(!t.waited && t.ms < SpecialFiles::AtOnceMs, qPrintable(QString::number(t.ms)));
+        m_window = ToolWindowReference<TFrm_configuracoes>();
+        QVERIFY(m_window);
+        QVERIFY(m_window->previewFile().isEmpty());
+    }
+
     void skinIsAppliedAndStored()
     {
         m_window->flb_skin->setFileName(skin("verde.skn"));
@@ -180,6 +210,45 @@ private Q_SLOTS:
         m_window->Button2->Click();
         QVERIFY(qApp->styleSheet().contains(QStringLiteral("color: navy")));
         QCOMPARE(m_dialogs->texts().size(), 1);
+    }
+
+    // A skin names its pictures with url(...): one that names a FIFO or a device would hold
+    // the windows as they paint. Such a skin is refused at once, as an unreadable one;
+    // pictures that are files, missing ones and the program's own resources are let be.
+    void aSkinNamingAPictureThatIsNoFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("FIFO") << "fifo" << true;
+        QTest::newRow("device, quoted") << "'/dev/zero'" << true;
+        QTest::newRow("folder") << "folder" << true;
+        QTest::newRow("picture file") << "file" << false;
+        QTest::newRow("missing") << "\"/nao/existe.png\"" << false;
+        QTest::newRow("resource") << ":/nada.png" << false;
+    }
+    void aSkinNamingAPictureThatIsNoFileIsRefused()
+    {
+        QFETCH(QString, picture);
+        QFETCH(bool, refused);
+        SpecialFiles special(m_folder->path());
+        if (picture == "fifo")
+            picture = special.fifo();
+        else if (picture == "folder")
+            picture = m_folder->file(QStringLiteral("images"));
+        else if (picture == "file")
+            picture = image("praia.jpg");
+        m_folder->writeFile(QStringLiteral("Skins/peles/imagens.skn"),
+                            "QWidget { color: navy; }\r\nQWidget { background-image: url(" + picture.toUtf8() + "); }\r\n");
+        m_window->flb_skin->setDirectory(m_folder->path());   // read the folder again
+        m_window->flb_skin->setFileName(skin("imagens.skn"));
+        const SpecialFiles::Try t = special.try_([&] {
+            m_window->Button2->Click();
+            m_program->mainWindow()->grab();
+        });
+        QVERIFY2(!t.waited && t.ms < SpecialFiles::AtOnceMs, qPrintable(QString::number(t.ms)));
+        QCOMPARE(qApp->styleSheet().contains(QStringLiteral("color: navy")), !refused);
+        QCOMPARE(m_dialogs->texts(), refused ? QStringList{QStringLiteral("Não foi possível carregar o arquivo ") + skin("imagens.skn")}
+                                             : QStringList());
     }
 
     // A skin's palette reaches the windows; a skin without one gives the style's back.

@@ -7,6 +7,7 @@
 #include "PalvexoProgram.h"
 #include "ScriptedDialogs.h"
 #include "Services.h"
+#include "SpecialFiles.h"
 #include "StartupRegistry.h"
 #include "TDM.h"
 #include "TFrm_texto.h"
@@ -359,6 +360,50 @@ private Q_SLOTS:
         QVERIFY(p.mainWindow());
         QCOMPARE(d.shown().size(), 1);
         QCOMPARE(d.shown()[0].kind, Dialogs::Kind::Error);
+    }
+
+    // conf.ini may name anything as the wallpaper: a name that is no regular picture file
+    // is refused at once (a FIFO would hold the start for good, a device or a file of many
+    // gigabytes would be read without end), told once, and the program goes on.
+    void wallpaperThatIsNoPictureFileIsRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("FIFO behind a symlink") << "fifo";
+        QTest::newRow("symlink to /dev/zero") << "zero";
+        QTest::newRow("symlink to /dev/urandom") << "urandom";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("20 GB sparse file") << "sparse";
+    }
+    void wallpaperThatIsNoPictureFileIsRefusedAtOnce()
+    {
+        QFETCH(QString, which);
+        auto &d = ScriptedDialogs::installNew();
+        TestProgramFolder f;
+        SpecialFiles special(f.path());
+        QString picture = which == "fifo" ? special.fifo() : special.zero();
+        if (which == "urandom") {
+            picture = f.file(QStringLiteral("ruido.jpg"));
+            QVERIFY(QFile::link(QStringLiteral("/dev/urandom"), picture));
+        } else if (which == "folder") {
+            picture = f.file(QStringLiteral("pasta.jpg"));
+            QVERIFY(QDir().mkpath(picture));
+        } else if (which == "sparse") {
+            picture = f.file(QStringLiteral("enorme.jpg"));
+            QFile big(picture);
+            QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(qint64(20) << 30));
+        }
+        f.writeFile(QStringLiteral("conf.ini"),
+                    "[CONEXAO]\r\nFirst=1\r\nPassword=plumbvane\r\ninitialImage=" + picture.toUtf8() + "\r\n");
+        PalvexoProgram p;
+        bool started = false;
+        const SpecialFiles::Try t = special.try_([&] { started = p.start(); });
+        QVERIFY2(!t.waited && t.ms < SpecialFiles::AtOnceMs, qPrintable(QString::number(t.ms)));
+        QVERIFY(started);
+        QCOMPARE(d.shown().size(), 1);
+        QCOMPARE(d.shown()[0].kind, Dialogs::Kind::Error);
+        QCOMPARE(d.shown()[0].text, QStringLiteral("Não foi possível carregar a imagem %1").arg(picture));
+        QVERIFY(p.mainWindow());
+        QVERIFY(p.mainWindow()->Image1()->picture().isNull());
     }
 
     void menusOfTheMainWindow()

@@ -21,7 +21,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QProgressBar>
-#include <QSaveFile>
+#include "WholeSaveFile.h"
 #include <QStyle>
 #include <QTabWidget>
 
@@ -175,7 +175,7 @@ void CompositeCombiner::SpeedButton86Click()
     if (m_config->savePoolEndsLine)
         bytes += "\r\n";
     const QString path = ProgramFolder::file(QStringLiteral("matrizlot.txt"));
-    QSaveFile f(path);
+    WholeSaveFile f(path);
     if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
         return;
     Dialogs::errorBox(QStringLiteral("Não foi possível gravar o arquivo %1: %2")

@@ -2,7 +2,7 @@
 #include "PlayerFile.h"
 #include "WorkerGang.h"
 #include <QFile>
-#include <QSaveFile>
+#include "WholeSaveFile.h"
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -59,7 +59,7 @@ constexpr int SequenceSize = 200;
 
 class FileWriter {
 public:
-    FileWriter(QSaveFile &file) : m_file(file) { m_buf.reserve(Chunk + 1024); }
+    FileWriter(WholeSaveFile &file) : m_file(file) { m_buf.reserve(Chunk + 1024); }
     void bytes(const void *p, qsizetype n)
     {
         m_buf.append(static_cast<const char *>(p), n);
@@ -98,7 +98,7 @@ private:
             m_ok = false;
         m_buf.clear();
     }
-    QSaveFile &m_file;
+    WholeSaveFile &m_file;
     QByteArray m_buf;
     uLong m_crc = crc32(0, nullptr, 0);
     bool m_ok = true;
@@ -239,7 +239,7 @@ QByteArray CombinationStore::wholeText(bool betLineForm) const
 
 void CombinationStore::writeFile(const QString &path) const
 {
-    QSaveFile file(path);
+    WholeSaveFile file(path);
     const auto fail = [&] {
         throw std::runtime_error(
             QStringLiteral("Não foi possível gravar o arquivo '%1': %2").arg(path, file.errorString()).toStdString());

@@ -24,7 +24,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressBar>
-#include <QSaveFile>
+#include "WholeSaveFile.h"
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -623,7 +623,7 @@ void FullCombinationGenerator::SpeedButton2Click()
                                Dialogs::DlgType::Confirmation, Dialogs::Yes | Dialogs::No | Dialogs::Cancel)
             != Dialogs::Yes)
         return;
-    QSaveFile file(name);
+    WholeSaveFile file(name);
     bool ok = file.open(QIODevice::WriteOnly);
     if (ok && m_tables.listFilled())
         ok = m_tables.TableComb.writeText([&file](const QByteArray &piece) { return file.write(piece) == piece.size(); },

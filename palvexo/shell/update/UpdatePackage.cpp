@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include "WholeSaveFile.h"
 #include <QtEndian>
 #include <zlib.h>
 
@@ -259,7 +259,7 @@ bool writeFiles(const QList<PackedFile> &files, const QString &folder, QStringLi
     const QDir dir(folder);
     for (const PackedFile &f : files) {
         const QString path = dir.filePath(f.name);
-        QSaveFile out(path);
+        WholeSaveFile out(path);
         if (!out.open(QIODevice::WriteOnly) || out.write(f.data) != f.data.size() || !out.commit())
             return fail(why, QStringLiteral("não foi possível gravar %1").arg(path));
         if (!written->contains(path))

@@ -1,0 +1,28 @@
+#pragma once
+#include <QSaveFile>
+
+// The one way a file is saved: written to a temporary file that replaces the old one
+// on commit(), as QSaveFile does, with one difference. A block larger than the write
+// buffer goes to the system at once, and when the disk fills (or the size limit is
+// reached) partway through it, the system takes part of it without an error: QSaveFile
+// alone then commits the cut file over the old one and reports success. Here the rest
+// is offered again, so the failure is met, recorded and commit() refuses.
+class WholeSaveFile : public QSaveFile {
+public:
+    using QSaveFile::QSaveFile;
+
+protected:
+    qint64 writeData(const char *data, qint64 len) override
+    {
+        qint64 done = 0;
+        while (done < len) {
+            const qint64 n = QSaveFile::writeData(data + done, len - done);
+            if (n < 0)
+                return -1;
+            if (n == 0)
+                break;
+            done += n;
+        }
+        return done;
+    }
+};
