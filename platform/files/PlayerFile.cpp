@@ -362,7 +362,8 @@ constexpr qint64 WholeStep = qint64(2) << 20;
 enum class WholeRead { Done, Changed, Failed, Stopped };
 
 // [0, size) of fd into to, in pieces on several threads, each piece's pages taken as it
-// goes. Changed when the file ended early or holds more than size.
+// goes. Changed when the file ended early or holds more than size (cut or grown while
+// read).
 WholeRead readPieces(int fd, char *to, qint64 size, const std::function<bool(qint64, qint64)> &progress,
                      int *error)
 {
@@ -433,7 +434,8 @@ Result readWhole(const QString &path, QByteArray &bytes, const std::function<boo
     if (g_read != &systemRead && g_read != &faultyRead)
         return plain();
     Result r;
-    const int fd = openWithin(path, options, r);
+    struct stat opened {};
+    const int fd = openWithin(path, options, r, &opened);
     if (fd < 0)
         return r;
     {
@@ -465,6 +467,8 @@ Result readWhole(const QString &path, QByteArray &bytes, const std::function<boo
             int error = 0;
             switch (readPieces(fd, whole.data(), r.size, told, &error)) {
             case WholeRead::Done:
+                if (changedSince(fd, opened))
+                    return unreadable(path, ChangedError, r);
                 r.bytesRead = r.size;
                 bytes = std::move(whole);
                 return r;
@@ -474,7 +478,7 @@ Result readWhole(const QString &path, QByteArray &bytes, const std::function<boo
                 r.outcome = Outcome::Stopped;
                 return r;
             case WholeRead::Changed:
-                break;
+                return unreadable(path, ChangedError, r);
             }
         }
     }

@@ -65,8 +65,8 @@ Result readAll(const QString &path, QByteArray &bytes, const Options &options = 
 // The same, for a large file read from a disk or the system's cache: its bytes go
 // straight into one buffer of the file's size (large pages), read on several threads at
 // once. progress (optional) gets done of total bytes on the caller's thread and returns
-// false to stop (Outcome::Stopped). A file that changes size while read is read again
-// the way readAll() reads it.
+// false to stop (Outcome::Stopped). A file written to while read is refused as read()
+// refuses it.
 Result readWhole(const QString &path, QByteArray &bytes, const std::function<bool(qint64 done, qint64 total)> &progress,
                  const Options &options = {});
 

@@ -329,36 +329,42 @@ private slots:
         QVERIFY(!shown.isEmpty());
         QCOMPARE(shown.last(), size);   // its progress closed
 
-        // Changed once opened: what the file holds at the end is what is read.
-        for (const qint64 to : {size + 10, qint64(10) << 20}) {
-            bool changed = false;
-            r = PlayerFile::readWhole(path, read, [&](qint64, qint64) {
-                if (!std::exchange(changed, true)) {
-                    QFile f(path);
-                    if (!f.open(QIODevice::ReadWrite) || !f.resize(to))
-                        qFatal("cannot change the fixture");
-                }
-                return true;
-            });
-            QVERIFY(r.ok());
-            QCOMPARE(read.size(), to);
-            QVERIFY(read.first(qMin(to, size)) == bytes.first(qMin(to, size)));
-            QVERIFY(!read.sliced(qMin(to, size)).contains('\x01'));   // grown with zeros
-            write(QStringLiteral("inteiro.txt"), bytes);
-        }
-        // Grown past the limit while read.
+        // Written to once opened (grown, cut, grown past the limit): refused as changed.
         PlayerFile::Options within;
         within.maxBytes = size + 5;
-        bool grown = false;
+        for (const auto &[to, options] : {std::pair{size + 10, PlayerFile::Options{}},
+                                          std::pair{qint64(10) << 20, PlayerFile::Options{}}, std::pair{size + 10, within}}) {
+            bool changed = false;
+            read = "kept";
+            r = PlayerFile::readWhole(
+                path, read,
+                [&](qint64, qint64) {
+                    if (!std::exchange(changed, true)) {
+                        QFile f(path);
+                        if (!f.open(QIODevice::ReadWrite) || !f.resize(to))
+                            qFatal("cannot change the fixture");
+                    }
+                    return true;
+                },
+                options);
+            QCOMPARE(r.outcome, PlayerFile::Outcome::Unreadable);
+            QCOMPARE(r.systemError, PlayerFile::ChangedError);
+            QCOMPARE(read, QByteArray("kept"));
+            write(QStringLiteral("inteiro.txt"), bytes);
+        }
+        // Rewritten in place, its size kept.
+        bool rewritten = false;
         r = PlayerFile::readWhole(path, read, [&](qint64, qint64) {
-            if (!std::exchange(grown, true)) {
+            if (!std::exchange(rewritten, true)) {
+                QTest::qWait(20);   // a later time than the opening's
                 QFile f(path);
-                if (!f.open(QIODevice::ReadWrite) || !f.resize(size + 10))
+                if (!f.open(QIODevice::ReadWrite) || !f.seek(size / 2) || f.write("x") != 1)
                     qFatal("cannot change the fixture");
             }
             return true;
-        }, within);
-        QCOMPARE(r.outcome, PlayerFile::Outcome::TooLarge);
+        });
+        QCOMPARE(r.systemError, PlayerFile::ChangedError);
+        QCOMPARE(read, QByteArray("kept"));
     }
 
     void lineListsStopAtTheirLimitWhileReading()
