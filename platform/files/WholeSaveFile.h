@@ -11,6 +11,16 @@ class WholeSaveFile : public QSaveFile {
 public:
     using QSaveFile::QSaveFile;
 
+    // The last bytes wait in the write buffer until the file is closed, and QSaveFile's
+    // commit() takes the file as written even when that last write fails (a disk full at
+    // the end): they are written here first, and a failure cancels the file.
+    bool commit()
+    {
+        if (isOpen() && !flush())
+            cancelWriting();   // commit() then tells the system's reason, met again as it closes
+        return QSaveFile::commit();
+    }
+
 protected:
     qint64 writeData(const char *data, qint64 len) override
     {

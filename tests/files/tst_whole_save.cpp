@@ -116,19 +116,25 @@ private slots:
     void fullDiskLeavesTheOldFile_data()
     {
         QTest::addColumn<Save>("save");
-        QTest::newRow("lines file") << Save(linesFile);
-        QTest::newRow("bet list") << Save(betList);
-        QTest::newRow("settings file") << Save(iniFile);
-        QTest::newRow("PDF report") << Save(pdfReport);
+        QTest::addColumn<bool>("atTheEnd");   // full at the last bytes, which wait in the write buffer
+        for (const bool atTheEnd : {false, true}) {
+            const char *when = atTheEnd ? ", full at its last bytes" : "";
+            QTest::addRow("lines file%s", when) << Save(linesFile) << atTheEnd;
+            QTest::addRow("bet list%s", when) << Save(betList) << atTheEnd;
+            QTest::addRow("settings file%s", when) << Save(iniFile) << atTheEnd;
+            QTest::addRow("PDF report%s", when) << Save(pdfReport) << atTheEnd;
+        }
     }
     void fullDiskLeavesTheOldFile()
     {
         QFETCH(Save, save);
+        QFETCH(bool, atTheEnd);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("arquivo.txt"));
         // Each save works with room to spare, and makes more than the room below.
         QVERIFY(save(path));
         QVERIFY(QFileInfo(path).size() > qint64(Room));
+        const rlim_t room = atTheEnd ? rlim_t(QFileInfo(path).size() - 10) : Room;
 
         const QByteArray old = "[CONEXAO]\r\nPassword=antiga\r\n";
         {
@@ -137,7 +143,7 @@ private slots:
         }
         bool saved = true;
         {
-            const DiskFullAt full(Room);
+            const DiskFullAt full(room);
             QVERIFY(full.set());
             saved = save(path);
         }
@@ -150,11 +156,20 @@ private slots:
 
     // The save file itself: one block larger than the write buffer, cut by the full disk,
     // fails as a whole, in the write and in the commit.
+    void aBlockCutByAFullDiskFails_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("failsInWrite");   // else the rest waits in the write buffer, to fail in the commit
+        QTest::newRow("three times the room") << qint64(Room) * 3 << true;
+        QTest::newRow("one byte past the room") << qint64(Room) + 1 << false;
+    }
     void aBlockCutByAFullDiskFails()
     {
+        QFETCH(qint64, bytes);
+        QFETCH(bool, failsInWrite);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bloco.dat"));
-        const QByteArray block(qsizetype(Room) * 3, 'x');
+        const QByteArray block(qsizetype(bytes), 'x');
         WholeSaveFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         qint64 written = 0;
@@ -165,10 +180,11 @@ private slots:
             written = file.write(block);
             committed = file.commit();
         }
-        QCOMPARE(written, -1);
+        QCOMPARE(written, failsInWrite ? -1 : bytes);   // never a part reported as the whole
         QVERIFY(!committed);
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(!file.errorString().isEmpty());
+        QVERIFY2(!file.errorString().contains(QLatin1String("canceled")), qPrintable(file.errorString()));   // the system's reason
     }
 };
 
