@@ -54,6 +54,40 @@ private Q_SLOTS:
         QVERIFY(s.initialskin.isEmpty());
     }
 
+    // Values as Windows reads them: quotes around a value dropped, blanks inside the
+    // brackets of a section ignored, whole numbers in decimal or hexadecimal.
+    void readingRules_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("number");   // -7: not a number, the default
+        QTest::newRow("quoted") << QByteArray("[A]\r\nk=\"/meus jogos/x.gdb\"\r\n") << "/meus jogos/x.gdb" << -7;
+        QTest::newRow("single quotes") << QByteArray("[A]\r\nk='12'\r\n") << "12" << 12;
+        QTest::newRow("a lone quote") << QByteArray("[A]\r\nk=\"\r\n") << "\"" << -7;
+        QTest::newRow("blanks in the brackets") << QByteArray("[ A ]\r\nk=v\r\n") << "v" << -7;
+        QTest::newRow("hexadecimal $") << QByteArray("[A]\r\nk=$1F\r\n") << "$1F" << 31;
+        QTest::newRow("hexadecimal 0x") << QByteArray("[A]\r\nk=0x1f\r\n") << "0x1f" << 31;
+        QTest::newRow("digits then letters") << QByteArray("[A]\r\nk=12a\r\n") << "12a" << -7;
+        QTest::newRow("negative") << QByteArray("[A]\r\nk=-3\r\n") << "-3" << -3;
+    }
+    void readingRules()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, text);
+        QFETCH(int, number);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("x.ini"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        const IniFile ini(file);
+        QCOMPARE(ini.readString(QStringLiteral("A"), QStringLiteral("k")), text);
+        QCOMPARE(ini.readInteger(QStringLiteral("A"), QStringLiteral("k"), -7), number);
+        QCOMPARE(ini.readBool(QStringLiteral("A"), QStringLiteral("k"), false), number != -7 && number != 0);
+    }
+
     void missingFileReadsEmpty()
     {
         TestProgramFolder f(0);
@@ -156,6 +190,10 @@ private Q_SLOTS:
                                       << QByteArray("Ana \xc3\x81vila");
         QTest::newRow("mostly Latin-1") << (common + QList<QByteArray>{"estado=Paran\xe1", "bairro=S\xe9"})
                                         << QByteArray("Ana \xc1vila");
+        // As many lines of each: UTF-8. A lone 0x80 (the euro of Windows files) is no UTF-8.
+        QTest::newRow("even") << (common + QList<QByteArray>{"estado=Paran\xc3\xa1"}) << QByteArray("Ana \xc3\x81vila");
+        QTest::newRow("Latin-1 by the 0x80 line")
+            << (common + QList<QByteArray>{"estado=Paran\xc3\xa1", "bairro=S\xe9"}) << QByteArray("Ana \xc1vila");
     }
     void mixedEncodingsSurviveRepeatedRuns()
     {
