@@ -145,6 +145,47 @@ private Q_SLOTS:
         QVERIFY(!Look::parseSkin(QStringLiteral("Palette { text: #202020; }")).hasPalette);
     }
 
+    // Changing to a skin without a palette after a dark one brings the style's own back.
+    void skinWithoutPaletteBringsTheStylesBack()
+    {
+        const QPalette before = QApplication::palette();
+        Look::applySkin(Look::parseSkin(QStringLiteral("Palette { window: #2b2e35; window-text: #e6e6e6; }")));
+        const QColor dark = QApplication::palette().color(QPalette::Window);
+        Look::applySkin(Look::parseSkin(QStringLiteral("QLabel { color: #000000; }")));
+        const QColor after = QApplication::palette().color(QPalette::Window);
+        Look::applySkin(Look::parseSkin(QString()));
+        QApplication::setPalette(before);
+        QCOMPARE(dark, QColor(0x2b2e35));
+        QCOMPARE(after, QApplication::style()->standardPalette().color(QPalette::Window));
+    }
+
+    // A state's background taken away (a number unmarked) leaves the window's own colour.
+    void backgroundTakenAwayGoesBack()
+    {
+        QWidget parent;
+        auto *number = new QPushButton(QStringLiteral("07"), &parent);
+        auto *neverMarked = new QPushButton(QStringLiteral("08"), &parent);
+        Look::setStateColours(neverMarked, QColor(), QColor(Qt::black));
+        Look::setStateColours(number, QColor(Qt::red), QColor(Qt::white));
+        QCOMPARE(number->palette().color(QPalette::Button), QColor(Qt::red));
+        Look::setStateColours(number, QColor(), QColor(Qt::black));
+        QCOMPARE(number->palette().color(QPalette::Button), neverMarked->palette().color(QPalette::Button));
+        QCOMPARE(number->palette().color(QPalette::Window), neverMarked->palette().color(QPalette::Window));
+        QVERIFY(!number->styleSheet().contains(QStringLiteral("background")));
+    }
+
+    // A background given alone: the text reads on it, and a disabled number keeps the
+    // skin's greyed text.
+    void backgroundAloneKeepsTheGreyedText()
+    {
+        QWidget parent;
+        auto *number = new QPushButton(QStringLiteral("07"), &parent);
+        const QColor greyed = number->palette().color(QPalette::Disabled, QPalette::ButtonText);
+        Look::setStateColours(number, QColor(Qt::yellow), QColor());
+        QCOMPARE(number->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));
+        QCOMPARE(number->palette().color(QPalette::Disabled, QPalette::ButtonText), greyed);
+    }
+
     // A text colour given alone takes the light face only where it would not read (below
     // 3:1) on what is behind it.
     void givenTextTakesTheFaceBelowThreeToOne_data()
