@@ -88,6 +88,25 @@ private Q_SLOTS:
         QCOMPARE(ini.readBool(QStringLiteral("A"), QStringLiteral("k"), false), number != -7 && number != 0);
     }
 
+    // Both programs write conf.ini: a write keeps what the other wrote since this one
+    // read it, and a new section follows one blank line.
+    void writesKeepTheOtherProgramsKeys()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("conf.ini"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[CONEXAO]\r\nFirst=1\r\n\r\n");
+        }
+        IniFile palvexo(file);
+        QVERIFY(IniFile(file).writeString(QStringLiteral("CONEXAO"), QStringLiteral("initialskin"), QStringLiteral("/s/noite.skn")));
+        QVERIFY(palvexo.writeString(QStringLiteral("Outra"), QStringLiteral("k"), QStringLiteral("v")));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("[CONEXAO]\r\nFirst=1\r\ninitialskin=/s/noite.skn\r\n\r\n[Outra]\r\nk=v\r\n"));
+    }
+
     void missingFileReadsEmpty()
     {
         TestProgramFolder f(0);

@@ -194,6 +194,14 @@ private Q_SLOTS:
                  saved);
     }
 
+    // Filters written as caption|patterns pairs show every pair.
+    void captionPatternFiltersShowEveryPair()
+    {
+        QCOMPARE(Dialogs::qtFilters(QStringLiteral("txt|*.txt|apo|*.apo")), QStringLiteral("txt (*.txt);;apo (*.apo)"));
+        QCOMPARE(Dialogs::qtFilters(QStringLiteral("Jogos|*.txt;*.apo")), QStringLiteral("Jogos (*.txt *.apo)"));
+        QCOMPARE(Dialogs::qtFilters(QStringLiteral("Texto (*.txt)")), QStringLiteral("Texto (*.txt)"));
+    }
+
     // The save dialog opens at the offered name inside the folder, and replaces a file
     // without asking only where the window asks itself.
     void saveDialogStartsAtTheOfferedName()
