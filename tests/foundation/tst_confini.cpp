@@ -111,6 +111,7 @@ private Q_SLOTS:
     {
         TestProgramFolder f(0);
         QFile::remove(f.file(QStringLiteral("conf.ini")));
+        QVERIFY(ConfIni::readProblem().isEmpty());   // a missing file is no fault
         const ConfIni::Settings s = ConfIni::read();
         QVERIFY(!s.first);
         QVERIFY(s.database.isEmpty());
