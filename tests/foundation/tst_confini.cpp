@@ -8,6 +8,17 @@
 #include <cerrno>
 #include <memory>
 
+namespace {
+
+// A file of the given bytes in the folder; false when it could not be written.
+bool writeBytes(const QString &file, const QByteArray &bytes)
+{
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
 class ConfIniTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -15,11 +26,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("x.ini"));
-        {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("; player's notes\n[conexao]\nDataBase = /old/path.gdb\n  InitialImage=/pics/a.jpg\n\n[Outra]\nk=v\n");
-        }
+        QVERIFY(writeBytes(file, "; player's notes\n[conexao]\nDataBase = /old/path.gdb\n  InitialImage=/pics/a.jpg\n\n[Outra]\nk=v\n"));
         IniFile ini(file);
         QCOMPARE(ini.readString(QStringLiteral("CONEXAO"), QStringLiteral("database")), QStringLiteral("/old/path.gdb"));
         QCOMPARE(ini.readString(QStringLiteral("Conexao"), QStringLiteral("initialimage")), QStringLiteral("/pics/a.jpg"));
@@ -77,11 +84,7 @@ private Q_SLOTS:
         QFETCH(int, number);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("x.ini"));
-        {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(content);
-        }
+        QVERIFY(writeBytes(file, content));
         const IniFile ini(file);
         QCOMPARE(ini.readString(QStringLiteral("A"), QStringLiteral("k")), text);
         QCOMPARE(ini.readInteger(QStringLiteral("A"), QStringLiteral("k"), -7), number);
@@ -94,11 +97,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("conf.ini"));
-        {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("[CONEXAO]\r\nFirst=1\r\n\r\n");
-        }
+        QVERIFY(writeBytes(file, "[CONEXAO]\r\nFirst=1\r\n\r\n"));
         IniFile palvexo(file);
         QVERIFY(IniFile(file).writeString(QStringLiteral("CONEXAO"), QStringLiteral("initialskin"), QStringLiteral("/s/noite.skn")));
         QVERIFY(palvexo.writeString(QStringLiteral("Outra"), QStringLiteral("k"), QStringLiteral("v")));
@@ -221,11 +220,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, changedAs);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("conf.ini"));
-        {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(lines.join("\r\n") + "\r\n");
-        }
+        QVERIFY(writeBytes(file, lines.join("\r\n") + "\r\n"));
         const QString changed = QString::fromUtf8("Ana \xc3\x81vila");
         for (int run = 0; run < 3; ++run) {
             IniFile ini(file);
@@ -251,11 +246,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("x.ini"));
-        {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("\xEF\xBB\xBF[A]\rk=S\xe9\nv=1");
-        }
+        QVERIFY(writeBytes(file, "\xEF\xBB\xBF[A]\rk=S\xe9\nv=1"));
         IniFile ini(file);
         QCOMPARE(ini.readString(QStringLiteral("A"), QStringLiteral("k")), QString::fromUtf8("S\xc3\xa9"));
         QVERIFY(ini.writeString(QStringLiteral("A"), QStringLiteral("v"), QString::fromUtf8("\xc3\xa9")));
