@@ -2,6 +2,7 @@
 #include "LineText.h"
 #include "Random.h"
 #include "TFuncoes.h"
+#include <QSet>
 #include <QTest>
 
 class BetLineFuncsTest : public QObject {
@@ -127,6 +128,13 @@ private Q_SLOTS:
         QStringList two = TFuncoes::PickRandom(QStringLiteral("11 22 33 44 55"), 2).split(QLatin1Char(' '));
         QCOMPARE(two.size(), 2);
         QVERIFY(two[0] != two[1]);
+        // Every number of the pool can come out first, the last one too.
+        QSet<QString> first;
+        for (quint32 seed = 1; seed <= 40; ++seed) {
+            Random::setSeed(seed);
+            first.insert(TFuncoes::PickRandom(QStringLiteral("01 02"), 1));
+        }
+        QCOMPARE(first, (QSet<QString>{"01", "02"}));
     }
 };
 

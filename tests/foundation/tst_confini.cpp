@@ -8,6 +8,17 @@
 #include <cerrno>
 #include <memory>
 
+namespace {
+
+// A file of the given bytes in the folder; false when it could not be written.
+bool writeBytes(const QString &file, const QByteArray &bytes)
+{
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
 class ConfIniTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -15,11 +26,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("x.ini"));
-        {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("; player's notes\n[conexao]\nDataBase = /old/path.gdb\n  InitialImage=/pics/a.jpg\n\n[Outra]\nk=v\n");
-        }
+        QVERIFY(writeBytes(file, "; player's notes\n[conexao]\nDataBase = /old/path.gdb\n  InitialImage=/pics/a.jpg\n\n[Outra]\nk=v\n"));
         IniFile ini(file);
         QCOMPARE(ini.readString(QStringLiteral("CONEXAO"), QStringLiteral("database")), QStringLiteral("/old/path.gdb"));
         QCOMPARE(ini.readString(QStringLiteral("Conexao"), QStringLiteral("initialimage")), QStringLiteral("/pics/a.jpg"));
@@ -54,10 +61,56 @@ private Q_SLOTS:
         QVERIFY(s.initialskin.isEmpty());
     }
 
+    // Values as Windows reads them: quotes around a value dropped, blanks inside the
+    // brackets of a section ignored, whole numbers in decimal or hexadecimal.
+    void readingRules_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("number");   // -7: not a number, the default
+        QTest::newRow("quoted") << QByteArray("[A]\r\nk=\"/meus jogos/x.gdb\"\r\n") << "/meus jogos/x.gdb" << -7;
+        QTest::newRow("single quotes") << QByteArray("[A]\r\nk='12'\r\n") << "12" << 12;
+        QTest::newRow("a lone quote") << QByteArray("[A]\r\nk=\"\r\n") << "\"" << -7;
+        QTest::newRow("blanks in the brackets") << QByteArray("[ A ]\r\nk=v\r\n") << "v" << -7;
+        QTest::newRow("hexadecimal $") << QByteArray("[A]\r\nk=$1F\r\n") << "$1F" << 31;
+        QTest::newRow("hexadecimal 0x") << QByteArray("[A]\r\nk=0x1f\r\n") << "0x1f" << 31;
+        QTest::newRow("digits then letters") << QByteArray("[A]\r\nk=12a\r\n") << "12a" << -7;
+        QTest::newRow("negative") << QByteArray("[A]\r\nk=-3\r\n") << "-3" << -3;
+    }
+    void readingRules()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, text);
+        QFETCH(int, number);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("x.ini"));
+        QVERIFY(writeBytes(file, content));
+        const IniFile ini(file);
+        QCOMPARE(ini.readString(QStringLiteral("A"), QStringLiteral("k")), text);
+        QCOMPARE(ini.readInteger(QStringLiteral("A"), QStringLiteral("k"), -7), number);
+        QCOMPARE(ini.readBool(QStringLiteral("A"), QStringLiteral("k"), false), number != -7 && number != 0);
+    }
+
+    // Both programs write conf.ini: a write keeps what the other wrote since this one
+    // read it, and a new section follows one blank line.
+    void writesKeepTheOtherProgramsKeys()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("conf.ini"));
+        QVERIFY(writeBytes(file, "[CONEXAO]\r\nFirst=1\r\n\r\n"));
+        IniFile palvexo(file);
+        QVERIFY(IniFile(file).writeString(QStringLiteral("CONEXAO"), QStringLiteral("initialskin"), QStringLiteral("/s/noite.skn")));
+        QVERIFY(palvexo.writeString(QStringLiteral("Outra"), QStringLiteral("k"), QStringLiteral("v")));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("[CONEXAO]\r\nFirst=1\r\ninitialskin=/s/noite.skn\r\n\r\n[Outra]\r\nk=v\r\n"));
+    }
+
     void missingFileReadsEmpty()
     {
         TestProgramFolder f(0);
         QFile::remove(f.file(QStringLiteral("conf.ini")));
+        QVERIFY(ConfIni::readProblem().isEmpty());   // a missing file is no fault
         const ConfIni::Settings s = ConfIni::read();
         QVERIFY(!s.first);
         QVERIFY(s.database.isEmpty());
@@ -156,6 +209,10 @@ private Q_SLOTS:
                                       << QByteArray("Ana \xc3\x81vila");
         QTest::newRow("mostly Latin-1") << (common + QList<QByteArray>{"estado=Paran\xe1", "bairro=S\xe9"})
                                         << QByteArray("Ana \xc1vila");
+        // As many lines of each: UTF-8. A lone 0x80 (the euro of Windows files) is no UTF-8.
+        QTest::newRow("even") << (common + QList<QByteArray>{"estado=Paran\xc3\xa1"}) << QByteArray("Ana \xc3\x81vila");
+        QTest::newRow("Latin-1 by the 0x80 line")
+            << (common + QList<QByteArray>{"estado=Paran\xc3\xa1", "bairro=S\xe9"}) << QByteArray("Ana \xc1vila");
     }
     void mixedEncodingsSurviveRepeatedRuns()
     {
@@ -163,11 +220,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, changedAs);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("conf.ini"));
-        {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(lines.join("\r\n") + "\r\n");
-        }
+        QVERIFY(writeBytes(file, lines.join("\r\n") + "\r\n"));
         const QString changed = QString::fromUtf8("Ana \xc3\x81vila");
         for (int run = 0; run < 3; ++run) {
             IniFile ini(file);
@@ -193,11 +246,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("x.ini"));
-        {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("\xEF\xBB\xBF[A]\rk=S\xe9\nv=1");
-        }
+        QVERIFY(writeBytes(file, "\xEF\xBB\xBF[A]\rk=S\xe9\nv=1"));
         IniFile ini(file);
         QCOMPARE(ini.readString(QStringLiteral("A"), QStringLiteral("k")), QString::fromUtf8("S\xc3\xa9"));
         QVERIFY(ini.writeString(QStringLiteral("A"), QStringLiteral("v"), QString::fromUtf8("\xc3\xa9")));

@@ -53,6 +53,9 @@ private Q_SLOTS:
         QCOMPARE(d.shown()[0].buttons, (QStringList{QStringLiteral("&Sim"), QStringLiteral("&Não")}));
         QCOMPARE(d.shown()[1].text, QStringLiteral("Pronto"));
         QCOMPARE(d.shown()[1].kind, Dialogs::Kind::Message);
+        // A plain message is captioned with the program's title.
+        QVERIFY(!QCoreApplication::applicationName().isEmpty());
+        QCOMPARE(d.shown()[1].caption, QCoreApplication::applicationName());
         QVERIFY(d.shown().size() > 2);
         QCOMPARE(d.shown()[2].text, QStringLiteral("Digite um número de Concurso"));
     }
@@ -176,6 +179,8 @@ private Q_SLOTS:
         QTest::newRow("own extension kept") << dir + "jogos.txt" << "Criptografado (*.dat)" << dir + "jogos.txt";
         QTest::newRow("every file") << dir + "jogos" << "Todos (*)" << dir + "jogos";
         QTest::newRow("none chosen: the first shown") << dir + "jogos" << "" << dir + "jogos.txt";
+        QTest::newRow("dot in a folder") << QStringLiteral("/tmp/a.b/jogos") << "Texto (*.txt)"
+                                         << QStringLiteral("/tmp/a.b/jogos.txt");
     }
     void savedNameTakesTheChosenFiltersExtension()
     {
@@ -187,6 +192,45 @@ private Q_SLOTS:
         QCOMPARE(Dialogs::saveFileName(QStringLiteral("Salvando Apostas"), QStringLiteral("/tmp/apostas"),
                                        QStringLiteral("Texto (*.txt);;Criptografado (*.dat)")),
                  saved);
+    }
+
+    // Filters written as caption|patterns pairs show every pair.
+    void captionPatternFiltersShowEveryPair()
+    {
+        QCOMPARE(Dialogs::qtFilters(QStringLiteral("txt|*.txt|apo|*.apo")), QStringLiteral("txt (*.txt);;apo (*.apo)"));
+        QCOMPARE(Dialogs::qtFilters(QStringLiteral("Jogos|*.txt;*.apo")), QStringLiteral("Jogos (*.txt *.apo)"));
+        QCOMPARE(Dialogs::qtFilters(QStringLiteral("Texto (*.txt)")), QStringLiteral("Texto (*.txt)"));
+    }
+
+    // The save dialog opens at the offered name inside the folder, and replaces a file
+    // without asking only where the window asks itself.
+    void saveDialogStartsAtTheOfferedName()
+    {
+        struct Recorder : Dialogs::Service {
+            Dialogs::Shown shown{Dialogs::Kind::Message, {}, {}, {}};
+            QString start;
+            Dialogs::Answer show(const Dialogs::Shown &d, Dialogs::Icon, const QString &t) override
+            {
+                shown = d;
+                start = t;
+                return {Dialogs::Ok, t, true, {}};
+            }
+        };
+        auto owned = std::make_unique<Recorder>();
+        Recorder &r = *owned;
+        auto previous = Dialogs::exchange(std::move(owned));
+        Dialogs::saveFileName(QStringLiteral("Salvar"), QStringLiteral("/tmp/apostas"), QStringLiteral("Texto (*.txt)"),
+                              QStringLiteral("jogos.txt"), Dialogs::Overwrite::CallerAsks);
+        const QString start = r.start;
+        const bool asks = r.shown.askOverwrite;
+        Dialogs::saveFileName(QStringLiteral("Salvar"), QStringLiteral("/tmp/apostas"), QStringLiteral("Texto (*.txt)"));
+        const QString bare = r.start;
+        const bool asksByDefault = r.shown.askOverwrite;
+        Dialogs::exchange(std::move(previous));
+        QCOMPARE(start, QStringLiteral("/tmp/apostas/jogos.txt"));
+        QVERIFY(!asks);
+        QCOMPARE(bare, QStringLiteral("/tmp/apostas"));
+        QVERIFY(asksByDefault);
     }
 
     // A scripted save dialog hands back what Qt's own dialog hands back for the same typing:

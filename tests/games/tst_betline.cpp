@@ -225,6 +225,10 @@ void TstBetLine::failedSaveKeepsOldFile()
     QStringList lines;
     QVERIFY(BetList::load(name, &lines));
     QCOMPARE(lines, QStringList({"01 02"}));
+    // The first line too: refused, not written as an empty list.
+    QVERIFY(!BetList::save(name, {QStringLiteral("01 €")}, &error));
+    QVERIFY(BetList::load(name, &lines));
+    QCOMPARE(lines, QStringList({"01 02"}));
     qsizetype bad = -1;
     QVERIFY(BetList::encode({QStringLiteral("€")}, &bad).isEmpty());
     QCOMPARE(bad, qsizetype(0));

@@ -84,6 +84,132 @@ private Q_SLOTS:
         QVERIFY(LookCheck::contrast(QColor(0xe8e8e8), QColor(0xefefef)) < 1.2);
     }
 
+    // The program's own measure, which decides when a given colour takes the light face:
+    // the contrast ratio of relative luminances (green weighs most, blue least).
+    void programContrast_data()
+    {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("the same") << QColor(0x336699) << QColor(0x336699) << 1.0;
+        QTest::newRow("green on black") << QColor(0x00ff00) << QColor(Qt::black) << 15.304;
+        QTest::newRow("blue on black") << QColor(0x0000ff) << QColor(Qt::black) << 2.444;
+        QTest::newRow("mid grey on white") << QColor(0x777777) << QColor(Qt::white) << 4.478;
+        QTest::newRow("dark grey on black") << QColor(0x0a0a0a) << QColor(Qt::black) << 1.061;
+    }
+    void programContrast()
+    {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(double, ratio);
+        QVERIFY2(qAbs(Look::contrast(a, b) - ratio) < 0.01, qPrintable(QString::number(Look::contrast(a, b))));
+        QVERIFY(qAbs(Look::contrast(b, a) - ratio) < 0.01);
+    }
+
+    // A skin file is text (tabs and line ends allowed); a control byte makes it no skin.
+    void skinFileIsText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("text");
+        QTest::newRow("tabs and CR LF") << QByteArray("QLabel {\r\n\tcolor: #000000;\r\n}\f") << true;
+        QTest::newRow("Latin-1 and UTF-8 letters") << QByteArray("/* P\xe1gina \xc3\xa9 */") << true;
+        QTest::newRow("NUL") << QByteArray("QLabel { }\0", 12) << false;
+        QTest::newRow("escape") << QByteArray("QLabel \x1b{ }") << false;
+        QTest::newRow("delete") << QByteArray("QLabel \x7f{ }") << false;
+    }
+    void skinFileIsText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, text);
+        QCOMPARE(Look::isSkinText(bytes), text);
+    }
+
+    // The Palette block of a skin: its colours read (names in any case, comments and
+    // colours that do not parse skipped, the button taking the window's unless given), and
+    // the rules around it kept whole as the style sheet.
+    void skinPaletteBlock()
+    {
+        const Look::Skin skin = Look::parseSkin(QStringLiteral(
+            "QLabel { color: #101010; }Palette { /* window: #000000; */ Window: #fafafa; text: #202020;"
+            " highlight: nonsense; disabled-text: #909090; indicator-outline: #336699; }\nQMenu { color: #303030; }"));
+        QCOMPARE(skin.styleSheet, QStringLiteral("QLabel { color: #101010; }\nQMenu { color: #303030; }"));
+        QVERIFY(skin.hasPalette);
+        QCOMPARE(skin.palette.color(QPalette::Active, QPalette::Window), QColor(0xfafafa));
+        QCOMPARE(skin.palette.color(QPalette::Active, QPalette::Button), QColor(0xfafafa));
+        QCOMPARE(skin.palette.color(QPalette::Active, QPalette::Text), QColor(0x202020));
+        QCOMPARE(skin.palette.color(QPalette::Disabled, QPalette::Text), QColor(0x909090));
+        QVERIFY(skin.palette.color(QPalette::Active, QPalette::Highlight).isValid());
+        QCOMPARE(skin.indicatorOutline, QColor(0x336699));
+        // Without a window colour the skin keeps the style's palette.
+        QVERIFY(!Look::parseSkin(QStringLiteral("Palette { text: #202020; }")).hasPalette);
+    }
+
+    // Changing to a skin without a palette after a dark one brings the style's own back.
+    void skinWithoutPaletteBringsTheStylesBack()
+    {
+        const QPalette before = QApplication::palette();
+        Look::applySkin(Look::parseSkin(QStringLiteral("Palette { window: #2b2e35; window-text: #e6e6e6; }")));
+        const QColor dark = QApplication::palette().color(QPalette::Window);
+        Look::applySkin(Look::parseSkin(QStringLiteral("QLabel { color: #000000; }")));
+        const QColor after = QApplication::palette().color(QPalette::Window);
+        Look::applySkin(Look::parseSkin(QString()));
+        QApplication::setPalette(before);
+        QCOMPARE(dark, QColor(0x2b2e35));
+        QCOMPARE(after, QApplication::style()->standardPalette().color(QPalette::Window));
+    }
+
+    // A state's background taken away (a number unmarked) leaves the window's own colour.
+    void backgroundTakenAwayGoesBack()
+    {
+        QWidget parent;
+        auto *number = new QPushButton(QStringLiteral("07"), &parent);
+        auto *neverMarked = new QPushButton(QStringLiteral("08"), &parent);
+        Look::setStateColours(neverMarked, QColor(), QColor(Qt::black));
+        Look::setStateColours(number, QColor(Qt::red), QColor(Qt::white));
+        QCOMPARE(number->palette().color(QPalette::Button), QColor(Qt::red));
+        Look::setStateColours(number, QColor(), QColor(Qt::black));
+        QCOMPARE(number->palette().color(QPalette::Button), neverMarked->palette().color(QPalette::Button));
+        QCOMPARE(number->palette().color(QPalette::Window), neverMarked->palette().color(QPalette::Window));
+        QVERIFY(!number->styleSheet().contains(QStringLiteral("background")));
+    }
+
+    // A background given alone: the text reads on it, and a disabled number keeps the
+    // skin's greyed text.
+    void backgroundAloneKeepsTheGreyedText()
+    {
+        QWidget parent;
+        auto *number = new QPushButton(QStringLiteral("07"), &parent);
+        const QColor greyed = number->palette().color(QPalette::Disabled, QPalette::ButtonText);
+        Look::setStateColours(number, QColor(Qt::yellow), QColor());
+        QCOMPARE(number->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));
+        QCOMPARE(number->palette().color(QPalette::Disabled, QPalette::ButtonText), greyed);
+    }
+
+    // A text colour given alone takes the light face only where it would not read (below
+    // 3:1) on what is behind it.
+    void givenTextTakesTheFaceBelowThreeToOne_data()
+    {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<bool>("face");
+        QTest::newRow("2.3:1") << QColor(0xaaaaaa) << true;
+        QTest::newRow("3.5:1") << QColor(0x888888) << false;
+    }
+    void givenTextTakesTheFaceBelowThreeToOne()
+    {
+        QFETCH(QColor, text);
+        QFETCH(bool, face);
+        QWidget parent;
+        QPalette p = parent.palette();
+        p.setColor(QPalette::Window, Qt::white);
+        p.setColor(QPalette::Button, Qt::white);
+        parent.setPalette(p);
+        auto *label = new QLabel(QStringLiteral("07"), &parent);
+        Look::setStateColours(label, QColor(), text);
+        QCOMPARE(label->styleSheet().contains(QStringLiteral("background-color")), face);
+        QVERIFY(label->styleSheet().contains(QStringLiteral("color: %1").arg(text.name())));
+    }
+
     // Each case plants one fault; the walk names it (and a clean twin passes).
     void plantedFault_data()
     {

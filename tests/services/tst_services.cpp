@@ -3,6 +3,7 @@
 #include "Services.h"
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QTest>
 
 class ServicesTest : public QObject {
@@ -24,7 +25,12 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(bool, started);
         Services::install(std::unique_ptr<Services::ProcessStarter>());
-        QCOMPARE(Services::processStarter().start(path), started);
+        // From the root folder a relative "bin/true" names a real executable: still refused.
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QStringLiteral("/")));
+        const bool result = Services::processStarter().start(path);
+        QDir::setCurrent(before);
+        QCOMPARE(result, started);
     }
 
     void recordersReplaceTheRealServices()
