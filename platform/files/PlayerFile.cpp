@@ -140,6 +140,35 @@ bool changedSince(int fd, const struct stat &opened)
             || now.st_mtim.tv_nsec != opened.st_mtim.tv_nsec);
 }
 
+// The progress of a large read, when shown: opened at 0, and closed at the total however
+// the read ends.
+class ShownProgress {
+public:
+    ShownProgress(const QString &path, qint64 total, const Options &options)
+        : m_showing(g_progress && !options.quiet && total > ProgressFromBytes), m_path(path), m_total(total)
+    {
+        if (m_showing)
+            g_progress(path, 0, total);
+    }
+    ~ShownProgress()
+    {
+        if (m_showing && g_progress)
+            g_progress(m_path, m_total, m_total);
+    }
+    ShownProgress(const ShownProgress &) = delete;
+    ShownProgress &operator=(const ShownProgress &) = delete;
+    void operator()(qint64 done) const
+    {
+        if (m_showing)
+            g_progress(m_path, done, m_total);
+    }
+
+private:
+    const bool m_showing;
+    const QString &m_path;
+    const qint64 m_total;
+};
+
 Result unreadable(const QString &path, int error, Result r = {})
 {
     r.outcome = Outcome::Unreadable;
@@ -276,19 +305,7 @@ Result read(const QString &path, const std::function<bool(QByteArrayView)> &take
     const Fd file(fd);
 
     g_faultDone = 0;
-    const bool showing = g_progress && !options.quiet && r.size > ProgressFromBytes;
-    struct Done {
-        const bool showing;
-        const QString &path;
-        const qint64 total;
-        ~Done()
-        {
-            if (showing && g_progress)
-                g_progress(path, total, total);
-        }
-    } done{showing, path, r.size};
-    if (showing)
-        g_progress(path, 0, r.size);
+    const ShownProgress shown(path, r.size, options);
 
     QByteArray slice(qsizetype(qBound<qint64>(64 * 1024, r.size + 1, SliceBytes)), Qt::Uninitialized);
     for (;;) {
@@ -319,8 +336,8 @@ Result read(const QString &path, const std::function<bool(QByteArrayView)> &take
             r.outcome = Outcome::Stopped;
             return r;
         }
-        if (showing && !atEnd)
-            g_progress(path, qMin(r.bytesRead, r.size), r.size);
+        if (!atEnd)
+            shown(qMin(r.bytesRead, r.size));
         if (atEnd)
             return changedSince(fd, opened) ? unreadable(path, ChangedError, r) : r;
     }
@@ -442,23 +459,9 @@ Result readWhole(const QString &path, QByteArray &bytes, const std::function<boo
         const Fd file(fd);
         if (r.size >= WholeFromBytes) {   // else closed first: the plain read opens the file again
             g_faultDone = 0;
-            const bool showing = g_progress && !options.quiet && r.size > ProgressFromBytes;
-            const qint64 total = r.size;
-            struct Done {
-                const bool showing;
-                const QString &path;
-                const qint64 total;
-                ~Done()
-                {
-                    if (showing && g_progress)
-                        g_progress(path, total, total);
-                }
-            } shown{showing, path, total};
-            if (showing)
-                g_progress(path, 0, total);
+            const ShownProgress shown(path, r.size, options);
             const auto told = [&](qint64 done, qint64 of) {
-                if (showing)
-                    g_progress(path, done, of);
+                shown(done);
                 return !progress || progress(done, of);
             };
             QByteArray whole;
