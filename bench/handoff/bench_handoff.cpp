@@ -4,6 +4,7 @@
 #include "BenchMain.h"
 #include "HandoffTiming.h"
 #include "ProcessMemory.h"
+#include "WholeSpace.h"
 #include "CompactLines.h"
 #include "HandoffSender.h"
 #include "HandoffServer.h"
@@ -24,37 +25,10 @@ namespace {
 
 using ProcessMemory::statusMiB;
 
-QByteArray allLotofacilLines()
-{
-    QByteArray text;
-    text.reserve(qsizetype(3268760) * 46);
-    int c[15];
-    for (int i = 0; i < 15; ++i)
-        c[i] = i + 1;
-    for (;;) {
-        for (int i = 0; i < 15; ++i) {
-            text += char('0' + c[i] / 10);
-            text += char('0' + c[i] % 10);
-            if (i < 14)
-                text += ' ';
-        }
-        text += "\r\n";
-        int i = 14;
-        while (i >= 0 && c[i] == 25 - 14 + i)
-            --i;
-        if (i < 0)
-            break;
-        ++c[i];
-        for (int j = i + 1; j < 15; ++j)
-            c[j] = c[j - 1] + 1;
-    }
-    return text;
-}
-
 void BM_HandOffAllLotofacilLines(benchmark::State &state)
 {
     // Made here, not kept for the process: the next benchmark's peak memory is its own list's.
-    const QByteArray text = allLotofacilLines();
+    const QByteArray text = WholeSpace::lotofacilText();
     if (!HandoffTiming::sendEveryIteration(state, text, QStringLiteral("TFRezezizovera-bench")))
         return;
     state.SetBytesProcessed(state.iterations() * text.size());
@@ -145,7 +119,7 @@ void BM_SendFromCompactList(benchmark::State &state)
         state.SkipWithError("cannot listen");
         return;
     }
-    const CompactLines list = CompactLines::fromText(allLotofacilLines());
+    const CompactLines list = CompactLines::fromText(WholeSpace::lotofacilText());
     const double listMiB = statusMiB("VmRSS:");
     for (auto _ : state) {
         ProcessMemory::resetPeak();

@@ -21,6 +21,7 @@
 #include "MemoryTable.h"
 #include "ProcessMemory.h"
 #include "ProgramFolder.h"
+#include "WholeSpace.h"
 #include "ScriptedDialogs.h"
 
 #include <QApplication>
@@ -163,16 +164,7 @@ void limit(qint64 fileBytes, double *rowsMs, double *fileMs)
     benchmark::DoNotOptimize(copy);
     LargeBlocks::deallocate(copy, packed);
     clock.restart();
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    qint64 done = 0;
-    while (fd >= 0 && done < fileBytes) {
-        const ssize_t w = ::write(fd, file.data() + done, size_t(fileBytes - done));
-        if (w <= 0)
-            break;
-        done += w;
-    }
-    if (fd >= 0)
-        ::close(fd);
+    WholeSpace::writePlain(path, file.data(), fileBytes);
     *fileMs = clock.nsecsElapsed() / 1e6;
     QFile::remove(path);
 }

@@ -13,6 +13,7 @@
 // windows paint on an X display of their own and the clock stops on that paint.
 #include "BenchMain.h"
 #include "FairLimits.h"
+#include "WholeSpace.h"
 #include "RealPaint.h"
 #include "BetListModel.h"
 #include "BetCardGeneratorWindow.h"
@@ -56,38 +57,6 @@ void settle()
 {
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
-}
-
-// Every Lotofácil bet, in order, "01 02 ... 15" with CR LF, as the full combination
-// generator saves them.
-QByteArray wholeSpaceText()
-{
-    QByteArray out;
-    out.reserve(AllBets * 46);
-    int c[15];
-    for (int i = 0; i < 15; ++i)
-        c[i] = i + 1;
-    char line[46];
-    while (true) {
-        for (int i = 0; i < 15; ++i) {
-            line[i * 3] = char('0' + c[i] / 10);
-            line[i * 3 + 1] = char('0' + c[i] % 10);
-            if (i < 14)
-                line[i * 3 + 2] = ' ';
-        }
-        line[44] = '\r';
-        line[45] = '\n';
-        out.append(line, 46);
-        int i = 14;
-        while (i >= 0 && c[i] == 25 - (14 - i))
-            --i;
-        if (i < 0)
-            break;
-        ++c[i];
-        for (int j = i + 1; j < 15; ++j)
-            c[j] = c[j - 1] + 1;
-    }
-    return out;
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -240,19 +209,7 @@ void literalSave(const QString &path, const QStringList &lines)
 double limitWrite(const QString &path, qint64 bytes)
 {
     std::vector<char> data(size_t(bytes), 'x');
-    return FairLimits::bestSeconds(3, [&] {
-               const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-               qint64 done = 0;
-               while (fd >= 0 && done < bytes) {
-                   const ssize_t w = ::write(fd, data.data() + done, size_t(bytes - done));
-                   if (w <= 0)
-                       break;
-                   done += w;
-               }
-               if (fd >= 0)
-                   ::close(fd);
-           })
-        * 1e3;
+    return FairLimits::bestSeconds(3, [&] { WholeSpace::writePlain(path, data.data(), bytes); }) * 1e3;
 }
 
 // A pass over a list in memory: its lines parsed into masks on every core, then the
@@ -273,13 +230,13 @@ double limitPass(const QByteArray &text)
 
 // The whole space written to a file of the folder; the fair limits of a read and of a pass
 // over it timed before the windows open (the text then goes: the peaks are the windows').
-struct WholeSpace {
+struct SpaceFile {
     QString path;
     double readLimitMs = 0;
     double passLimitMs = 0;
-    explicit WholeSpace(const Folder &folder) : path(folder.file(QStringLiteral("todas.txt")))
+    explicit SpaceFile(const Folder &folder) : path(folder.file(QStringLiteral("todas.txt")))
     {
-        const QByteArray text = wholeSpaceText();
+        const QByteArray text = WholeSpace::lotofacilText();
         writeFile(path, text);
         passLimitMs = limitPass(text);
         readLimitMs = FairLimits::betFile(path) * 1e3;
@@ -291,7 +248,7 @@ struct WholeSpace {
 void BM_NumberRemover(benchmark::State &state)
 {
     Folder folder;
-    const WholeSpace space(folder);
+    const SpaceFile space(folder);
     ScriptedDialogs &dialogs = ScriptedDialogs::installNew();
     const bool literal = state.range(0) != 0;
     for (auto _ : state) {
@@ -336,7 +293,7 @@ void BM_NumberRemover(benchmark::State &state)
 void BM_Completer(benchmark::State &state)
 {
     Folder folder;
-    const WholeSpace space(folder);
+    const SpaceFile space(folder);
     ScriptedDialogs &dialogs = ScriptedDialogs::installNew();
     const bool literal = state.range(0) != 0;
     for (auto _ : state) {
@@ -392,7 +349,7 @@ void BM_Completer(benchmark::State &state)
 void BM_CardGenerator(benchmark::State &state)
 {
     Folder folder;
-    const WholeSpace space(folder);
+    const SpaceFile space(folder);
     ScriptedDialogs &dialogs = ScriptedDialogs::installNew();
     const bool literal = state.range(0) != 0;
     for (auto _ : state) {
