@@ -287,10 +287,16 @@ private Q_SLOTS:
             lines.insert(line, three[0]);
         }
         QCOMPARE(ParallelRanges::lineBounds(text.constData(), text.size(), pieces), bounds);
+        const QByteArray file = text;
         const BetBytesReading r = readBetBytes(std::move(text), lotofacil());
         QVERIFY2(r.ok(), qPrintable(r.message));
         QCOMPARE(listOf(r.lines), lines);
         QVERIFY(masksOfLines(r.masks, r.lines));
+        // The same text as a bet file, read in place.
+        const BetFileLines f = readBetFileText(file, lotofacil());
+        QVERIFY2(f.ok(), qPrintable(f.error));
+        QCOMPARE(listOf(f.lines), lines);
+        QVERIFY(masksOfLines(f.masks, f.lines));
     }
 
     // A text with letters beyond Latin-1 is named by its first line that is no bet; a
