@@ -11,17 +11,34 @@ namespace WholeSpace {
 
 inline constexpr int LotofacilBets = 3268760;
 
+// Calls f(numbers) with the 15 numbers of every Lotofácil bet, in order.
+template <class F>
+void forEachLotofacilBet(F f)
+{
+    int c[15];
+    for (int i = 0; i < 15; ++i)
+        c[i] = i + 1;
+    for (;;) {
+        f(static_cast<const int *>(c));
+        int i = 14;
+        while (i >= 0 && c[i] == 25 - (14 - i))
+            --i;
+        if (i < 0)
+            return;
+        ++c[i];
+        for (int j = i + 1; j < 15; ++j)
+            c[j] = c[j - 1] + 1;
+    }
+}
+
 // Every Lotofácil bet in order, "01 02 ... 15" with CR LF, as the full combination
 // generator saves them.
 inline QByteArray lotofacilText()
 {
     QByteArray out;
     out.reserve(qsizetype(LotofacilBets) * 46);
-    int c[15];
-    for (int i = 0; i < 15; ++i)
-        c[i] = i + 1;
     char line[46];
-    for (;;) {
+    forEachLotofacilBet([&](const int *c) {
         for (int i = 0; i < 15; ++i) {
             line[i * 3] = char('0' + c[i] / 10);
             line[i * 3 + 1] = char('0' + c[i] % 10);
@@ -31,15 +48,7 @@ inline QByteArray lotofacilText()
         line[44] = '\r';
         line[45] = '\n';
         out.append(line, 46);
-        int i = 14;
-        while (i >= 0 && c[i] == 25 - (14 - i))
-            --i;
-        if (i < 0)
-            break;
-        ++c[i];
-        for (int j = i + 1; j < 15; ++j)
-            c[j] = c[j - 1] + 1;
-    }
+    });
     return out;
 }
 

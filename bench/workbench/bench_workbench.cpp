@@ -13,6 +13,7 @@
 // (BENCH_LITERAL_FULL=1 runs the row-by-row form at 3,268,760 too: tens of seconds, GBs.)
 #include "BenchMain.h"
 #include "FairLimits.h"
+#include "WholeSpace.h"
 #include "RealPaint.h"
 #include "ProcessMemory.h"
 #include "BetListModel.h"
@@ -119,12 +120,11 @@ QByteArray betText(GameCode game, int bets, bool scrambled)
         out += "\r\n";
     };
     const bool lf = game == GameCode::Lotofacil;
-    if (lf && bets == 3268760) {
-        out.reserve(qsizetype(bets) * (scrambled ? 90 : 46));
-        int c[15];
-        for (int i = 0; i < 15; ++i)
-            c[i] = i + 1;
-        for (;;) {
+    if (lf && bets == WholeSpace::LotofacilBets) {
+        if (!scrambled)
+            return WholeSpace::lotofacilText();
+        out.reserve(qsizetype(bets) * 90);
+        WholeSpace::forEachLotofacilBet([&](const int *c) {
             QString line;
             for (int i = 0; i < 15; ++i) {
                 if (i)
@@ -132,15 +132,7 @@ QByteArray betText(GameCode game, int bets, bool scrambled)
                 line += twoDigits(c[i]);
             }
             add(line);
-            int i = 14;
-            while (i >= 0 && c[i] == 25 - 14 + i)
-                --i;
-            if (i < 0)
-                break;
-            ++c[i];
-            for (int j = i + 1; j < 15; ++j)
-                c[j] = c[j - 1] + 1;
-        }
+        });
         return out;
     }
     const int size = lf ? 15 : 50;
