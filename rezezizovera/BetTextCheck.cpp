@@ -757,14 +757,47 @@ struct BetFileReader::State {
         return k.next;
     }
 
+    // A scrambled line that decodes, straight from its first pair to its break, into a
+    // line as lists keep them: decoded and written at the piece's out in one go. Where
+    // the next line starts, or pos when it is any other line, left to line().
+    qsizetype quickScrambledLine(QByteArrayView t, qsizetype pos, Piece &piece)
+    {
+        // Room for the longest kept line of any game, and its break.
+        constexpr qsizetype Most = 3 * 100;
+        char decoded[Most + 1];
+        const char *const from = t.data() + pos;
+        const char *const stop = t.data() + t.size();
+        const qsizetype n = TCriptografia::DecodePairs(from, stop, decoded, Most);
+        const char *after = from + 2 * n;
+        if (n == 0 || after == stop || (*after != '\r' && *after != '\n'))
+            return pos;   // blank, not hex to its end, an odd digit, blanks, or no break yet
+        decoded[n] = '\n';
+        quint32 mask[4] = {0, 0, 0, 0};
+        const KeptLine k = keptLine(decoded, 0, n + 1, valid, true, mask, masks.words);
+        if (k.next != n + 1)
+            return pos;
+        std::memcpy(piece.out + piece.outBytes, decoded, size_t(k.length));
+        piece.outBytes += k.length;
+        piece.lengths.push_back(quint32(k.length));
+        piece.masks.insert(piece.masks.end(), mask, mask + masks.words);
+        piece.numbers = std::max(piece.numbers, k.count);
+        piece.ascending = piece.ascending && k.ascending;
+        for (int w = 0; w < masks.words; ++w)
+            piece.any[w] |= mask[w];
+        ++piece.counted;
+        const char *next = after + 1;
+        if (*after == '\r' && next < stop && *next == '\n')
+            ++next;
+        return next - t.data();
+    }
+
     // The lines of t from `from` into the piece; false when one ended it.
     bool readLines(QByteArrayView t, qsizetype from, Piece &piece)
     {
-        const bool quick = !scrambled && piece.out;
         qsizetype pos = from;
         while (pos < t.size()) {
-            if (quick && piece.bad < 0) {
-                const qsizetype next = quickLine(t, pos, piece);
+            if (piece.out && piece.bad < 0) {
+                const qsizetype next = scrambled ? quickScrambledLine(t, pos, piece) : quickLine(t, pos, piece);
                 if (next > pos) {
                     pos = next;
                     continue;

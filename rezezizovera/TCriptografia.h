@@ -15,6 +15,9 @@ public:
     // hex digits may be of either case. Throws LineFormatError naming the pair when a pair
     // is not two hex digits.
     static void DecodeInto(QByteArrayView text, QByteArray &out);
+    // Decodes the pairs from the start of a line at in, before stop, into out, up to the
+    // first that is not two hex digits or `most` of them: how many were decoded.
+    static qsizetype DecodePairs(const char *in, const char *stop, char *out, qsizetype most);
 
     // A scrambled file is told by its name alone: the extension ".dat", any case.
     static bool IsScrambledFileName(const QString &fileName);

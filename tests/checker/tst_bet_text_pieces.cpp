@@ -328,6 +328,7 @@ private Q_SLOTS:
         QTest::newRow("plain, as kept, byte-order mark") << false << true << true;
         QTest::newRow("plain, tabs, blanks and a byte-order mark") << false << false << true;
         QTest::newRow("scrambled, tabs and blanks") << true << false << false;
+        QTest::newRow("scrambled, as kept, byte-order mark") << true << true << true;
     }
     void fileLines()
     {
@@ -419,7 +420,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("error");
-        auto enc = [](const char *line) { return TCriptografia::EncodeLine(QString::fromLatin1(line)).toLatin1(); };
+        auto enc = [](const QByteArray &line) { return TCriptografia::EncodeLine(QString::fromLatin1(line)).toLatin1(); };
         const QStringList four{"01 02 03", "04 05 06", "07 08 09", "10 11 12"};
         QTest::newRow("plain: every break, blanks, tabs, no break at the end")
             << false << QByteArray("\xEF\xBB\xBF" "01 02 03\r\n\t04\t05  06 \n\r\n\r07 08 09\r\r\n10 11 12") << four
@@ -449,6 +450,17 @@ private Q_SLOTS:
             << QStringList()
             << QStringLiteral("O arquivo não é um arquivo criptografado de apostas: Arquivo criptografado inválido, "
                               "linha 4: '$0G' is not a valid integer value");
+        QTest::newRow("scrambled: lower case, a line longer than any bet")
+            << true << QByteArray(enc("01 02 03").toLower() + "\n" + enc(QByteArray(400, ' ') + "07") + "\r" + enc("08 09"))
+            << QStringList{"01 02 03", "07", "08 09"} << QString();
+        QTest::newRow("scrambled: a break inside a line's pairs")
+            << true << QByteArray(enc("01 02 03") + "\r\n" + enc("04 05\n06") + "\n")
+            << QStringList()
+            << QStringLiteral("A linha 2 do arquivo não é uma aposta: \"05\n06\" não é um número de dois dígitos");
+        QTest::newRow("scrambled: a line of the kept form with a number of another game")
+            << true << QByteArray(enc("01 02") + "\r\n" + enc("03 26") + "\r\n")
+            << QStringList()
+            << QStringLiteral("A linha 2 do arquivo não é uma aposta: o número 26 não é da %1").arg(lotofacil().displayName());
         QTest::newRow("scrambled: a bad bet after a blank line")
             << true << QByteArray(enc("01 02") + "\r\n  \r\n" + enc("01 01") + "\r\n" + enc("03 04")) << QStringList()
             << QStringLiteral("A linha 2 do arquivo não é uma aposta: o número 01 se repete");
@@ -469,6 +481,7 @@ private Q_SLOTS:
                                                                      .arg(slice)
                                                                      .arg(got.join(QLatin1Char('|')), r.error)));
             QCOMPARE(r.empty, error == QStringLiteral("O arquivo está vazio"));
+            QVERIFY(!r.ok() || masksOfLines(r.masks, r.lines));
         }
         if (!scrambled) {
             const BetFileLines w = readBetFileText(bytes, lotofacil());

@@ -139,6 +139,36 @@ private Q_SLOTS:
         }
     }
 
+    // The decoding of a file's lines as they stand: the same bytes as DecodeInto, up to
+    // the first pair that is not two hex digits, at every place of the table.
+    void pairsDecodedInPlace()
+    {
+        QByteArray text;
+        for (int i = 0; i < 40; ++i)
+            text += char(' ' + (i * 7) % 90);
+        for (int n = 0; n <= text.size(); ++n) {
+            const QByteArray line = text.first(n);
+            QByteArray enc = TCriptografia::EncodeLine(QString::fromLatin1(line)).toLatin1();
+            if (n % 3 == 1)
+                enc = enc.toLower();
+            QByteArray out(n + 1, '\0');
+            const QByteArray withBreak = enc + "\r\n";
+            QCOMPARE(TCriptografia::DecodePairs(withBreak.constData(), withBreak.constData() + withBreak.size(), out.data(), n + 1),
+                     qsizetype(n));
+            QCOMPARE(out.first(n), line);
+            // No further than the room or the text given.
+            QCOMPARE(TCriptografia::DecodePairs(enc.constData(), enc.constData() + enc.size(), out.data(), n / 2), qsizetype(n / 2));
+            QCOMPARE(TCriptografia::DecodePairs(enc.constData(), enc.constData() + enc.size() - 1, out.data(), n), qsizetype(std::max(0, n - 1)));
+            for (int bad = 0; bad < n; bad += 3) {
+                QByteArray broken = enc;
+                broken[2 * bad + (bad % 2)] = 'G';
+                out.fill('\0');
+                QCOMPARE(TCriptografia::DecodePairs(broken.constData(), broken.constData() + broken.size(), out.data(), n), qsizetype(bad));
+                QCOMPARE(out.first(bad), line.first(bad));
+            }
+        }
+    }
+
     void scrambledFilesAreKnownByTheirExtension_data()
     {
         QTest::addColumn<QString>("name");
