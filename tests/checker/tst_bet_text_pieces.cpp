@@ -6,6 +6,8 @@
 #include "Games.h"
 #include "ParallelRanges.h"
 #include "TCriptografia.h"
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 
@@ -76,6 +78,20 @@ bool masksOfLines(const BetMasks &m, const CompactLines &lines)
             return false;
     }
     return true;
+}
+
+// The bytes as a scrambled file on the disk, read as "Abrir" reads it.
+BetFileLines readFromDisk(const QByteArray &bytes)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("apostas.dat")));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write the fixture");
+    f.close();
+    BetFileRead r = readBetFileFrom(f.fileName(), lotofacil(), {}, true);
+    if (!r.file.ok())
+        qFatal("cannot read the fixture");
+    return std::move(r.reading);
 }
 
 BetFileLines readInSlices(const QByteArray &bytes, bool scrambled, qsizetype slice)
@@ -409,6 +425,24 @@ private Q_SLOTS:
         if (scrambled) {
             r = readInSlices(bad, scrambled, (1 << 20) + 7);
             QVERIFY2(r.error.contains(QStringLiteral("linha %1:").arg(Lines + 2)), qPrintable(r.error));
+
+            // A scrambled file on the disk, read in runs on several threads: the same
+            // lines, masks and refusals as read in one go.
+            QByteArray noBreak = good;
+            noBreak.chop(noBreak.endsWith("\r\n") ? 2 : 1);
+            // A pair that does not decode a quarter or half way down: alone, or before a bad bet.
+            auto withPairAt = [](QByteArray bytes, qsizetype near) {
+                return bytes.insert(bytes.indexOf('\n', near) + 1, "ZZ01\r\n");
+            };
+            for (const QByteArray &bytes : {good, noBreak, file("01 01 02"), file("01 02 03"), bad,
+                                            withPairAt(good, good.size() / 2),
+                                            withPairAt(file("01 01 02"), good.size() / 4)}) {
+                const BetFileLines whole = readBetFileLines(bytes, true, lotofacil());
+                const BetFileLines runs = readFromDisk(bytes);
+                QCOMPARE(runs.error, whole.error);
+                QCOMPARE(listOf(runs.lines), listOf(whole.lines));
+                QVERIFY(!runs.ok() || masksOfLines(runs.masks, runs.lines));
+            }
         }
     }
 
