@@ -6,10 +6,20 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QDir>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <clocale>
+#include <condition_variable>
+#include <dlfcn.h>
+#include <ibase.h>
 #include <langinfo.h>
+#include <list>
+#include <mutex>
 #include <strings.h>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -163,9 +173,150 @@ void disconnect(const QString &connectionName)
     QSqlDatabase::removeDatabase(connectionName);
 }
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+std::atomic<int> waitLimit{10000};
+
+using CancelOperation = ISC_STATUS (*)(ISC_STATUS *, isc_db_handle *, ISC_USHORT);
+
+// The engine's own cancel call, from the client library the driver has loaded.
+CancelOperation cancelOperation()
+{
+    static const CancelOperation f = [] {
+        void *lib = ::dlopen("libfbclient.so.2", RTLD_NOW | RTLD_NOLOAD);
+        return lib ? reinterpret_cast<CancelOperation>(::dlsym(lib, "fb_cancel_operation")) : nullptr;
+    }();
+    return f;
+}
+
+// The engine waits on a row another transaction changed until that transaction ends, and
+// the driver offers no bounded wait: a thread of its own cancels a statement that runs
+// past its deadline, and the statement then fails in its own thread.
+class StatementWatch {
+public:
+    static StatementWatch &instance()
+    {
+        static StatementWatch w;
+        return w;
+    }
+
+    ~StatementWatch()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    quint64 arm(isc_db_handle handle, Clock::time_point deadline)
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { watch(); });
+        const quint64 id = ++m_lastId;
+        m_watched.push_back({id, handle, deadline, false});
+        // Deadlines only grow: the thread is woken only when it sleeps without one.
+        if (deadline < m_sleepsUntil)
+            m_wake.notify_all();
+        return id;
+    }
+
+    // True when the statement was cancelled.
+    bool disarm(quint64 id)
+    {
+        std::lock_guard lock(m_mutex);
+        const auto it = std::find_if(m_watched.begin(), m_watched.end(), [id](const Watched &w) { return w.id == id; });
+        if (it == m_watched.end())
+            return false;
+        const bool cancelled = it->cancelled;
+        m_watched.erase(it);
+        return cancelled;
+    }
+
+private:
+    struct Watched {
+        quint64 id;
+        isc_db_handle handle;
+        Clock::time_point deadline;
+        bool cancelled;
+    };
+
+    void watch()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_stop) {
+            const Clock::time_point now = Clock::now();
+            m_sleepsUntil = Clock::time_point::max();
+            for (Watched &w : m_watched) {
+                if (w.deadline > now) {
+                    m_sleepsUntil = std::min(m_sleepsUntil, w.deadline);
+                } else {
+                    ISC_STATUS status[ISC_STATUS_LENGTH] = {};
+                    const CancelOperation cancel = cancelOperation();
+                    w.cancelled = cancel && cancel(status, &w.handle, fb_cancel_raise) == 0;
+                    w.deadline = Clock::time_point::max();   // one try
+                }
+            }
+            if (m_sleepsUntil == Clock::time_point::max())
+                m_wake.wait(lock);
+            else
+                m_wake.wait_until(lock, m_sleepsUntil);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::thread m_thread;
+    std::list<Watched> m_watched;
+    Clock::time_point m_sleepsUntil = Clock::time_point::max();
+    quint64 m_lastId = 0;
+    bool m_stop = false;
+};
+
+QString lockWaitText(int limit)
+{
+    return QStringLiteral("O banco de dados está ocupado: outro programa (ou outro Palvexo aberto) está alterando os "
+                          "mesmos dados e não terminou em %1 segundos. Nada foi gravado; tente de novo quando ele "
+                          "terminar.")
+        .arg(std::max(1, (limit + 999) / 1000));
+}
+
+} // namespace
+
+int lockWaitLimit()
+{
+    return waitLimit;
+}
+
+void setLockWaitLimit(int milliseconds)
+{
+    waitLimit = std::max(1, milliseconds);
+}
+
+bool run(QSqlQuery &q)
+{
+    const QSqlDriver *driver = q.driver();
+    const QVariant h = driver ? driver->handle() : QVariant();
+    // Reads never wait on others' rows: only writes are watched, so a long read is never cut.
+    if (q.isSelect() || !h.isValid() || h.metaType() != QMetaType::fromType<isc_db_handle>())
+        return q.exec();
+    const int limit = lockWaitLimit();
+    StatementWatch &watch = StatementWatch::instance();
+    const quint64 id = watch.arm(*static_cast<const isc_db_handle *>(h.constData()),
+                                 Clock::now() + std::chrono::milliseconds(limit));
+    const bool ok = q.exec();
+    if (watch.disarm(id) && !ok)
+        throw LockWaitError(lockWaitText(limit));
+    return ok;
+}
+
 void exec(QSqlQuery &q)
 {
-    if (!q.exec())
+    if (!run(q))
         throw Error(errorText(q.lastError()));
 }
 
@@ -173,7 +324,7 @@ QSqlQuery exec(const QSqlDatabase &db, const QString &sql)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(sql))
+    if (!q.prepare(sql) || !run(q))
         throw Error(errorText(q.lastError()));
     return q;
 }

@@ -47,7 +47,22 @@ constexpr int CurrentSchemaVersion = 3;
 // Throws Db::Error when the database cannot be asked.
 int schemaVersion(const QSqlDatabase &db);
 
-// Runs a prepared statement; throws Db::Error on failure.
+// A statement that waited longer than lockWaitLimit() on rows another connection holds
+// (another program, or another Palvexo, writing the same rows and not ending): the
+// statement was cancelled, and the write unit it ran in rolls back whole.
+class LockWaitError : public Error {
+public:
+    using Error::Error;
+};
+// How long a write statement may run before it is cancelled as held by another connection,
+// in milliseconds. The engine itself would wait on such rows until the other side ends.
+int lockWaitLimit();
+void setLockWaitLimit(int milliseconds);
+
+// Runs a prepared statement, a write under the wait limit: the result of exec(), the failure in
+// q.lastError(); throws LockWaitError when the limit cancelled it.
+bool run(QSqlQuery &q);
+// Runs a prepared statement (under the wait limit); throws Db::Error on failure.
 void exec(QSqlQuery &q);
 QSqlQuery exec(const QSqlDatabase &db, const QString &sql);
 

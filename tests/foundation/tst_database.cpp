@@ -1,5 +1,6 @@
 // Connections to the results database: two processes at once, commits seen at once
-// by another connection, write units that roll back whole, a folder named with accents.
+// by another connection, write units that roll back whole, a bounded wait on rows another
+// connection holds, a folder named with accents.
 #include "ConfIni.h"
 #include "Database.h"
 #include "PlayerFile.h"
@@ -9,7 +10,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 #include <dlfcn.h>
 #include <link.h>
 #include <cerrno>
@@ -158,6 +162,73 @@ private Q_SLOTS:
         QCOMPARE(probe(f, QStringLiteral("SELECT COUNT(*) FROM LOTOMANIA")), QStringLiteral("1"));
         QVERIFY(mine.commit());
         QCOMPARE(count(mine, QStringLiteral("LOTOMANIA")), 1);
+        mine = QSqlDatabase();
+        Db::disconnect(QStringLiteral("mine"));
+    }
+
+    // Another connection changed a contest and keeps its transaction open: a write of the
+    // same row here gives up after the limit with a Portuguese reason, its write unit rolls
+    // back whole, and the connection goes on; reads of the held table never wait.
+    void aWriteOnHeldRowsGivesUpAndRollsBack()
+    {
+        TestProgramFolder f;
+        f.insertRows(QStringLiteral("LOTOMANIA"), {{{QStringLiteral("CONCURSO"), 1}, {QStringLiteral("BOLA1"), 5}}});
+        QSqlDatabase mine = f.connect(QStringLiteral("mine"));
+        std::atomic<bool> held = false;
+        std::atomic<bool> release = false;
+        QThread *other = QThread::create([&] {
+            {
+                QSqlDatabase db = Db::connect(QStringLiteral("holder"), f.databaseFile());
+                Db::WriteUnit unit(db);
+                Db::exec(db, QStringLiteral("UPDATE LOTOMANIA SET BOLA1 = 9 WHERE CONCURSO = 1"));
+                held = true;
+                QElapsedTimer t;
+                t.start();
+                while (!release && t.elapsed() < 30000)
+                    QThread::msleep(20);
+            }
+            Db::disconnect(QStringLiteral("holder"));
+        });
+        other->start();
+        QVERIFY(QTest::qWaitFor([&] { return held.load(); }, 20000));
+
+        const int limit = Db::lockWaitLimit();
+        Db::setLockWaitLimit(1000);
+        QString text;
+        QElapsedTimer t;
+        t.start();
+        try {
+            Db::WriteUnit unit(mine);
+            Db::exec(mine, QStringLiteral("INSERT INTO LOTOMANIA (CONCURSO, BOLA1) VALUES (2, 3)"));
+            QCOMPARE(count(mine, QStringLiteral("LOTOMANIA")), 2);
+            Db::exec(mine, QStringLiteral("UPDATE LOTOMANIA SET BOLA1 = 7 WHERE CONCURSO = 1"));
+            unit.commit();
+        } catch (const Db::LockWaitError &e) {
+            text = QString::fromUtf8(e.what());
+        }
+        const qint64 waited = t.elapsed();
+        // A read that runs past the limit is not cut.
+        Db::setLockWaitLimit(1);
+        QElapsedTimer read;
+        read.start();
+        const int pairs = count(mine, QStringLiteral("RDB$FIELDS a, RDB$FIELDS b"));
+        Db::setLockWaitLimit(limit);
+        QVERIFY(pairs > 0);
+        release = true;
+        QVERIFY(other->wait(40000));
+        delete other;
+
+        QCOMPARE(text, QStringLiteral("O banco de dados está ocupado: outro programa (ou outro Palvexo aberto) está "
+                                      "alterando os mesmos dados e não terminou em 1 segundos. Nada foi gravado; tente "
+                                      "de novo quando ele terminar."));
+        QVERIFY2(waited >= 900 && waited < 15000, qPrintable(QString::number(waited)));
+        QCOMPARE(probe(f, QStringLiteral("SELECT COUNT(*) FROM LOTOMANIA")), QStringLiteral("1"));
+        {
+            Db::WriteUnit unit(mine);
+            Db::exec(mine, QStringLiteral("UPDATE LOTOMANIA SET BOLA1 = 7 WHERE CONCURSO = 1"));
+            unit.commit();
+        }
+        QCOMPARE(probe(f, QStringLiteral("SELECT BOLA1 FROM LOTOMANIA WHERE CONCURSO = 1")), QStringLiteral("7"));
         mine = QSqlDatabase();
         Db::disconnect(QStringLiteral("mine"));
     }
