@@ -207,13 +207,19 @@ private Q_SLOTS:
             text = QString::fromUtf8(e.what());
         }
         const qint64 waited = t.elapsed();
-        // A read that runs past the limit is not cut.
+        // A read that runs past the limit is not cut (the sort runs as the cursor opens).
         Db::setLockWaitLimit(1);
-        QElapsedTimer read;
-        read.start();
-        const int pairs = count(mine, QStringLiteral("RDB$FIELDS a, RDB$FIELDS b"));
+        bool read = false;
+        try {
+            QElapsedTimer r;
+            r.start();
+            read = Db::exec(mine, QStringLiteral("SELECT a.RDB$FIELD_NAME FROM RDB$FIELDS a, RDB$FIELDS b "
+                                                 "ORDER BY a.RDB$FIELD_NAME DESC, b.RDB$FIELD_NAME"))
+                       .next();
+        } catch (const Db::Error &) {
+        }
         Db::setLockWaitLimit(limit);
-        QVERIFY(pairs > 0);
+        QVERIFY(read);
         release = true;
         QVERIFY(other->wait(40000));
         delete other;
