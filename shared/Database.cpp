@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QDir>
+#include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include <langinfo.h>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <strings.h>
 #include <thread>
 #include <sys/stat.h>
@@ -75,6 +77,59 @@ static QString openingReason(const QString &databaseFile, const QString &engineT
     return {};
 }
 
+namespace {
+
+// The file each connection opened, by connection name: a write must still reach it.
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+};
+std::mutex openedFilesMutex;   // connections are made in more than one thread
+QHash<QString, FileIdentity> &openedFiles()
+{
+    static QHash<QString, FileIdentity> files;
+    return files;
+}
+
+std::optional<FileIdentity> identityOf(const QString &databaseFile)
+{
+    struct stat st {};
+    if (!databaseFile.startsWith(QLatin1Char('/')) || ::stat(QFile::encodeName(databaseFile).constData(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity{st.st_dev, st.st_ino};
+}
+
+void rememberOpenedFile(const QString &connectionName, const QString &databaseFile)
+{
+    const std::optional<FileIdentity> id = identityOf(databaseFile);
+    std::lock_guard lock(openedFilesMutex);
+    if (id)
+        openedFiles().insert(connectionName, *id);
+    else
+        openedFiles().remove(connectionName);   // no local file: nothing to compare
+}
+
+void requireOpenedFile(const QSqlDatabase &db)
+{
+    std::optional<FileIdentity> opened;
+    {
+        std::lock_guard lock(openedFilesMutex);
+        const auto it = openedFiles().constFind(db.connectionName());
+        if (it == openedFiles().constEnd())
+            return;
+        opened = *it;
+    }
+    const std::optional<FileIdentity> now = identityOf(db.databaseName());
+    if (now && now->device == opened->device && now->inode == opened->inode)
+        return;
+    throw ConnectionError(QStringLiteral("O arquivo do banco de dados %1 foi trocado ou apagado depois que o programa o "
+                                         "abriu: o que fosse gravado agora iria para o arquivo antigo e se perderia. "
+                                         "Nada foi gravado; feche o programa e abra-o de novo.")
+                              .arg(QDir::toNativeSeparators(db.databaseName())));
+}
+
+} // namespace
+
 void prepareEmbeddedEngine()
 {
     static bool done = false;
@@ -127,6 +182,7 @@ QSqlDatabase connect(const QString &connectionName, const QString &databaseFile)
                 q.next();   // the engine sets the variable as the row is fetched
         }
     }
+    rememberOpenedFile(connectionName, databaseFile);
     return db;
 }
 
@@ -163,8 +219,20 @@ void endStartupReport()
     startupReport() = StartupReport{};
 }
 
+bool reopen(QSqlDatabase &db)
+{
+    if (!db.isValid() || !db.open())
+        return false;
+    rememberOpenedFile(db.connectionName(), db.databaseName());
+    return true;
+}
+
 void disconnect(const QString &connectionName)
 {
+    {
+        std::lock_guard lock(openedFilesMutex);
+        openedFiles().remove(connectionName);
+    }
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
         if (db.isOpen())
@@ -332,6 +400,7 @@ QSqlQuery exec(const QSqlDatabase &db, const QString &sql)
 WriteUnit::WriteUnit(QSqlDatabase db)
     : m_db(std::move(db))
 {
+    requireOpenedFile(m_db);
     if (!m_db.transaction())
         throw Error(errorText(m_db.lastError()));
 }

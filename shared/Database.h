@@ -40,6 +40,8 @@ QSqlDatabase connect(const QString &connectionName, const QString &databaseFile)
 inline constexpr const char *ProgramSessionVariable = "PROGRAMA";
 // Closes and removes a connection made by connect().
 void disconnect(const QString &connectionName);
+// Opens again a connection made by connect() and closed since; false when it does not open.
+bool reopen(QSqlDatabase &db);
 
 // The schema version these programs read and write (NUMERODAVERSAO of the table VERSAO).
 constexpr int CurrentSchemaVersion = 3;
@@ -68,6 +70,9 @@ QSqlQuery exec(const QSqlDatabase &db, const QString &sql);
 
 // A write unit: begun on construction, committed by commit(); when it goes out of
 // scope without commit (a failure or an exception), everything it wrote is rolled back.
+// It is refused (ConnectionError) when the database file at the connection's name is no
+// longer the one the connection opened: replaced or deleted meanwhile, the writes would
+// go to the old file and be lost.
 class WriteUnit {
 public:
     explicit WriteUnit(QSqlDatabase db);

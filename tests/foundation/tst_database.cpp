@@ -239,6 +239,56 @@ private Q_SLOTS:
         Db::disconnect(QStringLiteral("mine"));
     }
 
+    // The database file is replaced (a copy put in its place) or deleted while a
+    // connection holds it: writes would go to the old file, which no later start sees.
+    // They are refused in Portuguese and nothing lands; opened again, the connection
+    // writes to the file now in place.
+    void aFileReplacedUnderAConnectionRefusesWrites_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("replaced") << false;
+        QTest::newRow("deleted") << true;
+    }
+    void aFileReplacedUnderAConnectionRefusesWrites()
+    {
+        QFETCH(bool, deleted);
+        TestProgramFolder f;
+        const QString path = f.databaseFile();
+        const QString copy = f.file(QStringLiteral("copia.gdb"));
+        QVERIFY(QFile::copy(path, copy));
+        QSqlDatabase mine = f.connect(QStringLiteral("mine"));
+        const auto write = [&](int contest) {
+            Db::WriteUnit unit(mine);
+            Db::exec(mine, QStringLiteral("INSERT INTO QUINA_L (RESULTADO) VALUES (%1)").arg(contest));
+            unit.commit();
+        };
+        write(1);
+        if (deleted)
+            QVERIFY(QFile::remove(path));
+        else
+            QCOMPARE(::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()), 0);
+        QString text;
+        try {
+            write(2);
+        } catch (const Db::ConnectionError &e) {
+            text = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(text, QStringLiteral("O arquivo do banco de dados %1 foi trocado ou apagado depois que o programa o "
+                                      "abriu: o que fosse gravado agora iria para o arquivo antigo e se perderia. Nada "
+                                      "foi gravado; feche o programa e abra-o de novo.")
+                           .arg(path));
+        QCOMPARE(count(mine, QStringLiteral("QUINA_L")), 1);
+        if (deleted)
+            QVERIFY(QFile::copy(copy, path));
+        // Closed and opened again, as the main program's checking buttons do.
+        mine.close();
+        QVERIFY(Db::reopen(mine));
+        write(3);
+        QCOMPARE(probe(f, QStringLiteral("SELECT LIST(RESULTADO) FROM QUINA_L")), QStringLiteral("3"));
+        mine = QSqlDatabase();
+        Db::disconnect(QStringLiteral("mine"));
+    }
+
     // A program folder under a name with accents and blanks ("Área de Trabalho"), as a
     // player's desktop often is: the database opens whatever the locale's character set,
     // and every locale reaches the same file.
