@@ -3,6 +3,7 @@
 // connection holds, a folder named with accents.
 #include "ConfIni.h"
 #include "Database.h"
+#include "HeldWrite.h"
 #include "PlayerFile.h"
 #include "IcuProbe.h"
 #include "TestProgramFolder.h"
@@ -12,8 +13,6 @@
 #include <QSqlQuery>
 #include <QElapsedTimer>
 #include <QTest>
-#include <QThread>
-#include <atomic>
 #include <dlfcn.h>
 #include <link.h>
 #include <cerrno>
@@ -174,23 +173,8 @@ private Q_SLOTS:
         TestProgramFolder f;
         f.insertRows(QStringLiteral("LOTOMANIA"), {{{QStringLiteral("CONCURSO"), 1}, {QStringLiteral("BOLA1"), 5}}});
         QSqlDatabase mine = f.connect(QStringLiteral("mine"));
-        std::atomic<bool> held = false;
-        std::atomic<bool> release = false;
-        QThread *other = QThread::create([&] {
-            {
-                QSqlDatabase db = Db::connect(QStringLiteral("holder"), f.databaseFile());
-                Db::WriteUnit unit(db);
-                Db::exec(db, QStringLiteral("UPDATE LOTOMANIA SET BOLA1 = 9 WHERE CONCURSO = 1"));
-                held = true;
-                QElapsedTimer t;
-                t.start();
-                while (!release && t.elapsed() < 30000)
-                    QThread::msleep(20);
-            }
-            Db::disconnect(QStringLiteral("holder"));
-        });
-        other->start();
-        QVERIFY(QTest::qWaitFor([&] { return held.load(); }, 20000));
+        HeldWrite other(f.databaseFile(), QStringLiteral("UPDATE LOTOMANIA SET BOLA1 = 9 WHERE CONCURSO = 1"));
+        QVERIFY(other.held());
 
         const int limit = Db::lockWaitLimit();
         Db::setLockWaitLimit(1000);
@@ -220,9 +204,7 @@ private Q_SLOTS:
         }
         Db::setLockWaitLimit(limit);
         QVERIFY(read);
-        release = true;
-        QVERIFY(other->wait(40000));
-        delete other;
+        other.release();
 
         QCOMPARE(text, QStringLiteral("O banco de dados está ocupado: outro programa (ou outro Palvexo aberto) está "
                                       "alterando os mesmos dados e não terminou em 1 segundos. Nada foi gravado; tente "

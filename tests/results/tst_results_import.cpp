@@ -7,6 +7,7 @@
 #include "TableSnapshot.h"
 #include "TestProgramFolder.h"
 #include "Database.h"
+#include "HeldWrite.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMetaEnum>
@@ -406,24 +407,8 @@ void TestResultsImport::aContestHeldByAnotherProgramEndsTheWait()
     const QStringList cols = columns(g);
     const QString url = serveGame(g, {Fixtures::pageTexts(Fixtures::contest(g, cols, 1002)),
                                       Fixtures::pageTexts(Fixtures::contest(g, cols, 1003))});
-    std::atomic<bool> held = false;
-    std::atomic<bool> release = false;
-    QThread *other = QThread::create([&] {
-        {
-            QSqlDatabase db = Db::connect(QStringLiteral("holder"), m_folder->databaseFile());
-            Db::WriteUnit unit(db);
-            Db::exec(db, QStringLiteral("INSERT INTO MEGASENA (CONCURSO) VALUES (1003)"));
-            held = true;
-            // Rolled back when released, or after half a minute at most.
-            QElapsedTimer t;
-            t.start();
-            while (!release && t.elapsed() < 30000)
-                QThread::msleep(20);
-        }
-        Db::disconnect(QStringLiteral("holder"));
-    });
-    other->start();
-    QVERIFY(QTest::qWaitFor([&] { return held.load(); }, 20000));
+    HeldWrite other(m_folder->databaseFile(), QStringLiteral("INSERT INTO MEGASENA (CONCURSO) VALUES (1003)"));
+    QVERIFY(other.held());
 
     const int limit = Db::lockWaitLimit();
     Db::setLockWaitLimit(2000);
@@ -432,9 +417,7 @@ void TestResultsImport::aContestHeldByAnotherProgramEndsTheWait()
     const QString message = importMessage(g, url);
     const qint64 waited = t.elapsed();
     Db::setLockWaitLimit(limit);
-    release = true;
-    QVERIFY(other->wait(40000));
-    delete other;
+    other.release();
 
     QCOMPARE(message, QStringLiteral("O concurso 1003 da Mega-Sena não pôde ser gravado. O banco de dados está ocupado: "
                                      "outro programa (ou outro Palvexo aberto) está alterando os mesmos dados e não "
