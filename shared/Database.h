@@ -64,7 +64,7 @@ void setLockWaitLimit(int milliseconds);
 // Runs a prepared statement, a write under the wait limit: the result of exec(), the failure in
 // q.lastError(); throws LockWaitError when the limit cancelled it.
 bool run(QSqlQuery &q);
-// Runs a prepared statement (under the wait limit); throws Db::Error on failure.
+// Runs a prepared statement (a write under the wait limit); throws Db::Error on failure.
 void exec(QSqlQuery &q);
 QSqlQuery exec(const QSqlDatabase &db, const QString &sql);
 
