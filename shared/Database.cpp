@@ -6,10 +6,22 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QDir>
+#include <QHash>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <clocale>
+#include <condition_variable>
+#include <dlfcn.h>
+#include <ibase.h>
 #include <langinfo.h>
+#include <list>
+#include <mutex>
+#include <optional>
 #include <strings.h>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,6 +77,59 @@ static QString openingReason(const QString &databaseFile, const QString &engineT
     return {};
 }
 
+namespace {
+
+// The file each connection opened, by connection name: a write must still reach it.
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+};
+std::mutex openedFilesMutex;   // connections are made in more than one thread
+QHash<QString, FileIdentity> &openedFiles()
+{
+    static QHash<QString, FileIdentity> files;
+    return files;
+}
+
+std::optional<FileIdentity> identityOf(const QString &databaseFile)
+{
+    struct stat st {};
+    if (!databaseFile.startsWith(QLatin1Char('/')) || ::stat(QFile::encodeName(databaseFile).constData(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity{st.st_dev, st.st_ino};
+}
+
+void rememberOpenedFile(const QString &connectionName, const QString &databaseFile)
+{
+    const std::optional<FileIdentity> id = identityOf(databaseFile);
+    std::lock_guard lock(openedFilesMutex);
+    if (id)
+        openedFiles().insert(connectionName, *id);
+    else
+        openedFiles().remove(connectionName);   // no local file: nothing to compare
+}
+
+void requireOpenedFile(const QSqlDatabase &db)
+{
+    std::optional<FileIdentity> opened;
+    {
+        std::lock_guard lock(openedFilesMutex);
+        const auto it = openedFiles().constFind(db.connectionName());
+        if (it == openedFiles().constEnd())
+            return;
+        opened = *it;
+    }
+    const std::optional<FileIdentity> now = identityOf(db.databaseName());
+    if (now && now->device == opened->device && now->inode == opened->inode)
+        return;
+    throw ConnectionError(QStringLiteral("O arquivo do banco de dados %1 foi trocado ou apagado depois que o programa o "
+                                         "abriu: o que fosse gravado agora iria para o arquivo antigo e se perderia. "
+                                         "Nada foi gravado; feche o programa e abra-o de novo.")
+                              .arg(QDir::toNativeSeparators(db.databaseName())));
+}
+
+} // namespace
+
 void prepareEmbeddedEngine()
 {
     static bool done = false;
@@ -117,6 +182,7 @@ QSqlDatabase connect(const QString &connectionName, const QString &databaseFile)
                 q.next();   // the engine sets the variable as the row is fetched
         }
     }
+    rememberOpenedFile(connectionName, databaseFile);
     return db;
 }
 
@@ -153,8 +219,20 @@ void endStartupReport()
     startupReport() = StartupReport{};
 }
 
+bool reopen(QSqlDatabase &db)
+{
+    if (!db.isValid() || !db.open())
+        return false;
+    rememberOpenedFile(db.connectionName(), db.databaseName());
+    return true;
+}
+
 void disconnect(const QString &connectionName)
 {
+    {
+        std::lock_guard lock(openedFilesMutex);
+        openedFiles().remove(connectionName);
+    }
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
         if (db.isOpen())
@@ -163,9 +241,150 @@ void disconnect(const QString &connectionName)
     QSqlDatabase::removeDatabase(connectionName);
 }
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+std::atomic<int> waitLimit{10000};
+
+using CancelOperation = ISC_STATUS (*)(ISC_STATUS *, isc_db_handle *, ISC_USHORT);
+
+// The engine's own cancel call, from the client library the driver has loaded.
+CancelOperation cancelOperation()
+{
+    static const CancelOperation f = [] {
+        void *lib = ::dlopen("libfbclient.so.2", RTLD_NOW | RTLD_NOLOAD);
+        return lib ? reinterpret_cast<CancelOperation>(::dlsym(lib, "fb_cancel_operation")) : nullptr;
+    }();
+    return f;
+}
+
+// The engine waits on a row another transaction changed until that transaction ends, and
+// the driver offers no bounded wait: a thread of its own cancels a statement that runs
+// past its deadline, and the statement then fails in its own thread.
+class StatementWatch {
+public:
+    static StatementWatch &instance()
+    {
+        static StatementWatch w;
+        return w;
+    }
+
+    ~StatementWatch()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    quint64 arm(isc_db_handle handle, Clock::time_point deadline)
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { watch(); });
+        const quint64 id = ++m_lastId;
+        m_watched.push_back({id, handle, deadline, false});
+        // Deadlines only grow: the thread is woken only when it sleeps without one.
+        if (deadline < m_sleepsUntil)
+            m_wake.notify_all();
+        return id;
+    }
+
+    // True when the statement was cancelled.
+    bool disarm(quint64 id)
+    {
+        std::lock_guard lock(m_mutex);
+        const auto it = std::find_if(m_watched.begin(), m_watched.end(), [id](const Watched &w) { return w.id == id; });
+        if (it == m_watched.end())
+            return false;
+        const bool cancelled = it->cancelled;
+        m_watched.erase(it);
+        return cancelled;
+    }
+
+private:
+    struct Watched {
+        quint64 id;
+        isc_db_handle handle;
+        Clock::time_point deadline;
+        bool cancelled;
+    };
+
+    void watch()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_stop) {
+            const Clock::time_point now = Clock::now();
+            m_sleepsUntil = Clock::time_point::max();
+            for (Watched &w : m_watched) {
+                if (w.deadline > now) {
+                    m_sleepsUntil = std::min(m_sleepsUntil, w.deadline);
+                } else {
+                    ISC_STATUS status[ISC_STATUS_LENGTH] = {};
+                    const CancelOperation cancel = cancelOperation();
+                    w.cancelled = cancel && cancel(status, &w.handle, fb_cancel_raise) == 0;
+                    w.deadline = Clock::time_point::max();   // one try
+                }
+            }
+            if (m_sleepsUntil == Clock::time_point::max())
+                m_wake.wait(lock);
+            else
+                m_wake.wait_until(lock, m_sleepsUntil);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::thread m_thread;
+    std::list<Watched> m_watched;
+    Clock::time_point m_sleepsUntil = Clock::time_point::max();
+    quint64 m_lastId = 0;
+    bool m_stop = false;
+};
+
+QString lockWaitText(int limit)
+{
+    return QStringLiteral("O banco de dados está ocupado: outro programa (ou outro Palvexo aberto) está alterando os "
+                          "mesmos dados e não terminou em %1 segundos. Nada foi gravado; tente de novo quando ele "
+                          "terminar.")
+        .arg(std::max(1, (limit + 999) / 1000));
+}
+
+} // namespace
+
+int lockWaitLimit()
+{
+    return waitLimit;
+}
+
+void setLockWaitLimit(int milliseconds)
+{
+    waitLimit = std::max(1, milliseconds);
+}
+
+bool run(QSqlQuery &q)
+{
+    const QSqlDriver *driver = q.driver();
+    const QVariant h = driver ? driver->handle() : QVariant();
+    // Reads never wait on others' rows: only writes are watched, so a long read is never cut.
+    if (q.isSelect() || !h.isValid() || h.metaType() != QMetaType::fromType<isc_db_handle>())
+        return q.exec();
+    const int limit = lockWaitLimit();
+    StatementWatch &watch = StatementWatch::instance();
+    const quint64 id = watch.arm(*static_cast<const isc_db_handle *>(h.constData()),
+                                 Clock::now() + std::chrono::milliseconds(limit));
+    const bool ok = q.exec();
+    if (watch.disarm(id) && !ok)
+        throw LockWaitError(lockWaitText(limit));
+    return ok;
+}
+
 void exec(QSqlQuery &q)
 {
-    if (!q.exec())
+    if (!run(q))
         throw Error(errorText(q.lastError()));
 }
 
@@ -173,7 +392,7 @@ QSqlQuery exec(const QSqlDatabase &db, const QString &sql)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(sql))
+    if (!q.prepare(sql) || !run(q))
         throw Error(errorText(q.lastError()));
     return q;
 }
@@ -181,6 +400,7 @@ QSqlQuery exec(const QSqlDatabase &db, const QString &sql)
 WriteUnit::WriteUnit(QSqlDatabase db)
     : m_db(std::move(db))
 {
+    requireOpenedFile(m_db);
     if (!m_db.transaction())
         throw Error(errorText(m_db.lastError()));
 }

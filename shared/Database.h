@@ -40,6 +40,8 @@ QSqlDatabase connect(const QString &connectionName, const QString &databaseFile)
 inline constexpr const char *ProgramSessionVariable = "PROGRAMA";
 // Closes and removes a connection made by connect().
 void disconnect(const QString &connectionName);
+// Opens again a connection made by connect() and closed since; false when it does not open.
+bool reopen(QSqlDatabase &db);
 
 // The schema version these programs read and write (NUMERODAVERSAO of the table VERSAO).
 constexpr int CurrentSchemaVersion = 3;
@@ -47,12 +49,30 @@ constexpr int CurrentSchemaVersion = 3;
 // Throws Db::Error when the database cannot be asked.
 int schemaVersion(const QSqlDatabase &db);
 
-// Runs a prepared statement; throws Db::Error on failure.
+// A statement that waited longer than lockWaitLimit() on rows another connection holds
+// (another program, or another Palvexo, writing the same rows and not ending): the
+// statement was cancelled, and the write unit it ran in rolls back whole.
+class LockWaitError : public Error {
+public:
+    using Error::Error;
+};
+// How long a write statement may run before it is cancelled as held by another connection,
+// in milliseconds. The engine itself would wait on such rows until the other side ends.
+int lockWaitLimit();
+void setLockWaitLimit(int milliseconds);
+
+// Runs a prepared statement, a write under the wait limit: the result of exec(), the failure in
+// q.lastError(); throws LockWaitError when the limit cancelled it.
+bool run(QSqlQuery &q);
+// Runs a prepared statement (a write under the wait limit); throws Db::Error on failure.
 void exec(QSqlQuery &q);
 QSqlQuery exec(const QSqlDatabase &db, const QString &sql);
 
 // A write unit: begun on construction, committed by commit(); when it goes out of
 // scope without commit (a failure or an exception), everything it wrote is rolled back.
+// It is refused (ConnectionError) when the database file at the connection's name is no
+// longer the one the connection opened: replaced or deleted meanwhile, the writes would
+// go to the old file and be lost.
 class WriteUnit {
 public:
     explicit WriteUnit(QSqlDatabase db);

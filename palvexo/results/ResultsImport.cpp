@@ -375,7 +375,14 @@ ImportCounts ResultsWriter::write(const QStringList &resultLines, const Progress
             checkDraws(contest, row.cells, values);
             for (int c = 0; c < m_columns.size(); ++c)
                 insert.bindValue(c, values.at(c));
-            if (!insert.exec())
+            bool written = false;
+            try {
+                written = Db::run(insert);
+            } catch (const Db::LockWaitError &e) {
+                throw ImportError(QStringLiteral("O concurso %1 da %2 não pôde ser gravado. %3")
+                                      .arg(contest, m_game.info().displayName(), QString::fromUtf8(e.what())));
+            }
+            if (!written)
                 throw ImportError(refusedRowText(insert.lastError(), contest, m_game.info()));
             present.insert(number.toInt());
             ++counts.inserted;

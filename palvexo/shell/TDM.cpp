@@ -235,7 +235,7 @@ void TDM::openConnection()
     QSqlDatabase db = ADOConnection1();
     if (db.isOpen())
         return;
-    if (db.isValid() && db.open())
+    if (Db::reopen(db))
         return;
     Db::connect(QLatin1String(ConnectionName), m_databaseName);
 }

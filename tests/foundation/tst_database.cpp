@@ -1,7 +1,9 @@
 // Connections to the results database: two processes at once, commits seen at once
-// by another connection, write units that roll back whole, a folder named with accents.
+// by another connection, write units that roll back whole, a bounded wait on rows another
+// connection holds, a folder named with accents.
 #include "ConfIni.h"
 #include "Database.h"
+#include "HeldWrite.h"
 #include "PlayerFile.h"
 #include "IcuProbe.h"
 #include "TestProgramFolder.h"
@@ -9,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
+#include <QElapsedTimer>
 #include <QTest>
 #include <dlfcn.h>
 #include <link.h>
@@ -158,6 +161,112 @@ private Q_SLOTS:
         QCOMPARE(probe(f, QStringLiteral("SELECT COUNT(*) FROM LOTOMANIA")), QStringLiteral("1"));
         QVERIFY(mine.commit());
         QCOMPARE(count(mine, QStringLiteral("LOTOMANIA")), 1);
+        mine = QSqlDatabase();
+        Db::disconnect(QStringLiteral("mine"));
+    }
+
+    // Another connection changed a contest and keeps its transaction open: a write of the
+    // same row here gives up after the limit with a Portuguese reason, its write unit rolls
+    // back whole, and the connection goes on; reads of the held table never wait.
+    void aWriteOnHeldRowsGivesUpAndRollsBack()
+    {
+        TestProgramFolder f;
+        f.insertRows(QStringLiteral("LOTOMANIA"), {{{QStringLiteral("CONCURSO"), 1}, {QStringLiteral("BOLA1"), 5}}});
+        QSqlDatabase mine = f.connect(QStringLiteral("mine"));
+        HeldWrite other(f.databaseFile(), QStringLiteral("UPDATE LOTOMANIA SET BOLA1 = 9 WHERE CONCURSO = 1"));
+        QVERIFY(other.held());
+
+        const int limit = Db::lockWaitLimit();
+        Db::setLockWaitLimit(1000);
+        QString text;
+        QElapsedTimer t;
+        t.start();
+        try {
+            Db::WriteUnit unit(mine);
+            Db::exec(mine, QStringLiteral("INSERT INTO LOTOMANIA (CONCURSO, BOLA1) VALUES (2, 3)"));
+            QCOMPARE(count(mine, QStringLiteral("LOTOMANIA")), 2);
+            Db::exec(mine, QStringLiteral("UPDATE LOTOMANIA SET BOLA1 = 7 WHERE CONCURSO = 1"));
+            unit.commit();
+        } catch (const Db::LockWaitError &e) {
+            text = QString::fromUtf8(e.what());
+        }
+        const qint64 waited = t.elapsed();
+        // A read that runs past the limit is not cut (the sort runs as the cursor opens).
+        Db::setLockWaitLimit(1);
+        bool read = false;
+        try {
+            QElapsedTimer r;
+            r.start();
+            read = Db::exec(mine, QStringLiteral("SELECT a.RDB$FIELD_NAME FROM RDB$FIELDS a, RDB$FIELDS b "
+                                                 "ORDER BY a.RDB$FIELD_NAME DESC, b.RDB$FIELD_NAME"))
+                       .next();
+        } catch (const Db::Error &) {
+        }
+        Db::setLockWaitLimit(limit);
+        QVERIFY(read);
+        other.release();
+
+        QCOMPARE(text, QStringLiteral("O banco de dados está ocupado: outro programa (ou outro Palvexo aberto) está "
+                                      "alterando os mesmos dados e não terminou em 1 segundos. Nada foi gravado; tente "
+                                      "de novo quando ele terminar."));
+        QVERIFY2(waited >= 900 && waited < 15000, qPrintable(QString::number(waited)));
+        QCOMPARE(probe(f, QStringLiteral("SELECT COUNT(*) FROM LOTOMANIA")), QStringLiteral("1"));
+        {
+            Db::WriteUnit unit(mine);
+            Db::exec(mine, QStringLiteral("UPDATE LOTOMANIA SET BOLA1 = 7 WHERE CONCURSO = 1"));
+            unit.commit();
+        }
+        QCOMPARE(probe(f, QStringLiteral("SELECT BOLA1 FROM LOTOMANIA WHERE CONCURSO = 1")), QStringLiteral("7"));
+        mine = QSqlDatabase();
+        Db::disconnect(QStringLiteral("mine"));
+    }
+
+    // The database file is replaced (a copy put in its place) or deleted while a
+    // connection holds it: writes would go to the old file, which no later start sees.
+    // They are refused in Portuguese and nothing lands; opened again, the connection
+    // writes to the file now in place.
+    void aFileReplacedUnderAConnectionRefusesWrites_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("replaced") << false;
+        QTest::newRow("deleted") << true;
+    }
+    void aFileReplacedUnderAConnectionRefusesWrites()
+    {
+        QFETCH(bool, deleted);
+        TestProgramFolder f;
+        const QString path = f.databaseFile();
+        const QString copy = f.file(QStringLiteral("copia.gdb"));
+        QVERIFY(QFile::copy(path, copy));
+        QSqlDatabase mine = f.connect(QStringLiteral("mine"));
+        const auto write = [&](int contest) {
+            Db::WriteUnit unit(mine);
+            Db::exec(mine, QStringLiteral("INSERT INTO QUINA_L (RESULTADO) VALUES (%1)").arg(contest));
+            unit.commit();
+        };
+        write(1);
+        if (deleted)
+            QVERIFY(QFile::remove(path));
+        else
+            QCOMPARE(::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()), 0);
+        QString text;
+        try {
+            write(2);
+        } catch (const Db::ConnectionError &e) {
+            text = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(text, QStringLiteral("O arquivo do banco de dados %1 foi trocado ou apagado depois que o programa o "
+                                      "abriu: o que fosse gravado agora iria para o arquivo antigo e se perderia. Nada "
+                                      "foi gravado; feche o programa e abra-o de novo.")
+                           .arg(path));
+        QCOMPARE(count(mine, QStringLiteral("QUINA_L")), 1);
+        if (deleted)
+            QVERIFY(QFile::copy(copy, path));
+        // Closed and opened again, as the main program's checking buttons do.
+        mine.close();
+        QVERIFY(Db::reopen(mine));
+        write(3);
+        QCOMPARE(probe(f, QStringLiteral("SELECT LIST(RESULTADO) FROM QUINA_L")), QStringLiteral("3"));
         mine = QSqlDatabase();
         Db::disconnect(QStringLiteral("mine"));
     }

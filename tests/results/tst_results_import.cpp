@@ -7,6 +7,7 @@
 #include "TableSnapshot.h"
 #include "TestProgramFolder.h"
 #include "Database.h"
+#include "HeldWrite.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMetaEnum>
@@ -60,6 +61,7 @@ private slots:
     void impossibleDrawsRefuseThePage_data();
     void impossibleDrawsRefuseThePage();
     void twoImportsOfOneContestAtOnce();
+    void aContestHeldByAnotherProgramEndsTheWait();
     void pageFaults_data();
     void pageFaults();
     void networkFaults_data();
@@ -394,6 +396,39 @@ void TestResultsImport::twoImportsOfOneContestAtOnce()
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), 1003);
     QVERIFY(!q.next());
+}
+
+// Another program has written contest 1003 and keeps its transaction open: the import
+// gives up after the wait limit instead of freezing the window, tells why in Portuguese,
+// keeps nothing of this page, and the same import lands once the other side is gone.
+void TestResultsImport::aContestHeldByAnotherProgramEndsTheWait()
+{
+    const ResultsGame &g = resultsGame(GameCode::MegaSena);
+    const QStringList cols = columns(g);
+    const QString url = serveGame(g, {Fixtures::pageTexts(Fixtures::contest(g, cols, 1002)),
+                                      Fixtures::pageTexts(Fixtures::contest(g, cols, 1003))});
+    HeldWrite other(m_folder->databaseFile(), QStringLiteral("INSERT INTO MEGASENA (CONCURSO) VALUES (1003)"));
+    QVERIFY(other.held());
+
+    const int limit = Db::lockWaitLimit();
+    Db::setLockWaitLimit(2000);
+    QElapsedTimer t;
+    t.start();
+    const QString message = importMessage(g, url);
+    const qint64 waited = t.elapsed();
+    Db::setLockWaitLimit(limit);
+    other.release();
+
+    QCOMPARE(message, QStringLiteral("O concurso 1003 da Mega-Sena não pôde ser gravado. O banco de dados está ocupado: "
+                                     "outro programa (ou outro Palvexo aberto) está alterando os mesmos dados e não "
+                                     "terminou em 2 segundos. Nada foi gravado; tente de novo quando ele terminar."));
+    QVERIFY2(waited < 15000, qPrintable(QString::number(waited)));
+    QVERIFY(!succeeded());
+    QCOMPARE(rowCount(QStringLiteral("MEGASENA")), 0);
+
+    QCOMPARE(importMessage(g, url), QString());
+    QVERIFY(succeeded());
+    QCOMPARE(rowCount(QStringLiteral("MEGASENA")), 2);
 }
 
 void TestResultsImport::pageFaults_data()

@@ -9,11 +9,13 @@
 #include "TestProgramFolder.h"
 #include "ViewerParts.h"
 #include "ToolWindows.h"
+#include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
 #include <QSignalSpy>
 #include <QTest>
+#include <cstdio>
 
 Q_DECLARE_METATYPE(GameCode)
 
@@ -320,6 +322,30 @@ private Q_SLOTS:
         ReloadGameDraws(GameCode::MegaSena);
         QVERIFY(m_dm->connected());
         QCOMPARE(m_dm->ADOTabLotom6Pedras->recordCount(), 1);
+    }
+
+    // The database file was put back from a copy while the program ran: a typed contest
+    // is refused (it would go to the old file), and once the connection is closed and
+    // opened again, as the checking buttons do, it lands in the file now in place.
+    void typedContestAfterTheFileWasReplacedWaitsForAReopen()
+    {
+        const QString path = m_folder->databaseFile();
+        const QString copy = m_folder->file(QStringLiteral("copia.gdb"));
+        QVERIFY(QFile::copy(path, copy));
+        QCOMPARE(::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()), 0);
+        EntryTable *t = m_dm->ADOTabLotom6Pedras2;
+        const auto type = [&] {
+            t->open();
+            t->append();
+            t->setValue(QStringLiteral("CONCURSO"), 8);
+            t->post();
+        };
+        QVERIFY_THROWS_EXCEPTION(Db::ConnectionError, type());
+        t->cancel();
+        m_dm->closeConnection();
+        m_dm->openConnection();
+        type();
+        QCOMPARE(countRows(QStringLiteral("SELECT COUNT(*) FROM MEGASENA WHERE CONCURSO = 8")), 1);
     }
 
     void spareModulesRewriteConfIniWhenDestroyed()
