@@ -8,6 +8,7 @@
 #include <QToolBar>
 #include "NumberCard.h"
 #include "NumberWindows.h"
+#include "PalvexoOpenedWindows.h"
 #include "SortedListView.h"
 #include "GuardedApplication.h"
 #include "LookCheck.h"
@@ -17,7 +18,9 @@
 #include "StartupRegistry.h"
 #include "TFrm_texto.h"
 #include "ToolWindows.h"
+#include "WindowClasses.h"
 #include <QDir>
+#include <QPointer>
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -37,6 +40,8 @@ const QMap<QString, QString> &exceptions()
     static const QMap<QString, QString> table{
         {QStringLiteral("TFGerarNumJogos/RadioButton1"),
          QStringLiteral("the unattended switch lies partly outside the client area, as the dialog always had it")},
+        {QStringLiteral("PreviewWindow/ReportPreviewDialog"),
+         QStringLiteral("the preview shows the pages as printed: white paper fills most of the window under any skin")},
     };
     return table;
 }
@@ -92,6 +97,32 @@ const QMap<QString, QString> &fixedInSize()
         {QStringLiteral("Tfrm_espelho_lotomania"), QStringLiteral("\"MDI child without border ..., client area 947 x 588\"")},
         {QStringLiteral("Tfrm_sobre"), QStringLiteral("\"The about box Tfrm_sobre: dialog border, centred on the screen\"")},
     };
+    static const QMap<QString, QString> withOpened = [] {
+        QMap<QString, QString> t = table;
+        for (const Partitions::Kind &k : Partitions::kinds()) {
+            t.insert(QLatin1String(k.crossClass), QStringLiteral("\"client area 379 × 420 pixels, ..., dialog border\""));
+            t.insert(QLatin1String(k.editorClass), QStringLiteral("\"the window sizes (width × height in pixels) are "
+                                                                  "Duque 680 × 439, ...\""));
+        }
+        return t;
+    }();
+    return withOpened;
+}
+
+// Classes that derive from a window base but are never a window a player sees, each with
+// the reason. Every other such class of the program is walked: registered, or opened by
+// the window that opens it (PalvexoOpenedWindows.h).
+const QMap<QString, QString> &notWalked()
+{
+    const QString part = QStringLiteral("a part placed inside a window, never a window of its own");
+    static const QMap<QString, QString> table{
+        {QStringLiteral("CellGrid"), part},         {QStringLiteral("CompositeLinePage"), part},
+        {QStringLiteral("DrawNavigator"), part},    {QStringLiteral("GameFilterPanel"), part},
+        {QStringLiteral("LineCombinerPanel"), part}, {QStringLiteral("MockPlayslip"), part},
+        {QStringLiteral("NumberCard"), part},       {QStringLiteral("NumberPad"), part},
+        {QStringLiteral("RecordNavigator"), part},  {QStringLiteral("StatBarChart"), part},
+        {QStringLiteral("DepthView"), part},
+    };
     return table;
 }
 
@@ -137,6 +168,15 @@ QColor shownBackground(QWidget *w)
 {
     const QImage img = w->grab().toImage();
     return img.pixelColor(img.width() / 2, 3);
+}
+
+// The classes a widget is, its own and its bases', without namespaces.
+QSet<QString> classesOf(const QObject *o)
+{
+    QSet<QString> out;
+    for (const QMetaObject *m = o ? o->metaObject() : nullptr; m; m = m->superClass())
+        out.insert(WindowClasses::plainName(QLatin1String(m->className())));
+    return out;
 }
 
 // Brings every tab page holding w to the front.
@@ -394,6 +434,55 @@ private Q_SLOTS:
         const QStringList room = roomFaultsOf(frame, className);
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
         QVERIFY2(room.isEmpty(), qPrintable(report(room)));
+    }
+
+    // Windows another window opens, not by name, each as its opener opens it.
+    void openedWindow_data()
+    {
+        QTest::addColumn<QString>("className");
+        for (const PalvexoOpened::Window &w : PalvexoOpened::windows())
+            QTest::newRow(qPrintable(w.className)) << w.className;
+    }
+    void openedWindow()
+    {
+        QFETCH(QString, className);
+        const QList<PalvexoOpened::Window> windows = PalvexoOpened::windows();
+        const auto row = std::find_if(windows.cbegin(), windows.cend(),
+                                      [&](const PalvexoOpened::Window &w) { return w.className == className; });
+        QVERIFY(row != windows.cend());
+        QPointer<QWidget> w = row->open(main());
+        settle();
+        QVERIFY2(w, qPrintable(className + QStringLiteral(" did not open")));
+        QVERIFY2(classesOf(w).contains(className), w->metaObject()->className());
+        QWidget *frame = ToolWindows::frameOf(w);
+        QVERIFY(frame->isVisible());
+        const QStringList faults = walkFaultsLeft(className, LookCheck::faults(frame, className));
+        const QStringList room = roomFaultsOf(frame, className);
+        PalvexoOpened::closeFloating(w);
+        settle();
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+        QVERIFY2(room.isEmpty(), qPrintable(report(room)));
+    }
+
+    // Every window class of the program (and of the platform under it) is walked: a tool
+    // window, a window of the start-up, a window another window opens above, or set aside
+    // as no window a player sees.
+    void everyWindowClassIsWalked()
+    {
+        QSet<QString> walked;
+        for (const QString &c : ToolWindows::registeredClasses())
+            walked.insert(c);
+        for (const QString &c : Startup::registered())
+            if (auto *w = qobject_cast<QWidget *>(Startup::object(c)))
+                walked.unite(classesOf(w));
+        for (const PalvexoOpened::Window &w : PalvexoOpened::windows())
+            walked.insert(w.className);
+        const QString source = QStringLiteral(PALVEXO_SOURCE_DIR);
+        const QMap<QString, QStringList> declared =
+            WindowClasses::declared({source + QStringLiteral("/palvexo"), source + QStringLiteral("/platform")});
+        QVERIFY2(declared.contains(QStringLiteral("TFrm_texto")), qPrintable(source));
+        const QStringList faults = WindowClasses::unwalked(declared, walked, notWalked());
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
     }
 
     // The Lotomania per-number list takes the width of its fixed window: its columns show

@@ -16,6 +16,7 @@
 #include "ScriptedDialogs.h"
 #include "TFMostrarMarcadas.h"
 #include "TFRezezizovera.h"
+#include "WindowClasses.h"
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -53,6 +54,24 @@ const QMap<QString, QString> &fixedInSize()
          QStringLiteral("\"a tool-window border without title-bar buttons, fixed size, at its designed place\"")},
     };
     return table;
+}
+
+// Classes that derive from a window base but are never a window a player sees, each with
+// the reason. Every other such class of the program is walked: the frame or a window
+// registered for opening.
+const QMap<QString, QString> &notWalked()
+{
+    static const QMap<QString, QString> table{};
+    return table;
+}
+
+// The classes a widget is, its own and its bases', without namespaces.
+QSet<QString> classesOf(const QObject *o)
+{
+    QSet<QString> out;
+    for (const QMetaObject *m = o ? o->metaObject() : nullptr; m; m = m->superClass())
+        out.insert(WindowClasses::plainName(QLatin1String(m->className())));
+    return out;
 }
 
 // The colour a grid shows in the middle of the left edge of a cell, away from its text.
@@ -375,6 +394,20 @@ private Q_SLOTS:
         }
     }
 
+    // Every window class of the program is walked: the frame, or a window registered for
+    // opening (its name is its class, the walk above checks), or set aside.
+    void everyWindowClassIsWalked()
+    {
+        QSet<QString> walked{QStringLiteral("TFRezezizovera")};
+        for (const QString &c : CheckWindows::registeredClasses())
+            walked.insert(c);
+        const QString source = QStringLiteral(PALVEXO_SOURCE_DIR);
+        const QMap<QString, QStringList> declared = WindowClasses::declared({source + QStringLiteral("/rezezizovera")});
+        QVERIFY2(declared.contains(QStringLiteral("TFRezezizovera")), qPrintable(source));
+        const QStringList faults = WindowClasses::unwalked(declared, walked, notWalked());
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+
     void window_data()
     {
         LookFixture::addClassRows(CheckWindows::registeredClasses());
@@ -387,6 +420,8 @@ private Q_SLOTS:
         QWidget *w = CheckWindows::open(className, main());
         QVERIFY2(w, qPrintable(className + QStringLiteral(" did not open")));
         QVERIFY(w->isVisible());
+        // The name it registers by is its class: what the check of the window classes reads.
+        QVERIFY2(classesOf(w).contains(className), w->metaObject()->className());
         if (auto *bench = qobject_cast<CheckWorkbench *>(w))
             QVERIFY2(loadAndCheck(bench), qPrintable(className + QStringLiteral(": the bets were not checked")));
         QWidget *frame = w;

@@ -1,0 +1,112 @@
+// Palvexo's windows that another window opens, not by name: the partition cross windows
+// and editors, the line combiner and the print preview, each opened as its opener opens
+// it. Both Palvexo walks (look and close) walk them beside the registered windows.
+#pragma once
+#include "CompactLines.h"
+#include "NumberWindows.h"
+#include "PartitionCross.h"
+#include "PartitionEditor.h"
+#include "PartitionKinds.h"
+#include "PartitionStatistics.h"
+#include "ReportPreview.h"
+#include "TFDavuzideRiroro2.h"
+#include "ToolWindows.h"
+#include <QApplication>
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <functional>
+
+namespace PalvexoOpened {
+
+struct Window {
+    QString className;   // the window's class, without namespaces: the walk's row
+    std::function<QWidget *(QWidget *main)> open;   // nullptr: it did not open
+};
+
+// The cross window of the statistics window's size, by its cross button; with no group
+// listed to choose, as the list's double click opens it on no row.
+inline QWidget *openCross(const Partitions::Kind &k, QWidget *main)
+{
+    auto *stats = qobject_cast<PartitionStatistics *>(OpenToolWindow(QLatin1String(k.windowClass), main));
+    if (!stats)
+        return nullptr;
+    stats->SpeedButton1Click();
+    if (QWidget *shown = ToolWindows::reference(QLatin1String(k.crossClass)))
+        return shown;
+    return ToolWindows::openOwned(QLatin1String(k.crossClass),
+                                  [&k](QWidget *owner) { return PartitionCross::create(k, owner); }, stats);
+}
+
+// The editor of the statistics window's size, by its "Criar" button; shown without
+// waiting, so the walk can look at it while it is up.
+inline QWidget *openEditor(const Partitions::Kind &k, QWidget *main)
+{
+    auto *stats = qobject_cast<PartitionStatistics *>(OpenToolWindow(QLatin1String(k.windowClass), main));
+    if (!stats)
+        return nullptr;
+    QPointer<QDialog> shown;
+    const auto modal = PartitionStatistics::runModal;
+    PartitionStatistics::runModal = [&shown](QDialog *d) {
+        shown = d;
+        d->show();
+        return int(QDialog::Rejected);
+    };
+    stats->SpeedButton9Click();
+    PartitionStatistics::runModal = modal;
+    return shown.data();
+}
+
+// The print preview as a printout opens it: the per-number statistics' pages, maximised,
+// with a command of its own beside the preview's ("Salvar como texto" of the slips).
+inline QWidget *openPreview(QWidget *main)
+{
+    auto *stats = qobject_cast<NumberStatisticsWindow *>(OpenToolWindow(QStringLiteral("TfrmLotofacilEstatisticas"), main));
+    if (!stats)
+        return nullptr;
+    stats->Atualiza();   // the counts the printout lists
+    ReportPreview::RecordingPresenter &recorder = ReportPreview::RecordingPresenter::installNew();
+    stats->printClick();
+    const QList<ReportPreview::RecordingPresenter::Shown> printed = recorder.shown;
+    ReportPreview::install(nullptr);
+    if (printed.isEmpty())
+        return nullptr;
+    // The player's click on the print button leaves the main window the active one: the
+    // preview's owner.
+    QApplication::setActiveWindow(main->window());
+    const QWidgetList before = QApplication::topLevelWidgets();
+    ReportPreview::presenter().open(printed.last().document, printed.last().caption, QString(),
+                                    {{QStringLiteral("Salvar como texto"), [](const ReportDocument &) {}}});
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!before.contains(w) && qobject_cast<ReportPreview::PreviewWindow *>(w))
+            return w;
+    return nullptr;
+}
+
+inline QList<Window> windows()
+{
+    QList<Window> out;
+    for (const Partitions::Kind &k : Partitions::kinds()) {
+        out.append({QLatin1String(k.crossClass), [&k](QWidget *main) { return openCross(k, main); }});
+        out.append({QLatin1String(k.editorClass), [&k](QWidget *main) { return openEditor(k, main); }});
+    }
+    out.append({QStringLiteral("TFDavuzideRiroro2"), [](QWidget *) -> QWidget * {
+                    CompactLines lines;
+                    for (const char *line : {"01 02 03 04 05", "06 07 08 09 10", "11 12 13 14 15"})
+                        lines.append(QByteArrayView(line));
+                    // As the composite combiner's line page opens it: floating, owned by none.
+                    return OpenLineCombiner(nullptr, lines);
+                }});
+    out.append({QStringLiteral("PreviewWindow"), [](QWidget *main) { return openPreview(main); }});
+    return out;
+}
+
+// Closes what open() left up as a window of its own (an MDI child goes with the release
+// of the tool windows).
+inline void closeFloating(QWidget *w)
+{
+    if (w && w->isWindow())
+        w->close();
+}
+
+} // namespace PalvexoOpened
