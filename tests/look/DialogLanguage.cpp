@@ -117,6 +117,45 @@ QStringList englishFaults(const ScriptedDialogs &recorded, const QString &window
     return out;
 }
 
+QStringList modalDialogFaults(const QString &name, const std::function<void()> &open, bool whole)
+{
+    QStringList out;
+    bool seen = false;
+    const QDeadlineTimer deadline(5000);
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *d = QApplication::activeModalWidget();
+        if (d && !seen) {
+            seen = true;
+            out << englishFaults(d, name);
+            if (whole) {
+                // A file dialog reads its folder in the background: both entries first.
+                if (auto *files = d->findChild<QAbstractItemView *>(QStringLiteral("treeView"))) {
+                    const QDeadlineTimer listed(3000);
+                    while (files->model()->rowCount(files->rootIndex()) < 2 && !listed.hasExpired())
+                        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                }
+                settle();
+                out << faults(d, name);
+            }
+        }
+        // Closed once looked at; anything left up at the deadline is closed too.
+        if (d && (seen || deadline.hasExpired())) {
+            if (auto *dialog = qobject_cast<QDialog *>(d))
+                dialog->reject();
+            else
+                d->close();
+        }
+    });
+    poll.start();
+    open();
+    poll.stop();
+    if (!seen)
+        out << name + QStringLiteral(": no dialog showed");
+    return out;
+}
+
 QStringList standardDialogFaults()
 {
     using namespace Dialogs;
@@ -154,42 +193,8 @@ QStringList standardDialogFaults()
     QStringList out;
     // The widgets the player sees, not the test's script.
     std::unique_ptr<Service> previous = exchange(nullptr);
-    for (const auto &kind : kinds) {
-        const QString name = QLatin1String(kind.name);
-        bool seen = false;
-        const QDeadlineTimer deadline(5000);
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget *d = QApplication::activeModalWidget();
-            if (d && !seen) {
-                seen = true;
-                out << englishFaults(d, name);
-                if (kind.whole) {
-                    // A file dialog reads its folder in the background: both entries first.
-                    if (auto *files = d->findChild<QAbstractItemView *>(QStringLiteral("treeView"))) {
-                        const QDeadlineTimer listed(3000);
-                        while (files->model()->rowCount(files->rootIndex()) < 2 && !listed.hasExpired())
-                            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-                    }
-                    settle();
-                    out << faults(d, name);
-                }
-            }
-            // Closed once looked at; anything left up at the deadline is closed too.
-            if (d && (seen || deadline.hasExpired())) {
-                if (auto *dialog = qobject_cast<QDialog *>(d))
-                    dialog->reject();
-                else
-                    d->close();
-            }
-        });
-        poll.start();
-        kind.open();
-        poll.stop();
-        if (!seen)
-            out << name + QStringLiteral(": no dialog showed");
-    }
+    for (const auto &kind : kinds)
+        out << modalDialogFaults(QLatin1String(kind.name), kind.open, kind.whole);
     exchange(std::move(previous));
     return out;
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 class ScriptedDialogs;
@@ -21,6 +22,11 @@ QStringList englishFaults(QWidget *dialog, const QString &dialogName);
 
 // The same for the dialogs a scripted dialog service recorded (caption and buttons).
 QStringList englishFaults(const ScriptedDialogs &recorded, const QString &windowName);
+
+// The dialog open() shows modally, as the player meets it: its English texts, and with
+// whole set its captions, list items and reach (faults()) too; it is closed once looked at
+// (also when it is still up after five seconds). "no dialog showed" when none came up.
+QStringList modalDialogFaults(const QString &name, const std::function<void()> &open, bool whole = true);
 
 // Opens every kind of message box and standard dialog through the dialog service, with
 // the widgets the player sees (the service in place is set aside meanwhile), and returns

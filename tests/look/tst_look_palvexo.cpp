@@ -14,6 +14,7 @@
 #include "LookCheck.h"
 #include "LookFixture.h"
 #include "PalvexoProgram.h"
+#include "Printers.h"
 #include "ScriptedDialogs.h"
 #include "StartupRegistry.h"
 #include "TFrm_texto.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QAbstractButton>
+#include <QAction>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QTabWidget>
@@ -462,6 +464,32 @@ private Q_SLOTS:
         settle();
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
         QVERIFY2(room.isEmpty(), qPrintable(report(room)));
+    }
+
+    // The system's print dialog speaks Portuguese and shows its lists whole: opened by the
+    // preview's "Imprimir", and by the print setup's "Configurar" (the printer to keep).
+    void printDialog_data()
+    {
+        QTest::addColumn<bool>("fromPreview");
+        QTest::newRow("preview's Imprimir") << true;
+        QTest::newRow("Configurar") << false;
+    }
+    void printDialog()
+    {
+        QFETCH(bool, fromPreview);
+        QPointer<QWidget> preview;
+        std::function<void()> open = [] { Printers::SetDefaultPrinter(false); };
+        if (fromPreview) {
+            preview = PalvexoOpened::openPreview(main());
+            QVERIFY(preview);
+            auto *print = preview->findChild<QAction *>(QStringLiteral("print"));
+            QVERIFY(print);
+            open = [print] { print->trigger(); };
+        }
+        const QStringList faults = LookCheck::modalDialogFaults(QStringLiteral("QPrintDialog"), open);
+        PalvexoOpened::closeFloating(preview);
+        settle();
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
     }
 
     // Every window class of the program (and of the platform under it) is walked: a tool
