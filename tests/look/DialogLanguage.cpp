@@ -1,4 +1,5 @@
 #include "DialogLanguage.h"
+#include "BackgroundWork.h"
 #include "DialogService.h"
 #include "LookCheck.h"
 #include "LookCheckParts.h"
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -153,6 +155,30 @@ QStringList modalDialogFaults(const QString &name, const std::function<void()> &
     poll.stop();
     if (!seen)
         out << name + QStringLiteral(": no dialog showed");
+    return out;
+}
+
+QStringList workBoxFaults(QWidget *window, const QString &label)
+{
+    // At once: the walks run no other long work.
+    BackgroundWork::setBoxDelayMs(0);
+    QStringList out;
+    bool seen = false;
+    BackgroundWork::await(window, label, [&](BackgroundWork::Control &) {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QProgressDialog *>(w);
+            if (!box || !box->isVisible() || seen)
+                continue;
+            seen = true;
+            settle();
+            out << englishFaults(box, QStringLiteral("WorkProgress")) << faults(box, QStringLiteral("WorkProgress"));
+            if (box->labelText() != label)
+                out << QStringLiteral("WorkProgress: the box shows \"%1\"").arg(box->labelText());
+        }
+        return seen;
+    });
+    if (!seen)
+        out << QStringLiteral("WorkProgress: no box showed");
     return out;
 }
 

@@ -28,6 +28,10 @@ QStringList englishFaults(const ScriptedDialogs &recorded, const QString &window
 // (also when it is still up after five seconds). "no dialog showed" when none came up.
 QStringList modalDialogFaults(const QString &name, const std::function<void()> &open, bool whole = true);
 
+// The box a long run of window shows once it lasts, with label: its English texts, its
+// captions and reach, and the label shown. "no box showed" when none came up.
+QStringList workBoxFaults(QWidget *window, const QString &label);
+
 // Opens every kind of message box and standard dialog through the dialog service, with
 // the widgets the player sees (the service in place is set aside meanwhile), and returns
 // what each shows in English. A kind that shows no dialog is a fault too.

@@ -1,7 +1,6 @@
 // Palvexo as the player sees it on a 1366x768 screen with the delivered skin: the frame
 // in every game mode, every window registered for opening and every window of the
 // start-up. Captions fit their controls and every enabled control can be reached.
-#include "BackgroundWork.h"
 #include "BetCardGeneratorWindow.h"
 #include "DeliveredLook.h"
 #include "DialogLanguage.h"
@@ -23,7 +22,6 @@
 #include "WindowClasses.h"
 #include <QDir>
 #include <QPointer>
-#include <QProgressDialog>
 #include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
@@ -501,31 +499,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         for (const char *label : {"Aguardando o Rezezizovera abrir...", "Completando os jogos...",
                                   "Lendo o arquivo Jogos da Lotofácil de dezembro, todos os fechamentos.txt...",
-                                  "Preparando as apostas...", "Recebendo as apostas...", "Retirando os números..."})
+                                  "Retirando os números..."})
             QTest::newRow(label) << QString::fromUtf8(label);
     }
     void workBox()
     {
         QFETCH(QString, label);
-        // At once: no other walk of this program runs a long work.
-        BackgroundWork::setBoxDelayMs(0);
-        QStringList faults;
-        bool seen = false;
-        BackgroundWork::await(main(), label, [&](BackgroundWork::Control &) {
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                auto *box = qobject_cast<QProgressDialog *>(w);
-                if (!box || !box->isVisible() || seen)
-                    continue;
-                seen = true;
-                settle();
-                faults << LookCheck::englishFaults(box, QStringLiteral("WorkProgress"))
-                       << LookCheck::faults(box, QStringLiteral("WorkProgress"));
-                if (box->labelText() != label)
-                    faults << QStringLiteral("the box shows \"%1\"").arg(box->labelText());
-            }
-            return seen;
-        });
-        QVERIFY2(seen, "no box showed");
+        const QStringList faults = LookCheck::workBoxFaults(main(), label);
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
     }
 

@@ -394,6 +394,22 @@ private Q_SLOTS:
         }
     }
 
+    // The box a long run shows once it lasts, with the texts this program gives it, in
+    // its own look.
+    void workBox_data()
+    {
+        QTest::addColumn<QString>("label");
+        for (const char *label : {"Recebendo as apostas...", "Preparando as apostas...",
+                                  "Lendo o arquivo Jogos da Lotofácil de dezembro, todos os fechamentos.txt..."})
+            QTest::newRow(label) << QString::fromUtf8(label);
+    }
+    void workBox()
+    {
+        QFETCH(QString, label);
+        const QStringList faults = LookCheck::workBoxFaults(main(), label);
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+
     // Every window class of the program is walked: the frame, or a window registered for
     // opening (its name is its class, the walk above checks), or set aside.
     void everyWindowClassIsWalked()
