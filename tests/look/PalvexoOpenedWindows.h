@@ -1,14 +1,18 @@
 // Palvexo's windows that another window opens, not by name: the partition cross windows
 // and editors, the line combiner and the print preview, each opened as its opener opens
-// it. Both Palvexo walks (look and close) walk them beside the registered windows.
+// it; and windows of the start-up as other windows fill them. Both Palvexo walks (look and
+// close) walk them beside the registered windows.
 #pragma once
 #include "CompactLines.h"
+#include "GroupOccurrenceWindow.h"
 #include "NumberWindows.h"
 #include "PartitionCross.h"
 #include "PartitionEditor.h"
 #include "PartitionKinds.h"
 #include "PartitionStatistics.h"
 #include "ReportPreview.h"
+#include "StartupRegistry.h"
+#include "TFAnteriores.h"
 #include "TFDavuzideRiroro2.h"
 #include "ToolWindows.h"
 #include <QApplication>
@@ -20,7 +24,8 @@
 namespace PalvexoOpened {
 
 struct Window {
-    QString className;   // the window's class, without namespaces: the walk's row
+    QString row;         // the walk's row: the class, and what it shows where it shows more
+    QString className;   // the window's class, without namespaces
     std::function<QWidget *(QWidget *main)> open;   // nullptr: it did not open
 };
 
@@ -87,17 +92,45 @@ inline QList<Window> windows()
 {
     QList<Window> out;
     for (const Partitions::Kind &k : Partitions::kinds()) {
-        out.append({QLatin1String(k.crossClass), [&k](QWidget *main) { return openCross(k, main); }});
-        out.append({QLatin1String(k.editorClass), [&k](QWidget *main) { return openEditor(k, main); }});
+        out.append({QLatin1String(k.crossClass), QLatin1String(k.crossClass),
+                    [&k](QWidget *main) { return openCross(k, main); }});
+        out.append({QLatin1String(k.editorClass), QLatin1String(k.editorClass),
+                    [&k](QWidget *main) { return openEditor(k, main); }});
     }
-    out.append({QStringLiteral("TFDavuzideRiroro2"), [](QWidget *) -> QWidget * {
+    out.append({QStringLiteral("TFDavuzideRiroro2"), QStringLiteral("TFDavuzideRiroro2"), [](QWidget *) -> QWidget * {
                     CompactLines lines;
                     for (const char *line : {"01 02 03 04 05", "06 07 08 09 10", "11 12 13 14 15"})
                         lines.append(QByteArrayView(line));
                     // As the composite combiner's line page opens it: floating, owned by none.
                     return OpenLineCombiner(nullptr, lines);
                 }});
-    out.append({QStringLiteral("PreviewWindow"), [](QWidget *main) { return openPreview(main); }});
+    out.append({QStringLiteral("PreviewWindow"), QStringLiteral("PreviewWindow"),
+                [](QWidget *main) { return openPreview(main); }});
+    // Windows of the start-up as the combiners fill them: the previous-draw picker of each
+    // game, the group occurrences of Lotomania's longest groups.
+    for (const char *game : {"Lotofacil", "Quina", "Megasena", "Duplasena", "Lotomania"})
+        out.append({QStringLiteral("TFAnteriores ") + QLatin1String(game), QStringLiteral("TFAnteriores"),
+                    [game](QWidget *) -> QWidget * {
+                        auto *w = qobject_cast<TFAnteriores *>(Startup::object(QStringLiteral("TFAnteriores")));
+                        if (!w || !w->PrepareFor(QLatin1String(game)))
+                            return nullptr;
+                        w->show();
+                        return w;
+                    }});
+    out.append({QStringLiteral("TFEstatistica Lotomania"), QStringLiteral("TFEstatistica"), [](QWidget *) -> QWidget * {
+                    auto *w = qobject_cast<GroupOccurrenceWindow *>(Startup::object(QStringLiteral("TFEstatistica")));
+                    if (!w)
+                        return nullptr;
+                    w->ClearGroups();
+                    for (int g = 0; g < 5; ++g) {
+                        QStringList numbers;
+                        for (int n = 1; n <= 20; ++n)
+                            numbers << QStringLiteral("%1").arg((g * 20 + n) % 100, 2, 10, QLatin1Char('0'));
+                        w->AddGroup(numbers);
+                    }
+                    w->ShowGroupStatistics(QStringLiteral("Lotomania"), QString());
+                    return w->isVisible() ? w : nullptr;
+                }});
     return out;
 }
 

@@ -124,17 +124,18 @@ private Q_SLOTS:
     // the partition cross windows and editors, the line combiner, the print preview.
     void openedWindowCloses_data()
     {
-        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("shown");
         for (const PalvexoOpened::Window &w : PalvexoOpened::windows())
-            QTest::newRow(qPrintable(w.className)) << w.className;
+            QTest::newRow(qPrintable(w.row)) << w.row;
     }
     void openedWindowCloses()
     {
-        QFETCH(QString, className);
+        QFETCH(QString, shown);
         const QList<PalvexoOpened::Window> windows = PalvexoOpened::windows();
         const auto row = std::find_if(windows.cbegin(), windows.cend(),
-                                      [&](const PalvexoOpened::Window &w) { return w.className == className; });
+                                      [&](const PalvexoOpened::Window &w) { return w.row == shown; });
         QVERIFY(row != windows.cend());
+        const QString className = row->className;
         const QStringList faults = walk(className, [this, open = row->open]() -> Watched {
             releaseEveryToolWindow();
             QWidget *w = open(main());

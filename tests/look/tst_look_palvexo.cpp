@@ -98,6 +98,7 @@ const QMap<QString, QString> &fixedInSize()
         {QStringLiteral("Tfrm_escolhapreview_quina"), slip},
         {QStringLiteral("Tfrm_espelho_lotomania"), QStringLiteral("\"MDI child without border ..., client area 947 x 588\"")},
         {QStringLiteral("Tfrm_sobre"), QStringLiteral("\"The about box Tfrm_sobre: dialog border, centred on the screen\"")},
+        {QStringLiteral("TFAnteriores"), QStringLiteral("\"The dialog (dialog border, centred on the screen)\"")},
     };
     static const QMap<QString, QString> withOpened = [] {
         QMap<QString, QString> t = table;
@@ -441,17 +442,18 @@ private Q_SLOTS:
     // Windows another window opens, not by name, each as its opener opens it.
     void openedWindow_data()
     {
-        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("shown");
         for (const PalvexoOpened::Window &w : PalvexoOpened::windows())
-            QTest::newRow(qPrintable(w.className)) << w.className;
+            QTest::newRow(qPrintable(w.row)) << w.row;
     }
     void openedWindow()
     {
-        QFETCH(QString, className);
+        QFETCH(QString, shown);
         const QList<PalvexoOpened::Window> windows = PalvexoOpened::windows();
         const auto row = std::find_if(windows.cbegin(), windows.cend(),
-                                      [&](const PalvexoOpened::Window &w) { return w.className == className; });
+                                      [&](const PalvexoOpened::Window &w) { return w.row == shown; });
         QVERIFY(row != windows.cend());
+        const QString className = row->className;
         QPointer<QWidget> w = row->open(main());
         settle();
         QVERIFY2(w, qPrintable(className + QStringLiteral(" did not open")));
