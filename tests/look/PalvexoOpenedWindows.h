@@ -17,6 +17,8 @@
 #include "ToolWindows.h"
 #include <QApplication>
 #include <QDialog>
+#include <QItemSelectionModel>
+#include <QTreeView>
 #include <QList>
 #include <QPointer>
 #include <functional>
@@ -88,6 +90,43 @@ inline QWidget *openPreview(QWidget *main)
     return nullptr;
 }
 
+// The group occurrences of five groups of twenty Lotomania numbers, as a combiner's
+// "Estatística" shows them.
+inline QWidget *openOccurrences()
+{
+    auto *w = qobject_cast<GroupOccurrenceWindow *>(Startup::object(QStringLiteral("TFEstatistica")));
+    if (!w)
+        return nullptr;
+    w->ClearGroups();
+    for (int g = 0; g < 5; ++g) {
+        QStringList numbers;
+        for (int n = 1; n <= 20; ++n)
+            numbers << QStringLiteral("%1").arg((g * 20 + n) % 100, 2, 10, QLatin1Char('0'));
+        w->AddGroup(numbers);
+    }
+    w->ShowGroupStatistics(QStringLiteral("Lotomania"), QString());
+    return w->isVisible() ? w : nullptr;
+}
+
+// The detail of the first group once counted (or, with detail false, the occurrences
+// window behind it).
+inline QWidget *openGroupDetail(bool detail)
+{
+    auto *w = qobject_cast<GroupOccurrenceWindow *>(openOccurrences());
+    if (!w)
+        return nullptr;
+    w->btnIniciarClick();
+    if (!w->lvGrupos->model() || w->lvGrupos->model()->rowCount() == 0)
+        return nullptr;
+    w->lvGrupos->selectionModel()->select(w->lvGrupos->model()->index(0, 0),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    w->lvGruposDblClick();
+    auto *shown = qobject_cast<QWidget *>(Startup::object(QStringLiteral("TFEstatisticaGrupo")));
+    if (!shown || !shown->isVisible())
+        return nullptr;
+    return detail ? shown : w;
+}
+
 inline QList<Window> windows()
 {
     QList<Window> out;
@@ -117,20 +156,14 @@ inline QList<Window> windows()
                         w->show();
                         return w;
                     }});
-    out.append({QStringLiteral("TFEstatistica Lotomania"), QStringLiteral("TFEstatistica"), [](QWidget *) -> QWidget * {
-                    auto *w = qobject_cast<GroupOccurrenceWindow *>(Startup::object(QStringLiteral("TFEstatistica")));
-                    if (!w)
-                        return nullptr;
-                    w->ClearGroups();
-                    for (int g = 0; g < 5; ++g) {
-                        QStringList numbers;
-                        for (int n = 1; n <= 20; ++n)
-                            numbers << QStringLiteral("%1").arg((g * 20 + n) % 100, 2, 10, QLatin1Char('0'));
-                        w->AddGroup(numbers);
-                    }
-                    w->ShowGroupStatistics(QStringLiteral("Lotomania"), QString());
-                    return w->isVisible() ? w : nullptr;
-                }});
+    out.append({QStringLiteral("TFEstatistica Lotomania"), QStringLiteral("TFEstatistica"),
+                [](QWidget *) -> QWidget * { return openOccurrences(); }});
+    // Its first group in detail, by a double click on it once counted: the detail, and the
+    // window behind it with the group chosen.
+    out.append({QStringLiteral("TFEstatisticaGrupo Lotomania"), QStringLiteral("TFEstatisticaGrupo"),
+                [](QWidget *) { return openGroupDetail(true); }});
+    out.append({QStringLiteral("TFEstatistica Lotomania, a group in detail"), QStringLiteral("TFEstatistica"),
+                [](QWidget *) { return openGroupDetail(false); }});
     return out;
 }
 

@@ -463,6 +463,10 @@ private Q_SLOTS:
         const QStringList faults = walkFaultsLeft(className, LookCheck::faults(frame, className));
         const QStringList room = roomFaultsOf(frame, className);
         PalvexoOpened::closeFloating(w);
+        // And what the opening left up beside it (a detail in front of its window).
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t != main() && t->isVisible())
+                t->close();
         settle();
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
         QVERIFY2(room.isEmpty(), qPrintable(report(room)));
