@@ -22,6 +22,7 @@
 #include <QList>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 namespace PalvexoOpened {
 
@@ -165,6 +166,15 @@ inline QList<Window> windows()
     out.append({QStringLiteral("TFEstatistica Lotomania, a group in detail"), QStringLiteral("TFEstatistica"),
                 [](QWidget *) { return openGroupDetail(false); }});
     return out;
+}
+
+// The window of a walk's row; nullptr: no such row.
+inline std::optional<Window> byRow(const QString &row)
+{
+    for (const Window &w : windows())
+        if (w.row == row)
+            return w;
+    return std::nullopt;
 }
 
 // Closes what open() left up as a window of its own (an MDI child goes with the release

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QObject>
 #include <QRegularExpression>
 #include <functional>
 
@@ -58,6 +59,14 @@ QString plainName(const QString &className)
 {
     const qsizetype at = className.lastIndexOf(QStringLiteral("::"));
     return (at < 0 ? className : className.mid(at + 2)).trimmed();
+}
+
+QSet<QString> classesOf(const QObject *object)
+{
+    QSet<QString> out;
+    for (const QMetaObject *m = object ? object->metaObject() : nullptr; m; m = m->superClass())
+        out.insert(plainName(QLatin1String(m->className())));
+    return out;
 }
 
 QMap<QString, QStringList> declared(const QStringList &folders)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
+
 namespace WindowClasses {
 
 // Each class declared in the .h and .cpp files under the folders, with its bases (namespaces
@@ -22,6 +24,9 @@ QStringList windowClasses(const QMap<QString, QStringList> &declared);
 // then the set-aside names that are no window class of the tree (a stale entry).
 QStringList unwalked(const QMap<QString, QStringList> &declared, const QSet<QString> &walked,
                      const QMap<QString, QString> &setAside);
+
+// The classes an object is, its own and its bases', without namespaces.
+QSet<QString> classesOf(const QObject *object);
 
 // A class's name without its namespaces ("ReportPreview::PreviewWindow" -> "PreviewWindow").
 QString plainName(const QString &className);

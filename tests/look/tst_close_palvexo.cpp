@@ -131,10 +131,8 @@ private Q_SLOTS:
     void openedWindowCloses()
     {
         QFETCH(QString, shown);
-        const QList<PalvexoOpened::Window> windows = PalvexoOpened::windows();
-        const auto row = std::find_if(windows.cbegin(), windows.cend(),
-                                      [&](const PalvexoOpened::Window &w) { return w.row == shown; });
-        QVERIFY(row != windows.cend());
+        const std::optional<PalvexoOpened::Window> row = PalvexoOpened::byRow(shown);
+        QVERIFY(row);
         const QString className = row->className;
         const QStringList faults = walk(className, [this, open = row->open]() -> Watched {
             releaseEveryToolWindow();

@@ -173,15 +173,6 @@ QColor shownBackground(QWidget *w)
     return img.pixelColor(img.width() / 2, 3);
 }
 
-// The classes a widget is, its own and its bases', without namespaces.
-QSet<QString> classesOf(const QObject *o)
-{
-    QSet<QString> out;
-    for (const QMetaObject *m = o ? o->metaObject() : nullptr; m; m = m->superClass())
-        out.insert(WindowClasses::plainName(QLatin1String(m->className())));
-    return out;
-}
-
 // Brings every tab page holding w to the front.
 void showPageOf(QWidget *w)
 {
@@ -449,15 +440,13 @@ private Q_SLOTS:
     void openedWindow()
     {
         QFETCH(QString, shown);
-        const QList<PalvexoOpened::Window> windows = PalvexoOpened::windows();
-        const auto row = std::find_if(windows.cbegin(), windows.cend(),
-                                      [&](const PalvexoOpened::Window &w) { return w.row == shown; });
-        QVERIFY(row != windows.cend());
+        const std::optional<PalvexoOpened::Window> row = PalvexoOpened::byRow(shown);
+        QVERIFY(row);
         const QString className = row->className;
         QPointer<QWidget> w = row->open(main());
         settle();
         QVERIFY2(w, qPrintable(className + QStringLiteral(" did not open")));
-        QVERIFY2(classesOf(w).contains(className), w->metaObject()->className());
+        QVERIFY2(WindowClasses::classesOf(w).contains(className), w->metaObject()->className());
         QWidget *frame = ToolWindows::frameOf(w);
         QVERIFY(frame->isVisible());
         const QStringList faults = walkFaultsLeft(className, LookCheck::faults(frame, className));
@@ -525,7 +514,7 @@ private Q_SLOTS:
             walked.insert(c);
         for (const QString &c : Startup::registered())
             if (auto *w = qobject_cast<QWidget *>(Startup::object(c)))
-                walked.unite(classesOf(w));
+                walked.unite(WindowClasses::classesOf(w));
         for (const PalvexoOpened::Window &w : PalvexoOpened::windows())
             walked.insert(w.className);
         const QString source = QStringLiteral(PALVEXO_SOURCE_DIR);

@@ -65,15 +65,6 @@ const QMap<QString, QString> &notWalked()
     return table;
 }
 
-// The classes a widget is, its own and its bases', without namespaces.
-QSet<QString> classesOf(const QObject *o)
-{
-    QSet<QString> out;
-    for (const QMetaObject *m = o ? o->metaObject() : nullptr; m; m = m->superClass())
-        out.insert(WindowClasses::plainName(QLatin1String(m->className())));
-    return out;
-}
-
 // The colour a grid shows in the middle of the left edge of a cell, away from its text.
 QColor shownCell(QAbstractItemView *grid, const QModelIndex &at)
 {
@@ -437,7 +428,7 @@ private Q_SLOTS:
         QVERIFY2(w, qPrintable(className + QStringLiteral(" did not open")));
         QVERIFY(w->isVisible());
         // The name it registers by is its class: what the check of the window classes reads.
-        QVERIFY2(classesOf(w).contains(className), w->metaObject()->className());
+        QVERIFY2(WindowClasses::classesOf(w).contains(className), w->metaObject()->className());
         if (auto *bench = qobject_cast<CheckWorkbench *>(w))
             QVERIFY2(loadAndCheck(bench), qPrintable(className + QStringLiteral(": the bets were not checked")));
         QWidget *frame = w;
