@@ -2,6 +2,7 @@
 // in every game mode, every window registered for opening and every window of the
 // start-up. Captions fit their controls and every enabled control can be reached.
 #include "BetCardGeneratorWindow.h"
+#include "CompositeCombiner.h"
 #include "DeliveredLook.h"
 #include "DialogLanguage.h"
 #include "DialogService.h"
@@ -17,6 +18,10 @@
 #include "Printers.h"
 #include "ScriptedDialogs.h"
 #include "StartupRegistry.h"
+#include "TFTrevanorcomposto_dsena.h"
+#include "TFTrevanorcomposto_lotomania.h"
+#include "TFTrevanorcomposto_msena.h"
+#include "TFTrevanorcomposto_quina.h"
 #include "TFrm_texto.h"
 #include "ToolWindows.h"
 #include "WindowClasses.h"
@@ -501,6 +506,46 @@ private Q_SLOTS:
     {
         QFETCH(QString, label);
         const QStringList faults = LookCheck::workBoxFaults(main(), label);
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+
+    // The row pick dialogs as the composite combiners' marking buttons ask them: a count for
+    // each row or quadra, or one count for all, each showing only its own controls.
+    void rowPickDialog_data()
+    {
+        QTest::addColumn<QString>("combiner");
+        QTest::addColumn<int>("press");
+        QTest::newRow("Lotofácil, by rows") << QStringLiteral("TFTrevanorcomposto") << 0;
+        QTest::newRow("Lotofácil, by quadras") << QStringLiteral("TFTrevanorcomposto") << 1;
+        for (const char *combiner : {"TFTrevanorcomposto_msena", "TFTrevanorcomposto_quina", "TFTrevanorcomposto_dsena",
+                                     "TFTrevanorcomposto_lotomania"}) {
+            QTest::newRow(qPrintable(QLatin1String(combiner) + QStringLiteral(", per quadra")))
+                << QString::fromLatin1(combiner) << 2;
+            QTest::newRow(qPrintable(QLatin1String(combiner) + QStringLiteral(", the same count")))
+                << QString::fromLatin1(combiner) << 3;
+        }
+    }
+    void rowPickDialog()
+    {
+        QFETCH(QString, combiner);
+        QFETCH(int, press);
+        QWidget *w = OpenToolWindow(combiner, main());
+        QVERIFY2(w, qPrintable(combiner));
+        settle();
+        const auto ask = [w, press] {
+            const bool perQuadra = press == 2;
+            if (auto *c = qobject_cast<TFTrevanorcomposto_msena *>(w))
+                c->PickQuadraNumbers(perQuadra);
+            else if (auto *c = qobject_cast<TFTrevanorcomposto_quina *>(w))
+                c->QuadraClick(perQuadra);
+            else if (auto *c = qobject_cast<TFTrevanorcomposto_dsena *>(w))
+                c->QuadraClick(perQuadra);
+            else if (auto *c = qobject_cast<TFTrevanorcomposto_lotomania *>(w))
+                c->PickByQuadras(perQuadra);
+            else if (auto *c = qobject_cast<CompositeCombiner *>(w))
+                press == 0 ? c->SpeedButton19Click() : c->SpeedButton23Click();
+        };
+        const QStringList faults = LookCheck::modalDialogFaults(QStringLiteral("RowPickDialog"), ask);
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
     }
 
