@@ -3,6 +3,7 @@
 #include "DialogService.h"
 #include "LookCheck.h"
 #include "LookCheckParts.h"
+#include "PlayerFile.h"
 #include "ScriptedDialogs.h"
 
 #include <QAbstractButton>
@@ -179,6 +180,30 @@ QStringList workBoxFaults(QWidget *window, const QString &label)
     });
     if (!seen)
         out << QStringLiteral("WorkProgress: no box showed");
+    return out;
+}
+
+QStringList readingBoxFaults(const QString &fileName)
+{
+    QTemporaryDir place;
+    QFile file(QDir(place.path()).filePath(fileName));
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(PlayerFile::ProgressFromBytes + 5))
+        return {file.fileName() + QStringLiteral(": ") + file.errorString()};
+    file.close();
+    QStringList out;
+    bool seen = false;
+    PlayerFile::read(file.fileName(), [&](QByteArrayView) {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QProgressDialog *>(w);
+            if (seen || !box || !box->isVisible())
+                continue;
+            seen = true;
+            out << englishFaults(box, QStringLiteral("FileReadProgress")) << faults(box, QStringLiteral("FileReadProgress"));
+        }
+        return true;
+    });
+    if (!seen)
+        out << QStringLiteral("FileReadProgress: no box showed");
     return out;
 }
 

@@ -32,6 +32,10 @@ QStringList modalDialogFaults(const QString &name, const std::function<void()> &
 // captions and reach, and the label shown. "no box showed" when none came up.
 QStringList workBoxFaults(QWidget *window, const QString &label);
 
+// The box a large player's file shows while it is read, for a file of that name: its
+// English texts, its captions and reach. "no box showed" when none came up.
+QStringList readingBoxFaults(const QString &fileName);
+
 // Opens every kind of message box and standard dialog through the dialog service, with
 // the widgets the player sees (the service in place is set aside meanwhile), and returns
 // what each shows in English. A kind that shows no dialog is a fault too.

@@ -509,6 +509,13 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
     }
 
+    // The box a large player's file shows while it is read, with a long file name.
+    void readingBox()
+    {
+        const QStringList faults = LookCheck::readingBoxFaults(QString::fromUtf8("Jogos da Lotofácil de dezembro, todos os fechamentos.txt"));
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+
     // The row pick dialogs as the composite combiners' marking buttons ask them: a count for
     // each row or quadra, or one count for all, each showing only its own controls.
     void rowPickDialog_data()

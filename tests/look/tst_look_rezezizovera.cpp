@@ -401,6 +401,13 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
     }
 
+    // The box a large player's file shows while it is read, with a long file name.
+    void readingBox()
+    {
+        const QStringList faults = LookCheck::readingBoxFaults(QString::fromUtf8("Conferência da Lotofácil de dezembro, todos os jogos.dat"));
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+
     // Every window class of the program is walked: the frame, or a window registered for
     // opening (its name is its class, the walk above checks), or set aside.
     void everyWindowClassIsWalked()
