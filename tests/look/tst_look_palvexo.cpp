@@ -22,6 +22,7 @@
 #include "TFTrevanorcomposto_lotomania.h"
 #include "TFTrevanorcomposto_msena.h"
 #include "TFTrevanorcomposto_quina.h"
+#include "TFGerarNumJogos.h"
 #include "TFrm_texto.h"
 #include "ToolWindows.h"
 #include "WindowClasses.h"
@@ -554,6 +555,30 @@ private Q_SLOTS:
         };
         const QStringList faults = LookCheck::modalDialogFaults(QStringLiteral("RowPickDialog"), ask);
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+
+    // The games-count dialog as the combiners ask it, with the fewest and the most games a
+    // build can offer (every Lotofácil combination).
+    void gamesCountDialog_data()
+    {
+        QTest::addColumn<bool>("quantity");
+        QTest::addColumn<int>("max");
+        for (const int max : {1, 3268760}) {
+            QTest::newRow(qPrintable(QStringLiteral("count, %1").arg(max))) << false << max;
+            QTest::newRow(qPrintable(QStringLiteral("quantity, %1").arg(max))) << true << max;
+        }
+    }
+    void gamesCountDialog()
+    {
+        QFETCH(bool, quantity);
+        QFETCH(int, max);
+        auto *d = qobject_cast<TFGerarNumJogos *>(Startup::object(QStringLiteral("TFGerarNumJogos")));
+        QVERIFY(d);
+        const QStringList faults = LookCheck::modalDialogFaults(QStringLiteral("TFGerarNumJogos"), [d, quantity, max] {
+            quantity ? d->AskGameQuantity(max) : d->AskGameCount(max);
+        });
+        const QStringList left = walkFaultsLeft(QStringLiteral("TFGerarNumJogos"), faults);
+        QVERIFY2(left.isEmpty(), qPrintable(report(left)));
     }
 
     // Every window class of the program (and of the platform under it) is walked: a tool
