@@ -2,6 +2,7 @@
 #include "ConfIni.h"
 #include "DialogService.h"
 #include "IniFile.h"
+#include "ReportPreview.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -24,12 +25,12 @@ public:
         QPrinter p(QPrinter::HighResolution);
         if (!printer.isEmpty())
             p.setPrinterName(printer);
-        QPrintDialog dialog(&p);
+        const std::unique_ptr<QPrintDialog> dialog = ReportPreview::newPrintDialog(&p);
         if (oneCopyWithSelection) {
             p.setCopyCount(1);
-            dialog.setOption(QAbstractPrintDialog::PrintSelection, true);
+            dialog->setOption(QAbstractPrintDialog::PrintSelection, true);
         }
-        if (dialog.exec() != QDialog::Accepted)
+        if (dialog->exec() != QDialog::Accepted)
             return std::nullopt;
         return p.printerName();
     }

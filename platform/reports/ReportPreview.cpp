@@ -3,6 +3,7 @@
 #include "GuardedApplication.h"
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPrintDialog>
@@ -139,9 +140,9 @@ void PreviewWindow::printPages()
 {
     if (m_pageCount <= 0)
         return;
-    QPrintDialog dialog(&m_printer, this);
-    dialog.setMinMax(1, m_pageCount);
-    if (dialog.exec() != QDialog::Accepted)
+    const std::unique_ptr<QPrintDialog> dialog = newPrintDialog(&m_printer, this);
+    dialog->setMinMax(1, m_pageCount);
+    if (dialog->exec() != QDialog::Accepted)
         return;
     int from = 0;
     int to = 0;
@@ -185,6 +186,28 @@ void PreviewWindow::keyPressEvent(QKeyEvent *event)
             QDialog::keyPressEvent(event);
         }
     });
+}
+
+std::unique_ptr<QPrintDialog> newPrintDialog(QPrinter *printer, QWidget *parent)
+{
+    auto dialog = std::make_unique<QPrintDialog>(printer, parent);
+    // The printers are listed as the dialog shows: its lists are widened then.
+    class OnShow : public QObject {
+    public:
+        using QObject::QObject;
+        bool eventFilter(QObject *watched, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show)
+                for (QComboBox *list : static_cast<QWidget *>(watched)->findChildren<QComboBox *>()) {
+                    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+                    // The entry is drawn a few pixels in from the field's edge.
+                    list->setMinimumWidth(list->sizeHint().width() + 6);
+                }
+            return false;
+        }
+    };
+    dialog->installEventFilter(new OnShow(dialog.get()));
+    return dialog;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QLabel;
+class QPrintDialog;
 class QScrollArea;
 class QSpinBox;
 class QToolBar;
@@ -76,6 +77,10 @@ private:
     QSpinBox *m_pageSpin = nullptr;
     QLabel *m_ofPages = nullptr;
 };
+
+// The system's print dialog on printer, each of its lists as wide as its longest entry: Qt
+// sizes them for its own words, which cut ours ("Imprimir para arquivo (PDF)").
+std::unique_ptr<QPrintDialog> newPrintDialog(QPrinter *printer, QWidget *parent = nullptr);
 
 Presenter &presenter();
 void install(std::unique_ptr<Presenter> presenter);   // nullptr restores the preview window

@@ -1,7 +1,9 @@
 #include "DialogLanguage.h"
+#include "BackgroundWork.h"
 #include "DialogService.h"
 #include "LookCheck.h"
 #include "LookCheckParts.h"
+#include "PlayerFile.h"
 #include "ScriptedDialogs.h"
 
 #include <QAbstractButton>
@@ -14,6 +16,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -117,6 +120,93 @@ QStringList englishFaults(const ScriptedDialogs &recorded, const QString &window
     return out;
 }
 
+QStringList modalDialogFaults(const QString &name, const std::function<void()> &open, bool whole)
+{
+    QStringList out;
+    bool seen = false;
+    const QDeadlineTimer deadline(5000);
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *d = QApplication::activeModalWidget();
+        if (d && !seen) {
+            seen = true;
+            out << englishFaults(d, name);
+            if (whole) {
+                // A file dialog reads its folder in the background: both entries first.
+                if (auto *files = d->findChild<QAbstractItemView *>(QStringLiteral("treeView"))) {
+                    const QDeadlineTimer listed(3000);
+                    while (files->model()->rowCount(files->rootIndex()) < 2 && !listed.hasExpired())
+                        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                }
+                settle();
+                out << faults(d, name);
+            }
+        }
+        // Closed once looked at; anything left up at the deadline is closed too.
+        if (d && (seen || deadline.hasExpired())) {
+            if (auto *dialog = qobject_cast<QDialog *>(d))
+                dialog->reject();
+            else
+                d->close();
+        }
+    });
+    poll.start();
+    open();
+    poll.stop();
+    if (!seen)
+        out << name + QStringLiteral(": no dialog showed");
+    return out;
+}
+
+QStringList workBoxFaults(QWidget *window, const QString &label)
+{
+    // At once: the walks run no other long work.
+    BackgroundWork::setBoxDelayMs(0);
+    QStringList out;
+    bool seen = false;
+    BackgroundWork::await(window, label, [&](BackgroundWork::Control &) {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QProgressDialog *>(w);
+            if (!box || !box->isVisible() || seen)
+                continue;
+            seen = true;
+            settle();
+            out << englishFaults(box, QStringLiteral("WorkProgress")) << faults(box, QStringLiteral("WorkProgress"));
+            if (box->labelText() != label)
+                out << QStringLiteral("WorkProgress: the box shows \"%1\"").arg(box->labelText());
+        }
+        return seen;
+    });
+    if (!seen)
+        out << QStringLiteral("WorkProgress: no box showed");
+    return out;
+}
+
+QStringList readingBoxFaults(const QString &fileName)
+{
+    QTemporaryDir place;
+    QFile file(QDir(place.path()).filePath(fileName));
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(PlayerFile::ProgressFromBytes + 5))
+        return {file.fileName() + QStringLiteral(": ") + file.errorString()};
+    file.close();
+    QStringList out;
+    bool seen = false;
+    PlayerFile::read(file.fileName(), [&](QByteArrayView) {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QProgressDialog *>(w);
+            if (seen || !box || !box->isVisible())
+                continue;
+            seen = true;
+            out << englishFaults(box, QStringLiteral("FileReadProgress")) << faults(box, QStringLiteral("FileReadProgress"));
+        }
+        return true;
+    });
+    if (!seen)
+        out << QStringLiteral("FileReadProgress: no box showed");
+    return out;
+}
+
 QStringList standardDialogFaults()
 {
     using namespace Dialogs;
@@ -154,42 +244,8 @@ QStringList standardDialogFaults()
     QStringList out;
     // The widgets the player sees, not the test's script.
     std::unique_ptr<Service> previous = exchange(nullptr);
-    for (const auto &kind : kinds) {
-        const QString name = QLatin1String(kind.name);
-        bool seen = false;
-        const QDeadlineTimer deadline(5000);
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget *d = QApplication::activeModalWidget();
-            if (d && !seen) {
-                seen = true;
-                out << englishFaults(d, name);
-                if (kind.whole) {
-                    // A file dialog reads its folder in the background: both entries first.
-                    if (auto *files = d->findChild<QAbstractItemView *>(QStringLiteral("treeView"))) {
-                        const QDeadlineTimer listed(3000);
-                        while (files->model()->rowCount(files->rootIndex()) < 2 && !listed.hasExpired())
-                            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-                    }
-                    settle();
-                    out << faults(d, name);
-                }
-            }
-            // Closed once looked at; anything left up at the deadline is closed too.
-            if (d && (seen || deadline.hasExpired())) {
-                if (auto *dialog = qobject_cast<QDialog *>(d))
-                    dialog->reject();
-                else
-                    d->close();
-            }
-        });
-        poll.start();
-        kind.open();
-        poll.stop();
-        if (!seen)
-            out << name + QStringLiteral(": no dialog showed");
-    }
+    for (const auto &kind : kinds)
+        out << modalDialogFaults(QLatin1String(kind.name), kind.open, kind.whole);
     exchange(std::move(previous));
     return out;
 }

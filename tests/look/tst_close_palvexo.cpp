@@ -1,17 +1,13 @@
 // Every window of Palvexo leaves as a player expects: by its own "Fechar"/"Sair", by the
 // frame's close box, by Esc where it has one, and while or after a long run, also one
 // that ended in an error box. A window registered for opening is walked with no change
-// here.
+// here; one another window opens is walked from PalvexoOpenedWindows.h.
 #include "CloseWalk.h"
 #include "GuardedApplication.h"
 #include "LookCheckParts.h"
 #include "LookFixture.h"
 #include "PalvexoProgram.h"
-#include "PartitionCross.h"
-#include "PartitionKinds.h"
-#include "PartitionStatistics.h"
-#include "TFDavuzideRiroro2.h"
-#include "CompactLines.h"
+#include "PalvexoOpenedWindows.h"
 #include "StartupRegistry.h"
 #include "TFrm_texto.h"
 #include "ToolWindows.h"
@@ -124,32 +120,23 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(className + report(faults)));
     }
 
-    // Windows another window opens, walked the same way: the partition cross windows (over
-    // their statistics window) and the line combiner.
+    // Windows another window opens, walked the same way, each opened as its opener does:
+    // the partition cross windows and editors, the line combiner, the print preview.
     void openedWindowCloses_data()
     {
-        QTest::addColumn<QString>("className");
-        QTest::addColumn<QString>("opener");
-        for (const Partitions::Kind &k : Partitions::kinds())
-            QTest::newRow(k.crossClass) << QString::fromLatin1(k.crossClass) << QString::fromLatin1(k.windowClass);
-        QTest::newRow("TFDavuzideRiroro2") << QStringLiteral("TFDavuzideRiroro2") << QString();
+        QTest::addColumn<QString>("shown");
+        for (const PalvexoOpened::Window &w : PalvexoOpened::windows())
+            QTest::newRow(qPrintable(w.row)) << w.row;
     }
     void openedWindowCloses()
     {
-        QFETCH(QString, className);
-        QFETCH(QString, opener);
-        const QStringList faults = walk(className, [this, className, opener]() -> Watched {
+        QFETCH(QString, shown);
+        const std::optional<PalvexoOpened::Window> row = PalvexoOpened::byRow(shown);
+        QVERIFY(row);
+        const QString className = row->className;
+        const QStringList faults = walk(className, [this, open = row->open]() -> Watched {
             releaseEveryToolWindow();
-            QWidget *w = nullptr;
-            if (opener.isEmpty()) {
-                w = OpenLineCombiner(nullptr, CompactLines());
-            } else if (auto *stats = qobject_cast<PartitionStatistics *>(OpenToolWindow(opener, main()))) {
-                // As the list's double click opens it, without the groups it counts.
-                const Partitions::Kind *kind = Partitions::byWindowClass(opener);
-                if (kind)
-                    w = ToolWindows::openOwned(className, [kind](QWidget *o) { return PartitionCross::create(*kind, o); },
-                                               stats);
-            }
+            QWidget *w = open(main());
             settle();
             return {w, ToolWindows::frameOf(w)};
         });

@@ -5,6 +5,7 @@
 #include "DialogService.h"
 #include "LookCheck.h"
 #include "ScriptedDialogs.h"
+#include "WindowClasses.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +33,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -773,6 +775,51 @@ private Q_SLOTS:
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         else
             QVERIFY2(anyContains(faults, fault), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The window classes of a small tree: a dialog walked through its member, a part of a
+    // window set aside, and the strays the walks miss: a main window declared plainly, one
+    // a macro declares, one in a .cpp, a nested one defined outside its class; a model and
+    // an enum are no windows.
+    void unwalkedWindowClasses()
+    {
+        QTemporaryDir tree;
+        QVERIFY(tree.isValid());
+        QDir(tree.path()).mkpath(QStringLiteral("sub"));
+        const auto write = [&](const QString &name, const QByteArray &text) {
+            QFile f(tree.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        };
+        write(QStringLiteral("Windows.h"),
+              "// class Commented : public QDialog {\n"
+              "class Base : public QDialog {\n};\n"
+              "class Member final : public Base {\n};\n"
+              "class Part : public QWidget {\n};\n"
+              "class Model : public QObject, public Interface<int> {\n};\n"
+              "enum class Kind : int {\n A };\n"
+              "namespace N {\nclass Stray : public QMainWindow {\n};\n}\n"
+              "#define WINDOW(Class, Id) \\\n    class Class : public Base { \\\n    };\n"
+              "WINDOW(Made, 1)\n");
+        write(QStringLiteral("sub/Box.cpp"), "class Box : public ::QFrame\n{\n};\nclass Chart::Face : public QWidget {\n};\n");
+        const QMap<QString, QStringList> declared = WindowClasses::declared({tree.path()});
+        QCOMPARE(declared.value(QStringLiteral("Model")), (QStringList{"QObject", "Interface"}));
+        QCOMPARE(declared.value(QStringLiteral("Made")), QStringList{"Base"});
+        QVERIFY(!declared.contains(QStringLiteral("Commented")));
+        QVERIFY(!declared.contains(QStringLiteral("Class")));
+        QStringList windows = WindowClasses::windowClasses(declared);
+        windows.sort();
+        QCOMPARE(windows, (QStringList{"Base", "Box", "Face", "Made", "Member", "Part", "Stray"}));
+
+        const QMap<QString, QString> aside{{QStringLiteral("Part"), QStringLiteral("a panel inside a window")},
+                                           {QStringLiteral("Gone"), QStringLiteral("removed since")}};
+        QStringList faults = WindowClasses::unwalked(declared, {QStringLiteral("Member")}, aside);
+        QCOMPARE(faults.size(), 5);
+        for (const char *name : {"Box: ", "Face: ", "Made: ", "Stray: ", "Gone: "})
+            QVERIFY2(anyContains(faults, QLatin1String(name)), qPrintable(faults.join(QLatin1Char('\n'))));
+        // Every window walked or set aside: nothing left.
+        QVERIFY(WindowClasses::unwalked(declared, {"Member", "Made", "Stray", "Box", "Face"}, {{"Part", "a panel"}}).isEmpty());
+        QCOMPARE(WindowClasses::plainName(QStringLiteral("ReportPreview::PreviewWindow")), QStringLiteral("PreviewWindow"));
     }
 };
 

@@ -2,23 +2,34 @@
 // in every game mode, every window registered for opening and every window of the
 // start-up. Captions fit their controls and every enabled control can be reached.
 #include "BetCardGeneratorWindow.h"
+#include "CompositeCombiner.h"
 #include "DeliveredLook.h"
 #include "DialogLanguage.h"
 #include "DialogService.h"
 #include <QToolBar>
 #include "NumberCard.h"
 #include "NumberWindows.h"
+#include "PalvexoOpenedWindows.h"
 #include "SortedListView.h"
 #include "GuardedApplication.h"
 #include "LookCheck.h"
 #include "LookFixture.h"
 #include "PalvexoProgram.h"
+#include "Printers.h"
 #include "ScriptedDialogs.h"
 #include "StartupRegistry.h"
+#include "TFTrevanorcomposto_dsena.h"
+#include "TFTrevanorcomposto_lotomania.h"
+#include "TFTrevanorcomposto_msena.h"
+#include "TFTrevanorcomposto_quina.h"
+#include "TFGerarNumJogos.h"
 #include "TFrm_texto.h"
 #include "ToolWindows.h"
+#include "WindowClasses.h"
 #include <QDir>
+#include <QPointer>
 #include <QAbstractButton>
+#include <QAction>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QTabWidget>
@@ -37,6 +48,8 @@ const QMap<QString, QString> &exceptions()
     static const QMap<QString, QString> table{
         {QStringLiteral("TFGerarNumJogos/RadioButton1"),
          QStringLiteral("the unattended switch lies partly outside the client area, as the dialog always had it")},
+        {QStringLiteral("PreviewWindow/ReportPreviewDialog"),
+         QStringLiteral("the preview shows the pages as printed: white paper fills most of the window under any skin")},
     };
     return table;
 }
@@ -91,6 +104,33 @@ const QMap<QString, QString> &fixedInSize()
         {QStringLiteral("Tfrm_escolhapreview_quina"), slip},
         {QStringLiteral("Tfrm_espelho_lotomania"), QStringLiteral("\"MDI child without border ..., client area 947 x 588\"")},
         {QStringLiteral("Tfrm_sobre"), QStringLiteral("\"The about box Tfrm_sobre: dialog border, centred on the screen\"")},
+        {QStringLiteral("TFAnteriores"), QStringLiteral("\"The dialog (dialog border, centred on the screen)\"")},
+    };
+    static const QMap<QString, QString> withOpened = [] {
+        QMap<QString, QString> t = table;
+        for (const Partitions::Kind &k : Partitions::kinds()) {
+            t.insert(QLatin1String(k.crossClass), QStringLiteral("\"client area 379 × 420 pixels, ..., dialog border\""));
+            t.insert(QLatin1String(k.editorClass), QStringLiteral("\"the window sizes (width × height in pixels) are "
+                                                                  "Duque 680 × 439, ...\""));
+        }
+        return t;
+    }();
+    return withOpened;
+}
+
+// Classes that derive from a window base but are never a window a player sees, each with
+// the reason. Every other such class of the program is walked: registered, or opened by
+// the window that opens it (PalvexoOpenedWindows.h).
+const QMap<QString, QString> &notWalked()
+{
+    const QString part = QStringLiteral("a part placed inside a window, never a window of its own");
+    static const QMap<QString, QString> table{
+        {QStringLiteral("CellGrid"), part},         {QStringLiteral("CompositeLinePage"), part},
+        {QStringLiteral("DrawNavigator"), part},    {QStringLiteral("GameFilterPanel"), part},
+        {QStringLiteral("LineCombinerPanel"), part}, {QStringLiteral("MockPlayslip"), part},
+        {QStringLiteral("NumberCard"), part},       {QStringLiteral("NumberPad"), part},
+        {QStringLiteral("RecordNavigator"), part},  {QStringLiteral("StatBarChart"), part},
+        {QStringLiteral("DepthView"), part},
     };
     return table;
 }
@@ -394,6 +434,172 @@ private Q_SLOTS:
         const QStringList room = roomFaultsOf(frame, className);
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
         QVERIFY2(room.isEmpty(), qPrintable(report(room)));
+    }
+
+    // Windows another window opens, not by name, each as its opener opens it.
+    void openedWindow_data()
+    {
+        QTest::addColumn<QString>("shown");
+        for (const PalvexoOpened::Window &w : PalvexoOpened::windows())
+            QTest::newRow(qPrintable(w.row)) << w.row;
+    }
+    void openedWindow()
+    {
+        QFETCH(QString, shown);
+        const std::optional<PalvexoOpened::Window> row = PalvexoOpened::byRow(shown);
+        QVERIFY(row);
+        const QString className = row->className;
+        QPointer<QWidget> w = row->open(main());
+        settle();
+        QVERIFY2(w, qPrintable(className + QStringLiteral(" did not open")));
+        QVERIFY2(WindowClasses::classesOf(w).contains(className), w->metaObject()->className());
+        QWidget *frame = ToolWindows::frameOf(w);
+        QVERIFY(frame->isVisible());
+        const QStringList faults = walkFaultsLeft(className, LookCheck::faults(frame, className));
+        const QStringList room = roomFaultsOf(frame, className);
+        PalvexoOpened::closeFloating(w);
+        // And what the opening left up beside it (a detail in front of its window).
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t != main() && t->isVisible())
+                t->close();
+        settle();
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+        QVERIFY2(room.isEmpty(), qPrintable(report(room)));
+    }
+
+    // The system's print dialog speaks Portuguese and shows its lists whole: opened by the
+    // preview's "Imprimir", and by the print setup's "Configurar" (the printer to keep).
+    void printDialog_data()
+    {
+        QTest::addColumn<bool>("fromPreview");
+        QTest::newRow("preview's Imprimir") << true;
+        QTest::newRow("Configurar") << false;
+    }
+    void printDialog()
+    {
+        QFETCH(bool, fromPreview);
+        QPointer<QWidget> preview;
+        std::function<void()> open = [] { Printers::SetDefaultPrinter(false); };
+        if (fromPreview) {
+            preview = PalvexoOpened::openPreview(main());
+            QVERIFY(preview);
+            auto *print = preview->findChild<QAction *>(QStringLiteral("print"));
+            QVERIFY(print);
+            open = [print] { print->trigger(); };
+        }
+        const QStringList faults = LookCheck::modalDialogFaults(QStringLiteral("QPrintDialog"), open);
+        PalvexoOpened::closeFloating(preview);
+        settle();
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+
+    // The box a long run shows once it lasts ("Aguarde", what runs, a bar and "Parar"),
+    // with each text the programs give it, as the player meets it.
+    void workBox_data()
+    {
+        QTest::addColumn<QString>("label");
+        for (const char *label : {"Aguardando o Rezezizovera abrir...", "Completando os jogos...",
+                                  "Lendo o arquivo Jogos da Lotofácil de dezembro, todos os fechamentos.txt...",
+                                  "Retirando os números..."})
+            QTest::newRow(label) << QString::fromUtf8(label);
+    }
+    void workBox()
+    {
+        QFETCH(QString, label);
+        const QStringList faults = LookCheck::workBoxFaults(main(), label);
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+
+    // The box a large player's file shows while it is read, with a long file name.
+    void readingBox()
+    {
+        const QStringList faults = LookCheck::readingBoxFaults(QString::fromUtf8("Jogos da Lotofácil de dezembro, todos os fechamentos.txt"));
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+
+    // The row pick dialogs as the composite combiners' marking buttons ask them: a count for
+    // each row or quadra, or one count for all, each showing only its own controls.
+    void rowPickDialog_data()
+    {
+        QTest::addColumn<QString>("combiner");
+        QTest::addColumn<int>("press");
+        QTest::newRow("Lotofácil, by rows") << QStringLiteral("TFTrevanorcomposto") << 0;
+        QTest::newRow("Lotofácil, by quadras") << QStringLiteral("TFTrevanorcomposto") << 1;
+        for (const char *combiner : {"TFTrevanorcomposto_msena", "TFTrevanorcomposto_quina", "TFTrevanorcomposto_dsena",
+                                     "TFTrevanorcomposto_lotomania"}) {
+            QTest::newRow(qPrintable(QLatin1String(combiner) + QStringLiteral(", per quadra")))
+                << QString::fromLatin1(combiner) << 2;
+            QTest::newRow(qPrintable(QLatin1String(combiner) + QStringLiteral(", the same count")))
+                << QString::fromLatin1(combiner) << 3;
+        }
+    }
+    void rowPickDialog()
+    {
+        QFETCH(QString, combiner);
+        QFETCH(int, press);
+        QWidget *w = OpenToolWindow(combiner, main());
+        QVERIFY2(w, qPrintable(combiner));
+        settle();
+        const auto ask = [w, press] {
+            const bool perQuadra = press == 2;
+            if (auto *c = qobject_cast<TFTrevanorcomposto_msena *>(w))
+                c->PickQuadraNumbers(perQuadra);
+            else if (auto *c = qobject_cast<TFTrevanorcomposto_quina *>(w))
+                c->QuadraClick(perQuadra);
+            else if (auto *c = qobject_cast<TFTrevanorcomposto_dsena *>(w))
+                c->QuadraClick(perQuadra);
+            else if (auto *c = qobject_cast<TFTrevanorcomposto_lotomania *>(w))
+                c->PickByQuadras(perQuadra);
+            else if (auto *c = qobject_cast<CompositeCombiner *>(w))
+                press == 0 ? c->SpeedButton19Click() : c->SpeedButton23Click();
+        };
+        const QStringList faults = LookCheck::modalDialogFaults(QStringLiteral("RowPickDialog"), ask);
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+
+    // The games-count dialog as the combiners ask it, with the fewest and the most games a
+    // build can offer (every Lotofácil combination).
+    void gamesCountDialog_data()
+    {
+        QTest::addColumn<bool>("quantity");
+        QTest::addColumn<int>("max");
+        for (const int max : {1, 3268760}) {
+            QTest::newRow(qPrintable(QStringLiteral("count, %1").arg(max))) << false << max;
+            QTest::newRow(qPrintable(QStringLiteral("quantity, %1").arg(max))) << true << max;
+        }
+    }
+    void gamesCountDialog()
+    {
+        QFETCH(bool, quantity);
+        QFETCH(int, max);
+        auto *d = qobject_cast<TFGerarNumJogos *>(Startup::object(QStringLiteral("TFGerarNumJogos")));
+        QVERIFY(d);
+        const QStringList faults = LookCheck::modalDialogFaults(QStringLiteral("TFGerarNumJogos"), [d, quantity, max] {
+            quantity ? d->AskGameQuantity(max) : d->AskGameCount(max);
+        });
+        const QStringList left = walkFaultsLeft(QStringLiteral("TFGerarNumJogos"), faults);
+        QVERIFY2(left.isEmpty(), qPrintable(report(left)));
+    }
+
+    // Every window class of the program (and of the platform under it) is walked: a tool
+    // window, a window of the start-up, a window another window opens above, or set aside
+    // as no window a player sees.
+    void everyWindowClassIsWalked()
+    {
+        QSet<QString> walked;
+        for (const QString &c : ToolWindows::registeredClasses())
+            walked.insert(c);
+        for (const QString &c : Startup::registered())
+            if (auto *w = qobject_cast<QWidget *>(Startup::object(c)))
+                walked.unite(WindowClasses::classesOf(w));
+        for (const PalvexoOpened::Window &w : PalvexoOpened::windows())
+            walked.insert(w.className);
+        const QString source = QStringLiteral(PALVEXO_SOURCE_DIR);
+        const QMap<QString, QStringList> declared =
+            WindowClasses::declared({source + QStringLiteral("/palvexo"), source + QStringLiteral("/platform")});
+        QVERIFY2(declared.contains(QStringLiteral("TFrm_texto")), qPrintable(source));
+        const QStringList faults = WindowClasses::unwalked(declared, walked, notWalked());
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
     }
 
     // The Lotomania per-number list takes the width of its fixed window: its columns show

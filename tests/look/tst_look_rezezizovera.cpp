@@ -16,6 +16,7 @@
 #include "ScriptedDialogs.h"
 #include "TFMostrarMarcadas.h"
 #include "TFRezezizovera.h"
+#include "WindowClasses.h"
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -52,6 +53,15 @@ const QMap<QString, QString> &fixedInSize()
         {QStringLiteral("TFFiltroApostas"),
          QStringLiteral("\"a tool-window border without title-bar buttons, fixed size, at its designed place\"")},
     };
+    return table;
+}
+
+// Classes that derive from a window base but are never a window a player sees, each with
+// the reason. Every other such class of the program is walked: the frame or a window
+// registered for opening.
+const QMap<QString, QString> &notWalked()
+{
+    static const QMap<QString, QString> table{};
     return table;
 }
 
@@ -375,6 +385,43 @@ private Q_SLOTS:
         }
     }
 
+    // The box a long run shows once it lasts, with the texts this program gives it, in
+    // its own look.
+    void workBox_data()
+    {
+        QTest::addColumn<QString>("label");
+        for (const char *label : {"Recebendo as apostas...", "Preparando as apostas...",
+                                  "Lendo o arquivo Jogos da Lotofácil de dezembro, todos os fechamentos.txt..."})
+            QTest::newRow(label) << QString::fromUtf8(label);
+    }
+    void workBox()
+    {
+        QFETCH(QString, label);
+        const QStringList faults = LookCheck::workBoxFaults(main(), label);
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+
+    // The box a large player's file shows while it is read, with a long file name.
+    void readingBox()
+    {
+        const QStringList faults = LookCheck::readingBoxFaults(QString::fromUtf8("Conferência da Lotofácil de dezembro, todos os jogos.dat"));
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+
+    // Every window class of the program is walked: the frame, or a window registered for
+    // opening (its name is its class, the walk above checks), or set aside.
+    void everyWindowClassIsWalked()
+    {
+        QSet<QString> walked{QStringLiteral("TFRezezizovera")};
+        for (const QString &c : CheckWindows::registeredClasses())
+            walked.insert(c);
+        const QString source = QStringLiteral(PALVEXO_SOURCE_DIR);
+        const QMap<QString, QStringList> declared = WindowClasses::declared({source + QStringLiteral("/rezezizovera")});
+        QVERIFY2(declared.contains(QStringLiteral("TFRezezizovera")), qPrintable(source));
+        const QStringList faults = WindowClasses::unwalked(declared, walked, notWalked());
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+
     void window_data()
     {
         LookFixture::addClassRows(CheckWindows::registeredClasses());
@@ -387,6 +434,8 @@ private Q_SLOTS:
         QWidget *w = CheckWindows::open(className, main());
         QVERIFY2(w, qPrintable(className + QStringLiteral(" did not open")));
         QVERIFY(w->isVisible());
+        // The name it registers by is its class: what the check of the window classes reads.
+        QVERIFY2(WindowClasses::classesOf(w).contains(className), w->metaObject()->className());
         if (auto *bench = qobject_cast<CheckWorkbench *>(w))
             QVERIFY2(loadAndCheck(bench), qPrintable(className + QStringLiteral(": the bets were not checked")));
         QWidget *frame = w;

@@ -42,6 +42,12 @@ namespace {
 
 const QString Attention = QString::fromUtf8("A T E N Ç Ã O");
 
+// Grid lines round each cell. A rule for the items alone drops the selection's colour (its
+// text, in the selection's text colour, vanished on the list): the chosen row keeps it.
+const QString GridLines = QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; }"
+                                         "QTreeView::item:selected { background: palette(highlight);"
+                                         " color: palette(highlighted-text); }");
+
 // The hourglass for the span of a run, put back on every way out.
 class Hourglass {
 public:
@@ -214,7 +220,7 @@ GroupOccurrenceWindow::GroupOccurrenceWindow(const char *objectName, QWidget *pa
     lvGrupos->setSelectionMode(QAbstractItemView::SingleSelection);
     lvGrupos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvGrupos->setModel(m_groupModel);
-    lvGrupos->setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; }"));   // grid lines
+    lvGrupos->setStyleSheet(GridLines);
     lvGrupos->header()->setSectionsClickable(true);
     lvGrupos->setColumnWidth(0, 350);
     lvGrupos->setColumnWidth(1, 70);
@@ -655,9 +661,10 @@ public:
     std::vector<std::pair<QString, int>> rows;
 };
 
+// Maximised, a list of long groups shows whole without scrolling sideways.
 GroupDetailDialog::GroupDetailDialog(const char *objectName, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+                          | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QLatin1String(objectName));
     m_model = new Model(this);
@@ -679,7 +686,7 @@ GroupDetailDialog::GroupDetailDialog(const char *objectName, QWidget *parent)
     lvGrupos->setRootIsDecorated(false);
     lvGrupos->setUniformRowHeights(true);
     lvGrupos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvGrupos->setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; }"));
+    lvGrupos->setStyleSheet(GridLines);
     lvGrupos->setModel(m_model);
     lvGrupos->setColumnWidth(0, 220);
     lvGrupos->setColumnWidth(1, 60);
@@ -736,6 +743,11 @@ void GroupDetailDialog::ShowGroupDetail(const QString &gameName, int index, cons
         rows.emplace_back(groups[h].GroupText, shared);
     }
     m_model->set(std::move(rows));
+    // A long group (Lotomania's) is shown whole: its column grows past its 220 pixels and
+    // the list scrolls sideways.
+    lvGrupos->resizeColumnToContents(0);
+    if (lvGrupos->columnWidth(0) < 220)
+        lvGrupos->setColumnWidth(0, 220);
     show();
     raise();
 }
