@@ -58,6 +58,11 @@ private:
 
 } // namespace
 
+int BackgroundWork::boxDelayMs()
+{
+    return g_boxDelayMs;
+}
+
 void BackgroundWork::setBoxDelayMs(int ms)
 {
     g_boxDelayMs = std::max(0, ms);

@@ -161,7 +161,7 @@ QStringList modalDialogFaults(const QString &name, const std::function<void()> &
 
 QStringList workBoxFaults(QWidget *window, const QString &label)
 {
-    // At once: the walks run no other long work.
+    const int delay = BackgroundWork::boxDelayMs();
     BackgroundWork::setBoxDelayMs(0);
     QStringList out;
     bool seen = false;
@@ -178,6 +178,7 @@ QStringList workBoxFaults(QWidget *window, const QString &label)
         }
         return seen;
     });
+    BackgroundWork::setBoxDelayMs(delay);
     if (!seen)
         out << QStringLiteral("WorkProgress: no box showed");
     return out;
