@@ -389,3 +389,15 @@ void Completion::completeFromPool(CompactLines &lines, const Settings &s) const
         break;
     }
 }
+
+void Completion::completeAll(const CompactLines &source, CompactLines &out, int n, Parity parity) const
+{
+    out = source;
+    completeAll(out, n, parity);
+}
+
+void Completion::completeFromPool(const CompactLines &source, CompactLines &out, const Settings &settings) const
+{
+    out = source;
+    completeFromPool(out, settings);
+}

@@ -63,6 +63,10 @@ public:
 
     void completeAll(CompactLines &lines, int n, Parity parity) const;
     void completeFromPool(CompactLines &lines, const Settings &settings) const;
+    // The same, the completed lines going to `out` and the lines read left as they are
+    // (the list on screen stays whole until the run is over, and is not copied first).
+    void completeAll(const CompactLines &source, CompactLines &out, int n, Parity parity) const;
+    void completeFromPool(const CompactLines &source, CompactLines &out, const Settings &settings) const;
     // The pool of "Escolher entre": lower to higher value, held to 1 … highest.
     std::vector<int> rangePool(int a, int b) const;
 
