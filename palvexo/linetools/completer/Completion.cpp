@@ -9,11 +9,6 @@
 
 namespace {
 
-bool isBlank(char c)
-{
-    return uchar(c) <= ' ';
-}
-
 bool isWholeNumber(QByteArrayView t)
 {
     if (t.isEmpty())
@@ -50,29 +45,7 @@ using LineTokens = QVarLengthArray<QByteArrayView, 128>;
 void tokensInto(QByteArrayView line, LineTokens &out)
 {
     out.clear();
-    const qsizetype n = line.size();
-    qsizetype i = 0;
-    while (i < n) {
-        while (i < n && isBlank(line[i]))
-            ++i;
-        const qsizetype start = i;
-        while (i < n && !isBlank(line[i]))
-            ++i;
-        if (i > start)
-            out.append(line.sliced(start, i - start));
-    }
-}
-
-// Text order of two tokens, as CompactLines::compare gives it; two digits, nearly every
-// token, are told apart at once (digits fold to themselves).
-bool tokenBefore(QByteArrayView a, QByteArrayView b)
-{
-    if (a.size() == 2 && b.size() == 2) {
-        const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-        if (digit(a[0]) && digit(a[1]) && digit(b[0]) && digit(b[1]))
-            return a[0] != b[0] ? a[0] < b[0] : a[1] < b[1];
-    }
-    return CompactLines::compare(a, b) < 0;
+    LineFiles::forEachPiece(line, [&](QByteArrayView piece) { out.append(piece); });
 }
 
 // The text twoDigits(v) gives, written at `to`; its length.
@@ -158,18 +131,10 @@ void Completion::MarkPresentNumbers(QByteArrayView line, std::vector<bool> &pres
 {
     presence.assign(size_t(m.highest) + 1, false);
     // Tokens read in place: this runs once per group of every line.
-    const qsizetype n = line.size();
-    qsizetype i = 0;
-    while (i < n) {
-        while (i < n && isBlank(line[i]))
-            ++i;
-        const qsizetype start = i;
-        while (i < n && !isBlank(line[i]))
-            ++i;
-        if (i > start)
-            if (const int v = valueOf(line.sliced(start, i - start)))
-                presence[size_t(v)] = true;
-    }
+    LineFiles::forEachPiece(line, [&](QByteArrayView token) {
+        if (const int v = valueOf(token))
+            presence[size_t(v)] = true;
+    });
 }
 
 QByteArray Completion::SortBetLine(QByteArrayView line)
@@ -289,7 +254,7 @@ void Completion::completeLine(int n, Parity parity, QByteArrayView linha, QByteA
         t.append(QByteArrayView(to, k));
         to += k;
     }
-    std::sort(t.begin(), t.end(), tokenBefore);
+    std::sort(t.begin(), t.end(), LineFiles::pieceBefore);
     qsizetype total = t.isEmpty() ? 0 : t.size() - 1;
     for (QByteArrayView x : t)
         total += x.size();
