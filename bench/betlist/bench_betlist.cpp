@@ -1,14 +1,20 @@
 // Every Lotofácil bet (3,268,760 lines of 15 numbers, 44 bytes each) in one bet list:
 // build it, load it from a file into a shown view, add it line by line into a shown
-// view, sort it, scroll it. Run one benchmark per process for clean peak memory:
+// view, sort it, scroll it, hand it whole to a shown view (as a line tool does when its
+// work is done). Run one benchmark per process for clean peak memory:
 //   bench_betlist --benchmark_filter=LoadFileIntoView
+// With BENCH_X=1 the views paint on an X display of their own (BenchMain.h).
+#include "BenchMain.h"
 #include "ProcessMemory.h"
+#include "RealPaint.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "CompactLines.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <numeric>
@@ -204,6 +210,60 @@ void ScrollView(benchmark::State &state)
     }
 }
 
+// The whole space handed to a shown view in one piece (a line tool's result): from the
+// hand-over until the view has painted it, and the longest time the event loop did not
+// turn from the hand-over until the view has been idle for half a second (the view's own
+// work after the paint counts: the player cannot scroll or click meanwhile).
+void WholeListIntoShownView(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        CompactLines lines = allBets();
+        BetListView view;
+        showView(view);
+        view.betList()->setLines(CompactLines());
+        settle(view);
+        state.ResumeTiming();
+        QElapsedTimer gap;
+        double freeze = 0;
+        QTimer beat;
+        beat.setInterval(5);
+        QObject::connect(&beat, &QTimer::timeout, [&] {
+            freeze = std::max(freeze, gap.nsecsElapsed() / 1e6);
+            gap.restart();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        gap.start();
+        beat.start();
+        view.betList()->setLines(std::move(lines));
+        const double handed = clock.nsecsElapsed() / 1e6;
+        RealPaint::untilAllPainted({view.viewport()});
+        const double painted = clock.nsecsElapsed() / 1e6;
+        QElapsedTimer idle;
+        idle.start();
+        while (idle.elapsed() < 500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        freeze = std::max(freeze, gap.nsecsElapsed() / 1e6);
+        beat.stop();
+        state.PauseTiming();
+        // The last row can be reached at once (as Ctrl+End or code choosing it does).
+        view.scrollTo(view.model()->index(int(AllBets) - 1, 0), QAbstractItemView::PositionAtBottom);
+        view.viewport()->repaint();
+        const QModelIndex bottom = view.indexAt(QPoint(2, 2));   // the top row in sight
+        state.counters["handed_ms"] = handed;
+        state.counters["painted_ms"] = painted;
+        state.counters["freeze_ms"] = freeze;
+        memoryCounters(state, view.betList()->lines().memoryBytes());
+        if (view.model()->rowCount() != AllBets || !bottom.isValid() || bottom.row() < AllBets - 60) {
+            std::printf("bottom row %d\n", bottom.row());
+            state.SkipWithError("the view does not reach its last row");
+            break;
+        }
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BuildList)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -213,14 +273,9 @@ BENCHMARK(LoadFileIntoView)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(AddLineByLineIntoView)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(SortInView)->Arg(0)->Arg(1)->ArgName("shuffled")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ScrollView)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WholeListIntoShownView)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

@@ -5,6 +5,7 @@
 #include "LineFiles.h"
 #include "MirrorLogic.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,6 +15,8 @@
 
 #include <QStringList>
 #include <benchmark/benchmark.h>
+#include <future>
+#include "WholeSpace.h"
 
 namespace {
 
@@ -210,6 +213,38 @@ void completePlainMode(benchmark::State &state)
     });
 }
 
+// "Gerar" to 16 over the whole Lotofácil space, as the completer's run does it: the check
+// of the tokens, then the completion, on this thread (arg 0) or on a thread of its own
+// (arg 1, as the window runs it).
+void completeWholeSpace(benchmark::State &state)
+{
+    const CompactLines space = CompactLines::fromText(WholeSpace::lotofacilText());
+    const Completion e(completerMember(GameCode::Lotofacil));
+    const bool apart = state.range(0) != 0;
+    for (auto _ : state) {
+        auto run = [&] {
+            Random::setSeed(12345);
+            bool clean = !Completion::firstBadToken(space).has_value();
+            CompactLines out;
+            e.completeAll(space, out, 16, Completion::Parity::Both);
+            return clean && out.count() == space.count();
+        };
+        const bool ok = apart ? std::async(std::launch::async, run).get() : run();
+        if (!ok)
+            state.SkipWithError("the completion lost lines");
+    }
+    // The lines themselves, to compare builds byte for byte.
+    Random::setSeed(12345);
+    CompactLines out;
+    e.completeAll(space, out, 16, Completion::Parity::Both);
+    QCryptographicHash sha1(QCryptographicHash::Sha1);
+    out.writePieces([&](QByteArrayView piece) {
+        sha1.addData(piece);
+        return true;
+    });
+    std::printf("completion of the whole space to 16, sha1 %s\n", sha1.result().toHex().constData());
+}
+
 // The literal quadra mode: slots drawn with a reseed before each draw, drawn again when
 // already drawn, presence as a text search in the line.
 QByteArray literalQuadras(int n, const QuadraTable &table, const std::vector<int> &spins, QByteArray line)
@@ -327,6 +362,7 @@ BENCHMARK(completePlainMode)
     ->Args({int(GameCode::Lotofacil), 20000, 10, 15})
     ->Args({int(GameCode::Lotomania), 5000, 20, 50})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(completeWholeSpace)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(completeQuadras)->Unit(benchmark::kMillisecond);
 BENCHMARK(combine)->Args({100, 3})->Args({50, 4})->Unit(benchmark::kMillisecond);
 BENCHMARK(removal)->Unit(benchmark::kMillisecond);

@@ -4,7 +4,8 @@
 //    1,961,256 lines holding 25 move to box 2), "Salvar arquivos" of box 2;
 //  - game completer: "abrir arquivos", "Gerar" (every bet completed to 16), "Salvar
 //    arquivos", and the hand-over of the list to the number remover;
-//  - card generator: "Abrir" and the save button.
+//  - card generator: "Abrir" and the save button;
+//  - line combiner: "Retirar repetidos" and "Retirar" on a result list of the whole space.
 // Each from the click until the window has painted the result, with the longest time the
 // event loop did not turn meanwhile, whether a box with "Parar" showed, the peak memory,
 // the literal way (one string per line and per number) and a fair limit: the plainest fast
@@ -26,6 +27,7 @@
 #include "ProcessMemory.h"
 #include "ProgramFolder.h"
 #include "ScriptedDialogs.h"
+#include "TFDavuzideRiroro2.h"
 #include "Tfrm_retirar_pedras.h"
 
 #include <QAbstractButton>
@@ -385,12 +387,39 @@ void BM_CardGenerator(benchmark::State &state)
     Dialogs::install(nullptr);
 }
 
+// The line combiner's result list holding the whole space: "Retirar repetidos" (every
+// line read again, none changes) and "Retirar" of the lines shorter than 15 numbers.
+void BM_LineCombiner(benchmark::State &state)
+{
+    Folder folder;
+    ScriptedDialogs::installNew();
+    for (auto _ : state) {
+        auto *w = new TFDavuzideRiroro2;
+        w->show();
+        settle();
+        w->results().setLines(CompactLines::fromText(WholeSpace::lotofacilText()));
+        RealPaint::untilPainted(w);
+        settle();
+        const Measured repeats = throughWindow(w, [&] { w->btnRetirarRepetidos->Click(); });
+        w->spinRetirar->setValue(15);
+        const Measured shorter = throughWindow(w, [&] { w->btnRetirar->Click(); });
+        if (w->results().count() != AllBets)
+            state.SkipWithError("lines were lost");
+        delete w;
+        settle();
+        report(state, "Combiner, Retirar repetidos", repeats, 0, 0);
+        report(state, "Combiner, Retirar", shorter, 0, 0);
+    }
+    Dialogs::install(nullptr);
+}
+
 } // namespace
 
 // Arg 1 also times the literal ways (tens of seconds).
 BENCHMARK(BM_NumberRemover)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Completer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CardGenerator)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LineCombiner)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {

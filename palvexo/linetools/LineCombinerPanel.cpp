@@ -1,4 +1,5 @@
 #include "LineCombinerPanel.h"
+#include "BackgroundWork.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "DialogService.h"
@@ -247,14 +248,28 @@ void LineCombinerPanel::btnExecDivisaoClick()
     }
 }
 
+void LineCombinerPanel::remakeResults(const QString &label,
+                                      const std::function<CompactLines(const CompactLines &)> &make)
+{
+    const CompactLines &now = results().lines();
+    CompactLines made;
+    if (BackgroundWork::run(this, label, [&](BackgroundWork::Control &) { made = make(now); })
+        == BackgroundWork::Outcome::Stopped)
+        return;
+    results().setLines(std::move(made));
+}
+
 void LineCombinerPanel::btnRetirarRepetidosClick()
 {
-    results().setLines(LineCombining::withoutRepeats(results().lines()));
+    remakeResults(QStringLiteral("Retirando os números repetidos..."),
+                  [](const CompactLines &lines) { return LineCombining::withoutRepeats(lines); });
 }
 
 void LineCombinerPanel::btnRetirarClick()
 {
-    results().setLines(LineCombining::withoutShortLines(results().lines(), spinRetirar->value()));
+    const int q = spinRetirar->value();
+    remakeResults(QStringLiteral("Retirando as linhas curtas..."),
+                  [q](const CompactLines &lines) { return LineCombining::withoutShortLines(lines, q); });
 }
 
 void LineCombinerPanel::btnOrdenarClick()

@@ -89,4 +89,7 @@ public:
 private:
     using Run = std::function<LineCombining::Outcome(LineCombining::Existing, const LineCombining::KeepGoing &)>;
     void runAndShow(const Run &run, const QString &suffix);
+    // The result list made anew from itself off the window's thread (it may be the whole
+    // game), replaced only when done; "Parar" leaves it as it was.
+    void remakeResults(const QString &label, const std::function<CompactLines(const CompactLines &)> &make);
 };

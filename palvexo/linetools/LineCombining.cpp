@@ -3,6 +3,8 @@
 #include "Combinations.h"
 #include "Random.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
 #include <limits>
 
 namespace LineCombining {
@@ -296,10 +298,13 @@ Outcome divide(const CompactLines &source, int k, int g, int s, int parts, bool 
     return c.take();
 }
 
-QByteArray withoutRepeats(QByteArrayView line)
+namespace {
+// The line without repeated numbers into `out` (its room kept from line to line: the
+// whole game is millions of lines).
+void withoutRepeatsInto(QByteArrayView line, QByteArray &out)
 {
-    QList<QByteArrayView> taken;
-    QByteArray out;
+    QVarLengthArray<QByteArrayView, 128> taken;
+    out.clear();
     const qsizetype n = line.size();
     qsizetype i = 0;
     while (i < n) {
@@ -311,13 +316,20 @@ QByteArray withoutRepeats(QByteArrayView line)
         if (i == start)
             continue;
         const QByteArrayView token = line.sliced(start, i - start);
-        if (taken.contains(token))
+        if (std::find(taken.cbegin(), taken.cend(), token) != taken.cend())
             continue;
         taken.append(token);
         if (!out.isEmpty())
             out.append(' ');
         out.append(token);
     }
+}
+} // namespace
+
+QByteArray withoutRepeats(QByteArrayView line)
+{
+    QByteArray out;
+    withoutRepeatsInto(line, out);
     return out;
 }
 
@@ -325,8 +337,11 @@ CompactLines withoutRepeats(const CompactLines &lines)
 {
     CompactLines out;
     out.reserve(lines.count(), lines.wholeTextSize());
-    for (qsizetype i = 0; i < lines.count(); ++i)
-        out.append(QByteArrayView(withoutRepeats(lines.line(i))));
+    QByteArray line;
+    for (qsizetype i = 0; i < lines.count(); ++i) {
+        withoutRepeatsInto(lines.line(i), line);
+        out.append(QByteArrayView(line));
+    }
     return out;
 }
 

@@ -18,17 +18,7 @@ namespace LineFiles {
 QList<QByteArrayView> pieces(QByteArrayView line)
 {
     QList<QByteArrayView> out;
-    const qsizetype n = line.size();
-    qsizetype i = 0;
-    while (i < n) {
-        while (i < n && uchar(line[i]) <= ' ')
-            ++i;
-        const qsizetype start = i;
-        while (i < n && uchar(line[i]) > ' ')
-            ++i;
-        if (i > start)
-            out.append(line.sliced(start, i - start));
-    }
+    forEachPiece(line, [&](QByteArrayView piece) { out.append(piece); });
     return out;
 }
 
@@ -47,11 +37,9 @@ QByteArray sortedLine(QByteArrayView line)
     return out;
 }
 
-namespace {
-
-// Strict text order of two pieces; two-digit numbers, nearly every piece of a bet file,
-// are told apart without the folded comparison (digits fold to themselves).
-bool before(QByteArrayView a, QByteArrayView b)
+// Two-digit numbers, nearly every piece of a bet file, are told apart without the folded
+// comparison (digits fold to themselves).
+bool pieceBefore(QByteArrayView a, QByteArrayView b)
 {
     if (a.size() == 2 && b.size() == 2) {
         const auto digit = [](char c) { return c >= '0' && c <= '9'; };
@@ -60,6 +48,8 @@ bool before(QByteArrayView a, QByteArrayView b)
     }
     return CompactLines::compare(a, b) < 0;
 }
+
+namespace {
 
 // Whether the loading rule leaves the line as it is, but for a blank after its last
 // piece: pieces in strict text order, one plain blank after each but the last, nothing
@@ -77,7 +67,7 @@ bool alreadySorted(QByteArrayView line, bool *lacksBlank)
         while (j < n && uchar(line[j]) > ' ')
             ++j;
         const QByteArrayView piece = line.sliced(i, j - i);
-        if (!first && !before(previous, piece))
+        if (!first && !pieceBefore(previous, piece))
             return false;
         first = false;
         previous = piece;

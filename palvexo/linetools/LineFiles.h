@@ -18,6 +18,25 @@ namespace LineFiles {
 // Pieces of a line: runs of characters above the blank; blanks and control characters
 // separate them.
 QList<QByteArrayView> pieces(QByteArrayView line);
+// f(piece) for each piece of the line, in order, with nothing allocated.
+template <class F>
+void forEachPiece(QByteArrayView line, F &&f)
+{
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    while (i < n) {
+        while (i < n && uchar(line[i]) <= ' ')
+            ++i;
+        const qsizetype start = i;
+        while (i < n && uchar(line[i]) > ' ')
+            ++i;
+        if (i > start)
+            f(line.sliced(start, i - start));
+    }
+}
+// Strict text order of two pieces (CompactLines::compare(a, b) < 0), two-digit numbers
+// told apart at once.
+bool pieceBefore(QByteArrayView a, QByteArrayView b);
 
 // The loading rule: the pieces sorted as text (letters without regard to case), repeats
 // dropped, a blank after each. "13 05 05 01" -> "01 05 13 "; an empty line stays empty.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace NumberRemoval {
 
@@ -142,48 +143,62 @@ Outcome removeInto(const CompactLines &lines, CompactLines &kept, std::vector<in
     }
     // Each line goes through the numbers in their order on its own, so one pass over the
     // lines takes them all and sends each line on to the list it belongs to. The pass is
-    // cut among the processors; a cut never makes a line longer, so each piece writes its
-    // lines into a part of both new lists as large as its own lines.
+    // cut among the processors. A first pass measures what each piece sends to each list,
+    // so that the second writes the pieces one after another, each list in a room of its
+    // own size: no room as large as the whole list is touched for either, nothing moves.
     const std::vector<Range> ranges = rangesOf(lines.count());
     const size_t count = ranges.size();
     struct alignas(ParallelRanges::Apart) Part {
-        qsizetype room = 0;
+        qsizetype keptBytes = 0, doneBytes = 0;
         std::vector<quint32> keptLengths, doneLengths;
         std::vector<int> keptCounters;
         std::vector<char> found;
     };
     std::vector<Part> parts(count);
+    // The line once every ticked number it holds is taken out (in `now`, or the line itself),
+    // with how many were taken; hit(t) for each one taken.
+    const auto cutAll = [&](QByteArrayView line, QByteArray &now, QByteArray &next, auto &&hit) {
+        int cuts = 0;
+        for (qsizetype t = 0; t < ticked.size(); ++t) {
+            if (!holds(line, ticked[t]))
+                continue;
+            cutInto(line, ticked[t], next);
+            now.swap(next);
+            line = QByteArrayView(now);
+            ++cuts;
+            hit(t);
+        }
+        return std::pair<QByteArrayView, int>(line, cuts);
+    };
     ParallelRanges::run(int(count), [&](int p) {
-        for (qsizetype i = ranges[size_t(p)].from; i < ranges[size_t(p)].to; ++i)
-            parts[size_t(p)].room += lines.line(i).size();
+        Part &part = parts[size_t(p)];
+        QByteArray now, next;
+        for (qsizetype i = ranges[size_t(p)].from; i < ranges[size_t(p)].to; ++i) {
+            const QByteArrayView line = cutAll(lines.line(i), now, next, [](qsizetype) {}).first;
+            (countNumbers(line) == minimum ? part.doneBytes : part.keptBytes) += line.size();
+        }
     });
-    std::vector<qsizetype> at(count);
-    qsizetype total = 0;
+    std::vector<qsizetype> keptAt(count), doneAt(count);
+    qsizetype keptTotal = 0, doneTotal = 0;
     for (size_t p = 0; p < count; ++p) {
-        at[p] = total;
-        total += parts[p].room;
+        keptAt[p] = keptTotal;
+        doneAt[p] = doneTotal;
+        keptTotal += parts[p].keptBytes;
+        doneTotal += parts[p].doneBytes;
     }
     CompactLines left;
-    char *keptRoom = left.spareRoom(total);
-    char *doneRoom = out.finished.spareRoom(total);
+    char *keptRoom = left.spareRoom(keptTotal);
+    char *doneRoom = out.finished.spareRoom(doneTotal);
     ParallelRanges::run(int(count), [&](int p) {
         Part &part = parts[size_t(p)];
         part.found.assign(size_t(ticked.size()), 0);
-        char *keptTo = keptRoom + at[size_t(p)];
-        char *doneTo = doneRoom + at[size_t(p)];
+        char *keptTo = keptRoom + keptAt[size_t(p)];
+        char *doneTo = doneRoom + doneAt[size_t(p)];
         QByteArray now, next;
         for (qsizetype i = ranges[size_t(p)].from; i < ranges[size_t(p)].to; ++i) {
-            QByteArrayView line = lines.line(i);
             int &counter = counters[size_t(i)];
-            for (qsizetype t = 0; t < ticked.size(); ++t) {
-                if (!holds(line, ticked[t]))
-                    continue;
-                cutInto(line, ticked[t], next);
-                now.swap(next);
-                line = QByteArrayView(now);
-                ++counter;
-                part.found[size_t(t)] = 1;
-            }
+            const auto [line, cuts] = cutAll(lines.line(i), now, next, [&](qsizetype t) { part.found[size_t(t)] = 1; });
+            counter += cuts;
             if (countNumbers(line) == minimum) {
                 std::memcpy(doneTo, line.data(), size_t(line.size()));
                 doneTo += line.size();
@@ -200,8 +215,9 @@ Outcome removeInto(const CompactLines &lines, CompactLines &kept, std::vector<in
     std::vector<bool> found(size_t(ticked.size()), false);
     for (size_t p = 0; p < count; ++p) {
         const Part &part = parts[p];
-        left.appendWritten(keptRoom + at[p], part.keptLengths.data(), qsizetype(part.keptLengths.size()));
-        out.finished.appendWritten(doneRoom + at[p], part.doneLengths.data(), qsizetype(part.doneLengths.size()));
+        left.appendWritten(keptRoom + keptAt[p], part.keptLengths.data(), qsizetype(part.keptLengths.size()));
+        out.finished.appendWritten(doneRoom + doneAt[p], part.doneLengths.data(),
+                                   qsizetype(part.doneLengths.size()));
         keptCounters.insert(keptCounters.end(), part.keptCounters.begin(), part.keptCounters.end());
         for (size_t t = 0; t < part.found.size(); ++t)
             found[t] = found[t] || part.found[t];

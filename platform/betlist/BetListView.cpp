@@ -10,12 +10,18 @@
 namespace {
 // Up to this many runs of marked lines the selection model follows the marks at once.
 constexpr int EagerRuns = 4096;
+// Rows the view lays out at a time: a list that gets millions of rows at once is laid out
+// a slice after another between the window's events (a few milliseconds each), so the
+// window paints and answers meanwhile; a list of fewer rows is laid out at once.
+constexpr int LayoutSliceRows = 25000;
 } // namespace
 
 BetListView::BetListView(QWidget *parent)
     : QListView(parent)
 {
     setUniformItemSizes(true);
+    setLayoutMode(QListView::Batched);
+    setBatchSize(LayoutSliceRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     m_own = new BetListModel(this);
@@ -116,6 +122,24 @@ void BetListView::syncSelection()
         scrollTo(currentIndex);
 }
 
+// A row past the slices laid out so far has no place yet: the rest is laid out now, so that
+// a line chosen by code (the last one, say) comes into sight at once.
+void BetListView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    if (index.isValid() && index.model() == model() && visualRect(index).isNull())
+        finishLayout();
+    QListView::scrollTo(index, hint);
+}
+
+void BetListView::finishLayout()
+{
+    if (layoutMode() != QListView::Batched)
+        return;
+    setLayoutMode(QListView::SinglePass);
+    doItemsLayout();
+    setLayoutMode(QListView::Batched);
+}
+
 // The model's marks into the selection model, one range per run of marked lines.
 void BetListView::mirrorMarks()
 {
@@ -191,7 +215,7 @@ void BetListView::paintEvent(QPaintEvent *e)
     for (int row = index.isValid() ? index.row() : 0; row < rows; ++row) {
         const QModelIndex i = m_model->index(row);
         option.rect = visualRect(i);
-        if (option.rect.top() > area.bottom())
+        if (option.rect.isNull() || option.rect.top() > area.bottom())   // not laid out yet, or below
             break;
         if (!option.rect.intersects(area))
             continue;

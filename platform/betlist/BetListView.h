@@ -6,7 +6,8 @@
 class QItemSelection;
 
 // A list view over a BetListModel, made for lists of millions of lines: every row has
-// the height of the first, so the view never measures the others. The model's
+// the height of the first, so the view never measures the others, and a list that
+// grows by millions of rows at once is laid out in slices between the window's events. The model's
 // selection and item index are the truth; the view shows them and hands the player's
 // clicks back. Changes made by code reach the view once per pass of the event loop,
 // however many lines a loop marked. Marks that fall into many separate runs (half of
@@ -32,6 +33,8 @@ public:
     bool toggleOnClick() const { return m_toggleOnClick; }
     void setToggleOnClick(bool on);
 
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
 protected:
     void paintEvent(QPaintEvent *e) override;
     bool viewportEvent(QEvent *e) override;
@@ -39,6 +42,8 @@ protected:
 
 private:
     void attach(BetListModel *model);
+    // Lays out whatever rows the slices have not reached yet.
+    void finishLayout();
     void mirrorMarks();
     void scheduleSync();
     void viewSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);

@@ -4,9 +4,11 @@
 #include "BetListView.h"
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstring>
 
 namespace {
@@ -456,6 +458,41 @@ private Q_SLOTS:
         click(2);
         click(4);
         QCOMPARE(m.selectedRows(), QList<int>{4});
+    }
+
+    // A list handed over whole with hundreds of thousands of lines (a line tool's result)
+    // is laid out between the window's events: the event loop keeps turning meanwhile, and
+    // a line chosen at once by code still comes into sight.
+    void aLargeListIsLaidOutBetweenEvents()
+    {
+        constexpr int Rows = 300000;
+        auto bigList = [] {
+            CompactLines lines;
+            for (int i = 0; i < Rows; ++i)
+                lines.append(QByteArrayView(QByteArray::number(i).rightJustified(6, '0') + " 02 03"));
+            return lines;
+        };
+        BetListView view;
+        BetListModel &m = *view.betList();
+        view.resize(200, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        m.setLines(bigList());
+        int turns = 0;
+        QTimer beat;
+        QObject::connect(&beat, &QTimer::timeout, [&] { ++turns; });
+        beat.start(0);
+        QTRY_VERIFY(view.verticalScrollBar()->maximum() >= Rows - 30);
+        beat.stop();
+        QVERIFY2(turns >= 5, qPrintable(QString::number(turns)));
+
+        // The last line chosen right after the hand-over comes into sight.
+        m.setLines(bigList());
+        m.setItemIndex(Rows - 1);
+        QCoreApplication::processEvents();
+        QVERIFY(view.viewport()->rect().intersects(view.visualRect(m.index(Rows - 1))));
+        QCOMPARE(view.indexAt(view.visualRect(m.index(Rows - 1)).center()).row(), Rows - 1);
     }
 };
 

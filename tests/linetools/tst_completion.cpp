@@ -5,6 +5,7 @@
 #include "Completion.h"
 #include "Random.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QSet>
 #include <QTest>
@@ -477,6 +478,76 @@ private slots:
         QCOMPARE(tableText(qn.even).last(), QStringLiteral("74 76 78 80"));
         for (const CompleterMember *m : {&lm, &qn})
             QVERIFY(!m->all.lone.name && !m->odd.lone.name && !m->even.lone.name);
+    }
+
+    // The lines a run gives, pinned byte for byte for a known seed: every draw in the same
+    // order, the same lines kept as they got, the same order and blanks. The lines: the first
+    // 40,000 Lotofácil bets and lines a player may have typed (blanks, one digit, repeats,
+    // letters, "00", numbers out of the game).
+    void completionIsPinned_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("parity");
+        QTest::addColumn<int>("pool");
+        QTest::addColumn<QByteArray>("sha1");
+        const int lf = int(GameCode::Lotofacil), lm = int(GameCode::Lotomania), qn = int(GameCode::Quina);
+        const int both = int(Completion::Parity::Both), even = int(Completion::Parity::Even),
+                  odd = int(Completion::Parity::Odd);
+        const int plain = int(Completion::Pool::None), quadras = int(Completion::Pool::QuadrasAll),
+                  between = int(Completion::Pool::Between);
+        QTest::newRow("Lotofácil to 16") << lf << 16 << both << plain << QByteArray("5533ec3fa40b73895eee931de6b598dd8de4ed2d");
+        QTest::newRow("Lotofácil to 18, even") << lf << 18 << even << plain << QByteArray("737cd3b032b20e5d3a42fc895847114db76c38d0");
+        QTest::newRow("Lotofácil to 20, odd") << lf << 20 << odd << plain << QByteArray("52d0feec1b99af1df908bdf25d738d552d09e50d");
+        QTest::newRow("Lotomania to 50") << lm << 50 << both << plain << QByteArray("7b719920899447f03e55d7c06178bf35621414c5");
+        QTest::newRow("Quina to 12, even") << qn << 12 << even << plain << QByteArray("36e65a2dcd2ddd0e0e312ebbabc4ea7fe12afb9c");
+        QTest::newRow("Lotofácil quadras to 17") << lf << 17 << both << quadras << QByteArray("0abe674eb6aba8c6188196dd4481ad9097b2a720");
+        QTest::newRow("Quina between to 9") << qn << 9 << both << between << QByteArray("fad5fb2e793166454969be632b0bc6cc275cba15");
+    }
+    void completionIsPinned()
+    {
+        QFETCH(int, game);
+        QFETCH(int, size);
+        QFETCH(int, parity);
+        QFETCH(int, pool);
+        QFETCH(QByteArray, sha1);
+        CompactLines lines;
+        for (const char *typed : {"", " 10  7 02 ", "01 01 03", "5 a B 07", "00 99 100", "80 79 3", "02\t04"})
+            lines.append(QByteArrayView(typed));
+        int c[15];
+        for (int i = 0; i < 15; ++i)
+            c[i] = i + 1;
+        for (int n = 0; n < 40000; ++n) {
+            QByteArray line;
+            for (int i = 0; i < 15; ++i)
+                line += QByteArray::number(c[i]).rightJustified(2, '0') + (i < 14 ? " " : "");
+            lines.append(QByteArrayView(line));
+            int i = 14;
+            while (i >= 0 && c[i] == 25 - (14 - i))
+                --i;
+            ++c[i];
+            for (int j = i + 1; j < 15; ++j)
+                c[j] = c[j - 1] + 1;
+        }
+        Completion::Settings s;
+        s.size = size;
+        s.parity = Completion::Parity(parity);
+        s.pool = Completion::Pool(pool);
+        s.allSpins = {1, 2, 1, 1, 1, 1, 1};
+        s.rangeFrom = 20;
+        s.rangeTo = 60;
+        Random::setSeed(4242);
+        const CompactLines before = lines;
+        CompactLines out;
+        engine(GameCode(game)).completeFromPool(lines, out, s);
+        QCOMPARE(out.count(), lines.count());
+        QCOMPARE(lines.wholeText(), before.wholeText());   // the list it read is left as it was
+        // The same with the list completed in place.
+        Random::setSeed(4242);
+        engine(GameCode(game)).completeFromPool(lines, s);
+        QCOMPARE(lines.wholeText(), out.wholeText());
+        const QByteArray got = QCryptographicHash::hash(out.wholeText(), QCryptographicHash::Sha1).toHex();
+        QVERIFY2(got == sha1, got.constData());
     }
 };
 

@@ -7,6 +7,7 @@
 #include "ScriptedDialogs.h"
 #include "TFDavuzideRiroro2.h"
 #include "TestProgramFolder.h"
+#include "WorkBox.h"
 
 #include <QLabel>
 #include <QSet>
@@ -117,6 +118,25 @@ private slots:
         w->spinRetirar->setValue(6);
         w->btnRetirar->Click();
         QCOMPARE(textsOf(w->results()), QStringList({"01 02 03 04 05 06"}));
+    }
+
+    // Taking out repeats or short lines works off the window's thread (the list may be the
+    // whole game) under a box; "Parar" leaves the results as they were.
+    void pararLeavesTheResults()
+    {
+        TFDavuzideRiroro2 *w = open({});
+        const QStringList lines{"01 01 02", "01 02 03 04 05 06", "1"};
+        w->results().setLines(linesOf(lines));
+        w->spinRetirar->setValue(2);
+        QVERIFY(pressParar([&] { w->btnRetirarRepetidos->Click(); }));
+        QCOMPARE(textsOf(w->results()), lines);
+        QVERIFY(pressParar([&] { w->btnRetirar->Click(); }));
+        QCOMPARE(textsOf(w->results()), lines);
+        QVERIFY(m_dialogs->shown().isEmpty());
+        w->btnRetirarRepetidos->Click();
+        QCOMPARE(textsOf(w->results()), QStringList({"01 02", "01 02 03 04 05 06", "1"}));
+        w->btnRetirar->Click();
+        QCOMPARE(textsOf(w->results()), QStringList({"01 02", "01 02 03 04 05 06"}));
     }
 
     void sortedStaysSortedAndAppending()

@@ -646,15 +646,23 @@ void CompleterWindow::gerarCombinacoesClick()
         Dialogs::showMessage(QStringLiteral("Não há jogos para completar."));
         return;
     }
-    if (const std::optional<QString> bad = Completion::firstBadToken(lines().lines())) {
+    // The lines are checked, cut and completed off the window's thread (the list may be
+    // the whole game), and read where they stand: the list on screen is replaced only when
+    // all is done, and no copy of it is made first.
+    const CompactLines &list = lines().lines();
+    std::optional<QString> bad;
+    if (BackgroundWork::run(this, QStringLiteral("Completando os jogos..."),
+                            [&](BackgroundWork::Control &) { bad = Completion::firstBadToken(list); })
+        == BackgroundWork::Outcome::Stopped)
+        return;
+    if (bad) {
         Dialogs::showMessage(*bad);
         return;
     }
     // One seed per run: the same uniform draws without reseeding before each one.
     Random::reseed();
-    // The question first; then the copy, the cut and the completion off the window's
-    // thread (the list may be the whole game), the list replaced only when all is done.
-    const int count = Completion::firstLineCount(lines().lines());
+    // The question first, then the work.
+    const int count = Completion::firstLineCount(list);
     if (count >= s.size
         && Dialogs::messageDlg(m_completion.sizeQuestion(s.size, count), Dialogs::DlgType::Confirmation,
                                Dialogs::Yes | Dialogs::No)
@@ -662,16 +670,18 @@ void CompleterWindow::gerarCombinacoesClick()
         Dialogs::showMessage(m_completion.sizeRefusal(s.size, count));
         return;
     }
-    const CompactLines &list = lines().lines();
     CompactLines work;
     bool cut = true;
     const BackgroundWork::Outcome outcome = BackgroundWork::run(
         this, QStringLiteral("Completando os jogos..."), [&](BackgroundWork::Control &) {
-            work = list;
-            if (count >= s.size)
-                cut = m_completion.CutLinesToSize(work, s.size);
+            if (count < s.size) {
+                m_completion.completeFromPool(list, work, s);
+                return;
+            }
+            CompactLines shorter;
+            cut = m_completion.CutLinesToSize(list, shorter, s.size);
             if (cut)
-                m_completion.completeFromPool(work, s);
+                m_completion.completeFromPool(shorter, work, s);
         });
     if (outcome == BackgroundWork::Outcome::Stopped)
         return;

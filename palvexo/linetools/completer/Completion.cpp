@@ -3,14 +3,11 @@
 #include "LineFiles.h"
 #include "Random.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
+#include <cstring>
 
 namespace {
-
-bool isBlank(char c)
-{
-    return uchar(c) <= ' ';
-}
 
 bool isWholeNumber(QByteArrayView t)
 {
@@ -39,6 +36,33 @@ int intOf(QByteArrayView t)
 QList<QByteArrayView> tokens(QByteArrayView line)
 {
     return LineFiles::pieces(line);
+}
+
+// The tokens of one line, on the stack for any line a bet file holds (a run walks
+// millions of lines: no allocation per line).
+using LineTokens = QVarLengthArray<QByteArrayView, 128>;
+
+void tokensInto(QByteArrayView line, LineTokens &out)
+{
+    out.clear();
+    LineFiles::forEachPiece(line, [&](QByteArrayView piece) { out.append(piece); });
+}
+
+// The text twoDigits(v) gives, written at `to`; its length.
+int writeNumber(int v, char *to)
+{
+    if (v == 0 || v == 100) {
+        to[0] = to[1] = '0';
+        return 2;
+    }
+    if (v > 0 && v < 100) {
+        to[0] = char('0' + v / 10);
+        to[1] = char('0' + v % 10);
+        return 2;
+    }
+    const QByteArray t = twoDigits(v);
+    std::memcpy(to, t.constData(), size_t(t.size()));
+    return int(t.size());
 }
 
 QByteArray joinSorted(QList<QByteArrayView> t, bool trailingBlank)
@@ -107,18 +131,10 @@ void Completion::MarkPresentNumbers(QByteArrayView line, std::vector<bool> &pres
 {
     presence.assign(size_t(m.highest) + 1, false);
     // Tokens read in place: this runs once per group of every line.
-    const qsizetype n = line.size();
-    qsizetype i = 0;
-    while (i < n) {
-        while (i < n && isBlank(line[i]))
-            ++i;
-        const qsizetype start = i;
-        while (i < n && !isBlank(line[i]))
-            ++i;
-        if (i > start)
-            if (const int v = valueOf(line.sliced(start, i - start)))
-                presence[size_t(v)] = true;
-    }
+    LineFiles::forEachPiece(line, [&](QByteArrayView token) {
+        if (const int v = valueOf(token))
+            presence[size_t(v)] = true;
+    });
 }
 
 QByteArray Completion::SortBetLine(QByteArrayView line)
@@ -128,11 +144,24 @@ QByteArray Completion::SortBetLine(QByteArrayView line)
 
 QByteArray Completion::CompletarNumeros(int n, Parity parity, QByteArrayView linha) const
 {
-    QByteArray s = BetLine::trimmed(linha).toByteArray();
+    QByteArray out;
+    completeLine(n, parity, linha, out);
+    return out;
+}
+
+void Completion::completeLine(int n, Parity parity, QByteArrayView linha, QByteArray &out) const
+{
+    // The line's tokens, then the numbers added after them: the text of the line grown
+    // by " nn" for each, without building it (only its length counts until the end).
+    const QByteArrayView trimmed = BetLine::trimmed(linha);
+    LineTokens t;
+    tokensInto(trimmed, t);
+    qsizetype length = trimmed.size();
     const int top = m.top;
-    const int missing = QuantosNumerosFaltamCompletar(n, s);
-    const int evenHave = QuantosParesTem(m.highest, s);
-    const int oddHave = QuantosImparesTem(m.highest, s);
+    const int missing = n - int((length + 1) / 3);
+    int evenHave = 0, oddHave = 0;
+    for (QByteArrayView x : t)
+        ++(intOf(x) % 2 == 0 ? evenHave : oddHave);
     const int evenCap = QuantosParesPodeTer(m.highest);
     const int oddCap = QuantosImparesPodeTer(m.highest);
     int even = missing, odd = missing;
@@ -151,22 +180,25 @@ QByteArray Completion::CompletarNumeros(int n, Parity parity, QByteArrayView lin
 
     // Presence by draw value: the two-digit text of c is in the line exactly when a token
     // reads as c ("00" as 0).
-    std::vector<bool> in(size_t(top) + 2, false);
-    for (QByteArrayView t : tokens(s)) {
-        const int v = isWholeNumber(t) ? intOf(t) : -1;
+    QVarLengthArray<bool, 128> in(qsizetype(top) + 2);
+    std::fill(in.begin(), in.end(), false);
+    for (QByteArrayView x : t) {
+        const int v = isWholeNumber(x) ? intOf(x) : -1;
         if (v >= 0 && v <= top)
-            in[size_t(v)] = true;
+            in[v] = true;
     }
     auto addable = [&](int c) {
-        if (in[size_t(c)] || (m.highest < 100 && c == 0))
+        if (in[c] || (m.highest < 100 && c == 0))
             return false;
         return c % 2 == 0 ? even > 0 : odd > 0;
     };
 
+    QVarLengthArray<int, 128> added;
+    char digits[16];
     int c = 0;
     bool search = false;
     int idle = 0;   // passes without a number added
-    while ((s.size() + 1) / 3 < n) {
+    while ((length + 1) / 3 < n) {
         if (idle > 8 * (top + 1)) {
             // Nothing may be left that the quotas allow: then the line stays as it got.
             bool any = false;
@@ -183,27 +215,27 @@ QByteArray Completion::CompletarNumeros(int n, Parity parity, QByteArrayView lin
             // Walk the other parity from c; a walk that finds every number present goes
             // back to a fresh draw.
             int steps = 0;
-            while (in[size_t(c)] && steps <= top + 2) {
+            while (in[c] && steps <= top + 2) {
                 if (c + 2 <= top)
                     c += 2;
                 else
                     c = even == 0 ? 1 : 2;
                 ++steps;
             }
-            if (in[size_t(c)]) {
+            if (in[c]) {
                 search = false;
                 continue;
             }
         }
         search = false;
-        if (in[size_t(c)])
+        if (in[c])
             continue;
         if (m.highest < 100 && c == 0)
             continue;
         if (c % 2 == 0 ? even > 0 : odd > 0) {
-            s.append(' ');
-            s.append(twoDigits(c));
-            in[size_t(c)] = true;
+            length += 1 + writeNumber(c, digits);
+            added.append(c);
+            in[c] = true;
             (c % 2 == 0 ? even : odd) -= 1;
             idle = 0;
             continue;
@@ -213,13 +245,41 @@ QByteArray Completion::CompletarNumeros(int n, Parity parity, QByteArrayView lin
             search = true;
         }
     }
-    return joinSorted(tokens(s), false);
+
+    // The added numbers' texts, then every token in text order joined by single blanks.
+    QVarLengthArray<char, 512> addedText(added.size() * qsizetype(sizeof digits));   // never grows
+    char *to = addedText.data();
+    for (int v : added) {
+        const int k = writeNumber(v, to);
+        t.append(QByteArrayView(to, k));
+        to += k;
+    }
+    std::sort(t.begin(), t.end(), LineFiles::pieceBefore);
+    qsizetype total = t.isEmpty() ? 0 : t.size() - 1;
+    for (QByteArrayView x : t)
+        total += x.size();
+    out.resize(total);
+    char *w = out.data();
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (i > 0)
+            *w++ = ' ';
+        std::memcpy(w, t[i].data(), size_t(t[i].size()));
+        w += t[i].size();
+    }
 }
 
 bool Completion::CutLinesToSize(CompactLines &lines, int n) const
 {
-    const int keep = m.cutKeepsOneLess ? n - 1 : n;
     CompactLines out;
+    const bool done = CutLinesToSize(lines, out, n);
+    lines = std::move(out);
+    return done;
+}
+
+bool Completion::CutLinesToSize(const CompactLines &lines, CompactLines &out, int n) const
+{
+    const int keep = m.cutKeepsOneLess ? n - 1 : n;
+    out = CompactLines();
     out.reserve(lines.count(), lines.wholeTextSize());
     for (qsizetype i = 0; i < lines.count(); ++i) {
         const QList<QByteArrayView> t = tokens(lines.line(i));
@@ -244,7 +304,6 @@ bool Completion::CutLinesToSize(CompactLines &lines, int n) const
         }
         out.append(QByteArrayView(line));
     }
-    lines = std::move(out);
     return true;
 }
 
@@ -273,12 +332,15 @@ void Completion::AddFromPool(int n, int count, const std::vector<int> &pool, con
 
 std::optional<QString> Completion::firstBadToken(const CompactLines &lines)
 {
-    for (qsizetype i = 0; i < lines.count(); ++i)
-        for (QByteArrayView t : tokens(lines.line(i)))
+    LineTokens found;
+    for (qsizetype i = 0; i < lines.count(); ++i) {
+        tokensInto(lines.line(i), found);
+        for (QByteArrayView t : found)
             if (!isWholeNumber(t))
                 return QStringLiteral("A linha %1 tem um valor que não é número: \"%2\"")
                     .arg(i + 1)
                     .arg(QString::fromLatin1(t));
+    }
     return std::nullopt;
 }
 
@@ -306,10 +368,19 @@ QString Completion::sizeRefusal(int n, int count) const
 void Completion::completeAll(CompactLines &lines, int n, Parity parity) const
 {
     CompactLines out;
-    out.reserve(lines.count(), lines.wholeTextSize() + lines.count() * qsizetype(n) * 3);
-    for (qsizetype i = 0; i < lines.count(); ++i)
-        out.append(QByteArrayView(CompletarNumeros(n, parity, lines.line(i))));
+    completeAll(lines, out, n, parity);
     lines = std::move(out);
+}
+
+void Completion::completeAll(const CompactLines &source, CompactLines &out, int n, Parity parity) const
+{
+    out = CompactLines();
+    out.reserve(source.count(), source.wholeTextSize() + source.count() * qsizetype(n) * 3);
+    QByteArray line;
+    for (qsizetype i = 0; i < source.count(); ++i) {
+        completeLine(n, parity, source.line(i), line);
+        out.append(QByteArrayView(line));
+    }
 }
 
 std::vector<int> Completion::rangePool(int a, int b) const
@@ -322,10 +393,11 @@ std::vector<int> Completion::rangePool(int a, int b) const
     return out;
 }
 
-void Completion::completeWithPool(CompactLines &lines, int n, const std::vector<int> &pool) const
+void Completion::completeWithPool(const CompactLines &lines, CompactLines &out, int n,
+                                  const std::vector<int> &pool) const
 {
     std::vector<bool> presence;
-    CompactLines out;
+    out = CompactLines();
     out.reserve(lines.count(), lines.wholeTextSize());
     for (qsizetype i = 0; i < lines.count(); ++i) {
         QByteArray line = lines.line(i).toByteArray();
@@ -337,14 +409,13 @@ void Completion::completeWithPool(CompactLines &lines, int n, const std::vector<
         }
         out.append(QByteArrayView(line));
     }
-    lines = std::move(out);
 }
 
-void Completion::completeQuadras(CompactLines &lines, int n, const QuadraTable &table, const std::vector<int> &spins,
-                                 bool lone) const
+void Completion::completeQuadras(const CompactLines &lines, CompactLines &out, int n, const QuadraTable &table,
+                                 const std::vector<int> &spins, bool lone) const
 {
     std::vector<bool> presence;
-    CompactLines out;
+    out = CompactLines();
     out.reserve(lines.count(), lines.wholeTextSize());
     for (qsizetype i = 0; i < lines.count(); ++i) {
         QByteArray line = lines.line(i).toByteArray();
@@ -363,29 +434,35 @@ void Completion::completeQuadras(CompactLines &lines, int n, const QuadraTable &
         }
         out.append(QByteArrayView(SortBetLine(line)));
     }
-    lines = std::move(out);
 }
 
 void Completion::completeFromPool(CompactLines &lines, const Settings &s) const
 {
+    CompactLines out;
+    completeFromPool(lines, out, s);
+    lines = std::move(out);
+}
+
+void Completion::completeFromPool(const CompactLines &lines, CompactLines &out, const Settings &s) const
+{
     switch (s.pool) {
     case Pool::QuadrasAll:
-        completeQuadras(lines, s.size, m.all, s.allSpins, s.allLone);
+        completeQuadras(lines, out, s.size, m.all, s.allSpins, s.allLone);
         break;
     case Pool::Chosen:
-        completeWithPool(lines, s.size, s.chosen);
+        completeWithPool(lines, out, s.size, s.chosen);
         break;
     case Pool::Between:
-        completeWithPool(lines, s.size, rangePool(s.rangeFrom, s.rangeTo));
+        completeWithPool(lines, out, s.size, rangePool(s.rangeFrom, s.rangeTo));
         break;
     case Pool::QuadrasEven:
-        completeQuadras(lines, s.size, m.even, s.evenSpins, s.evenLone);
+        completeQuadras(lines, out, s.size, m.even, s.evenSpins, s.evenLone);
         break;
     case Pool::QuadrasOdd:
-        completeQuadras(lines, s.size, m.odd, s.oddSpins, s.oddLone);
+        completeQuadras(lines, out, s.size, m.odd, s.oddSpins, s.oddLone);
         break;
     case Pool::None:
-        completeAll(lines, s.size, s.parity);
+        completeAll(lines, out, s.size, s.parity);
         break;
     }
 }

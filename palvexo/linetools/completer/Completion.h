@@ -46,6 +46,7 @@ public:
     // Cuts every line of more than n numbers to n (Lotofácil n − 1) of its own numbers
     // drawn at random; the cut line begins with a blank. Stops at the distinct numbers.
     bool CutLinesToSize(CompactLines &lines, int n) const;
+    bool CutLinesToSize(const CompactLines &lines, CompactLines &out, int n) const;
     // Adds up to count numbers of the pool that the presence does not hold, drawn without
     // replacement, while the line is short of n.
     void AddFromPool(int n, int count, const std::vector<int> &pool, const std::vector<bool> &presence,
@@ -63,16 +64,23 @@ public:
 
     void completeAll(CompactLines &lines, int n, Parity parity) const;
     void completeFromPool(CompactLines &lines, const Settings &settings) const;
+    // The same, the completed lines going to `out` and the lines read left as they are
+    // (the list on screen stays whole until the run is over, and is not copied first).
+    void completeAll(const CompactLines &source, CompactLines &out, int n, Parity parity) const;
+    void completeFromPool(const CompactLines &source, CompactLines &out, const Settings &settings) const;
     // The pool of "Escolher entre": lower to higher value, held to 1 … highest.
     std::vector<int> rangePool(int a, int b) const;
 
     const CompleterMember &member() const { return m; }
 
 private:
-    void completeQuadras(CompactLines &lines, int n, const QuadraTable &table, const std::vector<int> &spins,
-                         bool lone) const;
-    void completeWithPool(CompactLines &lines, int n, const std::vector<int> &pool) const;
+    void completeQuadras(const CompactLines &lines, CompactLines &out, int n, const QuadraTable &table,
+                         const std::vector<int> &spins, bool lone) const;
+    void completeWithPool(const CompactLines &lines, CompactLines &out, int n, const std::vector<int> &pool) const;
     int valueOf(QByteArrayView token) const;   // presence index of a token, or 0
+
+    // CompletarNumeros into `out` (its room kept from line to line).
+    void completeLine(int n, Parity parity, QByteArrayView linha, QByteArray &out) const;
 
     const CompleterMember &m;
 };
