@@ -289,9 +289,7 @@ void TestResultsWindow::importFromTheSecondServer()
 
 void TestResultsWindow::eachButtonFetchesItsOwnGame_data()
 {
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < rows().size(); ++i)
-        QTest::newRow(rows()[i].button) << i;
+    toolbarSetUp_data();
 }
 
 void TestResultsWindow::eachButtonFetchesItsOwnGame()
