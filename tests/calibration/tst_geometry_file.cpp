@@ -39,6 +39,7 @@ void TestGeometryFile::goldenSaveBesideOtherSections()
     write("[config_impressao]\r\nTopocartaoA4=2\r\n");
     f->check("RB_Configurar");
     f->scroll("SBdezenasLV1", 40);
+    f->calibration->echo("SBdezenasL3")->setText("  ");   // blanks only: the bar's place is saved
     QVERIFY(f->calibration->SaveGeometry());
     QByteArray expected = "[config_impressao]\r\nTopocartaoA4=2\r\n\r\n[config_primeira]\r\n";
     const char *rows[] = {"72", "84", "97", "109", "122", "143", "155", "167", "180", "192", "214", "226", "238", "251", "263", "284"};

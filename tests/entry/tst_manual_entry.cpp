@@ -214,6 +214,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         const GameCode LF = GameCode::Lotofacil, LM = GameCode::Lotomania, DS = GameCode::DuplaSena;
+        // Blanks only are an empty field.
+        QTest::newRow("contest blanks") << LF << "contest" << "  " << "o campo concurso não pode ficar vazio";
+        QTest::newRow("date blanks") << LF << "date" << "  " << "o campo data não pode ficar vazio";
         QTest::newRow("contest letters") << LF << "contest" << "abc"
                                          << "o campo concurso deve ter um número de concurso (um número inteiro "
                                             "maior que zero); \"abc\" não serve";
@@ -271,6 +274,10 @@ private slots:
         QCOMPARE(r.stored[0][19], 0);
         QCOMPARE(r.date, QDate(2021, 3, 7));
         QCOMPARE(r.contest, 100);
+        t.numbers[0][19] = QStringLiteral("100");   // the same 00, typed as 100
+        r = ManualEntryCheck::check(gameInfo(GameCode::Lotomania), t, true);
+        QVERIFY(r.ok);
+        QCOMPARE(r.stored[0][19], 0);
 
         t = validTexts(GameCode::DuplaSena);
         t.numbers[1][0] = t.numbers[0][0];
@@ -408,6 +415,7 @@ private slots:
 
     void savedRecordIsCommittedAtOnce()
     {
+        seed(GameCode::Lotofacil, {50});   // an older contest: the viewing page must move past it
         ManualEntryWindow *w = open(GameCode::Lotofacil);
         w->sbInsereClick();
         EntryTable *set = w->entrySet();

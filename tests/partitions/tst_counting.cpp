@@ -61,6 +61,7 @@ private Q_SLOTS:
         QTest::newRow("drawn in Final") << 1 << 5 << "D12" << 2 << 0 << 5;
         QTest::newRow("remainder row") << 1 << 5 << "D13" << 2 << 2 << 3;
         QTest::newRow("Final below the newest") << 1 << 3 << "D12" << 1 << 1 << 2;
+        QTest::newRow("last drawn in contest 1") << 1 << 3 << "D3" << 1 << 2 << 1;
         QTest::newRow("never in the range") << 3 << 4 << "D12" << 0 << 2 << 0;
         QTest::newRow("Inicial = Final, drawn") << 2 << 2 << "D12" << 1 << 0 << 2;
         QTest::newRow("Inicial = Final, not drawn") << 2 << 2 << "D1" << 0 << 1 << 0;

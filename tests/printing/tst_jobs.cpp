@@ -123,6 +123,12 @@ void TestJobs::guardsAndGeometryModes()
     SetupFixture::child<RadioButton>(w, "rb_configsalva")->setChecked(true);
     press(w, "SpeedButton3");
     QVERIFY(preview->shown.isEmpty());
+    // While the player configures, neither playslip button prints.
+    SetupFixture::child<RadioButton>(w, "RB_Configurar")->setChecked(true);
+    press(w, "SpeedButton3");
+    press(w, "SpeedButton8");
+    QVERIFY(preview->shown.isEmpty());
+    SetupFixture::child<RadioButton>(w, "rb_configsalva")->setChecked(true);
     press(w, "SpeedButton8");
     QCOMPARE(perRecord(w->printTable(PrintTableId::TabelaMemoria2)), (QList<int>{2, 2, 1}));
     // Independência's and Lotomania's playslip buttons print in every mode.
@@ -258,6 +264,16 @@ void TestJobs::refusedRuns()
     QCOMPARE(f->dialogs->texts().last(), QString("Intervalo de cartões inválido: a lista tem 12 cartões."));
     QVERIFY(preview->shown.isEmpty());
     QCOMPARE(w->printTable(PrintTableId::TabelaMemoria).recordCount(), records);   // nothing emptied
+    // A start typed below the first bet, a single bet past the list.
+    for (const auto &[from, to] : {std::pair{"0", "12"}, std::pair{"13", "13"}}) {
+        f->dialogs->clear();
+        SetupFixture::child<SpinEdit>(w, "SpinEdit2")->setText(from);
+        SetupFixture::child<SpinEdit>(w, "SpinEdit3")->setText(to);
+        press(w, "SpeedButton2");
+        QCOMPARE(f->dialogs->texts(), QStringList{"Intervalo de cartões inválido: a lista tem 12 cartões."});
+        QVERIFY(preview->shown.isEmpty());
+    }
+    SetupFixture::child<SpinEdit>(w, "SpinEdit2")->setText("1");
     SetupFixture::child<SpinEdit>(w, "SpinEdit3")->setText("12");
     w->Listapostas().remove(11);
     press(w, "SpeedButton2");

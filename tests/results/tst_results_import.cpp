@@ -64,6 +64,9 @@ private slots:
     void aContestHeldByAnotherProgramEndsTheWait();
     void pageFaults_data();
     void pageFaults();
+    void shortLastRowOfAPageWithoutRowTags_data();
+    void shortLastRowOfAPageWithoutRowTags();
+    void tableWithAColumnMoreIsRefused();
     void networkFaults_data();
     void networkFaults();
     void everyNetworkErrorHasPortugueseWords();
@@ -522,6 +525,8 @@ void TestResultsImport::pageFaults_data()
         << withCell(0, "-5") << noCap
         << QStringList{"A página traz o concurso \"-5\", que não pode ser: o número de um concurso é um número inteiro "
                        "maior que zero."};
+    QTest::newRow("contest number missing") << withCell(0, "") << noCap
+                                            << QStringList{"Há um concurso sem número na página (coluna CONCURSO)."};
     QTest::newRow("contest number zero") << withCell(0, "0") << noCap << QStringList{"concurso \"0\"", "maior que zero"};
     QTest::newRow("negative count") << withCell(int(cols.indexOf("GANHADORES_SENA")), "-3") << noCap
                                     << QStringList{"1003", "GANHADORES_SENA", "\"-3\" é um número negativo"};
@@ -563,6 +568,59 @@ void TestResultsImport::pageFaults()
     // The connection is left usable, with no transaction pending.
     QVERIFY(QSqlDatabase::database(QStringLiteral("TDM")).transaction());
     QSqlDatabase::database(QStringLiteral("TDM")).rollback();
+}
+
+// A page without row tags is counted out by cells alone: a last row short of one cell
+// is refused, also when the cell it lacks is one the table does not keep.
+void TestResultsImport::shortLastRowOfAPageWithoutRowTags_data()
+{
+    QTest::addColumn<int>("game");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Mega-Sena, its last column")
+        << int(GameCode::MegaSena)
+        << "O concurso 1002 está incompleto na página: tem 18 dos 19 valores esperados; falta a coluna ACUMULADO_NATAL.";
+    QTest::newRow("Lotofacil, the cell it does not keep")
+        << int(GameCode::Lotofacil) << "O concurso 1002 está incompleto na página: tem 30 dos 31 valores esperados.";
+}
+
+void TestResultsImport::shortLastRowOfAPageWithoutRowTags()
+{
+    QFETCH(int, game);
+    QFETCH(QString, expected);
+    const ResultsGame &g = resultsGame(GameCode(game));
+    const QStringList cols = columns(g);
+    const QByteArray whole = Fixtures::page(g, {Fixtures::pageTexts(Fixtures::contest(g, cols, 1001)),
+                                                Fixtures::pageTexts(Fixtures::contest(g, cols, 1002))});
+    QList<QByteArray> lines = whole.split('\n');
+    lines.removeIf([](const QByteArray &l) { return l.contains("<tr"); });
+    qsizetype lastCell = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines.at(i).contains("<td rowspan=") && !lines.at(i).contains("&nbsp"))
+            lastCell = i;
+    QVERIFY(lastCell > 0);
+    lines.removeAt(lastCell);
+    const QString path = QStringLiteral("/morlenda/") + g.gameWord();
+    m_server->serve(path, Fixtures::zip({{QString::fromLatin1(g.pageName).toLower(), lines.join('\n')}}));
+
+    QCOMPARE(importMessage(g, g.archiveUrl(m_server->base())), expected);
+    QCOMPARE(rowCount(g.info().drawTableName()), 0);
+}
+
+// A draw table of another shape (a column added by hand or by another version) would
+// take the page's cells in the wrong columns: the import stops before writing.
+void TestResultsImport::tableWithAColumnMoreIsRefused()
+{
+    const ResultsGame &g = resultsGame(GameCode::Quina);
+    const QStringList cols = columns(g);
+    const QString url = serveGame(g, {Fixtures::pageTexts(Fixtures::contest(g, cols, 7))});
+    Db::exec(QSqlDatabase::database(QStringLiteral("TDM")), QStringLiteral("ALTER TABLE QUINA_L ADD OBSERVACAO INTEGER"));
+    QSqlDatabase::database(QStringLiteral("TDM")).close();
+    QSqlDatabase::database(QStringLiteral("TDM")).open();
+    QCOMPARE(importMessage(g, url), QStringLiteral("A tabela QUINA_L tem %1 colunas, mas a página de resultados traz %2 "
+                                                   "valores por concurso.")
+                                        .arg(g.cellsKept + 1)
+                                        .arg(g.cellsKept));
+    QCOMPARE(rowCount(QStringLiteral("QUINA_L")), 0);
 }
 
 void TestResultsImport::networkFaults_data()

@@ -72,6 +72,8 @@ private slots:
     void menuSetUpOfAnotherGameInTheSameWindow();
     void importFromTheFirstServer();
     void importFromTheSecondServer();
+    void eachButtonFetchesItsOwnGame_data();
+    void eachButtonFetchesItsOwnGame();
     void failedImportsReportAndReenable_data();
     void failedImportsReportAndReenable();
     void emptyServerAddressSendsNoRequest();
@@ -233,8 +235,15 @@ void TestResultsWindow::importFromTheFirstServer()
     Controls::Button *b = button("button3");
 
     bool busyDuringImport = false;
+    bool pressedAgain = false;
     m_first->onRequest = [&](const QString &) {
         busyDuringImport = !b->isEnabled() && !control("SpeedButton1")->isEnabled() && m_window->importing();
+        // A press that reaches the window while it imports (from code, or another game's
+        // button set up meanwhile) starts no second import.
+        if (!pressedAgain) {
+            pressedAgain = true;
+            b->Click();
+        }
     };
     int gridRowsDuringWrite = -1;
     auto *bar = control<QProgressBar>("ProgressBar1");
@@ -276,6 +285,24 @@ void TestResultsWindow::importFromTheSecondServer()
     QCOMPARE(m_dialogs->texts(), QStringList{"Importada com sucesso!"});
     // The waiting caption stays until a radio sets another.
     QCOMPARE(button("button3")->text(), "Aguarde um momento por favor");
+}
+
+void TestResultsWindow::eachButtonFetchesItsOwnGame_data()
+{
+    toolbarSetUp_data();
+}
+
+void TestResultsWindow::eachButtonFetchesItsOwnGame()
+{
+    QFETCH(int, row);
+    const Row &r = rows()[row];
+    const QString path = QStringLiteral("/morlenda/") + resultsGame(r.game).gameWord();
+    m_first->fail(path, 404);
+    setServers(m_first->base(), m_second->base());
+    m_window->setUpFromToolbar(r.game);
+    button(r.button)->Click();
+    QCOMPARE(m_first->requests(), QStringList{path});
+    QVERIFY(m_second->requests().isEmpty());
 }
 
 void TestResultsWindow::failedImportsReportAndReenable_data()
@@ -324,7 +351,8 @@ void TestResultsWindow::emptyServerAddressSendsNoRequest()
     m_window->setUpFromToolbar(GameCode::Quina);
     button("Button1")->Click();
     QCOMPARE(m_dialogs->shown().size(), 1);
-    QVERIFY(m_dialogs->shown()[0].text.contains("ServidorResultados1"));
+    QCOMPARE(m_dialogs->shown()[0].text, "O endereço do primeiro servidor de resultados não está configurado.\r"
+                                         "Informe-o no arquivo conf.ini, seção ENDERECOS, chave ServidorResultados1.");
     QVERIFY(m_first->requests().isEmpty() && m_second->requests().isEmpty());
     QVERIFY(button("Button1")->isEnabled());
 }
