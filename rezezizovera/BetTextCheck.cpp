@@ -745,7 +745,14 @@ struct BetFileReader::State {
         const KeptLine k = keptLine(t.data(), pos, t.size(), valid, true, mask, masks.words);
         if (k.next == pos)
             return pos;
-        std::memcpy(piece.out + piece.outBytes, t.data() + pos, size_t(k.length));
+        keep(piece, t.data() + pos, k, mask);
+        return k.next;
+    }
+
+    // A kept line and its numbers into the piece.
+    void keep(Piece &piece, const char *line, const KeptLine &k, const quint32 *mask)
+    {
+        std::memcpy(piece.out + piece.outBytes, line, size_t(k.length));
         piece.outBytes += k.length;
         piece.lengths.push_back(quint32(k.length));
         piece.masks.insert(piece.masks.end(), mask, mask + masks.words);
@@ -754,7 +761,6 @@ struct BetFileReader::State {
         for (int w = 0; w < masks.words; ++w)
             piece.any[w] |= mask[w];
         ++piece.counted;
-        return k.next;
     }
 
     // A scrambled line that decodes, straight from its first pair to its break, into a
@@ -776,15 +782,7 @@ struct BetFileReader::State {
         const KeptLine k = keptLine(decoded, 0, n + 1, valid, true, mask, masks.words);
         if (k.next != n + 1)
             return pos;
-        std::memcpy(piece.out + piece.outBytes, decoded, size_t(k.length));
-        piece.outBytes += k.length;
-        piece.lengths.push_back(quint32(k.length));
-        piece.masks.insert(piece.masks.end(), mask, mask + masks.words);
-        piece.numbers = std::max(piece.numbers, k.count);
-        piece.ascending = piece.ascending && k.ascending;
-        for (int w = 0; w < masks.words; ++w)
-            piece.any[w] |= mask[w];
-        ++piece.counted;
+        keep(piece, decoded, k, mask);
         const char *next = after + 1;
         if (*after == '\r' && next < stop && *next == '\n')
             ++next;
