@@ -9,21 +9,19 @@
 # With PLANT the check runs on a small tree written there with known faults and must name
 # exactly those, so the check itself can fail.
 cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/SourceCheck.cmake)
 
 set(wrapper "platform/files/WholeSaveFile.h")
 
 # The "file:line" of each use of QSaveFile under root, outside the wrapper and comments.
 function(save_file_uses root out)
-  file(GLOB_RECURSE sources RELATIVE ${root}
-       ${root}/platform/*.cpp ${root}/platform/*.h ${root}/shared/*.cpp ${root}/shared/*.h
-       ${root}/palvexo/*.cpp ${root}/palvexo/*.h ${root}/rezezizovera/*.cpp ${root}/rezezizovera/*.h)
-  list(SORT sources)
+  program_sources(${root} sources)
   set(found)
   foreach(rel ${sources})
     if(rel STREQUAL wrapper)
       continue()
     endif()
-    file(STRINGS ${root}/${rel} lines)
+    source_lines(${root}/${rel} lines)
     set(n 0)
     foreach(line IN LISTS lines)
       math(EXPR n "${n} + 1")
@@ -40,19 +38,12 @@ if(PLANT)
   file(REMOVE_RECURSE ${PLANT})
   file(WRITE ${PLANT}/${wrapper} "class WholeSaveFile : public QSaveFile {};\n")
   file(WRITE ${PLANT}/shared/Good.cpp "#include \"WholeSaveFile.h\"\n// not a QSaveFile: it checks every write\nWholeSaveFile f(name);\n")
-  file(WRITE ${PLANT}/palvexo/x/Bad.cpp "#include <QSaveFile>\nvoid save()\n{\n    QSaveFile f(name);\n}\n")
+  file(WRITE ${PLANT}/palvexo/x/Bad.cpp "#include <QSaveFile>\nvoid save()\n{\n    int a; const char *open = \"[\";\n    QSaveFile f(name);\n}\n")
   file(WRITE ${PLANT}/rezezizovera/Bad.h "struct W { QSaveFile &file; };\n")
   save_file_uses(${PLANT} found)
-  set(expected "palvexo/x/Bad.cpp:1;palvexo/x/Bad.cpp:4;rezezizovera/Bad.h:1")
-  if(NOT found STREQUAL expected)
-    message(FATAL_ERROR "The planted tree gave \"${found}\", expected \"${expected}\"")
-  endif()
-  message(STATUS "The planted faults were all named")
+  require_planted("${found}" "palvexo/x/Bad.cpp:1;palvexo/x/Bad.cpp:5;rezezizovera/Bad.h:1")
   return()
 endif()
 
 save_file_uses(${SOURCE_DIR} found)
-if(found)
-  list(JOIN found "\n  " text)
-  message(FATAL_ERROR "QSaveFile used directly (use WholeSaveFile):\n  ${text}")
-endif()
+require_none("${found}" "QSaveFile used directly (use WholeSaveFile)")

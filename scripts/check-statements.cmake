@@ -10,6 +10,7 @@
 # With PLANT the check runs on a small tree written there with known faults and must name
 # exactly those, so the check itself can fail.
 cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/SourceCheck.cmake)
 
 set(home "shared/Database.cpp")
 # Below shared/ (it cannot reach Db); it re-runs a report's select to read it from the start.
@@ -17,21 +18,13 @@ set(reads_only "platform/reports/ReportData.cpp")
 
 # The "file:line" of each exec call on a variable declared as a QSqlQuery in the same file.
 function(plain_execs root out)
-  file(GLOB_RECURSE sources RELATIVE ${root}
-       ${root}/platform/*.cpp ${root}/platform/*.h ${root}/shared/*.cpp ${root}/shared/*.h
-       ${root}/palvexo/*.cpp ${root}/palvexo/*.h ${root}/rezezizovera/*.cpp ${root}/rezezizovera/*.h)
-  list(SORT sources)
+  program_sources(${root} sources)
   set(found)
   foreach(rel ${sources})
     if(rel STREQUAL home OR rel IN_LIST reads_only)
       continue()
     endif()
-    # One list element a line: semicolons and brackets would split or join them.
-    file(READ ${root}/${rel} text)
-    string(REPLACE ";" "," text "${text}")
-    string(REPLACE "[" "(" text "${text}")
-    string(REPLACE "]" ")" text "${text}")
-    string(REPLACE "\n" ";" lines "${text}")
+    source_lines(${root}/${rel} lines)
     set(names)
     foreach(line IN LISTS lines)
       string(REGEX REPLACE "//.*$" "" code "${line}")
@@ -72,16 +65,9 @@ if(PLANT)
   file(WRITE ${PLANT}/rezezizovera/Bad.cpp
        "std::unique_ptr<QSqlQuery> m_query;\nvoid g()\n{\n    m_query->exec(QStringLiteral(\"DELETE FROM T\"));\n}\n")
   plain_execs(${PLANT} found)
-  set(expected "palvexo/x/Bad.cpp:6;rezezizovera/Bad.cpp:4")
-  if(NOT found STREQUAL expected)
-    message(FATAL_ERROR "The planted tree gave \"${found}\", expected \"${expected}\"")
-  endif()
-  message(STATUS "The planted faults were all named")
+  require_planted("${found}" "palvexo/x/Bad.cpp:6;rezezizovera/Bad.cpp:4")
   return()
 endif()
 
 plain_execs(${SOURCE_DIR} found)
-if(found)
-  list(JOIN found "\n  " text)
-  message(FATAL_ERROR "QSqlQuery::exec called directly (use Db::run or Db::exec):\n  ${text}")
-endif()
+require_none("${found}" "QSqlQuery::exec called directly (use Db::run or Db::exec)")

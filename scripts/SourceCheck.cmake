@@ -1,0 +1,39 @@
+# What the source checks (check-*.cmake) share: the programs' source files, their lines as
+# written, and the report of a planted tree or of the real one.
+
+# The source files of platform/, shared/, palvexo/ and rezezizovera/ under root, relative
+# to it and sorted.
+function(program_sources root out)
+  file(GLOB_RECURSE sources RELATIVE ${root}
+       ${root}/platform/*.cpp ${root}/platform/*.h ${root}/shared/*.cpp ${root}/shared/*.h
+       ${root}/palvexo/*.cpp ${root}/palvexo/*.h ${root}/rezezizovera/*.cpp ${root}/rezezizovera/*.h)
+  list(SORT sources)
+  set(${out} "${sources}" PARENT_SCOPE)
+endfunction()
+
+# One list element a line of the file, so that a line's number is its place in the list:
+# semicolons and brackets would split or join the elements, and stand as , and ( ).
+function(source_lines file out)
+  file(READ ${file} text)
+  string(REPLACE ";" "," text "${text}")
+  string(REPLACE "[" "(" text "${text}")
+  string(REPLACE "]" ")" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# A planted tree must give exactly the faults planted in it.
+function(require_planted found expected)
+  if(NOT found STREQUAL expected)
+    message(FATAL_ERROR "The planted tree gave \"${found}\", expected \"${expected}\"")
+  endif()
+  message(STATUS "The planted faults were all named")
+endfunction()
+
+# The real tree must give none.
+function(require_none found what)
+  if(found)
+    list(JOIN found "\n  " text)
+    message(FATAL_ERROR "${what}:\n  ${text}")
+  endif()
+endfunction()
