@@ -7,7 +7,8 @@
 
 namespace LineFileLoading {
 
-std::optional<CompactLines> askSortedFile(QWidget *window, bool appending, const QString &filter)
+std::optional<CompactLines> askSortedFile(QWidget *window, bool appending, const QString &filter,
+                                          const std::function<void(const CompactLines &)> &prepare)
 {
     const QString name = LineFiles::askOpenName(appending, filter);
     if (name.isEmpty())
@@ -23,6 +24,8 @@ std::optional<CompactLines> askSortedFile(QWidget *window, bool appending, const
             if (!read || control.stopRequested())
                 return;
             sorted = LineFiles::sortedLines(std::move(lines));
+            if (prepare && !control.stopRequested())
+                prepare(sorted);
         });
     if (outcome == BackgroundWork::Outcome::Stopped)
         return std::nullopt;

@@ -2,6 +2,7 @@
 #include "CompactLines.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -14,8 +15,11 @@ class QWidget;
 //  - a file that cannot be read is reported in the error box and gives nothing;
 //  - "Parar" (or Esc, or closing the window) gives nothing.
 // nullopt when nothing was read: the caller's list must stay as it was.
+// prepare, when given, runs on the reading thread with the list read (what the window
+// would otherwise make ready on its own thread for a list that big); it touches no widget.
 namespace LineFileLoading {
 
-std::optional<CompactLines> askSortedFile(QWidget *window, bool appending, const QString &filter = QString());
+std::optional<CompactLines> askSortedFile(QWidget *window, bool appending, const QString &filter = QString(),
+                                          const std::function<void(const CompactLines &)> &prepare = {});
 
 } // namespace LineFileLoading

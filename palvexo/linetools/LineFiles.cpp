@@ -83,13 +83,32 @@ bool alreadySorted(QByteArrayView line, bool *lacksBlank)
     return true;
 }
 
+// Writes the line as the loading rule leaves it at `to` (room for one byte more than the
+// line); gives its length.
+qsizetype writeSorted(QByteArrayView line, char *to)
+{
+    bool lacksBlank = false;
+    if (alreadySorted(line, &lacksBlank)) {
+        if (!line.isEmpty())
+            std::memcpy(to, line.data(), size_t(line.size()));
+        qsizetype length = line.size();
+        if (lacksBlank)
+            to[length++] = ' ';
+        return length;
+    }
+    const QByteArray sorted = sortedLine(line);
+    std::memcpy(to, sorted.constData(), size_t(sorted.size()));
+    return sorted.size();
+}
+
 } // namespace
 
 CompactLines sortedLines(CompactLines lines)
 {
     // Cut among the processors: first each piece's room and whether its lines already
     // stand as the rule leaves them (a file the line tools saved: then the list is kept
-    // as it came), then each piece writes its lines into its own part of one buffer.
+    // as it came), then the lines are rewritten where they lie or, when they cannot be,
+    // each piece writes its lines into its own part of a new buffer.
     const qsizetype n = lines.count();
     const int count = std::max(1, ParallelRanges::pieces(n, qsizetype(1) << 15));
     struct alignas(ParallelRanges::Apart) Piece {
@@ -116,6 +135,10 @@ CompactLines sortedLines(CompactLines lines)
         lines.clearMarks();
         return lines;
     }
+    // The rule makes a line at most one byte longer (a blank after its last piece): a
+    // text read with its breaks is rewritten where it lies.
+    if (lines.rewriteInPlace(1, writeSorted))
+        return lines;
     qsizetype total = 0;
     std::vector<qsizetype> at(static_cast<size_t>(count));
     for (int p = 0; p < count; ++p) {
@@ -129,19 +152,7 @@ CompactLines sortedLines(CompactLines lines)
         piece.lengths.reserve(size_t(piece.to - piece.from));
         char *to = room + at[size_t(p)];
         for (qsizetype i = piece.from; i < piece.to; ++i) {
-            const QByteArrayView line = lines.line(i);
-            bool lacksBlank = false;
-            qsizetype length;
-            if (alreadySorted(line, &lacksBlank)) {
-                std::memcpy(to, line.data(), size_t(line.size()));
-                length = line.size();
-                if (lacksBlank)
-                    to[length++] = ' ';
-            } else {
-                const QByteArray sorted = sortedLine(line);
-                std::memcpy(to, sorted.constData(), size_t(sorted.size()));
-                length = sorted.size();
-            }
+            const qsizetype length = writeSorted(lines.line(i), to);
             to += length;
             piece.lengths.push_back(quint32(length));
         }

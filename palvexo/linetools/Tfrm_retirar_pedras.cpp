@@ -368,13 +368,26 @@ void Tfrm_retirar_pedras::SpeedButton4Click()
 
 void Tfrm_retirar_pedras::SpeedButton1Click()
 {
-    std::optional<CompactLines> read = LineFileLoading::askSortedFile(this, cb_concatenar->isChecked());
+    // The counters of a list of millions of lines are made ready on the reading thread:
+    // their first touch costs the window's thread a tenth of a second and more otherwise.
+    const bool replacing = RadioButton1->isChecked();
+    std::vector<int> counters;
+    std::optional<CompactLines> read = LineFileLoading::askSortedFile(
+        this, cb_concatenar->isChecked(), QString(), [&](const CompactLines &lines) {
+            if (replacing)
+                counters.assign(size_t(lines.count()), 0);
+        });
     if (!read)
         return;
     // The file's lines become the list as they are, or go after the lines kept; either
     // way every line starts with no numbers removed.
     if (RadioButton1->isChecked()) {
-        setBox1(std::move(*read));
+        if (counters.size() == size_t(read->count())) {
+            m_counters.swap(counters);
+            box1().setLines(std::move(*read));
+        } else {
+            setBox1(std::move(*read));
+        }
     } else {
         box1().appendLines(*read);
         m_counters.assign(size_t(box1().count()), 0);

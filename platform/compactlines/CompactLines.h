@@ -98,6 +98,14 @@ public:
     // Gives the room past the text back (a list whose pieces were written apart in a
     // larger room keeps only its bytes).
     void squeeze();
+    // Rewrites every line inside the buffer it already lies in, on several threads:
+    // rewrite(line, out) writes the line's new bytes at out (room for line.size() + grow
+    // bytes, apart from the list) and gives their count. The lines go in their order,
+    // closed up, and lose their marks. A text read with its breaks has room for a line
+    // that grows by one byte, so no second copy of the list is made. False, the list as
+    // it was, when the lines do not lie in buffer order with room enough for that
+    // growth (lines moved by a sort, or closed up): the caller then writes a new list.
+    bool rewriteInPlace(qsizetype grow, const std::function<qsizetype(QByteArrayView line, char *out)> &rewrite);
 
     // Splits a text at CR, LF or CR LF; a break at the very end adds no empty line.
     void appendText(QByteArrayView text);

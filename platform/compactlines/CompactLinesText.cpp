@@ -196,6 +196,118 @@ bool CompactLines::splitClosingUp()
     return true;
 }
 
+bool CompactLines::rewriteInPlace(qsizetype grow, const std::function<qsizetype(QByteArrayView, char *)> &rewrite)
+{
+    const qsizetype n = count();
+    grow = std::max<qsizetype>(grow, 0);
+    if (n == 0) {
+        clearMarks();
+        return true;
+    }
+    if (!m_longLengths.empty())
+        return false;
+    const qsizetype size = m_arena.size();
+    const qsizetype end = size + grow;   // the last line may grow past the text
+    if (quint64(end) > OffsetMask)
+        return false;
+    const auto startOf = [this](qsizetype i) { return qsizetype(line(i).data() - m_arena.constData()); };
+    // Each piece writes its lines from where its first line starts: the bytes it writes
+    // must never reach a line of its own not read yet, nor the next piece's first line.
+    const int count = std::max(1, ParallelRanges::pieces(n, qsizetype(1) << 15));
+    struct alignas(ParallelRanges::Apart) Piece {
+        qsizetype from = 0, to = 0;
+        qsizetype start = 0;     // where its first line lies, and its lines go
+        qsizetype written = 0;   // bytes its new lines take
+        qsizetype room = 0;      // bytes its new lines may take
+        qsizetype longest = 0;
+        bool fits = true;
+    };
+    std::vector<Piece> parts(static_cast<size_t>(count));
+    for (int p = 0; p < count; ++p) {
+        parts[size_t(p)].from = n * p / count;
+        parts[size_t(p)].to = n * (p + 1) / count;
+    }
+    ParallelRanges::run(count, [&](int p) {
+        Piece &piece = parts[size_t(p)];
+        if (piece.from == piece.to)
+            return;
+        piece.start = startOf(piece.from);
+        qsizetype at = piece.start;
+        qsizetype previousEnd = piece.from > 0 ? startOf(piece.from - 1) + line(piece.from - 1).size() : 0;
+        for (qsizetype i = piece.from; i < piece.to && piece.fits; ++i) {
+            const QByteArrayView l = line(i);
+            const qsizetype start = qsizetype(l.data() - m_arena.constData());
+            const qsizetype next = i + 1 < n ? startOf(i + 1) : end;
+            at += l.size() + grow;
+            piece.longest = std::max(piece.longest, l.size() + grow);
+            piece.fits = start >= previousEnd && at <= next && quint64(l.size() + grow) < LongLength;
+            previousEnd = start + l.size();
+        }
+        piece.room = at - piece.start;
+    });
+    if (!std::all_of(parts.begin(), parts.end(), [](const Piece &p) { return p.fits; }))
+        return false;
+    const qsizetype past = parts.back().start + parts.back().room - size;   // room the last line may need
+    // Without words the new lengths are kept aside until they are known to be one.
+    std::vector<quint32> lengths(m_words ? 0 : size_t(n));
+    if (past > 0)
+        m_arena.grow(past);
+    char *data = m_arena.data();
+    ParallelRanges::run(count, [&](int p) {
+        Piece &piece = parts[size_t(p)];
+        std::vector<char> scratch(size_t(piece.longest) + 1);
+        qsizetype at = piece.start;
+        for (qsizetype i = piece.from; i < piece.to; ++i) {
+            const qsizetype length = rewrite(line(i), scratch.data());
+            Q_ASSERT(length >= 0 && length <= line(i).size() + grow);
+            if (length > 0)
+                std::memcpy(data + at, scratch.data(), size_t(length));
+            if (m_words)
+                m_entries[size_t(i)] = quint64(at - piece.start) | (quint64(length) << LengthShift);
+            else
+                lengths[size_t(i)] = quint32(length);
+            at += length;
+        }
+        piece.written = at - piece.start;
+    });
+    // The pieces move down in order, each to where the one before it ends.
+    qsizetype total = 0;
+    for (Piece &piece : parts) {
+        if (piece.written > 0 && piece.start != total)
+            std::memmove(data + total, data + piece.start, size_t(piece.written));
+        piece.start = total;
+        total += piece.written;
+    }
+    const qsizetype first = m_words ? lengthOf(m_entries[0]) : qsizetype(lengths[0]);
+    bool oneLength = true;
+    for (qsizetype i = 0; i < n && oneLength; ++i)
+        oneLength = (m_words ? lengthOf(m_entries[size_t(i)]) : qsizetype(lengths[size_t(i)])) == first;
+    if (oneLength) {
+        decltype(m_entries)().swap(m_entries);
+        m_words = false;
+        m_count = n;
+        m_length = first;
+    } else if (!m_words) {
+        m_entries.resize(size_t(n));
+        qsizetype at = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            m_entries[size_t(i)] = quint64(at) | (quint64(lengths[size_t(i)]) << LengthShift);
+            at += qsizetype(lengths[size_t(i)]);
+        }
+        m_words = true;
+    } else {
+        for (const Piece &piece : parts)
+            for (qsizetype i = piece.from; i < piece.to; ++i)
+                m_entries[size_t(i)] += quint64(piece.start);
+    }
+    m_gap = 0;
+    m_garbage = 0;
+    m_tag = -1;
+    decltype(m_marks)().swap(m_marks);
+    m_arena.shrinkTo(total);
+    return true;
+}
+
 void CompactLines::splitInto(qsizetype from, qsizetype to)
 {
     makeWords();

@@ -785,6 +785,103 @@ private Q_SLOTS:
         QVERIFY(lines.line(N / 2 + 1).isEmpty());
     }
 
+    // Lines rewritten where they lie in the buffer they were read into: "+" lines grow
+    // by a byte, "-" lines lose their last one, the others stay. A text read with its
+    // breaks has room for that; lines closed up or out of buffer order are refused,
+    // the list left as it was.
+    void rewriteInPlace_data()
+    {
+        QTest::addColumn<QByteArray>("file");       // read with its breaks, when not null
+        QTest::addColumn<int>("apart");             // or taken over as lines of one length that far apart
+        QTest::addColumn<QList<QByteArray>>("list");  // otherwise a list built line by line
+        QTest::addColumn<bool>("sorted");            // that list sorted first (lines out of buffer order)
+        QTest::addColumn<qsizetype>("grow");            // what a line may grow by
+        QTest::addColumn<bool>("inPlace");
+        const QList<QByteArray> none;
+        QTest::newRow("lines that grow and shrink")
+            << QByteArray("+ab\r\n-cd\r\nef\r\n-\r\n\r\n+\r\n") << 0 << none << false << qsizetype(1) << true;
+        QTest::newRow("every line grows, LF only") << QByteArray("+a\n+bc\n+d\n") << 0 << none << false << qsizetype(1) << true;
+        QTest::newRow("a line at the very end of the buffer grows")
+            << QByteArray("-ab\r\n+cd\r\n+ef") << 0 << none << false << qsizetype(1) << true;
+        QTest::newRow("one line") << QByteArray("+01 02 03") << 0 << none << false << qsizetype(1) << true;
+        QTest::newRow("empty list") << QByteArray("") << 0 << none << false << qsizetype(1) << true;
+        QTest::newRow("only empty lines") << QByteArray("\r\n\n\r") << 0 << none << false << qsizetype(1) << true;
+        QByteArray many;
+        for (int i = 0; i < 150000; ++i)
+            many += i % 1000 == 999 ? "-01 02 03\n" : "+01 02 03\r\n";
+        QTest::newRow("many lines, every piece") << many + "+01 02 03" << 0 << none << false << qsizetype(1) << true;
+        QTest::newRow("many lines, one length")
+            << repeated("+01 02", "\r\n", 100000) << 0 << none << false << qsizetype(1) << true;
+        QTest::newRow("one length, apart, one length after")
+            << QByteArray("+ab\r\n+cd\r\n+ef") << 5 << none << false << qsizetype(1) << true;
+        QTest::newRow("one length, apart, lengths after")
+            << QByteArray("-ab\r\n+cd\r\nef ") << 5 << none << false << qsizetype(1) << true;
+        QTest::newRow("closed up, growing") << QByteArray() << 0 << QList<QByteArray>{"ab", "+cd", "ef"} << false << qsizetype(1) << false;
+        QTest::newRow("closed up, growing by nothing")
+            << QByteArray() << 0 << QList<QByteArray>{"-ab", "cd", "-ef"} << false << qsizetype(0) << true;
+        QTest::newRow("out of buffer order")
+            << QByteArray() << 0 << QList<QByteArray>{"-c", "-b", "-a"} << true << qsizetype(0) << false;
+    }
+
+    void rewriteInPlace()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, apart);
+        QFETCH(QList<QByteArray>, list);
+        QFETCH(bool, sorted);
+        QFETCH(qsizetype, grow);
+        QFETCH(bool, inPlace);
+        CompactLines lines;
+        if (apart > 0) {
+            const qsizetype length = file.indexOf('\r');
+            lines = CompactLines::fromLinesApart(file, (file.size() - length) / apart + 1, length, apart);
+        } else if (!file.isNull()) {
+            QTemporaryDir dir;
+            const QString name = dir.filePath(QStringLiteral("in.txt"));
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(file);
+            f.close();
+            lines.loadFile(name);
+        } else {
+            lines = withWords(list);
+            if (sorted)
+                QVERIFY(lines.sort());
+        }
+        const QList<QByteArray> before = toList(lines);
+        QList<QByteArray> expected;
+        for (const QByteArray &l : before)
+            expected << (l.startsWith('+') ? l + '!' : l.startsWith('-') ? l.chopped(1) : l);
+        if (!lines.isEmpty())
+            lines.setMarked(lines.count() - 1, true);
+        const bool done = lines.rewriteInPlace(grow, [](QByteArrayView line, char *out) {
+            std::memcpy(out, line.data(), size_t(line.size()));
+            qsizetype n = line.size();
+            if (line.startsWith('+'))
+                out[n++] = '!';
+            else if (line.startsWith('-'))
+                --n;
+            return n;
+        });
+        QCOMPARE(done, inPlace);
+        if (!inPlace) {
+            QVERIFY(toList(lines) == before);
+            QVERIFY(lines.isMarked(lines.count() - 1));
+            return;
+        }
+        QVERIFY(toList(lines) == expected);
+        QCOMPARE(lines.markedCount(), 0);
+        // Closed up: the list takes its bytes, and no words when its lines have one length.
+        bool oneLength = true;
+        for (const QByteArray &l : expected)
+            oneLength = oneLength && l.size() == expected.first().size();
+        QCOMPARE(lines.memoryBytes(), textBytes(lines) + (oneLength ? 0 : lines.count() * qsizetype(sizeof(quint64))));
+        // And it changes like any other list.
+        lines.append(QByteArrayView("zz"));
+        QCOMPARE(lines.line(lines.count() - 1), QByteArrayView("zz"));
+        QCOMPARE(lines.wholeText(), QList<QByteArray>(expected + QList<QByteArray>{"zz"}).join("\r\n") + "\r\n");
+    }
+
     void findIgnoresCase()
     {
         const CompactLines lines = CompactLines::fromText("01 02\r\nCasa\r\ncasa\r\n");

@@ -465,6 +465,30 @@ private slots:
         QCOMPARE(dialogs().shown().size(), 1);
     }
 
+    // Every line of an opened file with a blank after it, whatever its breaks.
+    void openedLinesGetABlank_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList two{"01 02 03 04 05 06 ", "07 08 09 10 11 12 "};
+        QTest::newRow("LF") << QByteArray("01 02 03 04 05 06\n07 08 09 10 11 12\n") << two;
+        QTest::newRow("CR") << QByteArray("01 02 03 04 05 06\r07 08 09 10 11 12\r") << two;
+        QTest::newRow("no final break") << QByteArray("01 02 03 04 05 06\r\n07 08 09 10 11 12") << two;
+        QTest::newRow("lines of other lengths, an empty one")
+            << QByteArray("01 02\r\n\r\n07 08 09 10 11 12 13\n") << QStringList{"01 02 ", " ", "07 08 09 10 11 12 13 "};
+        QTest::newRow("one line") << QByteArray("05") << QStringList{"05 "};
+    }
+    void openedLinesGetABlank()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, expected);
+        BetCardGeneratorWindow *w = open(GameCode::DuplaSena);
+        dialogs().answerText(writeFile("open.txt", text));
+        w->AbrirClick();
+        QCOMPARE(lines(w), expected);
+        QCOMPARE(w->countEdit()->text(), QString::number(expected.size()));
+    }
+
     // ---------------------------------------------------------------- Lotomania
 
     void lotomaniaPad()

@@ -167,6 +167,12 @@ private slots:
             if (sorted.line(i) != QByteArrayView(rows[i % rows.size()].second))
                 wrong = i;
         QCOMPARE(wrong, -1);
+        // The same lines as a file is read, with their breaks (rewritten where they lie).
+        QByteArray text;
+        for (int i = 0; i < ManyLines; ++i)
+            text += rows[i % rows.size()].first + (i % 3 ? "\r\n" : "\n");
+        const CompactLines fromText = LineFiles::sortedLines(CompactLines::fromText(text));
+        QCOMPARE(fromText.wholeText(), sorted.wholeText());
         // A list in order but for the blank after each line's last number (as the full
         // combination generator saves one) gains the blank on every line.
         CompactLines bare;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -270,6 +271,24 @@ BetCardLogic::Read BetCardLogic::readBetFile(const QString &fileName, bool quiet
     }
 
     const bool normalise = m_game->openNormalisesLines;
+    if (!normalise && !startsWithByteOrderMark(bytes)) {
+        // Held twice, the text is split where it lies, between its breaks; each line then
+        // gets its blank over its break, so a file of the whole game is never held twice.
+        QByteArray held = bytes;
+        CompactLines lines = CompactLines::fromText(std::move(bytes));
+        held = QByteArray();
+        const bool inPlace = lines.rewriteInPlace(1, [](QByteArrayView l, char *to) {
+            if (!l.isEmpty())
+                std::memcpy(to, l.data(), size_t(l.size()));
+            to[l.size()] = ' ';
+            return l.size() + 1;
+        });
+        if (inPlace) {
+            out.lines = std::move(lines);
+            return out;
+        }
+        bytes = lines.wholeText();
+    }
     QByteArray line;
     auto add = [&](QByteArrayView l) {
         if (normalise) {
