@@ -1,6 +1,5 @@
 #pragma once
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 #include <atomic>
@@ -9,14 +8,17 @@
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
+#include <ctime>
 #include <thread>
 #include <unistd.h>
 
 // Names that are no regular files, for the tests of each way a window opens a file: a
 // FIFO behind a symlink (opening it for reading waits for a writer) and a symlink to
-// /dev/zero (it reads without end). try_() runs an open and tells how long it took and
-// whether it was caught waiting on the FIFO: such a reader is freed after a while, so
-// the test fails instead of hanging.
+// /dev/zero (it reads without end). try_() runs an open and tells how much processor
+// time the process spent on it and whether it was caught waiting on the FIFO: such a
+// reader is freed after a while, so the test fails instead of hanging. Processor time,
+// not the clock: a read without end spends it, while a loaded machine only stretches
+// the clock.
 class SpecialFiles {
 public:
     explicit SpecialFiles(const QString &folder)
@@ -60,11 +62,10 @@ public:
                 wait = std::chrono::milliseconds(100);
             }
         });
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 before = processorMs();
         open();
         Try t;
-        t.ms = clock.elapsed();
+        t.ms = processorMs() - before;
         {
             std::lock_guard lock(m);
             finished = true;
@@ -80,6 +81,13 @@ public:
     static constexpr int FreeAfterMs = 2000;
 
 private:
+    static qint64 processorMs()
+    {
+        timespec ts{};
+        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+        return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+    }
+
     QString m_fifo;
     QString m_zero;
     QByteArray m_target;
