@@ -3,6 +3,7 @@
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "DialogService.h"
+#include "LineFileSaving.h"
 #include "LineFiles.h"
 #include "LongLoop.h"
 #include "ProgramFolder.h"
@@ -274,6 +275,24 @@ void LineCombinerPanel::btnRetirarClick()
 
 void LineCombinerPanel::btnOrdenarClick()
 {
+    if (results().isSorted())
+        return;
+    // A sorted copy is made off the window's thread (the list may be the whole game) and
+    // takes the place of the lines; "Parar" leaves them as they were.
+    const CompactLines &now = results().lines();
+    CompactLines sorted;
+    bool moved = false;
+    if (BackgroundWork::run(this, QStringLiteral("Ordenando as linhas..."),
+                            [&](BackgroundWork::Control &) {
+                                if (now.isSortedByText())
+                                    return;
+                                sorted = now;
+                                moved = sorted.sort();
+                            })
+        == BackgroundWork::Outcome::Stopped)
+        return;
+    if (moved)
+        results().setLines(std::move(sorted));
     results().setSorted(true);
 }
 
@@ -293,7 +312,7 @@ void LineCombinerPanel::btnImportarArquivoClick()
 
 void LineCombinerPanel::btnSalvarClick()
 {
-    LineFiles::askAndSave(results().lines(), FileFilter, ProgramFolder::path());
+    LineFileSaving::askAndSave(this, results().lines(), FileFilter, ProgramFolder::path());
 }
 
 void ShowDivisionChoice(bool none, bool select, bool divide, Controls::SpinEdit *lines, Controls::SpinEdit *count,

@@ -357,15 +357,31 @@ CompactLines::LinesReading CompactLines::readFile(const QString &fileName, qint6
     return out;
 }
 
-void CompactLines::saveFile(const QString &fileName) const
+bool CompactLines::saveFile(const QString &fileName, const std::function<bool(qint64, qint64)> &keepGoing) const
 {
     WholeSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw LinesFileError(QStringLiteral("Não foi possível criar o arquivo \"%1\". %2")
                                  .arg(nativeName(fileName), file.errorString()));
-    if (!writeTo(file) || !file.commit()) {
+    const qint64 total = keepGoing ? wholeTextSize() : 0;
+    qint64 done = 0;
+    bool stopped = false;
+    const bool written = writePieces([&](QByteArrayView piece) {
+        if (keepGoing && !keepGoing(done, total)) {
+            stopped = true;
+            return false;
+        }
+        done += piece.size();
+        return file.write(piece.data(), piece.size()) == piece.size();
+    });
+    if (stopped) {
+        file.cancelWriting();   // the temporary file goes, the old one stays
+        return false;
+    }
+    if (!written || !file.commit()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         throw LinesFileError(QStringLiteral("Não foi possível gravar o arquivo \"%1\". %2").arg(nativeName(fileName), reason));
     }
+    return true;
 }

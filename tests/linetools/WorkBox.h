@@ -1,4 +1,5 @@
-// Pressing "Parar" on the box of work done off a window's thread.
+// The box of work done off a window's thread: pressing its "Parar", or watching it while
+// the work goes on.
 #pragma once
 #include "BackgroundWork.h"
 
@@ -23,6 +24,32 @@ inline bool pressParar(const std::function<void()> &click)
                 box && box->objectName() == QLatin1String("WorkProgress") && box->isVisible()) {
                 shown = true;
                 box->cancel();
+            }
+    });
+    poll.start();
+    click();
+    BackgroundWork::setPrelude(nullptr);
+    BackgroundWork::setBoxDelayMs(400);
+    return shown;
+}
+
+// Runs the click with the work box shown at once and the work held a moment, letting the
+// work end; meanwhile() runs once while the box shows (the window's events turn then).
+// True when the box showed.
+inline bool boxShowsWhile(const std::function<void()> &click, const std::function<void()> &meanwhile = {})
+{
+    BackgroundWork::setBoxDelayMs(0);
+    BackgroundWork::setPrelude([](BackgroundWork::Control &) { QThread::msleep(300); });
+    bool shown = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QProgressDialog *>(top);
+                box && box->objectName() == QLatin1String("WorkProgress") && box->isVisible() && !shown) {
+                shown = true;
+                if (meanwhile)
+                    meanwhile();
             }
     });
     poll.start();
