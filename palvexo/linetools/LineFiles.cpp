@@ -192,22 +192,13 @@ Write writeLines(const QString &fileName, const CompactLines &lines, QString *er
 {
     WholeSaveFile f(fileName);
     if (f.open(QIODevice::WriteOnly)) {
-        const qint64 total = keepGoing ? lines.wholeTextSize() : 0;
-        qint64 done = 0;
-        bool stopped = false;
-        const bool written = lines.writePieces([&](QByteArrayView piece) {
-            if (keepGoing && !keepGoing(done, total)) {
-                stopped = true;
-                return false;
-            }
-            done += piece.size();
-            return f.write(piece.data(), piece.size()) == piece.size();
-        });
-        if (stopped) {
+        using Writing = CompactLines::Writing;
+        const Writing written = keepGoing ? lines.writeTo(f, keepGoing) : lines.writeTo(f) ? Writing::Done : Writing::Refused;
+        if (written == Writing::Stopped) {
             f.cancelWriting();   // the temporary file goes, the old one stays
             return Write::Stopped;
         }
-        if (written && f.commit())
+        if (written == Writing::Done && f.commit())
             return Write::Done;
     }
     if (error)

@@ -117,6 +117,10 @@ public:
     qsizetype wholeTextSize() const;
     // Writes the whole text; false when the device refused a write.
     bool writeTo(QIODevice &device) const;
+    // The same, asking keepGoing(bytes written, whole size) before each piece: false
+    // stops the write there (Stopped).
+    enum class Writing { Done, Stopped, Refused };
+    Writing writeTo(QIODevice &device, const std::function<bool(qint64 done, qint64 total)> &keepGoing) const;
     // The whole text in pieces of about a mebibyte, in order; stops (false) when put does.
     bool writePieces(const std::function<bool(QByteArrayView piece)> &put) const;
 
