@@ -278,22 +278,29 @@ void LineCombinerPanel::btnOrdenarClick()
     if (results().isSorted())
         return;
     // A sorted copy is made off the window's thread (the list may be the whole game) and
-    // takes the place of the lines; "Parar" leaves them as they were.
+    // takes the place of the lines; "Parar" leaves them as they were. Its bytes lie in
+    // order, so that the list's own check of the order is a quick straight read.
     const CompactLines &now = results().lines();
     CompactLines sorted;
     bool moved = false;
     if (BackgroundWork::run(this, QStringLiteral("Ordenando as linhas..."),
-                            [&](BackgroundWork::Control &) {
-                                if (now.isSortedByText())
+                            [&](BackgroundWork::Control &control) {
+                                if (now.isSortedByText() || control.stopRequested())
                                     return;
-                                sorted = now;
-                                moved = sorted.sort();
+                                sorted = LineCombining::inTextOrder(now);
+                                moved = true;
                             })
         == BackgroundWork::Outcome::Stopped)
         return;
-    if (moved)
-        results().setLines(std::move(sorted));
+    if (!moved) {
+        results().setSorted(true);
+        return;
+    }
+    // The sorted mode switched on over an empty list, then the lines: the list's check of
+    // their order is then the plain one (quick where no letter is upper case).
+    results().setLines(CompactLines());
     results().setSorted(true);
+    results().setLines(std::move(sorted));
 }
 
 void LineCombinerPanel::btnImportarArquivoClick()
