@@ -158,6 +158,9 @@ private slots:
         QCOMPARE(w->results().itemIndex(), -1);
         w->results().add(QStringLiteral("a 3"));
         QCOMPARE(w->results().text(4), QStringLiteral("a 3"));
+        // Without upper case the plain bytes decide: a line before the longer ones it begins.
+        QCOMPARE(textsOf(LineCombining::inTextOrder(linesOf({"01 02", "01", "", "03", "0"}))),
+                 QStringList({"", "0", "01", "01 02", "03"}));
     }
 
     void sortedStaysSortedAndAppending()
