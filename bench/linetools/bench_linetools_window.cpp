@@ -5,7 +5,8 @@
 //  - game completer: "abrir arquivos", "Gerar" (every bet completed to 16), "Salvar
 //    arquivos", and the hand-over of the list to the number remover;
 //  - card generator: "Abrir" and the save button;
-//  - line combiner: "Retirar repetidos" and "Retirar" on a result list of the whole space.
+//  - line combiner: "Retirar repetidos" and "Retirar" on a result list of the whole space,
+//    "Ordenar" of the whole space out of order.
 // Each from the click until the window has painted the result, with the longest time the
 // event loop did not turn meanwhile, whether a box with "Parar" showed, the peak memory,
 // the literal way (one string per line and per number) and a fair limit: the plainest fast
@@ -28,6 +29,7 @@
 #include "ProgramFolder.h"
 #include "ScriptedDialogs.h"
 #include "TFDavuzideRiroro2.h"
+#include "ToolWindows.h"
 #include "Tfrm_retirar_pedras.h"
 
 #include <QAbstractButton>
@@ -311,12 +313,15 @@ void BM_Completer(benchmark::State &state)
         dialogs.answerFile(out, QString());
         const Measured save = throughWindow(w, [&] { w->salvarArquivosClick(); });
         const qint64 bytes = QFile(out).size();
-        Tfrm_retirar_pedras *remover = nullptr;
+        // The completer's button: the remover opens and takes the list, until it has painted.
         const Measured hand = throughWindow(w, [&] {
-            remover = new Tfrm_retirar_pedras;
-            remover->show();
-            remover->ReceiveFromCompleter(QStringLiteral("rb_lotofacil"), w->lines().lines());
+            w->eliminarPedrasClick();
+            if (Tfrm_retirar_pedras *remover = ToolWindowReference<Tfrm_retirar_pedras>())
+                RealPaint::untilPainted(remover);
         });
+        Tfrm_retirar_pedras *remover = ToolWindowReference<Tfrm_retirar_pedras>();
+        if (!remover || remover->box1().count() != AllBets)
+            state.SkipWithError("the remover did not take the whole list");
         delete remover;
         w->sizeBox(16)->setChecked(true);
         const Measured gen = throughWindow(w, [&] { w->gerarCombinacoesClick(); });
@@ -387,8 +392,21 @@ void BM_CardGenerator(benchmark::State &state)
     Dialogs::install(nullptr);
 }
 
+// The whole space out of order: line i is bet (i * 1000003) mod the count (a prime step
+// that divides nothing of the count, so every bet comes once).
+CompactLines shuffledSpace()
+{
+    const CompactLines all = CompactLines::fromText(WholeSpace::lotofacilText());
+    CompactLines out;
+    out.reserve(all.count(), all.count() * all.line(0).size());
+    for (qint64 i = 0; i < all.count(); ++i)
+        out.append(all.line(qsizetype(i * 1000003 % all.count())));
+    return out;
+}
+
 // The line combiner's result list holding the whole space: "Retirar repetidos" (every
-// line read again, none changes) and "Retirar" of the lines shorter than 15 numbers.
+// line read again, none changes) and "Retirar" of the lines shorter than 15 numbers;
+// then "Ordenar" of the whole space out of order.
 void BM_LineCombiner(benchmark::State &state)
 {
     Folder folder;
@@ -405,10 +423,17 @@ void BM_LineCombiner(benchmark::State &state)
         const Measured shorter = throughWindow(w, [&] { w->btnRetirar->Click(); });
         if (w->results().count() != AllBets)
             state.SkipWithError("lines were lost");
+        w->results().setLines(shuffledSpace());
+        RealPaint::untilPainted(w);
+        settle();
+        const Measured sort = throughWindow(w, [&] { w->btnOrdenar->Click(); });
+        if (w->results().count() != AllBets || !w->results().lines().isSortedByText())
+            state.SkipWithError("the lines were not sorted");
         delete w;
         settle();
         report(state, "Combiner, Retirar repetidos", repeats, 0, 0);
         report(state, "Combiner, Retirar", shorter, 0, 0);
+        report(state, "Combiner, Ordenar", sort, 0, 0);
     }
     Dialogs::install(nullptr);
 }

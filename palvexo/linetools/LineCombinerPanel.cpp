@@ -3,6 +3,7 @@
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "DialogService.h"
+#include "LineFileSaving.h"
 #include "LineFiles.h"
 #include "LongLoop.h"
 #include "ProgramFolder.h"
@@ -274,7 +275,32 @@ void LineCombinerPanel::btnRetirarClick()
 
 void LineCombinerPanel::btnOrdenarClick()
 {
+    if (results().isSorted())
+        return;
+    // A sorted copy is made off the window's thread (the list may be the whole game) and
+    // takes the place of the lines; "Parar" leaves them as they were. Its bytes lie in
+    // order, so that the list's own check of the order is a quick straight read.
+    const CompactLines &now = results().lines();
+    CompactLines sorted;
+    bool moved = false;
+    if (BackgroundWork::run(this, QStringLiteral("Ordenando as linhas..."),
+                            [&](BackgroundWork::Control &control) {
+                                if (now.isSortedByText() || control.stopRequested())
+                                    return;
+                                sorted = LineCombining::inTextOrder(now);
+                                moved = true;
+                            })
+        == BackgroundWork::Outcome::Stopped)
+        return;
+    if (!moved) {
+        results().setSorted(true);
+        return;
+    }
+    // The sorted mode switched on over an empty list, then the lines: the list's check of
+    // their order is then the plain one (quick where no letter is upper case).
+    results().setLines(CompactLines());
     results().setSorted(true);
+    results().setLines(std::move(sorted));
 }
 
 void LineCombinerPanel::btnImportarArquivoClick()
@@ -293,7 +319,7 @@ void LineCombinerPanel::btnImportarArquivoClick()
 
 void LineCombinerPanel::btnSalvarClick()
 {
-    LineFiles::askAndSave(results().lines(), FileFilter, ProgramFolder::path());
+    LineFileSaving::askAndSave(this, results().lines(), FileFilter, ProgramFolder::path());
 }
 
 void ShowDivisionChoice(bool none, bool select, bool divide, Controls::SpinEdit *lines, Controls::SpinEdit *count,

@@ -71,5 +71,8 @@ CompactLines withoutRepeats(const CompactLines &lines);
 QByteArray withoutRepeats(QByteArrayView line);
 // The lines of at least q × 3 − 1 characters.
 CompactLines withoutShortLines(const CompactLines &lines, int q);
+// The lines in text order (equal lines keep their order), their bytes laid out in that
+// order, so that a reading in order walks the memory straight through.
+CompactLines inTextOrder(const CompactLines &lines);
 
 } // namespace LineCombining

@@ -195,13 +195,27 @@ bool readLines(const QString &fileName, CompactLines &lines, QString *error, boo
 
 bool writeLines(const QString &fileName, const CompactLines &lines, QString *error)
 {
+    return writeLines(fileName, lines, error, {}) == Write::Done;
+}
+
+Write writeLines(const QString &fileName, const CompactLines &lines, QString *error,
+                 const std::function<bool(qint64, qint64)> &keepGoing)
+{
     WholeSaveFile f(fileName);
-    if (f.open(QIODevice::WriteOnly) && lines.writeTo(f) && f.commit())
-        return true;
+    if (f.open(QIODevice::WriteOnly)) {
+        using Writing = CompactLines::Writing;
+        const Writing written = keepGoing ? lines.writeTo(f, keepGoing) : lines.writeTo(f) ? Writing::Done : Writing::Refused;
+        if (written == Writing::Stopped) {
+            f.cancelWriting();   // the temporary file goes, the old one stays
+            return Write::Stopped;
+        }
+        if (written == Writing::Done && f.commit())
+            return Write::Done;
+    }
     if (error)
         *error = QStringLiteral("Não foi possível gravar o arquivo %1: %2")
                      .arg(QDir::toNativeSeparators(fileName), f.errorString());
-    return false;
+    return Write::Failed;
 }
 
 QString askOpenName(bool appending, const QString &filter)
@@ -212,19 +226,12 @@ QString askOpenName(bool appending, const QString &filter)
     return name;
 }
 
-bool askAndSave(const CompactLines &lines, const QString &filter, const QString &folder)
+QString askSaveName(const QString &filter, const QString &folder)
 {
     QString name = Dialogs::saveFileName(QString(), folder, filter, QString());
-    if (name.isEmpty())
-        return false;
-    if (QFileInfo(name).suffix().isEmpty())
+    if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".txt");
-    QString error;
-    if (!writeLines(name, lines, &error)) {
-        Dialogs::errorBox(error);
-        return false;
-    }
-    return true;
+    return name;
 }
 
 QString mirrorFilePath()

@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The files and texts the line tools share: the loading rule of the game completers, the
@@ -56,15 +57,20 @@ bool readLines(const QString &fileName, CompactLines &lines, QString *error, boo
 // Writes the lines (CR LF after each), replacing the file atomically. On failure: false
 // and *error ("Não foi possível gravar o arquivo …").
 bool writeLines(const QString &fileName, const CompactLines &lines, QString *error);
+// The same, asking keepGoing(bytes written, whole size) between pieces: when it says
+// false the write stops, the old file stays as it was and no error is set.
+enum class Write { Done, Stopped, Failed };
+Write writeLines(const QString &fileName, const CompactLines &lines, QString *error,
+                 const std::function<bool(qint64 done, qint64 total)> &keepGoing);
 
 // The line tools' open dialog: a cancelled dialog is shown once more when appending (a
 // second cancel gives nothing). Empty when nothing was chosen. The file is then read with
 // the loading rule by LineFileLoading::askSortedFile, the windows' way.
 QString askOpenName(bool appending, const QString &filter = QString());
 
-// The save dialog of the line tools: a name without extension gets ".txt"; the file is
-// replaced without asking. False when cancelled or when the write failed (then reported).
-bool askAndSave(const CompactLines &lines, const QString &filter = QString(), const QString &folder = QString());
+// The save dialog of the line tools: a name without extension gets ".txt". Empty when
+// cancelled. (The windows write it with LineFileSaving.)
+QString askSaveName(const QString &filter = QString(), const QString &folder = QString());
 
 // mespelho.txt: the mirror lines handed between the mirror tool, the completers and the
 // composite combiners. "mespelho.txt" in the program folder, no header; it outlives the

@@ -6,6 +6,7 @@
 #include "DialogService.h"
 #include "GuardedApplication.h"
 #include "LineFileLoading.h"
+#include "LineFileSaving.h"
 #include "LineFiles.h"
 #include "NumberRemoval.h"
 #include "ToolWindows.h"
@@ -289,8 +290,20 @@ void Tfrm_retirar_pedras::setBox1(CompactLines lines)
     box1().setLines(std::move(lines));
 }
 
-void Tfrm_retirar_pedras::ReceiveFromCompleter(const QString &radioName, const CompactLines &lines)
+void Tfrm_retirar_pedras::ReceiveFromCompleter(const QString &radioName, CompactLines lines)
 {
+    if (cb_concatenar->isChecked() && !box1().isEmpty()) {
+        const CompactLines &kept = box1().lines();
+        CompactLines all;
+        if (BackgroundWork::run(this, QStringLiteral("Juntando os jogos..."),
+                                [&](BackgroundWork::Control &) {
+                                    all = kept;
+                                    all.appendLines(lines);
+                                })
+            == BackgroundWork::Outcome::Stopped)
+            return;
+        lines = std::move(all);
+    }
     for (Controls::CheckBox *b : m_boxes)
         b->setChecked(false);
     m_removed.clear();
@@ -299,11 +312,7 @@ void Tfrm_retirar_pedras::ReceiveFromCompleter(const QString &radioName, const C
         r->setChecked(true);
     }
     HabilitaCheckBox();
-    CompactLines all;
-    if (cb_concatenar->isChecked())
-        all = box1().lines();
-    all.appendLines(lines);
-    setBox1(std::move(all));
+    setBox1(std::move(lines));
     HabilitaCheckBox();
     InformaNumJogos();
 }
@@ -398,7 +407,7 @@ void Tfrm_retirar_pedras::SpeedButton1Click()
 
 void Tfrm_retirar_pedras::SpeedButton2Click()
 {
-    LineFiles::askAndSave(box2().lines());
+    LineFileSaving::askAndSave(this, box2().lines());
 }
 
 void Tfrm_retirar_pedras::SpeedButton3Click()

@@ -22,8 +22,10 @@ public:
     explicit Tfrm_retirar_pedras(QWidget *owner = nullptr);
     ~Tfrm_retirar_pedras() override;
 
-    // The completers' hand-off: radioName is the game radio (rb_lotofacil ...).
-    void ReceiveFromCompleter(const QString &radioName, const CompactLines &lines);
+    // The completers' hand-off: radioName is the game radio (rb_lotofacil ...). The lines
+    // are taken over; added to the list kept, the two are joined off the window's thread
+    // ("Parar" leaves the window as it was).
+    void ReceiveFromCompleter(const QString &radioName, CompactLines lines);
 
     void HabilitaCheckBox();
     void InformaNumJogos();

@@ -125,6 +125,10 @@ public:
     qsizetype wholeTextSize() const;
     // Writes the whole text; false when the device refused a write.
     bool writeTo(QIODevice &device) const;
+    // The same, asking keepGoing(bytes written, whole size) before each piece: false
+    // stops the write there (Stopped).
+    enum class Writing { Done, Stopped, Refused };
+    Writing writeTo(QIODevice &device, const std::function<bool(qint64 done, qint64 total)> &keepGoing) const;
     // The whole text in pieces of about a mebibyte, in order; stops (false) when put does.
     bool writePieces(const std::function<bool(QByteArrayView piece)> &put) const;
 
@@ -147,7 +151,9 @@ public:
     LinesReading readFile(const QString &fileName, qint64 maxLines = 0, qint64 maxBytes = PlayerFile::MaxBytes,
                           bool quiet = false);
     // Writes the whole text to the file, replacing it atomically. Throws LinesFileError.
-    void saveFile(const QString &fileName) const;
+    // keepGoing, when given, is asked between pieces with the bytes written so far and the
+    // whole size: false stops the save, the old file stays as it was, and saveFile says false.
+    bool saveFile(const QString &fileName, const std::function<bool(qint64 done, qint64 total)> &keepGoing = {}) const;
 
     // One mark per line, moved with the line by every change and by sorting.
     bool isMarked(qsizetype i) const

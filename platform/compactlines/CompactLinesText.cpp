@@ -360,6 +360,23 @@ bool CompactLines::writeTo(QIODevice &device) const
     return writePieces([&device](QByteArrayView piece) { return device.write(piece.data(), piece.size()) == piece.size(); });
 }
 
+CompactLines::Writing CompactLines::writeTo(QIODevice &device,
+                                            const std::function<bool(qint64, qint64)> &keepGoing) const
+{
+    const qint64 total = wholeTextSize();
+    qint64 done = 0;
+    bool stopped = false;
+    const bool written = writePieces([&](QByteArrayView piece) {
+        if (!keepGoing(done, total)) {
+            stopped = true;
+            return false;
+        }
+        done += piece.size();
+        return device.write(piece.data(), piece.size()) == piece.size();
+    });
+    return stopped ? Writing::Stopped : written ? Writing::Done : Writing::Refused;
+}
+
 bool CompactLines::writePieces(const std::function<bool(QByteArrayView)> &put) const
 {
     constexpr qsizetype Chunk = 1 << 20;
@@ -469,15 +486,21 @@ CompactLines::LinesReading CompactLines::readFile(const QString &fileName, qint6
     return out;
 }
 
-void CompactLines::saveFile(const QString &fileName) const
+bool CompactLines::saveFile(const QString &fileName, const std::function<bool(qint64, qint64)> &keepGoing) const
 {
     WholeSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw LinesFileError(QStringLiteral("Não foi possível criar o arquivo \"%1\". %2")
                                  .arg(nativeName(fileName), file.errorString()));
-    if (!writeTo(file) || !file.commit()) {
+    const Writing written = keepGoing ? writeTo(file, keepGoing) : writeTo(file) ? Writing::Done : Writing::Refused;
+    if (written == Writing::Stopped) {
+        file.cancelWriting();   // the temporary file goes, the old one stays
+        return false;
+    }
+    if (written == Writing::Refused || !file.commit()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         throw LinesFileError(QStringLiteral("Não foi possível gravar o arquivo \"%1\". %2").arg(nativeName(fileName), reason));
     }
+    return true;
 }

@@ -506,6 +506,15 @@ private slots:
             QVERIFY(old.open(QIODevice::ReadOnly));
             QCOMPARE(old.readAll(), QByteArray("old\r\n"));
         }
+        // Written off the window's thread: "Parar" leaves the old file as it was and no other.
+        const QStringList files = QDir(path(QString())).entryList(QDir::Files | QDir::Hidden);
+        dialogs().answerText(path("old.txt"));
+        dialogs().answer(Dialogs::Yes);
+        QVERIFY(pressParar([&] { w->spb_salvarClick(); }));
+        QFile kept(path("old.txt"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("old\r\n"));
+        QCOMPARE(QDir(path(QString())).entryList(QDir::Files | QDir::Hidden), files);
         dialogs().answerText(path("old.txt"));
         dialogs().answer(Dialogs::Yes);
         w->spb_salvarClick();

@@ -109,6 +109,10 @@ private slots:
         QCOMPARE(w->lines().count(), 2);
         QCOMPARE(f->dialogs->pendingAnswers(), 0);
 
+        // Written off the window's thread: "Parar" writes nothing.
+        f->dialogs->answerText(CompleterFixture::file(QStringLiteral("saved")));
+        QVERIFY(pressParar([&] { w->salvarArquivosClick(); }));
+        QVERIFY(!QFile::exists(CompleterFixture::file(QStringLiteral("saved.txt"))));
         f->dialogs->answerText(CompleterFixture::file(QStringLiteral("saved")));
         w->salvarArquivosClick();
         QCOMPARE(CompleterFixture::read(QStringLiteral("saved.txt")), QByteArray("01 05 13 \r\n01 05 13 \r\n"));
@@ -247,7 +251,10 @@ private slots:
                  QStringList({"Você tem que gerar algum ou alguns jogos para abrir o eliminador de pedras"}));
         QVERIFY(!ToolWindowReference<Tfrm_retirar_pedras>());
         w->ReceiveLines(CompleterFixture::linesOf({"01 02 03", "04 05 06"}));
-        w->button(QLatin1String(m.removerButton))->Click();
+        // The copy is made off the window's thread; "Parar" opens nothing.
+        QVERIFY(pressParar([&] { w->button(QLatin1String(m.removerButton))->Click(); }));
+        QVERIFY(!ToolWindowReference<Tfrm_retirar_pedras>());
+        QVERIFY(boxShowsWhile([&] { w->button(QLatin1String(m.removerButton))->Click(); }));
         CompleterFixture::settle();
         QPointer<Tfrm_retirar_pedras> r = ToolWindowReference<Tfrm_retirar_pedras>();
         QVERIFY(r);
@@ -260,6 +267,9 @@ private slots:
         QCOMPARE(r->box1().count(), 5);
         QCOMPARE(r->counters(), std::vector<int>(5, 0));
         QCOMPARE(r->lbNumJogos->text(), QStringLiteral("5 jogos com 3 números por jogo"));
+        QCOMPARE(CompleterFixture::textsOf(r->box1()),
+                 QStringList({"01 02 03", "04 05 06", "07 08 09", "10 11 12", "13 14 15"}));
+        QCOMPARE(CompleterFixture::textsOf(w->lines()), QStringList({"07 08 09", "10 11 12", "13 14 15"}));
         // Closing the completer frees the remover it owns.
         w->sairClick();
         CompleterFixture::settle();

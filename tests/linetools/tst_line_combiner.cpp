@@ -9,6 +9,7 @@
 #include "TestProgramFolder.h"
 #include "WorkBox.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QSet>
 #include <QTest>
@@ -137,6 +138,29 @@ private slots:
         QCOMPARE(textsOf(w->results()), QStringList({"01 02", "01 02 03 04 05 06", "1"}));
         w->btnRetirar->Click();
         QCOMPARE(textsOf(w->results()), QStringList({"01 02", "01 02 03 04 05 06"}));
+    }
+
+    // "Ordenar" sorts off the window's thread: "Parar" leaves the lines and the mode as
+    // they were; the sort is stable and folds case as the list's own order does.
+    void sortingStops()
+    {
+        TFDavuzideRiroro2 *w = open({});
+        const QStringList lines{"b", "A 2", "a 2", "", "a 1", "B"};
+        w->results().setLines(linesOf(lines));
+        w->results().setItemIndex(1);
+        QVERIFY(pressParar([&] { w->btnOrdenar->Click(); }));
+        QCOMPARE(textsOf(w->results()), lines);
+        QVERIFY(!w->results().isSorted());
+        QCOMPARE(w->results().itemIndex(), 1);
+        QVERIFY(boxShowsWhile([&] { w->btnOrdenar->Click(); }));
+        QCOMPARE(textsOf(w->results()), QStringList({"", "a 1", "A 2", "a 2", "b", "B"}));
+        QVERIFY(w->results().isSorted());
+        QCOMPARE(w->results().itemIndex(), -1);
+        w->results().add(QStringLiteral("a 3"));
+        QCOMPARE(w->results().text(4), QStringLiteral("a 3"));
+        // Without upper case the plain bytes decide: a line before the longer ones it begins.
+        QCOMPARE(textsOf(LineCombining::inTextOrder(linesOf({"01 02", "01", "", "03", "0"}))),
+                 QStringList({"", "0", "01", "01 02", "03"}));
     }
 
     void sortedStaysSortedAndAppending()
@@ -295,6 +319,10 @@ private slots:
         QVERIFY(w->source().isEmpty());
 
         w->results().setLines(linesOf({"01 02", "03"}));
+        // Written off the window's thread: "Parar" writes nothing.
+        m_dialogs->answerText(m_folder->file(QStringLiteral("jogos")));
+        QVERIFY(pressParar([&] { w->btnSalvar->Click(); }));
+        QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("jogos.txt"))));
         m_dialogs->answerText(m_folder->file(QStringLiteral("jogos")));
         w->btnSalvar->Click();
         QCOMPARE(m_folder->readFile(QStringLiteral("jogos.txt")), QByteArray("01 02\r\n03\r\n"));

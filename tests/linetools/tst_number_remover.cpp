@@ -14,6 +14,7 @@
 #include "Tfrm_retirar_pedras.h"
 #include "WorkBox.h"
 
+#include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QFileInfo>
@@ -258,6 +259,55 @@ private slots:
         // Without "Parar" the same click does its work.
         w->SpeedButton4->Click();
         QCOMPARE(w->box2().count(), 2);
+    }
+
+    // "Salvar arquivos" writes off the window's thread under the work box: "Parar" leaves
+    // the old file as it was and no other file; without it the file is written whole
+    // while the window takes no click (box 2 stays); a failure is told as before.
+    void savingOffTheWindowsThread()
+    {
+        m_w->show();
+        m_w->box2().setLines(linesOf({"01 02", "03 04"}));
+        const QString out = m_folder->file(QStringLiteral("out.txt"));
+        m_folder->writeFile(QStringLiteral("out.txt"), "old\r\n");
+        const QStringList files = QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden);
+        m_dialogs->answerText(out);
+        QVERIFY(pressParar([&] { m_w->SpeedButton2->Click(); }));
+        QCOMPARE(m_folder->readFile(QStringLiteral("out.txt")), QByteArray("old\r\n"));
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), files);
+        QCOMPARE(m_dialogs->shown().size(), 1);   // the save dialog, no message after it
+
+        m_dialogs->answerText(out);
+        QVERIFY(boxShowsWhile([&] { m_w->SpeedButton2->Click(); },
+                              [&] { QTest::mouseClick(m_w->SpeedButton5, Qt::LeftButton); }));
+        QCOMPARE(m_folder->readFile(QStringLiteral("out.txt")), QByteArray("01 02\r\n03 04\r\n"));
+        QCOMPARE(m_w->box2().count(), 2);
+        QCOMPARE(m_dialogs->shown().size(), 2);
+
+        const QString nowhere = m_folder->file(QStringLiteral("nada/out.txt"));
+        m_dialogs->answerText(nowhere);
+        m_w->SpeedButton2->Click();
+        QVERIFY(!m_dialogs->texts().isEmpty());
+        QVERIFY2(m_dialogs->texts().last().startsWith(
+                     QStringLiteral("Não foi possível gravar o arquivo %1: ").arg(QDir::toNativeSeparators(nowhere))),
+                 qPrintable(m_dialogs->texts().last()));
+        QCOMPARE(m_w->box2().count(), 2);
+    }
+
+    // The hand-off under "Não limpar" joins the two lists off the window's thread; "Parar"
+    // leaves the window as it was.
+    void handOffJoinStops()
+    {
+        m_w->cb_concatenar->setChecked(true);
+        handOff("rb_lotofacil", linesOf({Line1}), 13);
+        tick(m_w.get(), {2});
+        QVERIFY(pressParar([&] { m_w->ReceiveFromCompleter(QStringLiteral("rb_quina"), linesOf({Line2})); }));
+        QCOMPARE(textsOf(m_w->box1()), QStringList({Line1}));
+        QVERIFY(m_w->numberBox(2)->isChecked());
+        QVERIFY(m_w->gameRadio(QStringLiteral("rb_lotofacil"))->isChecked());
+        QVERIFY(boxShowsWhile([&] { m_w->ReceiveFromCompleter(QStringLiteral("rb_lotofacil"), linesOf({Line2})); }));
+        QCOMPARE(textsOf(m_w->box1()), QStringList({Line1, Line2}));
+        QVERIFY(!m_w->numberBox(2)->isChecked());
     }
 
     void bothLinesReachTheMinimum()

@@ -704,8 +704,17 @@ void BetCardGeneratorWindow::spb_salvarClick()
                                Dialogs::DlgType::Confirmation, Dialogs::Yes | Dialogs::No | Dialogs::Cancel)
             != Dialogs::Yes)
         return;
+    // Written off the window's thread (the list may be the whole game); "Parar" leaves
+    // the old file as it was.
+    const CompactLines &lines = bets().lines();
     try {
-        bets().saveToFile(name);
+        BackgroundWork::run(this, QStringLiteral("Gravando o arquivo %1...").arg(QFileInfo(name).fileName()),
+                            [&](BackgroundWork::Control &control) {
+                                lines.saveFile(name, [&control](qint64 done, qint64 total) {
+                                    control.progress(done, total);
+                                    return !control.stopRequested();
+                                });
+                            });
     } catch (const std::exception &e) {
         Dialogs::errorBox(QString::fromStdString(e.what()));
     }

@@ -6,6 +6,7 @@
 #include "DialogService.h"
 #include "GuardedApplication.h"
 #include "LineFileLoading.h"
+#include "LineFileSaving.h"
 #include "LineFiles.h"
 #include "OutsideAddresses.h"
 #include "ProgramFolder.h"
@@ -586,7 +587,7 @@ void CompleterWindow::abrirArquivosClick()
 
 void CompleterWindow::salvarArquivosClick()
 {
-    LineFiles::askAndSave(lines().lines(), SaveFilter);
+    LineFileSaving::askAndSave(this, lines().lines(), SaveFilter);
 }
 
 void CompleterWindow::confeirJogosClick()
@@ -602,9 +603,7 @@ void CompleterWindow::limparClick()
 
 void CompleterWindow::salvarInternosClick()
 {
-    QString error;
-    if (!LineFiles::writeLines(matrizlot(), lines().lines(), &error))
-        Dialogs::errorBox(error);
+    LineFileSaving::saveLines(this, matrizlot(), lines().lines());
 }
 
 void CompleterWindow::abrirInternosClick()
@@ -626,8 +625,16 @@ void CompleterWindow::eliminarPedrasClick()
             QStringLiteral("Você tem que gerar algum ou alguns jogos para abrir o eliminador de pedras"));
         return;
     }
+    // The remover gets a copy of its own, made off the window's thread (the list may be the
+    // whole game); this window takes no input meanwhile, so its list stays as it is.
+    // "Parar" opens nothing.
+    CompactLines copy;
+    const CompactLines &now = lines().lines();
+    if (BackgroundWork::run(this, QStringLiteral("Copiando os jogos..."), [&](BackgroundWork::Control &) { copy = now; })
+        == BackgroundWork::Outcome::Stopped)
+        return;
     if (auto *remover = OpenToolWindow<Tfrm_retirar_pedras>(this))
-        remover->ReceiveFromCompleter(QLatin1String(m_member->removerRadio), lines().lines());
+        remover->ReceiveFromCompleter(QLatin1String(m_member->removerRadio), std::move(copy));
 }
 
 void CompleterWindow::sairClick()

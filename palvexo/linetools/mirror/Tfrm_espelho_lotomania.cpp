@@ -6,6 +6,7 @@
 #include "DialogService.h"
 #include "GuardedApplication.h"
 #include "LineFileLoading.h"
+#include "LineFileSaving.h"
 #include "LineFiles.h"
 #include "MirrorLogic.h"
 #include "ToolWindows.h"
@@ -520,7 +521,7 @@ void Tfrm_espelho_lotomania::SpeedButton1Click()
 
 void Tfrm_espelho_lotomania::SpeedButton2Click()
 {
-    LineFiles::askAndSave(received().lines(), SaveFilter);
+    LineFileSaving::askAndSave(this, received().lines(), SaveFilter);
 }
 
 void Tfrm_espelho_lotomania::SpeedButton4Click()
