@@ -60,17 +60,22 @@ int pairAt(const uchar *p)
 
 QString TCriptografia::EncodeLine(const QString &line)
 {
+    // Bet files are Latin-1: a character it cannot write is stored as '?', as the file writer would.
+    const QByteArray bytes = line.toLatin1();
+    QByteArray out(bytes.size() * 2, Qt::Uninitialized);
+    EncodeBytes(bytes, out.data());
+    return QString::fromLatin1(out);
+}
+
+qsizetype TCriptografia::EncodeBytes(QByteArrayView line, char *out)
+{
     static const char digits[] = "0123456789ABCDEF";
-    QString out;
-    out.reserve(line.size() * 2);
     for (qsizetype i = 0; i < line.size(); ++i) {
-        // Bet files are Latin-1: a character it cannot write is stored as '?', as the file writer would.
-        const char16_t c = line.at(i).unicode() <= 0xFF ? line.at(i).unicode() : u'?';
-        const int v = (c ^ Table[i % Table.size()]) & 0xFF;
-        out += QLatin1Char(digits[v >> 4]);
-        out += QLatin1Char(digits[v & 15]);
+        const int v = (uchar(line[i]) ^ Table[size_t(i) % Table.size()]) & 0xFF;
+        *out++ = digits[v >> 4];
+        *out++ = digits[v & 15];
     }
-    return out;
+    return line.size() * 2;
 }
 
 void TCriptografia::DecodeInto(QByteArrayView text, QByteArray &out)

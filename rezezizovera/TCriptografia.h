@@ -11,6 +11,9 @@ public:
     TCriptografia() = delete;
 
     static QString EncodeLine(const QString &line);
+    // The same for a line of Latin-1 bytes, written at out (room for 2 × its size):
+    // the count of bytes written.
+    static qsizetype EncodeBytes(QByteArrayView line, char *out);
     // Decodes one line of Latin-1 bytes into out (replaced). An odd last digit is ignored;
     // hex digits may be of either case. Throws LineFormatError naming the pair when a pair
     // is not two hex digits.

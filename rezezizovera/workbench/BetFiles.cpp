@@ -22,6 +22,9 @@
 #include <QRadioButton>
 #include "WholeSaveFile.h"
 #include <QSpinBox>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 using namespace WorkbenchParts;
 
@@ -30,22 +33,75 @@ namespace {
 const QString kSaveFilter = QStringLiteral("Texto (*.txt);;Criptografado (*.dat)");
 const QString kInternalFile = QStringLiteral("matrizlot.txt");
 
-bool writeLinesFile(const QString &fileName, const QStringList &lines, QString &error)
+// The i-th line's Latin-1 bytes into line (scratch may hold them), or false to leave it out.
+using LineAt = std::function<bool(qsizetype i, QByteArray &scratch, QByteArrayView &line)>;
+
+// Writes the lines, CR LF after each, plain or scrambled, off the window's thread: a
+// whole game's list would hold the window for seconds. The window paints meanwhile and
+// takes no input, so the list cannot change while it is written; a box with "Parar"
+// shows when it lasts. "Parar" and a failure leave the old file as it was; a failure is
+// reported. True when the file was written whole.
+bool writeLinesFile(QWidget *window, const QString &fileName, qsizetype count, bool scrambled, const LineAt &lineAt)
 {
-    WholeSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly)) {
-        error = f.errorString();
-        return false;
-    }
-    for (const QString &l : lines) {
-        f.write(l.toLatin1());
-        f.write("\r\n", 2);
-    }
-    if (!f.commit()) {
-        error = f.errorString();
-        return false;
-    }
-    return true;
+    enum class Saved { Done, Stopped, Failed };
+    Saved saved = Saved::Stopped;
+    QString error;
+    BackgroundWork::run(
+        window, QStringLiteral("Gravando o arquivo %1...").arg(QFileInfo(fileName).fileName()),
+        [&](BackgroundWork::Control &control) {
+            WholeSaveFile f(fileName);
+            if (!f.open(QIODevice::WriteOnly)) {
+                error = f.errorString();
+                saved = Saved::Failed;
+                return;
+            }
+            constexpr qsizetype Chunk = 1 << 20;
+            std::vector<char> buffer;
+            qsizetype used = 0;
+            QByteArray scratch;
+            // False when the system refused the bytes or the player stopped.
+            auto flush = [&](qsizetype done) {
+                if (used > 0 && f.write(buffer.data(), used) != used) {
+                    error = f.errorString();
+                    saved = Saved::Failed;
+                    return false;
+                }
+                used = 0;
+                control.progress(done, count);
+                return !control.stopRequested();
+            };
+            for (qsizetype i = 0; i < count; ++i) {
+                QByteArrayView line;
+                if (!lineAt(i, scratch, line))
+                    continue;
+                const qsizetype need = (scrambled ? 2 * line.size() : line.size()) + 2;
+                if (used > 0 && used + need > Chunk && !flush(i))
+                    break;
+                if (buffer.size() < size_t(used + need))
+                    buffer.resize(size_t(std::max(used + need, Chunk)));
+                char *at = buffer.data() + used;
+                if (scrambled)
+                    at += TCriptografia::EncodeBytes(line, at);
+                else if (!line.isEmpty())
+                    at = std::copy(line.begin(), line.end(), at);
+                *at++ = '\r';
+                *at++ = '\n';
+                used = at - buffer.data();
+            }
+            if (saved == Saved::Stopped && !control.stopRequested() && flush(count)) {
+                if (f.commit()) {
+                    saved = Saved::Done;
+                    return;
+                }
+                error = f.errorString();
+                saved = Saved::Failed;
+            }
+            f.cancelWriting();   // the temporary file goes, the old one stays
+        });
+    if (saved == Saved::Failed)
+        Dialogs::errorBox(
+            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(QDir::toNativeSeparators(fileName), error));
+    return saved == Saved::Done;
 }
 
 } // namespace
@@ -153,11 +209,11 @@ void CheckWorkbench::SpeedButton1Click()
 
 void CheckWorkbench::btnSalvarInternosClick()
 {
-    const QString path = ProgramFolder::file(kInternalFile);
-    QString error;
-    if (!writeLinesFile(path, betLines(), error))
-        Dialogs::errorBox(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                              .arg(QDir::toNativeSeparators(path), error));
+    writeLinesFile(this, ProgramFolder::file(kInternalFile), m_bets->count(), false,
+                   [this](qsizetype i, QByteArray &, QByteArrayView &line) {
+                       line = m_bets->bytes(int(i));
+                       return true;
+                   });
 }
 
 int CheckWorkbench::saveChoice() const
@@ -184,19 +240,14 @@ void CheckWorkbench::btnSalvarApostasClick()
                                Dialogs::DlgType::Confirmation, Dialogs::Yes | Dialogs::No)
                != Dialogs::Yes)
         return;
-    const bool scrambled = TCriptografia::IsScrambledFileName(name);
     const int choice = saveChoice();
-    QStringList out;
-    for (int i = 0; i < m_bets->count(); ++i) {
-        if ((choice == 1 && !m_bets->isSelected(i)) || (choice == 2 && m_bets->isSelected(i)))
-            continue;
-        const QString line = m_bets->text(i);
-        out << (scrambled ? TCriptografia::EncodeLine(line) : line);
-    }
-    QString error;
-    if (!writeLinesFile(name, out, error))
-        Dialogs::errorBox(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                              .arg(QDir::toNativeSeparators(name), error));
+    writeLinesFile(this, name, m_bets->count(), TCriptografia::IsScrambledFileName(name),
+                   [this, choice](qsizetype i, QByteArray &, QByteArrayView &line) {
+                       if (choice != 0 && m_bets->isSelected(int(i)) != (choice == 1))
+                           return false;
+                       line = m_bets->bytes(int(i));
+                       return true;
+                   });
 }
 
 // The final extension decides the form; a name without one is a text file. Written
@@ -215,15 +266,10 @@ bool CheckWorkbench::saveLinesAs(const QStringList &lines, const QString &overwr
                                Dialogs::Yes | Dialogs::No)
                != Dialogs::Yes)
         return false;
-    const bool scrambled = TCriptografia::IsScrambledFileName(name);
-    QStringList out;
-    out.reserve(lines.size());
-    for (const QString &l : lines)
-        out << (scrambled ? TCriptografia::EncodeLine(l) : l);
-    QString error;
-    if (!writeLinesFile(name, out, error)) {
-        Dialogs::errorBox(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(QDir::toNativeSeparators(name), error));
-        return false;
-    }
-    return true;
+    return writeLinesFile(this, name, lines.size(), TCriptografia::IsScrambledFileName(name),
+                          [&lines](qsizetype i, QByteArray &scratch, QByteArrayView &line) {
+                              scratch = lines.at(i).toLatin1();
+                              line = scratch;
+                              return true;
+                          });
 }

@@ -5,7 +5,7 @@
 #include "FixedRandomMakerWindow.h"
 #include "PlayerFile.h"
 #include "SpecialFiles.h"
-#include "../linetools/WorkBox.h"
+#include "WorkBox.h"
 
 #include <QComboBox>
 #include <QMdiSubWindow>

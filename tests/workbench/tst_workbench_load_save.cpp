@@ -2,6 +2,7 @@
 // count label, contest lists, the internal list, saving and sorting.
 #include "BetListModel.h"
 #include "ProgramFolder.h"
+#include "WorkBox.h"
 #include "WorkbenchFixture.h"
 #include <QCheckBox>
 #include <QFile>
@@ -240,6 +241,54 @@ private slots:
         QFile old(dir + "/old.txt");
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("old\r\n"));
+    }
+
+    // Both saves write off the window's thread under the work box: "Parar" leaves the old
+    // file as it was and no temporary file behind; let run, the file is whole.
+    void savesStopOrWriteWhole_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray plain("01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n");
+        QTest::newRow("text") << "btnSalvarApostas" << "out.txt" << plain;
+        QTest::newRow("scrambled") << "btnSalvarApostas" << "out.dat" << scrambled({"01 02 03 04 05 06", "07 08 09 10 11 12"});
+        QTest::newRow("internal") << "btn_composto" << "matrizlot.txt" << plain;
+    }
+
+    void savesStopOrWriteWhole()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, written);
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        receive(w, QStringLiteral("01 02 03 04 05 06\r\n07 08 09 10 11 12"));
+        const QString dir = file == "matrizlot.txt" ? ProgramFolder::path() : f->fixture.folder().path();
+        const QString path = QDir(dir).filePath(file);
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old\r\n");
+        old.close();
+        const QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+        f->dialogs.clear();
+        auto save = [&] {
+            f->dialogs.answerText(path);
+            f->dialogs.answer(Dialogs::Yes);
+            press(w, button.toLatin1().constData());
+        };
+        QVERIFY(pressParar(save));
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("old\r\n"));
+        kept.close();
+        QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), files);
+        QVERIFY(f->dialogs.texts().filter(QStringLiteral("gravar")).isEmpty());
+
+        QVERIFY(boxShowsWhile(save));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), written);
+        QCOMPARE(w->betList()->count(), 2);
+        QVERIFY(f->dialogs.texts().filter(QStringLiteral("gravar")).isEmpty());
     }
 
     void sorting()
