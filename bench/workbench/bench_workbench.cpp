@@ -36,6 +36,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSaveFile>
 #include <QSet>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -405,6 +406,90 @@ void BM_OpenWindowPath(benchmark::State &state)
     limitCounters(state, seconds, limit);
     state.counters["bets"] = double(w->betList()->count());
     state.counters["list_MiB"] = double(w->betList()->lines().memoryBytes()) / (1 << 20);
+    QFile::remove(path);
+}
+
+// "Salvar Como" of a received list as the player does it (the button, the save dialog, the
+// file written whole), with the longest time the window went without handling events.
+// Beside it the form the window had (every line made a string, the strings kept in a list,
+// then written one by one) and the limit: the list's text written with one call into a
+// temporary file renamed over the old one.
+void BM_SaveWindowPath(benchmark::State &state)
+{
+    Setup &s = setup();
+    const bool scrambled = state.range(2) != 0;
+    const QString path = s.fixture->folder().file(scrambled ? QStringLiteral("salvar.dat") : QStringLiteral("salvar.txt"));
+    TFRezezizovera main;
+    main.resize(1366, 740);
+    main.show();
+    main.ReceiveBetText(quint32(gameOf(state)), betText(gameOf(state), int(state.range(0)), false));
+    CheckWorkbench *w = workbenchOf(int(gameOf(state)));
+    auto *save = w->findChild<QPushButton *>(QStringLiteral("btnSalvarApostas"));
+    auto &dialogs = static_cast<ScriptedDialogs &>(Dialogs::service());
+    QCoreApplication::processEvents();
+    double seconds = 0;
+    double freeze = 0;
+    for (auto _ : state) {
+        QFile::remove(path);
+        dialogs.answerText(path);
+        resetPeak();
+        QElapsedTimer t;
+        t.start();
+        FreezeMeter meter;
+        save->click();
+        seconds = t.nsecsElapsed() / 1e9;
+        freeze = meter.stop();
+    }
+    state.counters["freeze_ms"] = freeze;
+    memoryCounters(state);
+    const BetListModel &bets = *w->betList();
+    const QByteArray ours = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    // The form the window had.
+    QElapsedTimer literalTimer;
+    literalTimer.start();
+    {
+        QStringList out;
+        for (int i = 0; i < bets.count(); ++i) {
+            const QString line = bets.text(i);
+            out << (scrambled ? TCriptografia::EncodeLine(line) : line);
+        }
+        QSaveFile f(path);
+        if (f.open(QIODevice::WriteOnly)) {
+            for (const QString &l : out) {
+                f.write(l.toLatin1());
+                f.write("\r\n", 2);
+            }
+            f.commit();
+        }
+    }
+    const double literal = literalTimer.nsecsElapsed() / 1e9;
+    state.counters["literal_ms"] = literal * 1000;
+    QFile written(path);
+    if (!written.open(QIODevice::ReadOnly) || written.readAll() != ours || ours.isEmpty())
+        state.SkipWithError("the two forms wrote different files");
+    written.close();
+    // The limit: the bytes ready in memory, one write, the rename.
+    const QByteArray whole = ours;
+    const QString temporary = path + QStringLiteral(".limit");
+    const double limit = FairLimits::bestSeconds(3, [&] {
+        const int fd = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0)
+            return;
+        for (qsizetype at = 0; at < whole.size();) {
+            const ssize_t n = ::write(fd, whole.constData() + at, size_t(whole.size() - at));
+            if (n <= 0)
+                break;
+            at += n;
+        }
+        ::close(fd);
+        ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData());
+    });
+    limitCounters(state, seconds, limit);
+    state.counters["x_literal"] = seconds > 0 ? literal / seconds : 0;
+    state.counters["file_MiB"] = double(ours.size()) / (1 << 20);
     QFile::remove(path);
 }
 
@@ -965,6 +1050,11 @@ BENCHMARK(BM_LiteralOpen)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->Iter
 BENCHMARK(BM_ReadBetFile)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadBetText)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenWindowPath)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SaveWindowPath)
+    ->Args({3268760, LF, 0})
+    ->Args({3268760, LF, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 // The first marking shows the marked-bets window; the best of the later ones is "ours"
 // (BENCH_MARK_ITERATIONS sets how many, for a profile).
 BENCHMARK(BM_Mark)
