@@ -40,6 +40,7 @@
 #include <QSet>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -491,6 +492,49 @@ void BM_SaveWindowPath(benchmark::State &state)
     state.counters["x_literal"] = seconds > 0 ? literal / seconds : 0;
     state.counters["file_MiB"] = double(ours.size()) / (1 << 20);
     QFile::remove(path);
+}
+
+// "Ordenar Dezenas" (arg 0) and "Ordenar Apostas" (arg 1) of a received list through the
+// window, with the longest time it went without handling events and the peak.
+void BM_SortWindowPath(benchmark::State &state)
+{
+    setup();
+    TFRezezizovera main;
+    main.resize(1366, 740);
+    main.show();
+    // Bets written from the highest number down, so that both sorts have work to do.
+    QByteArray text = betText(gameOf(state), int(state.range(0)), false);
+    if (state.range(2) == 0) {
+        QList<QByteArray> lines = text.split('\n');
+        text.clear();
+        for (QByteArray &l : lines) {
+            QList<QByteArray> n = l.trimmed().split(' ');
+            std::reverse(n.begin(), n.end());
+            if (!l.trimmed().isEmpty())
+                text += n.join(' ') + "\r\n";
+        }
+    }
+    main.ReceiveBetText(quint32(gameOf(state)), std::move(text));
+    CheckWorkbench *w = workbenchOf(int(gameOf(state)));
+    auto *button = w->findChild<QPushButton *>(state.range(2) == 0 ? QStringLiteral("btnOrdenarDezenas")
+                                                                   : QStringLiteral("btnOrdenarApostas"));
+    QCoreApplication::processEvents();
+    double seconds = 0;
+    double freeze = 0;
+    for (auto _ : state) {
+        resetPeak();
+        QElapsedTimer t;
+        t.start();
+        FreezeMeter meter;
+        button->click();
+        QCoreApplication::processEvents();
+        seconds = t.nsecsElapsed() / 1e9;
+        freeze = meter.stop();
+    }
+    state.counters["freeze_ms"] = freeze;
+    state.counters["ours_ms"] = seconds * 1000;
+    state.counters["first"] = double(w->betList()->bytes(0).size());
+    memoryCounters(state);
 }
 
 void BM_SimpleCheck(benchmark::State &state)
@@ -1050,6 +1094,11 @@ BENCHMARK(BM_LiteralOpen)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->Iter
 BENCHMARK(BM_ReadBetFile)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadBetText)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenWindowPath)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SortWindowPath)
+    ->Args({3268760, LF, 0})
+    ->Args({3268760, LF, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_SaveWindowPath)
     ->Args({3268760, LF, 0})
     ->Args({3268760, LF, 1})

@@ -340,6 +340,26 @@ void BetListModel::setLines(CompactLines lines)
         selectionTouched();
 }
 
+void BetListModel::setTexts(CompactLines lines)
+{
+    if (lines.count() != m_lines.count())
+        throw std::invalid_argument("setTexts: another count of lines");
+    lines.clearMarks();
+    if (m_selectedCount > 0)
+        for (qsizetype i = 0, n = m_lines.count(); i < n; ++i)
+            if (m_lines.isMarked(i))
+                lines.setMarked(i, true);
+    m_lines = std::move(lines);
+    if (count() == 0)
+        return;
+    if (m_batchDepth == 0) {
+        emit dataChanged(index(0), index(count() - 1), {Qt::DisplayRole});
+        return;
+    }
+    lineChanged(0);
+    lineChanged(count() - 1);
+}
+
 int BetListModel::indexOf(QByteArrayView latin1, int from) const
 {
     return int(m_lines.indexOf(latin1, from));

@@ -56,6 +56,9 @@ public:
     void removeFrom(int row);
     // Replaces every line (sorted in sorted mode); the selection is cleared.
     void setLines(CompactLines lines);
+    // New texts for the same rows, as many lines as now: as setText on every row (a
+    // sorted list is not re-sorted; the marks and the current row stay), one change signal.
+    void setTexts(CompactLines lines);
     // First line equal to the text, letters compared without regard to case; -1 when none.
     int indexOf(const QString &line, int from = 0) const;
     int indexOf(QByteArrayView latin1, int from = 0) const;

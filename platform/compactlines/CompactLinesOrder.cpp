@@ -1,7 +1,9 @@
 // Text order: the order of a sorted list box, sorting, merging and searching.
 #include "CompactLines.h"
 
+#include "ParallelRanges.h"
 #include <algorithm>
+#include <atomic>
 #include <array>
 #include <cstring>
 
@@ -84,13 +86,25 @@ bool CompactLines::isSortedByText() const
 
 bool CompactLines::tailInOrder(qsizetype from, bool folded) const
 {
-    const qsizetype n = count();
-    for (qsizetype i = std::max<qsizetype>(from, 1); i < n; ++i) {
-        const int c = folded ? compareFolded(line(i), line(i - 1)) : compareBytes(line(i), line(i - 1));
-        if (c < 0)
-            return false;
-    }
-    return true;
+    const qsizetype first = std::max<qsizetype>(from, 1);
+    const qsizetype n = count() - first;
+    // A whole game's list is read on every core: each piece compares its lines with the
+    // line before them, the last of the previous piece included.
+    std::atomic<bool> inOrder{true};
+    ParallelRanges::forPieces(n, std::max(1, ParallelRanges::pieces(n, 1 << 16)), 0, 1,
+                              [&](int, long long begin, long long end) {
+                                  for (qsizetype i = first + begin; i < first + end; ++i) {
+                                      if (((i - first - begin) & 0xFFF) == 0 && !inOrder.load(std::memory_order_relaxed))
+                                          return;
+                                      const int c = folded ? compareFolded(line(i), line(i - 1))
+                                                           : compareBytes(line(i), line(i - 1));
+                                      if (c < 0) {
+                                          inOrder = false;
+                                          return;
+                                      }
+                                  }
+                              });
+    return inOrder;
 }
 
 template <class Entries, class Less>

@@ -8,6 +8,7 @@
 #include "BackgroundWork.h"
 #include "BetListModel.h"
 #include "CheckEngines.h"
+#include "LargePages.h"
 #include "ListAhead.h"
 #include "DialogService.h"
 #include "MemoryTableModel.h"
@@ -28,6 +29,8 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstring>
 
 using namespace WorkbenchParts;
 
@@ -35,6 +38,75 @@ namespace {
 
 // Lists from this many lines are read for the bet table on another thread.
 constexpr qsizetype kBackgroundLines = qsizetype(1) << 17;
+
+// Each line with its numbers as TFuncoes::SortLine leaves them, on every core: a line
+// of two-digit numbers one blank apart through a set of 100 (two digits sort as text the
+// way they sort as numbers), any other through SortLine itself. Empty when stopped.
+CompactLines eachLineSorted(const CompactLines &lines, BackgroundWork::Control &control)
+{
+    const qsizetype n = lines.count();
+    const int pieces = std::max(1, ParallelRanges::pieces(n, 1 << 15));
+    // A sorted line is never longer than the line (blanks closed up, repeats dropped):
+    // each piece writes where its lines lie in the whole text, then the pieces close up.
+    std::vector<qsizetype> from(size_t(pieces) + 1, 0), to(size_t(pieces), 0);
+    ParallelRanges::forPieces(n, pieces, 0, 1, [&](int p, long long begin, long long end) {
+        qsizetype bytes = 0;
+        for (qsizetype i = begin; i < end; ++i)
+            bytes += lines.line(i).size() + 2;
+        from[size_t(p) + 1] = bytes;
+    });
+    for (int p = 0; p < pieces; ++p)
+        from[size_t(p) + 1] += from[size_t(p)];
+    QByteArray whole;
+    LargePages::reserve(whole, from[size_t(pieces)]);
+    LargePages::populate(whole.data(), size_t(from[size_t(pieces)]));
+    whole.resize(from[size_t(pieces)]);
+    std::atomic<qsizetype> done{0};
+    ParallelRanges::forPieces(n, pieces, 0, 1, [&](int p, long long begin, long long end) {
+        char *out = whole.data() + from[size_t(p)];
+        for (qsizetype i = begin; i < end; ++i) {
+            if ((i & 0xFFF) == 0 && control.stopRequested())
+                return;
+            const QByteArrayView l = lines.line(i);
+            bool plain = l.size() % 3 == 2;
+            std::array<bool, 100> seen{};
+            for (qsizetype k = 0; plain && k < l.size(); k += 3) {
+                const unsigned hi = unsigned(uchar(l[k]) - '0'), lo = unsigned(uchar(l[k + 1]) - '0');
+                plain = hi <= 9 && lo <= 9 && (k + 2 == l.size() || l[k + 2] == ' ');
+                if (plain)
+                    seen[hi * 10 + lo] = true;
+            }
+            if (plain) {
+                char *first = out;
+                for (int v = 0; v < 100; ++v)
+                    if (seen[size_t(v)]) {
+                        if (out != first)
+                            *out++ = ' ';
+                        *out++ = char('0' + v / 10);
+                        *out++ = char('0' + v % 10);
+                    }
+            } else {
+                const QByteArray sorted = TFuncoes::SortLine(QString::fromLatin1(l)).toLatin1();
+                out = std::copy(sorted.begin(), sorted.end(), out);
+            }
+            *out++ = '\r';
+            *out++ = '\n';
+        }
+        to[size_t(p)] = out - whole.data();
+        control.progress(done += end - begin, n);
+    });
+    if (control.stopRequested())
+        return {};
+    qsizetype end = 0;
+    for (int p = 0; p < pieces; ++p) {
+        const qsizetype size = to[size_t(p)] - from[size_t(p)];
+        if (end != from[size_t(p)])
+            std::memmove(whole.data() + end, whole.data() + from[size_t(p)], size_t(size));
+        end += size;
+    }
+    whole.resize(end);
+    return CompactLines::fromText(std::move(whole));
+}
 
 // Every distinct number of the lines, ascending, one blank apart (what
 // TFuncoes::UnionOfNumbers gives), read from the bytes: lines of two-digit numbers
@@ -314,11 +386,14 @@ void CheckWorkbench::btnOrdenarDezenasClick()
     GameCheckEngine *e = engine();
     if (!e || !e->cdsAposta.isOpen())
         return;
-    {
-        BetListModel::Batch batch(*m_bets);
-        for (int i = 0; i < m_bets->count(); ++i)
-            m_bets->setText(i, TFuncoes::SortLine(m_bets->text(i)));
-    }
+    // A whole game's list: sorted off the window's thread; "Parar" leaves it as it was.
+    CompactLines sorted;
+    const BackgroundWork::Outcome outcome =
+        BackgroundWork::run(this, QStringLiteral("Ordenando as dezenas..."),
+                            [&](BackgroundWork::Control &control) { sorted = eachLineSorted(m_bets->lines(), control); });
+    if (outcome == BackgroundWork::Outcome::Stopped || sorted.count() != m_bets->count())
+        return;
+    m_bets->setTexts(std::move(sorted));
     e->SortBetNumbers();
     CountColumnHits();
     dbgApostas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -350,12 +425,8 @@ void CheckWorkbench::btnOrdenarApostasClick()
         return;
     }
     m_bets->setSorted(true);
-    QList<GameCheckEngine::RatedLine> rated;
-    rated.reserve(m_bets->count());
-    for (int i = 0; i < m_bets->count(); ++i)
-        rated.append({m_bets->text(i), 0});
     try {
-        e->RewriteBets(rated);
+        e->RewriteBets(m_bets->lines());
     } catch (const CheckEngineError &err) {
         Dialogs::errorBox(err.message());
     }

@@ -148,6 +148,8 @@ public:
     // Rewrites the bet rows, in order, from lines that carry their points; nr becomes
     // 1, 2 .. . There must be one line per bet and no line longer than K.
     void RewriteBets(const QList<RatedLine> &lines);
+    // The same from a list of lines, every bet with 0 points.
+    void RewriteBets(const CompactLines &lines);
     // The points of the bets whose nr are given, in that order; -1 where no bet has it.
     std::vector<qint64> PointsOfBets(const QStringList &nrs) const;
     // The number fields of the bet table's "TOTAL" row (nm1 ..) := these counts.
@@ -303,7 +305,8 @@ private:
     template <class Lines>
     static void fillCodes(BetStore &b, const Lines &lines, int pieces);
     void showStore(std::shared_ptr<BetStore> store);
-    bool rewriteStore(const QList<RatedLine> &lines);
+    template <class Lines, class Points>
+    bool rewriteStore(const Lines &lines, const Points &pointsOf);
     void showStorePoints(const std::vector<int> &histogram);
     void countStore(const std::array<bool, 256> &drawn, std::vector<int> &histogram);
     void requireCreated() const;

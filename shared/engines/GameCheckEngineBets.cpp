@@ -377,11 +377,17 @@ void GameCheckEngine::WriteColumnTotals(const std::vector<int> &counts)
 void GameCheckEngine::SortBetNumbers()
 {
     requireBetTable();
-    if (storeActive() && m_store->plain && !m_store->oneDigit) {
-        // Every bet already holds its numbers in order, once each; the cursor ends
-        // where a pass over the rows leaves it.
+    if (storeActive() && !m_store->oneDigit) {
+        // Two-digit numbers sort as text the way their codes do, and a mask holds each
+        // number once: sorted, every bet is its mask's numbers in order (the plain form).
+        // The cursor ends where a pass over the rows leaves it.
         MemoryTable::UpdateHold hold(cdsAposta);
         FilterSuspended all(cdsAposta);
+        if (!m_store->plain) {
+            m_store->plain = true;
+            m_store->codes = {};
+            cdsAposta.sourcesChanged();
+        }
         cdsAposta.last();
         return;
     }
@@ -426,8 +432,14 @@ void GameCheckEngine::RewriteBets(const QList<RatedLine> &lines)
                                        .arg(k)
                                        .arg(shownLine(lines.at(i).line)));
     }
-    if (storeActive() && rewriteStore(lines))
-        return;
+    if (storeActive()) {
+        QStringList texts;
+        texts.reserve(lines.size());
+        for (const RatedLine &l : lines)
+            texts << l.line;
+        if (rewriteStore(texts, [&lines](qsizetype i) { return lines.at(i).points; }))
+            return;
+    }
     PendingEditGuard guard(t);
     int r = 0;
     for (t.first(); !t.eof() && r < lines.size(); t.next()) {
@@ -443,27 +455,41 @@ void GameCheckEngine::RewriteBets(const QList<RatedLine> &lines)
     }
 }
 
+void GameCheckEngine::RewriteBets(const CompactLines &lines)
+{
+    requireBetTable();
+    if (lines.count() == BetCount() && storeActive()) {
+        MemoryTable::UpdateHold hold(cdsAposta);
+        FilterSuspended all(cdsAposta);
+        if (rewriteStore(lines, [](qsizetype) { return 0; }))
+            return;
+    }
+    QList<RatedLine> rated;
+    rated.reserve(lines.count());
+    for (qsizetype i = 0; i < lines.count(); ++i)
+        rated.append({QString::fromLatin1(lines.line(i)), 0});
+    RewriteBets(rated);
+}
+
 // The bet table as loaded, read again from lines in a new order: a new store. False
 // when a line is not one the store keeps (then the rows are rewritten one by one).
-bool GameCheckEngine::rewriteStore(const QList<RatedLine> &lines)
+template <class Lines, class Points>
+bool GameCheckEngine::rewriteStore(const Lines &lines, const Points &pointsOf)
 {
-    QStringList texts;
-    texts.reserve(lines.size());
-    for (const RatedLine &l : lines) {
-        if (l.points < 0 || l.points > 255)
+    const qsizetype n = lineCount(lines);
+    for (qsizetype i = 0; i < n; ++i)
+        if (pointsOf(i) < 0 || pointsOf(i) > 255)
             return false;
-        texts << l.line;
-    }
     std::array<bool, CodeCount> used{};
     try {
-        if (checkBetList(texts, &used) > m_store->k)
+        if (checkBetList(lines, &used) > m_store->k)
             return false;
     } catch (const CheckEngineError &) {
         return false;
     }
-    std::shared_ptr<BetStore> store = makeStore(texts, m_store->k, used);
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        store->points[size_t(i)] = quint8(lines.at(i).points);
+    std::shared_ptr<BetStore> store = makeStore(lines, m_store->k, used);
+    for (qsizetype i = 0; i < n; ++i)
+        store->points[size_t(i)] = quint8(pointsOf(i));
     // The "TOTAL" row stays as it was.
     for (int f = 0; f < m_store->k; ++f) {
         const QLatin1StringView total = m_store->total(f);

@@ -429,6 +429,29 @@ private Q_SLOTS:
         QCOMPARE(toList(merged), (QList<QByteArray>{"01 02", "01 02", "01 02", "02", "03 04", "05 06", "a", "A", "b", "B", "zz"}));
     }
 
+    // A long list is checked for order in pieces (up to one per 65,536 lines): one line
+    // out of order anywhere, at a piece's first line or its last, is found.
+    void orderOfALongListIsCheckedEverywhere()
+    {
+        constexpr int n = 200000;
+        CompactLines lines;
+        for (int i = 0; i < n; ++i)
+            lines.append(QByteArray::number(1000000 + i));
+        QVERIFY(lines.isSortedByText());
+        QList<qsizetype> places{1, n - 1};
+        for (int c = 2; c <= 3; ++c)
+            for (int p = 1; p < c; ++p)
+                for (qsizetype d : {0, 1, 2})
+                    places << 1 + qsizetype(n - 1) * p / c - 1 + d;
+        for (const qsizetype at : places) {
+            const QByteArray kept = lines.line(at).toByteArray();
+            lines.replace(at, "0");
+            QVERIFY2(!lines.isSortedByText(), qPrintable(QString::number(at)));
+            lines.replace(at, kept);
+        }
+        QVERIFY(lines.isSortedByText());
+    }
+
     // A list whose lines have one length keeps no word per line until a change needs
     // them; every change gives what the same list with words gives.
     void oneLengthListChangesLikeOneWithWords()

@@ -4,6 +4,7 @@
 // contests that are not there).
 #include "EngineFixture.h"
 #include "GuardedApplication.h"
+#include "CompactLines.h"
 #include "ScriptedDialogs.h"
 #include <QTest>
 
@@ -124,6 +125,11 @@ private Q_SLOTS:
         QCOMPARE(rowTexts(e->cdsAposta, 0), (QStringList{"1", "2", "01", "05", "10", ""}));
         QCOMPARE(rowTexts(e->cdsAposta, 1), (QStringList{"2", "0", "00", "50", "99", ""}));
         QCOMPARE(rowTexts(e->cdsAposta, 2), total);
+        // A one-digit number sorts as text: after the two-digit ones it follows.
+        e->LoadBets(lines({"5 10 07", "12 03"}));
+        e->SortBetNumbers();
+        QCOMPARE(rowTexts(e->cdsAposta, 0), (QStringList{"1", "0", "07", "10", "5"}));
+        QCOMPARE(rowTexts(e->cdsAposta, 1), (QStringList{"2", "0", "03", "12", ""}));
     }
 
     void rewriteBets()
@@ -142,6 +148,18 @@ private Q_SLOTS:
                                  e->RewriteBets({{QStringLiteral("01"), 1}, {QStringLiteral("02"), 1},
                                                  {QStringLiteral("01 02 03 04"), 1}}));
         QCOMPARE(rowTexts(e->cdsAposta, 0), (QStringList{"1", "3", "07", "08", "09"}));
+
+        // From a list of lines: every bet with 0 points, the "TOTAL" row as it was.
+        e->CheckWithText(QStringLiteral("01 08"), false);
+        const QStringList total = rowTexts(e->cdsAposta, 3);
+        e->RewriteBets(CompactLines::fromText("04 05 06\r\n07 08 09\r\n01 02\r\n"));
+        QCOMPARE(rowTexts(e->cdsAposta, 0), (QStringList{"1", "0", "04", "05", "06"}));
+        QCOMPARE(rowTexts(e->cdsAposta, 1), (QStringList{"2", "0", "07", "08", "09"}));
+        QCOMPARE(rowTexts(e->cdsAposta, 2), (QStringList{"3", "0", "01", "02", ""}));
+        QCOMPARE(rowTexts(e->cdsAposta, 3), total);
+        QVERIFY_THROWS_EXCEPTION(CheckEngineError, e->RewriteBets(CompactLines::fromText("01 02\r\n03\r\n")));
+        QVERIFY_THROWS_EXCEPTION(CheckEngineError, e->RewriteBets(CompactLines::fromText("01\r\n02\r\n01 02 03 04\r\n")));
+        QCOMPARE(rowTexts(e->cdsAposta, 0), (QStringList{"1", "0", "04", "05", "06"}));
     }
 
     void markBets()

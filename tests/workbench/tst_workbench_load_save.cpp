@@ -2,6 +2,7 @@
 // count label, contest lists, the internal list, saving and sorting.
 #include "BetListModel.h"
 #include "ProgramFolder.h"
+#include "TFuncoes.h"
 #include "WorkBox.h"
 #include "WorkbenchFixture.h"
 #include <QCheckBox>
@@ -289,6 +290,37 @@ private slots:
         QCOMPARE(kept.readAll(), written);
         QCOMPARE(w->betList()->count(), 2);
         QVERIFY(f->dialogs.texts().filter(QStringLiteral("gravar")).isEmpty());
+    }
+
+    // "Ordenar Dezenas" of a list long enough to be sorted in pieces: every line as
+    // SortLine leaves it (a shorter line early on moves the later pieces down), the marks
+    // and the current row on their rows; "Parar" leaves the list as it was.
+    void sortingTheNumbersOfALongList()
+    {
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        receive(w, QStringLiteral("01 02 03 04 05 06"));
+        const QStringList odd{"12  07 09 08 11 10", "5 10 07 05", " 09 03", "60 60 01", "00 99 50"};
+        QStringList lines;
+        for (int i = 0; i < 140000; ++i)
+            lines << (i % 9973 == 0 ? odd.at((i / 9973) % odd.size())
+                                    : QStringLiteral("%1 %2 %3").arg(60 - i % 50).arg(i % 7 + 3, 2, 10, QLatin1Char('0')).arg(i % 3 + 10));
+        BetListModel *list = w->betList();
+        list->setLines(CompactLines::fromText(lines.join(QStringLiteral("\r\n")).toLatin1()));
+        list->setSelectionMode(BetListModel::SelectionMode::Multi);
+        for (int row : {1, 69999, 139998})
+            list->setSelected(row, true);
+        list->setItemIndex(70001);
+
+        QVERIFY(pressParar([&] { press(w, "btnOrdenarDezenas"); }));
+        QCOMPARE(w->betLines(), lines);
+
+        press(w, "btnOrdenarDezenas");
+        QStringList sorted;
+        for (const QString &l : lines)
+            sorted << TFuncoes::SortLine(l);
+        QCOMPARE(w->betLines(), sorted);
+        QCOMPARE(list->selectedRows(), (QList<int>{1, 69999, 139998}));
+        QCOMPARE(list->itemIndex(), 70001);
     }
 
     void sorting()
