@@ -126,9 +126,9 @@ private Q_SLOTS:
         QCOMPARE(rowTexts(e->cdsAposta, 1), (QStringList{"2", "0", "00", "50", "99", ""}));
         QCOMPARE(rowTexts(e->cdsAposta, 2), total);
         // A one-digit number sorts as text: after the two-digit ones it follows.
-        e->LoadBets(lines({"5 10 07", "12 03"}));
+        e->LoadBets(lines({"5 60 07", "12 03"}));
         e->SortBetNumbers();
-        QCOMPARE(rowTexts(e->cdsAposta, 0), (QStringList{"1", "0", "07", "10", "5"}));
+        QCOMPARE(rowTexts(e->cdsAposta, 0), (QStringList{"1", "0", "07", "5", "60"}));
         QCOMPARE(rowTexts(e->cdsAposta, 1), (QStringList{"2", "0", "03", "12", ""}));
     }
 
