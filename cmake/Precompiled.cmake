@@ -59,7 +59,10 @@ function(palvexo_use_pch_in_dir dir kind)
   foreach(t ${targets})
     # A library of logic keeps to the include folders of what it links (Floors.cmake).
     get_target_property(logic ${t} PALVEXO_LOGIC)
-    if(NOT logic)
+    # A helper tool that links nothing has no Qt: the header, made with Qt's flags (-fPIC) and
+    # naming Qt's symbols, is not for it.
+    get_target_property(links ${t} LINK_LIBRARIES)
+    if(NOT logic AND links)
       palvexo_use_pch(${t} ${kind})
     endif()
   endforeach()
