@@ -5,7 +5,8 @@
 // text field per number filled and checked row by row (the form the engine had), and
 // the ratio is printed. At 100,000 Lotofácil bets: marking and deleting half of them,
 // and the blocks tab (test, keeping 5 of every 10, widening by 2), beside the literal
-// forms where there is one.
+// forms where there is one. At the whole space: "Salvar Como" (plain and scrambled) and
+// both sorts through the window, with the longest time the window went without events.
 // Beside each, its fair limit (FairLimits.h). The window paths (receiving, "Abrir")
 // stop their clock on the bet grid's paint: run them on an X display, BENCH_X=1
 // bench/bench_workbench (an Xvfb of its own), for the paint a player sees; without it
