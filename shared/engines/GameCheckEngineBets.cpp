@@ -487,7 +487,12 @@ bool GameCheckEngine::rewriteStore(const Lines &lines, const Points &pointsOf)
     } catch (const CheckEngineError &) {
         return false;
     }
+    // The two tables' row places made beside the store, as a new list's are.
+    auto tableRows = std::async(std::launch::async, [n] { return MemoryTable::prepareRowPlaces(n + 1); });
+    auto pointRows = std::async(std::launch::async, [n] { return MemoryTable::prepareRowPlaces(n + 1); });
     std::shared_ptr<BetStore> store = makeStore(lines, m_store->k, used);
+    store->tableRows = tableRows.get();
+    store->pointRows = pointRows.get();
     for (qsizetype i = 0; i < n; ++i)
         store->points[size_t(i)] = quint8(pointsOf(i));
     // The "TOTAL" row stays as it was.
