@@ -1,4 +1,5 @@
 #include "SuperConfere.h"
+#include "BackgroundWork.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "BetTextCheck.h"
@@ -19,6 +20,7 @@
 #include "TFRezezizovera.h"
 #include "TFuncoes.h"
 #include "WindowHelpers.h"
+#include "workbench/WholeLists.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -532,7 +534,7 @@ QStringList SuperConfere::lines() const
 void SuperConfere::ShowSuperPool()
 {
     int longest = 0;
-    const QString pool = m_lines->isEmpty() ? QString() : TFuncoes::UnionOfNumbers(lines(), longest);
+    const QString pool = m_lines->isEmpty() ? QString() : poolOfLines(m_lines->lines(), &longest);
     if (!m_lines->isEmpty())
         spinCondicao->setValue(spinCondicao->boundedValue(longest));
     const qsizetype distinct = pool.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
@@ -830,10 +832,13 @@ void SuperConfere::btnAbrirJogosClick()
 
 void SuperConfere::btnOrdenarDezenasClick()
 {
+    // A whole game's list: sorted off the window's thread; "Parar" leaves it as it was.
     CompactLines sorted;
-    const CompactLines &all = m_lines->lines();
-    for (qsizetype i = 0; i < all.count(); ++i)
-        sorted.append(QStringView(TFuncoes::SortLine(all.text(i))));
+    const BackgroundWork::Outcome outcome =
+        BackgroundWork::run(this, QStringLiteral("Ordenando as dezenas..."),
+                            [&](BackgroundWork::Control &control) { sorted = eachLineSorted(m_lines->lines(), control); });
+    if (outcome == BackgroundWork::Outcome::Stopped || sorted.count() != m_lines->count())
+        return;
     const int current = m_lines->itemIndex();
     m_lines->setLines(std::move(sorted));
     if (current >= 0 && current < m_lines->count())
@@ -860,7 +865,7 @@ void SuperConfere::btnConferenciaClick()
 {
     if (!m_lines->isEmpty())
         if (CheckWorkbench *w = workbenchOf(m_game->codeValue()))
-            w->TakeBetLines(lines(), *m_mask);
+            w->TakeBetLines(m_lines->lines(), *m_mask);
     close();
 }
 

@@ -61,7 +61,7 @@ public:
     // message and changes nothing; returns whether the bets were taken.
     bool LoadBetFile(const QString &fileName);
     // Bets handed back by the ranking window, with its hidden columns.
-    void TakeBetLines(const QStringList &lines, const TControlColunas &mask);
+    void TakeBetLines(CompactLines lines, const TControlColunas &mask);
     void RebuildBetTable(const QStringList &lines);
     void ResetWorkbench();
     QStringList betLines() const;
@@ -165,6 +165,7 @@ private:
     void clearReference();
     bool askBetFileName(QString &fileName);
     void setBetLines(const QStringList &lines, bool append);
+    void setBetLines(CompactLines lines, bool append);
     void rebuildFromList();
     // The masks of the list just set, made by its reading; taken by the next rebuild.
     BetMasks m_listMasks;

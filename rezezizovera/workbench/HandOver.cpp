@@ -41,7 +41,6 @@ void CheckWorkbench::LoadCheckedLines(ListAhead &&ahead)
 
 void CheckWorkbench::setBetLines(const QStringList &lines, bool append)
 {
-    settleRebuild();
     CompactLines compact;
     qsizetype bytes = 0;
     for (const QString &l : lines)
@@ -49,16 +48,22 @@ void CheckWorkbench::setBetLines(const QStringList &lines, bool append)
     compact.reserve(lines.size(), bytes);
     for (const QString &l : lines)
         compact.append(QStringView(l));
-    if (append)
-        m_bets->appendLines(compact);
-    else
-        m_bets->setLines(std::move(compact));
+    setBetLines(std::move(compact), append);
 }
 
-void CheckWorkbench::TakeBetLines(const QStringList &lines, const TControlColunas &mask)
+void CheckWorkbench::setBetLines(CompactLines lines, bool append)
+{
+    settleRebuild();
+    if (append)
+        m_bets->appendLines(lines);
+    else
+        m_bets->setLines(std::move(lines));
+}
+
+void CheckWorkbench::TakeBetLines(CompactLines lines, const TControlColunas &mask)
 {
     m_mask->CopyFrom(mask);
-    setBetLines(lines, chkNaoApagarJogos->isChecked());
+    setBetLines(std::move(lines), chkNaoApagarJogos->isChecked());
     showWholeList();
 }
 
