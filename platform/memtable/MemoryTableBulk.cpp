@@ -64,6 +64,11 @@ void RowFill::setText(int field, QLatin1StringView value)
         c.putAscii(m_id, value.data(), std::size_t(value.size()));
         return;
     }
+    if (c.kind == Kind::StrHeap && isPlainAscii(value.data(), std::size_t(value.size()))) {
+        const QLatin1StringView kept = value.first(std::min<qsizetype>(value.size(), c.def.size));
+        c.putAscii(m_id, kept.data(), std::size_t(kept.size()));
+        return;
+    }
     c.put(m_id, fromString(c.def, QString(value)));
 }
 

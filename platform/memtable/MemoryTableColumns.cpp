@@ -349,6 +349,14 @@ void Column::putAscii(quint32 id, const char *p, std::size_t len)
         std::memcpy(slot, p, len);
         return;
     }
+    if (kind == Kind::StrHeap && isPlainAscii(p, len)) {
+        // ASCII is its own UTF-8: straight into the buffer, no string made on the way.
+        release(id);
+        store<quint32>(cells.data() + std::size_t(id) * 4, heapAppend(QByteArrayView(p, qsizetype(len))));
+        if (garbage > (std::size_t(1) << 20) && garbage * 2 > heap.size())
+            compactHeap();
+        return;
+    }
     Cell c;
     c.null = len == 0;
     c.s = QString::fromLatin1(p, qsizetype(len));
@@ -386,7 +394,7 @@ void Column::widen()
     wide = true;
 }
 
-quint32 Column::heapAppend(const QByteArray &utf8)
+quint32 Column::heapAppend(QByteArrayView utf8)
 {
     const std::size_t need = std::size_t(utf8.size()) + 5;
     if (heap.size() + need >= kNoOffset) {

@@ -2,6 +2,7 @@
 // Inside of MemoryTable, shared by its source files only.
 #include "MemoryTable.h"
 #include <QHash>
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,12 @@ struct Cell {
 enum class Kind : quint8 { I8, I16, I32, I64, F64, Bool, StrInline, StrHeap, StrCoded };
 
 constexpr int kInlineStringLimit = 16;     // longer string fields live in the column's buffer
+
+// Bytes 1 .. 127 only: a text that reads the same as Latin-1 and as UTF-8 and holds no NUL.
+inline bool isPlainAscii(const char *p, std::size_t len)
+{
+    return len > 0 && std::all_of(p, p + len, [](char ch) { return uchar(ch) - 1u < 0x7Fu; });
+}
 constexpr quint32 kNoOffset = 0xFFFFFFFFu;  // a null string in the buffer scheme
 constexpr int kMaxStringSize = 32767;
 
@@ -114,7 +121,7 @@ private:
     void compactHeap();
     bool compactDict();                 // false: every code is in use
     void spill();                       // codes -> ordinary text slots
-    quint32 heapAppend(const QByteArray &utf8);
+    quint32 heapAppend(QByteArrayView utf8);
 };
 
 // Fields and rows; replaced whole when a file is loaded.

@@ -135,10 +135,6 @@ private slots:
         closeSuperConfere(int(GameCode::Lotofacil));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const long long made = g_allocations;
-        // Known: the ranking window's table makes its rows one by one (a text per row);
-        // at the whole space that is millions of allocations when the window opens.
-        if (button == QLatin1String("btnAbrirSuperConferencia"))
-            QEXPECT_FAIL("", "the ranking window's rows are made one by one", Continue);
         // What the window does whatever the list (paints, timers) stays far below a line's worth.
         QVERIFY2(made < Lines / 2, qPrintable(QStringLiteral("%1 allocations for %2 lines").arg(made).arg(Lines)));
     }
