@@ -178,6 +178,21 @@ void TestMemoryTable::stringsKeepTheirCharacters()
     QCOMPARE(t.string(1), QString(150, QChar(u'a' + 19999 % 26)));
     QCOMPARE(t.rowAt(2).string(1), QStringLiteral("日本 語"));
     QVERIFY2(t.storageBytes() < 4 * 1024 * 1024, QByteArray::number(qulonglong(t.storageBytes())));
+
+    // Filled in bulk, a long field reads as the same text given one record at a time:
+    // cut to its size, cut at a NUL, Latin-1 beyond ASCII, empty as null.
+    const QList<QByteArray> bulk{QByteArray(300, 'z'), QByteArray("ab\0cd", 5), "a\xe7\xe3o", "", "0000 0012"};
+    MemoryTable filled;
+    filled.create({FieldDef::text("longo", 200)});
+    filled.appendRows(bulk.size(), [&](qsizetype i, RowFill &row) { row.setText(0, QLatin1StringView(bulk.at(i))); });
+    MemoryTable given;
+    given.create({FieldDef::text("longo", 200)});
+    for (const QByteArray &b : bulk)
+        given.appendRecord({QString::fromLatin1(b)});
+    QCOMPARE(column(filled, "longo"), column(given, "longo"));
+    QCOMPARE(column(filled, "longo").at(0).size(), 200);
+    QCOMPARE(column(filled, "longo").at(1), QStringLiteral("ab"));
+    QVERIFY(filled.rowAt(3).isNull(0));
 }
 
 void TestMemoryTable::fieldDefinitionsAreChecked()
