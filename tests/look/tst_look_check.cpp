@@ -280,6 +280,23 @@ private Q_SLOTS:
             grid->setColumnWidth(1, 160);
             grid->setGeometry(10, 10, 280, 100);
         }) << QStringLiteral("\"ARREGADACAO_TOTAL\" is a database column name");
+        QTest::newRow("Lotomania's 00 read from its table as 0, in a field") << Fill([](QWidget *w) {
+            auto *e = new QLineEdit(QStringLiteral("0"), w);
+            e->setProperty("dataField", QStringLiteral("BOLA20"));
+            e->setReadOnly(true);
+            e->setGeometry(10, 10, 40, 22);
+        }) << QStringLiteral("the drawn number 00 shows as \"0\"");
+        QTest::newRow("Lotomania's 00 read from its table as 0, in a grid") << Fill([](QWidget *w) {
+            auto *model = new QStandardItemModel(2, 2, w);
+            model->setHorizontalHeaderLabels({QStringLiteral("Concurso"), QStringLiteral("Bola 1")});
+            for (int r = 0; r < 2; ++r) {
+                model->setItem(r, 0, new QStandardItem(QString::number(r + 1)));
+                model->setItem(r, 1, new QStandardItem(r ? QStringLiteral("0") : QStringLiteral("7")));
+            }
+            auto *grid = new QTableView(w);
+            grid->setModel(model);
+            grid->setGeometry(10, 10, 280, 100);
+        }) << QStringLiteral("row 2 under \"Bola 1\": the drawn number 00 shows as \"0\"");
         QTest::newRow("a column of the schema as a label") << Fill([](QWidget *w) {
             (new QLabel(QStringLiteral("CONCURSO"), w))->setGeometry(10, 10, 200, 20);
         }) << QStringLiteral("\"CONCURSO\" is a database column name");
