@@ -204,15 +204,15 @@ private slots:
         QTest::newRow("LF odd") << int(GameCode::Lotofacil) << "rb_impares" << range(1, 25, 2) << "Números Ímpares";
         QTest::newRow("LF upper") << int(GameCode::Lotofacil) << "rb_maior50" << range(14, 25) << "Maior de 13";
         QTest::newRow("LF lower") << int(GameCode::Lotofacil) << "rb_menor50" << range(1, 13) << "Menor de 14";
-        QTest::newRow("QN upper") << int(GameCode::Quina) << "rb_maior50" << range(41, 80) << "Maior de 13";
-        QTest::newRow("QN lower") << int(GameCode::Quina) << "rb_menor50" << range(1, 40) << "Menor de 14";
+        QTest::newRow("QN upper") << int(GameCode::Quina) << "rb_maior50" << range(41, 80) << "Maior de 40";
+        QTest::newRow("QN lower") << int(GameCode::Quina) << "rb_menor50" << range(1, 40) << "Menor de 41";
         QTest::newRow("MS upper") << int(GameCode::MegaSena) << "rb_maior50" << range(31, 60) << "Maior de 30";
         QTest::newRow("MS lower") << int(GameCode::MegaSena) << "rb_menor50" << range(1, 30) << "Menor de 31";
         QTest::newRow("MS all") << int(GameCode::MegaSena) << "rb_todos" << range(1, 60) << "Deixar Todos";
         QTest::newRow("DS upper") << int(GameCode::DuplaSena) << "rb_maior50" << range(26, 50) << "Maior de 25";
         QTest::newRow("DS lower") << int(GameCode::DuplaSena) << "rb_menor50" << range(1, 25) << "Menor de 26";
         QTest::newRow("LM upper") << int(GameCode::Lotomania) << "rb_maior50" << range(51, 100) << "Maior de 50";
-        QTest::newRow("LM lower") << int(GameCode::Lotomania) << "rb_menor50" << range(1, 50) << "Menor de 50";
+        QTest::newRow("LM lower") << int(GameCode::Lotomania) << "rb_menor50" << range(1, 50) << "Menor de 51";
         QTest::newRow("LM even") << int(GameCode::Lotomania) << "rb_pares" << range(2, 100, 2) << "Números Pares";
         QTest::newRow("LM choose") << int(GameCode::Lotomania) << "rb_voumarcar" << QList<int>{} << "Eu vou escolher";
     }
