@@ -159,11 +159,12 @@ QIcon themedIcon(const QStringList &names, const QIcon &fallback)
     return fallback;
 }
 
-QString stateStyleSheet()
+QString stateStyleSheet(const QColor &text)
 {
     return QStringLiteral(
-        "\nQToolButton:checked, QPushButton:checked, QToolButton[autoRaise=\"true\"]:checked"
-        " { background-color: #b8b8c8; color: #000000; border: 1px inset #404050; }\n");
+               "\nQToolButton:checked, QPushButton:checked, QToolButton[autoRaise=\"true\"]:checked"
+               " { background-color: #b8b8c8; color: %1; border: 1px inset #404050; }\n")
+        .arg(text.isValid() ? text.name() : QStringLiteral("#000000"));
 }
 
 namespace {
@@ -455,9 +456,10 @@ void setStateColours(QWidget *w, const QColor &background, const QColor &text)
         sheet += QStringLiteral("background-color: %1;").arg(bg.name());
     if (fg.isValid())
         sheet += QStringLiteral("color: %1;").arg(fg.name());
-    // A face of its own must not hide a picked (pressed-in) number.
+    // A face of its own must not hide a picked (pressed-in) number, nor the colour the
+    // number was given.
     if (face.isValid() && qobject_cast<QAbstractButton *>(w))
-        sheet = QStringLiteral("* { %1 }").arg(sheet) + stateStyleSheet();
+        sheet = QStringLiteral("* { %1 }").arg(sheet) + stateStyleSheet(fg);
     if (w->styleSheet() != sheet)
         w->setStyleSheet(sheet);
 }

@@ -461,6 +461,52 @@ private Q_SLOTS:
         QCOMPARE(skinText, QColor(0xe6e6e6));
     }
 
+    // Under each delivered skin a number given its colour keeps it once picked (pressed
+    // in): the pads' red odd and blue even numbers.
+    void givenColourShowsPressedIn_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<QColor>("colour");
+        for (const char *skin : {"default.skn", "noite.skn"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 red").arg(QLatin1String(skin)))) << QString::fromLatin1(skin) << QColor(Qt::red);
+            QTest::newRow(qPrintable(QStringLiteral("%1 blue").arg(QLatin1String(skin)))) << QString::fromLatin1(skin) << QColor(Qt::blue);
+        }
+    }
+    void givenColourShowsPressedIn()
+    {
+        QFETCH(QString, skin);
+        QFETCH(QColor, colour);
+        QFile file(QStringLiteral(PALVEXO_SKINS_DIR "/") + skin);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QPalette before = QApplication::palette();
+        Look::applySkin(Look::parseSkin(QString::fromUtf8(file.readAll())), Look::stateStyleSheet());
+        QToolButton *number = nullptr;
+        const auto w = windowWith([&](QWidget *w) {
+            number = new QToolButton(w);
+            number->setText(QStringLiteral("88"));
+            number->setCheckable(true);
+            number->setGeometry(10, 10, 40, 30);
+            QFont f = number->font();
+            f.setBold(true);
+            f.setPointSize(14);
+            number->setFont(f);
+        });
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        Look::setStateColours(number, QColor(), colour);
+        number->setChecked(true);
+        const QImage shot = number->grab().toImage();
+        Look::applySkin(Look::parseSkin(QString()));
+        QApplication::setPalette(before);
+        int shown = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                shown += qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40
+                    && qAbs(c.blue() - colour.blue()) < 40;
+            }
+        QVERIFY2(shown > 0, qPrintable(colour.name()));
+    }
+
     // Under each delivered skin the ring of an unchecked box and radio shows on its panel,
     // on the night skin as clearly as a state colour must read; that skin without its ring
     // colour (as it was: the style's shade of its dark window) loses the rings.
