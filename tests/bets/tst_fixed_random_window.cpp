@@ -151,20 +151,17 @@ private slots:
         QTest::addColumn<int>("game");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("size");
-        QTest::addColumn<bool>("allShownSelected");
-        QTest::newRow("LF") << int(GameCode::Lotofacil) << "Combinações com números  Fixos e Aleatórios" << 15 << false;
-        QTest::newRow("QN") << int(GameCode::Quina) << "Combinações com números  Fixos e Aleatórios" << 7 << false;
-        QTest::newRow("MS") << int(GameCode::MegaSena) << "Combinação Fixos e Aleatórios da Mega Sena" << 6 << true;
-        QTest::newRow("DS") << int(GameCode::DuplaSena) << "Combinação Fixos e Aleatórios da Dupla Sena" << 15 << true;
-        QTest::newRow("LM") << int(GameCode::Lotomania) << "Combinações de números Fixos e Aleatórios da Lotomania" << 25
-                            << false;
+        QTest::newRow("LF") << int(GameCode::Lotofacil) << "Combinações com números  Fixos e Aleatórios" << 15;
+        QTest::newRow("QN") << int(GameCode::Quina) << "Combinações com números  Fixos e Aleatórios" << 7;
+        QTest::newRow("MS") << int(GameCode::MegaSena) << "Combinação Fixos e Aleatórios da Mega Sena" << 6;
+        QTest::newRow("DS") << int(GameCode::DuplaSena) << "Combinação Fixos e Aleatórios da Dupla Sena" << 15;
+        QTest::newRow("LM") << int(GameCode::Lotomania) << "Combinações de números Fixos e Aleatórios da Lotomania" << 25;
     }
     void windowsOfTheTable()
     {
         QFETCH(int, game);
         QFETCH(QString, caption);
         QFETCH(int, size);
-        QFETCH(bool, allShownSelected);
         FixedRandomMakerWindow *w = open(GameCode(game));
         QVERIFY(w);
         QCOMPARE(QString(w->metaObject()->className()), QString(w->game().windowClass));
@@ -173,10 +170,14 @@ private slots:
         QCOMPARE(w->SpinEditNumPossiveis->value(), size);
         QCOMPARE(w->SpinEditQuantJogos->value(), 1);
         QCOMPARE(w->SpinEditQuantJogos->maxValue(), 9999);
-        QCOMPARE(w->rb_todos->isChecked(), allShownSelected);
-        // Opening applied "Eu vou escolher" without selecting it.
+        // Opening applied "Eu vou escolher", and shows it selected: a player's click on
+        // "Deixar Todos" then ticks every number.
         QVERIFY(ticked(w).isEmpty());
-        QVERIFY(!w->rb_voumarcar->isChecked());
+        QVERIFY(w->rb_voumarcar->isChecked());
+        QVERIFY(!w->rb_todos->isChecked());
+        QTest::mouseClick(w->rb_todos, Qt::LeftButton, {}, QPoint(8, w->rb_todos->height() / 2));
+        QCOMPARE(ticked(w), w->pad()->numbers());
+        choose(w, w->rb_voumarcar);
 
         const int last = w->game().lastNumber;
         for (int n = 1; n <= 100; ++n) {
@@ -750,7 +751,19 @@ private slots:
         QVERIFY(ticked(w).isEmpty());
         QCOMPARE(w->maker().fixedCount(), 0);
         QCOMPARE(shown(w), w->pad()->numbers());
-        QVERIFY(w->rb_pares->isChecked());   // the radio shown stays
+        // The preset shown is the one applied: a click on "Números Pares" applies it again.
+        QVERIFY(w->rb_voumarcar->isChecked());
+        QTest::mouseClick(w->rb_pares, Qt::LeftButton, {}, QPoint(8, w->rb_pares->height() / 2));
+        QVERIFY(w->rb_pares->isChecked());
+        QVERIFY(!ticked(w).isEmpty() && ticked(w).size() == w->pad()->numbers().size() / 2);
+        // Marking by hand under "Eu vou escolher", then away and back: empty again.
+        choose(w, w->rb_voumarcar);
+        w->poolBox(5)->setChecked(true);
+        fix(w, {7});
+        m_main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(ToolWindows::frameOf(other)));
+        m_main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(ToolWindows::frameOf(w)));
+        QVERIFY(ticked(w).isEmpty());
+        QCOMPARE(w->maker().fixedCount(), 0);
     }
 
     void openingRules()
