@@ -47,6 +47,10 @@ const char kFace[] = "lookStateFace";
 // below which a text does not read on what is behind it.
 const QRgb kLightFace = 0xf0f0f0;
 constexpr double kReadable = 3.0;
+// The face of a pressed-in (picked) button, and the least contrast a colour the program
+// gives keeps there; a paler one reads black instead.
+const QRgb kPressedFace = 0xb8b8c8;
+constexpr double kPressedReadable = 2.0;
 constexpr double kClearlyReadable = 4.5;
 
 void loadQtTranslations()
@@ -159,11 +163,12 @@ QIcon themedIcon(const QStringList &names, const QIcon &fallback)
     return fallback;
 }
 
-QString stateStyleSheet()
+QString stateStyleSheet(const QColor &text)
 {
     return QStringLiteral(
-        "\nQToolButton:checked, QPushButton:checked, QToolButton[autoRaise=\"true\"]:checked"
-        " { background-color: #b8b8c8; color: #000000; border: 1px inset #404050; }\n");
+               "\nQToolButton:checked, QPushButton:checked, QToolButton[autoRaise=\"true\"]:checked"
+               " { background-color: %1; color: %2; border: 1px inset #404050; }\n")
+        .arg(QColor(kPressedFace).name(), text.isValid() ? text.name() : QStringLiteral("#000000"));
 }
 
 namespace {
@@ -455,9 +460,11 @@ void setStateColours(QWidget *w, const QColor &background, const QColor &text)
         sheet += QStringLiteral("background-color: %1;").arg(bg.name());
     if (fg.isValid())
         sheet += QStringLiteral("color: %1;").arg(fg.name());
-    // A face of its own must not hide a picked (pressed-in) number.
+    // A face of its own must not hide a picked (pressed-in) number, nor the colour the
+    // number was given.
     if (face.isValid() && qobject_cast<QAbstractButton *>(w))
-        sheet = QStringLiteral("* { %1 }").arg(sheet) + stateStyleSheet();
+        sheet = QStringLiteral("* { %1 }").arg(sheet)
+            + stateStyleSheet(fg.isValid() && contrast(fg, QColor(kPressedFace)) >= kPressedReadable ? fg : QColor());
     if (w->styleSheet() != sheet)
         w->setStyleSheet(sheet);
 }

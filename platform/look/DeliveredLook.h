@@ -38,8 +38,9 @@ QString iconThemeName();
 QIcon themedIcon(const QStringList &names, const QIcon &fallback = QIcon());
 
 // Rules put after any skin: a pressed-in (down) button always looks pressed in, so a
-// pad shows which numbers are picked or fixed whatever the skin says.
-QString stateStyleSheet();
+// pad shows which numbers are picked or fixed whatever the skin says. text: the colour a
+// pressed-in number keeps (black when none is given).
+QString stateStyleSheet(const QColor &text = QColor());
 
 // A skin file is a Qt style sheet that may carry one block
 //     Palette { window: #2b2e35; window-text: #e6e6e6; base: ...; }

@@ -132,9 +132,16 @@ private slots:
 
     void presetCaptionsAndFixedRules()
     {
-        QCOMPARE(fixedRandomGame(GameCode::Quina).upper.caption, "Maior de 13");
-        QCOMPARE(fixedRandomGame(GameCode::Quina).lower.caption, "Menor de 14");
-        QCOMPARE(fixedRandomGame(GameCode::Lotomania).lower.caption, "Menor de 50");
+        // A range preset says what it ticks: "Maior de X" from X + 1 to the last number,
+        // "Menor de Y" from 1 to Y - 1 (Lotomania's 00 is 100).
+        for (GameCode g : {GameCode::Lotofacil, GameCode::Quina, GameCode::MegaSena, GameCode::DuplaSena,
+                           GameCode::Lotomania}) {
+            const auto &game = fixedRandomGame(g);
+            QCOMPARE(QString::fromUtf8(game.upper.caption), QStringLiteral("Maior de %1").arg(game.upper.low - 1));
+            QCOMPARE(game.upper.high, gameInfo(g).lastNumber);
+            QCOMPARE(QString::fromUtf8(game.lower.caption), QStringLiteral("Menor de %1").arg(game.lower.high + 1));
+            QCOMPARE(game.lower.low, 1);
+        }
         for (Preset p : {Preset::All, Preset::Even, Preset::Odd, Preset::Upper, Preset::Choose})
             QVERIFY(!FixedRandomBetMaker::presetKeepsFixed(p));
         QVERIFY(FixedRandomBetMaker::presetKeepsFixed(Preset::Lower));

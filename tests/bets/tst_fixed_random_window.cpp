@@ -151,20 +151,17 @@ private slots:
         QTest::addColumn<int>("game");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("size");
-        QTest::addColumn<bool>("allShownSelected");
-        QTest::newRow("LF") << int(GameCode::Lotofacil) << "Combinações com números  Fixos e Aleatórios" << 15 << false;
-        QTest::newRow("QN") << int(GameCode::Quina) << "Combinações com números  Fixos e Aleatórios" << 7 << false;
-        QTest::newRow("MS") << int(GameCode::MegaSena) << "Combinação Fixos e Aleatórios da Mega Sena" << 6 << true;
-        QTest::newRow("DS") << int(GameCode::DuplaSena) << "Combinação Fixos e Aleatórios da Dupla Sena" << 15 << true;
-        QTest::newRow("LM") << int(GameCode::Lotomania) << "Combinações de números Fixos e Aleatórios da Lotomania" << 25
-                            << false;
+        QTest::newRow("LF") << int(GameCode::Lotofacil) << "Combinações com números  Fixos e Aleatórios" << 15;
+        QTest::newRow("QN") << int(GameCode::Quina) << "Combinações com números  Fixos e Aleatórios" << 7;
+        QTest::newRow("MS") << int(GameCode::MegaSena) << "Combinação Fixos e Aleatórios da Mega Sena" << 6;
+        QTest::newRow("DS") << int(GameCode::DuplaSena) << "Combinação Fixos e Aleatórios da Dupla Sena" << 15;
+        QTest::newRow("LM") << int(GameCode::Lotomania) << "Combinações de números Fixos e Aleatórios da Lotomania" << 25;
     }
     void windowsOfTheTable()
     {
         QFETCH(int, game);
         QFETCH(QString, caption);
         QFETCH(int, size);
-        QFETCH(bool, allShownSelected);
         FixedRandomMakerWindow *w = open(GameCode(game));
         QVERIFY(w);
         QCOMPARE(QString(w->metaObject()->className()), QString(w->game().windowClass));
@@ -173,10 +170,14 @@ private slots:
         QCOMPARE(w->SpinEditNumPossiveis->value(), size);
         QCOMPARE(w->SpinEditQuantJogos->value(), 1);
         QCOMPARE(w->SpinEditQuantJogos->maxValue(), 9999);
-        QCOMPARE(w->rb_todos->isChecked(), allShownSelected);
-        // Opening applied "Eu vou escolher" without selecting it.
+        // Opening applied "Eu vou escolher", and shows it selected: a player's click on
+        // "Deixar Todos" then ticks every number.
         QVERIFY(ticked(w).isEmpty());
-        QVERIFY(!w->rb_voumarcar->isChecked());
+        QVERIFY(w->rb_voumarcar->isChecked());
+        QVERIFY(!w->rb_todos->isChecked());
+        QTest::mouseClick(w->rb_todos, Qt::LeftButton, {}, QPoint(8, w->rb_todos->height() / 2));
+        QCOMPARE(ticked(w), w->pad()->numbers());
+        choose(w, w->rb_voumarcar);
 
         const int last = w->game().lastNumber;
         for (int n = 1; n <= 100; ++n) {
@@ -204,15 +205,15 @@ private slots:
         QTest::newRow("LF odd") << int(GameCode::Lotofacil) << "rb_impares" << range(1, 25, 2) << "Números Ímpares";
         QTest::newRow("LF upper") << int(GameCode::Lotofacil) << "rb_maior50" << range(14, 25) << "Maior de 13";
         QTest::newRow("LF lower") << int(GameCode::Lotofacil) << "rb_menor50" << range(1, 13) << "Menor de 14";
-        QTest::newRow("QN upper") << int(GameCode::Quina) << "rb_maior50" << range(41, 80) << "Maior de 13";
-        QTest::newRow("QN lower") << int(GameCode::Quina) << "rb_menor50" << range(1, 40) << "Menor de 14";
+        QTest::newRow("QN upper") << int(GameCode::Quina) << "rb_maior50" << range(41, 80) << "Maior de 40";
+        QTest::newRow("QN lower") << int(GameCode::Quina) << "rb_menor50" << range(1, 40) << "Menor de 41";
         QTest::newRow("MS upper") << int(GameCode::MegaSena) << "rb_maior50" << range(31, 60) << "Maior de 30";
         QTest::newRow("MS lower") << int(GameCode::MegaSena) << "rb_menor50" << range(1, 30) << "Menor de 31";
         QTest::newRow("MS all") << int(GameCode::MegaSena) << "rb_todos" << range(1, 60) << "Deixar Todos";
         QTest::newRow("DS upper") << int(GameCode::DuplaSena) << "rb_maior50" << range(26, 50) << "Maior de 25";
         QTest::newRow("DS lower") << int(GameCode::DuplaSena) << "rb_menor50" << range(1, 25) << "Menor de 26";
         QTest::newRow("LM upper") << int(GameCode::Lotomania) << "rb_maior50" << range(51, 100) << "Maior de 50";
-        QTest::newRow("LM lower") << int(GameCode::Lotomania) << "rb_menor50" << range(1, 50) << "Menor de 50";
+        QTest::newRow("LM lower") << int(GameCode::Lotomania) << "rb_menor50" << range(1, 50) << "Menor de 51";
         QTest::newRow("LM even") << int(GameCode::Lotomania) << "rb_pares" << range(2, 100, 2) << "Números Pares";
         QTest::newRow("LM choose") << int(GameCode::Lotomania) << "rb_voumarcar" << QList<int>{} << "Eu vou escolher";
     }
@@ -750,7 +751,19 @@ private slots:
         QVERIFY(ticked(w).isEmpty());
         QCOMPARE(w->maker().fixedCount(), 0);
         QCOMPARE(shown(w), w->pad()->numbers());
-        QVERIFY(w->rb_pares->isChecked());   // the radio shown stays
+        // The preset shown is the one applied: a click on "Números Pares" applies it again.
+        QVERIFY(w->rb_voumarcar->isChecked());
+        QTest::mouseClick(w->rb_pares, Qt::LeftButton, {}, QPoint(8, w->rb_pares->height() / 2));
+        QVERIFY(w->rb_pares->isChecked());
+        QVERIFY(!ticked(w).isEmpty() && ticked(w).size() == w->pad()->numbers().size() / 2);
+        // Marking by hand under "Eu vou escolher", then away and back: empty again.
+        choose(w, w->rb_voumarcar);
+        w->poolBox(5)->setChecked(true);
+        fix(w, {7});
+        m_main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(ToolWindows::frameOf(other)));
+        m_main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(ToolWindows::frameOf(w)));
+        QVERIFY(ticked(w).isEmpty());
+        QCOMPARE(w->maker().fixedCount(), 0);
     }
 
     void openingRules()

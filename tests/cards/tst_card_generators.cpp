@@ -415,6 +415,49 @@ private slots:
         QCOMPARE(w->dxbutton->isEnabled(), generate);
     }
 
+    // "Eu vou marcar os números": the player marks a bet, adds it, marks the next and adds
+    // it too, also after "&Limpar Botões"; every click a real one on an enabled button.
+    void handMarkedBetsOneAfterAnother_data()
+    {
+        QTest::addColumn<GameCode>("game");
+        QTest::addColumn<int>("minimum");
+        QTest::newRow("Lotofácil") << GameCode::Lotofacil << 15;
+        QTest::newRow("Quina") << GameCode::Quina << 5;
+        QTest::newRow("Mega-Sena") << GameCode::MegaSena << 6;
+        QTest::newRow("Dupla Sena") << GameCode::DuplaSena << 6;
+        QTest::newRow("Lotomania") << GameCode::Lotomania << 50;
+    }
+    void handMarkedBetsOneAfterAnother()
+    {
+        QFETCH(GameCode, game);
+        QFETCH(int, minimum);
+        BetCardGeneratorWindow *w = open(game);
+        // Outside that mode the pad's marks alone do not bring "&Adicionar" (Mega-Sena's
+        // pad has its own rule).
+        if (game != GameCode::MegaSena && !w->btnadd->isEnabled()) {
+            pressAll(w, range(1, minimum));
+            QVERIFY(!w->btnadd->isEnabled());
+            w->btnLimpar->click();
+        }
+        w->cb_eumarco->click();
+        QVERIFY(w->cb_eumarco->isChecked());
+        for (int bet = 1; bet <= 3; ++bet) {
+            if (bet == 3) {
+                pressAll(w, {10, 11});
+                QVERIFY(w->btnLimpar->isEnabled());
+                w->btnLimpar->click();
+                QCOMPARE(w->PickedCount(), 0);
+            }
+            pressAll(w, range(bet, bet + minimum - 1));
+            QVERIFY2(w->btnadd->isEnabled(), qPrintable(QStringLiteral("bet %1").arg(bet)));
+            w->btnadd->click();
+            QCOMPARE(w->bets().count(), bet);
+            QCOMPARE(w->PickedCount(), 0);
+        }
+        QVERIFY(lines(w).first().startsWith(QLatin1String("01 02 ")));
+        QVERIFY(lines(w).last().startsWith(QLatin1String("03 04 ")));
+    }
+
     void megaSenaModesEmptyTheList()
     {
         BetCardGeneratorWindow *w = open(GameCode::MegaSena);

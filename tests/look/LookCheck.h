@@ -28,7 +28,8 @@ void useScreenOfTheWalk();
 // text readable on what is drawn behind it, item views and combo lists (popups
 // included) without cut item texts and with their current item readable, no caption
 // that is a control's internal name (unless partGivenNameCaptions() holds it), and no
-// caption or grid heading that is a database column name ("GANHADORES_SENA").
+// caption or grid heading that is a database column name ("GANHADORES_SENA"), and no
+// drawn number shown as the table keeps it (Lotomania's 00 read "0").
 QStringList faults(QWidget *window, const QString &windowName);
 
 // Captions that are a control's name because the program's design gives them so, each

@@ -25,5 +25,9 @@ struct ControlName {
 QHash<QString, ControlName> controlNames(QWidget *window);
 QString nameCaptionFault(QWidget *w, const QHash<QString, ControlName> &names);
 QString columnNameFault(QWidget *w, const QString &windowName);
+// A drawn number read from the results tables shown as the table keeps it, not as the
+// game writes it: Lotomania's 00, kept as 0, read "0" in a field bound to a ball or in a
+// grid under a "Bola" heading.
+QString drawnNumberFault(QWidget *w);
 
 } // namespace LookCheck

@@ -58,7 +58,13 @@ inline void seedContests(const TestProgramFolder &folder, int count = 3)
             row[g.contestColumnName()] = c;
             row[g.dateColumnName()] = QDateTime(QDate(2024, 1, 1).addDays(3 * c), QTime(0, 0));
             for (int d = 1; d <= g.drawsPerContest; ++d) {
-                const QList<int> numbers = drawOf(g, c, d);
+                QList<int> numbers = drawOf(g, c, d);
+                // Lotomania's latest contest draws its 00, which the table keeps as 0: the
+                // windows show it as a player has it.
+                if (g.hundredStoredAsZero && c == count && !numbers.contains(g.lastNumber)) {
+                    numbers[0] = g.lastNumber;
+                    std::sort(numbers.begin(), numbers.end());
+                }
                 for (int p = 0; p < numbers.size(); ++p)
                     row[g.numberColumn(p + 1, d)] = g.toStored(numbers[p]);
             }

@@ -1,5 +1,6 @@
 // Names the player must not read: a control's internal name shown as its caption, and the
-// results database's column names shown as captions or headings.
+// results database's column names shown as captions or headings; and the table's 0 shown
+// where Lotomania's drawn 00 stands.
 #include "LookCheck.h"
 #include "LookCheckParts.h"
 
@@ -9,6 +10,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
@@ -176,6 +178,30 @@ const QMap<QString, QString> &partGivenColumnHeadings()
          QStringLiteral("the range grid's columns \"Conc\", \"DATA\", \"B1\" to \"B15\" and \"Qua_ganhadores\"")},
     };
     return table;
+}
+
+QString drawnNumberFault(QWidget *w)
+{
+    static const QRegularExpression ballField(QStringLiteral("^BOLA\\d+$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ballHeading(QStringLiteral("^Bola \\d+"));
+    const QString zero = QStringLiteral("0");
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        if (ballField.match(e->property("dataField").toString()).hasMatch() && e->text().trimmed() == zero)
+            return QStringLiteral("the drawn number 00 shows as \"0\"");
+        return {};
+    }
+    // A grid's own header shares its model: the grid names the fault once.
+    auto *v = qobject_cast<QAbstractItemView *>(w);
+    QAbstractItemModel *m = v && !qobject_cast<QHeaderView *>(v) ? v->model() : nullptr;
+    for (int c = 0; m && c < m->columnCount(); ++c) {
+        const QString heading = m->headerData(c, Qt::Horizontal).toString();
+        if (!ballHeading.match(heading).hasMatch())
+            continue;
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->index(r, c).data().toString().trimmed() == zero)
+                return QStringLiteral("row %1 under \"%2\": the drawn number 00 shows as \"0\"").arg(r + 1).arg(heading);
+    }
+    return {};
 }
 
 } // namespace LookCheck

@@ -280,6 +280,23 @@ private Q_SLOTS:
             grid->setColumnWidth(1, 160);
             grid->setGeometry(10, 10, 280, 100);
         }) << QStringLiteral("\"ARREGADACAO_TOTAL\" is a database column name");
+        QTest::newRow("Lotomania's 00 read from its table as 0, in a field") << Fill([](QWidget *w) {
+            auto *e = new QLineEdit(QStringLiteral("0"), w);
+            e->setProperty("dataField", QStringLiteral("BOLA20"));
+            e->setReadOnly(true);
+            e->setGeometry(10, 10, 40, 22);
+        }) << QStringLiteral("the drawn number 00 shows as \"0\"");
+        QTest::newRow("Lotomania's 00 read from its table as 0, in a grid") << Fill([](QWidget *w) {
+            auto *model = new QStandardItemModel(2, 2, w);
+            model->setHorizontalHeaderLabels({QStringLiteral("Concurso"), QStringLiteral("Bola 1")});
+            for (int r = 0; r < 2; ++r) {
+                model->setItem(r, 0, new QStandardItem(QString::number(r + 1)));
+                model->setItem(r, 1, new QStandardItem(r ? QStringLiteral("0") : QStringLiteral("7")));
+            }
+            auto *grid = new QTableView(w);
+            grid->setModel(model);
+            grid->setGeometry(10, 10, 280, 100);
+        }) << QStringLiteral("row 2 under \"Bola 1\": the drawn number 00 shows as \"0\"");
         QTest::newRow("a column of the schema as a label") << Fill([](QWidget *w) {
             (new QLabel(QStringLiteral("CONCURSO"), w))->setGeometry(10, 10, 200, 20);
         }) << QStringLiteral("\"CONCURSO\" is a database column name");
@@ -442,6 +459,52 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(free != picked);
         QCOMPARE(skinText, QColor(0xe6e6e6));
+    }
+
+    // Under each delivered skin a number given its colour keeps it once picked (pressed
+    // in): the pads' red odd and blue even numbers.
+    void givenColourShowsPressedIn_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<QColor>("colour");
+        for (const char *skin : {"default.skn", "noite.skn"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 red").arg(QLatin1String(skin)))) << QString::fromLatin1(skin) << QColor(Qt::red);
+            QTest::newRow(qPrintable(QStringLiteral("%1 blue").arg(QLatin1String(skin)))) << QString::fromLatin1(skin) << QColor(Qt::blue);
+        }
+    }
+    void givenColourShowsPressedIn()
+    {
+        QFETCH(QString, skin);
+        QFETCH(QColor, colour);
+        QFile file(QStringLiteral(PALVEXO_SKINS_DIR "/") + skin);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QPalette before = QApplication::palette();
+        Look::applySkin(Look::parseSkin(QString::fromUtf8(file.readAll())), Look::stateStyleSheet());
+        QToolButton *number = nullptr;
+        const auto w = windowWith([&](QWidget *w) {
+            number = new QToolButton(w);
+            number->setText(QStringLiteral("88"));
+            number->setCheckable(true);
+            number->setGeometry(10, 10, 40, 30);
+            QFont f = number->font();
+            f.setBold(true);
+            f.setPointSize(14);
+            number->setFont(f);
+        });
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        Look::setStateColours(number, QColor(), colour);
+        number->setChecked(true);
+        const QImage shot = number->grab().toImage();
+        Look::applySkin(Look::parseSkin(QString()));
+        QApplication::setPalette(before);
+        int shown = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                shown += qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40
+                    && qAbs(c.blue() - colour.blue()) < 40;
+            }
+        QVERIFY2(shown > 0, qPrintable(colour.name()));
     }
 
     // Under each delivered skin the ring of an unchecked box and radio shows on its panel,

@@ -8,6 +8,7 @@
 #include "DialogService.h"
 #include <QToolBar>
 #include "NumberCard.h"
+#include "NumberPad.h"
 #include "NumberWindows.h"
 #include "PalvexoOpenedWindows.h"
 #include "SortedListView.h"
@@ -179,6 +180,20 @@ QColor shownBackground(QWidget *w)
     return img.pixelColor(img.width() / 2, 3);
 }
 
+// How many pixels of a widget, as painted now, are of the colour (give or take a shade).
+int shownPixels(QWidget *w, const QColor &colour)
+{
+    const QImage img = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            n += qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40
+                && qAbs(c.blue() - colour.blue()) < 40;
+        }
+    return n;
+}
+
 // Brings every tab page holding w to the front.
 void showPageOf(QWidget *w)
 {
@@ -324,6 +339,15 @@ private Q_SLOTS:
         QCOMPARE(shownBackground(card->cell(1)), card->background(1));
         QCOMPARE(shownBackground(card->cell(2)), card->background(2));
         QVERIFY(shownBackground(card->cell(1)) != shownBackground(card->cell(20)));
+        // A picked number shows red when odd, blue when even, pressed in on the pad.
+        for (int n : {3, 4}) {
+            generator->findChild<QAbstractButton *>(QStringLiteral("SpeedButton%1").arg(n))->click();
+            const QColor want = n % 2 ? QColor(Qt::red) : QColor(Qt::blue);
+            QAbstractButton *picked = generator->pad()->button(n);
+            QVERIFY(picked->isChecked() || picked->isDown());
+            QVERIFY2(shownPixels(picked, want) > 0,
+                     qPrintable(QStringLiteral("picked %1 does not show %2").arg(n).arg(want.name())));
+        }
         releaseEveryToolWindow();
 
         QWidget *maker = OpenToolWindow(QStringLiteral("TFrm_loterias"), main());

@@ -130,7 +130,7 @@ private Q_SLOTS:
     void init()
     {
         // The shared logic's cases need no program nor database.
-        static const QList<QByteArray> logicOnly{"pairStep", "hexColours"};
+        static const QList<QByteArray> logicOnly{"pairStep", "hexColours", "fieldTexts"};
         if (logicOnly.contains(QByteArray(QTest::currentTestFunction())))
             return;
         f.emplace();
@@ -176,6 +176,28 @@ private Q_SLOTS:
         QCOMPARE(ViewerLogic::HexToColor("736990"), QColor(115, 105, 144));
         QCOMPARE(ViewerLogic::HexToColor("f78201"), QColor(247, 130, 1));
         QCOMPARE(ViewerLogic::HexToColor("97645c"), QColor(151, 100, 92));
+    }
+
+    // Only a ball of the table that keeps 00 as 0 reads "00"; counts of 0 stay 0.
+    void fieldTexts_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("hundredAsZero");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Lotomania ball 0") << "BOLA20" << QVariant(0) << true << "00";
+        QTest::newRow("Lotomania ball 7") << "BOLA1" << QVariant(7) << true << "7";
+        QTest::newRow("Lotomania winners 0") << "GANHADORES_20_NUMEROS" << QVariant(0) << true << "0";
+        QTest::newRow("Lotomania empty ball") << "BOLA3" << QVariant() << true << "";
+        QTest::newRow("other table, ball 0") << "BOLA1" << QVariant(0) << false << "0";
+    }
+    void fieldTexts()
+    {
+        QFETCH(QString, field);
+        QFETCH(QVariant, value);
+        QFETCH(bool, hundredAsZero);
+        QFETCH(QString, text);
+        QCOMPARE(ViewerLogic::fieldText(field, value, hundredAsZero), text);
     }
 
     void quinaOpensOnPageSegundaWithEveryContest()
@@ -360,6 +382,24 @@ private Q_SLOTS:
         QCOMPARE(cell(w, "Ed7")->text(), QStringLiteral("7"));
         QCOMPARE(background(cell(w, "Edit7")), ViewerLogic::lime());
         QCOMPARE(cell(w, "Edit8")->text(), QStringLiteral("08"));
+        // The drawn numbers read from the table show the stored 0 as the number it is,
+        // 00: under the card, on the winners tab and in the range grid.
+        QCOMPARE(cell(w, "DBEditBOLA1")->text(), QStringLiteral("00"));
+        QCOMPARE(cell(w, "DBEditGBOLA1")->text(), QStringLiteral("00"));
+        QCOMPARE(cell(w, "DBEditBOLA2")->text(), QStringLiteral("7"));
+        QCOMPARE(cell(w, "DBEditConcurso")->text(), QStringLiteral("1"));
+        {
+            auto *grid = w->findChild<QTableView *>(QStringLiteral("DBGrid2"));
+            QVERIFY(grid && grid->model()->rowCount() == 3);
+            QAbstractItemModel *m = grid->model();
+            int ball1 = -1;
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (m->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Bola 1"))
+                    ball1 = c;
+            QVERIFY(ball1 >= 0);
+            QCOMPARE(m->index(0, ball1).data().toString(), QStringLiteral("00"));
+            QCOMPARE(m->index(1, ball1).data().toString(), QString::number(Mania[1][0]));
+        }
         // Moving on keeps the texts and repaints from clean.
         w->DBNavigator1->BtnClick(DrawNavigator::Next);
         QCOMPARE(cell(w, "Edit7")->text(), QStringLiteral("7"));

@@ -441,6 +441,10 @@ void BetCardGeneratorWindow::SpeedButtonClick(QObject *sender)
     }
     dxbutton->setEnabled(picked >= 2);
     btnLimpar->setEnabled(picked != 0);
+    // Marking by hand, the marks make the next bet: "&Adicionar", disabled by the bet
+    // just added or by a cleared pad, comes back with them.
+    if (cb_eumarco->isChecked() && picked >= 2)
+        btnadd->setEnabled(true);
     Label1->setText(utf8(m_game->pressLabel) + QString::number(picked));
 }
 

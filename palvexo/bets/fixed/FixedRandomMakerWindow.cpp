@@ -592,7 +592,12 @@ void FixedRandomMakerWindow::spb_videosClick()
 
 void FixedRandomMakerWindow::FormActivate()
 {
-    rb_voumarcarClick();
+    // The pool starts again empty, and "Eu vou escolher" shows selected: a click on any
+    // other preset, the one selected before included, applies it.
+    if (rb_voumarcar->isChecked())
+        rb_voumarcarClick();
+    else
+        rb_voumarcar->setChecked(true);
 }
 
 void FixedRandomMakerWindow::watchFrame()

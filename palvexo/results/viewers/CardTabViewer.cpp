@@ -54,6 +54,7 @@ CardTabViewer::CardTabViewer(const ViewerGame &game, QWidget *owner)
     : ResultsViewer(game, owner)
     , m_draw(new FieldBinder(drawQuery(), this))
 {
+    m_draw->setHundredStoredAsZero(gameInfo(game.code).hundredStoredAsZero);
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(4, 4, 4, 4);
     main->addWidget(buildHeader());
@@ -230,7 +231,7 @@ QWidget *CardTabViewer::buildTab(Tab tab)
         column->addWidget(spb_localizar, 0, Qt::AlignLeft);
         addBoxes(Completo, page, column);
         if (game().completoGrid) {
-            DBGrid1 = makeGrid(IBQuery1, {}, QStringLiteral("DBGrid1"), page);
+            DBGrid1 = makeGrid(IBQuery1, {}, QStringLiteral("DBGrid1"), page, false, gameInfo(game().code).hundredStoredAsZero);
             addHelpTip(DBGrid1, TipRole::Grid);
             column->addWidget(DBGrid1, 1);
         }
@@ -263,7 +264,7 @@ QWidget *CardTabViewer::buildTab(Tab tab)
         labels->addStretch();
         column->addLayout(labels);
         addStepButtons(Cartao, page, column);
-        DBGrid2 = makeGrid(IBQuery1, {}, QStringLiteral("DBGrid2"), page);
+        DBGrid2 = makeGrid(IBQuery1, {}, QStringLiteral("DBGrid2"), page, false, gameInfo(game().code).hundredStoredAsZero);
         addHelpTip(DBGrid2, TipRole::Grid);
         column->addWidget(DBGrid2, 1);
         Label21 = label(QStringLiteral("Label21"), QString(), page);

@@ -221,6 +221,17 @@ QString fieldText(const QVariant &value)
     }
 }
 
+QString fieldText(const QString &field, const QVariant &value, bool hundredStoredAsZero)
+{
+    static const QRegularExpression ball(QStringLiteral("^BOLA\\d+$"), QRegularExpression::CaseInsensitiveOption);
+    if (hundredStoredAsZero && !value.isNull() && value.isValid() && ball.match(field.trimmed()).hasMatch()) {
+        bool whole = false;
+        if (value.toInt(&whole) == 0 && whole)
+            return QStringLiteral("00");
+    }
+    return fieldText(value);
+}
+
 QList<int> lotofacilBlockNumbers(int box)
 {
     switch (box) {

@@ -61,6 +61,9 @@ QColor inactiveCaption();
 // How a field of the draw tables reads in the windows: whole numbers plain, dates
 // dd/mm/yyyy (with the time when it is not midnight), money "R$ 1.234,56".
 QString fieldText(const QVariant &value);
+// The same for a field of a table that keeps Lotomania's 00 (the number 100) as a ball of
+// 0: that ball reads "00", the number it is.
+QString fieldText(const QString &field, const QVariant &value, bool hundredStoredAsZero);
 
 // The heading a grid gives a field of the draw tables, in the words the windows use for
 // that value elsewhere ("Concurso", "Bola 1", "Ganhadores da Sena", "Rateio Sena"); never

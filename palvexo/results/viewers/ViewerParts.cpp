@@ -114,7 +114,7 @@ QVariant RowSetColumns::data(const QModelIndex &index, int role) const
     const QString field = fieldAt(index.column());
     if (m_set->fieldIndex(field) < 0)
         return {};
-    return ViewerLogic::fieldText(m_set->value(index.row(), field));
+    return ViewerLogic::fieldText(field, m_set->value(index.row(), field), m_hundredStoredAsZero);
 }
 
 QVariant RowSetColumns::headerData(int section, Qt::Orientation orientation, int role) const
@@ -132,12 +132,13 @@ QVariant RowSetColumns::headerData(int section, Qt::Orientation orientation, int
 // ---------------------------------------------------------------------------------
 
 QTableView *makeGrid(RowSet *set, const QList<RowSetColumns::Column> &columns, const QString &name, QWidget *parent,
-                     bool twoDraws)
+                     bool twoDraws, bool hundredStoredAsZero)
 {
     auto *view = new QTableView(parent);
     view->setObjectName(name);
     auto *model = new RowSetColumns(set, columns, view);
     model->setTwoDraws(twoDraws);
+    model->setHundredStoredAsZero(hundredStoredAsZero);
     view->setModel(model);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -200,6 +201,12 @@ QLineEdit *FieldBinder::addEdit(const QString &field, const QString &name, QWidg
     m_edits.append({e, field});
     remap();
     return e;
+}
+
+void FieldBinder::setHundredStoredAsZero(bool on)
+{
+    m_model->setHundredStoredAsZero(on);
+    refresh();
 }
 
 void FieldBinder::remap()

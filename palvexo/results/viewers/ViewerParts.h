@@ -52,6 +52,8 @@ public:
 
     // The set is the Dupla Sena table: its balls are headed by draw.
     void setTwoDraws(bool on) { m_twoDraws = on; }
+    // The set is the Lotomania table: a ball kept as 0 reads "00".
+    void setHundredStoredAsZero(bool on) { m_hundredStoredAsZero = on; }
 
     RowSet *dataSet() const { return m_set; }
     // Column of the field in this model; -1 when the set has no such field.
@@ -68,11 +70,12 @@ private:
     RowSet *m_set;
     QList<Column> m_columns;
     bool m_twoDraws = false;
+    bool m_hundredStoredAsZero = false;
 };
 
 // A read-only grid on a row set whose current row follows the set's cursor both ways.
 QTableView *makeGrid(RowSet *set, const QList<RowSetColumns::Column> &columns, const QString &name, QWidget *parent,
-                     bool twoDraws = false);
+                     bool twoDraws = false, bool hundredStoredAsZero = false);
 
 // Read-only fields showing the current row of a row set; they follow every move and
 // every reopening of the set, and show nothing without a current row.
@@ -83,6 +86,8 @@ public:
 
     RowSet *dataSet() const { return m_set; }
     QLineEdit *addEdit(const QString &field, const QString &name, QWidget *parent);
+    // The set is the Lotomania table: a ball kept as 0 reads "00".
+    void setHundredStoredAsZero(bool on);
     void refresh();
 
 private:
