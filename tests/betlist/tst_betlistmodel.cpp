@@ -499,10 +499,13 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
             return m.itemIndex();
         };
+        const auto wholeInSight = [&](int row) { return view.viewport()->rect().contains(view.visualRect(m.index(row))); };
         QCOMPARE(key(Qt::Key_Home), 0);
         QCOMPARE(view.verticalScrollBar()->value(), 0);
-        QCOMPARE(key(Qt::Key_Down), 1);
-        QCOMPARE(key(Qt::Key_PageDown), 1 + shown);
+        QCOMPARE(key(Qt::Key_PageDown), shown);   // the first line below the page
+        QVERIFY(wholeInSight(shown));
+        QCOMPARE(key(Qt::Key_Down), shown + 1);
+        QVERIFY(wholeInSight(shown + 1));
         QCOMPARE(key(Qt::Key_Up), shown);
         QCOMPARE(key(Qt::Key_End), Rows - 1);
         QCOMPARE(view.verticalScrollBar()->value(), Rows - shown);
