@@ -271,7 +271,10 @@ private:
         void reallocate(qsizetype capacity);
         // The block, given first to an owner shared with copies (the bytes stay where they are).
         std::shared_ptr<char> sharedBlock() const;
-        bool sharedWithOthers() const { return m_shared && m_shared.use_count() > 1; }
+        bool sharedWithOthers() const
+        {
+            return (m_shared && m_shared.use_count() > 1) || (!m_adopted.isNull() && !m_adopted.isDetached());
+        }
         char *m_data = nullptr;
         qsizetype m_size = 0;
         // Mutable, as m_mapped and m_shared: a copy hands the original's block to an owner

@@ -73,6 +73,13 @@ CompactLines::Buffer::Buffer(const Buffer &other)
         m_size = m_capacity = other.m_size;
         return;
     }
+    if (!other.m_adopted.isNull()) {   // a taken-over array is shared by its own means
+        m_adopted = other.m_adopted;
+        m_data = const_cast<char *>(m_adopted.constData());
+        m_size = other.m_size;
+        m_capacity = other.m_capacity;
+        return;
+    }
     if (other.m_size > 0) {
         reallocate(other.m_size);
         std::memcpy(m_data, other.m_data, size_t(other.m_size));

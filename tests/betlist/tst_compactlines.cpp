@@ -342,22 +342,34 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("change");
         QTest::addColumn<bool>("changeTheCopy");
+        QTest::addColumn<bool>("takenOver");   // the original took a text's buffer over
         const char *names[] = {"append", "replace", "insert", "truncate then append", "remove then append",
                                "appendText", "sort", "clear then append", "rewriteInPlace"};
-        for (int c = 0; c < int(std::size(names)); ++c) {
-            QTest::addRow("%s on the copy", names[c]) << c << true;
-            QTest::addRow("%s on the original", names[c]) << c << false;
-        }
+        for (int c = 0; c < int(std::size(names)); ++c)
+            for (const bool text : {false, true}) {
+                const char *from = text ? ", a text taken over" : "";
+                QTest::addRow("%s on the copy%s", names[c], from) << c << true << text;
+                QTest::addRow("%s on the original%s", names[c], from) << c << false << text;
+            }
     }
 
     void bigCopySharesItsBytesUntilWritten()
     {
         QFETCH(int, change);
         QFETCH(bool, changeTheCopy);
-        // 200,000 lines of 24 bytes: a block of its own from the system.
+        QFETCH(bool, takenOver);
+        // 200,000 lines of 24 bytes: a block of its own from the system, or the text's.
         CompactLines original;
-        for (int i = 0; i < 200000; ++i)
-            original.append(QByteArrayView(QByteArray::number(100000000 + i).rightJustified(24, '0')));
+        QByteArray text;
+        for (int i = 0; i < 200000; ++i) {
+            const QByteArray line = QByteArray::number(100000000 + i).rightJustified(24, '0');
+            if (takenOver)
+                text += line + "\r\n";
+            else
+                original.append(QByteArrayView(line));
+        }
+        if (takenOver)
+            original = CompactLines::fromText(std::move(text));
         const QList<QByteArray> before = toList(original);
         CompactLines copy = original;
         QCOMPARE(copy.count(), original.count());
