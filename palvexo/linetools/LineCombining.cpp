@@ -336,12 +336,24 @@ QByteArray withoutRepeats(QByteArrayView line)
     return out;
 }
 
+// A list the work leaves as it is comes back as a copy, which shares the bytes of a big
+// list: the whole game is not held twice for nothing.
 CompactLines withoutRepeats(const CompactLines &lines)
 {
+    QByteArray line;
+    qsizetype first = 0;   // the first line that changes
+    for (; first < lines.count(); ++first) {
+        withoutRepeatsInto(lines.line(first), line);
+        if (QByteArrayView(line) != lines.line(first))
+            break;
+    }
+    if (first == lines.count())
+        return lines;
     CompactLines out;
     out.reserve(lines.count(), lines.wholeTextSize());
-    QByteArray line;
-    for (qsizetype i = 0; i < lines.count(); ++i) {
+    for (qsizetype i = 0; i < first; ++i)
+        out.append(lines.line(i));
+    for (qsizetype i = first; i < lines.count(); ++i) {
         withoutRepeatsInto(lines.line(i), line);
         out.append(QByteArrayView(line));
     }
@@ -351,6 +363,11 @@ CompactLines withoutRepeats(const CompactLines &lines)
 CompactLines withoutShortLines(const CompactLines &lines, int q)
 {
     const qint64 least = qint64(q) * 3 - 1;
+    qsizetype first = 0;   // the first line that goes
+    while (first < lines.count() && lines.line(first).size() >= least)
+        ++first;
+    if (first == lines.count())
+        return lines;
     CompactLines out;
     for (qsizetype i = 0; i < lines.count(); ++i)
         if (lines.line(i).size() >= least)

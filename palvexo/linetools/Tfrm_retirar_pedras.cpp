@@ -292,18 +292,25 @@ void Tfrm_retirar_pedras::setBox1(CompactLines lines)
 
 void Tfrm_retirar_pedras::ReceiveFromCompleter(const QString &radioName, CompactLines lines)
 {
-    if (cb_concatenar->isChecked() && !box1().isEmpty()) {
-        const CompactLines &kept = box1().lines();
-        CompactLines all;
-        if (BackgroundWork::run(this, QStringLiteral("Juntando os jogos..."),
-                                [&](BackgroundWork::Control &) {
+    // The join with the lines kept and the counters of the new list are made off the
+    // window's thread: a first touch of the counters of millions of lines alone holds a
+    // thread for a quarter of a second.
+    const bool joining = cb_concatenar->isChecked() && !box1().isEmpty();
+    const CompactLines &kept = box1().lines();
+    CompactLines all;
+    std::vector<int> counters;
+    if (BackgroundWork::run(this, joining ? QStringLiteral("Juntando os jogos...") : QStringLiteral("Recebendo os jogos..."),
+                            [&](BackgroundWork::Control &) {
+                                if (joining) {
                                     all = kept;
                                     all.appendLines(lines);
-                                })
-            == BackgroundWork::Outcome::Stopped)
-            return;
+                                }
+                                counters.assign(size_t(joining ? all.count() : lines.count()), 0);
+                            })
+        == BackgroundWork::Outcome::Stopped)
+        return;
+    if (joining)
         lines = std::move(all);
-    }
     for (Controls::CheckBox *b : m_boxes)
         b->setChecked(false);
     m_removed.clear();
@@ -312,7 +319,8 @@ void Tfrm_retirar_pedras::ReceiveFromCompleter(const QString &radioName, Compact
         r->setChecked(true);
     }
     HabilitaCheckBox();
-    setBox1(std::move(lines));
+    m_counters.swap(counters);
+    box1().setLines(std::move(lines));
     HabilitaCheckBox();
     InformaNumJogos();
 }
@@ -336,14 +344,17 @@ void Tfrm_retirar_pedras::SpeedButton4Click()
     qsizetype below = -1;
     CompactLines kept;
     NumberRemoval::Outcome out;
-    std::vector<int> counters = m_counters;
+    // The counters are copied there too (the copy of millions of them is a first touch).
+    std::vector<int> counters;
     QStringList removed = m_removed;
     const CompactLines &lines = box1().lines();
     const BackgroundWork::Outcome outcome = BackgroundWork::run(
         this, QStringLiteral("Retirando os números..."), [&](BackgroundWork::Control &control) {
             below = NumberRemoval::firstBelowMinimum(lines, ticked, minimum);
-            if (below < 0 && !control.stopRequested())
+            if (below < 0 && !control.stopRequested()) {
+                counters = m_counters;
                 out = NumberRemoval::removeInto(lines, kept, counters, removed, ticked, minimum);
+            }
         });
     if (outcome == BackgroundWork::Outcome::Stopped)
         return;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -233,7 +234,9 @@ private:
     bool splitClosingUp();   // the whole text on several threads; false: not done
 
     // The bytes of every line. A big buffer grows by remapping its pages, so growing
-    // a list of 150 MB never holds two copies of it.
+    // a list of 150 MB never holds two copies of it. A copy of a big buffer shares its
+    // bytes with the original until either is written to (a list handed to another
+    // window is not doubled while both only read it).
     class Buffer {
     public:
         Buffer() = default;
@@ -242,10 +245,12 @@ private:
         Buffer &operator=(Buffer other) noexcept;
         ~Buffer();
         const char *constData() const { return m_data; }
-        char *data()   // writing into a taken-over array that others share copies it first
+        char *data()   // writing into bytes that others share copies them first
         {
             if (!m_adopted.isNull())
                 m_data = m_adopted.data();
+            else if (sharedWithOthers())
+                reallocate(m_capacity);
             return m_data;
         }
         qsizetype size() const { return m_size; }
@@ -264,11 +269,22 @@ private:
 
     private:
         void reallocate(qsizetype capacity);
+        // The block, given first to an owner shared with copies (the bytes stay where they are).
+        std::shared_ptr<char> sharedBlock() const;
+        bool sharedWithOthers() const
+        {
+            return (m_shared && m_shared.use_count() > 1) || (!m_adopted.isNull() && !m_adopted.isDetached());
+        }
         char *m_data = nullptr;
         qsizetype m_size = 0;
-        qsizetype m_capacity = 0;
-        bool m_mapped = false;   // system pages rather than heap
+        // Mutable, as m_mapped and m_shared: a copy hands the original's block to an owner
+        // both share; what the original holds and where its bytes lie stay the same.
+        mutable qsizetype m_capacity = 0;
+        mutable bool m_mapped = false;   // system pages rather than heap, owned alone
         QByteArray m_adopted;    // owner of m_data while the bytes are a taken-over array
+        // Owner of m_data while the bytes are a big block shared among copies: read-only
+        // while another holds it.
+        mutable std::shared_ptr<char> m_shared;
     };
 
     Buffer m_arena;

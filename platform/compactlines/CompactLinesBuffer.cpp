@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <utility>
 
@@ -65,6 +66,20 @@ void LargeBlocks::deallocate(void *p, size_t bytes) noexcept
 
 CompactLines::Buffer::Buffer(const Buffer &other)
 {
+    // A big block is shared, not copied: the first write to either holder copies it then.
+    if (other.m_size > 0 && (other.m_mapped || other.m_shared)) {
+        m_shared = other.sharedBlock();
+        m_data = other.m_data;
+        m_size = m_capacity = other.m_size;
+        return;
+    }
+    if (!other.m_adopted.isNull()) {   // a taken-over array is shared by its own means
+        m_adopted = other.m_adopted;
+        m_data = const_cast<char *>(m_adopted.constData());
+        m_size = other.m_size;
+        m_capacity = other.m_capacity;
+        return;
+    }
     if (other.m_size > 0) {
         reallocate(other.m_size);
         std::memcpy(m_data, other.m_data, size_t(other.m_size));
@@ -78,6 +93,7 @@ CompactLines::Buffer::Buffer(Buffer &&other) noexcept
     , m_capacity(std::exchange(other.m_capacity, 0))
     , m_mapped(std::exchange(other.m_mapped, false))
     , m_adopted(std::exchange(other.m_adopted, QByteArray()))
+    , m_shared(std::exchange(other.m_shared, nullptr))
 {
 }
 
@@ -88,7 +104,25 @@ CompactLines::Buffer &CompactLines::Buffer::operator=(Buffer other) noexcept
     std::swap(m_capacity, other.m_capacity);
     std::swap(m_mapped, other.m_mapped);
     m_adopted.swap(other.m_adopted);
+    m_shared.swap(other.m_shared);
     return *this;
+}
+
+std::shared_ptr<char> CompactLines::Buffer::sharedBlock() const
+{
+    // Two threads may copy one list at once (copying is reading).
+    static std::mutex handing;
+    const std::lock_guard<std::mutex> hold(handing);
+#ifdef __linux__
+    if (!m_shared && m_mapped) {
+        const size_t bytes = size_t(m_capacity);
+        m_shared = std::shared_ptr<char>(m_data, [bytes](char *p) { munmap(p, bytes); });
+        m_mapped = false;
+        // The room past the bytes is no longer this holder's to write into.
+        m_capacity = m_size;
+    }
+#endif
+    return m_shared;
 }
 
 CompactLines::Buffer::~Buffer()
@@ -108,6 +142,19 @@ void CompactLines::Buffer::adopt(QByteArray &&bytes)
 
 void CompactLines::Buffer::reallocate(qsizetype capacity)
 {
+    if (m_shared) {
+        // Bytes of a shared block move to storage of this holder's own.
+        const std::shared_ptr<char> old = std::exchange(m_shared, nullptr);
+        const qsizetype size = m_size;
+        m_data = nullptr;
+        m_size = m_capacity = 0;
+        reallocate(capacity);
+        const qsizetype keep = std::min(size, capacity);
+        if (keep > 0)
+            std::memcpy(m_data, old.get(), size_t(keep));
+        m_size = keep;
+        return;
+    }
     if (!m_adopted.isNull()) {
         const QByteArray old = std::exchange(m_adopted, QByteArray());
         const qsizetype size = m_size;
@@ -170,7 +217,7 @@ void CompactLines::Buffer::reserve(qsizetype capacity)
 char *CompactLines::Buffer::grow(qsizetype n)
 {
     const qsizetype needed = m_size + n;
-    if (needed > m_capacity)
+    if (needed > m_capacity || sharedWithOthers())
         reallocate(std::max(needed, m_capacity + m_capacity / 2 + 4096));
     char *at = m_data + m_size;
     m_size = needed;
@@ -207,6 +254,12 @@ void CompactLines::Buffer::squeeze()
 
 void CompactLines::Buffer::release()
 {
+    if (m_shared) {
+        m_shared.reset();
+        m_data = nullptr;
+        m_size = m_capacity = 0;
+        return;
+    }
     if (!m_adopted.isNull()) {
         m_adopted = QByteArray();
         m_data = nullptr;

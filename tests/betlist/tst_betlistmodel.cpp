@@ -275,7 +275,6 @@ private Q_SLOTS:
     {
         BetListView view;
         view.setObjectName(QStringLiteral("Listapostas"));
-        QVERIFY(view.uniformItemSizes());
         BetListModel &m = *view.betList();
         m.setSelectionMode(BetListModel::SelectionMode::Multi);
         for (int i = 0; i < 10000; ++i)
@@ -461,9 +460,10 @@ private Q_SLOTS:
     }
 
     // A list handed over whole with hundreds of thousands of lines (a line tool's result)
-    // is laid out between the window's events: the event loop keeps turning meanwhile, and
-    // a line chosen at once by code still comes into sight.
-    void aLargeListIsLaidOutBetweenEvents()
+    // is in place at the next pass of the event loop, nothing laid out row by row: the
+    // scroll bar reaches the last line, a line chosen at once by code comes into sight, and
+    // the keys and the pointer find the lines where they are painted.
+    void aLargeListIsInPlaceAtOnce()
     {
         constexpr int Rows = 300000;
         auto bigList = [] {
@@ -479,20 +479,43 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
 
         m.setLines(bigList());
-        int turns = 0;
-        QTimer beat;
-        QObject::connect(&beat, &QTimer::timeout, [&] { ++turns; });
-        beat.start(0);
-        QTRY_VERIFY(view.verticalScrollBar()->maximum() >= Rows - 30);
-        beat.stop();
-        QVERIFY2(turns >= 5, qPrintable(QString::number(turns)));
+        QCoreApplication::processEvents();
+        const int shown = view.viewport()->height() / view.visualRect(m.index(0)).height();
+        QVERIFY(shown > 3);
+        QCOMPARE(view.verticalScrollBar()->maximum(), Rows - shown);
 
         // The last line chosen right after the hand-over comes into sight.
         m.setLines(bigList());
         m.setItemIndex(Rows - 1);
         QCoreApplication::processEvents();
-        QVERIFY(view.viewport()->rect().intersects(view.visualRect(m.index(Rows - 1))));
+        QVERIFY(view.viewport()->rect().contains(view.visualRect(m.index(Rows - 1)).center()));
         QCOMPARE(view.indexAt(view.visualRect(m.index(Rows - 1)).center()).row(), Rows - 1);
+        QVERIFY(!view.indexAt(QPoint(5, view.visualRect(m.index(Rows - 1)).bottom() + 2)).isValid());
+
+        // Keys move by a line, by a page and to the ends; the line comes into sight.
+        view.setFocus();
+        const auto key = [&](Qt::Key k) {
+            QTest::keyClick(&view, k);
+            QCoreApplication::processEvents();
+            return m.itemIndex();
+        };
+        const auto wholeInSight = [&](int row) { return view.viewport()->rect().contains(view.visualRect(m.index(row))); };
+        QCOMPARE(key(Qt::Key_Home), 0);
+        QCOMPARE(view.verticalScrollBar()->value(), 0);
+        QCOMPARE(key(Qt::Key_PageDown), shown);   // the first line below the page
+        QVERIFY(wholeInSight(shown));
+        QCOMPARE(key(Qt::Key_Down), shown + 1);
+        QVERIFY(wholeInSight(shown + 1));
+        QCOMPARE(key(Qt::Key_Up), shown);
+        QCOMPARE(key(Qt::Key_End), Rows - 1);
+        QCOMPARE(view.verticalScrollBar()->value(), Rows - shown);
+        // A click on a line scrolled into the middle of the list picks that line.
+        view.verticalScrollBar()->setValue(123456);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.visualRect(m.index(123458)).center());
+        QCoreApplication::processEvents();
+        QCOMPARE(m.itemIndex(), 123458);
+        QCOMPARE(view.indexAt(QPoint(3, 1)).row(), 123456);
     }
 };
 

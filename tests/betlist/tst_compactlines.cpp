@@ -6,6 +6,8 @@
 #include <QTest>
 #include <cstring>
 #include <functional>
+#include <iterator>
+#include <memory>
 
 namespace {
 QList<QByteArray> toList(const CompactLines &lines)
@@ -332,6 +334,94 @@ private Q_SLOTS:
         QCOMPARE(apart.count(), 50001);
         QCOMPARE(apart.line(50000), QByteArrayView(QByteArray::number(10000 + 199999 % 90000)));
         QVERIFY2(apart.memoryBytes() < 1 << 20, "the bytes between the lines are still held");
+    }
+
+    // A copy of a big list shares its bytes (a list handed to another window is not
+    // doubled); whichever holder is then changed, the other keeps its lines exactly.
+    void bigCopySharesItsBytesUntilWritten_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("changeTheCopy");
+        QTest::addColumn<bool>("takenOver");   // the original took a text's buffer over
+        const char *names[] = {"append", "replace", "insert", "truncate then append", "remove then append",
+                               "appendText", "sort", "clear then append", "rewriteInPlace"};
+        for (int c = 0; c < int(std::size(names)); ++c)
+            for (const bool text : {false, true}) {
+                const char *from = text ? ", a text taken over" : "";
+                QTest::addRow("%s on the copy%s", names[c], from) << c << true << text;
+                QTest::addRow("%s on the original%s", names[c], from) << c << false << text;
+            }
+    }
+
+    void bigCopySharesItsBytesUntilWritten()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, changeTheCopy);
+        QFETCH(bool, takenOver);
+        // 200,000 lines of 24 bytes: a block of its own from the system, or the text's.
+        CompactLines original;
+        QByteArray text;
+        for (int i = 0; i < 200000; ++i) {
+            const QByteArray line = QByteArray::number(100000000 + i).rightJustified(24, '0');
+            if (takenOver)
+                text += line + "\r\n";
+            else
+                original.append(QByteArrayView(line));
+        }
+        if (takenOver)
+            original = CompactLines::fromText(std::move(text));
+        const QList<QByteArray> before = toList(original);
+        CompactLines copy = original;
+        QCOMPARE(copy.count(), original.count());
+        QVERIFY2(copy.line(7).data() == original.line(7).data(), "the copy holds bytes of its own");
+
+        CompactLines &changed = changeTheCopy ? copy : original;
+        const CompactLines &kept = changeTheCopy ? original : copy;
+        const QByteArrayView x("x-line");
+        switch (change) {
+        case 0: changed.append(x); break;
+        case 1: changed.replace(5, x); break;
+        case 2: changed.insert(3, x); break;
+        case 3: changed.truncate(1000); changed.append(x); break;
+        case 4: changed.remove(199999); changed.append(x); break;
+        case 5: changed.appendText("a\r\nb\r\n"); break;
+        case 6: changed.replace(0, QByteArrayView("zz")); changed.sort(); break;
+        case 7: changed.clear(); changed.append(x); break;
+        case 8:
+            QVERIFY(!changed.rewriteInPlace(0, [](QByteArrayView line, char *out) {
+                std::memcpy(out, line.data(), size_t(line.size()));
+                out[0] = 'y';
+                return line.size();
+            }) || changed.line(0).startsWith("y"));
+            break;
+        }
+        QVERIFY(toList(kept) == before);
+        QVERIFY(toList(changed) != before);
+        // The holder that stays alone still reads its lines once the other is gone.
+        changed = CompactLines();
+        QVERIFY(toList(kept) == before);
+    }
+
+    // A copy of a copy, one handed on (moved), the first holder gone before the others
+    // are read and changed.
+    void sharedBytesOutliveTheirFirstHolder()
+    {
+        auto first = std::make_unique<CompactLines>();
+        for (int i = 0; i < 200000; ++i)
+            first->append(QByteArrayView(QByteArray::number(i).rightJustified(24, '-')));
+        const QList<QByteArray> before = toList(*first);
+        CompactLines handed = *first;
+        CompactLines third = handed;
+        CompactLines second = std::move(handed);
+        handed = CompactLines();
+        first.reset();
+        QVERIFY(toList(second) == before);
+        second.replace(0, QByteArrayView("changed"));
+        QVERIFY(toList(third) == before);
+        third.append(QByteArrayView("more"));
+        QCOMPARE(third.count(), 200001);
+        QCOMPARE(second.line(0), QByteArrayView("changed"));
+        QCOMPARE(second.line(199999), QByteArrayView(before.last()));
     }
 
     // Lines replaced after the others were stored lie out of order in the buffer; the

@@ -121,6 +121,39 @@ private slots:
         QCOMPARE(textsOf(w->results()), QStringList({"01 02 03 04 05 06"}));
     }
 
+    // A list that taking out repeats or short lines leaves as it is comes back sharing its
+    // bytes (the whole game is not held twice); a line that changes anywhere gives a list
+    // of its own, every line in its place.
+    void unchangedListsAreNotCopied_data()
+    {
+        QTest::addColumn<int>("changedAt");   // -1: no line changes
+        for (int at : {-1, 0, 7, 199999})
+            QTest::addRow("%d", at) << at;
+    }
+    void unchangedListsAreNotCopied()
+    {
+        QFETCH(int, changedAt);
+        CompactLines big;
+        for (int i = 0; i < 200000; ++i) {
+            QByteArray line = QByteArray::number(10 + i % 80) + " 02 03 04 05 06 07 08";   // 4.6 MB in all
+            if (i == changedAt)
+                line = "05 05 06";   // a repeat, and short
+            big.append(QByteArrayView(line));
+        }
+        const CompactLines noRepeats = LineCombining::withoutRepeats(big);
+        const CompactLines noShort = LineCombining::withoutShortLines(big, 4);
+        QCOMPARE(noRepeats.line(0).data() == big.line(0).data(), changedAt < 0);
+        QCOMPARE(noShort.line(0).data() == big.line(0).data(), changedAt < 0);
+        QCOMPARE(noRepeats.count(), big.count());
+        QCOMPARE(noShort.count(), big.count() - (changedAt < 0 ? 0 : 1));
+        for (const qsizetype i : {qsizetype(0), qsizetype(6), qsizetype(7), qsizetype(8), big.count() - 1}) {
+            QCOMPARE(noRepeats.line(i), i == changedAt ? QByteArrayView("05 06") : big.line(i));
+            const qsizetype from = changedAt >= 0 && i >= changedAt && i < big.count() - 1 ? i + 1 : i;
+            if (i < noShort.count())
+                QCOMPARE(noShort.line(i), big.line(from));
+        }
+    }
+
     // Taking out repeats or short lines works off the window's thread (the list may be the
     // whole game) under a box; "Parar" leaves the results as they were.
     void pararLeavesTheResults()

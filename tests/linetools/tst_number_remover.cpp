@@ -294,8 +294,28 @@ private slots:
         QCOMPARE(m_w->box2().count(), 2);
     }
 
-    // The hand-off under "Não limpar" joins the two lists off the window's thread; "Parar"
-    // leaves the window as it was.
+    // A hand-off takes the list (and, under "Não limpar", joins the two) off the window's
+    // thread; "Parar" leaves the window as it was: lines, counters and ticks.
+    void handOffStops()
+    {
+        handOff("rb_lotofacil", linesOf({Line1}), 12);
+        tick(m_w.get(), {2});
+        m_w->SpeedButton4->Click();
+        QCOMPARE(m_w->counters(), std::vector<int>({1}));
+        tick(m_w.get(), {15});   // a second removal counts on from the first
+        m_w->SpeedButton4->Click();
+        const std::vector<int> counters = m_w->counters();
+        QCOMPARE(counters, std::vector<int>({2}));
+        QVERIFY(pressParar([&] { m_w->ReceiveFromCompleter(QStringLiteral("rb_quina"), linesOf({Line2, Line1})); }));
+        QCOMPARE(m_w->box1().count(), 1);
+        QCOMPARE(m_w->counters(), counters);
+        QVERIFY(m_w->numberBox(15)->isChecked());
+        QVERIFY(boxShowsWhile([&] { m_w->ReceiveFromCompleter(QStringLiteral("rb_lotofacil"), linesOf({Line2, Line1})); }));
+        QCOMPARE(textsOf(m_w->box1()), QStringList({Line2, Line1}));
+        QCOMPARE(m_w->counters(), std::vector<int>(2, 0));
+        QVERIFY(!m_w->numberBox(15)->isChecked());
+    }
+
     void handOffJoinStops()
     {
         m_w->cb_concatenar->setChecked(true);

@@ -627,7 +627,8 @@ void CompleterWindow::eliminarPedrasClick()
     }
     // The remover gets a copy of its own, made off the window's thread (the list may be the
     // whole game); this window takes no input meanwhile, so its list stays as it is.
-    // "Parar" opens nothing.
+    // A big list's copy shares its bytes until either window changes its list, so the
+    // whole game is not held twice. "Parar" opens nothing.
     CompactLines copy;
     const CompactLines &now = lines().lines();
     if (BackgroundWork::run(this, QStringLiteral("Copiando os jogos..."), [&](BackgroundWork::Control &) { copy = now; })
