@@ -316,9 +316,13 @@ void ProgramUpdateTest::flagsAgainstTheRunningProgram_data()
     QTest::newRow("10.0 is newer than 9.0") << "9.0" << "10.0" << 0 << 0 << false << int(ProgramUpdate::ufVersion);
     QTest::newRow("older version") << "10.0" << "9.0" << 0 << 0 << false << 0;
     QTest::newRow("other size") << "1.0.0" << "1.0.0" << 1 << 0 << false << int(ProgramUpdate::ufSize);
+    QTest::newRow("smaller size") << "1.0.0" << "1.0.0" << -1 << 0 << false << int(ProgramUpdate::ufSize);
     QTest::newRow("later date") << "1.0.0" << "1.0.0" << 0 << 60 << false << int(ProgramUpdate::ufDatetime);
     QTest::newRow("no running file") << "1.0.0" << "1.0.0" << 0 << 0 << true
                                      << int(ProgramUpdate::ufSize | ProgramUpdate::ufDatetime);
+    // A missing program counts as size -1, so even an empty new program differs from it.
+    QTest::newRow("no running file, empty new one") << "1.0.0" << "1.0.0" << -3000 << 0 << true
+                                                    << int(ProgramUpdate::ufSize | ProgramUpdate::ufDatetime);
 }
 
 void ProgramUpdateTest::flagsAgainstTheRunningProgram()
