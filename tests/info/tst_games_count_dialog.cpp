@@ -76,6 +76,8 @@ private Q_SLOTS:
         QTest::newRow("not a number") << 10 << "abc" << "code" << 1;
         // With one bet the spin's bounds are equal (no bounds for a spin): still at most 1.
         QTest::newRow("typed 5 of 1") << 1 << "5" << "ok" << 1;
+        QTest::newRow("typed 0 of 1") << 1 << "0" << "ok" << 1;
+        QTest::newRow("cleared of 1, left") << 1 << "" << "leave" << 1;
         QTest::newRow("speed button") << 10 << "7" << "speed" << 7;
         QTest::newRow("cancel") << 10 << "5" << "cancel" << 0;
         QTest::newRow("escape") << 10 << "5" << "escape" << 0;
