@@ -180,6 +180,12 @@ private slots:
         QCOMPARE(marked(w, nsPool).size(), pooled);
         w->PickRandomNumbers(0);
         QCOMPARE(marked(w, nsPool).size(), pooled);
+        // Exactly the non-fixed numbers: every one of them is drawn and toggled.
+        const int messages = f->dialogs->texts().size();
+        w->PickRandomNumbers(97);
+        QCOMPARE(f->dialogs->texts().size(), messages);
+        QCOMPARE(marked(w, nsPool).size(), 97 - pooled);
+        QCOMPARE(marked(w, nsFixed), (QList<int>{1, 2, 3}));
     }
 
     void randomPickInManualMode()
