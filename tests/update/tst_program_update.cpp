@@ -180,6 +180,7 @@ private slots:
     void badPackageInstallsNothing();
     void cancelDuringThePackageAborts();
     void programFileWaitingInTmpGoesInAtOnce();
+    void unvouchedWaitingFileIsDropped_data();
     void unvouchedWaitingFileIsDropped();
     void controlFileFailures_data();
     void controlFileFailures();
@@ -524,10 +525,19 @@ void ProgramUpdateTest::programFileWaitingInTmpGoesInAtOnce()
     QCOMPARE(m_starter->starts[0].arguments.at(2), QStringLiteral("Palvexo"));
 }
 
+void ProgramUpdateTest::unvouchedWaitingFileIsDropped_data()
+{
+    QTest::addColumn<QByteArray>("waiting");
+    QTest::newRow("other size") << QByteArray("not what the control file announced");
+    // The size alone does not vouch for it: its hash must match too.
+    QTest::newRow("same size, other bytes") << bytesOf(1300000, 'x');
+}
+
 void ProgramUpdateTest::unvouchedWaitingFileIsDropped()
 {
+    QFETCH(QByteArray, waiting);
     QDir(m_folder->path()).mkpath(QStringLiteral("Tmp"));
-    m_folder->writeFile(QStringLiteral("Tmp/Palvexo"), "not what the control file announced");
+    m_folder->writeFile(QStringLiteral("Tmp/Palvexo"), waiting);
     m_folder->writeFile(QStringLiteral("Tmp/Palvexo.inf"),
                         Control::describing(m_newProgram, "pkg", UpdatePackage::toDosDateTime(NewTime)).text());
     Control upToDate = Control::describing(m_running, "pkg", UpdatePackage::toDosDateTime(RunningTime));
