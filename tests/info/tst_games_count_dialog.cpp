@@ -167,6 +167,15 @@ private Q_SLOTS:
             QVERIFY2(t.elapsed() < 1500, qPrintable(QString::number(t.elapsed())));
         }
         d.RadioButton1->setChecked(false);
+        // Switch off: a tick while the dialog asks leaves it to the player.
+        bool stillAsking = false;
+        QCOMPARE(ask(d, 10, [&] {
+                     d.Timer1Timer();
+                     stillAsking = d.isVisible();
+                     d.btnCancel->click();
+                 }),
+                 0);
+        QVERIFY(stillAsking);
 
         // A preset run: the callers' switch and texts, and the answer at once.
         d.BeginUnattendedRun();
