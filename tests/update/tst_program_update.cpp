@@ -228,6 +228,9 @@ void ProgramUpdateTest::controlFileParsing_data()
     QTest::newRow("no Informations") << noInfo.text() << int(UpdatePackage::ControlError::None) << QString();
     QTest::newRow("four lines") << QByteArray("FileName=Palvexo\r\nSize=1\r\nPkgSize=1\r\nDatetime=1\r\n")
                                 << int(UpdatePackage::ControlError::Invalid) << QString();
+    // Too short is told before any key is looked at.
+    QTest::newRow("four lines, no Size") << QByteArray("FileName=Palvexo\r\nVersion=2\r\nPkgSize=1\r\nDatetime=1\r\n")
+                                         << int(UpdatePackage::ControlError::Invalid) << QString();
     auto with = [&](const char *tag, std::function<void(Control &)> change, UpdatePackage::ControlError e) {
         Control c = good;
         change(c);
