@@ -185,6 +185,8 @@ private slots:
     void controlFileFailures_data();
     void controlFileFailures();
     void addressProblems_data();
+    void addressesFromTheParams_data();
+    void addressesFromTheParams();
     void addressProblems();
     void aboutBoxShowsVersionAndOpensTheUpdate();
 };
@@ -584,6 +586,22 @@ void ProgramUpdateTest::controlFileFailures()
     QCOMPARE(m_dialogs->texts(), QStringList{message});
     QVERIFY(!m_server->requests().contains(PackagePath));
     QVERIFY(m_starter->starts.isEmpty());
+}
+
+void ProgramUpdateTest::addressesFromTheParams_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("without the final slash") << QStringLiteral(" https://Servidor.example/Atualizacao/Ed1 ");
+    QTest::newRow("with it") << QStringLiteral("https://Servidor.example/Atualizacao/Ed1/");
+}
+
+void ProgramUpdateTest::addressesFromTheParams()
+{
+    QFETCH(QString, folder);
+    ProgramUpdate u;
+    u.Params = {QStringLiteral("C:/Programas/Palvexo.exe"), QStringLiteral("1.0"), folder, QStringLiteral("Palvexo.INF")};
+    QCOMPARE(u.controlFileAddress(), QStringLiteral("https://servidor.example/atualizacao/ed1/palvexo.inf"));
+    QCOMPARE(u.packageAddress(), QStringLiteral("https://servidor.example/atualizacao/ed1/palvexo.pkg"));
 }
 
 void ProgramUpdateTest::addressProblems_data()
