@@ -156,6 +156,8 @@ private slots:
         QVERIFY(!w->btnSortear->isEnabled());
         w->spinQteSortear->setText(QStringLiteral("5"));
         QVERIFY(w->btnSortear->isEnabled());
+        w->spinQteSortear->setText(QStringLiteral("100"));
+        QVERIFY(w->btnSortear->isEnabled());
         w->spinQteSortear->setText(QStringLiteral("101"));
         QVERIFY(!w->btnSortear->isEnabled());
         w->spinQteSortear->setText(QString());
