@@ -72,6 +72,53 @@ private Q_SLOTS:
         QVERIFY(f->reloads.isEmpty());
     }
 
+    // Each game's item of a feature family opens that game's window of the family.
+    void familyItemsOpenTheirOwnGamesWindow_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("opens");
+        QTest::addColumn<GameCode>("game");
+        QTest::addColumn<bool>("reloads");
+        const GameCode DS = GameCode::DuplaSena, LM = GameCode::Lotomania;
+        QTest::newRow("cards DS") << "duplasena3" << "TFrm_gerarcartoesduplasena" << DS << false;
+        QTest::newRow("cards LM") << "Lotomania2" << "TFrm_gerarcartoeslotomania" << LM << false;
+        QTest::newRow("combos DS") << "duplasena4" << "Tfrm_duplasena" << DS << false;
+        QTest::newRow("grid DS") << "Duplasena6" << "Tfrm_DSena_amostragem" << DS << true;
+        QTest::newRow("grid LM") << "Lotomania5" << "Tfrm_Lotomania" << LM << true;
+        QTest::newRow("viewer DS") << "Duplasena7" << "TfrmResultadosGanhadoresduplasena" << DS << true;
+        QTest::newRow("viewer LM") << "Lotomania4" << "TfrmResultadosGanhadores_lotomania" << LM << true;
+        QTest::newRow("finder DS") << "Duplasena8" << "Tfrm_estatisticas_dplsena" << DS << true;
+        QTest::newRow("chooser DS") << "Duplasena9" << "Tfrm_escolhadegrupos_dplsena" << DS << true;
+        QTest::newRow("chooser LM") << "Lotomania6" << "Tfrm_escolhadegrupos_lotomania" << LM << true;
+    }
+    void familyItemsOpenTheirOwnGamesWindow()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, opens);
+        QFETCH(GameCode, game);
+        QFETCH(bool, reloads);
+        f->fake(opens);
+        f->item(qPrintable(item))->trigger();
+        BarsFixture::settle();
+        QVERIFY(f->ref(opens));
+        QCOMPARE(f->children(), 1);
+        QCOMPARE(f->visibleToolbars(), QList<GameCode>{game});
+        QCOMPARE(f->reloads.size(), reloads ? 1 : 0);
+        if (reloads)
+            QCOMPARE(f->reloads[0].game, game);
+    }
+
+    void partitionItemHidesQuinaAndMegaSena()
+    {
+        f->fake("TfrmEstatPDoze");
+        f->everyBarShown();
+        f->item("Estatsticaspordozepedras1")->trigger();
+        BarsFixture::settle();
+        QVERIFY(f->ref("TfrmEstatPDoze"));
+        QCOMPARE(f->visibleToolbars(), (QList<GameCode>{GameCode::Lotofacil, GameCode::DuplaSena, GameCode::Lotomania}));
+        QVERIFY(f->reloads.isEmpty());
+    }
+
     void lotofacilGridIsAlwaysNew()
     {
         f->fake("Tfrm_resultamostragem");

@@ -127,6 +127,8 @@ private Q_SLOTS:
         QTest::newRow("QN chooser: full, no strip") << "spb_grupos_quina" << false << "QN" << "QN" << "Tfrm_escolhadegrupos" << "QN" << "Tfrm_escolhadegrupos_quina";
         QTest::newRow("QN links reload LF") << "spb_link_quina" << false << All << All << "" << "LF" << "";
         QTest::newRow("MS per-number: S + bar") << "spb_pedra_m" << true << "MS" << All << "" << "MS" << "TfrmMegaSenaEstatisticas";
+        QTest::newRow("MS results reload MS") << "spb_resultado_m" << true << "MS" << "MS" << "TfrmResultadosGanhadoresquina"
+                                              << "MS" << "TfrmResultadosGanhadoresmegasena";
         QTest::newRow("MS print") << "spb_preview_m" << true << "MS" << "MS" << "Tfrm_escolhapreview_quina" << "MS" << "Tfrm_Preview_msena";
         // Every print button frees the other games' print windows first.
         QTest::newRow("LF print") << "spb_preview" << true << "LF" << All << "Tfrm_Preview_lotomania" << ""

@@ -225,6 +225,7 @@ private slots:
         file.write("13 05 05 1\r\n\r\n02 01\n");
         file.close();
         fill(w->box(4), {"old"});
+        w->keepBox(4)->setChecked(true);   // a box that sorts what it opens is replaced, kept or not
         f->dialogs->answerText(path);
         w->names().press(QStringLiteral("btn_abrirjogos4"));
         QCOMPARE(lines(w->box(4)), (QStringList{"05 1 13 ", "", "01 02 "}));

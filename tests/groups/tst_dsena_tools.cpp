@@ -236,6 +236,17 @@ private slots:
         QCOMPARE(w->Listbox_matrizes->betList()->itemIndex(), 0);
     }
 
+    // The fixed quadra table: 2 x 2 blocks of the 5 x 10 pad, the last row cut into fours.
+    void quadraTable()
+    {
+        const std::array<int, 4> table[13] = {{1, 2, 11, 12},   {3, 4, 13, 14},   {5, 6, 15, 16},   {7, 8, 17, 18},
+                                              {9, 10, 19, 20},  {21, 22, 31, 32}, {23, 24, 33, 34}, {25, 26, 35, 36},
+                                              {27, 28, 37, 38}, {29, 30, 39, 40}, {41, 42, 43, 44}, {45, 46, 47, 48},
+                                              {49, 50, 49, 50}};
+        for (int q = 1; q <= 13; ++q)
+            QVERIFY2(Groups::duplaSenaQuadra(q) == table[q - 1], qPrintable(QString::number(q)));
+    }
+
     void quadraPickers_data()
     {
         QTest::addColumn<bool>("perRow");

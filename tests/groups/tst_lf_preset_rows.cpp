@@ -70,6 +70,7 @@ private slots:
             }
             QVERIFY2(Groups::presetXY(QString::fromUtf8(r.caption), x, y), r.caption);
             QCOMPARE(r.g, r.p == 1 ? y : 5);
+            QCOMPARE(r.d, r.p * r.g);   // a game takes every cell of the groups
             if (!notBinomial.contains(QLatin1String(r.radio)))
                 QCOMPARE(qint64(r.maximum), Groups::presetBinomial(y, x));
             const int shown = QString::fromUtf8(r.gameCaption).section(QLatin1Char(' '), 0, 0).remove(QStringLiteral("Jogo")).toInt();

@@ -52,6 +52,8 @@ private slots:
         QTest::newRow("odds") << "btnMarcarImpares" << "" << odds;
         QTest::newRow("column 10") << "CheckBox12" << "" << QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
         QTest::newRow("row 10") << "CheckBox22" << "" << range(91, 100);
+        QTest::newRow("quadrant 2") << "SPB_Q2" << "" << QList<int>{6, 7, 8, 9, 10, 16, 17, 18, 19, 20, 26, 27, 28,
+                                                                    29, 30, 36, 37, 38, 39, 40, 46, 47, 48, 49, 50};
         QTest::newRow("quadrant 4") << "SPB_Q4" << "" << QList<int>{56, 57, 58, 59, 60, 66, 67, 68, 69, 70, 76, 77, 78,
                                                                     79, 80, 86, 87, 88, 89, 90, 96, 97, 98, 99, 100};
         QTest::newRow("columns 1 to 9") << "SpeedButton81" << "" << [] {
@@ -71,14 +73,15 @@ private slots:
         w->rdoSortearDezenas->setChecked(true);
         if (!answer.isEmpty())
             f->dialogs->answerText(answer);
-        if (press == QLatin1String("SPB_Q4"))
+        const bool quadrant = press.startsWith(QLatin1String("SPB_Q"));
+        if (quadrant)
             w->CheckBox24->setChecked(true);
         w->names().press(press);
         QCOMPARE(marked(w, nsPool), pool);
-        if (press.startsWith(QLatin1String("CheckBox")) || press == QLatin1String("SPB_Q4")) {
+        if (press.startsWith(QLatin1String("CheckBox")) || quadrant) {
             // Unticked (or the quadrant box unticked): the same numbers freed, another box's too.
             w->names().setChecked(QStringLiteral("CheckBox13"), true);   // row 1
-            if (press == QLatin1String("SPB_Q4")) {
+            if (quadrant) {
                 w->CheckBox24->setChecked(false);
                 w->names().press(press);
             } else {
@@ -153,6 +156,8 @@ private slots:
         QVERIFY(!w->btnSortear->isEnabled());
         w->spinQteSortear->setText(QStringLiteral("5"));
         QVERIFY(w->btnSortear->isEnabled());
+        w->spinQteSortear->setText(QStringLiteral("100"));
+        QVERIFY(w->btnSortear->isEnabled());
         w->spinQteSortear->setText(QStringLiteral("101"));
         QVERIFY(!w->btnSortear->isEnabled());
         w->spinQteSortear->setText(QString());
@@ -177,6 +182,12 @@ private slots:
         QCOMPARE(marked(w, nsPool).size(), pooled);
         w->PickRandomNumbers(0);
         QCOMPARE(marked(w, nsPool).size(), pooled);
+        // Exactly the non-fixed numbers: every one of them is drawn and toggled.
+        const int messages = f->dialogs->texts().size();
+        w->PickRandomNumbers(97);
+        QCOMPARE(f->dialogs->texts().size(), messages);
+        QCOMPARE(marked(w, nsPool).size(), 97 - pooled);
+        QCOMPARE(marked(w, nsFixed), (QList<int>{1, 2, 3}));
     }
 
     void randomPickInManualMode()

@@ -41,6 +41,10 @@ private slots:
                                     << QString::fromUtf8("Nr de pedras insuficientes.");
         QTest::newRow("one red for two fixed") << true << QList<int>{2, 2, 1, 4} << QList<int>{7}
                                                << QString::fromUtf8("Escolha as dezenas fixas.");
+        // With the fixed chosen first, the other numbers must split evenly over the groups.
+        QTest::newRow("fixed first, 10 others for 3 groups") << true << QList<int>{2, 4, 3, 14}
+                                                            << QList<int>{7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}
+                                                            << QString::fromUtf8("Nr de pedras insuficientes.");
     }
     void refusals()
     {

@@ -313,7 +313,7 @@ private slots:
         // Bounds: below 20, above 40.
         const Case cases[] = {{"07", 0, 0, true},  {"07", 1, 0, true},  {"08", 1, 0, false}, {"08", 2, 0, true},
                               {"08", 3, 0, false}, {"07", 1, -1, true}, {"21", 1, -1, false}, {"41", 1, 1, true},
-                              {"40", 2, 1, false}, {"50", 0, 1, true}};
+                              {"40", 2, 1, false}, {"50", 0, 1, true},  {"20", 2, -1, false}};
         for (const Case &c : cases)
             QVERIFY2(TFTrevanorcomposto_msena::FilterNumberTest(QLatin1String(c.n), c.kind, c.direction, 20, 40) == c.passes,
                      c.n);

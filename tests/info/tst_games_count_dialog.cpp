@@ -76,6 +76,8 @@ private Q_SLOTS:
         QTest::newRow("not a number") << 10 << "abc" << "code" << 1;
         // With one bet the spin's bounds are equal (no bounds for a spin): still at most 1.
         QTest::newRow("typed 5 of 1") << 1 << "5" << "ok" << 1;
+        QTest::newRow("typed 0 of 1") << 1 << "0" << "ok" << 1;
+        QTest::newRow("cleared of 1, left") << 1 << "" << "leave" << 1;
         QTest::newRow("speed button") << 10 << "7" << "speed" << 7;
         QTest::newRow("cancel") << 10 << "5" << "cancel" << 0;
         QTest::newRow("escape") << 10 << "5" << "escape" << 0;
@@ -165,6 +167,15 @@ private Q_SLOTS:
             QVERIFY2(t.elapsed() < 1500, qPrintable(QString::number(t.elapsed())));
         }
         d.RadioButton1->setChecked(false);
+        // Switch off: a tick while the dialog asks leaves it to the player.
+        bool stillAsking = false;
+        QCOMPARE(ask(d, 10, [&] {
+                     d.Timer1Timer();
+                     stillAsking = d.isVisible();
+                     d.btnCancel->click();
+                 }),
+                 0);
+        QVERIFY(stillAsking);
 
         // A preset run: the callers' switch and texts, and the answer at once.
         d.BeginUnattendedRun();

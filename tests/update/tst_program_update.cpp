@@ -180,10 +180,13 @@ private slots:
     void badPackageInstallsNothing();
     void cancelDuringThePackageAborts();
     void programFileWaitingInTmpGoesInAtOnce();
+    void unvouchedWaitingFileIsDropped_data();
     void unvouchedWaitingFileIsDropped();
     void controlFileFailures_data();
     void controlFileFailures();
     void addressProblems_data();
+    void addressesFromTheParams_data();
+    void addressesFromTheParams();
     void addressProblems();
     void aboutBoxShowsVersionAndOpensTheUpdate();
 };
@@ -227,6 +230,9 @@ void ProgramUpdateTest::controlFileParsing_data()
     QTest::newRow("no Informations") << noInfo.text() << int(UpdatePackage::ControlError::None) << QString();
     QTest::newRow("four lines") << QByteArray("FileName=Palvexo\r\nSize=1\r\nPkgSize=1\r\nDatetime=1\r\n")
                                 << int(UpdatePackage::ControlError::Invalid) << QString();
+    // Too short is told before any key is looked at.
+    QTest::newRow("four lines, no Size") << QByteArray("FileName=Palvexo\r\nVersion=2\r\nPkgSize=1\r\nDatetime=1\r\n")
+                                         << int(UpdatePackage::ControlError::Invalid) << QString();
     auto with = [&](const char *tag, std::function<void(Control &)> change, UpdatePackage::ControlError e) {
         Control c = good;
         change(c);
@@ -316,9 +322,13 @@ void ProgramUpdateTest::flagsAgainstTheRunningProgram_data()
     QTest::newRow("10.0 is newer than 9.0") << "9.0" << "10.0" << 0 << 0 << false << int(ProgramUpdate::ufVersion);
     QTest::newRow("older version") << "10.0" << "9.0" << 0 << 0 << false << 0;
     QTest::newRow("other size") << "1.0.0" << "1.0.0" << 1 << 0 << false << int(ProgramUpdate::ufSize);
+    QTest::newRow("smaller size") << "1.0.0" << "1.0.0" << -1 << 0 << false << int(ProgramUpdate::ufSize);
     QTest::newRow("later date") << "1.0.0" << "1.0.0" << 0 << 60 << false << int(ProgramUpdate::ufDatetime);
     QTest::newRow("no running file") << "1.0.0" << "1.0.0" << 0 << 0 << true
                                      << int(ProgramUpdate::ufSize | ProgramUpdate::ufDatetime);
+    // A missing program counts as size -1, so even an empty new program differs from it.
+    QTest::newRow("no running file, empty new one") << "1.0.0" << "1.0.0" << -3000 << 0 << true
+                                                    << int(ProgramUpdate::ufSize | ProgramUpdate::ufDatetime);
 }
 
 void ProgramUpdateTest::flagsAgainstTheRunningProgram()
@@ -520,10 +530,19 @@ void ProgramUpdateTest::programFileWaitingInTmpGoesInAtOnce()
     QCOMPARE(m_starter->starts[0].arguments.at(2), QStringLiteral("Palvexo"));
 }
 
+void ProgramUpdateTest::unvouchedWaitingFileIsDropped_data()
+{
+    QTest::addColumn<QByteArray>("waiting");
+    QTest::newRow("other size") << QByteArray("not what the control file announced");
+    // The size alone does not vouch for it: its hash must match too.
+    QTest::newRow("same size, other bytes") << bytesOf(1300000, 'x');
+}
+
 void ProgramUpdateTest::unvouchedWaitingFileIsDropped()
 {
+    QFETCH(QByteArray, waiting);
     QDir(m_folder->path()).mkpath(QStringLiteral("Tmp"));
-    m_folder->writeFile(QStringLiteral("Tmp/Palvexo"), "not what the control file announced");
+    m_folder->writeFile(QStringLiteral("Tmp/Palvexo"), waiting);
     m_folder->writeFile(QStringLiteral("Tmp/Palvexo.inf"),
                         Control::describing(m_newProgram, "pkg", UpdatePackage::toDosDateTime(NewTime)).text());
     Control upToDate = Control::describing(m_running, "pkg", UpdatePackage::toDosDateTime(RunningTime));
@@ -567,6 +586,22 @@ void ProgramUpdateTest::controlFileFailures()
     QCOMPARE(m_dialogs->texts(), QStringList{message});
     QVERIFY(!m_server->requests().contains(PackagePath));
     QVERIFY(m_starter->starts.isEmpty());
+}
+
+void ProgramUpdateTest::addressesFromTheParams_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("without the final slash") << QStringLiteral(" https://Servidor.example/Atualizacao/Ed1 ");
+    QTest::newRow("with it") << QStringLiteral("https://Servidor.example/Atualizacao/Ed1/");
+}
+
+void ProgramUpdateTest::addressesFromTheParams()
+{
+    QFETCH(QString, folder);
+    ProgramUpdate u;
+    u.Params = {QStringLiteral("C:/Programas/Palvexo.exe"), QStringLiteral("1.0"), folder, QStringLiteral("Palvexo.INF")};
+    QCOMPARE(u.controlFileAddress(), QStringLiteral("https://servidor.example/atualizacao/ed1/palvexo.inf"));
+    QCOMPARE(u.packageAddress(), QStringLiteral("https://servidor.example/atualizacao/ed1/palvexo.pkg"));
 }
 
 void ProgramUpdateTest::addressProblems_data()
