@@ -142,28 +142,18 @@ void CompactLines::Buffer::adopt(QByteArray &&bytes)
 
 void CompactLines::Buffer::reallocate(qsizetype capacity)
 {
-    if (m_shared) {
-        // Bytes of a shared block move to storage of this holder's own.
-        const std::shared_ptr<char> old = std::exchange(m_shared, nullptr);
+    if (m_shared || !m_adopted.isNull()) {
+        // Bytes of a shared or taken-over block move to storage of this holder's own.
+        const std::shared_ptr<char> shared = std::exchange(m_shared, nullptr);
+        const QByteArray adopted = std::exchange(m_adopted, QByteArray());
+        const char *old = shared ? shared.get() : adopted.constData();
         const qsizetype size = m_size;
         m_data = nullptr;
         m_size = m_capacity = 0;
         reallocate(capacity);
         const qsizetype keep = std::min(size, capacity);
         if (keep > 0)
-            std::memcpy(m_data, old.get(), size_t(keep));
-        m_size = keep;
-        return;
-    }
-    if (!m_adopted.isNull()) {
-        const QByteArray old = std::exchange(m_adopted, QByteArray());
-        const qsizetype size = m_size;
-        m_data = nullptr;
-        m_size = m_capacity = 0;
-        reallocate(capacity);
-        const qsizetype keep = std::min(size, capacity);
-        if (keep > 0)
-            std::memcpy(m_data, old.constData(), size_t(keep));
+            std::memcpy(m_data, old, size_t(keep));
         m_size = keep;
         return;
     }

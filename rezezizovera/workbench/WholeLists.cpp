@@ -134,14 +134,6 @@ QString poolOfLines(const CompactLines &lines, int *longest)
             most = std::max(most, piece.most);
         *longest = int(most) + 1;
     }
-    QString out;
-    for (int n = 0; n < 100; ++n)
-        if (seen[size_t(n)]) {
-            if (!out.isEmpty())
-                out += QLatin1Char(' ');
-            out += QLatin1Char(char('0' + n / 10));
-            out += QLatin1Char(char('0' + n % 10));
-        }
-    return out;
+    return TFuncoes::NumbersText(seen);
 }
 

@@ -111,7 +111,15 @@ bool unionOfPlainLines(const QStringList &lines, int &maxCount, QString &out)
         most = std::max(most, int((e - b) / 3));
     }
     maxCount = most;
-    out.clear();
+    out = TFuncoes::NumbersText(seen);
+    return true;
+}
+} // namespace
+
+QString TFuncoes::NumbersText(const std::array<bool, 100> &seen)
+{
+    QString out;
+    out.reserve(3 * 100);
     for (int n = 0; n < 100; ++n)
         if (seen[size_t(n)]) {
             if (!out.isEmpty())
@@ -119,9 +127,8 @@ bool unionOfPlainLines(const QStringList &lines, int &maxCount, QString &out)
             out += QLatin1Char(char('0' + n / 10));
             out += QLatin1Char(char('0' + n % 10));
         }
-    return true;
+    return out;
 }
-} // namespace
 
 QString TFuncoes::UnionOfNumbers(const QStringList &lines, int &maxCount)
 {

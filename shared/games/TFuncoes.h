@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 // Routines the check engines, workbenches and ranking windows use to read bet lines.
 // Stateless. CountHitsLines and UnionOfNumbers read a line by position
@@ -21,6 +22,8 @@ public:
     // at 0; with no lines it ends as 1).
     static QString UnionOfNumbers(const QStringList &lines, int &maxCount);
     static QString UnionOfNumbers(const QStringList &lines);
+    // The two-digit numbers 00 .. 99 set in seen, ascending, one blank apart.
+    static QString NumbersText(const std::array<bool, 100> &seen);
     // Each line's numbers ascending, repeats dropped, one blank apart; lines joined
     // by CR LF, the whole trimmed.
     static QString SortLine(const QString &text);
