@@ -287,7 +287,7 @@ void LineCombinerPanel::btnOrdenarClick()
                             [&](BackgroundWork::Control &control) {
                                 if (now.isSortedByText() || control.stopRequested())
                                     return;
-                                sorted = LineCombining::inTextOrder(now);
+                                sorted = LineCombining::inTextOrder(now, [&control] { return control.stopRequested(); });
                                 moved = true;
                             })
         == BackgroundWork::Outcome::Stopped)

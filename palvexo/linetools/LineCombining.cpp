@@ -377,35 +377,12 @@ CompactLines withoutShortLines(const CompactLines &lines, int q)
 
 // Whether a line holds an upper-case Latin-1 letter: without one, letters fold to
 // themselves and the text order is the order of the plain bytes (much quicker to compare).
-static bool anyUpperCase(const CompactLines &lines)
+CompactLines inTextOrder(const CompactLines &lines, const std::function<bool()> &stop)
 {
-    for (qsizetype i = 0, n = lines.count(); i < n; ++i)
-        for (const char ch : lines.line(i)) {
-            const uchar c = uchar(ch);
-            if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-                return true;
-        }
-    return false;
-}
-
-CompactLines inTextOrder(const CompactLines &lines)
-{
-    std::vector<quint32> order(size_t(lines.count()));
-    std::iota(order.begin(), order.end(), quint32(0));
-    if (anyUpperCase(lines))
-        std::stable_sort(order.begin(), order.end(),
-                         [&lines](quint32 a, quint32 b) { return CompactLines::compare(lines.line(a), lines.line(b)) < 0; });
-    else
-        std::stable_sort(order.begin(), order.end(), [&lines](quint32 a, quint32 b) {
-            const QByteArrayView x = lines.line(a), y = lines.line(b);
-            const qsizetype n = std::min(x.size(), y.size());
-            const int c = n > 0 ? std::memcmp(x.data(), y.data(), size_t(n)) : 0;
-            return c < 0 || (c == 0 && x.size() < y.size());
-        });
-    CompactLines out;
-    out.reserve(lines.count(), lines.wholeTextSize() - 2 * lines.count());
-    for (const quint32 i : order)
-        out.append(lines.line(i));
+    // The copy shares the bytes; its sort writes them again in their new order.
+    CompactLines out = lines;
+    out.clearMarks();
+    out.sort(stop);
     return out;
 }
 

@@ -72,7 +72,8 @@ QByteArray withoutRepeats(QByteArrayView line);
 // The lines of at least q × 3 − 1 characters.
 CompactLines withoutShortLines(const CompactLines &lines, int q);
 // The lines in text order (equal lines keep their order), their bytes laid out in that
-// order, so that a reading in order walks the memory straight through.
-CompactLines inTextOrder(const CompactLines &lines);
+// order, so that a reading in order walks the memory straight through. stop, when given,
+// is asked now and then (from any thread): true ends the work, the lines in no order.
+CompactLines inTextOrder(const CompactLines &lines, const std::function<bool()> &stop = {});
 
 } // namespace LineCombining

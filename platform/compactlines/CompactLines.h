@@ -169,7 +169,9 @@ public:
     qsizetype markedCount() const;
 
     // Sorts in text order; equal lines keep their order. False when already in order.
-    bool sort();
+    // stop, when given, is asked now and then, from any thread: true ends the sort early
+    // (false), the lines then all there in an order of their own.
+    bool sort(const std::function<bool()> &stop = {});
     // Sorts the lines from `from` on and merges them into the sorted lines before
     // them, each after its equals (as if added one by one to a sorted list).
     void mergeTail(qsizetype from);
@@ -220,6 +222,10 @@ private:
     }
     // Adds the lines (bytes: nullptr leaves them to the caller) where staysUniform holds.
     char *appendUniformBytes(const char *bytes, qsizetype lines, qsizetype length);
+    // With words: the bytes written again in the lines' order into a buffer of their own,
+    // on every core (a sorted list is then read straight through); lines of one length
+    // lose their words.
+    void layOutInOrder();
     // Whether the lines from `from` on are in order and after those before them.
     bool tailInOrder(qsizetype from, bool folded) const;
     // Whether bytes lie inside buffer (a line of the list added to it again).

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <array>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -81,7 +82,7 @@ int CompactLines::compare(QByteArrayView a, QByteArrayView b)
 
 bool CompactLines::isSortedByText() const
 {
-    return tailInOrder(0, true);
+    return tailInOrder(0, hasUpperCase(QByteArrayView(m_arena)));
 }
 
 bool CompactLines::tailInOrder(qsizetype from, bool folded) const
@@ -107,38 +108,185 @@ bool CompactLines::tailInOrder(qsizetype from, bool folded) const
     return inOrder;
 }
 
+// Stable sort of entries [from, end) on every core: runs sorted apart, then merged two by
+// two, each round's merges cut among the cores. stop, when given, is asked between
+// steps; true leaves the entries in an order of their own (every line still there).
 template <class Entries, class Less>
-static bool sortEntries(Entries &entries, qsizetype from, Less less)
+static void sortEntries(Entries &entries, qsizetype from, Less less, const std::function<bool()> &stop = {})
 {
     const auto first = entries.begin() + from;
-    if (std::is_sorted(first, entries.end(), less))
-        return false;
-    std::stable_sort(first, entries.end(), less);
-    return true;
+    const qsizetype n = qsizetype(entries.size()) - from;
+    constexpr qsizetype MinRun = 1 << 15;
+    const int processors = ParallelRanges::processors();
+    if (stop && stop())
+        return;
+    if (n < 2 * MinRun || processors < 2) {
+        std::stable_sort(first, entries.end(), less);
+        return;
+    }
+    // A power of two of runs, about two per core, for the stop to be asked often.
+    int runs = 1;
+    while (runs < 2 * processors && n / (runs * 2) >= MinRun)
+        runs *= 2;
+    std::vector<qsizetype> bounds(size_t(runs) + 1);
+    for (int r = 0; r <= runs; ++r)
+        bounds[size_t(r)] = n * r / runs;
+    const bool stopped = [&] {
+        std::atomic<bool> any{false};
+        ParallelRanges::run(runs, [&](int r) {
+            if (any.load(std::memory_order_relaxed) || (stop && stop())) {
+                any = true;
+                return;
+            }
+            std::stable_sort(first + bounds[size_t(r)], first + bounds[size_t(r) + 1], less);
+        });
+        return any.load();
+    }();
+    if (stopped)
+        return;
+
+    using Entry = typename Entries::value_type;
+    std::vector<Entry, LargeBlocks::Allocator<Entry>> spare(static_cast<size_t>(n));
+    Entry *src = &*first;
+    Entry *dst = spare.data();
+    // One merge of [lo, mid) and [mid, hi) cut in pieces: a piece ends at a line of the
+    // left run and at the first line of the right run not before it, so each piece's
+    // merge writes exactly its own stretch of the output, equals from the left first.
+    struct Piece {
+        qsizetype a0, a1, b0, b1, out;
+    };
+    for (int width = 1; width < runs; width *= 2) {
+        if (stop && stop())
+            return;
+        std::vector<Piece> pieces;
+        for (int r = 0; r < runs; r += 2 * width) {
+            const qsizetype lo = bounds[size_t(r)];
+            const qsizetype mid = bounds[size_t(std::min(runs, r + width))];
+            const qsizetype hi = bounds[size_t(std::min(runs, r + 2 * width))];
+            const int cuts = std::max(1, int((hi - lo) * processors / n));
+            qsizetype a = lo, b = mid;
+            for (int q = 1; q <= cuts; ++q) {
+                const qsizetype a1 = q == cuts ? mid : lo + (mid - lo) * q / cuts;
+                const qsizetype b1 = q == cuts ? hi : std::lower_bound(src + mid, src + hi, src[a1], less) - src;
+                pieces.push_back({a, a1, b, b1, a + b - mid});
+                a = a1;
+                b = b1;
+            }
+        }
+        ParallelRanges::run(int(pieces.size()), [&](int p) {
+            const Piece &c = pieces[size_t(p)];
+            std::merge(src + c.a0, src + c.a1, src + c.b0, src + c.b1, dst + c.out, less);
+        });
+        std::swap(src, dst);
+    }
+    if (src != &*first) {
+        ParallelRanges::forPieces(n, processors, 0, 1, [&](int, long long begin, long long end) {
+            std::copy(src + begin, src + end, &*first + begin);
+        });
+    }
 }
 
 template <class Entries, class Less>
 static void mergeEntries(Entries &entries, qsizetype from, Less less)
 {
-    sortEntries(entries, from, less);
+    if (!std::is_sorted(entries.begin() + from, entries.end(), less))
+        sortEntries(entries, from, less);
     const auto mid = entries.begin() + from;
     if (mid != entries.begin() && mid != entries.end() && less(*mid, *(mid - 1)))
         std::inplace_merge(entries.begin(), mid, entries.end(), less);
 }
 
-bool CompactLines::sort()
+void CompactLines::layOutInOrder()
+{
+    if (!m_words || !m_longLengths.empty())
+        return;
+    const qsizetype n = qsizetype(m_entries.size());
+    const int count = std::max(1, ParallelRanges::pieces(n, 1 << 15));
+    // Each piece's bytes, then where each piece starts; pieces end on 64 lines, so no two
+    // write one word of marks.
+    std::vector<long long> bounds(size_t(count) + 1, n);
+    bounds[0] = 0;
+    for (int p = 1; p < count; ++p)
+        bounds[size_t(p)] = std::clamp<long long>(n * p / count / 64 * 64, bounds[size_t(p - 1)], n);
+    std::vector<qsizetype> starts(size_t(count) + 1, 0);
+    std::vector<qsizetype> lengths(size_t(count) * 2, -2);   // -1: more than one length
+    ParallelRanges::run(count, [&](int p) {
+        qsizetype bytes = 0, length = -2;
+        for (long long i = bounds[size_t(p)]; i < bounds[size_t(p) + 1]; ++i) {
+            const qsizetype len = lengthOf(m_entries[size_t(i)]);
+            bytes += len;
+            length = length == -2 || length == len ? len : -1;
+        }
+        starts[size_t(p) + 1] = bytes;
+        lengths[size_t(p) * 2] = length;
+    });
+    qsizetype length = -2;
+    for (int p = 0; p < count; ++p) {
+        starts[size_t(p) + 1] += starts[size_t(p)];
+        const qsizetype l = lengths[size_t(p) * 2];
+        if (l != -2)
+            length = length == -2 || length == l ? l : -1;
+    }
+    const qsizetype total = starts[size_t(count)];
+    int tags = 0;
+    bool marked = false;
+    for (const quint64 e : m_entries) {
+        tags += (e & TagBit) ? 1 : 0;
+        marked = marked || (e & MarkBit);
+    }
+    const bool uniform = length >= 0 && tags <= 1;
+    Buffer arena;
+    arena.reserve(std::max<qsizetype>(total, 1));
+    char *out = arena.grow(total);
+    std::vector<quint64> marks(uniform && marked ? size_t((n + 63) / 64) : 0);
+    std::atomic<qsizetype> tag{-1};
+    ParallelRanges::run(count, [&](int p) {
+        qsizetype at = starts[size_t(p)];
+        for (long long i = bounds[size_t(p)]; i < bounds[size_t(p) + 1]; ++i) {
+            quint64 &e = m_entries[size_t(i)];
+            const qsizetype len = lengthOf(e);
+            if (len > 0)
+                std::memcpy(out + at, m_arena.constData() + offsetOf(e), size_t(len));
+            if (uniform) {
+                if (e & MarkBit)
+                    marks[size_t(i) >> 6] |= quint64(1) << (i & 63);
+                if (e & TagBit)
+                    tag = qsizetype(i);
+            } else {
+                e = (e & ~OffsetMask) | quint64(at);
+            }
+            at += len;
+        }
+    });
+    m_arena = std::move(arena);
+    m_garbage = 0;
+    if (!uniform)
+        return;
+    decltype(m_entries)().swap(m_entries);
+    m_words = false;
+    m_count = n;
+    m_length = length;
+    m_gap = 0;
+    m_tag = tag;
+    m_marks.swap(marks);
+}
+
+bool CompactLines::sort(const std::function<bool()> &stop)
 {
     if (count() < 2)
         return false;
     const bool folded = hasUpperCase(QByteArrayView(m_arena));
-    if (!m_words) {
-        if (tailInOrder(0, folded))
-            return false;   // nothing moves: no words needed
-        makeWords();
-    }
+    if (tailInOrder(0, folded))
+        return false;   // nothing moves: no words needed
+    makeWords();
     if (folded)
-        return sortEntries(m_entries, 0, [this](quint64 a, quint64 b) { return compareFolded(view(a), view(b)) < 0; });
-    return sortEntries(m_entries, 0, [this](quint64 a, quint64 b) { return compareBytes(view(a), view(b)) < 0; });
+        sortEntries(m_entries, 0, [this](quint64 a, quint64 b) { return compareFolded(view(a), view(b)) < 0; }, stop);
+    else
+        sortEntries(m_entries, 0, [this](quint64 a, quint64 b) { return compareBytes(view(a), view(b)) < 0; }, stop);
+    if (stop && stop())
+        return false;
+    layOutInOrder();
+    return true;
 }
 
 void CompactLines::mergeTail(qsizetype from)

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -542,6 +544,74 @@ private Q_SLOTS:
         QVERIFY(lines.isSortedByText());
     }
 
+    // A long list is sorted on every core, in runs merged two by two: equal lines (many
+    // of each, letters of either case among them) keep their order across the runs,
+    // marks go with their lines, and a stop leaves every line there.
+    void aLongListSortsStablyOnEveryCore_data()
+    {
+        QTest::addColumn<bool>("letters");
+        QTest::addColumn<bool>("oneLength");   // then the sorted list keeps no words
+        QTest::newRow("digits") << false << false;
+        QTest::newRow("digits, one length") << false << true;
+        QTest::newRow("letters of both cases") << true << false;
+        QTest::newRow("letters, one length") << true << true;
+    }
+    void aLongListSortsStablyOnEveryCore()
+    {
+        QFETCH(bool, letters);
+        QFETCH(bool, oneLength);
+        constexpr int n = 300000;
+        std::vector<std::pair<QByteArray, bool>> expected;
+        expected.reserve(n);
+        CompactLines lines;
+        quint32 seed = 12345;
+        for (int i = 0; i < n; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            const int key = int((seed >> 8) % 997);
+            QByteArray text = QByteArray::number(10000 + key);
+            if (letters)
+                text.prepend((seed >> 4) & 1 ? 'K' : 'k');
+            if (key % 5 == 0 && !oneLength)
+                text.append(" 25");   // another length
+            const bool marked = (seed >> 20) % 3 == 0;
+            lines.append(QByteArrayView(text));
+            if (marked)
+                lines.setMarked(i, true);
+            expected.emplace_back(text, marked);
+        }
+        CompactLines stopped = lines;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const auto &a, const auto &b) { return CompactLines::compare(a.first, b.first) < 0; });
+        QVERIFY(lines.sort());
+        QCOMPARE(lines.count(), qsizetype(n));
+        for (int i = 0; i < n; ++i)
+            if (lines.line(i) != expected[size_t(i)].first || lines.isMarked(i) != expected[size_t(i)].second)
+                QFAIL(qPrintable(QStringLiteral("line %1: %2 %3, wanted %4 %5")
+                                     .arg(i)
+                                     .arg(lines.text(i))
+                                     .arg(lines.isMarked(i))
+                                     .arg(QString::fromLatin1(expected[size_t(i)].first))
+                                     .arg(expected[size_t(i)].second)));
+        QVERIFY(!lines.sort());
+        if (oneLength)   // laid out again in order, one length: no word per line
+            QCOMPARE(lines.memoryBytes(), n * lines.line(0).size() + (n + 63) / 64 * qsizetype(sizeof(quint64)));
+
+        std::atomic<int> asked{0};
+        QVERIFY(!stopped.sort([&] { return ++asked > 0; }));
+        QVERIFY(asked > 0);
+        QCOMPARE(stopped.count(), qsizetype(n));
+        QCOMPARE(stopped.markedCount(), lines.markedCount());
+        std::vector<QByteArray> left;
+        for (qsizetype i = 0; i < stopped.count(); ++i)
+            left.push_back(stopped.line(i).toByteArray());
+        std::sort(left.begin(), left.end());
+        std::vector<QByteArray> all;
+        for (const auto &e : expected)
+            all.push_back(e.first);
+        std::sort(all.begin(), all.end());
+        QVERIFY(left == all);
+    }
+
     // A list whose lines have one length keeps no word per line until a change needs
     // them; every change gives what the same list with words gives.
     void oneLengthListChangesLikeOneWithWords()
@@ -823,10 +893,12 @@ private Q_SLOTS:
         lines.setMarked(3, true);
         QCOMPARE(lines.memoryBytes(), 999 * 6 + (999 + 63) / 64 * qsizetype(sizeof(quint64)));
         QVERIFY(lines.isMarked(3));
-        // A sort that moves lines then gives every line its word, with its mark.
+        // A sort that moves lines writes them again in their order: still one length, no
+        // words, the mark on its line.
         lines.replace(998, QByteArrayView("000000"));
         QVERIFY(lines.sort());
-        QCOMPARE(lines.memoryBytes(), 999 * (6 + qsizetype(sizeof(quint64))));
+        QCOMPARE(lines.memoryBytes(), 999 * 6 + (999 + 63) / 64 * qsizetype(sizeof(quint64)));
+        QCOMPARE(lines.line(0), QByteArrayView("000000"));
         QVERIFY(lines.isMarked(4));
         QCOMPARE(lines.markedCount(), 1);
     }
@@ -907,7 +979,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("file");       // read with its breaks, when not null
         QTest::addColumn<int>("apart");             // or taken over as lines of one length that far apart
         QTest::addColumn<QList<QByteArray>>("list");  // otherwise a list built line by line
-        QTest::addColumn<bool>("sorted");            // that list sorted first (lines out of buffer order)
+        QTest::addColumn<bool>("moved");             // its last line then moved first (out of buffer order)
         QTest::addColumn<qsizetype>("grow");            // what a line may grow by
         QTest::addColumn<bool>("inPlace");
         const QList<QByteArray> none;
@@ -941,7 +1013,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         QFETCH(int, apart);
         QFETCH(QList<QByteArray>, list);
-        QFETCH(bool, sorted);
+        QFETCH(bool, moved);
         QFETCH(qsizetype, grow);
         QFETCH(bool, inPlace);
         CompactLines lines;
@@ -958,8 +1030,11 @@ private Q_SLOTS:
             lines.loadFile(name);
         } else {
             lines = withWords(list);
-            if (sorted)
-                QVERIFY(lines.sort());
+            if (moved) {
+                const QByteArray last = lines.line(lines.count() - 1).toByteArray();
+                lines.remove(lines.count() - 1);
+                lines.insert(0, last);
+            }
         }
         const QList<QByteArray> before = toList(lines);
         QList<QByteArray> expected;
