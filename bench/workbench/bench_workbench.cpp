@@ -42,6 +42,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <random>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -495,7 +496,7 @@ void BM_SaveWindowPath(benchmark::State &state)
     QFile::remove(path);
 }
 
-// "Ordenar Dezenas" (arg 0) and "Ordenar Apostas" (arg 1) of a received list through the
+// "Ordenar Dezenas" (arg 0) and "Ordenar Apostas" (arg 1; arg 2: lines shuffled) of a received list through the
 // window, with the longest time it went without handling events and the peak.
 void BM_SortWindowPath(benchmark::State &state)
 {
@@ -514,6 +515,16 @@ void BM_SortWindowPath(benchmark::State &state)
             if (!l.trimmed().isEmpty())
                 text += n.join(' ') + "\r\n";
         }
+    }
+    if (state.range(2) == 2) {
+        // Lines in a shuffled order: "Ordenar Apostas" has the whole sort to do.
+        QList<QByteArray> lines = text.split('\n');
+        text.clear();
+        std::mt19937 random(42);
+        std::shuffle(lines.begin(), lines.end(), random);
+        for (const QByteArray &l : lines)
+            if (!l.trimmed().isEmpty())
+                text += l.trimmed() + "\r\n";
     }
     main.ReceiveBetText(quint32(gameOf(state)), std::move(text));
     CheckWorkbench *w = workbenchOf(int(gameOf(state)));
@@ -1098,6 +1109,7 @@ BENCHMARK(BM_OpenWindowPath)->Apply(fileSizes)->Unit(benchmark::kMillisecond)->I
 BENCHMARK(BM_SortWindowPath)
     ->Args({3268760, LF, 0})
     ->Args({3268760, LF, 1})
+    ->Args({3268760, LF, 2})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(BM_SaveWindowPath)

@@ -300,9 +300,27 @@ void CheckWorkbench::btnOrdenarApostasClick()
         e->cdsAposta.first();
         return;
     }
+    // The list sorted and the bet table read again from it off the window's thread, in a
+    // copy that shares the list's bytes: "Parar" leaves both as they were.
+    CompactLines sorted = m_bets->lines();
+    const bool wasSorted = m_bets->isSorted();
+    bool moved = false;
+    std::shared_ptr<GameCheckEngine::PreparedBets> table;
+    const BackgroundWork::Outcome outcome =
+        BackgroundWork::run(this, QStringLiteral("Ordenando as apostas..."), [&](BackgroundWork::Control &control) {
+            if (!wasSorted)
+                moved = sorted.sort([&control] { return control.stopRequested(); });
+            if (!control.stopRequested())
+                table = e->PrepareRewrite(sorted);
+        });
+    if (outcome == BackgroundWork::Outcome::Stopped)
+        return;
+    if (moved)
+        m_bets->setLines(std::move(sorted));
     m_bets->setSorted(true);
     try {
-        e->RewriteBets(m_bets->lines());
+        if (!e->RewritePrepared(std::move(table), m_bets->count()))
+            e->RewriteBets(m_bets->lines());
     } catch (const CheckEngineError &err) {
         Dialogs::errorBox(err.message());
     }

@@ -150,6 +150,12 @@ public:
     void RewriteBets(const QList<RatedLine> &lines);
     // The same from a list of lines, every bet with 0 points.
     void RewriteBets(const CompactLines &lines);
+    // The same in two steps, as PrepareBetLines and LoadPrepared: PrepareRewrite reads the
+    // lines on any thread and changes nothing (null: the lines are not for a new store);
+    // RewritePrepared then shows them, false (nothing changed) when the table is no longer
+    // the one they were read for (the caller then takes RewriteBets).
+    std::shared_ptr<PreparedBets> PrepareRewrite(const CompactLines &lines) const;
+    bool RewritePrepared(std::shared_ptr<PreparedBets> bets, qsizetype lines);
     // The points of the bets whose nr are given, in that order; -1 where no bet has it.
     std::vector<qint64> PointsOfBets(const QStringList &nrs) const;
     // The number fields of the bet table's "TOTAL" row (nm1 ..) := these counts.
@@ -305,6 +311,9 @@ private:
     template <class Lines>
     static void fillCodes(BetStore &b, const Lines &lines, int pieces);
     void showStore(std::shared_ptr<BetStore> store);
+    template <class Lines, class Points>
+    std::shared_ptr<PreparedBets> prepareRewrite(const Lines &lines, int k, const Points &pointsOf) const;
+    void showRewritten(std::shared_ptr<BetStore> store);
     template <class Lines, class Points>
     bool rewriteStore(const Lines &lines, const Points &pointsOf);
     void showStorePoints(const std::vector<int> &histogram);

@@ -471,30 +471,57 @@ void GameCheckEngine::RewriteBets(const CompactLines &lines)
     RewriteBets(rated);
 }
 
-// The bet table as loaded, read again from lines in a new order: a new store. False
-// when a line is not one the store keeps (then the rows are rewritten one by one).
+std::shared_ptr<GameCheckEngine::PreparedBets> GameCheckEngine::PrepareRewrite(const CompactLines &lines) const
+{
+    if (!m_store)
+        return nullptr;
+    return prepareRewrite(lines, m_store->k, [](qsizetype) { return 0; });
+}
+
+bool GameCheckEngine::RewritePrepared(std::shared_ptr<PreparedBets> bets, qsizetype lines)
+{
+    requireBetTable();
+    if (!bets || !bets->store || lines != BetCount() || !storeActive() || bets->k != m_store->k)
+        return false;
+    MemoryTable::UpdateHold hold(cdsAposta);
+    FilterSuspended all(cdsAposta);
+    showRewritten(std::move(bets->store));
+    return true;
+}
+
+// The bet table as loaded, read again from lines in a new order: a new store, made on
+// any thread. Null when a line is not one the store keeps (then the rows are rewritten
+// one by one).
 template <class Lines, class Points>
-bool GameCheckEngine::rewriteStore(const Lines &lines, const Points &pointsOf)
+std::shared_ptr<GameCheckEngine::PreparedBets> GameCheckEngine::prepareRewrite(const Lines &lines, int k,
+                                                                               const Points &pointsOf) const
 {
     const qsizetype n = lineCount(lines);
     for (qsizetype i = 0; i < n; ++i)
         if (pointsOf(i) < 0 || pointsOf(i) > 255)
-            return false;
+            return nullptr;
     std::array<bool, CodeCount> used{};
     try {
-        if (checkBetList(lines, &used) > m_store->k)
-            return false;
+        if (checkBetList(lines, &used) > k)
+            return nullptr;
     } catch (const CheckEngineError &) {
-        return false;
+        return nullptr;
     }
     // The two tables' row places made beside the store, as a new list's are.
     auto tableRows = std::async(std::launch::async, [n] { return MemoryTable::prepareRowPlaces(n + 1); });
     auto pointRows = std::async(std::launch::async, [n] { return MemoryTable::prepareRowPlaces(n + 1); });
-    std::shared_ptr<BetStore> store = makeStore(lines, m_store->k, used);
-    store->tableRows = tableRows.get();
-    store->pointRows = pointRows.get();
+    auto prepared = std::make_shared<PreparedBets>();
+    prepared->k = k;
+    prepared->store = makeStore(lines, k, used);
+    prepared->store->tableRows = tableRows.get();
+    prepared->store->pointRows = pointRows.get();
     for (qsizetype i = 0; i < n; ++i)
-        store->points[size_t(i)] = quint8(pointsOf(i));
+        prepared->store->points[size_t(i)] = quint8(pointsOf(i));
+    return prepared;
+}
+
+void GameCheckEngine::showRewritten(std::shared_ptr<BetStore> store)
+{
     // The "TOTAL" row stays as it was.
     for (int f = 0; f < m_store->k; ++f) {
         const QLatin1StringView total = m_store->total(f);
@@ -502,6 +529,15 @@ bool GameCheckEngine::rewriteStore(const Lines &lines, const Points &pointsOf)
     }
     cdsAposta.create();
     showStore(std::move(store));
+}
+
+template <class Lines, class Points>
+bool GameCheckEngine::rewriteStore(const Lines &lines, const Points &pointsOf)
+{
+    std::shared_ptr<PreparedBets> prepared = prepareRewrite(lines, m_store->k, pointsOf);
+    if (!prepared)
+        return false;
+    showRewritten(std::move(prepared->store));
     return true;
 }
 

@@ -160,6 +160,25 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(CheckEngineError, e->RewriteBets(CompactLines::fromText("01 02\r\n03\r\n")));
         QVERIFY_THROWS_EXCEPTION(CheckEngineError, e->RewriteBets(CompactLines::fromText("01\r\n02\r\n01 02 03 04\r\n")));
         QCOMPARE(rowTexts(e->cdsAposta, 0), (QStringList{"1", "0", "04", "05", "06"}));
+
+        // In two steps: read on any thread, shown while the table is the one it was read for.
+        const CompactLines again = CompactLines::fromText("01 02\r\n07 08 09\r\n04 05 06\r\n");
+        auto prepared = e->PrepareRewrite(again);
+        QVERIFY(prepared);
+        QCOMPARE(rowTexts(e->cdsAposta, 0), (QStringList{"1", "0", "04", "05", "06"}));   // nothing yet
+        QVERIFY(!e->RewritePrepared(prepared, 2));   // read for another count of bets
+        QCOMPARE(rowTexts(e->cdsAposta, 0), (QStringList{"1", "0", "04", "05", "06"}));
+        QVERIFY(e->RewritePrepared(prepared, 3));
+        QCOMPARE(rowTexts(e->cdsAposta, 0), (QStringList{"1", "0", "01", "02", ""}));
+        QCOMPARE(rowTexts(e->cdsAposta, 2), (QStringList{"3", "0", "04", "05", "06"}));
+        QCOMPARE(rowTexts(e->cdsAposta, 3), total);
+        QVERIFY(!e->PrepareRewrite(CompactLines::fromText("01\r\n02\r\n01 02 03 04\r\n")));   // longer than K
+        QVERIFY(!e->RewritePrepared(nullptr, 3));
+        // Read before the table changed its K: not shown.
+        prepared = e->PrepareRewrite(again);
+        e->LoadBets(lines({"01 02", "03 04", "05 06"}));
+        QVERIFY(!e->RewritePrepared(prepared, 3));
+        QCOMPARE(rowTexts(e->cdsAposta, 0), (QStringList{"1", "0", "01", "02"}));
     }
 
     void markBets()

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QRadioButton>
+#include <algorithm>
 #include <unistd.h>
 
 class WorkbenchLoadSaveTest : public QObject {
@@ -321,6 +322,45 @@ private slots:
         QCOMPARE(w->betLines(), sorted);
         QCOMPARE(list->selectedRows(), (QList<int>{1, 69999, 139998}));
         QCOMPARE(list->itemIndex(), 70001);
+    }
+
+    // "Ordenar Apostas" of a long list out of order: sorted off the window's thread in
+    // runs on every core, equal bets in their order, and the bet table rewritten from it;
+    // "Parar" leaves the list and the table as they were.
+    void sortingALongListOfBets()
+    {
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        QStringList lines;
+        quint32 seed = 7;
+        for (int i = 0; i < 140000; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            const int a = int((seed >> 8) % 40) + 1;
+            lines << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                         .arg(a, 2, 10, QLatin1Char('0'))
+                         .arg(a + 1, 2, 10, QLatin1Char('0'))
+                         .arg(a + 2, 2, 10, QLatin1Char('0'))
+                         .arg(int((seed >> 16) % 7) + 50)
+                         .arg(58)
+                         .arg(i % 2 ? 59 : 60);
+        }
+        receive(w, lines.join(QStringLiteral("\r\n")));
+        QCOMPARE(w->betLines(), lines);
+        GameCheckEngine *e = f->engine(GameCode::MegaSena);
+        const QString firstRow = e->cdsAposta.rowAt(0).string(QStringLiteral("nm1"));
+
+        QVERIFY(pressParar([&] { press(w, "btnOrdenarApostas"); }));
+        QCOMPARE(w->betLines(), lines);
+        QCOMPARE(e->cdsAposta.rowAt(0).string(QStringLiteral("nm1")), firstRow);
+
+        QVERIFY(boxShowsWhile([&] { press(w, "btnOrdenarApostas"); }));
+        QStringList sorted = lines;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+            return CompactLines::compare(a.toLatin1(), b.toLatin1()) < 0;
+        });
+        QCOMPARE(w->betLines(), sorted);
+        QCOMPARE(e->cdsAposta.recordCount(), int(sorted.size()) + 1);   // and its "TOTAL" row
+        QCOMPARE(e->cdsAposta.rowAt(0).string(QStringLiteral("nm1")), sorted.first().left(2));
+        QCOMPARE(e->cdsAposta.rowAt(139999).string(QStringLiteral("nm6")), sorted.last().right(2));
     }
 
     void sorting()
