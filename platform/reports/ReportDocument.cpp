@@ -228,7 +228,7 @@ void writePdf(const ReportDocument &doc, const QString &fileName)
     WholeSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                                     .arg(fileName, file.errorString()).toStdString());
+                                     .arg(fileName, file.reason()).toStdString());
     {
         QPdfWriter writer(&file);
         writer.setResolution(300);
@@ -237,7 +237,7 @@ void writePdf(const ReportDocument &doc, const QString &fileName)
     }
     if (!file.commit())
         throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                                     .arg(fileName, file.errorString()).toStdString());
+                                     .arg(fileName, file.reason()).toStdString());
 }
 
 QStringList textLines(const ReportDocument &doc)
@@ -276,14 +276,14 @@ void writeText(const ReportDocument &doc, const QString &fileName)
     WholeSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                                     .arg(fileName, file.errorString()).toStdString());
+                                     .arg(fileName, file.reason()).toStdString());
     for (const QString &line : textLines(doc)) {
         file.write(line.toLatin1());
         file.write("\r\n");
     }
     if (!file.commit())
         throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                                     .arg(fileName, file.errorString()).toStdString());
+                                     .arg(fileName, file.reason()).toStdString());
 }
 
 } // namespace ReportRender
