@@ -3,6 +3,7 @@
 // The full disk is the process's file-size limit, lowered around the save alone.
 #include "BetLine.h"
 #include "CompactLines.h"
+#include "DiskFull.h"
 #include "IniFile.h"
 #include "ReportDocument.h"
 #include "SystemReason.h"
@@ -13,36 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 namespace {
-
-// While it lives, no file can grow past `bytes`: a write that would pass it fails, as on
-// a full disk, after the part that still fits was taken.
-class DiskFullAt {
-public:
-    explicit DiskFullAt(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = m_old;
-        lowered.rlim_cur = bytes;
-        m_set = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~DiskFullAt()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldSignal);
-    }
-    bool set() const { return m_set; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldSignal)(int) = nullptr;
-    bool m_set = false;
-};
 
 constexpr rlim_t Room = 20000;   // past the write buffer, short of every new file below
 
