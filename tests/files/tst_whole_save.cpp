@@ -10,6 +10,7 @@
 #include "WholeSaveFile.h"
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +90,20 @@ QString pdfReport(const QString &path)
     }
 }
 
+// The print dialog's "print to file": the printer would write the file in place.
+QString printedToFile(const QString &path)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    try {
+        ReportRender::paint(printer, noisyReport());
+        return {};
+    } catch (const std::runtime_error &e) {
+        return QString::fromStdString(e.what());
+    }
+}
+
 } // namespace
 
 class WholeSaveTest : public QObject {
@@ -105,6 +120,7 @@ private slots:
             QTest::addRow("bet list%s", when) << Save(betList) << atTheEnd;
             QTest::addRow("settings file%s", when) << Save(iniFile) << atTheEnd;
             QTest::addRow("PDF report%s", when) << Save(pdfReport) << atTheEnd;
+            QTest::addRow("printed to a PDF file%s", when) << Save(printedToFile) << atTheEnd;
         }
     }
     void fullDiskLeavesTheOldFile()
@@ -137,6 +153,22 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"arquivo.txt"});
+    }
+
+    // A print to a file of pages the report does not have leaves the file alone.
+    void printingNoPageToAFileLeavesIt()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("impresso.pdf"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("antigo") == 6);
+        old.close();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        ReportRender::paint(printer, noisyReport(), 2, 3);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("antigo"));
     }
 
     // The save file itself: one block larger than the write buffer, cut by the full disk,
