@@ -12,13 +12,14 @@ cmake_minimum_required(VERSION 3.20)
 include(${CMAKE_CURRENT_LIST_DIR}/SourceCheck.cmake)
 
 set(wrapper "platform/files/WholeSaveFile.h")
+set(wrappers "${wrapper}" "platform/files/WholeSaveFile.cpp")
 
 # The "file:line" of each use of QSaveFile under root, outside the wrapper and comments.
 function(save_file_uses root out)
   program_sources(${root} sources)
   set(found)
   foreach(rel ${sources})
-    if(rel STREQUAL wrapper)
+    if(rel IN_LIST wrappers)
       continue()
     endif()
     source_lines(${root}/${rel} lines)

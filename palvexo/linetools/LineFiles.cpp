@@ -214,7 +214,7 @@ Write writeLines(const QString &fileName, const CompactLines &lines, QString *er
     }
     if (error)
         *error = QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                     .arg(QDir::toNativeSeparators(fileName), f.errorString());
+                     .arg(QDir::toNativeSeparators(fileName), f.reason());
     return Write::Failed;
 }
 

@@ -491,14 +491,14 @@ bool CompactLines::saveFile(const QString &fileName, const std::function<bool(qi
     WholeSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw LinesFileError(QStringLiteral("Não foi possível criar o arquivo \"%1\". %2")
-                                 .arg(nativeName(fileName), file.errorString()));
+                                 .arg(nativeName(fileName), file.reason()));
     const Writing written = keepGoing ? writeTo(file, keepGoing) : writeTo(file) ? Writing::Done : Writing::Refused;
     if (written == Writing::Stopped) {
         file.cancelWriting();   // the temporary file goes, the old one stays
         return false;
     }
     if (written == Writing::Refused || !file.commit()) {
-        const QString reason = file.errorString();
+        const QString reason = file.reason();
         file.cancelWriting();
         throw LinesFileError(QStringLiteral("Não foi possível gravar o arquivo \"%1\". %2").arg(nativeName(fileName), reason));
     }

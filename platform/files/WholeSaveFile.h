@@ -1,4 +1,5 @@
 #pragma once
+#include "SystemReason.h"
 #include <QSaveFile>
 
 // The one way a file is saved: written to a temporary file that replaces the old one
@@ -11,15 +12,17 @@ class WholeSaveFile : public QSaveFile {
 public:
     using QSaveFile::QSaveFile;
 
+    bool open(OpenMode mode) override;
+
     // The last bytes wait in the write buffer until the file is closed, and QSaveFile's
     // commit() takes the file as written even when that last write fails (a disk full at
     // the end): they are written here first, and a failure cancels the file.
-    bool commit()
-    {
-        if (isOpen() && !flush())
-            cancelWriting();   // commit() then tells the system's reason, met again as it closes
-        return QSaveFile::commit();
-    }
+    bool commit();
+
+    // Why the file was not saved, in the player's words: the first failure met. Qt's
+    // errorString() is English for most system errors, and once the file has closed
+    // it no longer names a failed write at all.
+    QString reason() const { return m_reason.isEmpty() ? SystemReason::ofWrite(errorString()) : m_reason; }
 
 protected:
     qint64 writeData(const char *data, qint64 len) override
@@ -27,12 +30,23 @@ protected:
         qint64 done = 0;
         while (done < len) {
             const qint64 n = QSaveFile::writeData(data + done, len - done);
-            if (n < 0)
+            if (n < 0) {
+                keepReason();
                 return -1;
+            }
             if (n == 0)
                 break;
             done += n;
         }
         return done;
     }
+
+private:
+    void keepReason()
+    {
+        if (m_reason.isEmpty())
+            m_reason = SystemReason::ofWrite(errorString());
+    }
+
+    QString m_reason;
 };

@@ -12,6 +12,7 @@
 // so a damaged file can neither crash the program nor load half a table.
 #include "MemoryTableImpl.h"
 #include "PlayerFile.h"
+#include "SystemReason.h"
 #include <QFile>
 #include "WholeSaveFile.h"
 #include <QStringDecoder>
@@ -92,7 +93,7 @@ private:
     }
     [[noreturn]] void fail()
     {
-        const QString why = m_file.errorString();
+        const QString why = m_file.reason();
         m_file.cancelWriting();
         throw MemoryTableError(QStringLiteral("Não foi possível gravar o arquivo '%1': %2").arg(m_path, why));
     }
@@ -123,7 +124,7 @@ public:
             const QByteArray more = m_file.read(want);
             if (more.isEmpty() && m_file.error() != QFileDevice::NoError)
                 throw MemoryTableError(QStringLiteral("Não foi possível ler o arquivo '%1': %2")
-                                           .arg(m_path, m_file.errorString()));
+                                           .arg(m_path, SystemReason::ofRead(m_file.errorString())));
             // The checksum covers everything but the last four bytes, which hold it.
             const qint64 counted = std::min<qint64>(more.size(), std::max<qint64>(0, m_size - 4 - m_read));
             m_crc = crc32(m_crc, reinterpret_cast<const Bytef *>(more.constData()), uInt(counted));
@@ -180,7 +181,7 @@ void MemoryTable::Impl::write(const Storage &s, const QString &path)
     WholeSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw MemoryTableError(
-            QStringLiteral("Não foi possível gravar o arquivo '%1': %2").arg(path, file.errorString()));
+            QStringLiteral("Não foi possível gravar o arquivo '%1': %2").arg(path, file.reason()));
     Writer w(file, path);
     w.bytes(kMagic, sizeof kMagic);
     w.number<quint16>(kVersion);
@@ -231,7 +232,7 @@ void MemoryTable::Impl::write(const Storage &s, const QString &path)
     w.finish();
     if (!file.commit())
         throw MemoryTableError(
-            QStringLiteral("Não foi possível gravar o arquivo '%1': %2").arg(path, file.errorString()));
+            QStringLiteral("Não foi possível gravar o arquivo '%1': %2").arg(path, file.reason()));
 }
 
 Storage MemoryTable::Impl::read(const QString &path)

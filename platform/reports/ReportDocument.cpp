@@ -181,7 +181,9 @@ void paintPage(QPainter &p, const ReportPage &page, double s)
     p.restore();
 }
 
-void paint(QPagedPaintDevice &device, const ReportDocument &doc, int fromPage, int toPage)
+namespace {
+
+void paintPages(QPagedPaintDevice &device, const ReportDocument &doc, int fromPage, int toPage)
 {
     if (auto *printer = dynamic_cast<QPrinter *>(&device))
         printer->setFullPage(true);   // our own margins, measured from the paper's edge
@@ -203,6 +205,41 @@ void paint(QPagedPaintDevice &device, const ReportDocument &doc, int fromPage, i
         paintPage(painter, doc.page(n - 1), scale);
     }
     painter.end();
+}
+
+[[noreturn]] void cannotWrite(const QString &fileName, const WholeSaveFile &file)
+{
+    throw std::runtime_error(
+        QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName, file.reason()).toStdString());
+}
+
+} // namespace
+
+void paint(QPagedPaintDevice &device, const ReportDocument &doc, int fromPage, int toPage)
+{
+    auto *printer = dynamic_cast<QPrinter *>(&device);
+    if (!printer || printer->outputFormat() != QPrinter::PdfFormat || printer->outputFileName().isEmpty()) {
+        paintPages(device, doc, fromPage, toPage);
+        return;
+    }
+    // Printed to a file ("Imprimir para arquivo"): the printer writes the file in place and
+    // takes a write the disk refused for success, leaving a cut file. It is saved as every
+    // other file is: whole, or the old one stays and the player is told why.
+    const int last = toPage > 0 ? qMin(toPage, doc.pageCount()) : doc.pageCount();
+    if (qMax(fromPage, 1) > last)
+        return;   // nothing to print: the file is not touched
+    const QString fileName = printer->outputFileName();
+    WholeSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        cannotWrite(fileName, file);
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(printer->resolution());
+        writer.setTitle(printer->docName().isEmpty() ? doc.title : printer->docName());
+        paintPages(writer, doc, fromPage, toPage);
+    }
+    if (!file.commit())
+        cannotWrite(fileName, file);
 }
 
 QImage pageImage(const ReportDocument &doc, int pageIndex, double dpi)
@@ -228,7 +265,7 @@ void writePdf(const ReportDocument &doc, const QString &fileName)
     WholeSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                                     .arg(fileName, file.errorString()).toStdString());
+                                     .arg(fileName, file.reason()).toStdString());
     {
         QPdfWriter writer(&file);
         writer.setResolution(300);
@@ -237,7 +274,7 @@ void writePdf(const ReportDocument &doc, const QString &fileName)
     }
     if (!file.commit())
         throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                                     .arg(fileName, file.errorString()).toStdString());
+                                     .arg(fileName, file.reason()).toStdString());
 }
 
 QStringList textLines(const ReportDocument &doc)
@@ -276,14 +313,14 @@ void writeText(const ReportDocument &doc, const QString &fileName)
     WholeSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                                     .arg(fileName, file.errorString()).toStdString());
+                                     .arg(fileName, file.reason()).toStdString());
     for (const QString &line : textLines(doc)) {
         file.write(line.toLatin1());
         file.write("\r\n");
     }
     if (!file.commit())
         throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                                     .arg(fileName, file.errorString()).toStdString());
+                                     .arg(fileName, file.reason()).toStdString());
 }
 
 } // namespace ReportRender

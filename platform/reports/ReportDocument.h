@@ -113,7 +113,9 @@ namespace ReportRender {
 // Paints one page; scale is device pixels per layout pixel.
 void paintPage(QPainter &painter, const ReportPage &page, double scale);
 // Gives the device the document's paper and paints pages fromPage..toPage
-// (1-based, 0 for the whole run). Throws std::runtime_error when it cannot paint.
+// (1-based, 0 for the whole run). A printer that prints to a PDF file has the file
+// replaced only when complete, as writePdf does. Throws std::runtime_error when it cannot
+// paint or the file cannot be written.
 void paint(QPagedPaintDevice &device, const ReportDocument &document, int fromPage = 0, int toPage = 0);
 // One page as a picture at the given resolution.
 QImage pageImage(const ReportDocument &document, int pageIndex, double dpi);

@@ -51,7 +51,7 @@ bool writeLinesFile(QWidget *window, const QString &fileName, qsizetype count, b
         [&](BackgroundWork::Control &control) {
             WholeSaveFile f(fileName);
             if (!f.open(QIODevice::WriteOnly)) {
-                error = f.errorString();
+                error = f.reason();
                 saved = Saved::Failed;
                 return;
             }
@@ -62,7 +62,7 @@ bool writeLinesFile(QWidget *window, const QString &fileName, qsizetype count, b
             // False when the system refused the bytes or the player stopped.
             auto flush = [&](qsizetype done) {
                 if (used > 0 && f.write(buffer.data(), used) != used) {
-                    error = f.errorString();
+                    error = f.reason();
                     saved = Saved::Failed;
                     return false;
                 }
@@ -93,7 +93,7 @@ bool writeLinesFile(QWidget *window, const QString &fileName, qsizetype count, b
                     saved = Saved::Done;
                     return;
                 }
-                error = f.errorString();
+                error = f.reason();
                 saved = Saved::Failed;
             }
             f.cancelWriting();   // the temporary file goes, the old one stays

@@ -204,14 +204,14 @@ bool save(const QString &fileName, const QStringList &lines, QString *error)
     }
     WholeSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+        return fail(file.reason());
     if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
+        const QString why = file.reason();
         file.cancelWriting();
         return fail(why);
     }
     if (!file.commit())
-        return fail(file.errorString());
+        return fail(file.reason());
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The workbench's bet list: loading from text and files, the intake checks, the
 // count label, contest lists, the internal list, saving and sorting.
 #include "BetListModel.h"
+#include "DiskFull.h"
 #include "ProgramFolder.h"
 #include "TFuncoes.h"
 #include "WorkBox.h"
@@ -241,6 +242,34 @@ private slots:
         QVERIFY(!f->dialogs.shown().isEmpty());
         QCOMPARE(f->dialogs.shown().last().kind, Dialogs::Kind::Error);
         QFile old(dir + "/old.txt");
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old\r\n"));
+    }
+
+    // A disk that fills while the list is written: the old file stays, and the player reads
+    // the system's reason in Portuguese, not Qt's English nor an unknown error.
+    void saveOnAFullDiskSaysWhy()
+    {
+        CheckWorkbench *w = f->open(GameCode::MegaSena);
+        QByteArray lines;
+        for (int i = 0; i < 3000; ++i)
+            lines += "01 02 03 04 05 06\r\n";
+        receive(w, lines);
+        const QString path = f->file("old.txt", "old\r\n");
+        f->dialogs.clear();
+        f->dialogs.answerText(path);
+        f->dialogs.answer(Dialogs::Yes);
+        {
+            const DiskFullAt full(20000);
+            QVERIFY(full.set());
+            press(w, "btnSalvarApostas");
+        }
+        QVERIFY(!f->dialogs.shown().isEmpty());
+        QCOMPARE(f->dialogs.shown().last().kind, Dialogs::Kind::Error);
+        QCOMPARE(f->dialogs.shown().last().text, QStringLiteral("Não foi possível gravar o arquivo %1: o arquivo é grande "
+                                                                "demais para o disco")
+                                                     .arg(QDir::toNativeSeparators(path)));
+        QFile old(path);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("old\r\n"));
     }

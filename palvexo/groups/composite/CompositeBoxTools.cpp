@@ -179,7 +179,7 @@ void CompositeCombiner::SpeedButton86Click()
     if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
         return;
     Dialogs::errorBox(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                          .arg(QDir::toNativeSeparators(path), f.errorString()));
+                          .arg(QDir::toNativeSeparators(path), f.reason()));
 }
 
 void CompositeCombiner::SpeedButton9Click()

@@ -242,7 +242,7 @@ void CombinationStore::writeFile(const QString &path) const
     WholeSaveFile file(path);
     const auto fail = [&] {
         throw std::runtime_error(
-            QStringLiteral("Não foi possível gravar o arquivo '%1': %2").arg(path, file.errorString()).toStdString());
+            QStringLiteral("Não foi possível gravar o arquivo '%1': %2").arg(path, file.reason()).toStdString());
     };
     if (!file.open(QIODevice::WriteOnly))
         fail();

@@ -633,7 +633,7 @@ void FullCombinationGenerator::SpeedButton2Click()
     else
         file.cancelWriting();
     if (!ok)
-        Dialogs::errorBox(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(name, file.errorString()));
+        Dialogs::errorBox(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(name, file.reason()));
 }
 
 void FullCombinationGenerator::sendClick()

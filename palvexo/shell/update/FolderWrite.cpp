@@ -1,4 +1,5 @@
 #include "FolderWrite.h"
+#include "SystemReason.h"
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -66,25 +67,7 @@ int probe(const QString &folder)
 
 QString reason(int e)
 {
-    switch (e) {
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("não há espaço livre no disco");
-    case EROFS:
-        return QStringLiteral("o disco só permite leitura");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("não há permissão para gravar na pasta");
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("a pasta não existe");
-    case EIO:
-        return QStringLiteral("erro de gravação no dispositivo");
-    case EFBIG:
-        return QStringLiteral("o arquivo é grande demais para o disco");
-    default:
-        return QStringLiteral("erro do sistema nº %1").arg(e);
-    }
+    return SystemReason::ofWrite(e);
 }
 
 WriteFault::WriteFault(int error, qint64 afterBytes)
