@@ -198,6 +198,11 @@ QWidget *tablePage(const QString &objectName, const GameTables::Table &table, co
     label->setObjectName(objectName);
     label->setPixmap(QPixmap::fromImage(paint(table, room.width() - bar - 4)));
     label->setFixedSize(label->pixmap().size());
+    // The sheet is white under every skin, as the table is painted.
+    QPalette sheet = label->palette();
+    sheet.setColor(QPalette::Window, Qt::white);
+    label->setPalette(sheet);
+    label->setAutoFillBackground(true);
     box->setWidget(label);
     return box;
 }
