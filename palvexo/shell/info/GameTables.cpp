@@ -1,5 +1,4 @@
 #include "GameTables.h"
-#include "CardGames.h"
 #include "CheckEngineConfig.h"
 #include "Games.h"
 
@@ -71,15 +70,15 @@ QString tierText(const CheckEngineConfig::Tier &t)
 // sizes a bet may have and the price of the smallest.
 struct Game {
     const GameInfo &info;
-    const CardGame &card;
+    const BetPrice &bet;
     const CheckEngineConfig &engine;
 
-    explicit Game(GameCode code) : info(gameInfo(code)), card(cardGame(code)), engine(checkEngineConfig(code)) {}
+    explicit Game(GameCode code) : info(gameInfo(code)), bet(betPrice(code)), engine(checkEngineConfig(code)) {}
     int pool() const { return info.numberCount(); }
     int drawn() const { return info.drawnPerContest; }
-    int smallest() const { return card.priceMinSize; }
-    int largest() const { return card.priceMaxSize; }
-    Count price(int size) const { return binomial(size, card.priceChoose) * Count(cents(card.basePrice)); }
+    int smallest() const { return bet.minSize; }
+    int largest() const { return bet.maxSize; }
+    Count price(int size) const { return binomial(size, bet.choose) * Count(cents(bet.basePrice)); }
 
     // Ways of D drawn numbers to meet a bet of n numbers in exactly k.
     Count ways(int n, int k) const { return binomial(n, k) * binomial(pool() - n, drawn() - k); }
@@ -207,7 +206,7 @@ QList<Table> pages()
                 << QStringLiteral("Custo") << QStringLiteral("Sena");
         for (int n = mega.smallest() + 1; n <= mega.largest(); ++n)
             t.rows << QStringList{numbersText(n), countText(binomial(n, mega.drawn())),
-                                  moneyText(binomial(n, mega.drawn()) * Count(cents(mega.card.basePrice))),
+                                  moneyText(binomial(n, mega.drawn()) * Count(cents(mega.bet.basePrice))),
                                   odds(mega.draws(), binomial(n, mega.drawn()))};
         t.notes << QStringLiteral("O Palvexo desdobra os números escolhidos em todas as apostas de 6 números: "
                                   "o custo e a chance da sena são os mesmos da aposta com todos os números.");
@@ -220,7 +219,7 @@ QList<Table> pages()
         t.title = QStringLiteral("Lotofácil: tabela de preços");
         t.heads << QStringLiteral("Números") << QStringLiteral("Apostas de 15 números") << QStringLiteral("Preço");
         for (int n = lotofacil.smallest(); n <= lotofacil.largest(); ++n)
-            t.rows << QStringList{numbersText(n), countText(binomial(n, lotofacil.card.priceChoose)),
+            t.rows << QStringList{numbersText(n), countText(binomial(n, lotofacil.bet.choose)),
                                   moneyText(lotofacil.price(n))};
         out << t;
     }

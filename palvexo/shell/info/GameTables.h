@@ -5,8 +5,9 @@
 
 // The tables the draw-days window shows for each game: prices per number of numbers bet,
 // the chance of each prize tier, how many prizes of each tier a bet of n numbers wins
-// when it hits k, and the pool pages. Prices come from the bet card generators' table,
-// the tiers from the check engines'; every chance and count is worked out here.
+// when it hits k, and the pool pages. Prices come from the games' bet price table (the one
+// the bet card generators charge by), the tiers from the check engines'; every chance and
+// count is worked out here.
 namespace GameTables {
 
 struct Table {
