@@ -73,6 +73,34 @@ inline constexpr std::array<GameInfo, 5> GameTable{{
      "QUINA_L", "RESULTADO", "DATA", {"BOLA", nullptr}},
 }};
 
+// What one bet costs as the bet card generators charge it: C(n, choose) times the price
+// of the smallest bet, for n numbers in minSize..maxSize. The draw-days window's price
+// tables read the same row.
+struct BetPrice {
+    GameCode game;
+    int minSize;
+    int maxSize;
+    int choose;
+    const char *basePrice;   // decimal comma
+};
+
+inline constexpr std::array<BetPrice, 5> BetPriceTable{{
+    {GameCode::DuplaSena, 6, 15, 6, "2,50"},
+    {GameCode::Lotofacil, 15, 20, 15, "2,50"},
+    {GameCode::Lotomania, 50, 50, 50, "2,50"},
+    {GameCode::MegaSena, 6, 15, 6, "4,50"},
+    {GameCode::Quina, 5, 15, 5, "2,00"},
+}};
+
+// For a game of the table (every GameCode is one).
+constexpr const BetPrice &betPrice(GameCode code)
+{
+    for (const BetPrice &p : BetPriceTable)
+        if (p.game == code)
+            return p;
+    return BetPriceTable[0];
+}
+
 // Lookups. A value that is no game (0, 6, -1, 0xFFFFFFFF, ...) gives nullptr.
 const GameInfo *findGame(qint64 value);
 const GameInfo *findGame(GameCode code);

@@ -9,6 +9,11 @@
 #include "Services.h"
 #include "TFrm_texto.h"
 #include "Tfrm_diasorteios.h"
+#include "GameTables.h"
+#include "InfoPictures.h"
+#include <QFontMetrics>
+#include <QLabel>
+#include <QScrollArea>
 #include <QScrollBar>
 #include "Tfrm_link.h"
 #include "Tfrm_tutoriais.h"
@@ -153,6 +158,65 @@ private Q_SLOTS:
         QVERIFY(first.isNull());
         QVERIFY(!ToolWindowReference<Tfrm_diasorteios>());
         QVERIFY(InfoWindows::openDrawDays());
+    }
+
+    // Each inner tab shows its table's picture in order, whole across its page; the pool
+    // page of Lotofácil shows the pool text, Lotomania's last tab its chances.
+    void drawDaysPictures()
+    {
+        Tfrm_diasorteios *w = InfoWindows::openDrawDays();
+        QVERIFY(w);
+        const QList<GameTables::Table> tables = GameTables::pages();
+        int image = 0;
+        for (int outer = 1; outer < w->PageControl1->count(); ++outer) {
+            w->PageControl1->setCurrentIndex(outer);
+            auto *inner = w->PageControl1->widget(outer)->findChild<QTabWidget *>();
+            QVERIFY(inner);
+            for (int i = 0; i < inner->count(); ++i) {
+                inner->setCurrentIndex(i);
+                settle();
+                const QString name = QStringLiteral("Image%1").arg(++image);
+                auto *label = inner->widget(i)->findChild<QLabel *>(name);
+                QVERIFY2(label, qPrintable(name));
+                QVERIFY(!label->pixmap().isNull());
+                QCOMPARE(label->pixmap().toImage(), InfoPictures::paint(tables[image - 1], label->pixmap().width()));
+                auto *box = qobject_cast<QScrollArea *>(inner->widget(i));
+                QVERIFY(box);
+                QVERIFY2(box->horizontalScrollBar()->maximum() == 0, qPrintable(name));
+                QVERIFY2(label->width() <= box->viewport()->width(), qPrintable(name));
+            }
+        }
+        QCOMPARE(image, 19);
+        auto *lotofacil = w->findChild<QTabWidget *>(QStringLiteral("PageControl3"));
+        QCOMPARE(lotofacil->tabText(7), QStringLiteral("Regras de Bolão"));
+        QVERIFY(lotofacil->widget(7)->findChild<QLabel *>(QStringLiteral("Image11")));
+        QCOMPARE(tables[10].title, QStringLiteral("Bolão da Lotofácil"));
+        QCOMPARE(tables[18].title, QStringLiteral("Lotomania: probabilidades"));
+    }
+
+    // Every text of every table inside its cell, the table inside the picture.
+    void drawDaysTablesFitTheirCells()
+    {
+        for (const GameTables::Table &t : GameTables::pages()) {
+            const InfoPictures::TableLayout l = InfoPictures::layout(t, 800);
+            QVERIFY2(l.tableWidth() <= l.width - 2 * l.margin, qPrintable(t.title));
+            QCOMPARE(l.columns.size(), t.heads.size());
+            const QFontMetrics head(l.head), body(l.body);
+            for (int c = 0; c < t.heads.size(); ++c) {
+                QVERIFY2(head.horizontalAdvance(t.heads[c]) + 2 * l.padding <= l.columns[c], qPrintable(t.heads[c]));
+                for (const QStringList &row : t.rows)
+                    QVERIFY2(body.horizontalAdvance(row[c]) + 2 * l.padding <= l.columns[c], qPrintable(row[c]));
+            }
+            for (int c = 0; c < t.groups.size();) {
+                int last = c, across = 0;
+                while (last < t.groups.size() && t.groups[last] == t.groups[c])
+                    across += l.columns[last++];
+                QVERIFY2(head.horizontalAdvance(t.groups[c]) + 2 * l.padding <= across, qPrintable(t.groups[c]));
+                c = last;
+            }
+            QVERIFY(l.head.pixelSize() >= 11);
+            QVERIFY(l.height > l.tableTop);
+        }
     }
 
     void tutorialVideos()

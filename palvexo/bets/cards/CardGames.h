@@ -79,7 +79,8 @@ struct CardGame {
     int loteriaItem;           // item of `loteria`
     bool randomCards;          // "Gerar Cartões", cartelas and Extra shown
 
-    // Price of one bet of n numbers: C(n, priceChoose) x basePrice, for n in min..max.
+    // Price of one bet of n numbers: C(n, priceChoose) x basePrice, for n in min..max
+    // (the game's row of BetPriceTable).
     int priceMinSize;
     int priceMaxSize;
     int priceChoose;

@@ -57,7 +57,8 @@ Tfrm_diasorteios::Tfrm_diasorteios(QWidget *owner)
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PageControl1->addTab(sheet1, QStringLiteral("Dia dos Sortreiros"));
 
-    // The games' tabs, each a page control of pictures (Image1 .. Image19 in order).
+    // The games' tabs, each a page control of pictures (Image1 .. Image19 in order), one
+    // table of the game's figures each.
     const GameTab games[] = {
         {"TabSheet2", "Informações da  Megasena", "PageControl2",
          {"Preços e Probabilidades", "Premios a receber acertando", "Preços e Probabilidades  usando o palvex"}, 2},
@@ -71,6 +72,7 @@ Tfrm_diasorteios::Tfrm_diasorteios(QWidget *owner)
          {"Preços e Probabilidades", "Quantidade Premios a receber acertando", "Boão da Quina"}, 1},
         {"TabSheet8", "Informações da Lotomania", "PageControl6", {"Preços ", "Probabilidades"}, 1},
     };
+    const QList<GameTables::Table> tables = GameTables::pages();
     int image = 0;
     for (const GameTab &g : games) {
         auto *sheet = new QWidget;
@@ -80,8 +82,8 @@ Tfrm_diasorteios::Tfrm_diasorteios(QWidget *owner)
         pages->setGeometry(0, 0, 849, 627);
         for (const char *caption : g.tabs) {
             const QString text = QString::fromUtf8(caption);
-            auto *picture = InfoPictures::placeholder(QStringLiteral("Image%1").arg(++image), text, QSize(841, 597));
-            pages->addTab(picture, text);
+            const GameTables::Table &table = tables.at(image);
+            pages->addTab(InfoPictures::tablePage(QStringLiteral("Image%1").arg(++image), table, QSize(841, 597)), text);
         }
         pages->setCurrentIndex(g.shown);
         PageControl1->addTab(sheet, QString::fromUtf8(g.caption));
