@@ -150,15 +150,15 @@ private slots:
     void fixedTable()
     {
         FixedRandomBetMaker maker(fixedRandomGame(GameCode::Lotomania));
-        for (int n : {22, 100, 5, 13})
+        for (int n : {22, 100, 5, 99, 1, 13})
             maker.setFixed(n, true);
-        QCOMPARE(maker.fixedText(), QString("05 13 22 00"));
-        QCOMPARE(maker.fixedNumbers(), (QList<int>{100, 5, 13, 22}));   // table order: 00 at index 0
+        QCOMPARE(maker.fixedText(), QString("01 05 13 22 99 00"));
+        QCOMPARE(maker.fixedNumbers(), (QList<int>{100, 1, 5, 13, 22, 99}));   // table order: 00 at index 0
         QVERIFY(maker.isFixed(100));
         QVERIFY(maker.isFixed(0));   // the pad's "00" reads as 0
         maker.setFixed(100, false);
-        QCOMPARE(maker.fixedText(), QString("05 13 22 "));
-        QCOMPARE(maker.fixedCount(), 3);
+        QCOMPARE(maker.fixedText(), QString("01 05 13 22 99 "));
+        QCOMPARE(maker.fixedCount(), 5);
         maker.clearFixed();
         QCOMPARE(maker.fixedText(), QString());
     }
@@ -363,6 +363,24 @@ private slots:
             QCOMPARE(maker.price(c.size, &v), c.has);
             if (c.has)
                 QCOMPARE(v, c.price);
+        }
+        // A bet of n numbers costs the simple bets it holds, C(n, drawn), at the simple price.
+        for (GameCode g : {GameCode::Lotofacil, GameCode::Quina, GameCode::MegaSena, GameCode::DuplaSena,
+                           GameCode::Lotomania}) {
+            const FixedRandomGame &game = fixedRandomGame(g);
+            const int drawn = gameInfo(g).drawnPerContest;
+            const int simple = g == GameCode::Lotomania ? 50 : drawn;
+            double base = 0;
+            QVERIFY(FixedRandomBetMaker(game).price(simple, &base));
+            for (const MakerPrice &p : game.prices) {
+                double bets = 1;
+                for (int i = 0; i < p.size - simple; ++i)
+                    bets = bets * (p.size - i) / (p.size - simple - i);
+                double v = -1;
+                QVERIFY(FixedRandomBetMaker(game).price(p.size, &v));
+                QVERIFY2(qAbs(v - base * bets) < 0.005,
+                         qPrintable(QStringLiteral("%1 numbers: %2, not %3").arg(p.size).arg(v).arg(base * bets)));
+            }
         }
     }
 };

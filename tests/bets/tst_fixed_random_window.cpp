@@ -151,23 +151,31 @@ private slots:
         QTest::addColumn<int>("game");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("size");
-        QTest::newRow("LF") << int(GameCode::Lotofacil) << "Combinações com números  Fixos e Aleatórios" << 15;
-        QTest::newRow("QN") << int(GameCode::Quina) << "Combinações com números  Fixos e Aleatórios" << 7;
-        QTest::newRow("MS") << int(GameCode::MegaSena) << "Combinação Fixos e Aleatórios da Mega Sena" << 6;
-        QTest::newRow("DS") << int(GameCode::DuplaSena) << "Combinação Fixos e Aleatórios da Dupla Sena" << 15;
-        QTest::newRow("LM") << int(GameCode::Lotomania) << "Combinações de números Fixos e Aleatórios da Lotomania" << 25;
+        QTest::addColumn<int>("smallest");
+        QTest::addColumn<int>("largest");
+        QTest::newRow("LF") << int(GameCode::Lotofacil) << "Combinações com números  Fixos e Aleatórios" << 15 << 5 << 21;
+        QTest::newRow("QN") << int(GameCode::Quina) << "Combinações com números  Fixos e Aleatórios" << 7 << 2 << 15;
+        QTest::newRow("MS") << int(GameCode::MegaSena) << "Combinação Fixos e Aleatórios da Mega Sena" << 6 << 3 << 15;
+        QTest::newRow("DS") << int(GameCode::DuplaSena) << "Combinação Fixos e Aleatórios da Dupla Sena" << 15 << 3
+                            << 15;
+        QTest::newRow("LM") << int(GameCode::Lotomania) << "Combinações de números Fixos e Aleatórios da Lotomania" << 25
+                            << 3 << 50;
     }
     void windowsOfTheTable()
     {
         QFETCH(int, game);
         QFETCH(QString, caption);
         QFETCH(int, size);
+        QFETCH(int, smallest);
+        QFETCH(int, largest);
         FixedRandomMakerWindow *w = open(GameCode(game));
         QVERIFY(w);
         QCOMPARE(QString(w->metaObject()->className()), QString(w->game().windowClass));
         QCOMPARE(w->windowTitle(), caption);
         QVERIFY(qobject_cast<QMdiSubWindow *>(ToolWindows::frameOf(w)));
         QCOMPARE(w->SpinEditNumPossiveis->value(), size);
+        QCOMPARE(w->SpinEditNumPossiveis->minValue(), smallest);
+        QCOMPARE(w->SpinEditNumPossiveis->maxValue(), largest);
         QCOMPARE(w->SpinEditQuantJogos->value(), 1);
         QCOMPARE(w->SpinEditQuantJogos->maxValue(), 9999);
         // Opening applied "Eu vou escolher", and shows it selected: a player's click on

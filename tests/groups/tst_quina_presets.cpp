@@ -99,6 +99,26 @@ private slots:
         }
     }
 
+    void ganharSempreRadiosSetUp_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<int>("groups");   // of one number each; as many per game
+        QTest::newRow("16 pedras-2") << "rb_16" << 16;
+        QTest::newRow("16 pedras") << "rb_15" << 16;
+        QTest::newRow("20 pedras") << "rb_20" << 19;   // 19 numbers, not 20
+    }
+    void ganharSempreRadiosSetUp()
+    {
+        QFETCH(QString, radio);
+        QFETCH(int, groups);
+        auto *w = open();
+        w->names().press(radio);
+        QCOMPARE(w->spinFixas->value(), 0);
+        QCOMPARE(w->spinNrPedras->value(), 1);
+        QCOMPARE(w->spinNrGrupos->value(), groups);
+        QCOMPARE(w->spinDezenasPorJogo->value(), groups);
+    }
+
     void ganharSempreEachInsideItsBase()
     {
         // "15 jogos": every game of five lies inside the 16 numbers of the base.

@@ -26,6 +26,7 @@ private slots:
     }
 
     void marksTheBetsNumbers();
+    void everyNumberHasItsBox();
     void rangesAndEmptyList();
     void bothQuinaWindowsShareTheLayout();
     void independenciaSavesAsText();
@@ -76,6 +77,35 @@ void TestGridReport::marksTheBetsNumbers()
     QVERIFY(zero.rect.left() > last99.rect.left());       // the last box of the fourth row, after 99
     QCOMPARE(zero.rect.top(), last99.rect.top());
     QCOMPARE(page.textOf("QRDBText_0"), QString("X"));
+}
+
+// Each game's grid holds a box for every one of its numbers, and a bet of the lowest and
+// the highest marks both.
+void TestGridReport::everyNumberHasItsBox()
+{
+    const struct {
+        PlayslipWindowId id;
+        int first, last;   // Lotomania: 0 is "00"
+        const char *bet;
+    } games[] = {{PlayslipWindowId::Quina, 1, 80, "01 80"},
+                 {PlayslipWindowId::MegaSena, 1, 60, "01 60"},
+                 {PlayslipWindowId::DuplaSena, 1, 50, "01 50"},
+                 {PlayslipWindowId::Lotomania, 0, 99, "00 99"}};
+    for (const auto &g : games) {
+        PlayslipWindow *w = f->open(g.id);
+        w->Listapostas().add(QString::fromLatin1(g.bet));
+        const qsizetype before = preview->shown.size();
+        press(w);
+        QCOMPARE(preview->shown.size(), before + 1);
+        QVERIFY(!preview->shown.last().document.pages.isEmpty());
+        const ReportPage &page = preview->shown.last().document.pages[0];
+        for (int n = g.first; n <= g.last; ++n)
+            QVERIFY2(!page.itemsNamed(QStringLiteral("QRShape_%1").arg(n)).isEmpty(),
+                     qPrintable(QStringLiteral("%1: no box %2").arg(g.bet).arg(n)));
+        QCOMPARE(page.textOf(QStringLiteral("QRDBText_%1").arg(g.first)), QString("X"));
+        QCOMPARE(page.textOf(QStringLiteral("QRDBText_%1").arg(g.last)), QString("X"));
+        QCOMPARE(page.textOf(QStringLiteral("QRDBText_%1").arg(g.first + 1)), QString(" "));
+    }
 }
 
 void TestGridReport::rangesAndEmptyList()
