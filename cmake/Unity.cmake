@@ -3,16 +3,7 @@
 # A batch of a handful of files keeps an error's file and line plain and a one-file change cheap.
 # The tests and the benchmarks are not batched (a test file is its own program).
 option(PALVEXO_UNITY_BUILD "Compile the programs' libraries in unity batches" ON)
-# A batch also compiles once the inline code its files share; measured on a library of 12 sources,
-# one batch took the time of its batch of 8 alone. Where the build runs few jobs at once (the cores
-# Precompiled.cmake counts) there is parallel work enough without many small batches, so the
-# batches are larger there; on larger machines they stay small so that the jobs spread.
-if(palvexo_build_cores AND palvexo_build_cores LESS_EQUAL 4)
-  set(palvexo_unity_default 24)
-else()
-  set(palvexo_unity_default 8)
-endif()
-set(PALVEXO_UNITY_BATCH_SIZE ${palvexo_unity_default} CACHE STRING "Sources per unity batch of the programs' libraries")
+set(PALVEXO_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch of the programs' libraries")
 
 # palvexo_unity_in_dir(<dir>): every library of <dir> and its subfolders. The generated sources (moc,
 # rcc) stay out of the batches: CMake and Qt mark them so.
