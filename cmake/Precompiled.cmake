@@ -36,6 +36,8 @@ target_link_libraries(palvexo_pch_program PRIVATE palvexo_qt_flags Qt6::Core)
 add_library(palvexo_pch_test OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
 target_link_libraries(palvexo_pch_test PRIVATE palvexo_qt_flags Qt6::Core)
 set_target_properties(palvexo_pch_program palvexo_pch_test PROPERTIES AUTOMOC OFF)
+# The tests' header is made with the test code's own options (a header made with others is refused).
+target_compile_options(palvexo_pch_test PRIVATE ${PALVEXO_TEST_COMPILE_OPTIONS})
 if(PALVEXO_PRECOMPILED_HEADERS)
   target_precompile_headers(palvexo_pch_program PRIVATE ${CMAKE_SOURCE_DIR}/cmake/ProgramPch.h)
   target_precompile_headers(palvexo_pch_test PRIVATE ${CMAKE_SOURCE_DIR}/cmake/TestPch.h)
