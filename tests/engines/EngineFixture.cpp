@@ -75,6 +75,20 @@ std::unique_ptr<GameCheckEngine> EngineFixture::engine(GameCode game)
 void EngineFixture::addContest(GameCode game, int contest, const QList<int> &balls, const QList<double> &prizes,
                                const QList<int> &secondDraw, const QList<double> &secondPrizes)
 {
+    m_folder.insertRows(gameInfo(game).drawTableName(), {contestRow(game, contest, balls, prizes, secondDraw, secondPrizes)});
+}
+
+void EngineFixture::addContests(GameCode game, int first, const QList<QList<int>> &draws)
+{
+    QList<QVariantMap> rows;
+    for (const QList<int> &balls : draws)
+        rows << contestRow(game, first++, balls, {}, {}, {});
+    m_folder.insertRows(gameInfo(game).drawTableName(), rows);
+}
+
+QVariantMap EngineFixture::contestRow(GameCode game, int contest, const QList<int> &balls, const QList<double> &prizes,
+                                      const QList<int> &secondDraw, const QList<double> &secondPrizes)
+{
     const GameInfo &g = gameInfo(game);
     const CheckEngineConfig &c = checkEngineConfig(game);
     QVariantMap row;
@@ -89,7 +103,7 @@ void EngineFixture::addContest(GameCode game, int contest, const QList<int> &bal
     put(balls, prizes, 1);
     if (!secondDraw.isEmpty() || !secondPrizes.isEmpty())
         put(secondDraw, secondPrizes, 2);
-    m_folder.insertRows(g.drawTableName(), {row});
+    return row;
 }
 
 QStringList rowTexts(const MemoryTable &table, int pos)

@@ -33,8 +33,13 @@ public:
     // Adds one contest to a draw table (committed at once).
     void addContest(GameCode game, int contest, const QList<int> &balls, const QList<double> &prizes = {},
                     const QList<int> &secondDraw = {}, const QList<double> &secondPrizes = {});
+    // Contests first, first + 1, .. with these draws and no prizes, in one commit.
+    void addContests(GameCode game, int first, const QList<QList<int>> &draws);
 
 private:
+    QVariantMap contestRow(GameCode game, int contest, const QList<int> &balls, const QList<double> &prizes,
+                           const QList<int> &secondDraw, const QList<double> &secondPrizes);
+
     TestProgramFolder m_folder;
     std::unique_ptr<TDM_Rezezizovera> m_connection;
 };
