@@ -530,6 +530,8 @@ void TestResultsImport::pageFaults_data()
     QTest::newRow("contest number zero") << withCell(0, "0") << noCap << QStringList{"concurso \"0\"", "maior que zero"};
     QTest::newRow("negative count") << withCell(int(cols.indexOf("GANHADORES_SENA")), "-3") << noCap
                                     << QStringList{"1003", "GANHADORES_SENA", "\"-3\" é um número negativo"};
+    QTest::newRow("count with a plus sign") << withCell(int(cols.indexOf("GANHADORES_SENA")), "+3") << noCap
+                                            << QStringList{"1003", "GANHADORES_SENA", "\"+3\" não é um número inteiro"};
     QTest::newRow("negative amount") << withCell(moneyCol, "-1.234,56") << noCap
                                      << QStringList{"1003", "RATEIO_SENA", "\"-1234,56\" é um valor negativo"};
 
