@@ -1,7 +1,8 @@
 // The contest-range checks: the per-contest range check and the Super check with its
 // ranking key, against the fixture's contests and against a naive per-contest count
 // on random contests; missing and incomplete contests, Quina's five balls, Dupla
-// Sena's second draw, rows found by bet number whatever order the table shows.
+// Sena's second draw, rows found by bet number whatever order the table shows, and
+// every place of each game's ranking key (last: its fixtures open their own databases).
 #include "EngineFixture.h"
 #include "CompactLines.h"
 #include "Formats.h"
@@ -232,64 +233,6 @@ private Q_SLOTS:
         QCOMPARE(k, QStringLiteral("00010002") + QString(76, QLatin1Char('0')));
     }
 
-    // Every place of the ranking key: one bet over contests hitting it h times in h + 1
-    // contests, so that each hit count has its own value and any two places swapped show.
-    void rankingKeyHoldsEveryHitCountInTierOrder_data()
-    {
-        QTest::addColumn<GameCode>("game");
-        QTest::addColumn<int>("betSize");
-        QTest::addColumn<QList<int>>("order");   // the hit counts, top of the ranking first
-        const auto down = [](int from) {
-            QList<int> out;
-            for (int k = from; k >= 0; --k)
-                out << k;
-            return out;
-        };
-        QList<int> lotomania = down(20);
-        lotomania.move(20, 1);
-        QTest::newRow("Mega-Sena") << GameCode::MegaSena << 6 << down(6);
-        QTest::newRow("Dupla Sena") << GameCode::DuplaSena << 6 << down(6);
-        QTest::newRow("Quina") << GameCode::Quina << 5 << down(5);
-        QTest::newRow("Lotofácil, 15 numbers: 5 to 15 hits") << GameCode::Lotofacil << 15 << down(15);
-        QTest::newRow("Lotofácil, 10 numbers: 0 to 10 hits") << GameCode::Lotofacil << 10 << down(15);
-        QTest::newRow("Lotomania, no hits second") << GameCode::Lotomania << 50 << lotomania;
-    }
-    void rankingKeyHoldsEveryHitCountInTierOrder()
-    {
-        QFETCH(GameCode, game);
-        QFETCH(int, betSize);
-        QFETCH(QList<int>, order);
-        const GameInfo &g = gameInfo(game);
-        const int d = g.drawnPerContest;
-        EngineFixture f(EngineFixture::Empty);
-        // The bet is 1 .. betSize; a contest with h hits draws h of them and d - h after them.
-        const int outside = g.lastNumber - betSize;
-        QList<QList<int>> draws;
-        QList<qint64> expected(d + 1, 0);
-        for (int h = std::max(0, d - outside); h <= std::min(d, betSize); ++h) {
-            QList<int> balls;
-            for (int n = 1; n <= h; ++n)
-                balls << n;
-            for (int n = 1; n <= d - h; ++n)
-                balls << betSize + n;
-            for (int c = 0; c <= h; ++c)
-                draws << balls;
-            expected[h] = h + 1;
-        }
-        f.addContests(game, 1, draws);
-        QStringList bet;
-        for (int n = 1; n <= betSize; ++n)
-            bet << twoDigit(n);
-        auto e = f.engine(game);
-        e->ResetSuperRows(1);
-        e->SuperCheckLines(compactLines(QStringList{bet.join(QLatin1Char(' '))}), 1, int(draws.size()));
-        QCOMPARE(superRow(e->cdsSuperConf, 1, d), expected);
-        QString want;
-        for (int k : order)
-            want += QStringLiteral("%1").arg(expected[k], 4, 16, QLatin1Char('0')).toUpper();
-        QCOMPARE(key(e->cdsSuperConf, 1), want);
-    }
-
     // The counts land in each line's own row whatever order the table shows, and equal
     // values keep bet order.
     void rowsFoundByBetNumberAfterReordering()
@@ -425,6 +368,64 @@ private Q_SLOTS:
         QCOMPARE(key(e->cdsSuperConf, 2), QString(24, QLatin1Char('0')));
         e->RangeCheck(lines({"01 02 03 04 05"}), 1, 1);
         QCOMPARE(e->cdsPontosAV.recordCount(), 1);
+    }
+
+    // Every place of the ranking key: one bet over contests hitting it h times in h + 1
+    // contests, so that each hit count has its own value and any two places swapped show.
+    void rankingKeyHoldsEveryHitCountInTierOrder_data()
+    {
+        QTest::addColumn<GameCode>("game");
+        QTest::addColumn<int>("betSize");
+        QTest::addColumn<QList<int>>("order");   // the hit counts, top of the ranking first
+        const auto down = [](int from) {
+            QList<int> out;
+            for (int k = from; k >= 0; --k)
+                out << k;
+            return out;
+        };
+        QList<int> lotomania = down(20);
+        lotomania.move(20, 1);
+        QTest::newRow("Mega-Sena") << GameCode::MegaSena << 6 << down(6);
+        QTest::newRow("Dupla Sena") << GameCode::DuplaSena << 6 << down(6);
+        QTest::newRow("Quina") << GameCode::Quina << 5 << down(5);
+        QTest::newRow("Lotofácil, 15 numbers: 5 to 15 hits") << GameCode::Lotofacil << 15 << down(15);
+        QTest::newRow("Lotofácil, 10 numbers: 0 to 10 hits") << GameCode::Lotofacil << 10 << down(15);
+        QTest::newRow("Lotomania, no hits second") << GameCode::Lotomania << 50 << lotomania;
+    }
+    void rankingKeyHoldsEveryHitCountInTierOrder()
+    {
+        QFETCH(GameCode, game);
+        QFETCH(int, betSize);
+        QFETCH(QList<int>, order);
+        const GameInfo &g = gameInfo(game);
+        const int d = g.drawnPerContest;
+        EngineFixture f(EngineFixture::Empty);
+        // The bet is 1 .. betSize; a contest with h hits draws h of them and d - h after them.
+        const int outside = g.lastNumber - betSize;
+        QList<QList<int>> draws;
+        QList<qint64> expected(d + 1, 0);
+        for (int h = std::max(0, d - outside); h <= std::min(d, betSize); ++h) {
+            QList<int> balls;
+            for (int n = 1; n <= h; ++n)
+                balls << n;
+            for (int n = 1; n <= d - h; ++n)
+                balls << betSize + n;
+            for (int c = 0; c <= h; ++c)
+                draws << balls;
+            expected[h] = h + 1;
+        }
+        f.addContests(game, 1, draws);
+        QStringList bet;
+        for (int n = 1; n <= betSize; ++n)
+            bet << twoDigit(n);
+        auto e = f.engine(game);
+        e->ResetSuperRows(1);
+        e->SuperCheckLines(compactLines(QStringList{bet.join(QLatin1Char(' '))}), 1, int(draws.size()));
+        QCOMPARE(superRow(e->cdsSuperConf, 1, d), expected);
+        QString want;
+        for (int k : order)
+            want += QStringLiteral("%1").arg(expected[k], 4, 16, QLatin1Char('0')).toUpper();
+        QCOMPARE(key(e->cdsSuperConf, 1), want);
     }
 };
 
