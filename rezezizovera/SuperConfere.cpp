@@ -96,14 +96,14 @@ const QString kEmptyFile = QStringLiteral("O arquivo está vazio");
 using WindowHelpers::button;
 using WindowHelpers::named;
 
-void warn(const QString &text)
+void warnConfere(const QString &text)
 {
     Dialogs::messageDlg(text, Dialogs::DlgType::Warning, Dialogs::Ok);
 }
 
 using WindowHelpers::HourglassScope;
 
-QString pointsTitle(int k)
+QString confereTitle(int k)
 {
     return k < 2 ? QStringLiteral("%1 Ponto").arg(k) : QStringLiteral("%1 Pontos").arg(k);
 }
@@ -446,7 +446,7 @@ void SuperConfere::setupGrids()
     m_confModel = new MemoryTableModel(&e->cdsSuperConf, this);
     QList<MemoryTableModel::Column> cols{{QStringLiteral("jogo"), QStringLiteral("  Jogo"), {}}};
     for (int k : order)
-        cols.append({QStringLiteral("pontos%1").arg(k), pointsTitle(k), {}});
+        cols.append({QStringLiteral("pontos%1").arg(k), confereTitle(k), {}});
     m_confModel->setColumns(cols);
     m_confProxy = new MarkedRows(&m_marks, this);
     m_confProxy->setSourceModel(m_confModel);
@@ -460,7 +460,7 @@ void SuperConfere::setupGrids()
     QList<MemoryTableModel::Column> totals{
         {QLatin1String(e->config().superTotalsField), QString(), {}}};
     for (int k : order)
-        totals.append({QStringLiteral("total_%1").arg(k), pointsTitle(k), {}});
+        totals.append({QStringLiteral("total_%1").arg(k), confereTitle(k), {}});
     m_totalModel->setColumns(totals);
     grdTotal->setModel(m_totalModel);
     fitTotals();
@@ -637,12 +637,12 @@ bool SuperConfere::heldRange(int &first, int &last)
 void SuperConfere::btnCarregarResultadosClick()
 {
     if (m_lines->isEmpty()) {
-        warn(QStringLiteral("Nenhum jogo listado."));
+        warnConfere(QStringLiteral("Nenhum jogo listado."));
         return;
     }
     int first = 0, last = 0;
     if (!heldRange(first, last)) {
-        warn(QStringLiteral("Nr. concurso final menor que nr. concurso inicial"));
+        warnConfere(QStringLiteral("Nr. concurso final menor que nr. concurso inicial"));
         return;
     }
     GameCheckEngine *e = engine();
@@ -662,18 +662,18 @@ void SuperConfere::btnCarregarResultadosClick()
 void SuperConfere::btnDeixarMelhoresClick()
 {
     if (m_lines->isEmpty()) {
-        warn(QStringLiteral("Nenhum arquivo de jogos foi aberto"));
+        warnConfere(QStringLiteral("Nenhum arquivo de jogos foi aberto"));
         return;
     }
     const QString text = edtQtdeFica->text().trimmed();
     if (text.isEmpty()) {
-        warn(QStringLiteral("Digite a quantidade de jogos"));
+        warnConfere(QStringLiteral("Digite a quantidade de jogos"));
         return;
     }
     bool ok = false;
     const int n = text.toInt(&ok);
     if (!ok) {
-        warn(QStringLiteral("Erro na quantidade digitada"));
+        warnConfere(QStringLiteral("Erro na quantidade digitada"));
         return;
     }
     GameCheckEngine *e = engine();
@@ -681,7 +681,7 @@ void SuperConfere::btnDeixarMelhoresClick()
         return;
     MemoryTable &t = e->cdsSuperConf;
     if (n > t.recordCount()) {
-        warn(QStringLiteral("A quantidade não pode ser superior ao número de jogos."));
+        warnConfere(QStringLiteral("A quantidade não pode ser superior ao número de jogos."));
         return;
     }
     {
@@ -784,7 +784,7 @@ void SuperConfere::grdConfTitleClick(int column)
 void SuperConfere::btnConferirTesteClick()
 {
     if (m_lines->isEmpty()) {
-        warn(QStringLiteral("Você tem que gerar algum ou alguns jogos para abrir a conferência"));
+        warnConfere(QStringLiteral("Você tem que gerar algum ou alguns jogos para abrir a conferência"));
         return;
     }
     GameCheckEngine *e = engine();
@@ -823,7 +823,7 @@ void SuperConfere::btnAbrirJogosClick()
     // A file without bets empties the window; a line that is no bet names itself and
     // leaves the window as it was.
     if (!reading.ok() && !(reading.error == kEmptyFile && reading.lines.isEmpty())) {
-        warn(reading.error);
+        warnConfere(reading.error);
         return;
     }
     m_mask->CopyFrom(rule);

@@ -18,7 +18,7 @@ TFMostrarMarcadas *FMostrarMarcadas = nullptr;
 
 namespace {
 
-const QString TotalRow = QStringLiteral("TOTAL");
+const QString MarkedTotalRow = QStringLiteral("TOTAL");
 
 QSet<QString> drawnSet(const QString &drawText)
 {
@@ -182,7 +182,7 @@ void TFMostrarMarcadas::ShowMarkedBets(const QString &drawText, MemoryTable &tab
         table.first();
     } else if (rows > 0) {
         // The bet rows: every row but a last "TOTAL" (whose old counts are no numbers).
-        const int bets = table.rowAt(rows - 1).string(0) == TotalRow ? rows - 1 : rows;
+        const int bets = table.rowAt(rows - 1).string(0) == MarkedTotalRow ? rows - 1 : rows;
         std::vector<quint32> ids(static_cast<size_t>(bets));
         for (int r = 0; r < bets; ++r)
             ids[size_t(r)] = table.rowAt(r).id();
@@ -203,7 +203,7 @@ void TFMostrarMarcadas::ShowMarkedBets(const QString &drawText, MemoryTable &tab
             }
         }
         table.last();
-        if (table.string(0) == TotalRow) {
+        if (table.string(0) == MarkedTotalRow) {
             table.edit();
             for (int f = 2; f < fields; ++f)
                 table.setString(f, QString::number(counts[size_t(f)]));

@@ -24,13 +24,13 @@
 
 namespace {
 
-struct PageRow {
+struct LotomaniaPageRow {
     const char *name;
     const char *caption;
 };
 
 // The preset pages, in order; their contents come with the presets.
-const PageRow presetPages[] = {
+const LotomaniaPageRow presetPages[] = {
     {"TabSheet1", "Quadrantes"},
     {"TabSheet2", "Eliminando Dezenas"},
     {"TabSheet17", "Palvex da LOTOMANIA"},
@@ -67,7 +67,7 @@ void TFTrevanorcomposto_lotomania::buildPages()
         PageControl2->removeTab(0);
         w->deleteLater();
     }
-    for (const PageRow &row : presetPages)
+    for (const LotomaniaPageRow &row : presetPages)
         Groups::AddMemberPage(PageControl2, row.name, row.caption);
     TabSheet1 = page(QStringLiteral("TabSheet1"));
     tabsemiprontos = TabSheet1;   // the page shown first

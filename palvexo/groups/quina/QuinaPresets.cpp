@@ -18,7 +18,7 @@ namespace {
 using namespace Stages;
 using Busy = PresetRow::Busy;
 
-const char *const RepeatCaption = "Coloque ao lado quantas vezes quer\r\n repetir a combinação escolhida";
+const char *const QuinaRepeatCaption = "Coloque ao lado quantas vezes quer\r\n repetir a combinação escolhida";
 const char *const WinHint = "Acertando 15  dentro das 22 jogadas, terá lucro";
 
 // "Semi Prontos": the radio shows its button; the button does the whole set-up.
@@ -71,7 +71,7 @@ std::vector<PresetStage> ganharEnd(std::vector<PresetStage> head)
     return head;
 }
 
-PresetPage makeSemiProntos()
+PresetPage makeQuinaSemiProntos()
 {
     const std::vector<PresetStage> deal40{beginUnattended(), poolMode(), setSpins(20, 20, 3, 40), markAll(), draw(),
                                           build(1), keepBox(1, true)};
@@ -93,7 +93,7 @@ PresetPage makeSemiProntos()
                                    keepBox(1, false),      press("SpeedButton3"), restoreDialog(), resetTab(),
                                    setSpins(keep, keep, keep, 1), clearBox(2)};
     return {"TabSheet1", "RadioButton2", "Âncora", {8, 8}, "RadioButton2Click", "SpinEdit1", 1, "Label30",
-            RepeatCaption, nullptr, nullptr,
+            QuinaRepeatCaption, nullptr, nullptr,
             {
                 semiPronto("rb_eliminar40", "Eliminar 40 pedras", 32, "spb_eliminar40_b", "6 Jogos",
                            "Você deve primeiro marcar o campo,Eliminar 40 pedras-2 ", twice, semiEnd(1)),
@@ -116,7 +116,7 @@ PresetPage makeSemiProntos()
 PresetPage makeGanharSempre()
 {
     return {"TabSheet2", "RadioButton7", "Ãncora", {8, 8}, "RadioButton7Click", "SpinEdit3", 1, "Label27",
-            RepeatCaption, nullptr, nullptr,
+            QuinaRepeatCaption, nullptr, nullptr,
             {
                 ganharSempre("rb_16", "16 pedras-2", 32, 16, "SpeedButton54", "78 jogos",
                              "Você deve primeiro marcar o campo,16-2  pedras ", Busy::PictureOnly,
@@ -141,7 +141,7 @@ PresetPage makeGanharSempre()
 
 const PresetPage &quinaSemiProntos()
 {
-    static const PresetPage page = makeSemiProntos();
+    static const PresetPage page = makeQuinaSemiProntos();
     return page;
 }
 

@@ -16,7 +16,7 @@ List operator+(List a, const List &b)
     return a;
 }
 
-const char *const RepeatCaption = "Coloque ao lado quantas vezes quer\r\n repetir a combinação escolhida";
+const char *const LotofacilRepeatCaption = "Coloque ao lado quantas vezes quer\r\n repetir a combinação escolhida";
 const PresetStage closeMirror = press("Tfrm_espelho_lotomania.SpeedButton9");   // its "Fechar"
 
 // The closes after a row's own last steps.
@@ -135,14 +135,14 @@ List eliminar9cBody()
     return out;
 }
 
-PresetPage makeSemiProntos()
+PresetPage makeLotofacilSemiProntos()
 {
     // Two columns of radios; every run button at 577/32 once its radio shows it.
     auto at = [](int index) {
         return PresetPosition{index < 6 ? 8 : 200, 32 + (index % 6) * 22};
     };
     return {"tabsemiprontos", "RadioButton2", "Âncora", {8, 8}, "RadioButton2Click", "SpinEdit1", 1, "Label30",
-            RepeatCaption, "spb_video", "Veja o Vídeo sobre esta combinação",
+            LotofacilRepeatCaption, "spb_video", "Veja o Vídeo sobre esta combinação",
             {
                 semiPronto("rb_eliminar4", "Eliminar 4 pedras", at(0), "spb_elimina4", "6 Jogos", {},
                            wholeGroups(1, 4, 6, 21), List{sendBox(2)} + closeE1(), true),
@@ -253,7 +253,7 @@ const std::vector<LotofacilReadyPages::MatrixSize> &LotofacilReadyPages::matrixS
 
 const PresetPage &LotofacilReadyPages::semiProntos()
 {
-    static const PresetPage page = makeSemiProntos();
+    static const PresetPage page = makeLotofacilSemiProntos();
     return page;
 }
 

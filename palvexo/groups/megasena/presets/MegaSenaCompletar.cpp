@@ -17,7 +17,7 @@ using Groups::PresetSetUp;
 
 namespace {
 
-const char *const anchor = "RadioButton18";
+const char *const completarAnchor = "RadioButton18";
 
 struct CompletarRow {
     const char *radio, *caption;
@@ -83,11 +83,11 @@ PresetRow partialRow(const CompletarRow &r)
     row.busy = PresetRow::Busy::WorkArea;
     row.busyAfterPrologue = true;
     row.prologue = {sortear(), montar(4)};
-    row.epilogue = {hideBusy(), Uoff(), keepOff("concatenar1"), ancora(anchor), selCleared()};
+    row.epilogue = {hideBusy(), Uoff(), keepOff("concatenar1"), ancora(completarAnchor), selCleared()};
     if (r.a == 0) {
         // "60 Jogo": the pairs of 10 quadras over 40 numbers, sorted in box 1.
         row.body = {matrizes(4), Uon(), sorteio(), fixasShown(), fpgd(0, 4, 10, 4), matriz(0), sortear(),
-                    keepOn("concatenar1"), montar(1), fpgd(0, 4, 10, 40), sortear(), montar(4), ancora(anchor),
+                    keepOn("concatenar1"), montar(1), fpgd(0, 4, 10, 40), sortear(), montar(4), ancora(completarAnchor),
                     matrizes(4), click("SpeedButton146"), matriz(0), matrizes(1), fpgd(0, 1, 4, 2), gerarMatrizes(),
                     limpar(1), click("SpeedButton66"), limpar(2), limpar(4), click("SpeedButton135"), matrizes(4),
                     matriz(0)};
@@ -98,14 +98,14 @@ PresetRow partialRow(const CompletarRow &r)
     if (r.appends)
         row.body.push_back(keepOn("concatenar1"));
     row.body = row.body
-             + Stages{montar(1), fpgd(0, r.p, r.g, b), sortear(), montar(4), ancora(anchor), matrizes(4), matriz(0)};
+             + Stages{montar(1), fpgd(0, r.p, r.g, b), sortear(), montar(4), ancora(completarAnchor), matrizes(4), matriz(0)};
     return row;
 }
 
 PresetPage makeCompletar()
 {
     PresetPage p{"TabSheet19",
-                 anchor,
+                 completarAnchor,
                  "Ãncora",
                  {5, -1},
                  "CompletarAncora",
@@ -145,7 +145,7 @@ PresetRow completionRow(const CompletarRow &r, Variant v, const char *button)
     row.epilogue.push_back(formar());
     if (v == Variant::A || v == Variant::D)
         row.epilogue.push_back(limpar(1));
-    row.epilogue = row.epilogue + Stages{limpar(2), hideBusy(), Uoff(), keepOff("concatenar1"), ancora(anchor), selCleared()};
+    row.epilogue = row.epilogue + Stages{limpar(2), hideBusy(), Uoff(), keepOff("concatenar1"), ancora(completarAnchor), selCleared()};
     return row;
 }
 
@@ -166,7 +166,7 @@ const Completions &completions()
 {
     static const Completions c = [] {
         Completions out;
-        out.page = PresetPage{"TabSheet19", anchor, "Ãncora", {5, -1}, nullptr, nullptr, 0, nullptr, nullptr,
+        out.page = PresetPage{"TabSheet19", completarAnchor, "Ãncora", {5, -1}, nullptr, nullptr, 0, nullptr, nullptr,
                               nullptr, nullptr, {}};
         for (const CompletarRow &r : rows) {
             out.page.rows.push_back(completionRow(r, firstVariant(r), r.first));
@@ -205,7 +205,7 @@ void installCompletar(TFTrevanorcomposto_msena *w)
     w->addPresetPage(*self);
     QWidget *page = w->names().widget(utf8(self->page));
     // Top 0, not -1: the anchor stays inside its page.
-    w->names().widget(utf8(anchor))->move(5, 0);
+    w->names().widget(utf8(completarAnchor))->move(5, 0);
     for (const CompletarRow &r : rows) {
         const Columns &c = columns[r.column];
         QWidget *radio = w->names().widget(utf8(r.radio));

@@ -35,7 +35,7 @@ Member concat(const char *b, int p1, int g1, int n, std::array<int, 8> k, bool h
     return m;
 }
 // Line to column: the seed's groups listed, their columns the bets.
-Member columns(const char *b, int p1, int g1, int n, bool hides, bool sends)
+Member lineToColumns(const char *b, int p1, int g1, int n, bool hides, bool sends)
 {
     return Member{b, p1, g1, p1, g1, n, {dot, dot, dot, dot, dot, dot, dot, dot}, true, hides, sends, false};
 }
@@ -59,22 +59,22 @@ const std::vector<Member> &members()
         concat("SpeedButton100", 1, 50, 11, {_, 10, 2, 15, 1, 10, 3, 9}, false, false),
         concat("SpeedButton77", 1, 20, 11, {_, 4, 1, 5, 1, 3, 1, 2}, false, false),
         concat("SpeedButton78", 1, 60, 11, {1, 24, 1, 15, 2, 15, 2, _}, false, false),
-        columns("SpeedButton91", 2, 5, 1, false, true),
-        columns("SpeedButton103", 2, 6, 1, false, true),
-        columns("SpeedButton93", 4, 5, 1, false, true),
-        columns("SpeedButton84", 5, 5, 1, true, true),
-        columns("SpeedButton95", 2, 15, 10, false, true),
-        columns("SpeedButton96", 7, 5, 1, true, true),
-        columns("SpeedButton94", 7, 6, 2, false, false),
-        columns("SpeedButton102", 7, 5, 2, false, false),
-        columns("SpeedButton105", 5, 6, 11, false, true),
-        columns("SpeedButton107", 2, 25, 11, false, true),
-        columns("SpeedButton108", 2, 20, 11, false, true),
-        columns("SpeedButton109", 4, 15, 11, false, true),
-        columns("SpeedButton110", 5, 10, 11, false, true),
+        lineToColumns("SpeedButton91", 2, 5, 1, false, true),
+        lineToColumns("SpeedButton103", 2, 6, 1, false, true),
+        lineToColumns("SpeedButton93", 4, 5, 1, false, true),
+        lineToColumns("SpeedButton84", 5, 5, 1, true, true),
+        lineToColumns("SpeedButton95", 2, 15, 10, false, true),
+        lineToColumns("SpeedButton96", 7, 5, 1, true, true),
+        lineToColumns("SpeedButton94", 7, 6, 2, false, false),
+        lineToColumns("SpeedButton102", 7, 5, 2, false, false),
+        lineToColumns("SpeedButton105", 5, 6, 11, false, true),
+        lineToColumns("SpeedButton107", 2, 25, 11, false, true),
+        lineToColumns("SpeedButton108", 2, 20, 11, false, true),
+        lineToColumns("SpeedButton109", 4, 15, 11, false, true),
+        lineToColumns("SpeedButton110", 5, 10, 11, false, true),
         // The button beside "60 pedras" of column 4: the 36 numbers its radio prepares, six
         // groups of six a pass, two passes, no ending.
-        columns("SpeedButton83", 6, 6, 2, false, false),
+        lineToColumns("SpeedButton83", 6, 6, 2, false, false),
     };
     return m;
 }

@@ -17,7 +17,7 @@ using namespace Kit;
 
 namespace {
 
-const char *const anchor = "RadioButton4";
+const char *const variasAnchor = "RadioButton4";
 const char *const gamesHint = "Na caixa ao lado está o mínimo  para obter pontuações, se quer \n"
                               "criar mais jogos do que esta estipulado, é so acrescentar o que\n"
                               "quer a mais. ex. está 1 você pode colocar 2 ou 10 etc";
@@ -131,7 +131,7 @@ PresetRow matrixRow(const MatrixRow &r)
              + Stages{loopEnd()};
         // "3 Jogos": what box 2 holds sent, then the window back, at the end of every pass.
         if (three)
-            body = body + Stages{conf(2), limpar(2), hideBusy(), Uoff(), keepOff("concatenar2"), ancora(anchor),
+            body = body + Stages{conf(2), limpar(2), hideBusy(), Uoff(), keepOff("concatenar2"), ancora(variasAnchor),
                                  selCleared()};
         body.push_back(loopEnd());
     }
@@ -156,7 +156,7 @@ PresetRow suaEscolha()
 
 PresetPage makeVarias()
 {
-    PresetPage p{"TabSheet21", anchor, "Ãncora", {5, 0}, "RadioButton4Click", nullptr, 0, nullptr, nullptr, nullptr,
+    PresetPage p{"TabSheet21", variasAnchor, "Ãncora", {5, 0}, "RadioButton4Click", nullptr, 0, nullptr, nullptr, nullptr,
                  nullptr, {}};
     for (const MatrixRow &r : matrixRows)
         p.rows.push_back(matrixRow(r));
