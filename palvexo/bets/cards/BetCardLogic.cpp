@@ -1,6 +1,7 @@
 #include "BetCardLogic.h"
 #include "ByteOrderMark.h"
 #include "BetLine.h"
+#include "Binomial.h"
 #include "PlayerFile.h"
 #include "Random.h"
 
@@ -16,17 +17,6 @@ namespace {
 
 // Cards draw at least this many numbers, of which a card takes the first ones.
 constexpr int DrawnPerCard = 20;
-
-quint64 binomial(int n, int k)
-{
-    if (k < 0 || k > n)
-        return 0;
-    k = std::min(k, n - k);
-    quint64 c = 1;
-    for (int i = 1; i <= k; ++i)
-        c = c * quint64(n - k + i) / quint64(i);
-    return c;
-}
 
 // Appends "07 " for each number.
 void appendNumbers(QByteArray &out, const int *numbers, int n)
@@ -150,7 +140,7 @@ std::optional<double> BetCardLogic::unitPrice(const QString &sizeText) const
     // The text must be the size itself: " 15" or "015" is no size of the table.
     if (!ok || QString::number(size) != sizeText || size < m_game->priceMinSize || size > m_game->priceMaxSize)
         return std::nullopt;
-    return double(binomial(size, m_game->priceChoose)) * moneyValue(m_game->basePrice);
+    return double(binomialOf<quint64>(size, m_game->priceChoose)) * moneyValue(m_game->basePrice);
 }
 
 std::optional<double> BetCardLogic::openLinePrice() const

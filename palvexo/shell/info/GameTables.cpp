@@ -1,6 +1,7 @@
 #include "GameTables.h"
 #include "CheckEngineConfig.h"
 #include "Games.h"
+#include "Binomial.h"
 
 #include <algorithm>
 
@@ -10,13 +11,7 @@ using Count = unsigned __int128;
 
 Count binomial(int n, int k)
 {
-    if (k < 0 || n < 0 || k > n)
-        return 0;
-    k = std::min(k, n - k);
-    Count c = 1;
-    for (int i = 1; i <= k; ++i)
-        c = c * Count(n - k + i) / Count(i);
-    return c;
+    return binomialOf<Count>(n, k);
 }
 
 namespace {
