@@ -161,7 +161,11 @@ CheckWorkbench::CheckWorkbench(int gameCode, CheckWorkbench **reference, QWidget
     setWindowTitle(workbenchCaption(gameCode));
     m_bets->setSelectionMode(BetListModel::SelectionMode::Multi);
     buildWindow();
-    if (!g_preparing)
+    // A window made while its list is read binds its grids then: attaching it is the
+    // only step left once the list is in.
+    if (g_preparing)
+        bindTables();
+    else
         attach();
 }
 
@@ -249,10 +253,10 @@ void CheckWorkbench::buildWindow()
     ppmnuMostrarAposta = named(new QMenu(this), "ppmnuMostrarAposta");
 }
 
-void CheckWorkbench::firstShow()
+void CheckWorkbench::bindTables()
 {
     GameCheckEngine *e = engine();
-    if (e) {
+    if (e && !m_betModel) {
         m_betModel = new MemoryTableModel(&e->cdsAposta, this);
         m_pointsModel = new MemoryTableModel(&e->cdsPontos, this);
         m_prizeModel = new MemoryTableModel(&e->cdsPremiacao, this);
@@ -337,7 +341,11 @@ void CheckWorkbench::firstShow()
                 dbgApostas->viewport()->update();
         }));
     }
+}
 
+void CheckWorkbench::firstShow()
+{
+    bindTables();
     ResetWorkbench();
     for (int n = m_game->firstNumber; n <= m_game->lastNumber; ++n)
         lboxDisponiveis->addItem(numberText(n));

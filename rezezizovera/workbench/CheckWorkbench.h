@@ -159,6 +159,7 @@ private:
     QWidget *buildBlocksTab();
     void showAdvancedSummary();
     void firstShow();
+    void bindTables();
     void bindRangeGrid(GameCheckEngine *e);
     void fillContestLists();
     void resetPointsTable(bool fill);
