@@ -507,7 +507,11 @@ BetBytesReading readLinesInPlace(QByteArray text, const GameInfo &game, TextEnd 
     // its lines, making their masks (at its own place in one zeroed block) and closing
     // the lines up at its start. The first bad line of the first piece that has one is
     // the one named.
-    const std::vector<long long> bounds = ParallelRanges::lineBounds(data, n, ParallelRanges::pieces(n, 1 << 20));
+    // Several pieces a processor, taken by the threads as they come free: a core the
+    // window's thread holds meanwhile (a workbench being made) then holds back one small
+    // piece, not an eighth of the text.
+    const int count = int(std::min<long long>(n >> 20, 4LL * ParallelRanges::processors()));
+    const std::vector<long long> bounds = ParallelRanges::lineBounds(data, n, count);
     std::vector<ReceivedPiece> pieces(bounds.size() - 1);
     // A text whose every piece starts a whole number of first lines in (a list of one line
     // length, as lists are sent) most likely holds that many lines before each piece: the
