@@ -10,7 +10,8 @@
 // Beside each, its fair limit (FairLimits.h). The window paths (receiving, "Abrir")
 // stop their clock on the bet grid's paint: run them on an X display, BENCH_X=1
 // bench/bench_workbench (an Xvfb of its own), for the paint a player sees; without it
-// they run offscreen.
+// they run offscreen. Beside their limit, each gives its floor (window_ms: the same path
+// with a list of one bet) and x_window, ours against the limit and the floor together.
 // (BENCH_LITERAL_FULL=1 runs the row-by-row form at 3,268,760 too: tens of seconds, GBs.)
 #include "BenchMain.h"
 #include "FairLimits.h"
@@ -37,6 +38,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 #include <QTimer>
@@ -203,6 +205,15 @@ void limitCounters(benchmark::State &state, double ours, double limit)
     state.counters["x_limit"] = limit > 0 ? ours / limit : 0;
 }
 
+// Beside a window path's limit, the same path's floor: the window's own cost of showing a
+// list of one bet, measured after the real run (its caches warm, so the floor is low).
+// x_window compares ours with the limit and that floor together.
+void windowCounters(benchmark::State &state, double ours, double limit, double window)
+{
+    state.counters["window_ms"] = window * 1000;
+    state.counters["x_window"] = limit + window > 0 ? ours / (limit + window) : 0;
+}
+
 void BM_ReceiveAndShow(benchmark::State &state)
 {
     setup();
@@ -250,6 +261,13 @@ void BM_ReceiveAndShow(benchmark::State &state)
     state.counters["bets"] = w ? double(w->betList()->count()) : 0;
     state.counters["list_MiB"] = w ? double(w->betList()->lines().memoryBytes()) / (1 << 20) : 0;
     state.counters["text_MiB"] = textMiB;
+    // The floor: one bet through the same path, a new workbench shown and painted.
+    QElapsedTimer floor;
+    floor.start();
+    main.ReceiveBetText(quint32(gameOf(state)), betText(gameOf(state), 1, false));
+    if (CheckWorkbench *one = workbenchOf(int(gameOf(state))))
+        RealPaint::untilPainted(one->findChild<FixedRowGridView *>(QStringLiteral("dbgApostas"))->viewport());
+    windowCounters(state, seconds, limit, floor.nsecsElapsed() / 1e9);
 }
 
 void BM_OpenFile(benchmark::State &state)
@@ -409,6 +427,16 @@ void BM_OpenWindowPath(benchmark::State &state)
     limitCounters(state, seconds, limit);
     state.counters["bets"] = double(w->betList()->count());
     state.counters["list_MiB"] = double(w->betList()->lines().memoryBytes()) / (1 << 20);
+    // The floor: a file of one bet opened the same way, checked and painted.
+    const QString one = s.fixture->folder().file(scrambled ? QStringLiteral("um.dat") : QStringLiteral("um.txt"));
+    s.fixture->folder().writeFile(QFileInfo(one).fileName(), betText(gameOf(state), 1, scrambled));
+    dialogs.answerText(one);
+    QElapsedTimer floor;
+    floor.start();
+    open->click();
+    RealPaint::untilPainted(grid);
+    windowCounters(state, seconds, limit, floor.nsecsElapsed() / 1e9);
+    QFile::remove(one);
     QFile::remove(path);
 }
 
