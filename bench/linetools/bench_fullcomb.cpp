@@ -151,11 +151,37 @@ void BM_LiteralKeepN(benchmark::State &state)
 
 } // namespace
 
+// "Combina.cds" of the whole Lotofácil space read back, as the window's set-up does.
+void BM_ReadWholeLotofacilFile(benchmark::State &state)
+{
+    Folder folder;
+    {
+        FullCombinationTables t(fullCombMember(GameCode::Lotofacil));
+        t.FormCreate();
+        t.moveToSelection(range(1, 25));
+        t.generate(t.plan(QStringLiteral("15")));
+    }
+    double peak = 0;
+    qint64 rows = 0;
+    for (auto _ : state) {
+        resetPeak();
+        CombinationStore read;
+        if (!read.readFile(FullCombinationTables::combinaFile()))
+            state.SkipWithError("not read");
+        rows = read.rowCount();
+        peak = std::max(peak, ProcessMemory::statusMiB("VmHWM:"));
+    }
+    state.counters["rows"] = double(rows);
+    state.counters["peak_MB"] = peak;
+    state.counters["file_MB"] = double(QFile(FullCombinationTables::combinaFile()).size()) / (1 << 20);
+}
+
 BENCHMARK(BM_LotofacilWholeSpace)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_MegaSena45Size6)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_MegaSena20Size6)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_KeepNOfTheWholeLotofacilSpace)->Arg(1000)->Arg(1634380)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_LiteralLotofacilWholeSpace)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReadWholeLotofacilFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LiteralKeepN)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -312,18 +312,15 @@ void CombinationStore::writeFile(const QString &path) const
 
 bool CombinationStore::readFile(const QString &path)
 {
-    QFile file;
+    // Read into memory, not mapped: a file another program cuts while it is read is
+    // refused, where a mapped one would end the program at the first page it lost.
+    QByteArray whole;
     PlayerFile::Options any;
     any.maxBytes = std::numeric_limits<qint64>::max();
-    if (!PlayerFile::open(path, file, any).ok() || file.size() < qint64(sizeof Magic) + 4)
+    if (!PlayerFile::readWhole(path, whole, {}, any).ok() || whole.size() < qsizetype(sizeof Magic) + 4)
         return false;
-    QByteArray whole;
-    const uchar *base = file.map(0, file.size());
-    if (!base) {
-        whole = file.readAll();
-        base = reinterpret_cast<const uchar *>(whole.constData());
-    }
-    const qint64 total = file.size();
+    const uchar *base = reinterpret_cast<const uchar *>(whole.constData());
+    const qint64 total = whole.size();
     if (crc32(crc32(0, nullptr, 0), base, uInt(total - 4)) != qFromLittleEndian<quint32>(base + total - 4))
         return false;
     Cursor c(base, total - 4);

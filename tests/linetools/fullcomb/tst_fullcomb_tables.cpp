@@ -2,12 +2,14 @@
 // generation with its line formats and refusals, keep-N and "Combina.cds".
 #include "Combinations.h"
 #include "FullCombinationTables.h"
+#include "PlayerFile.h"
 #include "Random.h"
 #include "TestProgramFolder.h"
 #include <QFile>
 #include <QTest>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -373,6 +375,14 @@ private slots:
         damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 0x20);
         for (const QByteArray &bad : {damaged, file.left(file.size() - 9), QByteArray("isto não é uma tabela")}) {
             m_folder->writeFile(QStringLiteral("Combina.cds"), bad);
+            FullCombinationTables t(fullCombMember(GameCode::DuplaSena));
+            t.FormCreate();
+            QVERIFY(t.TableComb.isEmpty());
+        }
+        // A whole file that cannot be read whole (the disk fails halfway) is refused too.
+        m_folder->writeFile(QStringLiteral("Combina.cds"), file);
+        {
+            const PlayerFile::ReadFault fault(EIO, file.size() / 2);
             FullCombinationTables t(fullCombMember(GameCode::DuplaSena));
             t.FormCreate();
             QVERIFY(t.TableComb.isEmpty());
