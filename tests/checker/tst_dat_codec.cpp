@@ -3,6 +3,7 @@
 // how a file is recognised.
 #include "BetTextCheck.h"
 #include "Games.h"
+#include "HexPairs.h"
 #include "LineText.h"
 #include "TCriptografia.h"
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 
 
 class DatCodecTest : public QObject {
@@ -165,6 +167,80 @@ private Q_SLOTS:
                 out.fill('\0');
                 QCOMPARE(TCriptografia::DecodePairs(broken.constData(), broken.constData() + broken.size(), out.data(), n), qsizetype(bad));
                 QCOMPARE(out.first(bad), line.first(bad));
+            }
+        }
+    }
+
+    // Sixteen bytes as eight pairs, with any byte at any place: the pairs before the
+    // first that is not two hex digits, and their values. The vector form and the
+    // portable one say the same.
+    void anyByteAtAnyPlaceOfABlock()
+    {
+        const QByteArray plain("\x00\x19\xA7\xFF\x5C\x3E\xB0\x81", 8);
+        const QByteArray base("0019a7FF5c3Eb081");   // both cases
+        for (int at = 0; at < 16; ++at) {
+            for (int c = 0; c < 256; ++c) {
+                QByteArray text = base;
+                text[at] = char(c);
+                const bool hex = QByteArrayView("0123456789abcdefABCDEF").contains(char(c));
+                const int pairs = hex ? 8 : at / 2;
+                const QByteArray values = hex ? QByteArray::fromHex(text) : plain;
+                auto check = [&](int (*block)(const uchar *, quint64 *), const char *form) {
+                    quint64 word = 0;
+                    const int n = block(reinterpret_cast<const uchar *>(text.constData()), &word);
+                    const QByteArray got(reinterpret_cast<const char *>(&word), n);
+                    QVERIFY2(n == pairs && got == values.first(pairs),
+                             qPrintable(QStringLiteral("%1, byte %2 at %3: %4 pairs %5")
+                                            .arg(QLatin1String(form)).arg(c).arg(at).arg(n).arg(QLatin1String(got.toHex()))));
+                };
+                check(&HexPairs::blockPortable, "portable");
+#ifdef __SSE2__
+                check(&HexPairs::blockVector, "vector");
+#endif
+            }
+        }
+    }
+
+    // A run of pairs cut at every place of its blocks, at every alignment, before every
+    // kind of end, with every room: decoded up to the end, an odd digit or the room, and
+    // nothing written past what was decoded.
+    void runsCutAnywhere_data()
+    {
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("line break") << QByteArray("\r\n01");
+        QTest::newRow("end of the text") << QByteArray();
+        QTest::newRow("blank") << QByteArray(" 0102030405060708");
+        QTest::newRow("letter past F") << QByteArray("G0");
+        QTest::newRow("a digit with the high bit") << QByteArray("\xB0" "0");
+        QTest::newRow("a letter with the high bit") << QByteArray("\xC1" "0");
+        QTest::newRow("NUL") << QByteArray("\0" "0", 2);
+        QTest::newRow("colon, after 9") << QByteArray(":0");
+        QTest::newRow("at sign, before A") << QByteArray("@0");
+        QTest::newRow("grave accent, before a") << QByteArray("`0");
+    }
+    void runsCutAnywhere()
+    {
+        QFETCH(QByteArray, after);
+        QByteArray line;
+        for (int i = 0; i < 40; ++i)
+            line += char((i * 37 + 11) % 256);
+        QByteArray enc = TCriptografia::EncodeLine(QString::fromLatin1(line)).toLatin1();
+        for (qsizetype i = 1; i < enc.size(); i += 3)
+            if (enc[i] >= 'A' && enc[i] <= 'F')
+                enc[i] = char(enc[i] + ('a' - 'A'));
+        QByteArray buffer(16 + enc.size() + after.size(), '\0');
+        for (qsizetype cut = 0; cut <= enc.size(); ++cut) {
+            for (int align = 0; align < 16; ++align) {
+                char *in = buffer.data() + align;
+                std::memcpy(in, enc.constData(), size_t(cut));
+                std::memcpy(in + cut, after.constData(), size_t(after.size()));
+                for (qsizetype most = 0; most <= 41; ++most) {
+                    QByteArray out(48, '#');
+                    const qsizetype n = TCriptografia::DecodePairs(in, in + cut + after.size(), out.data(), most);
+                    const qsizetype expected = std::min(most, cut / 2);
+                    QVERIFY2(n == expected && out.first(n) == line.first(n) && out.sliced(n) == QByteArray(48 - n, '#'),
+                             qPrintable(QStringLiteral("cut %1, align %2, room %3: %4").arg(cut).arg(align).arg(most).arg(n)));
+                }
             }
         }
     }
