@@ -1064,7 +1064,9 @@ BetFileRead readBetFileFrom(const QString &fileName, const GameInfo &game,
     const qint64 size = info.isFile() && info.size() <= options.maxBytes ? info.size() : 0;
     BetFileReader reader(scrambled, game, size);
     qint64 done = 0;
-    r.file = PlayerFile::read(
+    // Read in large parts on several threads, each decoded into the list before the next
+    // is read: never the whole scrambled text beside the list.
+    r.file = PlayerFile::readParts(
         fileName,
         [&](QByteArrayView slice) {
             // Past a refused line the rest is still read: a read that fails is what is told.

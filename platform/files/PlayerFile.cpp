@@ -378,27 +378,26 @@ constexpr qint64 WholeStep = qint64(2) << 20;
 
 enum class WholeRead { Done, Changed, Failed, Stopped };
 
-// [0, size) of fd into to, in pieces on several threads, each piece's pages taken as it
-// goes. Changed when the file ended early or holds more than size (cut or grown while
-// read).
-WholeRead readPieces(int fd, char *to, qint64 size, const std::function<bool(qint64, qint64)> &progress,
-                     int *error)
+// [at, at + size) of fd into to, in pieces on several threads, each piece's pages taken
+// as it goes when `populate`. done (optional) gets the bytes read so far on the caller's
+// thread and returns false to stop. Changed when the file ended early (cut while read).
+WholeRead readPieces(int fd, qint64 at, char *to, qint64 size, bool populate,
+                     const std::function<bool(qint64)> &done, int *error)
 {
-    if (progress && !progress(0, size))
-        return WholeRead::Stopped;
     const std::thread::id caller = std::this_thread::get_id();
-    std::atomic<qint64> done{0};
+    std::atomic<qint64> filled{0};
     std::atomic<bool> stop{false}, shorter{false};
     std::atomic<int> failure{0};
     const int count = std::max(1, ParallelRanges::pieces(size, WholeStep * 2));
     ParallelRanges::run(count, [&](int p) {
         const qint64 from = size * p / count, end = size * (p + 1) / count;
-        for (qint64 at = from; at < end && !stop.load(std::memory_order_relaxed);) {
-            const qint64 want = qMin(end - at, WholeStep);
-            LargePages::populate(to + at, size_t(want));
+        for (qint64 i = from; i < end && !stop.load(std::memory_order_relaxed);) {
+            const qint64 want = qMin(end - i, WholeStep);
+            if (populate)
+                LargePages::populate(to + i, size_t(want));
             qint64 got = 0;
             while (got < want) {
-                const qint64 n = positionedRead(fd, to + at + got, want - got, at + got);
+                const qint64 n = positionedRead(fd, to + i + got, want - got, at + i + got);
                 if (n < 0 && errno == EINTR)
                     continue;
                 if (n < 0) {
@@ -414,9 +413,9 @@ WholeRead readPieces(int fd, char *to, qint64 size, const std::function<bool(qin
                 }
                 got += n;
             }
-            at += want;
-            const qint64 all = done += want;
-            if (progress && std::this_thread::get_id() == caller && !progress(all, size))
+            i += want;
+            const qint64 all = filled += want;
+            if (done && std::this_thread::get_id() == caller && !done(all))
                 stop = true;
         }
     });
@@ -426,20 +425,50 @@ WholeRead readPieces(int fd, char *to, qint64 size, const std::function<bool(qin
     }
     if (shorter)
         return WholeRead::Changed;
-    if (stop)
-        return WholeRead::Stopped;
+    return stop ? WholeRead::Stopped : WholeRead::Done;
+}
+
+// Whether fd holds a byte at `size`: Changed when it does (grown while read).
+WholeRead endsAt(int fd, qint64 size, int *error)
+{
     char more = 0;
     const qint64 n = positionedRead(fd, &more, 1, size);
     if (n < 0) {
         *error = errno;
         return WholeRead::Failed;
     }
-    if (n > 0)
-        return WholeRead::Changed;
+    return n > 0 ? WholeRead::Changed : WholeRead::Done;
+}
+
+// [0, size) of fd into to, telling done of size bytes; Changed when the file ended early
+// or holds more than size (cut or grown while read).
+WholeRead readAllPieces(int fd, char *to, qint64 size, const std::function<bool(qint64, qint64)> &progress,
+                        int *error)
+{
+    if (progress && !progress(0, size))
+        return WholeRead::Stopped;
+    const WholeRead filled = readPieces(fd, 0, to, size, true, [&](qint64 done) { return !progress || progress(done, size); },
+                                        error);
+    if (filled != WholeRead::Done)
+        return filled;
+    if (const WholeRead end = endsAt(fd, size, error); end != WholeRead::Done)
+        return end;
     // The last word is the caller's, as after a last slice (the caller's thread may have
     // read none of the pieces).
     return progress && !progress(size, size) ? WholeRead::Stopped : WholeRead::Done;
 }
+
+Result refusedAs(WholeRead read, int error, const QString &path, Result r)
+{
+    if (read == WholeRead::Failed)
+        return unreadable(path, error, r);
+    if (read == WholeRead::Changed)
+        return unreadable(path, ChangedError, r);
+    r.outcome = Outcome::Stopped;
+    return r;
+}
+
+qint64 g_partBytes = PartBytes;
 
 } // namespace
 
@@ -468,24 +497,70 @@ Result readWhole(const QString &path, QByteArray &bytes, const std::function<boo
             LargePages::reserve(whole, qsizetype(r.size));
             whole.resize(qsizetype(r.size));
             int error = 0;
-            switch (readPieces(fd, whole.data(), r.size, told, &error)) {
-            case WholeRead::Done:
-                if (changedSince(fd, opened))
-                    return unreadable(path, ChangedError, r);
-                r.bytesRead = r.size;
-                bytes = std::move(whole);
-                return r;
-            case WholeRead::Failed:
-                return unreadable(path, error, r);
-            case WholeRead::Stopped:
-                r.outcome = Outcome::Stopped;
-                return r;
-            case WholeRead::Changed:
+            const WholeRead filled = readAllPieces(fd, whole.data(), r.size, told, &error);
+            if (filled == WholeRead::Done && changedSince(fd, opened))
                 return unreadable(path, ChangedError, r);
-            }
+            if (filled != WholeRead::Done)
+                return refusedAs(filled, error, path, r);
+            r.bytesRead = r.size;
+            bytes = std::move(whole);
+            return r;
         }
     }
     return plain();
+}
+
+Result readParts(const QString &path, const std::function<bool(QByteArrayView)> &take, const Options &options)
+{
+    // Reads that tests make slow or odd go the plain way, byte for byte as they come.
+    if (g_read != &systemRead && g_read != &faultyRead)
+        return read(path, take, options);
+    Result r;
+    struct stat opened {};
+    const int fd = openWithin(path, options, r, &opened);
+    if (fd < 0)
+        return r;
+    {
+        const Fd file(fd);
+        if (r.size >= WholeFromBytes) {   // else closed first: the plain read opens the file again
+            g_faultDone = 0;
+            const ShownProgress shown(path, r.size, options);
+            const qint64 partBytes = qMin(g_partBytes, r.size);
+            QByteArray part;
+            LargePages::reserve(part, qsizetype(partBytes));
+            part.resize(qsizetype(partBytes));
+            int error = 0;
+            for (qint64 at = 0; at < r.size;) {
+                const qint64 size = qMin(partBytes, r.size - at);
+                const WholeRead filled = readPieces(fd, at, part.data(), size, at == 0, [&](qint64 done) {
+                    shown(at + done);
+                    return true;
+                }, &error);
+                if (filled != WholeRead::Done)
+                    return refusedAs(filled, error, path, r);
+                at += size;
+                r.bytesRead = at;
+                if (!take(QByteArrayView(part.constData(), size))) {
+                    r.outcome = Outcome::Stopped;
+                    return r;
+                }
+            }
+            if (const WholeRead end = endsAt(fd, r.size, &error); end != WholeRead::Done)
+                return refusedAs(end, error, path, r);
+            return changedSince(fd, opened) ? unreadable(path, ChangedError, r) : r;
+        }
+    }
+    return read(path, take, options);
+}
+
+PartSize::PartSize(qint64 bytes)
+{
+    g_partBytes = bytes;
+}
+
+PartSize::~PartSize()
+{
+    g_partBytes = PartBytes;
 }
 
 Result readAll(const QString &path, QByteArray &bytes, const Options &options)

@@ -70,6 +70,16 @@ Result readAll(const QString &path, QByteArray &bytes, const Options &options = 
 Result readWhole(const QString &path, QByteArray &bytes, const std::function<bool(qint64 done, qint64 total)> &progress,
                  const Options &options = {});
 
+// The same as read() for a large file read from a disk or the system's cache, where the
+// caller takes its bytes in large steps: the file is read in parts of PartBytes (the last
+// shorter), each filled on several threads into one buffer that the next part fills
+// again, and handed to take() in order; take() returns false to stop (Outcome::Stopped).
+// Only one part is held at a time. A file below some megabytes, or read through a test's
+// read call, is read by read() itself. A file written to while read is refused as read()
+// refuses it.
+inline constexpr qint64 PartBytes = qint64(32) << 20;
+Result readParts(const QString &path, const std::function<bool(QByteArrayView)> &take, const Options &options = {});
+
 // "Não foi possível ler o arquivo <nome>: <motivo>."
 QString unreadableText(const QString &path, int systemError);
 // "Não foi possível ler o arquivo <nome>: o arquivo é grande demais para uma lista de apostas."
@@ -95,6 +105,15 @@ public:
     ~ReadFault();
     ReadFault(const ReadFault &) = delete;
     ReadFault &operator=(const ReadFault &) = delete;
+};
+
+// For tests: while it lives, readParts reads parts of `bytes`.
+class PartSize {
+public:
+    explicit PartSize(qint64 bytes);
+    ~PartSize();
+    PartSize(const PartSize &) = delete;
+    PartSize &operator=(const PartSize &) = delete;
 };
 
 } // namespace PlayerFile

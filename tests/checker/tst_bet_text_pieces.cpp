@@ -80,14 +80,15 @@ bool masksOfLines(const BetMasks &m, const CompactLines &lines)
     return true;
 }
 
-// The bytes as a scrambled file on the disk, read as "Abrir" reads it.
-BetFileLines readFromDisk(const QByteArray &bytes)
+// The bytes as a scrambled file on the disk, read as "Abrir" reads it, in parts of `part`.
+BetFileLines readFromDisk(const QByteArray &bytes, qint64 part = PlayerFile::PartBytes)
 {
     QTemporaryDir dir;
     QFile f(dir.filePath(QStringLiteral("apostas.dat")));
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         qFatal("cannot write the fixture");
     f.close();
+    const PlayerFile::PartSize parts(part);
     BetFileRead r = readBetFileFrom(f.fileName(), lotofacil(), {}, true);
     if (!r.file.ok())
         qFatal("cannot read the fixture");
@@ -426,8 +427,12 @@ private Q_SLOTS:
             r = readInSlices(bad, scrambled, (1 << 20) + 7);
             QVERIFY2(r.error.contains(QStringLiteral("linha %1:").arg(Lines + 2)), qPrintable(r.error));
 
-            // A scrambled file on the disk, read in runs on several threads: the same
-            // lines, masks and refusals as read in one go.
+            // A scrambled file on the disk, read in parts on several threads: the same
+            // lines, masks and refusals as read in one go, in one part or in parts cut
+            // inside lines, inside a pair and between a CR and its LF.
+            const qint64 betweenCrLf = good.indexOf("\r\n", 1 << 20) + 1;
+            const qint64 insidePair = good.indexOf('\n', 2 << 20) + 2;
+            QVERIFY(good.size() > 3 * insidePair);
             QByteArray noBreak = good;
             noBreak.chop(noBreak.endsWith("\r\n") ? 2 : 1);
             // A pair that does not decode a quarter or half way down: alone, or before a bad bet.
@@ -438,12 +443,46 @@ private Q_SLOTS:
                                             withPairAt(good, good.size() / 2),
                                             withPairAt(file("01 01 02"), good.size() / 4)}) {
                 const BetFileLines whole = readBetFileLines(bytes, true, lotofacil());
-                const BetFileLines runs = readFromDisk(bytes);
-                QCOMPARE(runs.error, whole.error);
-                QCOMPARE(listOf(runs.lines), listOf(whole.lines));
-                QVERIFY(!runs.ok() || masksOfLines(runs.masks, runs.lines));
+                for (const qint64 part : {PlayerFile::PartBytes, betweenCrLf, insidePair, qint64(1 << 16) + 1}) {
+                    const BetFileLines runs = readFromDisk(bytes, part);
+                    QCOMPARE(runs.error, whole.error);
+                    QCOMPARE(listOf(runs.lines), listOf(whole.lines));
+                    QVERIFY(!runs.ok() || masksOfLines(runs.masks, runs.lines));
+                }
             }
         }
+    }
+
+    // A scrambled file cut or grown while its parts are read: refused as changed, however
+    // far its lines had gone into the list.
+    void scrambledFileChangedWhileRead_data()
+    {
+        QTest::addColumn<qint64>("by");   // bytes cut (below 0) or added
+        QTest::newRow("cut by a line") << qint64(-92);
+        QTest::newRow("cut to half") << qint64(-1);
+        QTest::newRow("grown by a line") << qint64(92);
+    }
+    void scrambledFileChangedWhileRead()
+    {
+        QFETCH(qint64, by);
+        QByteArray bytes;
+        for (int i = 0; i < Lines; ++i)
+            bytes += TCriptografia::EncodeLine(QString::fromLatin1(betLine(i))).toLatin1() + "\r\n";
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("apostas.dat"));
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        f.close();
+        const PlayerFile::PartSize parts((qint64(1) << 20) + 7);
+        int slices = 0;
+        const BetFileRead r = readBetFileFrom(name, lotofacil(), [&](qint64, qint64) {
+            if (++slices == 2 && !f.resize(by == -1 ? bytes.size() / 2 : bytes.size() + by))
+                qFatal("cannot change the fixture");
+            return true;
+        }, true);
+        QCOMPARE(r.file.outcome, PlayerFile::Outcome::Unreadable);
+        QCOMPARE(r.file.systemError, PlayerFile::ChangedError);
+        QVERIFY(r.reading.lines.isEmpty());
     }
 
     // A file read slice by slice: a line, a line break (CR | LF), a byte-order mark or a

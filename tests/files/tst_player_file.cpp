@@ -367,6 +367,126 @@ private slots:
         QCOMPARE(read, QByteArray("kept"));
     }
 
+    // A large file read in parts, each filled on several threads into one buffer: the
+    // parts in order, each of the part size but the last, their progress, a stop, and a
+    // failure midway. A small file is read in one go.
+    void largeFilesAreReadInParts()
+    {
+        const qint64 size = (qint64(20) << 20) + 3;
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (qint64 i = 0; i < size; ++i)
+            bytes[i] = char(i % 251);   // a byte out of place shows
+        const QString path = write(QStringLiteral("partes.dat"), bytes);
+        const qint64 part = (qint64(3) << 20) + 7;   // parts cut inside the threads' steps
+        const PlayerFile::PartSize parts(part);
+        QList<qint64> shown;
+        PlayerFile::setProgress([&](const QString &, qint64 done, qint64) { shown << done; });
+        QByteArray read;
+        QList<qint64> sizes;
+        const auto taken = [&](QByteArrayView slice) {
+            read.append(slice.data(), slice.size());
+            sizes << slice.size();
+            return true;
+        };
+        PlayerFile::Result r = PlayerFile::readParts(path, taken);
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QCOMPARE(r.bytesRead, size);
+        QVERIFY(read == bytes);
+        QCOMPARE(sizes, (QList<qint64>(6, part) << size - 6 * part));
+        QVERIFY(!shown.isEmpty() && std::is_sorted(shown.begin(), shown.end()));
+        QCOMPARE(shown.first(), 0);
+        QCOMPARE(shown.last(), size);
+
+        // Stopped by its taker after the second part: nothing more is read.
+        int calls = 0;
+        r = PlayerFile::readParts(path, [&](QByteArrayView) { return ++calls < 2; });
+        QCOMPARE(r.outcome, PlayerFile::Outcome::Stopped);
+        QCOMPARE(calls, 2);
+        QCOMPARE(r.bytesRead, 2 * part);
+
+        // Failing in the fourth part: told, after the three parts before it.
+        shown.clear();
+        sizes.clear();
+        {
+            const PlayerFile::ReadFault unplugged(EIO, 3 * part + 5);
+            r = PlayerFile::readParts(path, taken);
+        }
+        QCOMPARE(r.outcome, PlayerFile::Outcome::Unreadable);
+        QCOMPARE(r.message, PlayerFile::unreadableText(path, EIO));
+        QCOMPARE(sizes, QList<qint64>(3, part));
+        QCOMPARE(shown.last(), size);   // its progress closed
+
+        // Under the size where threads pay, in one go; past the limit, refused unread.
+        sizes.clear();
+        read.clear();
+        QVERIFY(PlayerFile::readParts(write(QStringLiteral("p.dat"), "01 02\r\n"), taken).ok());
+        QCOMPARE(read, QByteArray("01 02\r\n"));
+        PlayerFile::Options within;
+        within.maxBytes = size - 1;
+        QCOMPARE(PlayerFile::readParts(path, taken, within).outcome, PlayerFile::Outcome::TooLarge);
+        QCOMPARE(sizes, QList<qint64>{7});
+    }
+
+    // Another program writes to the file while its parts are read: cut (before a part to
+    // come, or at a part's end), grown (also past the limit) or rewritten in place, it is
+    // refused; replaced or deleted, the open file is the whole old version.
+    void fileChangedWhileReadInParts_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<qint64>("to");   // the size it is cut or grown to
+        QTest::addColumn<bool>("refused");
+        const qint64 part = qint64(3) << 20;
+        QTest::newRow("cut inside a part to come") << "resize" << 4 * part + 100 << true;
+        QTest::newRow("cut at a part's end") << "resize" << 3 * part << true;
+        QTest::newRow("cut inside the last part") << "resize" << (qint64(20) << 20) - 1 << true;
+        QTest::newRow("grown") << "resize" << (qint64(20) << 20) + 10 << true;
+        QTest::newRow("grown past the limit") << "resize" << (qint64(21) << 20) << true;
+        QTest::newRow("rewritten in place") << "rewrite" << qint64(0) << true;
+        QTest::newRow("replaced by another file") << "replace" << qint64(0) << false;
+        QTest::newRow("deleted") << "delete" << qint64(0) << false;
+    }
+    void fileChangedWhileReadInParts()
+    {
+        QFETCH(QString, change);
+        QFETCH(qint64, to);
+        QFETCH(bool, refused);
+        const QByteArray bytes = QByteArray("0123456789ABCDE\n").repeated(qsizetype(20) << 16);   // 20 MiB
+        const QString path = write(QStringLiteral("mudando.dat"), bytes);
+        const PlayerFile::PartSize parts(qint64(3) << 20);
+        PlayerFile::Options options;
+        options.maxBytes = (qint64(20) << 20) + 100;
+        bool changed = false;
+        QByteArray read;
+        const auto changeIt = [&] {
+            QTest::qWait(20);   // past the coarse clock of file times
+            QFile f(path);
+            if (change == "resize")
+                QVERIFY(f.open(QIODevice::ReadWrite) && f.resize(to));
+            else if (change == "rewrite")
+                QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(bytes.size() - 2) && f.write("x") == 1);
+            else if (change == "replace")
+                QVERIFY(std::rename(QFile::encodeName(write(QStringLiteral("novo.dat"), "11 12\r\n")).constData(),
+                                    QFile::encodeName(path).constData()) == 0);
+            else
+                QVERIFY(f.remove());
+        };
+        const PlayerFile::Result r = PlayerFile::readParts(path, [&](QByteArrayView part) {
+            read.append(part.data(), part.size());
+            if (!std::exchange(changed, true))
+                changeIt();
+            return true;
+        }, options);
+        QVERIFY(changed);
+        if (refused) {
+            QCOMPARE(r.outcome, PlayerFile::Outcome::Unreadable);
+            QCOMPARE(r.systemError, PlayerFile::ChangedError);
+        } else {
+            QVERIFY2(r.ok(), qPrintable(r.message));
+            QVERIFY(read == bytes);
+        }
+        QFile::remove(path);
+    }
+
     void lineListsStopAtTheirLimitWhileReading()
     {
         // 3,000,000 lines in 12 MB: the limit of 1,000 is passed in the first slice,
