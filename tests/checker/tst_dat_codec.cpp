@@ -197,6 +197,8 @@ private Q_SLOTS:
 #ifdef __SSE2__
                 check(&HexPairs::blockVector, "vector");
 #endif
+                if (QTest::currentTestFailed())
+                    return;
             }
         }
     }
