@@ -44,16 +44,18 @@ inline int blockPortable(const uchar *p, quint64 *word)
 inline int blockVector(const uchar *p, quint64 *word)
 {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-    // Signed compares: a byte from 0x80 up is below every digit and letter.
-    const __m128i isDigit = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)), _mm_cmpgt_epi8(_mm_set1_epi8('9' + 1), v));
-    const __m128i lower = _mm_or_si128(v, _mm_set1_epi8(0x20));   // 'A'..'F' as 'a'..'f'; no other byte lands there
+    // Each range moved to start at -128 and told by one signed compare: '0'..'9', and
+    // 'a'..'f' with 'A'..'F' folded on them (no other byte folds there).
+    const __m128i isDigit = _mm_cmpgt_epi8(_mm_set1_epi8(-128 + 10), _mm_add_epi8(v, _mm_set1_epi8(char(0x80 - '0'))));
+    const __m128i lower = _mm_or_si128(v, _mm_set1_epi8(0x20));
     const __m128i isLetter =
-        _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)), _mm_cmpgt_epi8(_mm_set1_epi8('f' + 1), lower));
-    const __m128i digits = _mm_or_si128(_mm_and_si128(isDigit, _mm_sub_epi8(v, _mm_set1_epi8('0'))),
-                                        _mm_and_si128(isLetter, _mm_sub_epi8(lower, _mm_set1_epi8('a' - 10))));
+        _mm_cmpgt_epi8(_mm_set1_epi8(-128 + 6), _mm_add_epi8(lower, _mm_set1_epi8(char(0x80 - 'a'))));
+    // A digit's value is its low four bits; a letter's, those and 9.
+    const __m128i digits =
+        _mm_add_epi8(_mm_and_si128(v, _mm_set1_epi8(0x0F)), _mm_and_si128(isLetter, _mm_set1_epi8(9)));
     // Each 16-bit lane holds a pair: its first digit in the low byte, its second above.
-    const __m128i pairs = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(digits, _mm_set1_epi16(0x00FF)), 4),
-                                       _mm_srli_epi16(digits, 8));
+    const __m128i pairs = _mm_and_si128(_mm_or_si128(_mm_slli_epi16(digits, 4), _mm_srli_epi16(digits, 8)),
+                                        _mm_set1_epi16(0x00FF));
     const __m128i packed = _mm_packus_epi16(pairs, pairs);
     std::memcpy(word, &packed, sizeof *word);
     const unsigned hex = unsigned(_mm_movemask_epi8(_mm_or_si128(isDigit, isLetter)));

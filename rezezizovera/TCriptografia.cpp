@@ -71,16 +71,16 @@ qsizetype TCriptografia::DecodePairs(const char *in, const char *stop, char *out
             n = HexPairs::block(last, &word);
         }
         word ^= TableWord;
-        if (n == 8 && most - j >= 8) {
-            std::memcpy(out + j, &word, 8);
-            j += 8;
-            p += 16;
-            continue;
+        if (most - j >= 8) {
+            std::memcpy(out + j, &word, 8);   // past the pairs decoded, room the caller gave
+        } else {
+            n = int(std::min<qsizetype>(n, most - j));
+            std::memcpy(out + j, &word, size_t(n));
         }
-        n = int(std::min<qsizetype>(n, most - j));
-        std::memcpy(out + j, &word, size_t(n));
         j += n;
-        break;
+        p += 2 * n;
+        if (n < 8)
+            break;
     }
     return j;
 }

@@ -19,7 +19,8 @@ public:
     // is not two hex digits.
     static void DecodeInto(QByteArrayView text, QByteArray &out);
     // Decodes the pairs from the start of a line at in, before stop, into out, up to the
-    // first that is not two hex digits or `most` of them: how many were decoded.
+    // first that is not two hex digits or `most` of them: how many were decoded. Bytes of
+    // out past those, within `most`, may be written too.
     static qsizetype DecodePairs(const char *in, const char *stop, char *out, qsizetype most);
 
     // A scrambled file is told by its name alone: the extension ".dat", any case.

@@ -205,7 +205,7 @@ private Q_SLOTS:
 
     // A run of pairs cut at every place of its blocks, at every alignment, before every
     // kind of end, with every room: decoded up to the end, an odd digit or the room, and
-    // nothing written past what was decoded.
+    // nothing written past the room.
     void runsCutAnywhere_data()
     {
         QTest::addColumn<QByteArray>("after");
@@ -240,7 +240,7 @@ private Q_SLOTS:
                     QByteArray out(48, '#');
                     const qsizetype n = TCriptografia::DecodePairs(in, in + cut + after.size(), out.data(), most);
                     const qsizetype expected = std::min(most, cut / 2);
-                    QVERIFY2(n == expected && out.first(n) == line.first(n) && out.sliced(n) == QByteArray(48 - n, '#'),
+                    QVERIFY2(n == expected && out.first(n) == line.first(n) && out.sliced(most) == QByteArray(48 - most, '#'),
                              qPrintable(QStringLiteral("cut %1, align %2, room %3: %4").arg(cut).arg(align).arg(most).arg(n)));
                 }
             }
