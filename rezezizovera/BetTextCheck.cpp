@@ -6,12 +6,16 @@
 #include "ParallelRanges.h"
 #include "PlayerFile.h"
 #include "LargePages.h"
+#include "LineBreaks.h"
 #include "TCriptografia.h"
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -215,6 +219,67 @@ KeptLine keptLine(const char *data, qsizetype pos, qsizetype to, const std::arra
     }
     std::fill(mask, mask + words, 0);
     return KeptLine{pos};
+}
+
+#ifdef __SSE2__
+// Where a kept line of up to 48 bytes has its blanks (every third byte), in blocks of 16.
+alignas(16) constexpr std::array<char, 48> BlankAt = [] {
+    std::array<char, 48> a{};
+    for (size_t i = 0; i < a.size(); ++i)
+        a[i] = i % 3 == 2 ? char(-1) : char(0);
+    return a;
+}();
+
+// Whether d[0, n) (n at most 48; 48 bytes readable) is two digits, a blank, two digits...
+bool keptForm(const char *d, qsizetype n)
+{
+    quint64 good = 0;
+    for (int b = 0; b < 3; ++b) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + 16 * b));
+        const __m128i at = _mm_load_si128(reinterpret_cast<const __m128i *>(BlankAt.data() + 16 * b));
+        // '0'..'9' moved to start at -128: one signed compare.
+        const __m128i digit = _mm_cmpgt_epi8(_mm_set1_epi8(-128 + 10), _mm_add_epi8(v, _mm_set1_epi8(char(0x80 - '0'))));
+        const __m128i blank = _mm_cmpeq_epi8(v, _mm_set1_epi8(' '));
+        const __m128i ok = _mm_or_si128(_mm_and_si128(at, blank), _mm_andnot_si128(at, digit));
+        good |= quint64(unsigned(_mm_movemask_epi8(ok))) << (16 * b);
+    }
+    const quint64 want = (quint64(1) << n) - 1;
+    return (good & want) == want;
+}
+#endif
+
+// keptLine for a decoded line d[0, n) whose length is known: `next` is n when it is of the
+// kept form, else 0. A line of up to 48 bytes must have 48 readable.
+KeptLine keptDecoded(const char *d, qsizetype n, const std::array<bool, 101> &valid, quint32 *mask, int words)
+{
+    if (n < 2 || n % 3 != 2)
+        return KeptLine{0};
+    bool formChecked = false;
+#ifdef __SSE2__
+    if (n <= 48) {
+        if (!keptForm(d, n))
+            return KeptLine{0};
+        formChecked = true;
+    }
+#endif
+    KeptLine k{n};
+    k.length = n;
+    int last = -1;
+    for (qsizetype i = 0; i < n; i += 3) {
+        const unsigned d0 = unsigned(d[i] - '0'), d1 = unsigned(d[i + 1] - '0');
+        const bool form = formChecked || (d0 <= 9 && d1 <= 9 && (i + 2 == n || d[i + 2] == ' '));
+        const int code = int(d0 * 10 + d1);
+        const quint32 bit = quint32(1) << (code & 31);
+        if (!form || !valid[size_t(code == 0 ? 100 : code)] || (mask[code >> 5] & bit)) {
+            std::fill(mask, mask + words, 0);
+            return KeptLine{0};
+        }
+        mask[code >> 5] |= bit;
+        k.ascending = k.ascending && code > last;
+        last = code;
+        ++k.count;
+    }
+    return k;
 }
 
 // The line at data[pos ..]: where it ends and where the line after it starts (to when it
@@ -675,6 +740,8 @@ namespace {
 
 // Complete lines of a slice are cut into pieces of at least this much for threads.
 constexpr qsizetype MinPiece = qsizetype(256) << 10;
+// A slice's complete lines are read in steps of about this much.
+constexpr qsizetype StepBytes = qsizetype(32) << 20;
 
 qsizetype firstBreak(QByteArrayView t)
 {
@@ -704,6 +771,7 @@ struct BetFileReader::State {
     struct alignas(ParallelRanges::Apart) Piece {
         std::vector<quint32> lengths;   // of the lines written at out
         char *out = nullptr;            // where its lines go (nullptr: nowhere)
+        char *outEnd = nullptr;         // the end of its room there
         qsizetype outBytes = 0;
         qsizetype counted = 0;          // lines passed: every line, or the non-blank ones when scrambled
         qsizetype bad = -1;             // the first line (as counted) that is no bet
@@ -712,6 +780,8 @@ struct BetFileReader::State {
         QString pairError;
         QByteArray decoded;
         std::vector<quint32> masks;     // of the lines written at out
+        qsizetype listAt = 0;           // where its lines go in the list's new bytes
+        qsizetype masksAt = 0;          // and its masks among the new ones
         int numbers = 0;
         bool ascending = true;
         quint32 any[4] = {0, 0, 0, 0};   // the numbers of all its lines, as bits
@@ -720,6 +790,7 @@ struct BetFileReader::State {
 
     CompactLines lines;
     BetMasks masks;           // of lines, made as they are read
+    QByteArray written;       // where the pieces of a step write their lines
     QByteArray head;          // the first bytes, until they tell whether a byte-order mark is there
     bool headDone = false;
     QByteArray carry;         // the start of a line whose break has not come yet
@@ -753,13 +824,18 @@ struct BetFileReader::State {
         return k.next;
     }
 
-    // A kept line and its numbers into the piece.
-    void keep(Piece &piece, const char *line, const KeptLine &k, const quint32 *mask)
+    // A kept line and its numbers into the piece. padded: 48 bytes at line are readable.
+    void keep(Piece &piece, const char *line, const KeptLine &k, const quint32 *mask, bool padded = false)
     {
-        std::memcpy(piece.out + piece.outBytes, line, size_t(k.length));
+        char *to = piece.out + piece.outBytes;
+        if (padded && k.length <= 48 && piece.outEnd - to >= 48)
+            std::memcpy(to, line, 48);   // one fixed copy; the bytes past the line are written over next
+        else
+            std::memcpy(to, line, size_t(k.length));
         piece.outBytes += k.length;
         piece.lengths.push_back(quint32(k.length));
-        piece.masks.insert(piece.masks.end(), mask, mask + masks.words);
+        for (int w = 0; w < masks.words; ++w)
+            piece.masks.push_back(mask[w]);
         piece.numbers = std::max(piece.numbers, k.count);
         piece.ascending = piece.ascending && k.ascending;
         for (int w = 0; w < masks.words; ++w)
@@ -781,12 +857,11 @@ struct BetFileReader::State {
         const char *after = from + 2 * n;
         if (n == 0 || after == stop || (*after != '\r' && *after != '\n'))
             return pos;   // blank, not hex to its end, an odd digit, blanks, or no break yet
-        decoded[n] = '\n';
         quint32 mask[4] = {0, 0, 0, 0};
-        const KeptLine k = keptLine(decoded, 0, n + 1, valid, true, mask, masks.words);
-        if (k.next != n + 1)
+        const KeptLine k = keptDecoded(decoded, n, valid, mask, masks.words);
+        if (k.next != n)
             return pos;
-        keep(piece, decoded, k, mask);
+        keep(piece, decoded, k, mask, true);
         const char *next = after + 1;
         if (*after == '\r' && next < stop && *next == '\n')
             ++next;
@@ -861,16 +936,40 @@ struct BetFileReader::State {
         return true;
     }
 
-    // Text that ends at a line break (or at the end of the file).
+    // Text that ends at a line break (or at the end of the file), taken in steps of at
+    // most StepBytes: the room the pieces write in is that of one step.
     void complete(QByteArrayView text)
+    {
+        while (!decided && text.size() > StepBytes) {
+            const qsizetype cut = LineBreaks::nextLineStart(text.data(), StepBytes, text.size());
+            completeStep(text.first(cut));
+            text = text.sliced(cut);
+        }
+        completeStep(text);
+    }
+
+    void completeStep(QByteArrayView text)
     {
         if (decided || text.isEmpty())
             return;
         const int count = std::max(1, ParallelRanges::pieces(text.size(), MinPiece));
         const std::vector<long long> bounds = ParallelRanges::lineBounds(text.data(), text.size(), count);
         // Each piece writes its lines where its bytes would fall (half of it when
-        // scrambled): never more than the piece has, so the pieces cannot overlap.
-        char *room = badLine < 0 ? lines.spareRoom(scrambled ? text.size() / 2 : text.size()) : nullptr;
+        // scrambled), in a room of the step's size kept from step to step: never more than
+        // the piece has, so the pieces cannot overlap. The lines then go into the list
+        // one piece after another, each piece's on its own thread.
+        char *room = nullptr;
+        bool fresh = false;
+        if (badLine < 0) {
+            const qsizetype need = scrambled ? text.size() / 2 : text.size();
+            if (written.size() < need) {
+                written = QByteArray();
+                LargePages::reserve(written, need);
+                written.resize(need);
+                fresh = true;
+            }
+            room = written.data();
+        }
         if (pieces.size() < size_t(count))
             pieces.resize(size_t(count));
         ParallelRanges::run(count, [&](int p) {
@@ -878,14 +977,18 @@ struct BetFileReader::State {
             piece.lengths.clear();
             piece.masks.clear();
             piece.out = room ? room + (scrambled ? bounds[size_t(p)] / 2 : bounds[size_t(p)]) : nullptr;
+            piece.outEnd = room ? room + (scrambled ? bounds[size_t(p) + 1] / 2 : bounds[size_t(p) + 1]) : nullptr;
             const qsizetype most = bounds[size_t(p) + 1] - bounds[size_t(p)];
-            LargePages::populate(piece.out, size_t(scrambled ? most / 2 : most));   // on each piece's own thread
+            if (fresh)   // its pages taken at once, on its own thread
+                LargePages::populate(piece.out, size_t(scrambled ? most / 2 : most));
             piece.outBytes = 0;
             piece.counted = 0;
             piece.bad = piece.badPair = -1;
             std::fill(std::begin(piece.any), std::end(piece.any), 0);
             readLines(text.first(bounds[size_t(p) + 1]), bounds[size_t(p)], piece);
         });
+        int kept = 0;   // pieces whose lines go into the list
+        qsizetype bytes = 0, words = 0;
         for (int p = 0; p < count; ++p) {
             Piece &piece = pieces[size_t(p)];
             if (piece.badPair >= 0) {
@@ -901,24 +1004,41 @@ struct BetFileReader::State {
                 why = piece.why;
                 lines = CompactLines();   // refused: it goes at once
                 masks.masks = {};
+                written = QByteArray();
                 if (!scrambled) {
                     decide();
                     return;
                 }
             }
             if (badLine < 0) {
-                lines.appendWritten(piece.out, piece.lengths.data(), qsizetype(piece.lengths.size()));
-                if (!piece.masks.empty()) {
-                    quint32 *to = masks.masks.grow(piece.masks.size());
-                    LargePages::populate(to, piece.masks.size() * sizeof(quint32));
-                    std::memcpy(to, piece.masks.data(), piece.masks.size() * sizeof(quint32));
-                }
+                piece.listAt = bytes;
+                piece.masksAt = words;
+                bytes += piece.outBytes;
+                words += qsizetype(piece.masks.size());
+                kept = p + 1;
                 masks.numbers = std::max(masks.numbers, piece.numbers);
                 masks.ascending = masks.ascending && piece.ascending;
                 for (int c = 0; c < 100; ++c)
                     masks.used[size_t(c)] = masks.used[size_t(c)] || ((piece.any[c >> 5] >> (c & 31)) & 1);
             }
             counted += piece.counted;
+        }
+        if (badLine < 0 && kept > 0) {
+            char *to = lines.spareRoom(bytes);
+            quint32 *masksTo = words > 0 ? masks.masks.grow(size_t(words)) : nullptr;
+            ParallelRanges::run(kept, [&](int p) {
+                const Piece &piece = pieces[size_t(p)];
+                LargePages::populate(to + piece.listAt, size_t(piece.outBytes));
+                std::memcpy(to + piece.listAt, piece.out, size_t(piece.outBytes));
+                if (!piece.masks.empty()) {
+                    LargePages::populate(masksTo + piece.masksAt, piece.masks.size() * sizeof(quint32));
+                    std::memcpy(masksTo + piece.masksAt, piece.masks.data(), piece.masks.size() * sizeof(quint32));
+                }
+            });
+            for (int p = 0; p < kept; ++p) {
+                const Piece &piece = pieces[size_t(p)];
+                lines.appendWritten(to + piece.listAt, piece.lengths.data(), qsizetype(piece.lengths.size()));
+            }
         }
         consumed += text.size();
         if (!reserved && badLine < 0 && expected > 0 && lines.count() > 0) {
@@ -939,6 +1059,7 @@ struct BetFileReader::State {
         lines = CompactLines();
         masks.masks = {};
         carry = QByteArray();
+        written = QByteArray();
     }
 
     void text(QByteArrayView t)
@@ -1021,6 +1142,7 @@ BetFileLines BetFileReader::finish()
         if (!d->decided && d->badLine >= 0)
             d->decide();
     }
+    d->written = QByteArray();
     BetFileLines r;
     r.error = d->error;
     if (r.error.isEmpty()) {

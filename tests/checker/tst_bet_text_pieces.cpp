@@ -453,6 +453,37 @@ private Q_SLOTS:
         }
     }
 
+    // A scrambled line reads as its text does, whatever byte stands at any place of it:
+    // lines of the kept form up to and past 48 bytes, with a digit, a blank or another
+    // byte where it does not belong.
+    void scrambledLinesReadAsTheirText()
+    {
+        const char others[] = {' ', '0', '9', '/', ':', '\t', 'a', '\xB0'};
+        for (const int numbers : {1, 2, 15, 16, 17, 25}) {
+            QByteArray base;
+            for (int n = 1; n <= numbers; ++n)
+                base += (n > 1 ? " " : "") + QByteArray::number(n).rightJustified(2, '0');
+            for (qsizetype at = -1; at < base.size(); ++at) {
+                for (const char c : others) {
+                    QByteArray line = base;
+                    if (at >= 0)
+                        line[at] = c;
+                    const QByteArray text = "01 02\r\n" + line + "\r\n03 04\r\n";
+                    QByteArray scrambled;
+                    for (const QByteArray &l : {QByteArray("01 02"), line, QByteArray("03 04")})
+                        scrambled += TCriptografia::EncodeLine(QString::fromLatin1(l)).toLatin1() + "\r\n";
+                    const BetFileLines plain = readBetFileLines(text, false, lotofacil());
+                    const BetFileLines decoded = readBetFileLines(scrambled, true, lotofacil());
+                    QVERIFY2(decoded.error == plain.error && listOf(decoded.lines) == listOf(plain.lines),
+                             qPrintable(QStringLiteral("\"%1\": %2 / %3").arg(QString::fromLatin1(line), decoded.error, plain.error)));
+                    QVERIFY(!decoded.ok() || masksOfLines(decoded.masks, decoded.lines));
+                    if (at < 0)
+                        break;
+                }
+            }
+        }
+    }
+
     // A scrambled file cut or grown while its parts are read: refused as changed, however
     // far its lines had gone into the list.
     void scrambledFileChangedWhileRead_data()
