@@ -248,9 +248,21 @@ bool keptForm(const char *d, qsizetype n)
 }
 #endif
 
+// The game's numbers as bits of their two-digit codes ("00" standing for 100), in two words.
+std::array<quint64, 2> validBits(const std::array<bool, 101> &valid)
+{
+    std::array<quint64, 2> bits{0, 0};
+    for (int c = 0; c < 100; ++c)
+        if (valid[size_t(c == 0 ? 100 : c)])
+            bits[size_t(c >> 6)] |= quint64(1) << (c & 63);
+    return bits;
+}
+
 // keptLine for a decoded line d[0, n) whose length is known: `next` is n when it is of the
-// kept form, else 0. A line of up to 48 bytes must have 48 readable.
-KeptLine keptDecoded(const char *d, qsizetype n, const std::array<bool, 101> &valid, quint32 *mask, int words)
+// kept form, else 0 (and mask is left zero). A line of up to 48 bytes must have 48
+// readable. Its numbers gather in registers; repeats and numbers of another game are told
+// once at the end, from the bits.
+KeptLine keptDecoded(const char *d, qsizetype n, const std::array<quint64, 2> &validCodes, quint32 *mask, int words)
 {
     if (n < 2 || n % 3 != 2)
         return KeptLine{0};
@@ -264,21 +276,26 @@ KeptLine keptDecoded(const char *d, qsizetype n, const std::array<bool, 101> &va
 #endif
     KeptLine k{n};
     k.length = n;
+    quint64 low = 0, high = 0;
     int last = -1;
+    bool form = true;
     for (qsizetype i = 0; i < n; i += 3) {
         const unsigned d0 = unsigned(d[i] - '0'), d1 = unsigned(d[i + 1] - '0');
-        const bool form = formChecked || (d0 <= 9 && d1 <= 9 && (i + 2 == n || d[i + 2] == ' '));
-        const int code = int(d0 * 10 + d1);
-        const quint32 bit = quint32(1) << (code & 31);
-        if (!form || !valid[size_t(code == 0 ? 100 : code)] || (mask[code >> 5] & bit)) {
-            std::fill(mask, mask + words, 0);
-            return KeptLine{0};
-        }
-        mask[code >> 5] |= bit;
+        if (!formChecked)
+            form = form && d0 <= 9 && d1 <= 9 && (i + 2 == n || d[i + 2] == ' ');
+        const int code = int(d0 * 10 + d1) & 127;
+        const quint64 bit = quint64(1) << (code & 63);
+        low |= code < 64 ? bit : 0;
+        high |= code < 64 ? 0 : bit;
         k.ascending = k.ascending && code > last;
         last = code;
         ++k.count;
     }
+    if (!form || std::popcount(low) + std::popcount(high) != k.count || (low & ~validCodes[0]) != 0
+        || (high & ~validCodes[1]) != 0)
+        return KeptLine{0};
+    const quint32 parts[4] = {quint32(low), quint32(low >> 32), quint32(high), quint32(high >> 32)};
+    std::copy(parts, parts + words, mask);
     return k;
 }
 
@@ -765,6 +782,7 @@ struct BetFileReader::State {
     bool scrambled;
     const GameInfo &game;
     std::array<bool, 101> valid;
+    std::array<quint64, 2> validCodes;   // the same as bits of the codes
     qint64 expected;
 
     // The piece of a slice one thread reads; kept from slice to slice.
@@ -772,6 +790,9 @@ struct BetFileReader::State {
         std::vector<quint32> lengths;   // of the lines written at out
         char *out = nullptr;            // where its lines go (nullptr: nowhere)
         char *outEnd = nullptr;         // the end of its room there
+        qsizetype stride = 0;           // not 0: each line must take this many bytes of the text
+        qsizetype length = 0;           // and this many in the list
+        bool spoiled = false;           // a line that did not
         qsizetype outBytes = 0;
         qsizetype counted = 0;          // lines passed: every line, or the non-blank ones when scrambled
         qsizetype bad = -1;             // the first line (as counted) that is no bet
@@ -803,7 +824,8 @@ struct BetFileReader::State {
     QString error;            // the outcome, once known
     bool decided = false;
 
-    State(bool s, const GameInfo &g, qint64 e) : scrambled(s), game(g), valid(validNumbers(g)), expected(e)
+    State(bool s, const GameInfo &g, qint64 e)
+        : scrambled(s), game(g), valid(validNumbers(g)), validCodes(validBits(valid)), expected(e)
     {
         masks.words = BetMasks::wordsFor(highestCode(valid));
         if (expected > 0)
@@ -818,10 +840,17 @@ struct BetFileReader::State {
     {
         quint32 mask[4] = {0, 0, 0, 0};
         const KeptLine k = keptLine(t.data(), pos, t.size(), valid, true, mask, masks.words);
-        if (k.next == pos)
+        if (k.next == pos || !fits(piece, k.length, k.next - pos))
             return pos;
         keep(piece, t.data() + pos, k, mask);
         return k.next;
+    }
+
+    // Whether a line of `length` bytes in the list, taking `taken` of the text, goes where
+    // the piece's lines were foretold to go.
+    static bool fits(const Piece &piece, qsizetype length, qsizetype taken)
+    {
+        return piece.stride == 0 || (length == piece.length && taken == piece.stride);
     }
 
     // A kept line and its numbers into the piece. padded: 48 bytes at line are readable.
@@ -857,14 +886,14 @@ struct BetFileReader::State {
         const char *after = from + 2 * n;
         if (n == 0 || after == stop || (*after != '\r' && *after != '\n'))
             return pos;   // blank, not hex to its end, an odd digit, blanks, or no break yet
-        quint32 mask[4] = {0, 0, 0, 0};
-        const KeptLine k = keptDecoded(decoded, n, valid, mask, masks.words);
-        if (k.next != n)
-            return pos;
-        keep(piece, decoded, k, mask, true);
         const char *next = after + 1;
         if (*after == '\r' && next < stop && *next == '\n')
             ++next;
+        quint32 mask[4] = {0, 0, 0, 0};
+        const KeptLine k = keptDecoded(decoded, n, validCodes, mask, masks.words);
+        if (k.next != n || !fits(piece, n, next - from))
+            return pos;
+        keep(piece, decoded, k, mask, true);
         return next - t.data();
     }
 
@@ -878,6 +907,10 @@ struct BetFileReader::State {
                 if (next > pos) {
                     pos = next;
                     continue;
+                }
+                if (piece.stride > 0) {
+                    piece.spoiled = true;
+                    return false;
                 }
             }
             const auto [end, after] = lineAt(t.data(), pos, t.size());
@@ -954,10 +987,38 @@ struct BetFileReader::State {
             return;
         const int count = std::max(1, ParallelRanges::pieces(text.size(), MinPiece));
         const std::vector<long long> bounds = ParallelRanges::lineBounds(text.data(), text.size(), count);
-        // Each piece writes its lines where its bytes would fall (half of it when
+        if (pieces.size() < size_t(count))
+            pieces.resize(size_t(count));
+        if (badLine < 0) {
+            // A text whose lines all have the first one's form and length (a list as it is
+            // saved) foretells where each piece's lines go in the list: written there at
+            // once, no byte moves again. A piece that meets any other line stops, and the
+            // step is read again the general way.
+            const std::pair<qsizetype, qsizetype> first = firstLine(text);
+            const qsizetype stride = first.first, length = first.second;
+            bool foretold = length > 0;
+            // A cut that is no whole count of lines from the start would spoil a piece before
+            // it: told here at once.
+            for (int p = 1; foretold && p < count; ++p)
+                foretold = bounds[size_t(p)] % stride == 0;
+            if (foretold) {
+                const qsizetype places = (text.size() + stride - 1) / stride;
+                char *room = lines.spareRoom(places * length);
+                runPieces(text, count, bounds, [&](qsizetype at) { return room + (at + stride - 1) / stride * length; },
+                          stride, length, true);
+                bool spoiled = false;
+                for (int p = 0; p < count; ++p)
+                    spoiled = spoiled || pieces[size_t(p)].spoiled;
+                if (!spoiled) {
+                    gather(text, count, false);
+                    return;
+                }
+            }
+        }
+        // Else each piece writes its lines where its bytes would fall (half of it when
         // scrambled), in a room of the step's size kept from step to step: never more than
-        // the piece has, so the pieces cannot overlap. The lines then go into the list
-        // one piece after another, each piece's on its own thread.
+        // the piece has, so the pieces cannot overlap. The lines then go into the list one
+        // piece after another, each piece's on its own thread.
         char *room = nullptr;
         bool fresh = false;
         if (badLine < 0) {
@@ -970,23 +1031,52 @@ struct BetFileReader::State {
             }
             room = written.data();
         }
-        if (pieces.size() < size_t(count))
-            pieces.resize(size_t(count));
+        runPieces(text, count, bounds, [&](qsizetype at) { return room ? room + (scrambled ? at / 2 : at) : nullptr; }, 0, 0,
+                  fresh);
+        gather(text, count, true);
+    }
+
+    // Where the text's first line starts the next and, when it is of the kept form's
+    // shape (scrambled: an even count of bytes), its length as the list keeps it.
+    std::pair<qsizetype, qsizetype> firstLine(QByteArrayView text) const
+    {
+        const QByteArrayView head = text.first(std::min<qsizetype>(text.size(), 4096));
+        const auto [end, next] = lineAt(head.data(), 0, head.size());
+        if (end == head.size() || end == 0 || (scrambled && end % 2 != 0))
+            return {0, 0};
+        return {next, scrambled ? end / 2 : end};
+    }
+
+    // Reads the pieces of the text on their threads, piece p's lines written from
+    // outAt(bounds[p]) up to outAt(bounds[p + 1]); stride: each line must take that many
+    // bytes of the text and `length` in the list (else the piece stops, spoiled).
+    template <class OutAt>
+    void runPieces(QByteArrayView text, int count, const std::vector<long long> &bounds, OutAt outAt, qsizetype stride,
+                   qsizetype length, bool populate)
+    {
         ParallelRanges::run(count, [&](int p) {
             Piece &piece = pieces[size_t(p)];
             piece.lengths.clear();
             piece.masks.clear();
-            piece.out = room ? room + (scrambled ? bounds[size_t(p)] / 2 : bounds[size_t(p)]) : nullptr;
-            piece.outEnd = room ? room + (scrambled ? bounds[size_t(p) + 1] / 2 : bounds[size_t(p) + 1]) : nullptr;
-            const qsizetype most = bounds[size_t(p) + 1] - bounds[size_t(p)];
-            if (fresh)   // its pages taken at once, on its own thread
-                LargePages::populate(piece.out, size_t(scrambled ? most / 2 : most));
+            piece.out = outAt(bounds[size_t(p)]);
+            piece.outEnd = outAt(bounds[size_t(p) + 1]);
+            piece.stride = stride;
+            piece.length = length;
+            piece.spoiled = false;
+            if (populate && piece.out)   // its pages taken at once, on its own thread
+                LargePages::populate(piece.out, size_t(piece.outEnd - piece.out));
             piece.outBytes = 0;
             piece.counted = 0;
             piece.bad = piece.badPair = -1;
             std::fill(std::begin(piece.any), std::end(piece.any), 0);
             readLines(text.first(bounds[size_t(p) + 1]), bounds[size_t(p)], piece);
         });
+    }
+
+    // The pieces' outcome, in order: the first refusal, or their lines and masks into
+    // the list (copied from where they were written when `copy`, else already there).
+    void gather(QByteArrayView text, int count, bool copy)
+    {
         int kept = 0;   // pieces whose lines go into the list
         qsizetype bytes = 0, words = 0;
         for (int p = 0; p < count; ++p) {
@@ -1024,12 +1114,14 @@ struct BetFileReader::State {
             counted += piece.counted;
         }
         if (badLine < 0 && kept > 0) {
-            char *to = lines.spareRoom(bytes);
+            char *to = copy ? lines.spareRoom(bytes) : nullptr;
             quint32 *masksTo = words > 0 ? masks.masks.grow(size_t(words)) : nullptr;
             ParallelRanges::run(kept, [&](int p) {
                 const Piece &piece = pieces[size_t(p)];
-                LargePages::populate(to + piece.listAt, size_t(piece.outBytes));
-                std::memcpy(to + piece.listAt, piece.out, size_t(piece.outBytes));
+                if (copy) {
+                    LargePages::populate(to + piece.listAt, size_t(piece.outBytes));
+                    std::memcpy(to + piece.listAt, piece.out, size_t(piece.outBytes));
+                }
                 if (!piece.masks.empty()) {
                     LargePages::populate(masksTo + piece.masksAt, piece.masks.size() * sizeof(quint32));
                     std::memcpy(masksTo + piece.masksAt, piece.masks.data(), piece.masks.size() * sizeof(quint32));
@@ -1037,7 +1129,8 @@ struct BetFileReader::State {
             });
             for (int p = 0; p < kept; ++p) {
                 const Piece &piece = pieces[size_t(p)];
-                lines.appendWritten(to + piece.listAt, piece.lengths.data(), qsizetype(piece.lengths.size()));
+                lines.appendWritten(copy ? to + piece.listAt : piece.out, piece.lengths.data(),
+                                    qsizetype(piece.lengths.size()));
             }
         }
         consumed += text.size();

@@ -453,6 +453,65 @@ private Q_SLOTS:
         }
     }
 
+    // A scrambled list of one line form throughout is written straight where its lines
+    // stay; any line that breaks the form, anywhere, reads as in the plain text.
+    void scrambledListsOfOneForm_data()
+    {
+        QTest::addColumn<QByteArray>("lineBreak");
+        QTest::addColumn<QByteArray>("extra");   // a line (with its break) put in far down
+        QTest::addColumn<bool>("lastBroken");
+        QTest::newRow("CR LF") << QByteArray("\r\n") << QByteArray() << true;
+        QTest::newRow("LF") << QByteArray("\n") << QByteArray() << true;
+        QTest::newRow("no break at the end") << QByteArray("\r\n") << QByteArray() << false;
+        QTest::newRow("a line of the same length with another break")
+            << QByteArray("\r\n") << QByteArray("01 02 03 04 05 06 07 08 09 10 11 12 13 14 15\n") << true;
+        // As many lines one byte shorter (a bet of 44 bytes, 88 scrambled, and LF) as make
+        // whole lines of the others (90 bytes): the pieces are cut where they would be, one
+        // of them holding a line more.
+        QTest::newRow("ninety lines with another break")
+            << QByteArray("\r\n") << QByteArray("01 02 03 04 05 06 07 08 09 10 11 12 13 14 15\n").repeated(90) << true;
+        QTest::newRow("a shorter bet") << QByteArray("\r\n") << QByteArray("01 02 03\r\n") << true;
+        QTest::newRow("a blank line") << QByteArray("\r\n") << QByteArray("\r\n") << true;
+        QTest::newRow("a joined line as long as a bet")
+            << QByteArray("\r\n") << QByteArray("01 02 03 04 05 06 07 08 09 10 11 12 13  14\r\n") << true;
+        QTest::newRow("a repeated number") << QByteArray("\r\n") << QByteArray("01 02 03 04 05 06 07 08 09 10 11 12 13 14 14\r\n") << true;
+    }
+    void scrambledListsOfOneForm()
+    {
+        QFETCH(QByteArray, lineBreak);
+        QFETCH(QByteArray, extra);
+        QFETCH(bool, lastBroken);
+        auto enc = [](const QByteArray &line) { return TCriptografia::EncodeLine(QString::fromLatin1(line)).toLatin1(); };
+        QByteArray plain, scrambled;
+        for (int i = 0; i < Lines; ++i) {
+            if (i == Lines / 2 + 1000 && !extra.isEmpty()) {   // inside a piece, not the last one
+                plain += extra;
+                // Each line scrambled, its break kept.
+                for (qsizetype at = 0; at < extra.size();) {
+                    qsizetype brk = at;
+                    while (extra[brk] != '\r' && extra[brk] != '\n')
+                        ++brk;
+                    const qsizetype next = brk + (extra.sliced(brk).startsWith("\r\n") ? 2 : 1);
+                    scrambled += enc(extra.sliced(at, brk - at)) + extra.sliced(brk, next - brk);
+                    at = next;
+                }
+            }
+            plain += betLine(i) + lineBreak;
+            scrambled += enc(betLine(i)) + lineBreak;
+        }
+        if (!lastBroken) {
+            plain.chop(lineBreak.size());
+            scrambled.chop(lineBreak.size());
+        }
+        const BetFileLines expected = readBetFileText(plain, lotofacil());
+        for (const qsizetype slice : {scrambled.size(), qsizetype(1 << 20) + 7}) {
+            const BetFileLines r = readInSlices(scrambled, true, slice);
+            QCOMPARE(r.error, expected.error);
+            QCOMPARE(listOf(r.lines), listOf(expected.lines));
+            QVERIFY(!r.ok() || masksOfLines(r.masks, r.lines));
+        }
+    }
+
     // A scrambled line reads as its text does, whatever byte stands at any place of it:
     // lines of the kept form up to and past 48 bytes, with a digit, a blank or another
     // byte where it does not belong.
