@@ -512,6 +512,23 @@ private Q_SLOTS:
         }
     }
 
+    // A slice larger than the room of one step (32 MiB) is read in steps cut at line
+    // breaks: the same lines as its text.
+    void aSliceOfSeveralSteps()
+    {
+        QByteArray plain, scrambled;
+        for (int i = 0; scrambled.size() < (qsizetype(33) << 20); ++i) {
+            const char *brk = i % 1000 == 999 ? "\n" : "\r\n";
+            plain += betLine(i) + brk;
+            scrambled += TCriptografia::EncodeLine(QString::fromLatin1(betLine(i))).toLatin1() + brk;
+        }
+        const BetFileLines expected = readBetFileText(plain, lotofacil());
+        const BetFileLines r = readBetFileLines(scrambled, true, lotofacil());
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(listOf(r.lines), listOf(expected.lines));
+        QVERIFY(masksOfLines(r.masks, r.lines));
+    }
+
     // A scrambled line reads as its text does, whatever byte stands at any place of it:
     // lines of the kept form up to and past 48 bytes, with a digit, a blank or another
     // byte where it does not belong.
