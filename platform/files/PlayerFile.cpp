@@ -470,13 +470,12 @@ Result refusedAs(WholeRead read, int error, const QString &path, Result r)
 
 qint64 g_partBytes = PartBytes;
 
-} // namespace
-
-Result readWhole(const QString &path, QByteArray &bytes, const std::function<bool(qint64, qint64)> &progress,
-                 const Options &options)
+// The frame of the large reads: reads that tests make slow or odd, and small files, go
+// `plain`, byte for byte as they come; else `large(fd, r, opened, shown)` reads the open
+// regular file of r.size bytes.
+template <class Plain, class Large>
+Result largeRead(const QString &path, const Options &options, const Plain &plain, const Large &large)
 {
-    auto plain = [&] { return readAllWith(path, bytes, progress, options); };
-    // Reads that tests make slow or odd go the plain way, byte for byte as they come.
     if (g_read != &systemRead && g_read != &faultyRead)
         return plain();
     Result r;
@@ -489,6 +488,20 @@ Result readWhole(const QString &path, QByteArray &bytes, const std::function<boo
         if (r.size >= WholeFromBytes) {   // else closed first: the plain read opens the file again
             g_faultDone = 0;
             const ShownProgress shown(path, r.size, options);
+            return large(fd, r, opened, shown);
+        }
+    }
+    return plain();
+}
+
+} // namespace
+
+Result readWhole(const QString &path, QByteArray &bytes, const std::function<bool(qint64, qint64)> &progress,
+                 const Options &options)
+{
+    return largeRead(
+        path, options, [&] { return readAllWith(path, bytes, progress, options); },
+        [&](int fd, Result r, const struct stat &opened, const ShownProgress &shown) {
             const auto told = [&](qint64 done, qint64 of) {
                 shown(done);
                 return !progress || progress(done, of);
@@ -505,26 +518,14 @@ Result readWhole(const QString &path, QByteArray &bytes, const std::function<boo
             r.bytesRead = r.size;
             bytes = std::move(whole);
             return r;
-        }
-    }
-    return plain();
+        });
 }
 
 Result readParts(const QString &path, const std::function<bool(QByteArrayView)> &take, const Options &options)
 {
-    // Reads that tests make slow or odd go the plain way, byte for byte as they come.
-    if (g_read != &systemRead && g_read != &faultyRead)
-        return read(path, take, options);
-    Result r;
-    struct stat opened {};
-    const int fd = openWithin(path, options, r, &opened);
-    if (fd < 0)
-        return r;
-    {
-        const Fd file(fd);
-        if (r.size >= WholeFromBytes) {   // else closed first: the plain read opens the file again
-            g_faultDone = 0;
-            const ShownProgress shown(path, r.size, options);
+    return largeRead(
+        path, options, [&] { return read(path, take, options); },
+        [&](int fd, Result r, const struct stat &opened, const ShownProgress &shown) {
             const qint64 partBytes = qMin(g_partBytes, r.size);
             QByteArray part;
             LargePages::reserve(part, qsizetype(partBytes));
@@ -548,9 +549,7 @@ Result readParts(const QString &path, const std::function<bool(QByteArrayView)> 
             if (const WholeRead end = endsAt(fd, r.size, &error); end != WholeRead::Done)
                 return refusedAs(end, error, path, r);
             return changedSince(fd, opened) ? unreadable(path, ChangedError, r) : r;
-        }
-    }
-    return read(path, take, options);
+        });
 }
 
 PartSize::PartSize(qint64 bytes)

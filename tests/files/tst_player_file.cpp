@@ -58,6 +58,14 @@ class PlayerFileTest : public QObject {
             qFatal("cannot write the fixture");
         return f.fileName();
     }
+    // Bytes that run 0 .. 250 over and over: a byte out of place shows.
+    static QByteArray patterned(qint64 size)
+    {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (qint64 i = 0; i < size; ++i)
+            bytes[i] = char(i % 251);
+        return bytes;
+    }
     QString sparse(const QString &name, qint64 size)
     {
         QFile f(m_dir.filePath(name));
@@ -292,9 +300,7 @@ private slots:
     void largeFilesAreReadWhole()
     {
         const qint64 size = (qint64(20) << 20) + 3;
-        QByteArray bytes(size, Qt::Uninitialized);
-        for (qint64 i = 0; i < size; ++i)
-            bytes[i] = char(i % 251);   // a byte out of place shows
+        const QByteArray bytes = patterned(size);
         const QString path = write(QStringLiteral("inteiro.txt"), bytes);
         QList<qint64> shown;
         PlayerFile::setProgress([&](const QString &, qint64 done, qint64) { shown << done; });
@@ -373,9 +379,7 @@ private slots:
     void largeFilesAreReadInParts()
     {
         const qint64 size = (qint64(20) << 20) + 3;
-        QByteArray bytes(size, Qt::Uninitialized);
-        for (qint64 i = 0; i < size; ++i)
-            bytes[i] = char(i % 251);   // a byte out of place shows
+        const QByteArray bytes = patterned(size);
         const QString path = write(QStringLiteral("partes.dat"), bytes);
         const qint64 part = (qint64(3) << 20) + 7;   // parts cut inside the threads' steps
         const PlayerFile::PartSize parts(part);
