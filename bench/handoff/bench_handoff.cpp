@@ -17,7 +17,9 @@
 #include <cstdio>
 #include <cstring>
 #include <future>
+#include <sys/mman.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -110,6 +112,66 @@ double socketPairLimit(const QByteArray &text)
     return best;
 }
 
+// The same work done the plain way: the bytes through a socket pair to another process
+// that lands them in one fresh buffer of the whole size (large pages asked for, the
+// pages of each mebibyte taken before it is read, as a plain receiver does) and then
+// answers; the best of three, each after the pause ours had.
+double landingLimit(benchmark::State &state, const QByteArray &text)
+{
+    double best = 1e9;
+    const size_t total = size_t(text.size());
+    for (int run = 0; run < 3; ++run) {
+        BenchPause::beforeRun(state);
+        int fds[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0)
+            return 0;
+        const int room = 4 << 20;
+        ::setsockopt(fds[0], SOL_SOCKET, SO_SNDBUF, &room, sizeof room);
+        ::setsockopt(fds[1], SOL_SOCKET, SO_RCVBUF, &room, sizeof room);
+        QElapsedTimer clock;
+        clock.start();
+        const pid_t child = ::fork();
+        if (child < 0)
+            return 0;
+        if (child == 0) {
+            ::close(fds[0]);
+            void *map = ::mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (map == MAP_FAILED)
+                ::_exit(1);
+            char *p = static_cast<char *>(map);
+            ::madvise(p, total, MADV_HUGEPAGE);
+            for (size_t got = 0; got < total;) {
+                const size_t want = std::min(total, got + (size_t(1) << 20));
+                const size_t page = got & ~size_t(4095);
+                ::madvise(p + page, want - page, MADV_POPULATE_WRITE);
+                while (got < want) {
+                    const ssize_t r = ::read(fds[1], p + got, want - got);
+                    if (r <= 0)
+                        ::_exit(1);
+                    got += size_t(r);
+                }
+            }
+            const char done = 1;
+            ::_exit(::write(fds[1], &done, 1) == 1 ? 0 : 1);
+        }
+        ::close(fds[1]);
+        bool whole = true;
+        for (size_t done = 0; whole && done < total;) {
+            const ssize_t w = ::write(fds[0], text.constData() + done, std::min(total - done, size_t(1) << 20));
+            whole = w > 0;
+            done += whole ? size_t(w) : 0;
+        }
+        char answer = 0;
+        whole = whole && ::read(fds[0], &answer, 1) == 1;
+        const double ms = clock.nsecsElapsed() / 1e6;
+        ::close(fds[0]);
+        ::waitpid(child, nullptr, 0);
+        if (whole)
+            best = std::min(best, ms);
+    }
+    return best;
+}
+
 void BM_SendFromCompactList(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -122,6 +184,7 @@ void BM_SendFromCompactList(benchmark::State &state)
     const CompactLines list = CompactLines::fromText(WholeSpace::lotofacilText());
     const double listMiB = statusMiB("VmRSS:");
     for (auto _ : state) {
+        BenchPause::beforeRun(state);
         ProcessMemory::resetPeak();
         QElapsedTimer clock;
         clock.start();
@@ -143,6 +206,7 @@ void BM_SendFromCompactList(benchmark::State &state)
 
         const QByteArray text = list.wholeText();
         const double limitMs = socketPairLimit(text);
+        const double landingMs = landingLimit(state, text);
         state.counters["list_MiB"] = listMiB;
         state.counters["ours_ms"] = oursMs;
         state.counters["peak_MiB"] = oursPeak;
@@ -150,11 +214,13 @@ void BM_SendFromCompactList(benchmark::State &state)
         state.counters["literal_peak_MiB"] = literalPeak;
         state.counters["limit_ms"] = limitMs;
         state.counters["x_limit"] = oursMs / limitMs;
+        state.counters["landing_ms"] = landingMs;
+        state.counters["x_landing"] = oursMs / landingMs;
         std::printf("Hand-off of %lld lines from a compact list: ours %.0f ms (peak %.0f MiB), literal %.0f ms "
-                    "(peak %.0f MiB, literal/ours %.1fx), socket-pair limit %.0f ms (ours/limit %.1fx); "
-                    "the list alone %.0f MiB\n",
+                    "(peak %.0f MiB, literal/ours %.1fx), socket-pair limit %.0f ms (ours/limit %.1fx), "
+                    "landed in another process's fresh memory %.0f ms (ours/that %.1fx); the list alone %.0f MiB\n",
                     static_cast<long long>(list.count()), oursMs, oursPeak, literalMs, literalPeak,
-                    literalMs / oursMs, limitMs, oursMs / limitMs, listMiB);
+                    literalMs / oursMs, limitMs, oursMs / limitMs, landingMs, oursMs / landingMs, listMiB);
     }
 }
 BENCHMARK(BM_SendFromCompactList)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 // Buffers of many megabytes (a whole bet list's text, its masks, a received list):
@@ -23,6 +24,38 @@ void prefer(void *p, std::size_t bytes);
 // a virtual machine each such stop costs more than the page's bytes. A range smaller
 // than a page, or a system without the call, is left to take its pages as written.
 void populate(void *p, std::size_t bytes);
+
+// The pages of one fresh buffer taken on a few threads ahead of the one writer that
+// fills it front to back. On a virtual machine the first touch of memory the host has
+// taken back costs far more than the bytes (a quarter of a second for a list's
+// 143 MiB), and several threads pay it side by side. The helpers go at most `lead`
+// bytes past the end the writer last asked for, so a buffer sized from a peer's
+// header claims memory only as its bytes come.
+class PagesAhead {
+public:
+    // helpers: threads besides the writer (0: the writer takes each step's pages itself,
+    // as populate() does); lead: how far past the writer they may go.
+    PagesAhead(char *p, std::size_t bytes, int helpers, std::size_t lead);
+    // Stops the helpers; pages nobody took are taken as written.
+    ~PagesAhead();
+    PagesAhead(const PagesAhead &) = delete;
+    PagesAhead &operator=(const PagesAhead &) = delete;
+
+    // The writer is about to write [p, p + end): returns once those pages are taken,
+    // taking itself any no helper has started on.
+    void before(std::size_t end);
+
+    // Helpers worth starting for a buffer of `bytes` on this machine.
+    static int helpersFor(std::size_t bytes);
+
+private:
+    struct State;
+    std::unique_ptr<State> d;
+};
+
+// The pages of [p, p + bytes) taken now on a few threads (a plain populate() for a
+// small range), for a buffer about to be written whole.
+void populateOnCores(void *p, std::size_t bytes);
 
 // Reserves room for `bytes` and asks for large pages over it.
 void reserve(QByteArray &a, qsizetype bytes);

@@ -38,6 +38,8 @@ constexpr int FullRetryMs = 20;
 constexpr int PollSliceMs = 100;
 // The payload is read in steps of this much, each looked at for a NUL while in the cache.
 constexpr qsizetype PayloadStep = qsizetype(1) << 20;
+// How far past the bytes in the payload's pages may be taken ahead of them.
+constexpr std::size_t PagesLead = std::size_t(16) << 20;
 // Room beyond the floor rate before a payload is late.
 constexpr qint64 PayloadGraceMs = 2000;
 
@@ -471,10 +473,13 @@ bool BetLinesServer::serveRequest(int fd, const Settings &settings, Worker &self
         payload.resize(qsizetype(h.size));
         qsizetype got = 0;
         qsizetype nul = -1;
+        // The pages taken at once, not page by page as the bytes land, and for a long
+        // list on other threads a little ahead of the bytes.
+        LargePages::PagesAhead pages(payload.data(), size_t(h.size), LargePages::PagesAhead::helpersFor(h.size),
+                                     PagesLead);
         while (got < qsizetype(h.size)) {
             const qsizetype want = qMin<qsizetype>(h.size, got + PayloadStep);
-            // The step's pages taken at once, not page by page as the bytes land.
-            LargePages::populate(payload.data() + got, size_t(want - got));
+            pages.before(size_t(want));
             if (!readExactly(fd, payload.data() + got, want - got, settings.idleMs, deadline, stop, self.progress))
                 return false;
             // The text ends at its first NUL: looked for while the bytes are fresh.

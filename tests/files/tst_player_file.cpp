@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/mman.h>
@@ -16,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -592,6 +594,101 @@ private slots:
         LargePages::populate(nullptr, 4 * Page);
         LargePages::populate(p, 0);
         ::munmap(map, 4 * Page);
+    }
+
+    // Pages taken ahead of a writer on other threads: never further than the lead past
+    // what the writer asked for (a peer's header alone claims no memory), all of them
+    // by the time the writer needs them, zero, and the helpers stopped at any point.
+    void pagesAheadStayWithinTheirLead()
+    {
+        constexpr size_t Page = 4096, MiB = size_t(1) << 20, Large = 2 * MiB;
+        constexpr size_t Bytes = 40 * MiB + 3 * Page;
+        void *map = ::mmap(nullptr, Bytes + 2 * Large, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        QVERIFY(map != MAP_FAILED);
+        const auto unmap = qScopeGuard([&] { ::munmap(map, Bytes + 2 * Large); });
+        // Ordinary pages, so that residence shows page by page; a start past a large
+        // page's edge, so that the first slice is a short one.
+        ::madvise(map, Bytes + 2 * Large, MADV_NOHUGEPAGE);
+        const auto aligned = (reinterpret_cast<quintptr>(map) + Large - 1) & ~quintptr(Large - 1);
+        char *const p = reinterpret_cast<char *>(aligned) + 5 * Page;
+        // Residence of each page of [p, p + Bytes): the first and last resident page.
+        const auto residentSpan = [&](size_t *first, size_t *last) {
+            std::vector<unsigned char> in(Bytes / Page);
+            if (::mincore(p, Bytes, in.data()) != 0)
+                return false;
+            *first = in.size();
+            *last = 0;
+            for (size_t i = 0; i < in.size(); ++i)
+                if (in[i] & 1) {
+                    *first = std::min(*first, i);
+                    *last = i + 1;
+                }
+            return true;
+        };
+        const auto settled = [&](size_t wantLast) {
+            size_t first = 0, last = 0;
+            for (int i = 0; i < 200; ++i) {
+                if (!residentSpan(&first, &last) || last >= wantLast)
+                    break;
+                QTest::qWait(10);
+            }
+            return last;
+        };
+        size_t first = 0, last = 0;
+        {
+            LargePages::PagesAhead pages(p, Bytes, 3, 8 * MiB);
+            QTest::qWait(50);
+            QVERIFY(residentSpan(&first, &last));
+            QCOMPARE(last, size_t(0));   // nothing before the writer asks
+
+            pages.before(5 * MiB);
+            QVERIFY(residentSpan(&first, &last));
+            QCOMPARE(first, size_t(0));
+            QVERIFY(last >= 5 * MiB / Page);
+            // The helpers reach the lead, and go no further than the large page it ends in.
+            const quintptr leadEnd = reinterpret_cast<quintptr>(p) + 5 * MiB - 1 + 8 * MiB;
+            const size_t edge = (leadEnd / Large + 1) * Large - reinterpret_cast<quintptr>(p);
+            QVERIFY(settled((5 * MiB + 8 * MiB) / Page) >= (5 * MiB + 8 * MiB) / Page);
+            QTest::qWait(50);
+            QVERIFY(residentSpan(&first, &last));
+            QVERIFY2(last * Page <= edge, qPrintable(QStringLiteral("%1 of %2 KiB").arg(last * 4).arg(edge / 1024)));
+
+            pages.before(Bytes);
+            QVERIFY(residentSpan(&first, &last));
+            QCOMPARE(last, Bytes / Page);
+            std::vector<unsigned char> in(Bytes / Page);
+            QCOMPARE(::mincore(p, Bytes, in.data()), 0);
+            QVERIFY(std::all_of(in.begin(), in.end(), [](unsigned char c) { return (c & 1) != 0; }));
+            QVERIFY(std::all_of(p, p + Bytes, [](char c) { return c == 0; }));
+        }
+        ::madvise(p, Bytes, MADV_DONTNEED);
+
+        // The writer alone takes each step's pages, and no more.
+        {
+            LargePages::PagesAhead pages(p, Bytes, 0, 8 * MiB);
+            pages.before(3 * MiB);
+            QVERIFY(residentSpan(&first, &last));
+            QCOMPARE(first, size_t(0));
+            QVERIFY(last >= 3 * MiB / Page && last * Page <= 4 * MiB);
+        }
+        ::madvise(p, Bytes, MADV_DONTNEED);
+
+        // Helpers waiting for the writer, or at work, stop when it gives up.
+        for (const size_t asked : {size_t(0), size_t(1), Bytes / 2}) {
+            LargePages::PagesAhead pages(p, Bytes, 3, Bytes);
+            pages.before(asked);
+        }
+        // Nothing to take.
+        LargePages::PagesAhead none(nullptr, Bytes, 3, MiB);
+        none.before(Bytes);
+        LargePages::PagesAhead empty(p, 0, 3, MiB);
+        empty.before(MiB);
+
+        ::madvise(p, Bytes, MADV_DONTNEED);
+        LargePages::populateOnCores(p, Bytes);
+        QVERIFY(residentSpan(&first, &last));
+        QCOMPARE(first, size_t(0));
+        QCOMPARE(last, Bytes / Page);
     }
 
     // Zeroed arrays: what grows is zero, what was written stays through growing and
