@@ -4,6 +4,7 @@
 // BENCH_X=1: then the program starts its own Xvfb (a 1366x768 screen) unless DISPLAY
 // names one already, so that a window-path benchmark's clock stops on the real paint.
 #pragma once
+#include "BenchPause.h"
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -67,24 +68,6 @@ private:
 
 } // namespace BenchDisplay
 
-namespace BenchPause {
-
-// BENCH_PAUSE_S=n: the benchmarks that honour it wait n seconds, off the clock, before
-// each measured run, as a player pauses between two actions. On a virtual machine the
-// host takes freed memory back after about two seconds, and the next run's fresh
-// buffers then cost what they cost a player, not what a run straight after another does.
-inline void beforeRun(benchmark::State &state)
-{
-    const char *s = std::getenv("BENCH_PAUSE_S");
-    const int seconds = s ? std::atoi(s) : 0;
-    if (seconds <= 0)
-        return;
-    state.PauseTiming();
-    std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    state.ResumeTiming();
-}
-
-} // namespace BenchPause
 
 template <class App>
 int runBenchmarks(int argc, char **argv, const std::function<void()> &afterRun = {})

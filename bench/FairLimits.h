@@ -7,6 +7,7 @@
 //   - a check: 32-bit masks, one popcount instruction per bet, the hits and their
 //     histogram, on every core.
 #pragma once
+#include "BenchPause.h"
 #include "LargePages.h"
 #include "ParallelRanges.h"
 #include <QByteArray>
@@ -28,6 +29,7 @@ double bestSeconds(int runs, F f)
 {
     double best = 1e9;
     for (int r = 0; r < runs; ++r) {
+        BenchPause::pause();
         QElapsedTimer t;
         t.start();
         f();

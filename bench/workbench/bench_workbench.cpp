@@ -234,6 +234,7 @@ void BM_ReceiveAndShow(benchmark::State &state)
     double freeze = 0;
     double paintGap = 0;
     for (auto _ : state) {
+        BenchPause::beforeRun(state);
         // The receiver takes the text the socket read; the benchmark keeps no copy.
         QByteArray copy = std::move(text);
         resetPeak();
@@ -283,6 +284,7 @@ void BM_OpenFile(benchmark::State &state)
     QCoreApplication::processEvents();
     double seconds = 0;
     for (auto _ : state) {
+        BenchPause::beforeRun(state);
         resetPeak();
         QElapsedTimer t;
         t.start();
@@ -409,6 +411,7 @@ void BM_OpenWindowPath(benchmark::State &state)
     double freeze = 0;
     double paintGap = 0;
     for (auto _ : state) {
+        BenchPause::beforeRun(state);
         dialogs.answerText(path);
         resetPeak();
         QElapsedTimer t;
