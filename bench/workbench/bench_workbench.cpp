@@ -565,6 +565,7 @@ void BM_SortWindowPath(benchmark::State &state)
     double seconds = 0;
     double freeze = 0;
     for (auto _ : state) {
+        BenchPause::beforeRun(state);
         resetPeak();
         QElapsedTimer t;
         t.start();

@@ -31,7 +31,7 @@ CompactLines eachLineSorted(const CompactLines &lines, BackgroundWork::Control &
         from[size_t(p) + 1] += from[size_t(p)];
     QByteArray whole;
     LargePages::reserve(whole, from[size_t(pieces)]);
-    LargePages::populate(whole.data(), size_t(from[size_t(pieces)]));
+    LargePages::populateOnCores(whole.data(), size_t(from[size_t(pieces)]));
     whole.resize(from[size_t(pieces)]);
     std::atomic<qsizetype> done{0};
     ParallelRanges::forPieces(n, pieces, 0, 1, [&](int p, long long begin, long long end) {
