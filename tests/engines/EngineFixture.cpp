@@ -1,8 +1,10 @@
 #include "EngineFixture.h"
 #include "Database.h"
+#include "ProgramFolder.h"
 
 #include <QDateTime>
 #include <QTest>
+#include <vector>
 
 namespace {
 
@@ -21,6 +23,13 @@ QList<int> range(int from, int to)
     for (int i = from; i <= to; ++i)
         out << i;
     return out;
+}
+
+// The fixtures standing, the newest last.
+std::vector<EngineFixture *> &liveFixtures()
+{
+    static std::vector<EngineFixture *> fixtures;
+    return fixtures;
 }
 
 } // namespace
@@ -53,15 +62,29 @@ EngineFixture::EngineFixture(Seed seed)
         addContest(G::Quina, 2, {5, 4, 3, 2, 1}, {0, 7000, 90, 3});
         m_folder.keepSeeded(seeded);
     }
-    m_connection = std::make_unique<TDM_Rezezizovera>();
-    m_connection->DataModuleCreate();
-    if (!m_connection->connected())
-        qFatal("the fixture database did not open");
+    connect();
+    liveFixtures().push_back(this);
 }
 
 EngineFixture::~EngineFixture()
 {
     m_connection.reset();
+    // The checking program has one connection: a fixture made while another stood (a
+    // test's own beside the program's shared one) took it, and gives it back.
+    std::vector<EngineFixture *> &live = liveFixtures();
+    const bool newest = !live.empty() && live.back() == this;
+    std::erase(live, this);
+    if (newest && !live.empty())
+        live.back()->connect();
+}
+
+void EngineFixture::connect()
+{
+    ProgramFolder::setOverride(m_folder.path());
+    m_connection = std::make_unique<TDM_Rezezizovera>();
+    m_connection->DataModuleCreate();
+    if (!m_connection->connected())
+        qFatal("the fixture database did not open");
 }
 
 std::unique_ptr<GameCheckEngine> EngineFixture::engine(GameCode game)

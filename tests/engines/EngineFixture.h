@@ -37,6 +37,7 @@ public:
     void addContests(GameCode game, int first, const QList<QList<int>> &draws);
 
 private:
+    void connect();
     QVariantMap contestRow(GameCode game, int contest, const QList<int> &balls, const QList<double> &prizes,
                            const QList<int> &secondDraw, const QList<double> &secondPrizes);
 

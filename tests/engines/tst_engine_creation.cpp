@@ -6,6 +6,7 @@
 #include "GuardedApplication.h"
 #include "Random.h"
 #include "ScriptedDialogs.h"
+#include <QScopeGuard>
 #include <QTest>
 
 Q_DECLARE_METATYPE(GameCode)
@@ -145,6 +146,9 @@ private Q_SLOTS:
 
     void withoutConnectionEveryEngineShowsItsError()
     {
+        // The shared database closed for this test alone: the program then has no connection.
+        m_fixture.reset();
+        const auto reopen = qScopeGuard([this] { m_fixture = std::make_unique<EngineFixture>(); });
         auto &d = ScriptedDialogs::installNew();
         TDM_Rezezizovera unconnected;
         std::unique_ptr<GameCheckEngine> engines[5];

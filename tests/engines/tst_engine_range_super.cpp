@@ -7,6 +7,7 @@
 #include "CompactLines.h"
 #include "Formats.h"
 #include "GuardedApplication.h"
+#include "ProgramFolder.h"
 #include "Random.h"
 #include "ScriptedDialogs.h"
 #include "TFuncoes.h"
@@ -83,6 +84,18 @@ private Q_SLOTS:
         }
     }
     void cleanupTestCase() { m_fixture.reset(); }
+
+    // A test with a database of its own beside the shared one: once it ends, the shared
+    // one is the program's database again, whatever order the tests run in.
+    void aFixtureOfItsOwnLeavesTheSharedOne()
+    {
+        {
+            EngineFixture own(EngineFixture::Empty);
+            QCOMPARE(own.engine(GameCode::MegaSena)->LatestContest(), 0);
+        }
+        QCOMPARE(ProgramFolder::path(), m_fixture->folder().path());
+        QCOMPARE(m_fixture->engine(GameCode::MegaSena)->LatestContest(), 59);
+    }
 
     void tablesAtCreation()
     {

@@ -17,6 +17,13 @@ QString seededCopy(const QString &name)
     return kept.filePath(name + QStringLiteral(".gdb"));
 }
 
+// The folders standing, the newest last: the program's folder is the newest one.
+QStringList &liveFolders()
+{
+    static QStringList folders;
+    return folders;
+}
+
 } // namespace
 
 TestProgramFolder::TestProgramFolder(int options)
@@ -38,12 +45,17 @@ TestProgramFolder::TestProgramFolder(int options)
             QFile::copy(bin.filePath(n), file(n));
     }
     QFile::setPermissions(file(QStringLiteral("conf.ini")), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    liveFolders().append(path());
     ProgramFolder::setOverride(path());
 }
 
 TestProgramFolder::~TestProgramFolder()
 {
-    ProgramFolder::setOverride(QString());
+    // A folder made inside another's lifetime (a test's own beside a shared one) gives
+    // the program back to the one still standing.
+    QStringList &live = liveFolders();
+    live.removeOne(path());
+    ProgramFolder::setOverride(live.isEmpty() ? QString() : live.constLast());
 }
 
 void TestProgramFolder::writeFile(const QString &name, const QByteArray &bytes) const
