@@ -2,6 +2,7 @@
 #   cmake -DPROGRAM=<test program> -DNAMED=<fn,fn,...> -P RunRestOfTest.cmake
 # A function added later is in the rest without any change to the lists; a name in
 # NAMED that is no function of the program stops the run.
+# With -DREVERSED=ON it runs every function of the program, last first.
 cmake_policy(VERSION 3.25)
 execute_process(COMMAND ${PROGRAM} -functions OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -13,6 +14,14 @@ foreach(f ${found})
   string(REPLACE "()" "" f "${f}")
   list(APPEND all ${f})
 endforeach()
+if(REVERSED)
+  list(REVERSE all)
+  execute_process(COMMAND ${PROGRAM} ${all} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${PROGRAM} ${all}: ${rc}")
+  endif()
+  return()
+endif()
 string(REPLACE "," ";" named "${NAMED}")
 foreach(f ${named})
   if(NOT f IN_LIST all)
