@@ -117,6 +117,8 @@ PagesAhead::PagesAhead(char *p, std::size_t bytes, int helpers, std::size_t lead
     : d(std::make_unique<State>(p, bytes, lead))
 {
     const std::size_t useful = std::min<std::size_t>(d->slices, std::size_t(std::max(helpers, 0)));
+    // Room first: once a thread runs, only a failure to start the next may follow.
+    d->helpers.reserve(useful);
     try {
         for (std::size_t i = 0; i < useful; ++i)
             d->helpers.emplace_back([s = d.get()] { s->help(); });
@@ -150,10 +152,21 @@ void PagesAhead::before(std::size_t end)
     if (end == 0)
         return;
     const std::size_t last = s.sliceOf(end - 1);
-    const std::size_t allowed = s.sliceOf(std::min(s.bytes - 1, end - 1 + s.lead)) + 1;
+    // No further ahead than the writer has come: a buffer whose bytes stop early (a peer
+    // that sent a header and fell silent) holds about twice what came, not the lead.
+    const std::size_t lead = std::min(s.lead, end);
+    const std::size_t allowed = s.sliceOf(std::min(s.bytes - 1, end - 1 + lead)) + 1;
     if (allowed > s.allowed.load()) {
         s.allowed.store(allowed);
         s.allowed.notify_all();
+    }
+    // The slices no helper has come to are the writer's; then it waits for the helpers'.
+    for (;;) {
+        std::size_t i = s.next.load();
+        if (i > last)
+            break;
+        if (s.next.compare_exchange_weak(i, i + 1) && s.claim(i))
+            s.take(i);
     }
     for (; s.checked <= last; ++s.checked) {
         if (s.claim(s.checked)) {

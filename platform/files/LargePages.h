@@ -28,8 +28,9 @@ void populate(void *p, std::size_t bytes);
 // The pages of one fresh buffer taken on a few threads ahead of the one writer that
 // fills it front to back. On a virtual machine the first touch of memory the host has
 // taken back costs far more than the bytes (a quarter of a second for a list's
-// 143 MiB), and several threads pay it side by side. The helpers go at most `lead`
-// bytes past the end the writer last asked for, so a buffer sized from a peer's
+// 143 MiB), and several threads pay it side by side. The helpers go no further than
+// the large page that holds the byte `lead` past the end the writer last asked for,
+// and never further past it than the writer has come, so a buffer sized from a peer's
 // header claims memory only as its bytes come.
 class PagesAhead {
 public:

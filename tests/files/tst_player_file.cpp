@@ -597,7 +597,8 @@ private slots:
     }
 
     // Pages taken ahead of a writer on other threads: never further than the lead past
-    // what the writer asked for (a peer's header alone claims no memory), all of them
+    // what the writer asked for, nor further than it has come (a peer's header alone
+    // claims next to no memory), all of them
     // by the time the writer needs them, zero, and the helpers stopped at any point.
     void pagesAheadStayWithinTheirLead()
     {
@@ -641,17 +642,23 @@ private slots:
             QVERIFY(residentSpan(&first, &last));
             QCOMPARE(last, size_t(0));   // nothing before the writer asks
 
-            pages.before(5 * MiB);
-            QVERIFY(residentSpan(&first, &last));
-            QCOMPARE(first, size_t(0));
-            QVERIFY(last >= 5 * MiB / Page);
-            // The helpers reach the lead, and go no further than the large page it ends in.
-            const quintptr leadEnd = reinterpret_cast<quintptr>(p) + 5 * MiB - 1 + 8 * MiB;
-            const size_t edge = (leadEnd / Large + 1) * Large - reinterpret_cast<quintptr>(p);
-            QVERIFY(settled((5 * MiB + 8 * MiB) / Page) >= (5 * MiB + 8 * MiB) / Page);
-            QTest::qWait(50);
-            QVERIFY(residentSpan(&first, &last));
-            QVERIFY2(last * Page <= edge, qPrintable(QStringLiteral("%1 of %2 KiB").arg(last * 4).arg(edge / 1024)));
+            // The helpers reach `ahead` past the writer's end, and go no further than the
+            // large page that byte lies in.
+            const auto reaches = [&](size_t end, size_t ahead) {
+                pages.before(end);
+                if (!residentSpan(&first, &last) || first != 0 || last < end / Page)
+                    return QStringLiteral("%1 KiB asked, %2 KiB taken").arg(end / 1024).arg(last * 4);
+                const quintptr farthest = reinterpret_cast<quintptr>(p) + end - 1 + ahead;
+                const size_t edge = (farthest / Large + 1) * Large - reinterpret_cast<quintptr>(p);
+                if (settled((end + ahead) / Page) < (end + ahead) / Page)
+                    return QStringLiteral("helpers stopped at %1 KiB").arg(last * 4);
+                QTest::qWait(50);
+                if (!residentSpan(&first, &last) || last * Page > edge)
+                    return QStringLiteral("%1 KiB taken, %2 KiB at most").arg(last * 4).arg(edge / 1024);
+                return QString();
+            };
+            QCOMPARE(reaches(3 * MiB, 3 * MiB), QString());   // no further ahead than the writer has come
+            QCOMPARE(reaches(12 * MiB, 8 * MiB), QString());   // then the whole lead
 
             pages.before(Bytes);
             QVERIFY(residentSpan(&first, &last));
