@@ -74,6 +74,17 @@ Handoff::TextSource sourceOf(const CompactLines &list)
     return s;
 }
 
+// A socket pair with as much room as the system allows on either side.
+bool roomySocketPair(int fds[2])
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0)
+        return false;
+    const int room = 4 << 20;
+    ::setsockopt(fds[0], SOL_SOCKET, SO_SNDBUF, &room, sizeof room);
+    ::setsockopt(fds[1], SOL_SOCKET, SO_RCVBUF, &room, sizeof room);
+    return true;
+}
+
 // The same bytes from memory through a socket pair to a reader that drops them into a
 // reused mebibyte, with as much socket room as the system allows and both threads
 // started before the clock: the best of three.
@@ -82,11 +93,8 @@ double socketPairLimit(const QByteArray &text)
     double best = 1e9;
     for (int run = 0; run < 3; ++run) {
         int fds[2];
-        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0)
+        if (!roomySocketPair(fds))
             return 0;
-        const int room = 4 << 20;
-        ::setsockopt(fds[0], SOL_SOCKET, SO_SNDBUF, &room, sizeof room);
-        ::setsockopt(fds[1], SOL_SOCKET, SO_RCVBUF, &room, sizeof room);
         std::promise<void> go;
         std::shared_future<void> started = go.get_future().share();
         std::thread writer([&] {
@@ -123,11 +131,8 @@ double landingLimit(benchmark::State &state, const QByteArray &text)
     for (int run = 0; run < 3; ++run) {
         BenchPause::beforeRun(state);
         int fds[2];
-        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0)
+        if (!roomySocketPair(fds))
             return 0;
-        const int room = 4 << 20;
-        ::setsockopt(fds[0], SOL_SOCKET, SO_SNDBUF, &room, sizeof room);
-        ::setsockopt(fds[1], SOL_SOCKET, SO_RCVBUF, &room, sizeof room);
         QElapsedTimer clock;
         clock.start();
         const pid_t child = ::fork();
