@@ -1,7 +1,7 @@
 #include "LargePages.h"
 #include <algorithm>
-#include <cstdint>
 #include <atomic>
+#include <cstdint>
 #include <new>
 #include <system_error>
 #include <thread>
