@@ -368,13 +368,14 @@ MemoryTable::RowPlaces MemoryTable::prepareRowPlaces(qsizetype count)
     RowPlaces p;
     if (count <= 0)
         return p;
-    // Each written once: the ids straight from a count, not zeroed first.
+    // Each written once: the ids straight from a count, not zeroed first. Their pages
+    // (tens of MiB for a whole space, fresh) are taken on a few threads.
     LargePages::reserve(p.ids, std::size_t(count));
-    LargePages::populate(p.ids.data(), std::size_t(count) * sizeof(quint32));
+    LargePages::populateOnCores(p.ids.data(), std::size_t(count) * sizeof(quint32));
     const std::ranges::iota_view<quint32, quint32> ids(0, quint32(count));
     p.ids.assign(ids.begin(), ids.end());
     LargePages::reserve(p.generations, std::size_t(count));
-    LargePages::populate(p.generations.data(), std::size_t(count) * sizeof(p.generations[0]));
+    LargePages::populateOnCores(p.generations.data(), std::size_t(count) * sizeof(p.generations[0]));
     p.generations.assign(std::size_t(count), 1);   // odd: in use
     return p;
 }
