@@ -197,6 +197,17 @@ void literalComplete(QStringList &lines, int size)
     }
 }
 
+// Repeats taken out with a string per line: the line split at its blanks, the repeated
+// numbers removed, joined again.
+void literalWithoutRepeats(QStringList &lines)
+{
+    for (QString &line : lines) {
+        QStringList numbers = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        numbers.removeDuplicates();
+        line = numbers.join(QLatin1Char(' '));
+    }
+}
+
 void literalSave(const QString &path, const QStringList &lines)
 {
     QFile f(path);
@@ -411,6 +422,8 @@ void BM_LineCombiner(benchmark::State &state)
 {
     Folder folder;
     ScriptedDialogs::installNew();
+    const bool literal = state.range(0) != 0;
+    const double passLimitMs = limitPass(WholeSpace::lotofacilText());
     for (auto _ : state) {
         auto *w = new TFDavuzideRiroro2;
         w->show();
@@ -431,7 +444,12 @@ void BM_LineCombiner(benchmark::State &state)
             state.SkipWithError("the lines were not sorted");
         delete w;
         settle();
-        report(state, "Combiner, Retirar repetidos", repeats, 0, 0);
+        double repeatsLiteral = 0;
+        if (literal) {
+            QStringList lit = QString::fromLatin1(WholeSpace::lotofacilText()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            repeatsLiteral = msOf([&] { literalWithoutRepeats(lit); });
+        }
+        report(state, "Combiner, Retirar repetidos", repeats, repeatsLiteral, passLimitMs);
         report(state, "Combiner, Retirar", shorter, 0, 0);
         report(state, "Combiner, Ordenar", sort, 0, 0);
     }
@@ -444,7 +462,7 @@ void BM_LineCombiner(benchmark::State &state)
 BENCHMARK(BM_NumberRemover)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Completer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CardGenerator)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_LineCombiner)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LineCombiner)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {

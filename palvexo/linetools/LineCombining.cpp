@@ -1,6 +1,7 @@
 #include "LineCombining.h"
 #include "BetLine.h"
 #include "Combinations.h"
+#include "ParallelRanges.h"
 #include "Random.h"
 
 #include <QVarLengthArray>
@@ -302,12 +303,48 @@ Outcome divide(const CompactLines &source, int k, int g, int s, int parts, bool 
 }
 
 namespace {
-// The line without repeated numbers into `out` (its room kept from line to line: the
-// whole game is millions of lines).
-void withoutRepeatsInto(QByteArrayView line, QByteArray &out)
+// The numbers a line has shown so far. Those of one or two digits (every lottery number)
+// are bits; any other token is looked for among the others kept.
+class TokensSeen {
+public:
+    // False when the token was seen before.
+    bool add(QByteArrayView token)
+    {
+        const int bit = bitOf(token);
+        if (bit >= 0) {
+            const quint64 b = quint64(1) << (bit & 63);
+            quint64 &word = m_bits[bit >> 6];
+            if (word & b)
+                return false;
+            word |= b;
+            return true;
+        }
+        if (std::find(m_other.cbegin(), m_other.cend(), token) != m_other.cend())
+            return false;
+        m_other.append(token);
+        return true;
+    }
+
+private:
+    // "5" and "05" are different tokens: 0..9 for one digit, 10..109 for two.
+    static int bitOf(QByteArrayView t)
+    {
+        const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        if (t.size() == 1 && digit(t[0]))
+            return t[0] - '0';
+        if (t.size() == 2 && digit(t[0]) && digit(t[1]))
+            return 10 + (t[0] - '0') * 10 + (t[1] - '0');
+        return -1;
+    }
+
+    quint64 m_bits[2] = {0, 0};
+    QVarLengthArray<QByteArrayView, 16> m_other;
+};
+
+// Each token of the line, blanks between them skipped.
+template <class F>
+void eachToken(QByteArrayView line, F f)
 {
-    QVarLengthArray<QByteArrayView, 128> taken;
-    out.clear();
     const qsizetype n = line.size();
     qsizetype i = 0;
     while (i < n) {
@@ -316,16 +353,66 @@ void withoutRepeatsInto(QByteArrayView line, QByteArray &out)
         const qsizetype start = i;
         while (i < n && line[i] != ' ')
             ++i;
-        if (i == start)
-            continue;
-        const QByteArrayView token = line.sliced(start, i - start);
-        if (std::find(taken.cbegin(), taken.cend(), token) != taken.cend())
-            continue;
-        taken.append(token);
-        if (!out.isEmpty())
-            out.append(' ');
-        out.append(token);
+        if (i > start && !f(line.sliced(start, i - start)))
+            return;
     }
+}
+
+// The line without repeated numbers into `out` (its room kept from line to line: the
+// whole game is millions of lines).
+void withoutRepeatsInto(QByteArrayView line, QByteArray &out)
+{
+    TokensSeen seen;
+    out.clear();
+    eachToken(line, [&](QByteArrayView token) {
+        if (seen.add(token)) {
+            if (!out.isEmpty())
+                out.append(' ');
+            out.append(token);
+        }
+        return true;
+    });
+}
+
+// Whether taking out repeats changes the line: a blank at either end, two side by side,
+// or a token met twice. Read without writing anything.
+bool changedByRepeats(QByteArrayView line)
+{
+    if (line.isEmpty())
+        return false;
+    if (line.front() == ' ' || line.back() == ' ' || line.contains("  "))
+        return true;
+    TokensSeen seen;
+    bool repeated = false;
+    eachToken(line, [&](QByteArrayView token) {
+        repeated = !seen.add(token);
+        return !repeated;
+    });
+    return repeated;
+}
+
+// The first line of [0, count) for which changed() holds (count when none), looked for
+// on several threads: the whole game is millions of lines, most often none of them.
+template <class Changed>
+qsizetype firstChanged(const CompactLines &lines, Changed changed)
+{
+    const qsizetype n = lines.count();
+    const int count = std::max(1, ParallelRanges::pieces(n, qsizetype(1) << 15));
+    struct alignas(ParallelRanges::Apart) Found {
+        qsizetype at = -1;
+    };
+    std::vector<Found> found(static_cast<size_t>(count));
+    ParallelRanges::run(count, [&](int p) {
+        for (qsizetype i = n * p / count, to = n * (p + 1) / count; i < to; ++i)
+            if (changed(lines.line(i))) {
+                found[size_t(p)].at = i;
+                return;
+            }
+    });
+    for (const Found &f : found)
+        if (f.at >= 0)
+            return f.at;
+    return n;
 }
 } // namespace
 
@@ -340,15 +427,10 @@ QByteArray withoutRepeats(QByteArrayView line)
 // list: the whole game is not held twice for nothing.
 CompactLines withoutRepeats(const CompactLines &lines)
 {
-    QByteArray line;
-    qsizetype first = 0;   // the first line that changes
-    for (; first < lines.count(); ++first) {
-        withoutRepeatsInto(lines.line(first), line);
-        if (QByteArrayView(line) != lines.line(first))
-            break;
-    }
+    const qsizetype first = firstChanged(lines, changedByRepeats);
     if (first == lines.count())
         return lines;
+    QByteArray line;
     CompactLines out;
     out.reserve(lines.count(), lines.wholeTextSize());
     for (qsizetype i = 0; i < first; ++i)

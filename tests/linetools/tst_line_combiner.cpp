@@ -121,6 +121,43 @@ private slots:
         QCOMPARE(textsOf(w->results()), QStringList({"01 02 03 04 05 06"}));
     }
 
+    // Each line as taking out repeats leaves it, and whether a list of it comes back as it
+    // was: tokens are compared as written ("5" is not "05"), blanks at the ends and
+    // between tokens go.
+    void repeatsLineByLine_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("plain") << QByteArray("01 02 03") << QByteArray("01 02 03");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+        QTest::newRow("one digit and two") << QByteArray("5 05 50") << QByteArray("5 05 50");
+        QTest::newRow("one digit twice") << QByteArray("5 6 5") << QByteArray("5 6");
+        QTest::newRow("last two the same") << QByteArray("01 02 02") << QByteArray("01 02");
+        QTest::newRow("words") << QByteArray("ab 01 ab") << QByteArray("ab 01");
+        QTest::newRow("three digits") << QByteArray("100 10 100") << QByteArray("100 10");
+        QTest::newRow("blank at the end") << QByteArray("01 02 ") << QByteArray("01 02");
+        QTest::newRow("blank at the start") << QByteArray(" 01 02") << QByteArray("01 02");
+        QTest::newRow("blanks only") << QByteArray("  ") << QByteArray();
+    }
+    void repeatsLineByLine()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(LineCombining::withoutRepeats(QByteArrayView(line)), expected);
+        // The line deep in a long list (read in pieces, held in blocks a copy shares),
+        // between lines that stay.
+        const QByteArray other = Fifteen1.toLatin1();
+        CompactLines list;
+        for (int i = 0; i < 120000; ++i)
+            list.append(i == 70000 ? QByteArrayView(line) : QByteArrayView(other));
+        const CompactLines out = LineCombining::withoutRepeats(list);
+        QCOMPARE(out.line(0).data() == list.line(0).data(), line == expected);
+        QCOMPARE(out.count(), list.count());
+        QCOMPARE(out.line(70000), QByteArrayView(expected));
+        QCOMPARE(out.line(69999), QByteArrayView(other));
+        QCOMPARE(out.line(70001), QByteArrayView(other));
+    }
+
     // A list that taking out repeats or short lines leaves as it is comes back sharing its
     // bytes (the whole game is not held twice); a line that changes anywhere gives a list
     // of its own, every line in its place.
