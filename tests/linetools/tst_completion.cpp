@@ -230,6 +230,31 @@ private slots:
         QVERIFY(!Completion::firstBadToken(one("01 1 2 3")));
     }
 
+    // In a long list (looked at in pieces) the first line with a token that is no number
+    // is told, and its first such token.
+    void firstBadLineOfALongList_data()
+    {
+        QTest::addColumn<QList<int>>("bad");   // lines (from 0) holding "01 x7 y8"
+        QTest::addColumn<int>("told");         // the line told (from 1); 0: none
+        QTest::newRow("none") << QList<int>{} << 0;
+        QTest::newRow("first line") << QList<int>{0, 99999} << 1;
+        QTest::newRow("last line") << QList<int>{99999} << 100000;
+        QTest::newRow("two far apart") << QList<int>{70000, 20000} << 20001;
+        QTest::newRow("two side by side") << QList<int>{50001, 50000} << 50001;
+    }
+    void firstBadLineOfALongList()
+    {
+        QFETCH(QList<int>, bad);
+        QFETCH(int, told);
+        CompactLines lines;
+        for (int i = 0; i < 100000; ++i)
+            lines.append(QByteArrayView(bad.contains(i) ? "01 x7 y8" : "01 02 03"));
+        const std::optional<QString> message = Completion::firstBadToken(lines);
+        QCOMPARE(message.has_value(), told > 0);
+        if (message)
+            QCOMPARE(*message, QStringLiteral("A linha %1 tem um valor que não é número: \"x7\"").arg(told));
+    }
+
     void rangePools()
     {
         const Completion &lf = engine(GameCode::Lotofacil);
@@ -483,7 +508,8 @@ private slots:
     // The lines a run gives, pinned byte for byte for a known seed: every draw in the same
     // order, the same lines kept as they got, the same order and blanks. The lines: the first
     // 40,000 Lotofácil bets and lines a player may have typed (blanks, one digit, repeats,
-    // letters, "00", numbers out of the game).
+    // letters, "00", numbers out of the game); or bets only, more than a run takes in one
+    // block, all of one length.
     void completionIsPinned_data()
     {
         QTest::addColumn<int>("game");
@@ -491,18 +517,21 @@ private slots:
         QTest::addColumn<int>("parity");
         QTest::addColumn<int>("pool");
         QTest::addColumn<QByteArray>("sha1");
+        QTest::addColumn<int>("bets");
+        QTest::addColumn<bool>("typed");
         const int lf = int(GameCode::Lotofacil), lm = int(GameCode::Lotomania), qn = int(GameCode::Quina);
         const int both = int(Completion::Parity::Both), even = int(Completion::Parity::Even),
                   odd = int(Completion::Parity::Odd);
         const int plain = int(Completion::Pool::None), quadras = int(Completion::Pool::QuadrasAll),
                   between = int(Completion::Pool::Between);
-        QTest::newRow("Lotofácil to 16") << lf << 16 << both << plain << QByteArray("5533ec3fa40b73895eee931de6b598dd8de4ed2d");
-        QTest::newRow("Lotofácil to 18, even") << lf << 18 << even << plain << QByteArray("737cd3b032b20e5d3a42fc895847114db76c38d0");
-        QTest::newRow("Lotofácil to 20, odd") << lf << 20 << odd << plain << QByteArray("52d0feec1b99af1df908bdf25d738d552d09e50d");
-        QTest::newRow("Lotomania to 50") << lm << 50 << both << plain << QByteArray("7b719920899447f03e55d7c06178bf35621414c5");
-        QTest::newRow("Quina to 12, even") << qn << 12 << even << plain << QByteArray("36e65a2dcd2ddd0e0e312ebbabc4ea7fe12afb9c");
-        QTest::newRow("Lotofácil quadras to 17") << lf << 17 << both << quadras << QByteArray("0abe674eb6aba8c6188196dd4481ad9097b2a720");
-        QTest::newRow("Quina between to 9") << qn << 9 << both << between << QByteArray("fad5fb2e793166454969be632b0bc6cc275cba15");
+        QTest::newRow("Lotofácil to 16") << lf << 16 << both << plain << QByteArray("5533ec3fa40b73895eee931de6b598dd8de4ed2d") << 40000 << true;
+        QTest::newRow("Lotofácil to 18, even") << lf << 18 << even << plain << QByteArray("737cd3b032b20e5d3a42fc895847114db76c38d0") << 40000 << true;
+        QTest::newRow("Lotofácil to 20, odd") << lf << 20 << odd << plain << QByteArray("52d0feec1b99af1df908bdf25d738d552d09e50d") << 40000 << true;
+        QTest::newRow("Lotomania to 50") << lm << 50 << both << plain << QByteArray("7b719920899447f03e55d7c06178bf35621414c5") << 40000 << true;
+        QTest::newRow("Quina to 12, even") << qn << 12 << even << plain << QByteArray("36e65a2dcd2ddd0e0e312ebbabc4ea7fe12afb9c") << 40000 << true;
+        QTest::newRow("Lotofácil quadras to 17") << lf << 17 << both << quadras << QByteArray("0abe674eb6aba8c6188196dd4481ad9097b2a720") << 40000 << true;
+        QTest::newRow("Quina between to 9") << qn << 9 << both << between << QByteArray("fad5fb2e793166454969be632b0bc6cc275cba15") << 40000 << true;
+        QTest::newRow("Lotofácil to 16, bets only") << lf << 16 << both << plain << QByteArray("aae4688da33a868e1503f41309a3256b79f6da5c") << 140000 << false;
     }
     void completionIsPinned()
     {
@@ -511,13 +540,16 @@ private slots:
         QFETCH(int, parity);
         QFETCH(int, pool);
         QFETCH(QByteArray, sha1);
+        QFETCH(int, bets);
+        QFETCH(bool, typed);
         CompactLines lines;
-        for (const char *typed : {"", " 10  7 02 ", "01 01 03", "5 a B 07", "00 99 100", "80 79 3", "02\t04"})
-            lines.append(QByteArrayView(typed));
+        if (typed)
+            for (const char *line : {"", " 10  7 02 ", "01 01 03", "5 a B 07", "00 99 100", "80 79 3", "02\t04"})
+                lines.append(QByteArrayView(line));
         int c[15];
         for (int i = 0; i < 15; ++i)
             c[i] = i + 1;
-        for (int n = 0; n < 40000; ++n) {
+        for (int n = 0; n < bets; ++n) {
             QByteArray line;
             for (int i = 0; i < 15; ++i)
                 line += QByteArray::number(c[i]).rightJustified(2, '0') + (i < 14 ? " " : "");

@@ -1,6 +1,7 @@
 #include "Completion.h"
 #include "BetLine.h"
 #include "LineFiles.h"
+#include "ParallelRanges.h"
 #include "Random.h"
 
 #include <QVarLengthArray>
@@ -149,19 +150,32 @@ QByteArray Completion::CompletarNumeros(int n, Parity parity, QByteArrayView lin
     return out;
 }
 
-void Completion::completeLine(int n, Parity parity, QByteArrayView linha, QByteArray &out) const
+Completion::LineFacts Completion::factsOf(QByteArrayView trimmed) const
 {
-    // The line's tokens, then the numbers added after them: the text of the line grown
-    // by " nn" for each, without building it (only its length counts until the end).
-    const QByteArrayView trimmed = BetLine::trimmed(linha);
-    LineTokens t;
-    tokensInto(trimmed, t);
-    qsizetype length = trimmed.size();
+    LineFacts f;
+    f.length = trimmed.size();
+    const int top = m.top;
+    LineFiles::forEachPiece(trimmed, [&](QByteArrayView x) {
+        f.joined += x.size() + (f.tokens > 0 ? 1 : 0);
+        ++f.tokens;
+        ++(intOf(x) % 2 == 0 ? f.evenHave : f.oddHave);
+        // Presence by draw value: the two-digit text of c is in the line exactly when a
+        // token reads as c ("00" as 0).
+        const int v = isWholeNumber(x) ? intOf(x) : -1;
+        if (v >= 0 && v <= top)
+            f.in[v >> 6] |= quint64(1) << (v & 63);
+    });
+    return f;
+}
+
+void Completion::drawFor(int n, Parity parity, LineFacts facts, std::vector<quint8> &added) const
+{
+    // The numbers added after the line's tokens: the text of the line grown by " nn" for
+    // each, without building it (only its length counts until the end).
+    qsizetype length = facts.length;
     const int top = m.top;
     const int missing = n - int((length + 1) / 3);
-    int evenHave = 0, oddHave = 0;
-    for (QByteArrayView x : t)
-        ++(intOf(x) % 2 == 0 ? evenHave : oddHave);
+    const int evenHave = facts.evenHave, oddHave = facts.oddHave;
     const int evenCap = QuantosParesPodeTer(m.highest);
     const int oddCap = QuantosImparesPodeTer(m.highest);
     int even = missing, odd = missing;
@@ -178,22 +192,13 @@ void Completion::completeLine(int n, Parity parity, QByteArrayView linha, QByteA
         even = missing - odd;
     }
 
-    // Presence by draw value: the two-digit text of c is in the line exactly when a token
-    // reads as c ("00" as 0).
-    QVarLengthArray<bool, 128> in(qsizetype(top) + 2);
-    std::fill(in.begin(), in.end(), false);
-    for (QByteArrayView x : t) {
-        const int v = isWholeNumber(x) ? intOf(x) : -1;
-        if (v >= 0 && v <= top)
-            in[v] = true;
-    }
+    const auto in = [&facts](int c) { return (facts.in[c >> 6] >> (c & 63)) & 1; };
     auto addable = [&](int c) {
-        if (in[c] || (m.highest < 100 && c == 0))
+        if (in(c) || (m.highest < 100 && c == 0))
             return false;
         return c % 2 == 0 ? even > 0 : odd > 0;
     };
 
-    QVarLengthArray<int, 128> added;
     char digits[16];
     int c = 0;
     bool search = false;
@@ -215,27 +220,27 @@ void Completion::completeLine(int n, Parity parity, QByteArrayView linha, QByteA
             // Walk the other parity from c; a walk that finds every number present goes
             // back to a fresh draw.
             int steps = 0;
-            while (in[c] && steps <= top + 2) {
+            while (in(c) && steps <= top + 2) {
                 if (c + 2 <= top)
                     c += 2;
                 else
                     c = even == 0 ? 1 : 2;
                 ++steps;
             }
-            if (in[c]) {
+            if (in(c)) {
                 search = false;
                 continue;
             }
         }
         search = false;
-        if (in[c])
+        if (in(c))
             continue;
         if (m.highest < 100 && c == 0)
             continue;
         if (c % 2 == 0 ? even > 0 : odd > 0) {
             length += 1 + writeNumber(c, digits);
-            added.append(c);
-            in[c] = true;
+            added.push_back(quint8(c));
+            facts.in[c >> 6] |= quint64(1) << (c & 63);
             (c % 2 == 0 ? even : odd) -= 1;
             idle = 0;
             continue;
@@ -245,27 +250,39 @@ void Completion::completeLine(int n, Parity parity, QByteArrayView linha, QByteA
             search = true;
         }
     }
+}
 
+qsizetype Completion::writeCompleted(QByteArrayView trimmed, const quint8 *added, qsizetype count, char *to)
+{
     // The added numbers' texts, then every token in text order joined by single blanks.
-    QVarLengthArray<char, 512> addedText(added.size() * qsizetype(sizeof digits));   // never grows
-    char *to = addedText.data();
-    for (int v : added) {
-        const int k = writeNumber(v, to);
-        t.append(QByteArrayView(to, k));
-        to += k;
+    LineTokens t;
+    tokensInto(trimmed, t);
+    char addedText[128 * 4];   // two digits each (three for a value over 100: none is drawn)
+    char *at = addedText;
+    for (qsizetype i = 0; i < count; ++i) {
+        const int k = writeNumber(added[i], at);
+        t.append(QByteArrayView(at, k));
+        at += k;
     }
     std::sort(t.begin(), t.end(), LineFiles::pieceBefore);
-    qsizetype total = t.isEmpty() ? 0 : t.size() - 1;
-    for (QByteArrayView x : t)
-        total += x.size();
-    out.resize(total);
-    char *w = out.data();
+    char *w = to;
     for (qsizetype i = 0; i < t.size(); ++i) {
         if (i > 0)
             *w++ = ' ';
         std::memcpy(w, t[i].data(), size_t(t[i].size()));
         w += t[i].size();
     }
+    return w - to;
+}
+
+void Completion::completeLine(int n, Parity parity, QByteArrayView linha, QByteArray &out) const
+{
+    const QByteArrayView trimmed = BetLine::trimmed(linha);
+    std::vector<quint8> added;
+    const LineFacts facts = factsOf(trimmed);
+    drawFor(n, parity, facts, added);
+    out.resize(facts.joined + 3 * qsizetype(added.size()));
+    out.resize(writeCompleted(trimmed, added.data(), qsizetype(added.size()), out.data()));
 }
 
 bool Completion::CutLinesToSize(CompactLines &lines, int n) const
@@ -332,15 +349,30 @@ void Completion::AddFromPool(int n, int count, const std::vector<int> &pool, con
 
 std::optional<QString> Completion::firstBadToken(const CompactLines &lines)
 {
-    LineTokens found;
-    for (qsizetype i = 0; i < lines.count(); ++i) {
-        tokensInto(lines.line(i), found);
-        for (QByteArrayView t : found)
-            if (!isWholeNumber(t))
-                return QStringLiteral("A linha %1 tem um valor que não é número: \"%2\"")
-                    .arg(i + 1)
-                    .arg(QString::fromLatin1(t));
-    }
+    // Looked for on several threads (the list may be the whole game), each piece up to
+    // its first bad line; the first piece that has one tells.
+    const qsizetype n = lines.count();
+    const int pieces = std::max(1, ParallelRanges::pieces(n, qsizetype(1) << 15));
+    struct alignas(ParallelRanges::Apart) Found {
+        qsizetype line = -1;
+        QByteArrayView token;
+    };
+    std::vector<Found> found(static_cast<size_t>(pieces));
+    ParallelRanges::run(pieces, [&](int p) {
+        bool bad = false;
+        for (qsizetype i = n * p / pieces, to = n * (p + 1) / pieces; i < to && !bad; ++i)
+            LineFiles::forEachPiece(lines.line(i), [&](QByteArrayView t) {
+                if (!bad && !isWholeNumber(t)) {
+                    found[size_t(p)] = {i, t};
+                    bad = true;
+                }
+            });
+    });
+    for (const Found &f : found)
+        if (f.line >= 0)
+            return QStringLiteral("A linha %1 tem um valor que não é número: \"%2\"")
+                .arg(f.line + 1)
+                .arg(QString::fromLatin1(f.token));
     return std::nullopt;
 }
 
@@ -376,10 +408,75 @@ void Completion::completeAll(const CompactLines &source, CompactLines &out, int 
 {
     out = CompactLines();
     out.reserve(source.count(), source.wholeTextSize() + source.count() * qsizetype(n) * 3);
-    QByteArray line;
-    for (qsizetype i = 0; i < source.count(); ++i) {
-        completeLine(n, parity, source.line(i), line);
-        out.append(QByteArrayView(line));
+    // A block of lines at a time: their facts and their texts on several threads, the
+    // draws in line order on this one, so the lines come out as one line after another
+    // would make them.
+    constexpr qsizetype Block = qsizetype(1) << 16;
+    std::vector<LineFacts> facts;
+    std::vector<quint8> added;
+    std::vector<qsizetype> addedAt;
+    struct alignas(ParallelRanges::Apart) Written {
+        QByteArray text;
+        std::vector<qsizetype> ends;
+    };
+    for (qsizetype from = 0; from < source.count(); from += Block) {
+        const qsizetype count = std::min(Block, source.count() - from);
+        const int pieces = std::max(1, ParallelRanges::pieces(count, 4096));
+        const auto eachOfPiece = [&](int p, auto f) {
+            for (qsizetype i = count * p / pieces, to = count * (p + 1) / pieces; i < to; ++i)
+                f(i, BetLine::trimmed(source.line(from + i)));
+        };
+        facts.resize(size_t(count));
+        ParallelRanges::run(pieces, [&](int p) {
+            eachOfPiece(p, [&](qsizetype i, QByteArrayView trimmed) { facts[size_t(i)] = factsOf(trimmed); });
+        });
+        added.clear();
+        addedAt.assign(size_t(count) + 1, 0);
+        for (qsizetype i = 0; i < count; ++i) {
+            drawFor(n, parity, facts[size_t(i)], added);
+            addedAt[size_t(i) + 1] = qsizetype(added.size());
+        }
+        // Each line's length is known now; lines all of one length (a list of bets) are
+        // written in place.
+        const auto lengthOf = [&](qsizetype i) {
+            const LineFacts &f = facts[size_t(i)];
+            // Two digits a number drawn (none is over 99), a blank before each but a first.
+            const qsizetype more = addedAt[size_t(i) + 1] - addedAt[size_t(i)];
+            const qsizetype blanks = f.tokens > 0 ? more : std::max<qsizetype>(more - 1, 0);
+            return f.joined + 2 * more + blanks;
+        };
+        const qsizetype length = lengthOf(0);
+        bool uniform = true;
+        for (qsizetype i = 1; i < count && uniform; ++i)
+            uniform = lengthOf(i) == length;
+        if (uniform) {
+            char *to = out.appendUniform(count, length);
+            ParallelRanges::run(pieces, [&](int p) {
+                eachOfPiece(p, [&](qsizetype i, QByteArrayView trimmed) {
+                    writeCompleted(trimmed, added.data() + addedAt[size_t(i)],
+                                   addedAt[size_t(i) + 1] - addedAt[size_t(i)], to + i * length);
+                });
+            });
+            continue;
+        }
+        std::vector<Written> written(static_cast<size_t>(pieces));
+        ParallelRanges::run(pieces, [&](int p) {
+            Written &w = written[size_t(p)];
+            eachOfPiece(p, [&](qsizetype i, QByteArrayView trimmed) {
+                const qsizetype at = w.text.size();
+                w.text.resize(at + lengthOf(i));
+                writeCompleted(trimmed, added.data() + addedAt[size_t(i)], addedAt[size_t(i) + 1] - addedAt[size_t(i)],
+                               w.text.data() + at);
+                w.ends.push_back(w.text.size());
+            });
+        });
+        for (const Written &w : written) {
+            qsizetype at = 0;
+            for (const qsizetype end : w.ends) {
+                out.append(QByteArrayView(w.text.constData() + at, end - at));
+                at = end;
+            }
+        }
     }
 }
 

@@ -79,8 +79,24 @@ private:
     void completeWithPool(const CompactLines &lines, CompactLines &out, int n, const std::vector<int> &pool) const;
     int valueOf(QByteArrayView token) const;   // presence index of a token, or 0
 
-    // CompletarNumeros into `out` (its room kept from line to line).
+    // CompletarNumeros into `out` (its room kept from line to line), in three steps: what
+    // the draws need of the line (any thread), the draws (one line after another on one
+    // thread: they take the random numbers in turn), the line written with what was drawn
+    // (any thread).
     void completeLine(int n, Parity parity, QByteArrayView linha, QByteArray &out) const;
+    struct LineFacts {
+        qsizetype length = 0;   // of the trimmed line
+        qsizetype joined = 0;   // of its tokens joined by single blanks
+        int tokens = 0;
+        int evenHave = 0, oddHave = 0;
+        quint64 in[2] = {0, 0};   // the values 0 … top the line holds (top < 128)
+    };
+    LineFacts factsOf(QByteArrayView trimmed) const;
+    // Appends the numbers drawn for the line to `added`.
+    void drawFor(int n, Parity parity, LineFacts facts, std::vector<quint8> &added) const;
+    // Writes the line with the numbers added at `to` (room for the joined tokens and three
+    // bytes a number); the bytes written.
+    static qsizetype writeCompleted(QByteArrayView trimmed, const quint8 *added, qsizetype count, char *to);
 
     const CompleterMember &m;
 };
