@@ -238,6 +238,7 @@ private:
     void splitInto(qsizetype from, qsizetype to);   // parses m_arena[from, to)
     qsizetype splitLines(qsizetype from, qsizetype to, bool atEnd);
     bool splitClosingUp();   // the whole text on several threads; false: not done
+    bool splitWhereTheyLie();   // the same, the lines left between their breaks
 
     // The bytes of every line. A big buffer grows by remapping its pages, so growing
     // a list of 150 MB never holds two copies of it. A copy of a big buffer shares its

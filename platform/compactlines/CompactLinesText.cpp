@@ -196,6 +196,74 @@ bool CompactLines::splitClosingUp()
     return true;
 }
 
+bool CompactLines::splitWhereTheyLie()
+{
+    const qsizetype n = m_arena.size();
+    const char *data = m_arena.constData();
+    const int count = std::max(1, ParallelRanges::pieces(n, qsizetype(1) << 20));
+    const std::vector<long long> bounds = ParallelRanges::lineBounds(data, n, count);
+    // Lines of one length one stride apart (a list of bets with its breaks) need no words.
+    qsizetype length = -1, stride = -1;
+    LineBreaks::forEachLineOf(data, 0, n, [&](qsizetype start, qsizetype l, qsizetype next) {
+        length = l;
+        stride = next - start;
+        return false;
+    });
+    struct alignas(ParallelRanges::Apart) Piece {
+        qsizetype lines = 0;
+        qsizetype breaks = 0;   // bytes between its lines
+        bool longLine = false;
+        bool apart = true;      // line k at bounds + k * stride, of `length` bytes
+        qsizetype firstLine = 0;
+    };
+    std::vector<Piece> pieces(static_cast<size_t>(count));
+    ParallelRanges::run(count, [&](int p) {
+        Piece &piece = pieces[size_t(p)];
+        const qsizetype from = bounds[size_t(p)];
+        // A piece starts where the one before ended: off the strides when that one's
+        // last break was of another kind.
+        piece.apart = stride > 0 && from % stride == 0;
+        LineBreaks::forEachLineOf(data, from, bounds[size_t(p) + 1], [&](qsizetype start, qsizetype l, qsizetype next) {
+            piece.apart = piece.apart && l == length && start == from + piece.lines * stride;
+            ++piece.lines;
+            piece.breaks += next - (start + l);
+            piece.longLine = piece.longLine || quint64(l) >= LongLength;
+            return true;
+        });
+    });
+    qsizetype lines = 0, breaks = 0;
+    bool apart = true;
+    for (Piece &piece : pieces) {
+        if (piece.longLine)
+            return false;   // kept aside by the one-thread split
+        piece.firstLine = lines;
+        lines += piece.lines;
+        breaks += piece.breaks;
+        apart = apart && piece.apart;
+    }
+    if (apart && lines > 0) {
+        m_words = false;
+        m_count = lines;
+        m_length = length;
+        m_gap = stride - length;
+        // The last break stays behind as room: a rewrite that lengthens the last line
+        // then needs no buffer of its own.
+        m_arena.truncate((lines - 1) * stride + length);
+        return true;
+    }
+    makeWords();
+    m_entries.resize(size_t(lines));
+    ParallelRanges::run(count, [&](int p) {
+        quint64 *e = m_entries.data() + pieces[size_t(p)].firstLine;
+        LineBreaks::forEachLineOf(data, bounds[size_t(p)], bounds[size_t(p) + 1], [&](qsizetype start, qsizetype l, qsizetype) {
+            *e++ = quint64(start) | (quint64(l) << LengthShift);
+            return true;
+        });
+    });
+    m_garbage = breaks;
+    return true;
+}
+
 bool CompactLines::rewriteInPlace(qsizetype grow, const std::function<qsizetype(QByteArrayView, char *)> &rewrite)
 {
     const qsizetype n = count();
@@ -419,6 +487,26 @@ CompactLines::LinesReading CompactLines::readFile(const QString &fileName, qint6
                                                 bool quiet)
 {
     LinesReading out;
+    if (maxLines <= 0) {
+        // No count to stop at: the file is read whole, in pieces on several threads
+        // straight into the buffer that keeps it, and its lines split where they lie.
+        QByteArray text;
+        PlayerFile::Options options;
+        options.maxBytes = maxBytes;
+        options.quiet = quiet;
+        out.file = PlayerFile::readWhole(fileName, text, nullptr, options);
+        if (!out.file.ok())
+            return out;
+        if (quint64(text.size()) > OffsetMask)
+            throw std::length_error("line list too large");
+        CompactLines lines;
+        lines.m_arena.adopt(std::move(text));
+        if (!lines.splitWhereTheyLie())
+            lines.splitInto(0, lines.m_arena.size());
+        out.lines = lines.count();
+        *this = std::move(lines);
+        return out;
+    }
     // The file's bytes go straight into the line buffer, split slice by slice while
     // they are still in the cache; the first slice tells how many lines to expect.
     CompactLines lines;

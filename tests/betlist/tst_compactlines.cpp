@@ -1,6 +1,7 @@
 // The compact line store under every long list: bytes kept exactly, files read with
 // any line break and written with CR LF, text order of a sorted list box.
 #include "CompactLines.h"
+#include "ParallelRanges.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -904,32 +905,57 @@ private Q_SLOTS:
     }
 
     // A received text of 4 MiB and more that nobody else holds is closed up over its
-    // breaks; when its lines have one length they keep no words either.
+    // breaks; when its lines have one length they keep no words either. Read from a file
+    // (split on several threads where its lines lie), lines of one length as far apart
+    // keep no words.
     void bigTextOfOneLength_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QList<QByteArray>>("lines");
         QTest::addColumn<bool>("oneLength");
+        QTest::addColumn<bool>("apartInFile");
         constexpr int N = 100000;   // 4.6 MB with CR LF
         const QByteArray bet = "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15";
         const QList<QByteArray> bets(N, bet);
         const QList<QByteArray> oneMore = bets + QList<QByteArray>{bet};
-        QTest::newRow("crlf") << repeated(bet, "\r\n", N) << bets << true;
-        QTest::newRow("lf") << repeated(bet, "\n", N + 1) << oneMore << true;
-        QTest::newRow("cr") << repeated(bet, "\r", N + 1) << oneMore << true;
+        QTest::newRow("crlf") << repeated(bet, "\r\n", N) << bets << true << true;
+        QTest::newRow("lf") << repeated(bet, "\n", N + 1) << oneMore << true << true;
+        QTest::newRow("cr") << repeated(bet, "\r", N + 1) << oneMore << true << true;
         QTest::newRow("mixed breaks")
             << repeated(bet, "\r\n", N / 3) + repeated(bet, "\n", N / 3) + repeated(bet, "\r", N / 3)
-            << QList<QByteArray>(3 * (N / 3), bet) << true;
-        QTest::newRow("last line without a break") << repeated(bet, "\r\n", N) + bet << oneMore << true;
+            << QList<QByteArray>(3 * (N / 3), bet) << true << false;
+        QTest::newRow("last line without a break") << repeated(bet, "\r\n", N) + bet << oneMore << true << true;
         QTest::newRow("short last line without a break")
-            << repeated(bet, "\r\n", N) + "01 02" << bets + QList<QByteArray>{"01 02"} << false;
+            << repeated(bet, "\r\n", N) + "01 02" << bets + QList<QByteArray>{"01 02"} << false << false;
         QList<QByteArray> longer = bets;
         longer[N / 2] = bet + " 16";
         QTest::newRow("one line of another length")
-            << repeated(bet, "\r\n", N / 2) + bet + " 16\r\n" + repeated(bet, "\r\n", N - N / 2 - 1) << longer << false;
+            << repeated(bet, "\r\n", N / 2) + bet + " 16\r\n" + repeated(bet, "\r\n", N - N / 2 - 1) << longer << false
+            << false;
         QList<QByteArray> blank = bets;
         blank.insert(N - 1, QByteArray());
-        QTest::newRow("an empty line") << repeated(bet, "\r\n", N - 1) + "\r\n" + bet + "\r\n" << blank << false;
+        QTest::newRow("an empty line") << repeated(bet, "\r\n", N - 1) + "\r\n" + bet + "\r\n" << blank << false << false;
+        // Read in pieces, a piece may end on a break of another kind: the lines after it
+        // are then off the strides.
+        const auto boundsOf = [](const QByteArray &t) {
+            return ParallelRanges::lineBounds(t.constData(), t.size(),
+                                              std::max(1, ParallelRanges::pieces(t.size(), qsizetype(1) << 20)));
+        };
+        constexpr int M = N + 3;   // the pieces then end amid lines, not on their breaks
+        const QByteArray all = repeated(bet, "\r\n", M);
+        const bool pieces = boundsOf(all).size() > 2;
+        // The line whose CR goes: the last of the first piece (found near where that piece
+        // ended before), or a middle one.
+        QByteArray lf;
+        const qsizetype near = pieces ? qsizetype(boundsOf(all)[1]) / 46 : M / 2;
+        for (qsizetype line = near - 2; line <= near + 2 && lf.isEmpty(); ++line) {
+            QByteArray t = all;
+            t.remove(line * 46 + 44, 1);
+            if (!pieces || boundsOf(t)[1] == line * 46 + 45)
+                lf = t;
+        }
+        QVERIFY(!lf.isEmpty());
+        QTest::newRow("a piece ending on another break") << lf << QList<QByteArray>(M, bet) << true << false;
     }
 
     void bigTextOfOneLength()
@@ -937,6 +963,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, text);
         QFETCH(QList<QByteArray>, lines);
         QFETCH(bool, oneLength);
+        QFETCH(bool, apartInFile);
         QByteArray copy(text.constData(), text.size());
         CompactLines shared = CompactLines::fromText(text);   // split where it lies, with words
         CompactLines own = CompactLines::fromText(std::move(copy));
@@ -954,6 +981,24 @@ private Q_SLOTS:
         shared.sort();
         QVERIFY(toList(own) == toList(shared));
         QCOMPARE(marksOf(own), marksOf(shared));
+
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("big.txt"));
+        {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        }
+        CompactLines read;
+        read.loadFile(name);
+        QVERIFY(toList(read) == lines);
+        QCOMPARE(read.memoryBytes() < text.size() + read.count() * qsizetype(sizeof(quint64)), apartInFile);
+        QCOMPARE(read.wholeText(), CompactLines::fromText(text).wholeText());
+        read.setMarked(3, true);
+        read.insert(1, QByteArrayView("x"));
+        read.sort();
+        QVERIFY(toList(read) == toList(shared));
+        QCOMPARE(marksOf(read), marksOf(shared));
     }
 
     void bigTextOfEmptyLines()
