@@ -391,29 +391,6 @@ bool changedByRepeats(QByteArrayView line)
     return repeated;
 }
 
-// The first line of [0, count) for which changed() holds (count when none), looked for
-// on several threads: the whole game is millions of lines, most often none of them.
-template <class Changed>
-qsizetype firstChanged(const CompactLines &lines, Changed changed)
-{
-    const qsizetype n = lines.count();
-    const int count = std::max(1, ParallelRanges::pieces(n, qsizetype(1) << 15));
-    struct alignas(ParallelRanges::Apart) Found {
-        qsizetype at = -1;
-    };
-    std::vector<Found> found(static_cast<size_t>(count));
-    ParallelRanges::run(count, [&](int p) {
-        for (qsizetype i = n * p / count, to = n * (p + 1) / count; i < to; ++i)
-            if (changed(lines.line(i))) {
-                found[size_t(p)].at = i;
-                return;
-            }
-    });
-    for (const Found &f : found)
-        if (f.at >= 0)
-            return f.at;
-    return n;
-}
 } // namespace
 
 QByteArray withoutRepeats(QByteArrayView line)
@@ -427,7 +404,10 @@ QByteArray withoutRepeats(QByteArrayView line)
 // list: the whole game is not held twice for nothing.
 CompactLines withoutRepeats(const CompactLines &lines)
 {
-    const qsizetype first = firstChanged(lines, changedByRepeats);
+    // Looked for on several threads: the whole game is millions of lines, most often none
+    // of them changing.
+    const qsizetype first = qsizetype(ParallelRanges::firstWhere(lines.count(), qsizetype(1) << 15,
+                                                                 [&](long long i) { return changedByRepeats(lines.line(i)); }));
     if (first == lines.count())
         return lines;
     QByteArray line;

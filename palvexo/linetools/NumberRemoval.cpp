@@ -105,28 +105,16 @@ std::vector<Range> rangesOf(qsizetype n)
 
 qsizetype firstBelowMinimum(const CompactLines &lines, const QList<QByteArray> &ticked, int minimum)
 {
-    const std::vector<Range> ranges = rangesOf(lines.count());
-    struct alignas(ParallelRanges::Apart) Hit {
-        qsizetype at = -1;
-    };
-    std::vector<Hit> hits(ranges.size());
-    ParallelRanges::run(int(ranges.size()), [&](int p) {
-        for (qsizetype i = ranges[size_t(p)].from; i < ranges[size_t(p)].to; ++i) {
-            const QByteArrayView line = lines.line(i);
-            int left = countNumbers(line);
-            for (const QByteArray &t : ticked)
-                if (holds(line, t))
-                    --left;
-            if (left < minimum) {
-                hits[size_t(p)].at = i;
-                return;
-            }
-        }
-    });
-    for (const Hit &h : hits)
-        if (h.at >= 0)
-            return h.at;
-    return -1;
+    const qsizetype n = lines.count();
+    const qsizetype at = qsizetype(ParallelRanges::firstWhere(n, qsizetype(1) << 15, [&](long long i) {
+        const QByteArrayView line = lines.line(i);
+        int left = countNumbers(line);
+        for (const QByteArray &t : ticked)
+            if (holds(line, t))
+                --left;
+        return left < minimum;
+    }));
+    return at == n ? -1 : at;
 }
 
 Outcome removeInto(const CompactLines &lines, CompactLines &kept, std::vector<int> &counters, QStringList &removed,

@@ -110,6 +110,30 @@ void forPieces(long long n, int count, long long origin, long long align, F f)
     });
 }
 
+// The first i of [0, n) for which holds(i) is true, or n when none is. The range is cut
+// into pieces of at least minPiece items, each looked at on a thread of its own up to its
+// first hit; holds must be safe to call on several threads at once.
+template <class Holds>
+long long firstWhere(long long n, long long minPiece, Holds holds)
+{
+    const int count = std::max(1, pieces(n, minPiece));
+    struct alignas(Apart) Hit {
+        long long at = -1;
+    };
+    std::vector<Hit> hits(static_cast<size_t>(count));
+    run(count, [&](int p) {
+        for (long long i = n * p / count, to = n * (p + 1) / count; i < to; ++i)
+            if (holds(i)) {
+                hits[size_t(p)].at = i;
+                return;
+            }
+    });
+    for (const Hit &h : hits)
+        if (h.at >= 0)
+            return h.at;
+    return n;
+}
+
 // Cuts a text of `size` bytes into up to `count` pieces that each end right after a
 // line break (CR LF, CR or LF), the last at the end of the text; returns count + 1
 // bounds (pieces may be empty). Split that way, the pieces' lines are the text's.

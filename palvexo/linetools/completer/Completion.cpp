@@ -349,31 +349,23 @@ void Completion::AddFromPool(int n, int count, const std::vector<int> &pool, con
 
 std::optional<QString> Completion::firstBadToken(const CompactLines &lines)
 {
-    // Looked for on several threads (the list may be the whole game), each piece up to
-    // its first bad line; the first piece that has one tells.
-    const qsizetype n = lines.count();
-    const int pieces = std::max(1, ParallelRanges::pieces(n, qsizetype(1) << 15));
-    struct alignas(ParallelRanges::Apart) Found {
-        qsizetype line = -1;
-        QByteArrayView token;
+    // Looked for on several threads (the list may be the whole game); the first bad line
+    // then tells its first bad token.
+    const auto badIn = [](QByteArrayView line) {
+        QByteArrayView bad;
+        LineFiles::forEachPiece(line, [&](QByteArrayView t) {
+            if (bad.isNull() && !isWholeNumber(t))
+                bad = t;
+        });
+        return bad;
     };
-    std::vector<Found> found(static_cast<size_t>(pieces));
-    ParallelRanges::run(pieces, [&](int p) {
-        bool bad = false;
-        for (qsizetype i = n * p / pieces, to = n * (p + 1) / pieces; i < to && !bad; ++i)
-            LineFiles::forEachPiece(lines.line(i), [&](QByteArrayView t) {
-                if (!bad && !isWholeNumber(t)) {
-                    found[size_t(p)] = {i, t};
-                    bad = true;
-                }
-            });
-    });
-    for (const Found &f : found)
-        if (f.line >= 0)
-            return QStringLiteral("A linha %1 tem um valor que não é número: \"%2\"")
-                .arg(f.line + 1)
-                .arg(QString::fromLatin1(f.token));
-    return std::nullopt;
+    const qsizetype i = qsizetype(ParallelRanges::firstWhere(lines.count(), qsizetype(1) << 15,
+                                                             [&](long long l) { return !badIn(lines.line(l)).isNull(); }));
+    if (i == lines.count())
+        return std::nullopt;
+    return QStringLiteral("A linha %1 tem um valor que não é número: \"%2\"")
+        .arg(i + 1)
+        .arg(QString::fromLatin1(badIn(lines.line(i))));
 }
 
 int Completion::firstLineCount(const CompactLines &lines)
