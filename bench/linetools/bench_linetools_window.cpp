@@ -241,6 +241,59 @@ double limitPass(const QByteArray &text)
         * 1e3;
 }
 
+// A sort of the whole space the plainest fast way for bets: every line's numbers into a
+// 32-bit mask on every core; the masks turned into keys whose order is the lines' text
+// order (the line holding the lower number first: the bits reversed and taken from the
+// top), on every core; sorted by two radix passes with the line's place; every line then
+// written again in that order at `to`, on every core.
+void sortBets(const QByteArray &text, char *to)
+{
+    FairLimits::Pages masks(size_t(text.size() / 3 + 1) * sizeof(quint32));
+    const qsizetype n = FairLimits::masksOf(text.constData(), text.size(), masks);
+    const qsizetype stride = text.indexOf('\n') + 1;
+    std::vector<quint64> keys(static_cast<size_t>(n)), other(static_cast<size_t>(n));
+    const int pieces = std::max(1, ParallelRanges::pieces(n, 1 << 16));
+    ParallelRanges::run(pieces, [&](int p) {
+        for (qsizetype i = n * p / pieces, end = n * (p + 1) / pieces; i < end; ++i) {
+            quint32 reversed = 0;
+            const quint32 m = masks.as<quint32>()[i];
+            for (int b = 1; b <= 25; ++b)
+                reversed |= ((m >> b) & 1u) << (25 - b);
+            keys[size_t(i)] = (quint64((1u << 25) - 1 - reversed) << 32) | quint64(i);
+        }
+    });
+    for (int shift : {32, 45}) {
+        std::vector<qsizetype> count((1 << 13) + 1, 0);
+        for (const quint64 k : keys)
+            ++count[size_t(((k >> shift) & 8191) + 1)];
+        for (size_t b = 1; b < count.size(); ++b)
+            count[b] += count[b - 1];
+        for (const quint64 k : keys)
+            other[size_t(count[size_t((k >> shift) & 8191)]++)] = k;
+        keys.swap(other);
+    }
+    ParallelRanges::run(pieces, [&](int p) {
+        for (qsizetype i = n * p / pieces, end = n * (p + 1) / pieces; i < end; ++i)
+            std::memcpy(to + i * stride, text.constData() + qsizetype(keys[size_t(i)] & 0xFFFFFFFFu) * stride,
+                        size_t(stride));
+    });
+}
+
+// The limit of "Ordenar" for the text of the whole space out of order; 0 when its sort
+// does not give the whole space in order.
+double limitSort(const QByteArray &text)
+{
+    QByteArray check(text.size(), Qt::Uninitialized);
+    sortBets(text, check.data());
+    if (check != WholeSpace::lotofacilText())
+        return 0;
+    return FairLimits::bestSeconds(3, [&] {
+               FairLimits::Pages out(size_t(text.size()));
+               sortBets(text, out.as<char>());
+           })
+        * 1e3;
+}
+
 // ------------------------------------------------------------------ benchmarks
 
 // The whole space written to a file of the folder; the fair limits of a read and of a pass
@@ -436,7 +489,9 @@ void BM_LineCombiner(benchmark::State &state)
         const Measured shorter = throughWindow(w, [&] { w->btnRetirar->Click(); });
         if (w->results().count() != AllBets)
             state.SkipWithError("lines were lost");
-        w->results().setLines(shuffledSpace());
+        CompactLines shuffled = shuffledSpace();
+        const double sortLimitMs = limitSort(shuffled.wholeText());
+        w->results().setLines(std::move(shuffled));
         RealPaint::untilPainted(w);
         settle();
         const Measured sort = throughWindow(w, [&] { w->btnOrdenar->Click(); });
@@ -451,7 +506,7 @@ void BM_LineCombiner(benchmark::State &state)
         }
         report(state, "Combiner, Retirar repetidos", repeats, repeatsLiteral, passLimitMs);
         report(state, "Combiner, Retirar", shorter, 0, 0);
-        report(state, "Combiner, Ordenar", sort, 0, 0);
+        report(state, "Combiner, Ordenar", sort, 0, sortLimitMs);
     }
     Dialogs::install(nullptr);
 }
