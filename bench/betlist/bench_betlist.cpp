@@ -5,6 +5,7 @@
 //   bench_betlist --benchmark_filter=LoadFileIntoView
 // With BENCH_X=1 the views paint on an X display of their own (BenchMain.h).
 #include "BenchMain.h"
+#include "GuardedApplication.h"
 #include "ProcessMemory.h"
 #include "RealPaint.h"
 #include "BetListModel.h"
@@ -277,5 +278,5 @@ BENCHMARK(WholeListIntoShownView)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    return runBenchmarks<QApplication>(argc, argv);
+    return runBenchmarks<GuardedApplication>(argc, argv);
 }

@@ -14,6 +14,7 @@
 // with a list of one bet) and x_window, ours against the limit and the floor together.
 // (BENCH_LITERAL_FULL=1 runs the row-by-row form at 3,268,760 too: tens of seconds, GBs.)
 #include "BenchMain.h"
+#include "GuardedApplication.h"
 #include "FairLimits.h"
 #include "WholeSpace.h"
 #include "RealPaint.h"
@@ -1164,5 +1165,5 @@ BENCHMARK(BM_BlockWiden)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char **argv)
 {
-    return runBenchmarks<QApplication>(argc, argv, releaseSetup);
+    return runBenchmarks<GuardedApplication>(argc, argv, releaseSetup);
 }

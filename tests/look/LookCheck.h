@@ -1,7 +1,10 @@
 // Checks what a player sees of one window at its opening size: every visible caption
 // fits its control and every enabled control can be reached on the screen.
 #pragma once
+#include <QHash>
 #include <QMap>
+#include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -79,5 +82,22 @@ QString coveredFault(QWidget *control, QWidget *window);
 // Windows whose size their design fixes: fixed (the window or its frame) and without a
 // maximise box, and their content fits (no scroll bar shows).
 QStringList fixedWindowFaults(QWidget *frame, const QString &windowName);
+
+// The first frame of a window is its final one: made before a window opens, it keeps
+// where each control stood when it first painted; faults() lists the controls of frame
+// that stand elsewhere once the window has settled, with nothing done meanwhile (the
+// player saw the window jump as it opened).
+class FirstFrame : public QObject {
+public:
+    FirstFrame();
+    ~FirstFrame() override;
+    QStringList faults(QWidget *frame, const QString &windowName);
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    QHash<QWidget *, std::pair<QPointer<QWidget>, QRect>> m_first;
+};
 
 } // namespace LookCheck

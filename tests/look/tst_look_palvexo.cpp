@@ -55,6 +55,19 @@ const QMap<QString, QString> &exceptions()
     return table;
 }
 
+// Windows whose first activation runs their count once they show, its progress on them:
+// what the count's end changes (the button's caption, the panel it hides) moves after the
+// first paint, and is meant to.
+const QMap<QString, QString> &workAfterShowing()
+{
+    static const QMap<QString, QString> table{
+        {QStringLiteral("TfrmLotofacilEstatisticas"), QStringLiteral("counts the draws on its first activation")},
+        {QStringLiteral("TfrmLotomaniaEstatisticas"), QStringLiteral("counts the draws on its first activation")},
+        {QStringLiteral("TfrmMegaSenaEstatisticas"), QStringLiteral("counts the draws on its first activation")},
+    };
+    return table;
+}
+
 // The faults left once the excepted controls are set aside.
 QStringList unexcepted(const QString &window, const QStringList &faults)
 {
@@ -450,10 +463,13 @@ private Q_SLOTS:
         QFETCH(QString, className);
         if (exceptions().contains(className))
             QSKIP(qPrintable(exceptions().value(className)));
+        LookCheck::FirstFrame first;
         QWidget *w = OpenToolWindow(className, main());
         QVERIFY2(w, qPrintable(className + QStringLiteral(" did not open")));
         QWidget *frame = ToolWindows::frameOf(w);
         QVERIFY(frame->isVisible());
+        const QStringList jumps = first.faults(frame, className);
+        QVERIFY2(jumps.isEmpty() || workAfterShowing().contains(className), qPrintable(report(jumps)));
         const QStringList faults = walkFaultsLeft(className, LookCheck::faults(frame, className));
         const QStringList room = roomFaultsOf(frame, className);
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
@@ -473,12 +489,15 @@ private Q_SLOTS:
         const std::optional<PalvexoOpened::Window> row = PalvexoOpened::byRow(shown);
         QVERIFY(row);
         const QString className = row->className;
+        LookCheck::FirstFrame first;
         QPointer<QWidget> w = row->open(main());
-        settle();
         QVERIFY2(w, qPrintable(className + QStringLiteral(" did not open")));
         QVERIFY2(WindowClasses::classesOf(w).contains(className), w->metaObject()->className());
         QWidget *frame = ToolWindows::frameOf(w);
         QVERIFY(frame->isVisible());
+        const QStringList jumps = first.faults(frame, className);
+        settle();
+        QVERIFY2(jumps.isEmpty(), qPrintable(report(jumps)));
         const QStringList faults = walkFaultsLeft(className, LookCheck::faults(frame, className));
         const QStringList room = roomFaultsOf(frame, className);
         PalvexoOpened::closeFloating(w);

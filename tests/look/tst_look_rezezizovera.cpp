@@ -431,17 +431,20 @@ private Q_SLOTS:
         QFETCH(QString, className);
         if (exceptions().contains(className))
             QSKIP(qPrintable(exceptions().value(className)));
+        LookCheck::FirstFrame first;
         QWidget *w = CheckWindows::open(className, main());
         QVERIFY2(w, qPrintable(className + QStringLiteral(" did not open")));
         QVERIFY(w->isVisible());
         // The name it registers by is its class: what the check of the window classes reads.
         QVERIFY2(WindowClasses::classesOf(w).contains(className), w->metaObject()->className());
-        if (auto *bench = qobject_cast<CheckWorkbench *>(w))
-            QVERIFY2(loadAndCheck(bench), qPrintable(className + QStringLiteral(": the bets were not checked")));
         QWidget *frame = w;
         for (QWidget *p = w; p; p = p->parentWidget())
             if (qobject_cast<QMdiSubWindow *>(p))
                 frame = p;
+        const QStringList jumps = first.faults(frame, className);
+        QVERIFY2(jumps.isEmpty(), qPrintable(report(jumps)));
+        if (auto *bench = qobject_cast<CheckWorkbench *>(w))
+            QVERIFY2(loadAndCheck(bench), qPrintable(className + QStringLiteral(": the bets were not checked")));
         const QStringList faults = unexcepted(className, LookCheck::faults(frame, className));
         const QStringList room = fixedInSize().contains(className) ? LookCheck::fixedWindowFaults(frame, className)
                                                                     : LookCheck::roomFaults(frame, className);
