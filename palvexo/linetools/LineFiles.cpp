@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace LineFiles {
@@ -51,11 +52,44 @@ bool pieceBefore(QByteArrayView a, QByteArrayView b)
 
 namespace {
 
+// The same answer for nearly every line of a bet file, two-digit numbers with one blank
+// after each, read in one pass; nothing when the line is not of that form.
+std::optional<bool> twoDigitsSorted(QByteArrayView line, bool *lacksBlank)
+{
+    const auto *p = reinterpret_cast<const uchar *>(line.data());
+    const qsizetype n = line.size();
+    unsigned previous = 0;
+    for (qsizetype i = 0;; i += 3) {
+        if (i + 1 >= n)
+            return std::nullopt;
+        const unsigned tens = p[i] - unsigned('0'), units = p[i + 1] - unsigned('0');
+        if (tens > 9 || units > 9)
+            return std::nullopt;
+        // Two digits: their text order is their number order.
+        const unsigned number = tens * 10 + units;
+        if (i > 0 && number <= previous)
+            return false;
+        previous = number;
+        if (i + 2 == n) {
+            *lacksBlank = true;
+            return true;
+        }
+        if (p[i + 2] != ' ')
+            return std::nullopt;
+        if (i + 3 == n) {
+            *lacksBlank = false;
+            return true;
+        }
+    }
+}
+
 // Whether the loading rule leaves the line as it is, but for a blank after its last
 // piece: pieces in strict text order, one plain blank after each but the last, nothing
 // before the first. *lacksBlank: the last piece ends the line.
 bool alreadySorted(QByteArrayView line, bool *lacksBlank)
 {
+    if (const std::optional<bool> sorted = twoDigitsSorted(line, lacksBlank))
+        return *sorted;
     const qsizetype n = line.size();
     QByteArrayView previous;
     bool first = true;

@@ -289,6 +289,9 @@ bool CompactLines::rewriteInPlace(qsizetype grow, const std::function<qsizetype(
         qsizetype room = 0;      // bytes its new lines may take
         qsizetype longest = 0;
         bool fits = true;
+        qsizetype firstLength = -1;   // of its first new line
+        bool uniform = true;          // every new line of that length
+        std::vector<quint32> lengths;   // without words, once they differ
     };
     std::vector<Piece> parts(static_cast<size_t>(count));
     for (int p = 0; p < count; ++p) {
@@ -316,8 +319,6 @@ bool CompactLines::rewriteInPlace(qsizetype grow, const std::function<qsizetype(
     if (!std::all_of(parts.begin(), parts.end(), [](const Piece &p) { return p.fits; }))
         return false;
     const qsizetype past = parts.back().start + parts.back().room - size;   // room the last line may need
-    // Without words the new lengths are kept aside until they are known to be one.
-    std::vector<quint32> lengths(m_words ? 0 : size_t(n));
     if (past > 0)
         m_arena.grow(past);
     char *data = m_arena.data();
@@ -332,8 +333,19 @@ bool CompactLines::rewriteInPlace(qsizetype grow, const std::function<qsizetype(
                 std::memcpy(data + at, scratch.data(), size_t(length));
             if (m_words)
                 m_entries[size_t(i)] = quint64(at - piece.start) | (quint64(length) << LengthShift);
-            else
-                lengths[size_t(i)] = quint32(length);
+            if (piece.firstLength < 0) {
+                piece.firstLength = length;
+            } else if (piece.uniform && length != piece.firstLength) {
+                piece.uniform = false;
+                // Without words the lengths are kept from here on; a list of one length
+                // (nearly every one) never takes the room.
+                if (!m_words) {
+                    piece.lengths.reserve(size_t(piece.to - piece.from));
+                    piece.lengths.assign(size_t(i - piece.from), quint32(piece.firstLength));
+                }
+            }
+            if (!piece.uniform && !m_words)
+                piece.lengths.push_back(quint32(length));
             at += length;
         }
         piece.written = at - piece.start;
@@ -346,10 +358,10 @@ bool CompactLines::rewriteInPlace(qsizetype grow, const std::function<qsizetype(
         piece.start = total;
         total += piece.written;
     }
-    const qsizetype first = m_words ? lengthOf(m_entries[0]) : qsizetype(lengths[0]);
-    bool oneLength = true;
-    for (qsizetype i = 0; i < n && oneLength; ++i)
-        oneLength = (m_words ? lengthOf(m_entries[size_t(i)]) : qsizetype(lengths[size_t(i)])) == first;
+    const qsizetype first = std::find_if(parts.begin(), parts.end(), [](const Piece &p) { return p.from < p.to; })->firstLength;
+    const bool oneLength = std::all_of(parts.begin(), parts.end(), [first](const Piece &p) {
+        return p.from == p.to || (p.uniform && p.firstLength == first);
+    });
     if (oneLength) {
         decltype(m_entries)().swap(m_entries);
         m_words = false;
@@ -358,10 +370,12 @@ bool CompactLines::rewriteInPlace(qsizetype grow, const std::function<qsizetype(
     } else if (!m_words) {
         m_entries.resize(size_t(n));
         qsizetype at = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            m_entries[size_t(i)] = quint64(at) | (quint64(lengths[size_t(i)]) << LengthShift);
-            at += qsizetype(lengths[size_t(i)]);
-        }
+        for (const Piece &piece : parts)
+            for (qsizetype i = piece.from; i < piece.to; ++i) {
+                const qsizetype length = piece.uniform ? piece.firstLength : qsizetype(piece.lengths[size_t(i - piece.from)]);
+                m_entries[size_t(i)] = quint64(at) | (quint64(length) << LengthShift);
+                at += length;
+            }
         m_words = true;
     } else {
         for (const Piece &piece : parts)

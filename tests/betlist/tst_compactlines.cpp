@@ -1046,6 +1046,13 @@ private Q_SLOTS:
             << QByteArray("+ab\r\n+cd\r\n+ef") << 5 << none << false << qsizetype(1) << true;
         QTest::newRow("one length, apart, lengths after")
             << QByteArray("-ab\r\n+cd\r\nef ") << 5 << none << false << qsizetype(1) << true;
+        // Taken over apart, many pieces: lines of two lengths after, the change in whole
+        // pieces or deep inside one.
+        const QByteArray halves = repeated("+01 02", "\r\n", 65536) + repeated("-01 02", "\r\n", 65535) + "-01 02";
+        QTest::newRow("apart, the second half shrinks") << halves << 8 << none << false << qsizetype(1) << true;
+        QByteArray deep = repeated("+01 02", "\r\n", 99999) + "+01 02";
+        deep[70001 * 8] = '-';
+        QTest::newRow("apart, one line deep in the list shrinks") << deep << 8 << none << false << qsizetype(1) << true;
         QTest::newRow("closed up, growing") << QByteArray() << 0 << QList<QByteArray>{"ab", "+cd", "ef"} << false << qsizetype(1) << false;
         QTest::newRow("closed up, growing by nothing")
             << QByteArray() << 0 << QList<QByteArray>{"-ab", "cd", "-ef"} << false << qsizetype(0) << true;
