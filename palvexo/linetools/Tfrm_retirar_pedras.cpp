@@ -5,6 +5,7 @@
 #include "BetSender.h"
 #include "DialogService.h"
 #include "GuardedApplication.h"
+#include "LargePages.h"
 #include "LineFileLoading.h"
 #include "LineFileSaving.h"
 #include "LineFiles.h"
@@ -286,7 +287,7 @@ void Tfrm_retirar_pedras::InformaNumJogos2()
 
 void Tfrm_retirar_pedras::setBox1(CompactLines lines)
 {
-    m_counters.assign(size_t(lines.count()), 0);
+    LargePages::assignOnCores(m_counters, size_t(lines.count()), 0);
     box1().setLines(std::move(lines));
 }
 
@@ -305,7 +306,7 @@ void Tfrm_retirar_pedras::ReceiveFromCompleter(const QString &radioName, Compact
                                     all = kept;
                                     all.appendLines(lines);
                                 }
-                                counters.assign(size_t(joining ? all.count() : lines.count()), 0);
+                                LargePages::assignOnCores(counters, size_t(joining ? all.count() : lines.count()), 0);
                             })
         == BackgroundWork::Outcome::Stopped)
         return;
@@ -395,7 +396,7 @@ void Tfrm_retirar_pedras::SpeedButton1Click()
     std::optional<CompactLines> read = LineFileLoading::askSortedFile(
         this, cb_concatenar->isChecked(), QString(), [&](const CompactLines &lines) {
             if (replacing)
-                counters.assign(size_t(lines.count()), 0);
+                LargePages::assignOnCores(counters, size_t(lines.count()), 0);
         });
     if (!read)
         return;
@@ -410,7 +411,7 @@ void Tfrm_retirar_pedras::SpeedButton1Click()
         }
     } else {
         box1().appendLines(*read);
-        m_counters.assign(size_t(box1().count()), 0);
+        LargePages::assignOnCores(m_counters, size_t(box1().count()), 0);
     }
     InformaNumJogos();
     HabilitaCheckBox();

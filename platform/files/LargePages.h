@@ -68,6 +68,19 @@ void reserve(std::vector<T> &v, std::size_t count)
     prefer(v.data(), v.capacity() * sizeof(T));
 }
 
+// v made `count` copies of value; a buffer too small for them is replaced by one whose
+// fresh pages are taken on a few threads first, not one at a time as the copies go in.
+template<class T>
+void assignOnCores(std::vector<T> &v, std::size_t count, const T &value)
+{
+    if (v.capacity() < count) {
+        std::vector<T>().swap(v);
+        reserve(v, count);
+        populateOnCores(v.data(), count * sizeof(T));
+    }
+    v.assign(count, value);
+}
+
 // Zeroed pages straight from the system, large pages asked for over big ones; a page
 // is taken only when first written, so room may be asked far beyond what is used.
 void *zeroed(std::size_t bytes);

@@ -374,9 +374,7 @@ MemoryTable::RowPlaces MemoryTable::prepareRowPlaces(qsizetype count)
     LargePages::populateOnCores(p.ids.data(), std::size_t(count) * sizeof(quint32));
     const std::ranges::iota_view<quint32, quint32> ids(0, quint32(count));
     p.ids.assign(ids.begin(), ids.end());
-    LargePages::reserve(p.generations, std::size_t(count));
-    LargePages::populateOnCores(p.generations.data(), std::size_t(count) * sizeof(p.generations[0]));
-    p.generations.assign(std::size_t(count), 1);   // odd: in use
+    LargePages::assignOnCores(p.generations, std::size_t(count), decltype(p.generations)::value_type(1));   // odd: in use
     return p;
 }
 
