@@ -112,6 +112,9 @@ public:
     void appendText(QByteArrayView text);
     // The same, taking the text's buffer as storage (no copy of the bytes).
     static CompactLines fromText(QByteArray text);
+    // The same, its lines left between their breaks (split on several threads when big):
+    // each line has the room of its break to grow into (rewriteInPlace).
+    static CompactLines fromTextBetweenBreaks(QByteArray text);
     // Takes as storage a text whose first `bytes` bytes a reader has already made the
     // lines, one after another without breaks (the rest of it goes): `count` lines of
     // `length` bytes each, or, when lengths is not empty, a line of each length given.

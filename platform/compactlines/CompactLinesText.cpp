@@ -78,6 +78,17 @@ CompactLines CompactLines::fromText(QByteArray text)
     return lines;
 }
 
+CompactLines CompactLines::fromTextBetweenBreaks(QByteArray text)
+{
+    if (quint64(text.size()) > OffsetMask)
+        throw std::length_error("line list too large");
+    CompactLines lines;
+    lines.m_arena.adopt(std::move(text));
+    if (!lines.splitWhereTheyLie())
+        lines.splitInto(0, lines.m_arena.size());
+    return lines;
+}
+
 CompactLines CompactLines::fromJoinedLines(QByteArray text, qsizetype bytes, qsizetype count, qsizetype length,
                                            const std::vector<quint32> &lengths)
 {
@@ -511,14 +522,8 @@ CompactLines::LinesReading CompactLines::readFile(const QString &fileName, qint6
         out.file = PlayerFile::readWhole(fileName, text, nullptr, options);
         if (!out.file.ok())
             return out;
-        if (quint64(text.size()) > OffsetMask)
-            throw std::length_error("line list too large");
-        CompactLines lines;
-        lines.m_arena.adopt(std::move(text));
-        if (!lines.splitWhereTheyLie())
-            lines.splitInto(0, lines.m_arena.size());
-        out.lines = lines.count();
-        *this = std::move(lines);
+        *this = fromTextBetweenBreaks(std::move(text));
+        out.lines = count();
         return out;
     }
     // The file's bytes go straight into the line buffer, split slice by slice while

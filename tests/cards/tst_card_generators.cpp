@@ -520,6 +520,16 @@ private slots:
         QTest::newRow("lines of other lengths, an empty one")
             << QByteArray("01 02\r\n\r\n07 08 09 10 11 12 13\n") << QStringList{"01 02 ", " ", "07 08 09 10 11 12 13 "};
         QTest::newRow("one line") << QByteArray("05") << QStringList{"05 "};
+        // Long enough to be split on several threads: lines of one length, and the same
+        // with a shorter last line.
+        QByteArray many;
+        QStringList manyLines;
+        for (int i = 0; i < 120000; ++i) {
+            many += "01 02 03 04 05 06\r\n";
+            manyLines << QStringLiteral("01 02 03 04 05 06 ");
+        }
+        QTest::newRow("many lines of one length") << many << manyLines;
+        QTest::newRow("many lines, a shorter last one") << many + "07 08" << manyLines + QStringList{"07 08 "};
     }
     void openedLinesGetABlank()
     {

@@ -251,7 +251,7 @@ BetCardLogic::Read BetCardLogic::readBetFile(const QString &fileName, bool quiet
     QByteArray bytes;
     PlayerFile::Options options;
     options.quiet = quiet;
-    if (const PlayerFile::Result read = PlayerFile::readAll(fileName, bytes, options); !read.ok()) {
+    if (const PlayerFile::Result read = PlayerFile::readWhole(fileName, bytes, {}, options); !read.ok()) {
         out.error = read.message;
         return out;
     }
@@ -262,11 +262,9 @@ BetCardLogic::Read BetCardLogic::readBetFile(const QString &fileName, bool quiet
 
     const bool normalise = m_game->openNormalisesLines;
     if (!normalise && !startsWithByteOrderMark(bytes)) {
-        // Held twice, the text is split where it lies, between its breaks; each line then
-        // gets its blank over its break, so a file of the whole game is never held twice.
-        QByteArray held = bytes;
-        CompactLines lines = CompactLines::fromText(std::move(bytes));
-        held = QByteArray();
+        // The text is split where it lies, between its breaks; each line then gets its
+        // blank over its break, so a file of the whole game is never held twice.
+        CompactLines lines = CompactLines::fromTextBetweenBreaks(std::move(bytes));
         const bool inPlace = lines.rewriteInPlace(1, [](QByteArrayView l, char *to) {
             if (!l.isEmpty())
                 std::memcpy(to, l.data(), size_t(l.size()));
