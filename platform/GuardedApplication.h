@@ -11,7 +11,8 @@ class GuardedApplication : public QApplication {
 public:
     GuardedApplication(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
-    // Redoes every layout waiting to be redone, and those that asks for, until none is left.
+    // Redoes every layout waiting to be redone, and those they ask for in turn, until none
+    // is left.
     void settleLayouts();
 
 private:
