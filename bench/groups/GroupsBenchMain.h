@@ -1,6 +1,7 @@
 #pragma once
 // The main of the benchmarks that drive combiner windows: offscreen, one fixture (database,
 // dialogs, sender) for the whole run, reached by the benchmarks through `fixture`.
+#include "GuardedApplication.h"
 #include "../../tests/groups/GroupsFixture.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@
 inline int runGroupsBenchmarks(int argc, char **argv, GroupsFixture *&fixture)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     {
         GroupsFixture f;

@@ -21,6 +21,7 @@
 // remove 2 numbers; and the literal way on the 100,000 bets (fixed-position reading, a
 // clock reseed per bet, marked and emptied lines deleted one at a time from the last),
 // with the ratio.
+#include "GuardedApplication.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "BuildEngine.h"
@@ -520,7 +521,7 @@ BENCHMARK(repeatedQueryPerContest)->Unit(benchmark::kMillisecond)->Iterations(1)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

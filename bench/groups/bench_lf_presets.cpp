@@ -1,5 +1,6 @@
 // The Lotofácil preset runs at the sizes players use, and "Jogar para caixa 1" against the
 // walk that looks each line up and deletes it.
+#include "GuardedApplication.h"
 #include "CompositeTestSupport.h"
 #include "LotofacilPresets.h"
 #include "Random.h"
@@ -226,7 +227,7 @@ BENCHMARK(partWalk)->Unit(benchmark::kMillisecond)->Iterations(1);
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

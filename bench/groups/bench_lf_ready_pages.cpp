@@ -1,5 +1,6 @@
 // "Palvex das Combinações" and "Semi Prontos" runs at the sizes players use, and keeping n
 // random lines of box 1 (490,314 lines) beside the walk from the top for every pick.
+#include "GuardedApplication.h"
 #include "CompositeTestSupport.h"
 #include "CompactLines.h"
 #include "Every15Of23.h"
@@ -150,7 +151,7 @@ BENCHMARK(keepRandomWalk)->Arg(35)->Arg(24516)->Unit(benchmark::kMillisecond)->I
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -4,6 +4,7 @@
 // linhas" + "Excluir não/marcados" on 38,760 lines beside repeated walks; opening a
 // 100,000-line file; "Unir 6" over six boxes of 100,000 lines; "Formar Jogos" of three
 // boxes of 100 lines and the refusal of 10^8.
+#include "GuardedApplication.h"
 #include "ProcessMemory.h"
 #include "BetListModel.h"
 #include "BuildEngine.h"
@@ -255,7 +256,7 @@ BENCHMARK(openFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,6 @@
 // Printing benchmarks: page models of long Lotofácil runs, PDF output, and the same
 // runs with a painter that finds every element by its name on every band.
+#include "GuardedApplication.h"
 #include "ProcessMemory.h"
 #include "BetListModel.h"
 #include "BetListTools.h"
@@ -313,7 +314,7 @@ BENCHMARK(BM_LongRunPeakMemory)->Arg(10000)->Arg(100000)->Unit(benchmark::kSecon
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     // The ratio of the literal painter to ours.

@@ -1,5 +1,6 @@
 // Laying out and painting the combinations list at the sizes the full combination
 // generators produce (tens to hundreds of thousands of lines).
+#include "GuardedApplication.h"
 #include "TFormRel.h"
 #include <QApplication>
 #include <QBuffer>
@@ -74,7 +75,7 @@ BENCHMARK(PaintOnePageAt96Dpi)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

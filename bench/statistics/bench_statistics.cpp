@@ -2,6 +2,7 @@
 // full run and one pairing count as the windows do them (rows read by index), beside a
 // record-by-record walk of the shared cursor with an after-scroll per move, on the same
 // rows; the four printouts' page models; a chart with depth painted at 800 x 400.
+#include "GuardedApplication.h"
 #include "NumberCounts.h"
 #include "RowSet.h"
 #include "StatBarChart.h"
@@ -185,7 +186,7 @@ BENCHMARK(BM_DepthChart800x400)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,6 +1,7 @@
 // The ranking window on 50,000 Mega-Sena bets: "Executar" (keep the best 25,000, mark
 // the rest; and the same deleting the rest) and a click on a column title.
 // Run offscreen: QT_QPA_PLATFORM=offscreen bench/bench_super_window
+#include "GuardedApplication.h"
 #include "CheckEngines.h"
 #include "Controls.h"
 #include "EngineFixture.h"
@@ -109,7 +110,7 @@ BENCHMARK(columnSort)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
