@@ -15,6 +15,22 @@ MemoryTableError::MemoryTableError(const QString &message)
 {
 }
 
+std::vector<quint32> SlotIds::toVector() const
+{
+    if (m_ids)
+        return std::vector<quint32>(m_ids, m_ids + m_count);
+    std::vector<quint32> ids(m_count);
+    std::iota(ids.begin(), ids.end(), quint32(0));
+    return ids;
+}
+
+std::size_t SlotIds::indexOf(quint32 id) const
+{
+    if (!m_ids)
+        return id < m_count ? std::size_t(id) : m_count;
+    return std::size_t(std::find(m_ids, m_ids + m_count, id) - m_ids);
+}
+
 // ---------------------------------------------------------------------------------------
 // FieldDef
 
@@ -156,7 +172,7 @@ void MemoryTable::Impl::requireEditing() const
 quint32 MemoryTable::Impl::currentId() const
 {
     requireOpen();
-    const auto &o = order();
+    const SlotIds o = order();
     if (cur < 0 || cur >= int(o.size()))
         noCurrentRow();
     return o[std::size_t(cur)];
@@ -194,7 +210,7 @@ void MemoryTable::Impl::rebuildOrder()
 {
     std::vector<quint32> s;
     if (indexed()) {
-        s = st.base;
+        s = st.ids().toVector();
         if (!sortByEncodedKeys(s))
             std::stable_sort(s.begin(), s.end(), [this](quint32 a, quint32 b) { return less(a, b); });
     }
@@ -206,9 +222,9 @@ void MemoryTable::Impl::rebuildView()
 {
     std::vector<quint32> v;
     if (filtered) {
-        const auto &src = indexed() ? sorted : st.base;
+        const SlotIds src = indexed() ? SlotIds(sorted) : st.ids();
         if (!filter) {
-            v = src;
+            v = src.toVector();
         } else {
             for (quint32 id : src)
                 if (filter(Row(q, id)))
@@ -307,14 +323,14 @@ bool MemoryTable::Impl::sortByEncodedKeys(std::vector<quint32> &ids) const
 
 void MemoryTable::Impl::resetCursor(quint32 keepId)
 {
-    const auto &o = order();
+    const SlotIds o = order();
     cur = o.empty() ? -1 : 0;
     if (keepId != kNoOffset && !o.empty() && o.back() == keepId) {
         cur = int(o.size()) - 1;   // rows just appended: no search through millions
     } else if (keepId != kNoOffset) {
-        const auto it = std::find(o.begin(), o.end(), keepId);
-        if (it != o.end())
-            cur = int(it - o.begin());
+        const std::size_t at = o.indexOf(keepId);
+        if (at < o.size())
+            cur = int(at);
     }
     atBof = true;
     atEof = o.empty();
@@ -507,7 +523,7 @@ int MemoryTable::deleteWhere(const RowPredicate &predicate)
 {
     d->requireOpen();
     d->postIfEditing();
-    const auto &o = d->order();
+    const SlotIds o = d->order();
     std::vector<bool> doomed(d->st.slotCount, false);
     int count = 0;
     for (quint32 id : o)
@@ -526,6 +542,7 @@ int MemoryTable::deleteWhere(const RowPredicate &predicate)
         }
     const quint32 keep = newCur >= 0 ? o[std::size_t(newCur)] : kNoOffset;
     auto gone = [&](quint32 id) { return bool(doomed[id]); };
+    d->st.writeOut();
     std::erase_if(d->st.base, gone);
     std::erase_if(d->sorted, gone);
     std::erase_if(d->view, gone);
@@ -547,7 +564,7 @@ int MemoryTable::deleteWhere(const RowPredicate &predicate)
 Row MemoryTable::rowAt(int pos) const
 {
     d->requireOpen();
-    const auto &o = d->order();
+    const SlotIds o = d->order();
     if (pos < 0 || pos >= int(o.size()))
         throw MemoryTableError(
             QStringLiteral("Registro %1 fora da tabela (1 a %2)").arg(pos + 1).arg(o.size()));
@@ -634,12 +651,12 @@ MemoryTable::Bookmark MemoryTable::bookmark() const
     if (!d->open || d->cur < 0 || d->cur >= recordCount())
         return {};
     const quint32 id = d->order()[std::size_t(d->cur)];
-    return {id, d->st.gen[id]};
+    return {id, d->st.generation(id)};
 }
 
 bool MemoryTable::bookmarkValid(const Bookmark &b) const
 {
-    return d->open && d->st.alive(b.id) && d->st.gen[b.id] == b.generation;
+    return d->open && d->st.alive(b.id) && d->st.generation(b.id) == b.generation;
 }
 
 bool MemoryTable::gotoBookmark(const Bookmark &b)
@@ -647,11 +664,11 @@ bool MemoryTable::gotoBookmark(const Bookmark &b)
     if (!bookmarkValid(b))
         return false;
     d->postIfEditing();
-    const auto &o = d->order();
-    const auto it = std::find(o.begin(), o.end(), b.id);
-    if (it == o.end())
+    const SlotIds o = d->order();
+    const std::size_t at = o.indexOf(b.id);
+    if (at >= o.size())
         return false;
-    d->cur = int(it - o.begin());
+    d->cur = int(at);
     d->atBof = d->atEof = false;
     d->notifyCurrent();
     return true;
@@ -719,7 +736,7 @@ bool MemoryTable::locate(const RowPredicate &predicate)
 {
     d->requireOpen();
     d->postIfEditing();
-    const auto &o = d->order();
+    const SlotIds o = d->order();
     for (std::size_t p = 0; p < o.size(); ++p)
         if (predicate(Row(this, o[p]))) {
             d->cur = int(p);
@@ -740,7 +757,7 @@ Cell currentCell(const MemoryTable::Impl &d, int f)
     d.requireField(f);
     if (d.state == MemoryTable::State::Edit || d.state == MemoryTable::State::Insert)
         return d.pending[std::size_t(f)];
-    const auto &o = d.order();
+    const SlotIds o = d.order();
     if (d.cur < 0 || d.cur >= int(o.size()))
         return Cell(); // no row: every field reads as null
     return d.col(f).get(o[std::size_t(d.cur)]);

@@ -40,6 +40,57 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
+// Row ids in some order: a list, or the count 0, 1, .. n - 1 held as its length alone
+// (a table filled in one run: millions of ids never written out).
+class SlotIds {
+public:
+    SlotIds() = default;
+    SlotIds(const quint32 *ids, std::size_t count) : m_ids(ids), m_count(count) {}
+    explicit SlotIds(const std::vector<quint32> &ids) : m_ids(ids.data()), m_count(ids.size()) {}
+    static SlotIds counted(std::size_t count) { return SlotIds(nullptr, count); }
+
+    quint32 operator[](std::size_t i) const { return m_ids ? m_ids[i] : quint32(i); }
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    quint32 back() const { return (*this)[m_count - 1]; }
+    // Null when the ids are the count.
+    const quint32 *data() const { return m_ids; }
+    std::vector<quint32> toVector() const;
+    // The place of id, or size() when it is not there.
+    std::size_t indexOf(quint32 id) const;
+
+    class const_iterator {
+    public:
+        using value_type = quint32;
+        using difference_type = std::ptrdiff_t;
+        const_iterator() = default;
+        const_iterator(const SlotIds *ids, std::size_t i) : m_ids(ids), m_i(i) {}
+        quint32 operator*() const { return (*m_ids)[m_i]; }
+        const_iterator &operator++()
+        {
+            ++m_i;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator was = *this;
+            ++m_i;
+            return was;
+        }
+        bool operator==(const const_iterator &o) const { return m_i == o.m_i; }
+
+    private:
+        const SlotIds *m_ids = nullptr;
+        std::size_t m_i = 0;
+    };
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, m_count); }
+
+private:
+    const quint32 *m_ids = nullptr;
+    std::size_t m_count = 0;
+};
+
 enum class FieldType : quint8 {
     Int8 = 1,
     Int16,
@@ -263,21 +314,14 @@ public:
     bool hasFieldSource(int field) const;
     // Appends `count` rows when every field reads from a source: no fill runs, only
     // the rows' places are made (the same as appendRows with a fill that sets nothing).
-    // Places made ahead by prepareRowPlaces (on any thread: millions of rows then cost
-    // this thread no writing of megabytes) are taken when the table has no rows and
-    // they are `count`; otherwise the table makes its own.
-    struct RowPlaces {
-        std::vector<quint32> ids;
-        std::vector<quint8> generations;
-    };
-    static RowPlaces prepareRowPlaces(qsizetype count);
-    void appendSourcedRows(qsizetype count, RowPlaces places = {});
+    // On a table without rows the places are the count itself: nothing is written.
+    void appendSourcedRows(qsizetype count);
     void sourcesChanged();
     // Makes the field (withFewValues) ready to take these texts in a parallel fill.
     void knowTexts(int field, const QStringList &texts);
     // The row ids in placement order, whatever order and filter show; valid until the
     // rows change.
-    const quint32 *placementIds(qsizetype &count) const;
+    SlotIds placementIds() const;
     // Fast scans of a field made withFewValues: for each row id (Row::id) the code of
     // its value, and the text of each code (code 0 is null). Valid until the table
     // changes; `codes` is null when the field does not keep codes.

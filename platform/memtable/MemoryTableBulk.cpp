@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
-#include <ranges>
 #include <cstring>
 #include <exception>
 
@@ -43,7 +42,7 @@ std::size_t roomForRows(Storage &st, qsizetype count)
             c.resize(need);
         st.capacity = need;
     }
-    return st.base.size();
+    return st.rows();
 }
 
 } // namespace
@@ -147,6 +146,7 @@ void MemoryTable::appendRows(qsizetype count, const RowFiller &fill)
     Storage &st = d->st;
     // Room for every new row at once: the columns grow once, to their final size.
     const std::size_t firstPos = roomForRows(st, count);
+    st.writeOut();
     st.base.reserve(st.base.size() + std::size_t(count));
     st.gen.reserve(std::size_t(st.slotCount) + std::size_t(count));
     try {
@@ -174,9 +174,9 @@ void MemoryTable::updateRows(const RowFiller &fill)
 {
     d->requireOpen();
     d->postIfEditing();
-    const std::vector<quint32> &o = d->order();
+    const SlotIds o = d->order();
     const quint32 current = d->cur >= 0 && std::size_t(d->cur) < o.size() ? o[std::size_t(d->cur)] : kNoOffset;
-    const std::vector<quint32> ids = d->st.base;
+    const std::vector<quint32> ids = d->st.ids().toVector();
     const RefreshAfterFill refresh{*d, current};
     for (std::size_t i = 0; i < ids.size(); ++i) {
         RowFill row(this, ids[i]);
@@ -187,7 +187,7 @@ void MemoryTable::updateRows(const RowFiller &fill)
 void MemoryTable::forEachRow(const std::function<void(qsizetype, const Row &)> &visit) const
 {
     d->requireOpen();
-    const std::vector<quint32> &ids = d->st.base;
+    const SlotIds ids = d->st.ids();
     for (std::size_t i = 0; i < ids.size(); ++i)
         visit(qsizetype(i), Row(this, ids[i]));
 }
@@ -199,8 +199,11 @@ constexpr qsizetype kParallelPiece = 1 << 15;
 
 // Whether the ids are one run (first, first + 1, ..), so threads that fill pieces
 // cut at multiples of 64 ids never share a word of null bits.
-bool oneRun(const quint32 *ids, std::size_t n)
+bool oneRun(const SlotIds &ids)
 {
+    if (!ids.data())
+        return true;
+    const std::size_t n = ids.size();
     for (std::size_t i = 1; i < n; ++i)
         if (ids[i] != ids[0] + i)
             return false;
@@ -208,9 +211,16 @@ bool oneRun(const quint32 *ids, std::size_t n)
 }
 
 // Places count new rows after the table's firstPos ones, in one run of fresh slots,
-// and returns the first slot's id.
+// and returns the first slot's id. On a table without rows they are the count alone.
 quint32 placeFreshRows(Storage &st, std::size_t firstPos, qsizetype count)
 {
+    if (st.slotCount == 0 && firstPos == 0 && st.freeSlots.empty()) {
+        st.base = {};
+        st.gen = {};
+        st.slotCount = quint32(count);
+        st.counted = true;
+        return 0;
+    }
     if (firstPos == 0 && st.base.capacity() < std::size_t(count)) {
         // Millions of fresh rows: large pages spare a page fault every 4 KiB.
         LargePages::reserve(st.gen, std::size_t(count));
@@ -237,23 +247,25 @@ void MemoryTable::appendRowsInParallel(qsizetype count, const RowFiller &fill)
     const std::size_t firstPos = roomForRows(st, count);
     const quint32 firstId = placeFreshRows(st, firstPos, count);
     d->modified = true;
-    const quint32 *ids = st.base.data() + firstPos;
+    const SlotIds placed = st.ids();
+    const auto ids = [&placed, firstPos](qsizetype i) { return placed[firstPos + std::size_t(i)]; };
     try {
         d->parallelMiss = false;
         ParallelRanges::forPieces(count, pieces, firstId, 64, [&](int, long long begin, long long end) {
             for (long long i = begin; i < end && !d->parallelMiss.load(std::memory_order_relaxed); ++i) {
-                RowFill row(this, ids[i], true);
+                RowFill row(this, ids(qsizetype(i)), true);
                 fill(qsizetype(i), row);
             }
         });
         if (d->parallelMiss) {
             // A value only one thread may write: the whole fill again, on this one.
             for (qsizetype i = 0; i < count; ++i) {
-                RowFill row(this, ids[i]);
+                RowFill row(this, ids(i));
                 fill(i, row);
             }
         }
     } catch (...) {
+        st.writeOut();
         while (st.base.size() > firstPos) {
             st.freeSlot(st.base.back());
             st.base.pop_back();
@@ -264,23 +276,23 @@ void MemoryTable::appendRowsInParallel(qsizetype count, const RowFiller &fill)
         throw;
     }
     d->rebuildOrder();
-    d->resetCursor(st.base.back());
+    d->resetCursor(st.ids().back());
     d->notifyReset();
 }
 
 void MemoryTable::updateRowsInParallel(const RowFiller &fill)
 {
     d->requireOpen();
-    const std::vector<quint32> &base = d->st.base;
+    const SlotIds base = d->st.ids();
     const int pieces = ParallelRanges::pieces(qsizetype(base.size()), kParallelPiece);
-    if (pieces <= 1 || !oneRun(base.data(), base.size())) {
+    if (pieces <= 1 || !oneRun(base)) {
         updateRows(fill);
         return;
     }
     d->postIfEditing();
     d->parallelMiss = false;
     {
-        const std::vector<quint32> &o = d->order();
+        const SlotIds o = d->order();
         const quint32 current = d->cur >= 0 && std::size_t(d->cur) < o.size() ? o[std::size_t(d->cur)] : kNoOffset;
         const RefreshAfterFill refresh{*d, current};
         ParallelRanges::forPieces(qsizetype(base.size()), pieces, base[0], 64, [&](int, long long begin, long long end) {
@@ -298,12 +310,12 @@ void MemoryTable::updateRowAt(qsizetype i, const RowFiller &fill)
 {
     d->requireOpen();
     d->postIfEditing();
-    if (i < 0 || std::size_t(i) >= d->st.base.size())
+    if (i < 0 || std::size_t(i) >= d->st.rows())
         throw MemoryTableError(QStringLiteral("Registro %1 inexistente").arg(i + 1));
-    const std::vector<quint32> &o = d->order();
+    const SlotIds o = d->order();
     const quint32 current = d->cur >= 0 && std::size_t(d->cur) < o.size() ? o[std::size_t(d->cur)] : kNoOffset;
     const RefreshAfterFill refresh{*d, current};
-    RowFill row(this, d->st.base[std::size_t(i)]);
+    RowFill row(this, d->st.ids()[std::size_t(i)]);
     fill(i, row);
 }
 
@@ -324,11 +336,10 @@ void MemoryTable::knowTexts(int field, const QStringList &texts)
     }
 }
 
-const quint32 *MemoryTable::placementIds(qsizetype &count) const
+SlotIds MemoryTable::placementIds() const
 {
     d->requireOpen();
-    count = qsizetype(d->st.base.size());
-    return d->st.base.data();
+    return d->st.ids();
 }
 
 MemoryTable::TextCodes MemoryTable::textCodes(int field) const
@@ -363,22 +374,7 @@ void MemoryTable::setFieldSource(int field, FieldSource source)
         c.resize(d->st.capacity);
 }
 
-MemoryTable::RowPlaces MemoryTable::prepareRowPlaces(qsizetype count)
-{
-    RowPlaces p;
-    if (count <= 0)
-        return p;
-    // Each written once: the ids straight from a count, not zeroed first. Their pages
-    // (tens of MiB for a whole space, fresh) are taken on a few threads.
-    LargePages::reserve(p.ids, std::size_t(count));
-    LargePages::populateOnCores(p.ids.data(), std::size_t(count) * sizeof(quint32));
-    const std::ranges::iota_view<quint32, quint32> ids(0, quint32(count));
-    p.ids.assign(ids.begin(), ids.end());
-    LargePages::assignOnCores(p.generations, std::size_t(count), decltype(p.generations)::value_type(1));   // odd: in use
-    return p;
-}
-
-void MemoryTable::appendSourcedRows(qsizetype count, RowPlaces places)
+void MemoryTable::appendSourcedRows(qsizetype count)
 {
     d->requireOpen();
     Storage &st = d->st;
@@ -389,17 +385,10 @@ void MemoryTable::appendSourcedRows(qsizetype count, RowPlaces places)
     }
     d->postIfEditing();
     const std::size_t firstPos = roomForRows(st, count);
-    if (st.slotCount == 0 && firstPos == 0 && places.ids.size() == std::size_t(count)
-        && places.generations.size() == std::size_t(count)) {
-        st.base = std::move(places.ids);
-        st.gen = std::move(places.generations);
-        st.slotCount = quint32(count);
-    } else {
-        placeFreshRows(st, firstPos, count);
-    }
+    placeFreshRows(st, firstPos, count);
     d->modified = true;
     d->rebuildOrder();
-    d->resetCursor(st.base.back());
+    d->resetCursor(st.ids().back());
     d->notifyReset();
 }
 
@@ -414,7 +403,7 @@ void MemoryTable::sourcesChanged()
     if (!d->open)
         return;
     d->postIfEditing();
-    const std::vector<quint32> &o = d->order();
+    const SlotIds o = d->order();
     const quint32 current = d->cur >= 0 && std::size_t(d->cur) < o.size() ? o[std::size_t(d->cur)] : kNoOffset;
     d->rebuildOrder();
     d->resetCursor(current);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <new>
 #ifdef __linux__
 #include <sys/mman.h>
@@ -718,10 +719,24 @@ void Storage::clearRows()
     freeSlots = {};
     slotCount = 0;
     capacity = 0;
+    counted = false;
+}
+
+void Storage::writeOut()
+{
+    if (!counted)
+        return;
+    std::vector<quint32> ids(slotCount);
+    std::iota(ids.begin(), ids.end(), quint32(0));
+    std::vector<quint8> gens(slotCount, 1);
+    base.swap(ids);
+    gen.swap(gens);
+    counted = false;
 }
 
 quint32 Storage::allocSlot()
 {
+    writeOut();
     quint32 id;
     if (!freeSlots.empty()) {
         id = freeSlots.back();
@@ -746,6 +761,7 @@ quint32 Storage::allocSlot()
 
 quint32 Storage::allocRun(std::size_t count)
 {
+    writeOut();
     const quint32 first = slotCount;
     gen.resize(gen.size() + count, 1);   // odd: in use
     slotCount += quint32(count);
@@ -754,6 +770,7 @@ quint32 Storage::allocRun(std::size_t count)
 
 void Storage::freeSlot(quint32 id)
 {
+    writeOut();
     for (Column &c : cols)
         c.release(id);
     ++gen[id]; // even: free

@@ -234,6 +234,7 @@ void MemoryTable::deleteRecord()
     Impl &m = *d;
     const quint32 id = m.currentId();
     const int pos = m.cur;
+    m.st.writeOut();
     m.notify([pos](MemoryTableObserver *o) { o->beginRemove(pos); });
     const bool plain = !m.indexed() && !m.filtered;
     if (plain)

@@ -194,13 +194,14 @@ void MemoryTable::Impl::write(const Storage &s, const QString &path)
         w.number<quint16>(quint16(name.size()));
         w.bytes(name.constData(), std::size_t(name.size()));
     }
-    const std::size_t rows = s.base.size();
+    const SlotIds ids = s.ids();
+    const std::size_t rows = ids.size();
     w.number<quint64>(rows);
     for (const Column &c : s.cols) {
         const FieldType t = c.def.type;
         if (t == FieldType::String) {
             QByteArray scratch;
-            for (quint32 id : s.base) {
+            for (quint32 id : ids) {
                 const QByteArrayView utf8 = c.utf8At(id, scratch);
                 w.varint(quint32(utf8.size()));
                 w.bytes(utf8.data(), std::size_t(utf8.size()));
@@ -209,10 +210,10 @@ void MemoryTable::Impl::write(const Storage &s, const QString &path)
         }
         std::vector<quint8> bitmap((rows + 7) / 8, 0);
         for (std::size_t r = 0; r < rows; ++r)
-            if (c.isNull(s.base[r]))
+            if (c.isNull(ids[r]))
                 bitmap[r / 8] |= quint8(1u << (r % 8));
         w.bytes(bitmap.data(), bitmap.size());
-        for (quint32 id : s.base) {
+        for (quint32 id : ids) {
             switch (valueWidth(t)) {
             case 1: w.number<qint8>(qint8(c.intAt(id))); break;
             case 2: w.number<qint16>(qint16(c.intAt(id))); break;

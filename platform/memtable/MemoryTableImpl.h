@@ -129,11 +129,21 @@ struct Storage {
     QList<FieldDef> defs;
     std::vector<Column> cols;
     QHash<QString, int> names; // lower-case name -> field
-    std::vector<quint32> base; // live slot ids in placement order
-    std::vector<quint8> gen;   // per slot: odd while a row lives there
+    std::vector<quint32> base; // live slot ids in placement order, unless counted
+    std::vector<quint8> gen;   // per slot: odd while a row lives there, unless counted
     std::vector<quint32> freeSlots;
     quint32 slotCount = 0;
     std::size_t capacity = 0; // slots the columns have room for
+    // Rows placed in one run on an empty table and not moved since: row i is slot i,
+    // alive in its first generation, and neither base nor gen is held (on a whole bet
+    // list, tens of MiB of fresh pages never written).
+    bool counted = false;
+
+    SlotIds ids() const { return counted ? SlotIds::counted(slotCount) : SlotIds(base); }
+    std::size_t rows() const { return counted ? slotCount : base.size(); }
+    quint8 generation(quint32 id) const { return counted ? quint8(1) : gen[id]; }
+    // base and gen written out from the count: before either changes.
+    void writeOut();
 
     void define(const QList<FieldDef> &fields); // validates; no rows
     quint32 allocSlot();
@@ -141,7 +151,7 @@ struct Storage {
     // must already have room for them. Returns the first.
     quint32 allocRun(std::size_t count);
     void freeSlot(quint32 id);
-    bool alive(quint32 id) const { return id < slotCount && (gen[id] & 1u); }
+    bool alive(quint32 id) const { return id < slotCount && (counted || (gen[id] & 1u)); }
     void clearRows();
 };
 
@@ -209,9 +219,9 @@ struct MemoryTable::Impl {
     std::vector<MemoryTableObserver *> observers;
 
     bool indexed() const { return !key.empty(); }
-    const std::vector<quint32> &order() const
+    SlotIds order() const
     {
-        return filtered ? view : (indexed() ? sorted : st.base);
+        return filtered ? SlotIds(view) : (indexed() ? SlotIds(sorted) : st.ids());
     }
     int compareRows(quint32 a, quint32 b) const;
     bool less(quint32 a, quint32 b) const { return compareRows(a, b) < 0; }

@@ -4,7 +4,6 @@
 #include "TFuncoes.h"
 #include "LargePages.h"
 #include <QHash>
-#include <future>
 
 // ---------------------------------------------------------------------------------------
 // Bet table
@@ -44,10 +43,6 @@ std::shared_ptr<GameCheckEngine::PreparedBets> GameCheckEngine::PrepareBetLines(
         prepared->k = checkBetList(lines, &used);
         prepared->store = makeStore(lines, prepared->k, used);
     }
-    // The two tables' row places side by side.
-    auto pointRows = std::async(std::launch::async, [n = lines.count() + 1] { return MemoryTable::prepareRowPlaces(n); });
-    prepared->store->tableRows = MemoryTable::prepareRowPlaces(lines.count() + 1);
-    prepared->store->pointRows = pointRows.get();
     return prepared;
 }
 
@@ -294,7 +289,7 @@ void GameCheckEngine::showStore(std::shared_ptr<BetStore> store)
                 v.text = b->total(f);
             }
         });
-    t.appendSourcedRows(qsizetype(n) + 1, std::move(m_store->tableRows));
+    t.appendSourcedRows(qsizetype(n) + 1);
 }
 
 // Whether the bet table is still the store's rows, as loaded (no row deleted or added,
@@ -306,9 +301,7 @@ bool GameCheckEngine::storeActive() const
     for (int f = 0; f < cdsAposta.fieldCount(); ++f)
         if (!cdsAposta.hasFieldSource(f))
             return false;
-    qsizetype rows = 0;
-    cdsAposta.placementIds(rows);
-    return rows == m_store->n + 1;
+    return qsizetype(cdsAposta.placementIds().size()) == m_store->n + 1;
 }
 
 int GameCheckEngine::BetNumberCount() const
@@ -507,14 +500,9 @@ std::shared_ptr<GameCheckEngine::PreparedBets> GameCheckEngine::prepareRewrite(c
     } catch (const CheckEngineError &) {
         return nullptr;
     }
-    // The two tables' row places made beside the store, as a new list's are.
-    auto tableRows = std::async(std::launch::async, [n] { return MemoryTable::prepareRowPlaces(n + 1); });
-    auto pointRows = std::async(std::launch::async, [n] { return MemoryTable::prepareRowPlaces(n + 1); });
     auto prepared = std::make_shared<PreparedBets>();
     prepared->k = k;
     prepared->store = makeStore(lines, k, used);
-    prepared->store->tableRows = tableRows.get();
-    prepared->store->pointRows = pointRows.get();
     for (qsizetype i = 0; i < n; ++i)
         prepared->store->points[size_t(i)] = quint8(pointsOf(i));
     return prepared;
@@ -621,9 +609,7 @@ void GameCheckEngine::MarkBetsWithTotal(const std::vector<int> &recNos)
 {
     requireBetTable();
     MemoryTable &m = cdsMarcadas;
-    qsizetype held = 0;
-    if (m.isOpen())
-        m.placementIds(held);
+    const std::size_t held = m.isOpen() ? m.placementIds().size() : 0;
     if (!storeActive() || !m.isOpen() || held != 0 || m.fieldCount() != cdsAposta.fieldCount()) {
         MarkBets(recNos);
         m.appendRecord({TotalRow});
@@ -683,9 +669,7 @@ bool GameCheckEngine::markedSourced() const
     for (int f = 0; f < m.fieldCount(); ++f)
         if (!m.hasFieldSource(f))
             return false;
-    qsizetype rows = 0;
-    m.placementIds(rows);
-    return rows == qsizetype(m_markedShown->ids.size()) + 1;
+    return m.placementIds().size() == m_markedShown->ids.size() + 1;
 }
 
 bool GameCheckEngine::MarkedFollowBets() const
@@ -797,8 +781,7 @@ void GameCheckEngine::CountPoints(bool accumulate)
     };
     if (allCoded) {
         // Rows read straight from their codes, on several threads.
-        qsizetype idCount = 0;
-        const quint32 *ids = t.placementIds(idCount);
+        const SlotIds ids = t.placementIds();
         const int pieces = std::max(1, ParallelRanges::pieces(bets, 1 << 15));
         std::vector<std::vector<int>> pieceHistogram(size_t(pieces), std::vector<int>(size_t(d) + 1, 0));
         std::vector<std::vector<int>> piecePositions(size_t(pieces), std::vector<int>(size_t(k) + 1, 0));
@@ -937,9 +920,7 @@ void GameCheckEngine::showStorePoints(const std::vector<int> &histogram)
     const std::shared_ptr<const BetStore> b = m_store;
     const quint32 n = quint32(b->n);
     MemoryTable &t = cdsPontos;
-    qsizetype rows = 0;
-    if (t.isOpen())
-        t.placementIds(rows);
+    const qsizetype rows = t.isOpen() ? qsizetype(t.placementIds().size()) : 0;
     bool same = m_pointsShown && m_pointsShown->store == b && t.isOpen() && rows == qsizetype(n) + 1;
     for (int f = 0; same && f < t.fieldCount(); ++f)
         same = t.hasFieldSource(f);
@@ -976,7 +957,7 @@ void GameCheckEngine::showStorePoints(const std::vector<int> &histogram)
                 v.text = QLatin1StringView(total.constData(), total.size());
             }
         });
-    t.appendSourcedRows(qsizetype(n) + 1, std::move(m_store->pointRows));
+    t.appendSourcedRows(qsizetype(n) + 1);
 }
 
 void GameCheckEngine::ZeroPointsRows(int rows)

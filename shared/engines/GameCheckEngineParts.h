@@ -313,10 +313,6 @@ struct GameCheckEngine::BetStore {
     mutable std::mutex totalsLock;
     mutable bool totalsPending = false;
     std::array<bool, 256> drawn{};
-    // Row places of the bet table and of the points table made with the store (off the
-    // user-interface thread); each is taken by the first table shown from the store.
-    MemoryTable::RowPlaces tableRows;
-    MemoryTable::RowPlaces pointRows;
 
     // The text of the "TOTAL" row's field f.
     QLatin1StringView total(int f) const

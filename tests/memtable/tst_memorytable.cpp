@@ -1,4 +1,7 @@
 #include "MemoryTable.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QTest>
 #include <cstdio>
@@ -69,6 +72,7 @@ private slots:
     void parallelFillsGiveWhatOneByOneGives_data();
     void parallelFillsGiveWhatOneByOneGives();
     void sourcedFieldsReadElsewhereUntilWritten();
+    void rowsPlacedAtOnceActLikeRowsAddedOneByOne();
 };
 
 void TestMemoryTable::valuesRoundTrip_data()
@@ -696,15 +700,18 @@ void TestMemoryTable::parallelFillsGiveWhatOneByOneGives_data()
 {
     QTest::addColumn<bool>("known");    // the coded field told its texts beforehand
     QTest::addColumn<bool>("longText"); // one row writes a text longer than inline
-    QTest::newRow("known texts") << true << false;
-    QTest::newRow("a text never seen") << false << false;
-    QTest::newRow("a long text") << true << true;
+    QTest::addColumn<bool>("empty");    // no row before: the rows are placed as a count
+    QTest::newRow("known texts") << true << false << false;
+    QTest::newRow("a text never seen") << false << false << false;
+    QTest::newRow("a long text") << true << true << false;
+    QTest::newRow("an empty table") << true << true << true;
 }
 
 void TestMemoryTable::parallelFillsGiveWhatOneByOneGives()
 {
     QFETCH(bool, known);
     QFETCH(bool, longText);
+    QFETCH(bool, empty);
     constexpr int rows = 200003;
     const QList<FieldDef> fields{FieldDef::text(QStringLiteral("nr"), 10), FieldDef::integer(QStringLiteral("n")),
                                  FieldDef::text(QStringLiteral("c"), 10).withFewValues(),
@@ -722,7 +729,8 @@ void TestMemoryTable::parallelFillsGiveWhatOneByOneGives()
     MemoryTable one, many;
     for (MemoryTable *t : {&one, &many}) {
         t->create(fields);
-        t->appendRecord({QStringLiteral("antes")});
+        if (!empty)
+            t->appendRecord({QStringLiteral("antes")});
         if (known)
             t->knowTexts(2, {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("x"), QStringLiteral("novo")});
     }
@@ -754,7 +762,16 @@ void TestMemoryTable::parallelFillsGiveWhatOneByOneGives()
             throw MemoryTableError(QStringLiteral("falhou"));
     };
     QVERIFY_THROWS_EXCEPTION(MemoryTableError, many.appendRowsInParallel(rows, failing));
-    QCOMPARE(many.recordCount(), rows + 1);
+    QCOMPARE(many.recordCount(), rows + (empty ? 0 : 1));
+    QCOMPARE(column(many, QStringLiteral("nr")), column(one, QStringLiteral("nr")));
+    if (empty) {
+        MemoryTable fresh;
+        fresh.create(fields);
+        QVERIFY_THROWS_EXCEPTION(MemoryTableError, fresh.appendRowsInParallel(rows, failing));
+        QCOMPARE(fresh.recordCount(), 0);
+        fresh.appendRowsInParallel(rows, fill);
+        QCOMPARE(column(fresh, QStringLiteral("nr")), column(one, QStringLiteral("nr")));
+    }
 }
 
 // Fields read from outside data: what the table shows follows the data until a write
@@ -816,6 +833,104 @@ void TestMemoryTable::sourcedFieldsReadElsewhereUntilWritten()
     t.appendRowsInParallel(2, [](qsizetype, RowFill &) {});
     QCOMPARE(column(t, QStringLiteral("x")), (QStringList{"zz", "zz"}));
     QVERIFY(t.rowAt(0).isNull(0));
+}
+
+// Rows placed in one run on an empty table are held as their count alone: every later
+// change, bookmark, order, filter and file must see what rows added one by one give.
+void TestMemoryTable::rowsPlacedAtOnceActLikeRowsAddedOneByOne()
+{
+    constexpr int rows = 9;
+    const QList<FieldDef> fields{FieldDef::text(QStringLiteral("nr"), 10), FieldDef::integer(QStringLiteral("v"))};
+    auto value = [](quint32 id) { return int(id * 7 % 5); };
+    MemoryTable placed, plain;
+    placed.create(fields);
+    placed.setFieldSource(0, [](quint32 id, SourcedValue &v) {
+        v.text = QLatin1StringView(v.buf, std::snprintf(v.buf, sizeof v.buf, "n%u", id + 1));
+    });
+    placed.setFieldSource(1, [&](quint32 id, SourcedValue &v) {
+        v.null = false;
+        v.integer = value(id);
+    });
+    placed.appendSourcedRows(rows);
+    plain.create(fields);
+    for (quint32 id = 0; id < rows; ++id)
+        plain.appendRecord({QStringLiteral("n%1").arg(id + 1), value(id)});
+
+    auto same = [&](const char *step) {
+        QVERIFY2(placed.recordCount() == plain.recordCount(), step);
+        QVERIFY2(placed.recNo() == plain.recNo(), step);
+        QVERIFY2(column(placed, QStringLiteral("nr")) == column(plain, QStringLiteral("nr")), step);
+        QVERIFY2(column(placed, QStringLiteral("v")) == column(plain, QStringLiteral("v")), step);
+        QVERIFY2(placed.placementIds().toVector() == plain.placementIds().toVector(), step);
+    };
+    same("placed");
+    QCOMPARE(placed.placementIds().size(), std::size_t(rows));
+    QCOMPARE(placed.placementIds()[4], 4u);
+
+    // Bookmarks: a row found again; a deleted row's mark no longer valid.
+    placed.setRecNo(6);
+    plain.setRecNo(6);
+    const MemoryTable::Bookmark sixth = placed.bookmark(), sixthPlain = plain.bookmark();
+    placed.first();
+    plain.first();
+    QVERIFY(placed.gotoBookmark(sixth) && plain.gotoBookmark(sixthPlain));
+    same("bookmark");
+    placed.setRecNo(3);
+    plain.setRecNo(3);
+    const MemoryTable::Bookmark third = placed.bookmark(), thirdPlain = plain.bookmark();
+    placed.deleteRecord();
+    plain.deleteRecord();
+    same("deleted");
+    QVERIFY(!placed.bookmarkValid(third) && !plain.bookmarkValid(thirdPlain));
+    QVERIFY(placed.bookmarkValid(sixth) && placed.gotoBookmark(sixth) && plain.gotoBookmark(sixthPlain));
+    same("bookmark after a deletion");
+
+    // A row inserted before the current one, then rows deleted by a rule.
+    for (MemoryTable *t : {&placed, &plain}) {
+        t->setRecNo(2);
+        t->insert();
+        t->setString(0, QStringLiteral("novo"));
+        t->setInteger(1, 3);
+        t->post();
+    }
+    same("inserted");
+    for (MemoryTable *t : {&placed, &plain})
+        QCOMPARE(t->deleteWhere([](const Row &r) { return r.integer(1) == 2; }), 2);
+    same("deleted by a rule");
+
+    // Order, filter and the file.
+    for (MemoryTable *t : {&placed, &plain}) {
+        t->setIndexFieldNames(QStringLiteral("v"));
+        t->setFilter([](const Row &r) { return r.integer(1) != 0; });
+        t->setFiltered(true);
+    }
+    same("ordered and filtered");
+    const QString path = QDir(QDir::tempPath()).filePath(QStringLiteral("rows_placed_%1.tbl").arg(QCoreApplication::applicationPid()));
+    placed.setFiltered(false);
+    placed.setIndexFieldNames(QString());
+    placed.saveToFile(path);
+    MemoryTable reread;
+    reread.loadFromFile(path);
+    QFile::remove(path);
+    QCOMPARE(column(reread, QStringLiteral("nr")), column(placed, QStringLiteral("nr")));
+    QCOMPARE(column(reread, QStringLiteral("v")), column(placed, QStringLiteral("v")));
+
+    // Emptied and placed again: rows deleted by a rule first, a row changed in place.
+    placed.emptyTable();
+    placed.setFieldSource(0, [](quint32 id, SourcedValue &v) { v.text = QLatin1StringView("abc" + id, 1); });
+    placed.setFieldSource(1, [](quint32, SourcedValue &) {});
+    placed.appendSourcedRows(3);
+    QCOMPARE(column(placed, QStringLiteral("nr")), (QStringList{"a", "b", "c"}));
+    QCOMPARE(placed.recNo(), 3);
+    QCOMPARE(placed.deleteWhere([](const Row &r) { return r.string(0) == QStringLiteral("b"); }), 1);
+    QCOMPARE(column(placed, QStringLiteral("nr")), (QStringList{"a", "c"}));
+    placed.updateRowAt(1, [](qsizetype, RowFill &row) { row.setInteger(1, 8); });
+    QCOMPARE(placed.rowAt(1).integer(1), 8);
+    QCOMPARE(placed.rowAt(0).string(0), QStringLiteral("a"));
+    placed.append();
+    placed.setString(0, QStringLiteral("d"));
+    placed.post();
+    QCOMPARE(column(placed, QStringLiteral("nr")), (QStringList{"a", "c", "d"}));
 }
 
 QTEST_GUILESS_MAIN(TestMemoryTable)
