@@ -849,6 +849,7 @@ void checkTree(QWidget *root, const Walk &walk, const QString &windowName, QStri
         add(w, nameCaptionFault(w, walk.names));
         add(w, columnNameFault(w, walk.name));
         add(w, drawnNumberFault(w));
+        add(w, scaleFault(w));
         if (auto *v = qobject_cast<QAbstractItemView *>(w)) {
             add(w, elidedItemFault(v));
             add(w, sidewaysScrollFault(v, walk.screen));

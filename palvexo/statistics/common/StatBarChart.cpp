@@ -12,6 +12,7 @@
 #include <QStackedBarSeries>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QVariantMap>
 #include <QValueAxis>
 #include <cmath>
 
@@ -237,6 +238,15 @@ void StatBarChart::placeMarks()
     }
     const QRectF plot = m_chart->plotArea();
     m_corner->setPos(4, plot.bottom() + 4);
+}
+
+QVariantList StatBarChart::scaleMarks() const
+{
+    const StatScale s = scaleOf(m_data.bars);
+    QVariantList out;
+    for (int m = 0; m <= s.intervals; ++m)
+        out << QVariantMap{{QStringLiteral("value"), s.value(m)}, {QStringLiteral("text"), s.text(m)}};
+    return out;
 }
 
 // ---------------------------------------------------------------------------------

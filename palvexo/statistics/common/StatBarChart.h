@@ -3,6 +3,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QVariantList>
 #include <QWidget>
 
 class QChart;
@@ -61,6 +62,8 @@ struct StatDepthLayout {
 
 class StatBarChart : public QWidget {
     Q_OBJECT
+    // The marks of the value scale as the chart writes them, each {value, text}.
+    Q_PROPERTY(QVariantList scaleMarks READ scaleMarks)
 public:
     enum class View { Flat, Depth };
 
@@ -89,6 +92,7 @@ public:
 
     // The scale of a series: room above the highest bar for its value mark.
     static StatScale scaleOf(const QList<StatBar> &bars);
+    QVariantList scaleMarks() const;
 
     // The depth view, painted into any device.
     static StatDepthLayout depthLayout(const QRect &area, const StatChartData &data);
