@@ -28,6 +28,7 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QPainter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QBarSeries>
@@ -340,6 +341,12 @@ private Q_SLOTS:
             painted->setProperty("scaleMarks", QVariantList{QVariantMap{{"value", 0.0}, {"text", "0"}},
                                                             QVariantMap{{"value", 4.6}, {"text", "5"}}});
         }) << QStringLiteral("its value scale writes \"5\" at the height of 4.6");
+        QTest::newRow("tabs past a narrow tab control, behind its scroll arrows") << Fill([](QWidget *w) {
+            auto *tabs = new QTabWidget(w);
+            for (const char *t : {"Dezenas", "Entre Valores", "Quadras todas", "Q_Impares", "Q_Pares"})
+                tabs->addTab(new QWidget, QString::fromUtf8(t));
+            tabs->setGeometry(10, 10, 260, 150);
+        }) << QStringLiteral("tab \"Q_Pares\" runs past the tab bar's");
         QTest::newRow("a spin box laid over a radio") << Fill([](QWidget *w) {
             (new QRadioButton(QStringLiteral("Unir 2"), w))->setGeometry(10, 10, 80, 22);
             (new QSpinBox(w))->setGeometry(30, 8, 60, 26);
