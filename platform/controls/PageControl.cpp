@@ -1,6 +1,8 @@
 #include "PageControl.h"
 
 #include <QEvent>
+#include <QStyle>
+#include <algorithm>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -73,7 +75,52 @@ private:
     bool m_laid = false;
 };
 
+// Follows the tab bar's changes of style, font and tabs with the control's minimum width.
+class EveryTabInSight : public QObject {
+public:
+    explicit EveryTabInSight(QTabWidget *tabs) : QObject(tabs), m_tabs(tabs), m_designed(tabs->minimumWidth())
+    {
+        tabs->tabBar()->installEventFilter(this);
+        fit();
+    }
+
+    void fit() { m_tabs->setMinimumWidth(std::max(m_designed, widthForEveryTab(m_tabs))); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::StyleChange:
+        case QEvent::FontChange:
+        case QEvent::LayoutRequest:
+            fit();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QTabWidget *m_tabs;
+    int m_designed;
+};
+
 } // namespace
+
+int widthForEveryTab(QTabWidget *tabs)
+{
+    tabs->ensurePolished();
+    QTabBar *bar = tabs->tabBar();
+    // The bar's own hint spans every tab; the control's frame and the bar's inset around it.
+    const int frame = tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+    return bar->sizeHint().width() + 2 * frame + 4;
+}
+
+void keepEveryTabInSight(QTabWidget *tabs)
+{
+    new EveryTabInSight(tabs);
+}
 
 void repaintPagesOnlyWhenMoved(QTabWidget *tabs)
 {

@@ -20,4 +20,12 @@ void showPage(QTabWidget *tabs, QWidget *page);
 // ask for other room or its size changed; the rest still reaches the window's layout.
 void repaintPagesOnlyWhenMoved(QTabWidget *tabs);
 
+// The width a tab control needs for every tab to show whole, side by side.
+int widthForEveryTab(QTabWidget *tabs);
+
+// Keeps the control at least that wide, also after a change of style or font: left to
+// itself a control with scroll arrows asks a layout for room for 200 pixels of tabs, and
+// the tabs past them hide behind the arrows.
+void keepEveryTabInSight(QTabWidget *tabs);
+
 } // namespace Controls

@@ -23,7 +23,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSet>
+#include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 Services::RecordingBrowser *installBrowser()
@@ -148,6 +150,26 @@ private Q_SLOTS:
         QCOMPARE(w->PageControl1->tabText(1), QStringLiteral("Informações da  Megasena"));
         for (int i = 1; i <= 19; ++i)
             QVERIFY(w->findChild<QWidget *>(QStringLiteral("Image%1").arg(i)));
+
+        // Every tab of every page control whole beside the others, none behind scroll arrows,
+        // and the button beside the tabs.
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QList<QTabWidget *> controls{w->PageControl1};
+        controls += w->PageControl1->findChildren<QTabWidget *>();
+        for (QTabWidget *c : controls) {
+            for (QWidget *p = c; p != w->PageControl1 && p; p = p->parentWidget())
+                if (auto *outer = qobject_cast<QTabWidget *>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+                    outer->setCurrentWidget(p);
+            settle();
+            QTabBar *bar = c->tabBar();
+            for (QToolButton *arrow : bar->findChildren<QToolButton *>())
+                QVERIFY2(!arrow->isVisible(), qPrintable(c->objectName()));
+            for (int i = 0; i < bar->count(); ++i)
+                QVERIFY2(bar->tabRect(i).left() >= 0 && bar->tabRect(i).right() < bar->width(),
+                         qPrintable(c->objectName() + QLatin1Char(' ') + bar->tabText(i)));
+        }
+        QVERIFY(w->Button1->x() > w->PageControl1->geometry().right());
+        w->PageControl1->setCurrentWidget(w->findChild<QWidget *>(QStringLiteral("TabSheet5")));
 
         // Chosen again while open: the same window; "Fechar" closes it; then a new one opens.
         QCOMPARE(InfoWindows::openDrawDays(), w);

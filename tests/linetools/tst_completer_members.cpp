@@ -7,7 +7,9 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -87,6 +89,20 @@ private slots:
                 QCOMPARE(w->spin(g.spin)->maxValue(), 4);
             }
         QCOMPARE(w->spin(QStringLiteral("spe_inicial"))->maxValue(), m.rangeMax);
+    }
+
+    // Every tab shows whole beside the others, none behind the bar's scroll arrows.
+    void everyTabInSight_data() { memberRows(); }
+    void everyTabInSight()
+    {
+        CompleterWindow *w = openMember();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTabBar *bar = w->pages->tabBar();
+        for (QToolButton *arrow : bar->findChildren<QToolButton *>())
+            QVERIFY2(!arrow->isVisible(), "the tabs scroll");
+        for (int i = 0; i < bar->count(); ++i)
+            QVERIFY2(bar->tabRect(i).left() >= 0 && bar->tabRect(i).right() < bar->width(),
+                     qPrintable(bar->tabText(i)));
     }
 
     void modePages_data() { memberRows(); }

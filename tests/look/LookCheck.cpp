@@ -207,6 +207,11 @@ QString tabFault(QTabBar *bar)
 {
     const QFontMetrics fm(bar->font());
     QStringList out;
+    // Tabs beyond the bar's width are cut at its edge, or hidden behind its scroll arrows.
+    int shownWidth = bar->width();
+    for (QToolButton *arrow : bar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+        if (arrow->isVisible())
+            shownWidth = std::min(shownWidth, arrow->x());
     for (int i = 0; i < bar->count(); ++i) {
         if (!bar->isTabVisible(i) || bar->tabText(i).isEmpty())
             continue;
@@ -224,6 +229,8 @@ QString tabFault(QTabBar *bar)
         const int has = vertical ? r.height() : r.width();
         if (need > has)
             out << QStringLiteral("tab \"%1\" needs %2 px, has %3").arg(bar->tabText(i)).arg(need).arg(has);
+        else if (!vertical && (r.left() < 0 || r.right() >= shownWidth))
+            out << QStringLiteral("tab \"%1\" runs past the tab bar's %2 px in sight").arg(bar->tabText(i)).arg(shownWidth);
     }
     return out.join(QStringLiteral("; "));
 }
@@ -849,6 +856,7 @@ void checkTree(QWidget *root, const Walk &walk, const QString &windowName, QStri
         add(w, nameCaptionFault(w, walk.names));
         add(w, columnNameFault(w, walk.name));
         add(w, drawnNumberFault(w));
+        add(w, scaleFault(w));
         if (auto *v = qobject_cast<QAbstractItemView *>(w)) {
             add(w, elidedItemFault(v));
             add(w, sidewaysScrollFault(v, walk.screen));

@@ -29,5 +29,8 @@ QString columnNameFault(QWidget *w, const QString &windowName);
 // game writes it: Lotomania's 00, kept as 0, read "0" in a field bound to a ball or in a
 // grid under a "Bola" heading.
 QString drawnNumberFault(QWidget *w);
+// A chart's value scale (an axis of a chart view, or the marks a painted chart publishes
+// as "scaleMarks") that writes at a mark a number other than the value at its height.
+QString scaleFault(QWidget *w);
 
 } // namespace LookCheck

@@ -28,9 +28,15 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QPainter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QTest>
+#include <QValueAxis>
 #include <QToolButton>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -314,6 +320,33 @@ private Q_SLOTS:
             grid->setGeometry(0, 100, 230, 300);
             page->setWidget(content);
         }) << QStringLiteral("1 column (\"0 Ponto\") beyond its visible width of 228 px, and its scroll bar is out of sight");
+        QTest::newRow("a chart's scale in fifths of an odd top") << Fill([](QWidget *w) {
+            auto *chart = new QChart();
+            auto *series = new QBarSeries();
+            auto *set = new QBarSet(QStringLiteral("Desempenho"));
+            *set << 5 << 3;
+            series->append(set);
+            chart->addSeries(series);
+            auto *y = new QValueAxis();
+            y->setRange(0, 5.75);
+            y->setTickCount(6);
+            y->setLabelFormat(QStringLiteral("%d"));
+            chart->addAxis(y, Qt::AlignLeft);
+            series->attachAxis(y);
+            (new QChartView(chart, w))->setGeometry(0, 0, 300, 200);
+        }) << QStringLiteral("its value scale writes \"1\" at the height of 1.15");
+        QTest::newRow("a painted scale that writes a mark rounded") << Fill([](QWidget *w) {
+            auto *painted = new QWidget(w);
+            painted->setGeometry(0, 0, 100, 100);
+            painted->setProperty("scaleMarks", QVariantList{QVariantMap{{"value", 0.0}, {"text", "0"}},
+                                                            QVariantMap{{"value", 4.6}, {"text", "5"}}});
+        }) << QStringLiteral("its value scale writes \"5\" at the height of 4.6");
+        QTest::newRow("tabs past a narrow tab control, behind its scroll arrows") << Fill([](QWidget *w) {
+            auto *tabs = new QTabWidget(w);
+            for (const char *t : {"Dezenas", "Entre Valores", "Quadras todas", "Q_Impares", "Q_Pares"})
+                tabs->addTab(new QWidget, QString::fromUtf8(t));
+            tabs->setGeometry(10, 10, 260, 150);
+        }) << QStringLiteral("tab \"Q_Pares\" runs past the tab bar's");
         QTest::newRow("a spin box laid over a radio") << Fill([](QWidget *w) {
             (new QRadioButton(QStringLiteral("Unir 2"), w))->setGeometry(10, 10, 80, 22);
             (new QSpinBox(w))->setGeometry(30, 8, 60, 26);

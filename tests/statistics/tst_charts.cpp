@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStackedBarSeries>
 #include <QTest>
+#include <QValueAxis>
+#include <cmath>
 
 class TestCharts : public QObject {
     Q_OBJECT
@@ -12,6 +14,9 @@ private Q_SLOTS:
     void depthViewPaintsFacesAndMarks();
     void depthViewOfAnEmptySeriesDrawsNoBar();
     void coloursByPlace();
+    void scaleMarksNameTheirValues_data();
+    void scaleMarksNameTheirValues();
+    void bothViewsDrawTheBarsToTheirScale();
 };
 
 static StatChartData sample()
@@ -125,6 +130,65 @@ void TestCharts::coloursByPlace()
                                QColor(0, 255, 0), QColor(0, 255, 255)};
     for (int i = 0; i < 10; ++i)
         QCOMPARE(StatColours::byPlace(i), expected[i]);
+}
+
+void TestCharts::scaleMarksNameTheirValues_data()
+{
+    QTest::addColumn<double>("highest");
+    for (double v : {5.0, 6.0, 30.0, 1.0, 2.0, 12.0, 137.0, 999.0, 4000.0, 2.5, 0.3, 0.0})
+        QTest::newRow(qPrintable(QString::number(v))) << v;
+}
+
+void TestCharts::scaleMarksNameTheirValues()
+{
+    QFETCH(double, highest);
+    const StatScale s = StatBarChart::scaleOf({{QStringLiteral("a"), std::floor(highest / 2), Qt::red},
+                                               {QStringLiteral("b"), highest, Qt::blue}});
+    QVERIFY2(s.intervals >= 1 && s.intervals <= 10, qPrintable(QString::number(s.intervals)));
+    // Every mark reads the value at its height, written as plainly as the step allows.
+    for (int m = 0; m <= s.intervals; ++m) {
+        const QString text = s.text(m);
+        QVERIFY2(qAbs(text.toDouble() - s.value(m)) < 1e-9,
+                 qPrintable(QStringLiteral("mark %1 reads %2 at %3").arg(m).arg(text).arg(s.value(m))));
+        QVERIFY2(s.step < 1 || !text.contains(QLatin1Char('.')), qPrintable(text));
+    }
+    // Room above the highest bar for its value, and no empty interval beyond it.
+    QVERIFY(s.top() >= highest * 1.15);
+    QVERIFY(highest == 0 || s.top() - s.step < highest * 1.15);
+    // Steps a reader counts in: 1, 2 or 5 times a power of ten; whole for whole counts.
+    const double unit = std::pow(10.0, std::floor(std::log10(s.step) + 1e-9));
+    const double lead = s.step / unit;
+    QVERIFY2(qFuzzyCompare(lead, 1.0) || qFuzzyCompare(lead, 2.0) || qFuzzyCompare(lead, 5.0),
+             qPrintable(QString::number(s.step)));
+    if (highest == std::floor(highest))
+        QVERIFY(s.step >= 1 && s.step == std::floor(s.step));
+}
+
+void TestCharts::bothViewsDrawTheBarsToTheirScale()
+{
+    // Flat: the axis spans the scale and writes its marks.
+    StatBarChart flat(QStringLiteral("Chart1"), QStringLiteral("Series1"), StatBarChart::View::Flat);
+    flat.addBar(QStringLiteral("25"), 5);
+    flat.addBar(QStringLiteral("28"), 4);
+    const StatScale s = StatBarChart::scaleOf(flat.bars());
+    QCOMPARE(s.top(), 6.0);
+    const auto axes = flat.chart()->axes(Qt::Vertical);
+    QCOMPARE(axes.size(), 1);
+    auto *y = qobject_cast<QValueAxis *>(axes.first());
+    QVERIFY(y);
+    QCOMPARE(y->min(), 0.0);
+    QCOMPARE(y->max(), s.top());
+    QCOMPARE(y->tickCount(), s.intervals + 1);
+    for (int m = 0; m <= s.intervals; ++m)
+        QCOMPARE(QString::asprintf(qPrintable(y->labelFormat()), s.value(m)), s.text(m));
+
+    // Depth: a bar whose value is a mark's reaches that mark's height.
+    StatChartData d;
+    d.bars = flat.bars();
+    const StatDepthLayout l = StatBarChart::depthLayout(QRect(0, 0, 800, 400), d);
+    QCOMPARE(l.scale.top(), s.top());
+    const int markOfFour = l.plot.bottom() - int(std::lround(double(l.plot.height()) * 4 / s.top()));
+    QVERIFY(qAbs(l.fronts[1].top() - 1 - markOfFour) <= 1);
 }
 
 QTEST_MAIN(TestCharts)

@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QTabWidget>
+#include "PageControl.h"
 #include <QVBoxLayout>
 
 #include <set>
@@ -297,6 +298,7 @@ void CompleterWindow::buildPages()
     add(buildQuadraTab(m.odd, 1), "tbsQdrImpares", QStringLiteral("Q_Impares"));
     add(buildQuadraTab(m.even, 2), "tbsQdrPares", QStringLiteral("Q_Pares"));
     pages->setCurrentIndex(m.quadraTabInFront ? 2 : 0);
+    Controls::keepEveryTabInSight(pages);
     // Dupla Sena: a click on the empty area of the odd-quadra tab works as the radios do.
     if (m.game == GameCode::DuplaSena)
         m_oddTabArea = qobject_cast<QScrollArea *>(tab(QStringLiteral("tbsQdrImpares")))->widget();

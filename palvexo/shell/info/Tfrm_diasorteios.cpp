@@ -1,8 +1,11 @@
 #include "Tfrm_diasorteios.h"
 #include <QVBoxLayout>
 #include "InfoPictures.h"
+#include "PageControl.h"
 #include "ToolWindows.h"
 #include <QHeaderView>
+#include <QScrollBar>
+#include <algorithm>
 
 static const ToolWindowClass<Tfrm_diasorteios> registerDrawDays;
 
@@ -89,6 +92,20 @@ Tfrm_diasorteios::Tfrm_diasorteios(QWidget *owner)
         PageControl1->addTab(sheet, QString::fromUtf8(g.caption));
     }
     PageControl1->setCurrentWidget(PageControl1->findChild<QWidget *>(QStringLiteral("TabSheet5")));
+
+    // The page controls as wide as their tabs side by side (the design's widths hold them
+    // in a narrower font), the button at their right, and the window as wide as its content.
+    int inner = 849;
+    for (QTabWidget *pages : PageControl1->findChildren<QTabWidget *>())
+        inner = std::max(inner, Controls::widthForEveryTab(pages));
+    const int outer = std::max({857, inner + 8, Controls::widthForEveryTab(PageControl1)});
+    for (QTabWidget *pages : PageControl1->findChildren<QTabWidget *>())
+        pages->resize(outer - 8, pages->height());
+    PageControl1->resize(outer, PageControl1->height());
+    Button1->move(PageControl1->geometry().right() + 6, Button1->y());
+    content->setFixedSize(Button1->geometry().right() + 6, content->height());
+    // Room for the scroll bar the box shows where the frame is shorter than the content.
+    resize(std::max(width(), content->width() + ScrollBox1->verticalScrollBar()->sizeHint().width()), height());
 
     ScrollBox1->setWidget(content);
     FormCreate();

@@ -12,6 +12,7 @@
 #include <QStackedBarSeries>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QVariantMap>
 #include <QValueAxis>
 #include <cmath>
 
@@ -36,18 +37,44 @@ QString valueText(double v)
     return v == std::floor(v) ? QString::number(qint64(v)) : QString::number(v, 'f', 2);
 }
 
-double niceMax(const QList<StatBar> &bars)
+} // namespace
+
+QString StatScale::text(int mark) const
 {
-    double top = 0;
-    for (const StatBar &b : bars)
-        top = std::max(top, b.value);
-    if (top <= 0)
-        return 1;
-    // Room above the highest bar for its mark.
-    return top * 1.15;
+    return QString::number(value(mark), 'f', decimals());
 }
 
-} // namespace
+int StatScale::decimals() const
+{
+    return step >= 1 ? 0 : int(std::ceil(-std::log10(step) - 1e-9));
+}
+
+StatScale StatBarChart::scaleOf(const QList<StatBar> &bars)
+{
+    double top = 0;
+    bool whole = true;
+    for (const StatBar &b : bars) {
+        top = std::max(top, b.value);
+        whole = whole && b.value == std::floor(b.value);
+    }
+    StatScale s;
+    if (top <= 0)
+        return s;
+    // Room above the highest bar for its mark, in about five steps of 1, 2 or 5 times a
+    // power of ten, so every mark names the value at its height; counts step by whole numbers.
+    const double room = top * 1.15;
+    const double unit = std::pow(10.0, std::floor(std::log10(room / 5)));
+    s.step = 10 * unit;
+    for (double lead : {1.0, 2.0, 5.0})
+        if (lead * unit >= room / 5) {
+            s.step = lead * unit;
+            break;
+        }
+    if (whole)
+        s.step = std::max(s.step, 1.0);
+    s.intervals = int(std::ceil(room / s.step - 1e-9));
+    return s;
+}
 
 // ---------------------------------------------------------------------------------
 
@@ -187,8 +214,10 @@ void StatBarChart::rebuildFlat()
     auto *x = new QBarCategoryAxis();
     x->append(categories);
     auto *y = new QValueAxis();
-    y->setRange(0, niceMax(m_data.bars));
-    y->setLabelFormat(QStringLiteral("%d"));
+    const StatScale scale = scaleOf(m_data.bars);
+    y->setRange(0, scale.top());
+    y->setTickCount(scale.intervals + 1);
+    y->setLabelFormat(QStringLiteral("%.%1f").arg(scale.decimals()));
     m_chart->addAxis(x, Qt::AlignBottom);
     m_chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
@@ -211,6 +240,15 @@ void StatBarChart::placeMarks()
     m_corner->setPos(4, plot.bottom() + 4);
 }
 
+QVariantList StatBarChart::scaleMarks() const
+{
+    const StatScale s = scaleOf(m_data.bars);
+    QVariantList out;
+    for (int m = 0; m <= s.intervals; ++m)
+        out << QVariantMap{{QStringLiteral("value"), s.value(m)}, {QStringLiteral("text"), s.text(m)}};
+    return out;
+}
+
 // ---------------------------------------------------------------------------------
 // Depth view
 
@@ -223,7 +261,8 @@ StatDepthLayout StatBarChart::depthLayout(const QRect &area, const StatChartData
     l.plot = QRect(area.left() + 44, area.top() + titleSpace + l.depth + 16, 0, 0);
     l.plot.setRight(area.right() - l.depth - 12);
     l.plot.setBottom(area.bottom() - 34);
-    l.axisMax = niceMax(data.bars);
+    l.scale = scaleOf(data.bars);
+    l.axisMax = l.scale.top();
     const int n = int(data.bars.size());
     if (n == 0 || l.plot.width() <= 0 || l.plot.height() <= 0)
         return l;
@@ -278,16 +317,15 @@ void StatBarChart::paintDepth(QPainter &p, const QRect &area, const StatChartDat
         // Left wall edge and the value scale.
         p.drawLine(plot.bottomLeft(), plot.topLeft());
         p.drawLine(plot.topLeft(), plot.topLeft() + back);
-        const int steps = 5;
+        const int steps = l.scale.intervals;
         for (int s = 0; s <= steps; ++s) {
-            const double v = l.axisMax * s / steps;
             const int y = plot.bottom() - int(std::lround(double(plot.height()) * s / steps));
             p.setPen(QColor(160, 160, 160));
             if (s > 0)
                 p.drawLine(QPoint(plot.left(), y) + back, QPoint(plot.right(), y) + back);
             p.setPen(Qt::black);
             p.drawText(QRect(area.left(), y - 8, plot.left() - area.left() - 4, 16), Qt::AlignRight | Qt::AlignVCenter,
-                       QString::number(qint64(std::lround(v))));
+                       l.scale.text(s));
         }
     }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QVariantList>
 #include <QWidget>
 
 class QChart;
@@ -36,11 +37,24 @@ namespace StatColours {
 QColor byPlace(int place);
 }
 
+// The value scale both views show: marks 0, step, 2 x step ... up to the top of the plot.
+struct StatScale {
+    double step = 1;
+    int intervals = 1;
+    double top() const { return step * intervals; }
+    double value(int mark) const { return step * mark; }
+    // What the scale writes at the mark: the value at its height.
+    QString text(int mark) const;
+    // The decimals the step needs (0 for a whole step).
+    int decimals() const;
+};
+
 // Where the depth view puts things in an area (pixels).
 struct StatDepthLayout {
     QRect plot;             // front plane: the bars stand on its bottom edge
     int depth = 0;          // each back face is shifted this far right and up
-    double axisMax = 1;     // the value at the top of the plot
+    StatScale scale;
+    double axisMax = 1;     // the value at the top of the plot (the scale's top)
     QList<QRect> fronts;    // front face of each bar
     // The point above the top face where the bar's value mark is centred (text baseline).
     QList<QPoint> marks;
@@ -48,6 +62,8 @@ struct StatDepthLayout {
 
 class StatBarChart : public QWidget {
     Q_OBJECT
+    // The marks of the value scale as the chart writes them, each {value, text}.
+    Q_PROPERTY(QVariantList scaleMarks READ scaleMarks)
 public:
     enum class View { Flat, Depth };
 
@@ -73,6 +89,10 @@ public:
 
     // The flat view's chart: one stacked bar set per bar, so each bar has its colour.
     QChart *chart() const { return m_chart; }
+
+    // The scale of a series: room above the highest bar for its value mark.
+    static StatScale scaleOf(const QList<StatBar> &bars);
+    QVariantList scaleMarks() const;
 
     // The depth view, painted into any device.
     static StatDepthLayout depthLayout(const QRect &area, const StatChartData &data);
