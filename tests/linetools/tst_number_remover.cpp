@@ -157,6 +157,7 @@ private slots:
             {"b A", "A b "},                 {"01 02  ", "01 02 "},       {"1 02", "02 1 "},
             {"10 09", "09 10 "},             {"01 02 0a", "01 02 0a "},   {"02 01 0a", "01 02 0a "},
             {"01 02 3", "01 02 3 "},         {"01 023", "01 023 "},       {"09 10 10", "09 10 "},
+            {"2  05", "05 2 "},              {"0 05 05", "0 05 "},
             {"01 02 03 04 05 06 07 08 09 10 11 12 13 14 15", "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 "},
         };
         for (const auto &[in, out] : rows)
@@ -241,6 +242,23 @@ private slots:
         QCOMPARE(m_dialogs->shown().size(), 1);
         QVERIFY(m_dialogs->texts().first().startsWith(QStringLiteral("a linha 20001 vai ficar")));
         QCOMPARE(w->box1().count(), ManyLines);
+
+        // A number held by the first line alone, or by the last alone, is found; that line,
+        // then under the minimum, stays, and the others, at it, go.
+        for (const int holder : {0, ManyLines - 1}) {
+            CompactLines list;
+            for (int i = 0; i < ManyLines; ++i)
+                list.append(QByteArrayView(i == holder ? "01 02 88" : "01 02 03"));
+            std::vector<int> counters(size_t(ManyLines), 0);
+            QStringList removed{QStringLiteral("44")};
+            const NumberRemoval::Outcome out = NumberRemoval::remove(list, counters, removed, {"88"}, 3);
+            QCOMPARE(out.notFound, QStringList());
+            QCOMPARE(list.count(), 1);
+            QCOMPARE(list.line(0), QByteArrayView("01 02 "));   // the last number cut keeps its blank
+            QCOMPARE(counters, std::vector<int>{1});
+            QCOMPARE(out.finished.count(), qsizetype(ManyLines - 1));
+            QCOMPARE(out.finished.line(ManyLines - 2), QByteArrayView("01 02 03"));
+        }
     }
 
     // "Parar" while a file is read or while numbers are removed leaves both lists, the
