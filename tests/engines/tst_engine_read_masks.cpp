@@ -128,6 +128,25 @@ private Q_SLOTS:
         e->LoadPrepared(e->PrepareBetLines(two.lines, &other.masks));
         QCOMPARE(rowTexts(e->cdsAposta, 1), (QStringList{"2", "0", "07", "08", "09", "10", "11", "12"}));
     }
+
+    // The masks of the bets a deletion keeps hand over as they are, with the most numbers
+    // a kept bet holds, in whichever word of its mask they lie.
+    void masksOfKeptBetsHandOver()
+    {
+        auto e = m_fixture->engine(GameCode::MegaSena);
+        const GameInfo &info = *findGame(GameCode::MegaSena);
+        BetBytesReading r = readBetBytes("01 02 03 04 05 06\r\n07 08 09 10 11 40\r\n21 22 23 24 25 26\r\n", info);
+        QVERIFY(r.ok());
+        e->LoadPrepared(e->PrepareBetLines(r.lines, &r.masks));
+        BetMasks kept = e->MasksOfBets(std::vector<bool>{true, false, true});
+        QVERIFY(kept.made());
+        QCOMPARE(kept.lines, qsizetype(1));
+        QCOMPARE(kept.numbers, 6);
+        CompactLines one;
+        one.append(QByteArrayView("07 08 09 10 11 40"));
+        e->LoadPrepared(e->PrepareBetLines(one, &kept));
+        QCOMPARE(rowTexts(e->cdsAposta, 0), (QStringList{"1", "0", "07", "08", "09", "10", "11", "40"}));
+    }
 };
 
 int main(int argc, char **argv)
