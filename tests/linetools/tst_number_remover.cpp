@@ -18,6 +18,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTest>
 #include <cerrno>
 
@@ -200,6 +201,33 @@ private slots:
         QCOMPARE(kept.line(ManyLines - 1), QByteArrayView("01 02 "));
         QCOMPARE(kept.line(0), QByteArrayView("01 02 03 "));
         QCOMPARE(kept.markedCount(), qsizetype(0));
+        // Lines of two-digit numbers mostly in order, now and then a repeat, a piece of
+        // another form or another blank: the list gives each line as the rule alone does.
+        QRandomGenerator rng(20261217);
+        static const char *const Other[] = {"1", "100", "0a", "2 ", "\t", "A", "9"};
+        CompactLines mixed;
+        QList<QByteArray> rule;
+        for (int i = 0; i < ManyLines; ++i) {
+            QByteArray line;
+            int number = rng.bounded(5);
+            for (int k = rng.bounded(1, 8); k > 0; --k) {
+                if (rng.bounded(12) == 0)
+                    line += Other[rng.bounded(7)];
+                else
+                    line += QByteArray::number((number += rng.bounded(4)) % 100).rightJustified(2, '0');
+                line += ' ';
+            }
+            if (rng.bounded(2))
+                line.chop(1);
+            mixed.append(QByteArrayView(line));
+            rule << LineFiles::sortedLine(line);
+        }
+        const CompactLines mixedSorted = LineFiles::sortedLines(mixed);
+        wrong = -1;
+        for (int i = 0; i < ManyLines && wrong < 0; ++i)
+            if (mixedSorted.line(i) != QByteArrayView(rule[i]))
+                wrong = i;
+        QCOMPARE(wrong, -1);
     }
 
     // A list cut among the processors: every line removed in its own place, the moved
