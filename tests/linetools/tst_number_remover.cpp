@@ -260,6 +260,15 @@ private slots:
         counters.push_back(2);
         QVERIFY(w->counters() == counters);
         QCOMPARE(w->removedNumbers(), QStringList({"44", "02", "15", "77"}));
+        // A file appended: every line, old and new, starts again with no number taken.
+        m_folder->writeFile(QStringLiteral("mais.txt"), "01 02 03\r\n");
+        w->cb_concatenar->setChecked(true);
+        m_dialogs->answerText(m_folder->file(QStringLiteral("mais.txt")));
+        w->SpeedButton1->Click();
+        QCOMPARE(w->box1().count(), ManyLines / 3 + 2);
+        QVERIFY(w->counters() == std::vector<int>(size_t(ManyLines / 3 + 2), 0));
+        m_dialogs->clear();   // the file dialog
+        w->cb_concatenar->setChecked(false);
 
         CompactLines full;
         for (int i = 0; i < ManyLines; ++i)
