@@ -3,6 +3,7 @@
 #include "CompactLines.h"
 #include "ParallelRanges.h"
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -337,6 +338,15 @@ private Q_SLOTS:
         QCOMPARE(apart.count(), 50001);
         QCOMPARE(apart.line(50000), QByteArrayView(QByteArray::number(10000 + 199999 % 90000)));
         QVERIFY2(apart.memoryBytes() < 1 << 20, "the bytes between the lines are still held");
+        // A text split where its lines lie, of lines of two lengths: their breaks go with them.
+        QByteArray file;
+        for (int i = 0; i < 600000; ++i)
+            file += i % 2 ? "22\r\n" : "1\r\n";
+        CompactLines read = CompactLines::fromTextBetweenBreaks(file);
+        read.remove(0, 540000);
+        QCOMPARE(read.count(), 60000);
+        QCOMPARE(read.line(1), QByteArrayView("22"));
+        QVERIFY2(read.memoryBytes() < 1 << 20, "the breaks between the lines are still held");
     }
 
     // A copy of a big list shares its bytes (a list handed to another window is not
@@ -466,6 +476,21 @@ private Q_SLOTS:
         QCOMPARE(copy.count(), 5);
         QVERIFY(copy.line(1) == QByteArrayView(huge));
         QCOMPARE(lines.wholeText(), QByteArray("x\r\n") + huge + "\r\ny\r\n");
+        // Split on several threads, taken whole or read from a file: kept aside all the same.
+        const QByteArray text = QByteArray("x\r\n") + huge + "\r\ny";
+        const QList<QByteArray> three{"x", huge, "y"};
+        QVERIFY(toList(CompactLines::fromText(QByteArray(text.constData(), text.size()))) == three);
+        QVERIFY(toList(CompactLines::fromTextBetweenBreaks(QByteArray(text.constData(), text.size()))) == three);
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("long.txt"));
+        {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        }
+        CompactLines read;
+        read.loadFile(name);
+        QVERIFY(toList(read) == three);
     }
 
     void textOrder_data()
@@ -482,6 +507,9 @@ private Q_SLOTS:
         QTest::newRow("times sign is no letter") << QByteArray("\xD7") << QByteArray("\xF7") << -1;
         QTest::newRow("latin1 case ignored") << QByteArray("\xE1rvore") << QByteArray("\xC1RVORE") << 0;
         QTest::newRow("letters after underscore") << QByteArray("_x") << QByteArray("Ax") << -1;
+        QTest::newRow("Z after underscore") << QByteArray("_") << QByteArray("Z") << -1;
+        QTest::newRow("A grave after the times sign") << QByteArray("\xD7") << QByteArray("\xC0") << -1;
+        QTest::newRow("thorn after sharp s") << QByteArray("\xDF") << QByteArray("\xDE") << -1;
     }
 
     void textOrder()
@@ -491,6 +519,13 @@ private Q_SLOTS:
         QFETCH(int, order);
         QCOMPARE(CompactLines::compare(a, b), order);
         QCOMPARE(CompactLines::compare(b, a), -order);
+        // A list of the two is in that order, and sorts into it (equals as they were).
+        CompactLines list;
+        list.append(QByteArrayView(a));
+        list.append(QByteArrayView(b));
+        QCOMPARE(list.isSortedByText(), order <= 0);
+        list.sort();
+        QCOMPARE(toList(list), (order > 0 ? QList<QByteArray>{b, a} : QList<QByteArray>{a, b}));
     }
 
     void sortIsStableAndCarriesMarks()
@@ -572,6 +607,8 @@ private Q_SLOTS:
             QByteArray text = QByteArray::number(10000 + key);
             if (letters)
                 text.prepend((seed >> 4) & 1 ? 'K' : 'k');
+            if (i == 0)   // the last in order, first: it moves through every merge
+                text = letters ? "z99999" : "99999";
             if (key % 5 == 0 && !oneLength)
                 text.append(" 25");   // another length
             const bool marked = (seed >> 20) % 3 == 0;
@@ -768,6 +805,12 @@ private Q_SLOTS:
                  std::memcpy(l.spareRoom(7), "15 1617", 7);
                  l.appendWritten(l.spareRoom(7), mixed, 2);
              }},
+            {"written lines of another length, a byte apart", unsorted,
+             [](CompactLines &l, Results &) {
+                 const quint32 two[] = {2, 2};
+                 std::memcpy(l.spareRoom(5) + 1, "1516", 4);
+                 l.appendWritten(l.spareRoom(5) + 1, two, 2);
+             }},
             {"reserve, then insert", unsorted,
              [](CompactLines &l, Results &) {
                  l.reserve(100, 500);
@@ -854,6 +897,16 @@ private Q_SLOTS:
             QVERIFY2(toList(uniform) == toList(words), what.constData());
             QVERIFY2(toList(apart) == toList(words), what.constData());
         }
+        // Two tagged lines of one length each go to their place through a sort.
+        CompactLines tagged;
+        for (const QByteArray &l : unsorted)
+            tagged.append(QByteArrayView(l));
+        tagged.setTag(4);
+        tagged.setTag(1);
+        QVERIFY(tagged.sort());
+        QCOMPARE(tagged.takeTag(), qsizetype(1));
+        QCOMPARE(tagged.takeTag(), qsizetype(4));
+        QCOMPARE(tagged.takeTag(), qsizetype(-1));
     }
 
     // Reading, and changes that move no line, leave a list of one length without words:
@@ -956,6 +1009,19 @@ private Q_SLOTS:
         }
         QVERIFY(!lf.isEmpty());
         QTest::newRow("a piece ending on another break") << lf << QList<QByteArray>(M, bet) << true << false;
+        // 46 lines with LF only are one CR LF line short: the lines after them are on the
+        // strides again, the lines among them are not.
+        QTest::newRow("a run of other breaks back on the strides")
+            << repeated(bet, "\r\n", 1000) + repeated(bet, "\n", 46) + repeated(bet, "\r\n", N - 1046) << bets << true
+            << false;
+        // Every piece of one length, the first piece's lines of another: the same strides
+        // (CR LF after the shorter lines, LF after the longer), so the pieces end where they
+        // would in a text of one length.
+        const qsizetype firstPiece = pieces ? qsizetype(boundsOf(all)[1]) / 46 : M / 2;
+        const QByteArray longer16 = bet + "6";
+        QTest::newRow("pieces each of one length, not the same")
+            << repeated(bet, "\r\n", int(firstPiece)) + repeated(longer16, "\n", M - int(firstPiece))
+            << QList<QByteArray>(firstPiece, bet) + QList<QByteArray>(M - firstPiece, longer16) << false << false;
     }
 
     void bigTextOfOneLength()
@@ -993,12 +1059,86 @@ private Q_SLOTS:
         read.loadFile(name);
         QVERIFY(toList(read) == lines);
         QCOMPARE(read.memoryBytes() < text.size() + read.count() * qsizetype(sizeof(quint64)), apartInFile);
+        if (apartInFile) {   // the text up to the last line's end, no byte past it
+            const qsizetype lastBreak = text.endsWith("\r\n") ? 2 : text.endsWith('\n') || text.endsWith('\r') ? 1 : 0;
+            QCOMPARE(read.memoryBytes(), text.size() - lastBreak);
+        }
         QCOMPARE(read.wholeText(), CompactLines::fromText(text).wholeText());
         read.setMarked(3, true);
         read.insert(1, QByteArrayView("x"));
         read.sort();
         QVERIFY(toList(read) == toList(shared));
         QCOMPARE(marksOf(read), marksOf(shared));
+    }
+
+    // Big texts of lines of any length (empty and one-byte lines among them) and any
+    // break, taken every way a text is taken on several threads: each gives the lines as
+    // they were written, and a rewrite where they lie gives every line its new bytes.
+    void bigMixedTexts_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<bool>("lastBreak");
+        QTest::newRow("with a last break") << quint32(1) << true;
+        QTest::newRow("without one") << quint32(2) << false;
+    }
+    void bigMixedTexts()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(bool, lastBreak);
+        QRandomGenerator rng(seed);
+        static const char *const Breaks[] = {"\r\n", "\n", "\r"};
+        QList<QByteArray> lines;
+        QByteArray text;
+        const char *previous = "";
+        while (text.size() < qsizetype(LargeBlocks::Threshold) + (qsizetype(1) << 20)) {
+            // Runs of one length and one break, now and then of 0 or 1 byte.
+            const int length = rng.bounded(6) == 0 ? rng.bounded(2) : 1 + rng.bounded(60);
+            const char *br = Breaks[rng.bounded(3)];
+            for (int k = rng.bounded(1, 50); k > 0; --k) {
+                const QByteArray l(length, char('a' + lines.size() % 26));
+                // An empty line's LF after a CR would join the CR's break.
+                const char *b = l.isEmpty() && std::strcmp(previous, "\r") == 0 ? "\r\n" : br;
+                lines << l;
+                text += l + b;
+                previous = b;
+            }
+        }
+        if (!lastBreak) {
+            lines << QByteArray("zz");
+            text += "zz";
+        }
+        const auto firstDifference = [](const QList<QByteArray> &a, const QList<QByteArray> &b) {
+            const auto at = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+            return at.first == a.end() && at.second == b.end() ? qsizetype(-1) : qsizetype(at.first - a.begin());
+        };
+        const CompactLines own = CompactLines::fromText(QByteArray(text.constData(), text.size()));
+        QCOMPARE(firstDifference(toList(own), lines), -1);
+        CompactLines between = CompactLines::fromTextBetweenBreaks(QByteArray(text.constData(), text.size()));
+        QCOMPARE(firstDifference(toList(between), lines), -1);
+        // Lines of the first half of the letters grow by a byte, the others lose their last.
+        QList<QByteArray> rewritten;
+        for (const QByteArray &l : lines)
+            rewritten << (l.isEmpty() ? l : l.front() <= 'm' ? l + '+' : l.chopped(1));
+        QVERIFY(between.rewriteInPlace(1, [](QByteArrayView l, char *out) {
+            if (l.isEmpty())
+                return qsizetype(0);
+            std::memcpy(out, l.data(), size_t(l.size()));
+            if (l.front() > 'm')
+                return l.size() - 1;
+            out[l.size()] = '+';
+            return l.size() + 1;
+        }));
+        QCOMPARE(firstDifference(toList(between), rewritten), -1);
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("mixed.txt"));
+        {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        }
+        CompactLines read;
+        read.loadFile(name);
+        QCOMPARE(firstDifference(toList(read), lines), -1);
     }
 
     void bigTextOfEmptyLines()

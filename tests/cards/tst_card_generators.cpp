@@ -520,6 +520,8 @@ private slots:
         QTest::newRow("lines of other lengths, an empty one")
             << QByteArray("01 02\r\n\r\n07 08 09 10 11 12 13\n") << QStringList{"01 02 ", " ", "07 08 09 10 11 12 13 "};
         QTest::newRow("one line") << QByteArray("05") << QStringList{"05 "};
+        QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF" "01 02\r\nJo\xC3\xA3o\r\n")
+                                             << QStringList{"01 02 ", QString::fromUtf8("João ")};
         // Long enough to be split on several threads: lines of one length, and the same
         // with a shorter last line.
         QByteArray many;

@@ -128,6 +128,32 @@ private Q_SLOTS:
         e->LoadPrepared(e->PrepareBetLines(two.lines, &other.masks));
         QCOMPARE(rowTexts(e->cdsAposta, 1), (QStringList{"2", "0", "07", "08", "09", "10", "11", "12"}));
     }
+
+    // The masks of the bets a deletion keeps hand over as they are, with the most numbers
+    // a kept bet holds, in whichever word of its mask they lie.
+    void masksOfKeptBetsHandOver()
+    {
+        auto e = m_fixture->engine(GameCode::MegaSena);
+        const GameInfo &info = *findGame(GameCode::MegaSena);
+        BetBytesReading r = readBetBytes("01 02 03 04 05 06\r\n07 08 09 10 11 40\r\n21 22 23 24 25 26\r\n", info);
+        QVERIFY(r.ok());
+        e->LoadPrepared(e->PrepareBetLines(r.lines, &r.masks));
+        BetMasks kept = e->MasksOfBets(std::vector<bool>{true, false, false});
+        QVERIFY(kept.made());
+        QCOMPARE(kept.lines, qsizetype(2));
+        QCOMPARE(kept.numbers, 6);
+        QCOMPARE(kept.pool(), QByteArray("07 08 09 10 11 21 22 23 24 25 26 40"));
+        CompactLines two;
+        two.append(QByteArrayView("07 08 09 10 11 40"));
+        two.append(QByteArrayView("21 22 23 24 25 26"));
+        e->LoadPrepared(e->PrepareBetLines(two, &kept));
+        QCOMPARE(rowTexts(e->cdsAposta, 0), (QStringList{"1", "0", "07", "08", "09", "10", "11", "40"}));
+        QCOMPARE(rowTexts(e->cdsAposta, 1), (QStringList{"2", "0", "21", "22", "23", "24", "25", "26"}));
+        // Checked: numbers past the mask's first word hit too.
+        e->CheckWithText(QStringLiteral("07 08 09 40 50 60"), false);
+        QCOMPARE(rowTexts(e->cdsAposta, 0).at(1), QStringLiteral("4"));
+        QCOMPARE(rowTexts(e->cdsAposta, 1).at(1), QStringLiteral("0"));
+    }
 };
 
 int main(int argc, char **argv)

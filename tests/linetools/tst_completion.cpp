@@ -255,6 +255,27 @@ private slots:
             QCOMPARE(*message, QStringLiteral("A linha %1 tem um valor que não é número: \"x7\"").arg(told));
     }
 
+    // A long list completed in blocks on several threads gives, line for line, what one
+    // line after another gives (the same draws in the same order): blocks of one length
+    // but for a longer line after their first.
+    void aLongListCompletesAsLineByLine()
+    {
+        const Completion &e = engine(GameCode::Lotofacil);
+        CompactLines lines;
+        for (int i = 0; i < 70000; ++i)
+            lines.append(QByteArrayView(i == 70 || i == 65600 ? "01 02 100" : "01 02 03"));
+        Random::setSeed(77);
+        CompactLines all;
+        e.completeAll(lines, all, 16, Completion::Parity::Both);
+        QCOMPARE(all.count(), lines.count());
+        Random::setSeed(77);
+        qsizetype wrong = -1;
+        for (qsizetype i = 0; i < lines.count() && wrong < 0; ++i)
+            if (all.line(i) != QByteArrayView(e.CompletarNumeros(16, Completion::Parity::Both, lines.line(i))))
+                wrong = i;
+        QCOMPARE(wrong, qsizetype(-1));
+    }
+
     void rangePools()
     {
         const Completion &lf = engine(GameCode::Lotofacil);

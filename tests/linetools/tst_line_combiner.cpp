@@ -137,6 +137,7 @@ private slots:
         QTest::newRow("three digits") << QByteArray("100 10 100") << QByteArray("100 10");
         QTest::newRow("blank at the end") << QByteArray("01 02 ") << QByteArray("01 02");
         QTest::newRow("blank at the start") << QByteArray(" 01 02") << QByteArray("01 02");
+        QTest::newRow("two blanks between") << QByteArray("01  02") << QByteArray("01 02");
         QTest::newRow("blanks only") << QByteArray("  ") << QByteArray();
     }
     void repeatsLineByLine()
@@ -231,6 +232,10 @@ private slots:
         // Without upper case the plain bytes decide: a line before the longer ones it begins.
         QCOMPARE(textsOf(LineCombining::inTextOrder(linesOf({"01 02", "01", "", "03", "0"}))),
                  QStringList({"", "0", "01", "01 02", "03"}));
+        // The sorted list has no line marked.
+        CompactLines marked = linesOf({"b", "a"});
+        marked.setMarked(0, true);
+        QCOMPARE(LineCombining::inTextOrder(marked).markedCount(), qsizetype(0));
     }
 
     void sortedStaysSortedAndAppending()

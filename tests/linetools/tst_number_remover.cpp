@@ -18,6 +18,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTest>
 #include <cerrno>
 
@@ -157,6 +158,7 @@ private slots:
             {"b A", "A b "},                 {"01 02  ", "01 02 "},       {"1 02", "02 1 "},
             {"10 09", "09 10 "},             {"01 02 0a", "01 02 0a "},   {"02 01 0a", "01 02 0a "},
             {"01 02 3", "01 02 3 "},         {"01 023", "01 023 "},       {"09 10 10", "09 10 "},
+            {"2  05", "05 2 "},              {"0 05 05", "0 05 "},
             {"01 02 03 04 05 06 07 08 09 10 11 12 13 14 15", "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 "},
         };
         for (const auto &[in, out] : rows)
@@ -199,6 +201,33 @@ private slots:
         QCOMPARE(kept.line(ManyLines - 1), QByteArrayView("01 02 "));
         QCOMPARE(kept.line(0), QByteArrayView("01 02 03 "));
         QCOMPARE(kept.markedCount(), qsizetype(0));
+        // Lines of two-digit numbers mostly in order, now and then a repeat, a piece of
+        // another form or another blank: the list gives each line as the rule alone does.
+        QRandomGenerator rng(20261217);
+        static const char *const Other[] = {"1", "100", "0a", "2 ", "\t", "A", "9"};
+        CompactLines mixed;
+        QList<QByteArray> rule;
+        for (int i = 0; i < ManyLines; ++i) {
+            QByteArray line;
+            int number = rng.bounded(5);
+            for (int k = rng.bounded(1, 8); k > 0; --k) {
+                if (rng.bounded(12) == 0)
+                    line += Other[rng.bounded(7)];
+                else
+                    line += QByteArray::number((number += rng.bounded(4)) % 100).rightJustified(2, '0');
+                line += ' ';
+            }
+            if (rng.bounded(2))
+                line.chop(1);
+            mixed.append(QByteArrayView(line));
+            rule << LineFiles::sortedLine(line);
+        }
+        const CompactLines mixedSorted = LineFiles::sortedLines(mixed);
+        wrong = -1;
+        for (int i = 0; i < ManyLines && wrong < 0; ++i)
+            if (mixedSorted.line(i) != QByteArrayView(rule[i]))
+                wrong = i;
+        QCOMPARE(wrong, -1);
     }
 
     // A list cut among the processors: every line removed in its own place, the moved
@@ -231,6 +260,15 @@ private slots:
         counters.push_back(2);
         QVERIFY(w->counters() == counters);
         QCOMPARE(w->removedNumbers(), QStringList({"44", "02", "15", "77"}));
+        // A file appended: every line, old and new, starts again with no number taken.
+        m_folder->writeFile(QStringLiteral("mais.txt"), "01 02 03\r\n");
+        w->cb_concatenar->setChecked(true);
+        m_dialogs->answerText(m_folder->file(QStringLiteral("mais.txt")));
+        w->SpeedButton1->Click();
+        QCOMPARE(w->box1().count(), ManyLines / 3 + 2);
+        QVERIFY(w->counters() == std::vector<int>(size_t(ManyLines / 3 + 2), 0));
+        m_dialogs->clear();   // the file dialog
+        w->cb_concatenar->setChecked(false);
 
         CompactLines full;
         for (int i = 0; i < ManyLines; ++i)
@@ -241,6 +279,23 @@ private slots:
         QCOMPARE(m_dialogs->shown().size(), 1);
         QVERIFY(m_dialogs->texts().first().startsWith(QStringLiteral("a linha 20001 vai ficar")));
         QCOMPARE(w->box1().count(), ManyLines);
+
+        // A number held by the first line alone, or by the last alone, is found; that line,
+        // then under the minimum, stays, and the others, at it, go.
+        for (const int holder : {0, ManyLines - 1}) {
+            CompactLines list;
+            for (int i = 0; i < ManyLines; ++i)
+                list.append(QByteArrayView(i == holder ? "01 02 88" : "01 02 03"));
+            std::vector<int> counters(size_t(ManyLines), 0);
+            QStringList removed{QStringLiteral("44")};
+            const NumberRemoval::Outcome out = NumberRemoval::remove(list, counters, removed, {"88"}, 3);
+            QCOMPARE(out.notFound, QStringList());
+            QCOMPARE(list.count(), 1);
+            QCOMPARE(list.line(0), QByteArrayView("01 02 "));   // the last number cut keeps its blank
+            QCOMPARE(counters, std::vector<int>{1});
+            QCOMPARE(out.finished.count(), qsizetype(ManyLines - 1));
+            QCOMPARE(out.finished.line(ManyLines - 2), QByteArrayView("01 02 03"));
+        }
     }
 
     // "Parar" while a file is read or while numbers are removed leaves both lists, the

@@ -73,6 +73,7 @@ private slots:
     void parallelFillsGiveWhatOneByOneGives();
     void sourcedFieldsReadElsewhereUntilWritten();
     void rowsPlacedAtOnceActLikeRowsAddedOneByOne();
+    void rowsPlacedAheadAreRowsLikeAny();
 };
 
 void TestMemoryTable::valuesRoundTrip_data()
@@ -931,6 +932,32 @@ void TestMemoryTable::rowsPlacedAtOnceActLikeRowsAddedOneByOne()
     placed.setString(0, QStringLiteral("d"));
     placed.post();
     QCOMPARE(column(placed, QStringLiteral("nr")), (QStringList{"a", "c", "d"}));
+}
+
+// Rows placed in one run (held as their count) are rows like any: each reads its own
+// values, and its bookmark holds until that row is deleted.
+void TestMemoryTable::rowsPlacedAheadAreRowsLikeAny()
+{
+    MemoryTable t;
+    t.create({FieldDef::integer(QStringLiteral("n"))});
+    t.setFieldSource(0, [](quint32 id, SourcedValue &v) {
+        v.null = false;
+        v.integer = qint64(id) * 10;
+    });
+    t.appendSourcedRows(3);
+    QCOMPARE(t.recordCount(), 3);
+    QCOMPARE(t.rowAt(0).integer(0), 0);
+    QCOMPARE(t.rowAt(2).integer(0), 20);
+    t.setRecNo(2);
+    const auto second = t.bookmark();
+    t.setRecNo(3);
+    const auto third = t.bookmark();
+    QVERIFY(t.bookmarkValid(second) && t.bookmarkValid(third));
+    t.deleteRecord();
+    QVERIFY(t.bookmarkValid(second));
+    QVERIFY(!t.bookmarkValid(third));
+    QVERIFY(t.gotoBookmark(second));
+    QCOMPARE(t.integer(0), 10);
 }
 
 QTEST_GUILESS_MAIN(TestMemoryTable)
