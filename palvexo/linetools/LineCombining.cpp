@@ -437,8 +437,7 @@ CompactLines withoutShortLines(const CompactLines &lines, int q)
     return out;
 }
 
-// Whether a line holds an upper-case Latin-1 letter: without one, letters fold to
-// themselves and the text order is the order of the plain bytes (much quicker to compare).
+// A sorted copy, without the list's marks; the list itself is left as it was.
 CompactLines inTextOrder(const CompactLines &lines, const std::function<bool()> &stop)
 {
     // The copy shares the bytes; its sort writes them again in their new order.
