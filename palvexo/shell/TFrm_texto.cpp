@@ -117,8 +117,12 @@ WallpaperArea::WallpaperArea(QWidget *parent)
 
 QImage WallpaperArea::readPicture(const QString &file)
 {
+    // Qt decodes no picture past 256 MB of pixels, and a picture's file is smaller than
+    // its pixels: a larger file holds none it would show.
+    PlayerFile::Options picture;
+    picture.maxBytes = qint64(256) << 20;
     QByteArray bytes;
-    if (!PlayerFile::readAll(file, bytes).ok())
+    if (!PlayerFile::readAll(file, bytes, picture).ok())
         return {};
     return QImage::fromData(bytes);
 }
@@ -343,7 +347,9 @@ void TFrm_texto::buildMenus()
 bool TFrm_texto::applySkin(const QString &file)
 {
     QByteArray sheet;
-    if (!PlayerFile::readAll(file, sheet).ok() || !Look::isSkinText(sheet)
+    PlayerFile::Options skin;
+    skin.maxBytes = Look::MaxSkinBytes;
+    if (!PlayerFile::readAll(file, sheet, skin).ok() || !Look::isSkinText(sheet)
         || !Look::skinPicturesAreFiles(QString::fromUtf8(sheet)))
         return false;
     Look::applySkin(Look::parseSkin(QString::fromUtf8(sheet)), Look::stateStyleSheet() + HoverHelp::tipStyleSheet());

@@ -1,6 +1,7 @@
 // The appearance settings window: skin and wallpaper lists, preview, and what it writes to conf.ini.
 #include "ConfIni.h"
 #include "Controls.h"
+#include "DeliveredLook.h"
 #include "FolderFileLists.h"
 #include "GuardedApplication.h"
 #include "PalvexoProgram.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QStyle>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -210,6 +212,28 @@ private Q_SLOTS:
         m_window->Button2->Click();
         QVERIFY(qApp->styleSheet().contains(QStringLiteral("color: navy")));
         QCOMPARE(m_dialogs->texts().size(), 1);
+    }
+
+    // A skin is a few kilobytes of rules: a file far larger (a damaged one, or another file
+    // named as a skin) is refused before it is read, instead of being read whole and given
+    // to the style engine with the windows waiting. The look in use stays.
+    void aSkinFarLargerThanAnySkinIsRefusedUnread()
+    {
+        m_window->flb_skin->setFileName(skin("verde.skn"));
+        m_window->Button2->Click();
+        const QString sheet = qApp->styleSheet();
+        m_dialogs->clear();
+        const QByteArray rule = "QWidget { color: navy; }\r\n";
+        m_folder->writeFile(QStringLiteral("Skins/peles/enorme.skn"), rule.repeated(int(Look::MaxSkinBytes / rule.size()) + 1));
+        m_window->flb_skin->setDirectory(m_folder->path());   // read the folder again
+        m_window->flb_skin->setFileName(skin("enorme.skn"));
+        QElapsedTimer timer;
+        timer.start();
+        m_window->Button2->Click();
+        QVERIFY2(timer.elapsed() < 200, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(qApp->styleSheet(), sheet);
+        QCOMPARE(m_program->mainWindow()->skinFile(), skin("verde.skn"));
+        QCOMPARE(m_dialogs->texts(), QStringList{QStringLiteral("Não foi possível carregar o arquivo ") + skin("enorme.skn")});
     }
 
     // A skin names its pictures with url(...): one that names a FIFO or a device would hold
