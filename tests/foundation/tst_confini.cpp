@@ -3,8 +3,8 @@
 #include "ConfIni.h"
 #include "IniFile.h"
 #include "PlayerFile.h"
+#include "SpecialFiles.h"
 #include "TestProgramFolder.h"
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTest>
 #include <cerrno>
@@ -233,11 +233,11 @@ private Q_SLOTS:
         const bool peakKept = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
         clear.close();
         const qint64 before = peakKiB();
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 started = SpecialFiles::processorMs();
         const QString password = ConfIni::databasePassword();
         const QString database = ConfIni::read().database;
-        QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+        const qint64 spent = SpecialFiles::processorMs() - started;
+        QVERIFY2(spent < 500, qPrintable(QString::number(spent)));   // processor time: load only stretches the clock
         if (peakKept)
             QVERIFY2(peakKiB() - before < 16 * 1024, qPrintable(QString::number(peakKiB() - before)));
         QCOMPARE(password, QString());
