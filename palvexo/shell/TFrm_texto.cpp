@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -28,6 +29,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QEvent>
+#include <limits>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -117,14 +119,16 @@ WallpaperArea::WallpaperArea(QWidget *parent)
 
 QImage WallpaperArea::readPicture(const QString &file)
 {
-    // Qt decodes no picture past 256 MB of pixels, and a picture's file is smaller than
-    // its pixels: a larger file holds none it would show.
-    PlayerFile::Options picture;
-    picture.maxBytes = qint64(256) << 20;
-    QByteArray bytes;
-    if (!PlayerFile::readAll(file, bytes, picture).ok())
+    // Through its decoder, which reads only the bytes it needs: a file that is no picture
+    // (a sparse file of zeros) is refused after its first bytes, not read whole first.
+    // The decoder's own limit bounds the pixels of a picture.
+    QFile opened;
+    PlayerFile::Options any;
+    any.maxBytes = std::numeric_limits<qint64>::max();
+    if (!PlayerFile::open(file, opened, any).ok())
         return {};
-    return QImage::fromData(bytes);
+    QImageReader reader(&opened);
+    return reader.read();
 }
 
 bool WallpaperArea::loadPicture(const QString &file)

@@ -20,6 +20,22 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
+namespace {
+
+// The peak of this process's resident memory, in KiB.
+qint64 peakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+} // namespace
+
 class SettingsTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TestProgramFolder> m_folder;
@@ -111,6 +127,25 @@ private Q_SLOTS:
             QCOMPARE(s.kind, Dialogs::Kind::Error);
         QCOMPARE(conf(), before);
         QCOMPARE(m_program->mainWindow()->Image1()->pictureFile(), image("praia.jpg"));
+    }
+
+    // A picture is read through its decoder, which takes only the bytes it needs: a damaged
+    // file's size (a sparse file of zeros named as a picture) is never read whole into
+    // memory only to be refused. A picture still shows as before.
+    void aPictureFileIsNotReadWholeToBeRefused()
+    {
+        const QString lie = image("enorme.jpg");
+        QFile f(lie);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(qint64(200) << 20));
+        f.close();
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+            QSKIP("the peak of this process's memory cannot be started again here");
+        clear.close();
+        const qint64 before = peakKiB();
+        QVERIFY(WallpaperArea::readPicture(lie).isNull());
+        QVERIFY2(peakKiB() - before < 32 * 1024, qPrintable(QString::number(peakKiB() - before)));
+        QCOMPARE(WallpaperArea::readPicture(image("praia.jpg")).isNull(), false);
     }
 
     // The listed picture, and the one conf.ini names, swapped for a FIFO after the list was
