@@ -1,8 +1,6 @@
 #include "ConfIni.h"
 #include "IniFile.h"
-#include "PlayerFile.h"
 #include "ProgramFolder.h"
-#include <cerrno>
 
 namespace ConfIni {
 
@@ -13,9 +11,7 @@ QString path()
 
 QString readProblem()
 {
-    QByteArray bytes;
-    const PlayerFile::Result r = PlayerFile::readAll(path(), bytes);
-    return r.ok() || r.systemError == ENOENT ? QString() : r.message;
+    return IniFile::readProblem(path());
 }
 
 Settings read()

@@ -3,6 +3,7 @@
 #include "LineBreaks.h"
 #include "PlayerFile.h"
 #include <QFile>
+#include <QFileInfo>
 #include "WholeSaveFile.h"
 #include <QStringDecoder>
 #include <QByteArrayView>
@@ -15,6 +16,19 @@ IniFile::IniFile(const QString &fileName)
 }
 
 namespace {
+
+// The whole file, within the size of a profile file.
+PlayerFile::Result readIni(const QString &fileName, QByteArray &bytes)
+{
+    PlayerFile::Options options;
+    options.maxBytes = IniFile::MaxBytes;
+    PlayerFile::Result r = PlayerFile::readAll(fileName, bytes, options);
+    if (r.outcome == PlayerFile::Outcome::TooLarge)
+        r.message = QStringLiteral("Não foi possível ler o arquivo %1: o arquivo é grande demais para um arquivo de "
+                                   "configurações.")
+                        .arg(QFileInfo(fileName).fileName());
+    return r;
+}
 
 bool isAscii(QByteArrayView bytes)
 {
@@ -37,6 +51,13 @@ QString decodeLine(QByteArrayView bytes, bool *utf8 = nullptr)
 
 } // namespace
 
+QString IniFile::readProblem(const QString &fileName)
+{
+    QByteArray bytes;
+    const PlayerFile::Result r = readIni(fileName, bytes);
+    return r.ok() || r.systemError == ENOENT ? QString() : r.message;
+}
+
 void IniFile::load()
 {
     m_lines.clear();
@@ -44,7 +65,7 @@ void IniFile::load()
     m_bom = false;
     m_latin1 = false;
     QByteArray bytes;
-    const PlayerFile::Result read = PlayerFile::readAll(m_fileName, bytes);
+    const PlayerFile::Result read = readIni(m_fileName, bytes);
     // A missing file reads as empty and is made by the first write; one that is there
     // but could not be read is never replaced by the few keys written now.
     m_unreadable = !read.ok() && read.systemError != ENOENT;

@@ -15,7 +15,14 @@
 // its non-ASCII lines use; UTF-8 for a file with a byte order mark or no such line).
 class IniFile {
 public:
+    // Far past any profile file the programs write or a player edits: a larger file (a
+    // damaged one) is refused before a byte is read, as a file that cannot be read.
+    static constexpr qint64 MaxBytes = qint64(1) << 20;
+
     explicit IniFile(const QString &fileName);
+
+    // Why the file cannot be read, in the player's words; empty when it reads or is missing.
+    static QString readProblem(const QString &fileName);
 
     const QString &fileName() const { return m_fileName; }
 

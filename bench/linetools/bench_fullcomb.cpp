@@ -166,7 +166,7 @@ void BM_ReadWholeLotofacilFile(benchmark::State &state)
     for (auto _ : state) {
         resetPeak();
         CombinationStore read;
-        if (!read.readFile(FullCombinationTables::combinaFile()))
+        if (!read.readFile(FullCombinationTables::combinaFile(), FullCombinationTables::largestCombinaFile()))
             state.SkipWithError("not read");
         rows = read.rowCount();
         peak = std::max(peak, ProcessMemory::statusMiB("VmHWM:"));

@@ -100,7 +100,7 @@ Loaded load(const QString &fileName, LoadRule rule)
     Loaded out;
     const QString shown = QFileInfo(fileName).fileName();
     QByteArray bytes;
-    if (const PlayerFile::Result read = PlayerFile::readAll(fileName, bytes); !read.ok()) {
+    if (const PlayerFile::Result read = PlayerFile::readAll(fileName, bytes, {maxFileBytes()}); !read.ok()) {
         out.error = read.message;
         return out;
     }

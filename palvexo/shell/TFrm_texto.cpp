@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -28,6 +29,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QEvent>
+#include <limits>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -117,10 +119,16 @@ WallpaperArea::WallpaperArea(QWidget *parent)
 
 QImage WallpaperArea::readPicture(const QString &file)
 {
-    QByteArray bytes;
-    if (!PlayerFile::readAll(file, bytes).ok())
+    // Through its decoder, which reads only the bytes it needs: a file that is no picture
+    // (a sparse file of zeros) is refused after its first bytes, not read whole first.
+    // The decoder's own limit bounds the pixels of a picture.
+    QFile opened;
+    PlayerFile::Options any;
+    any.maxBytes = std::numeric_limits<qint64>::max();
+    if (!PlayerFile::open(file, opened, any).ok())
         return {};
-    return QImage::fromData(bytes);
+    QImageReader reader(&opened);
+    return reader.read();
 }
 
 bool WallpaperArea::loadPicture(const QString &file)
@@ -343,7 +351,9 @@ void TFrm_texto::buildMenus()
 bool TFrm_texto::applySkin(const QString &file)
 {
     QByteArray sheet;
-    if (!PlayerFile::readAll(file, sheet).ok() || !Look::isSkinText(sheet)
+    PlayerFile::Options skin;
+    skin.maxBytes = Look::MaxSkinBytes;
+    if (!PlayerFile::readAll(file, sheet, skin).ok() || !Look::isSkinText(sheet)
         || !Look::skinPicturesAreFiles(QString::fromUtf8(sheet)))
         return false;
     Look::applySkin(Look::parseSkin(QString::fromUtf8(sheet)), Look::stateStyleSheet() + HoverHelp::tipStyleSheet());

@@ -57,6 +57,10 @@ struct Skin {
     QColor indicatorOutline;
 };
 Skin parseSkin(const QString &text);
+// Far past any skin (a few kilobytes of rules): a larger file is refused before it is
+// read: the style engine takes most of a second over a sheet of this size, and more than
+// twenty over one of 1 MiB, with every window waiting.
+inline constexpr qint64 MaxSkinBytes = qint64(64) << 10;
 // Whether a skin file's bytes are text: no control character but tab, line breaks and
 // form feed. A file of another kind (the binary skins of other programs) cannot be
 // read as style rules, and a sheet that does not read makes Qt drop all of the

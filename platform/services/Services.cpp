@@ -1,9 +1,11 @@
 #include "Services.h"
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSoundEffect>
+#include <sys/stat.h>
 
 namespace Services {
 
@@ -31,7 +33,7 @@ public:
     {
         if (m_effect)
             m_effect->stop();
-        if (!QFileInfo::exists(file)) {
+        if (!isPlayableSoundFile(file)) {
             QApplication::beep();
             return;
         }
@@ -64,6 +66,15 @@ std::unique_ptr<SoundPlayer> &soundSlot()
 }
 
 } // namespace
+
+bool isPlayableSoundFile(const QString &file)
+{
+    // A FIFO would hold the engine's loading thread, and with it the program's exit, for
+    // ever; a sparse file whose header claims gigabytes would take them in memory.
+    struct stat st {};
+    return !file.isEmpty() && ::stat(QFile::encodeName(file).constData(), &st) == 0 && S_ISREG(st.st_mode)
+        && st.st_size <= MaxSoundBytes;
+}
 
 ProcessStarter &processStarter() { return *starterSlot(); }
 Browser &browser() { return *browserSlot(); }

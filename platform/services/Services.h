@@ -30,6 +30,13 @@ public:
     virtual void play(const QString &file) = 0;
 };
 
+// The largest sound file played: the programs' sounds are short effects.
+inline constexpr qint64 MaxSoundBytes = qint64(16) << 20;
+// Whether the real player hands the file to the audio engine, which opens it on a thread
+// of its own and reads it whole: only a regular file up to MaxSoundBytes. Anything else
+// beeps as a missing file does.
+bool isPlayableSoundFile(const QString &file);
+
 ProcessStarter &processStarter();
 Browser &browser();
 SoundPlayer &sound();

@@ -218,7 +218,7 @@ bool save(const QString &fileName, const QStringList &lines, QString *error)
 bool load(const QString &fileName, QStringList *lines, QString *error)
 {
     QByteArray bytes;
-    if (const PlayerFile::Result read = PlayerFile::readAll(fileName, bytes); !read.ok()) {
+    if (const PlayerFile::Result read = PlayerFile::readAll(fileName, bytes, {PlayerFile::MaxBytes}); !read.ok()) {
         if (error)
             *error = read.message;
         return false;

@@ -3,7 +3,9 @@
 #include "ConfIni.h"
 #include "IniFile.h"
 #include "PlayerFile.h"
+#include "SpecialFiles.h"
 #include "TestProgramFolder.h"
+#include <QFileInfo>
 #include <QTest>
 #include <cerrno>
 #include <memory>
@@ -15,6 +17,18 @@ bool writeBytes(const QString &file, const QByteArray &bytes)
 {
     QFile f(file);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The peak of this process's resident memory, in KiB.
+qint64 peakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
 }
 
 } // namespace
@@ -194,6 +208,49 @@ private Q_SLOTS:
             QVERIFY(IniFile(path).writeString(QStringLiteral("CONEXAO"), QStringLiteral("initialskin"), QString()));
             QCOMPARE(f.readFile(QStringLiteral("conf.ini")), QByteArray("[CONEXAO]\r\ninitialskin=\r\n"));
         }
+    }
+
+    // A damaged conf.ini that claims more than any settings file (a sparse file of
+    // zeros) is refused before it is read, and every setting read as missing: not read
+    // whole into memory and decoded, at every reading of a setting, and not told as a
+    // list of bets too large.
+    void aSettingsFilePastAnySettingsSizeIsRefusedUnread_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("just past the limit") << IniFile::MaxBytes + 1;
+        QTest::newRow("200 MiB") << (qint64(200) << 20);
+        QTest::newRow("4 GiB") << (qint64(4) << 30);
+    }
+    void aSettingsFilePastAnySettingsSizeIsRefusedUnread()
+    {
+        QFETCH(qint64, size);
+        TestProgramFolder f(0);
+        const QString path = f.file(QStringLiteral("conf.ini"));
+        QFile lie(path);
+        QVERIFY(lie.open(QIODevice::WriteOnly) && lie.write("[CONEXAO]\r\nPassword=plumbvane\r\n") > 0 && lie.resize(size));
+        lie.close();
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        const bool peakKept = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+        clear.close();
+        const qint64 before = peakKiB();
+        const qint64 started = SpecialFiles::processorMs();
+        const QString password = ConfIni::databasePassword();
+        const QString database = ConfIni::read().database;
+        const qint64 spent = SpecialFiles::processorMs() - started;
+        QVERIFY2(spent < 500, qPrintable(QString::number(spent)));   // processor time: load only stretches the clock
+        if (peakKept)
+            QVERIFY2(peakKiB() - before < 16 * 1024, qPrintable(QString::number(peakKiB() - before)));
+        QCOMPARE(password, QString());
+        QCOMPARE(database, QString());
+        QCOMPARE(ConfIni::readProblem(), QStringLiteral("Não foi possível ler o arquivo conf.ini: o arquivo é grande "
+                                                        "demais para um arquivo de configurações."));
+        QVERIFY(!IniFile(path).writeString(QStringLiteral("CONEXAO"), QStringLiteral("initialskin"), QString()));
+        QCOMPARE(QFileInfo(path).size(), size);
+        // Within the limit it reads as ever.
+        QVERIFY(lie.open(QIODevice::ReadWrite) && lie.resize(IniFile::MaxBytes));
+        lie.close();
+        QCOMPARE(ConfIni::databasePassword(), QStringLiteral("plumbvane"));
+        QCOMPARE(ConfIni::readProblem(), QString());
     }
 
     // One file holds UTF-8 lines, Latin-1 lines and a stray byte; each run of the

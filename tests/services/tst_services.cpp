@@ -1,10 +1,55 @@
 // Desktop services: programs start only by an absolute path to an executable file,
 // and tests can put recorders in place of the real services.
 #include "Services.h"
+#include "SpecialFiles.h"
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QDir>
 #include <QTest>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The 44 bytes that open a wave file of 16-bit mono samples at 8 kHz with `data` bytes of them.
+QByteArray waveHeader(quint32 data)
+{
+    QByteArray h;
+    const auto u32 = [&h](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            h.append(char((v >> (8 * i)) & 0xff));
+    };
+    const auto u16 = [&h](quint16 v) {
+        h.append(char(v & 0xff));
+        h.append(char(v >> 8));
+    };
+    h.append("RIFF");
+    u32(data + 36);
+    h.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(16000);
+    u16(2);
+    u16(16);
+    h.append("data");
+    u32(data);
+    return h;
+}
+
+// Whether this process holds the file open (any of its descriptors names it).
+bool heldOpen(const QString &path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::Files | QDir::System))
+        if (QFileInfo(fds.filePath(fd)).symLinkTarget() == target)
+            return true;
+    return false;
+}
+
+} // namespace
 
 class ServicesTest : public QObject {
     Q_OBJECT
@@ -56,6 +101,51 @@ private Q_SLOTS:
         Services::install(std::unique_ptr<Services::ProcessStarter>());
         Services::install(std::unique_ptr<Services::Browser>());
         Services::install(std::unique_ptr<Services::SoundPlayer>());
+    }
+
+    // The audio engine opens a sound on a thread of its own and reads it whole: a FIFO would
+    // hold that thread, and the program's exit, for ever, and a sparse file whose header
+    // claims 4 GiB would be read into memory. Only a regular file of a sound's size is handed
+    // to it; the rest beeps as a missing file does.
+    void soundsTheEngineCannotLoadSafelyAreNotHandedToIt_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("FIFO behind a symlink") << "fifo";
+        QTest::newRow("sparse file claiming 4 GiB") << "lie";
+        QTest::newRow("symlink to /dev/zero") << "zero";
+        QTest::newRow("folder") << "folder";
+    }
+    void soundsTheEngineCannotLoadSafelyAreNotHandedToIt()
+    {
+        QFETCH(QString, which);
+        QTemporaryDir dir;
+        SpecialFiles special(dir.path());
+        QString path = which == "fifo" ? special.fifo() : which == "zero" ? special.zero() : dir.path();
+        if (which == "lie") {
+            path = dir.filePath(QStringLiteral("Certa.wav"));
+            QFile lie(path);
+            QVERIFY(lie.open(QIODevice::WriteOnly) && lie.write(waveHeader(0xFFFFFF00u)) == 44 && lie.resize(qint64(4) << 30));
+        }
+        QVERIFY(!Services::isPlayableSoundFile(path));
+        Services::install(std::unique_ptr<Services::SoundPlayer>());
+        Services::sound().play(path);
+        QTest::qWait(300);
+        // Nobody opened the FIFO for reading, nor holds the file open.
+        const int writer = ::open(QFile::encodeName(special.fifo()).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0)
+            ::close(writer);   // the engine's thread then reads its end and goes
+        const bool held = heldOpen(path);
+        if (which == "lie")
+            QFile::resize(path, 0);   // an engine reading it ends at once
+        QVERIFY(writer < 0);
+        QVERIFY(!held);
+
+        // A short sound of its own is handed over.
+        const QString sound = dir.filePath(QStringLiteral("Letra.wav"));
+        QFile f(sound);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(waveHeader(1600) + QByteArray(1600, '\0')) == 1644);
+        f.close();
+        QVERIFY(Services::isPlayableSoundFile(sound));
     }
 
     void missingSoundFileDoesNotFail()

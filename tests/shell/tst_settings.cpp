@@ -1,6 +1,7 @@
 // The appearance settings window: skin and wallpaper lists, preview, and what it writes to conf.ini.
 #include "ConfIni.h"
 #include "Controls.h"
+#include "DeliveredLook.h"
 #include "FolderFileLists.h"
 #include "GuardedApplication.h"
 #include "PalvexoProgram.h"
@@ -18,6 +19,22 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTest>
+
+namespace {
+
+// The peak of this process's resident memory, in KiB.
+qint64 peakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+} // namespace
 
 class SettingsTest : public QObject {
     Q_OBJECT
@@ -110,6 +127,25 @@ private Q_SLOTS:
             QCOMPARE(s.kind, Dialogs::Kind::Error);
         QCOMPARE(conf(), before);
         QCOMPARE(m_program->mainWindow()->Image1()->pictureFile(), image("praia.jpg"));
+    }
+
+    // A picture is read through its decoder, which takes only the bytes it needs: a damaged
+    // file's size (a sparse file of zeros named as a picture) is never read whole into
+    // memory only to be refused. A picture still shows as before.
+    void aPictureFileIsNotReadWholeToBeRefused()
+    {
+        const QString lie = image("enorme.jpg");
+        QFile f(lie);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(qint64(200) << 20));
+        f.close();
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+            QSKIP("the peak of this process's memory cannot be started again here");
+        clear.close();
+        const qint64 before = peakKiB();
+        QVERIFY(WallpaperArea::readPicture(lie).isNull());
+        QVERIFY2(peakKiB() - before < 32 * 1024, qPrintable(QString::number(peakKiB() - before)));
+        QCOMPARE(WallpaperArea::readPicture(image("praia.jpg")).isNull(), false);
     }
 
     // The listed picture, and the one conf.ini names, swapped for a FIFO after the list was
@@ -210,6 +246,29 @@ private Q_SLOTS:
         m_window->Button2->Click();
         QVERIFY(qApp->styleSheet().contains(QStringLiteral("color: navy")));
         QCOMPARE(m_dialogs->texts().size(), 1);
+    }
+
+    // A skin is a few kilobytes of rules: a file far larger (a damaged one, or another file
+    // named as a skin) is refused before it is read, instead of being read whole and given
+    // to the style engine with the windows waiting. The look in use stays.
+    void aSkinFarLargerThanAnySkinIsRefusedUnread()
+    {
+        m_window->flb_skin->setFileName(skin("verde.skn"));
+        m_window->Button2->Click();
+        const QString sheet = qApp->styleSheet();
+        m_dialogs->clear();
+        const QByteArray rule = "QWidget { color: navy; }\r\n";
+        m_folder->writeFile(QStringLiteral("Skins/peles/enorme.skn"), rule.repeated(int(Look::MaxSkinBytes / rule.size()) + 1));
+        m_window->flb_skin->setDirectory(m_folder->path());   // read the folder again
+        m_window->flb_skin->setFileName(skin("enorme.skn"));
+        // Processor time, not the clock: a loaded machine only stretches the clock.
+        const qint64 before = SpecialFiles::processorMs();
+        m_window->Button2->Click();
+        const qint64 spent = SpecialFiles::processorMs() - before;
+        QVERIFY2(spent < 300, qPrintable(QString::number(spent)));
+        QCOMPARE(qApp->styleSheet(), sheet);
+        QCOMPARE(m_program->mainWindow()->skinFile(), skin("verde.skn"));
+        QCOMPARE(m_dialogs->texts(), QStringList{QStringLiteral("Não foi possível carregar o arquivo ") + skin("enorme.skn")});
     }
 
     // A skin names its pictures with url(...): one that names a FIFO or a device would hold

@@ -80,13 +80,15 @@ public:
     static constexpr qint64 AtOnceMs = 1000;
     static constexpr int FreeAfterMs = 2000;
 
-private:
+    // The processor time this process has spent so far.
     static qint64 processorMs()
     {
         timespec ts{};
         ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
         return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
     }
+
+private:
 
     QString m_fifo;
     QString m_zero;

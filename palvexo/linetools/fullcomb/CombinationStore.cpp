@@ -310,14 +310,23 @@ void CombinationStore::writeFile(const QString &path) const
         fail();
 }
 
-bool CombinationStore::readFile(const QString &path)
+qint64 CombinationStore::fileBytes(qint64 rows, int k)
+{
+    const qint64 len = 1 + 3 * qint64(k);
+    const qint64 fields = 2 * (1 + 4 + 2) + qint64(std::strlen("Combinacao")) + qint64(std::strlen("Sequencia"));
+    const qint64 header = qint64(sizeof Magic) + 2 + 2 + 4 + fields + 8;
+    // Per row: its null bit, its Combinacao, its Sequencia's varint length and text; the CRC.
+    return header + (rows + 7) / 8 + rows * (4 + (len < 128 ? 1 : 2) + len) + 4;
+}
+
+bool CombinationStore::readFile(const QString &path, qint64 maxBytes)
 {
     // Read into memory, not mapped: a file another program cuts while it is read is
     // refused, where a mapped one would end the program at the first page it lost.
     QByteArray whole;
-    PlayerFile::Options any;
-    any.maxBytes = std::numeric_limits<qint64>::max();
-    if (!PlayerFile::readWhole(path, whole, {}, any).ok() || whole.size() < qsizetype(sizeof Magic) + 4)
+    PlayerFile::Options within;
+    within.maxBytes = maxBytes;
+    if (!PlayerFile::readWhole(path, whole, {}, within).ok() || whole.size() < qsizetype(sizeof Magic) + 4)
         return false;
     const uchar *base = reinterpret_cast<const uchar *>(whole.constData());
     const qint64 total = whole.size();

@@ -50,9 +50,12 @@ public:
 
     // The table file. write() replaces the file atomically and throws std::runtime_error
     // with a message for the player; read() is false (the store unchanged) for a missing,
-    // damaged or foreign file.
+    // damaged or foreign file, and for one past maxBytes, refused before it is read: the
+    // file is read whole, so a damaged file's size must not take the memory it claims.
     void writeFile(const QString &path) const;
-    bool readFile(const QString &path);
+    bool readFile(const QString &path, qint64 maxBytes);
+    // The size of the file of `rows` rows of k numbers.
+    static qint64 fileBytes(qint64 rows, int k);
 
 private:
     // Big stores in large pages, and rows added without zeroing them first: they are

@@ -54,10 +54,25 @@ void FullCombinationTables::setUpPoolAndSelection(bool poolWithFixa)
     TableSel.create({FieldDef::integer(QStringLiteral("Dezena")), FieldDef::text(QStringLiteral("Fixa"), 1)});
 }
 
+qint64 FullCombinationTables::rowLimit(int k, bool betLineForm)
+{
+    return std::min<qint64>(MaxRows, MaxListBytes / (CombinationStore::listLineLength(k, betLineForm) + 2));
+}
+
+qint64 FullCombinationTables::largestCombinaFile()
+{
+    // A Sequencia of up to 200 characters holds up to 66 numbers.
+    qint64 largest = 0;
+    for (int k = 1; 1 + 3 * k <= 200; ++k)
+        for (const bool betLineForm : {false, true})
+            largest = std::max(largest, CombinationStore::fileBytes(rowLimit(k, betLineForm), k));
+    return largest;
+}
+
 void FullCombinationTables::FormCreate()
 {
     setUpPoolAndSelection(false);
-    if (!TableComb.readFile(combinaFile()))
+    if (!TableComb.readFile(combinaFile(), largestCombinaFile()))
         TableComb.clear();
     m_listFilled = false;
 }
@@ -199,8 +214,7 @@ FullCombinationTables::Plan FullCombinationTables::plan(const QString &sizeText)
 
     const std::optional<qint64> exact = Combinatorics::exactCount(p.freeCount, p.pick);
     p.rows = exact ? *exact : -1;
-    const int lineBytes = CombinationStore::listLineLength(p.size, m_member->betLineForm) + 2;
-    p.limit = std::min<qint64>(MaxRows, MaxListBytes / lineBytes);
+    p.limit = rowLimit(p.size, m_member->betLineForm);
     if (!exact || *exact > p.limit) {
         p.outcome = O::TooMany;
         p.tooManyText = QStringLiteral("Quantidade de combinações muito grande: %1. O limite para %2 dezenas por "

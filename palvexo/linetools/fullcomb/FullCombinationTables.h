@@ -70,6 +70,10 @@ public:
     };
     static constexpr qint64 MaxRows = 10'000'000;
     static constexpr qint64 MaxListBytes = 400ll * 1024 * 1024;
+    // Most rows a generation of k numbers per row may give.
+    static qint64 rowLimit(int k, bool betLineForm);
+    // The largest "Combina.cds" a generation of any size may write.
+    static qint64 largestCombinaFile();
 
     // Steps 1 to 7 and the size limit; TableFixas is rebuilt once the size is given.
     Plan plan(const QString &sizeText);

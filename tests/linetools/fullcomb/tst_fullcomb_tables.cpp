@@ -30,6 +30,18 @@ QList<int> range(int from, int to)
     return out;
 }
 
+// The peak of this process's resident memory, in KiB.
+qint64 peakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
 // The selection's row of a number.
 int rowOf(const FullCombinationTables &t, int number)
 {
@@ -87,7 +99,7 @@ private slots:
         QCOMPARE(r, 3268760);
         // The file, written in pieces by the cores, reads back whole.
         CombinationStore read;
-        QVERIFY(read.readFile(FullCombinationTables::combinaFile()));
+        QVERIFY(read.readFile(FullCombinationTables::combinaFile(), FullCombinationTables::largestCombinaFile()));
         QCOMPARE(read.rowCount(), 3268760);
         QVERIFY(std::memcmp(read.row(0), t.TableComb.row(0), size_t(3268760) * 15) == 0);
     }
@@ -339,7 +351,7 @@ private slots:
         t.generate(plan);
         QVERIFY(t.keepN(QStringLiteral("1")));
         CombinationStore read;
-        QVERIFY(read.readFile(FullCombinationTables::combinaFile()));
+        QVERIFY(read.readFile(FullCombinationTables::combinaFile(), FullCombinationTables::largestCombinaFile()));
         QCOMPARE(read.rowCount(), 1);
         QCOMPARE(read.sequence(0), t.TableComb.sequence(0));
     }
@@ -355,6 +367,7 @@ private slots:
         }
         const QByteArray file = m_folder->readFile(QStringLiteral("Combina.cds"));
         QVERIFY(file.startsWith("PVXTABLE"));
+        QCOMPARE(file.size(), CombinationStore::fileBytes(21, 6));   // the size the read is bounded by
         {
             // Read back at set-up: the grid's rows, an empty list.
             FullCombinationTables t(fullCombMember(GameCode::DuplaSena));
@@ -387,6 +400,38 @@ private slots:
             t.FormCreate();
             QVERIFY(t.TableComb.isEmpty());
         }
+    }
+
+    // "Combina.cds" is read whole when the window is made: a damaged file that claims more
+    // than any generation writes (a sparse file of zeros) is refused before it is read,
+    // instead of taking its size in memory with the window waiting.
+    void aCombinaFileLargerThanAnyGenerationIsRefusedUnread()
+    {
+        const qint64 largest = FullCombinationTables::largestCombinaFile();
+        // The file of the most rows any size of any member may give is read, and a list of
+        // at most 400 MiB keeps its file within about as much again.
+        for (const GameCode game : {GameCode::Lotofacil, GameCode::Quina, GameCode::MegaSena, GameCode::DuplaSena}) {
+            FullCombinationTables t(fullCombMember(game));
+            t.FormCreate();
+            t.moveToSelection(range(1, fullCombMember(game).highest));
+            for (int k = 1; k <= fullCombMember(game).highest; ++k) {
+                const FullCombinationTables::Plan plan = t.plan(QString::number(k));
+                QVERIFY2(CombinationStore::fileBytes(plan.limit, k) <= largest, qPrintable(QString::number(k)));
+            }
+        }
+        QVERIFY(largest < qint64(600) << 20);
+        QFile lie(FullCombinationTables::combinaFile());
+        QVERIFY(lie.open(QIODevice::WriteOnly) && lie.resize(largest + 1));
+        lie.close();
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+            QSKIP("the peak of this process's memory cannot be started again here");
+        clear.close();
+        const qint64 before = peakKiB();
+        FullCombinationTables t(fullCombMember(GameCode::Lotofacil));
+        t.FormCreate();
+        QVERIFY(t.TableComb.isEmpty());
+        QVERIFY2(peakKiB() - before < 64 * 1024, qPrintable(QString::number(peakKiB() - before)));
     }
 
     void filesLiveInTheProgramFolder()
