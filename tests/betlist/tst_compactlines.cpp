@@ -76,6 +76,19 @@ QByteArray readAll(const QString &fileName)
     QFile f(fileName);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// read: the lines of a file of exactly these bytes; false when the file could not be made.
+bool loadedFrom(const QByteArray &text, CompactLines &read)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("list.txt"));
+    QFile f(name);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
+        return false;
+    f.close();
+    read.loadFile(name);
+    return true;
+}
 } // namespace
 
 class CompactLinesTest : public QObject {
@@ -481,15 +494,8 @@ private Q_SLOTS:
         const QList<QByteArray> three{"x", huge, "y"};
         QVERIFY(toList(CompactLines::fromText(QByteArray(text.constData(), text.size()))) == three);
         QVERIFY(toList(CompactLines::fromTextBetweenBreaks(QByteArray(text.constData(), text.size()))) == three);
-        QTemporaryDir dir;
-        const QString name = dir.filePath(QStringLiteral("long.txt"));
-        {
-            QFile f(name);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(text);
-        }
         CompactLines read;
-        read.loadFile(name);
+        QVERIFY(loadedFrom(text, read));
         QVERIFY(toList(read) == three);
     }
 
@@ -1048,15 +1054,8 @@ private Q_SLOTS:
         QVERIFY(toList(own) == toList(shared));
         QCOMPARE(marksOf(own), marksOf(shared));
 
-        QTemporaryDir dir;
-        const QString name = dir.filePath(QStringLiteral("big.txt"));
-        {
-            QFile f(name);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(text);
-        }
         CompactLines read;
-        read.loadFile(name);
+        QVERIFY(loadedFrom(text, read));
         QVERIFY(toList(read) == lines);
         QCOMPARE(read.memoryBytes() < text.size() + read.count() * qsizetype(sizeof(quint64)), apartInFile);
         if (apartInFile) {   // the text up to the last line's end, no byte past it
@@ -1129,15 +1128,8 @@ private Q_SLOTS:
             return l.size() + 1;
         }));
         QCOMPARE(firstDifference(toList(between), rewritten), -1);
-        QTemporaryDir dir;
-        const QString name = dir.filePath(QStringLiteral("mixed.txt"));
-        {
-            QFile f(name);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(text);
-        }
         CompactLines read;
-        read.loadFile(name);
+        QVERIFY(loadedFrom(text, read));
         QCOMPARE(firstDifference(toList(read), lines), -1);
     }
 

@@ -1,5 +1,6 @@
 // conf.ini: Windows INI rules on a file the player may have edited by hand, and the
 // first-run settings both programs write.
+#include "PeakMemory.h"
 #include "ConfIni.h"
 #include "IniFile.h"
 #include "PlayerFile.h"
@@ -17,18 +18,6 @@ bool writeBytes(const QString &file, const QByteArray &bytes)
 {
     QFile f(file);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-// The peak of this process's resident memory, in KiB.
-qint64 peakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
 }
 
 } // namespace

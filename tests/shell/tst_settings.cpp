@@ -1,4 +1,5 @@
 // The appearance settings window: skin and wallpaper lists, preview, and what it writes to conf.ini.
+#include "PeakMemory.h"
 #include "ConfIni.h"
 #include "Controls.h"
 #include "DeliveredLook.h"
@@ -19,22 +20,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTest>
-
-namespace {
-
-// The peak of this process's resident memory, in KiB.
-qint64 peakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
-} // namespace
 
 class SettingsTest : public QObject {
     Q_OBJECT

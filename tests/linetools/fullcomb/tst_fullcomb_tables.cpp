@@ -1,5 +1,6 @@
 // The full combination generator's tables without a window: moving numbers, the
 // generation with its line formats and refusals, keep-N and "Combina.cds".
+#include "PeakMemory.h"
 #include "Combinations.h"
 #include "FullCombinationTables.h"
 #include "PlayerFile.h"
@@ -28,18 +29,6 @@ QList<int> range(int from, int to)
     for (int i = from; i <= to; ++i)
         out << i;
     return out;
-}
-
-// The peak of this process's resident memory, in KiB.
-qint64 peakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
 }
 
 // The selection's row of a number.
