@@ -248,7 +248,9 @@ struct BetFileReader::State {
     {
         if (decided || text.isEmpty())
             return;
-        const int count = std::max(1, ParallelRanges::pieces(text.size(), MinPiece));
+        // Several pieces a processor, taken by the threads as they come free: one piece a
+        // thread would make every thread wait for the one a busy core slowed.
+        const int count = int(std::clamp<qsizetype>(text.size() / MinPiece, 1, 4 * qsizetype(ParallelRanges::processors())));
         const std::vector<long long> bounds = ParallelRanges::lineBounds(text.data(), text.size(), count);
         if (pieces.size() < size_t(count))
             pieces.resize(size_t(count));
