@@ -7,7 +7,10 @@
 #include "LargePages.h"
 #include "LineBreaks.h"
 #include "TCriptografia.h"
+#include <QFile>
 #include <QFileInfo>
+#include <atomic>
+#include <optional>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -37,6 +40,27 @@ qsizetype lastBreak(QByteArrayView t)
         if (t[i] == '\r' || t[i] == '\n')
             return i;
     return -1;
+}
+
+// Room for the longest kept line of any game, and its break.
+constexpr qsizetype MostKept = 3 * 100;
+
+// A scrambled line at from (text up to stop) that decodes into a line as lists keep it:
+// decoded[0 .. kept.length) and its numbers in mask, and where the next line starts;
+// nullptr when it is any other line (blank, not hex to its end, an odd digit, blanks,
+// no break yet, or no bet as lists keep them).
+const char *decodedKeptLine(const char *from, const char *stop, const std::array<quint64, 2> &validCodes, int words,
+                            char (&decoded)[MostKept + 1], quint32 *mask, KeptLine &kept)
+{
+    const qsizetype n = TCriptografia::DecodePairs(from, stop, decoded, MostKept);
+    const char *after = from + 2 * n;
+    if (n == 0 || after == stop || (*after != '\r' && *after != '\n'))
+        return nullptr;
+    const char *next = after + 1;
+    if (*after == '\r' && next < stop && *next == '\n')
+        ++next;
+    kept = keptDecoded(decoded, n, validCodes, mask, words);
+    return kept.next == n ? next : nullptr;
 }
 
 } // namespace
@@ -140,21 +164,12 @@ struct BetFileReader::State {
     // the next line starts, or pos when it is any other line, left to line().
     qsizetype quickScrambledLine(QByteArrayView t, qsizetype pos, Piece &piece)
     {
-        // Room for the longest kept line of any game, and its break.
-        constexpr qsizetype Most = 3 * 100;
-        char decoded[Most + 1];
-        const char *const from = t.data() + pos;
-        const char *const stop = t.data() + t.size();
-        const qsizetype n = TCriptografia::DecodePairs(from, stop, decoded, Most);
-        const char *after = from + 2 * n;
-        if (n == 0 || after == stop || (*after != '\r' && *after != '\n'))
-            return pos;   // blank, not hex to its end, an odd digit, blanks, or no break yet
-        const char *next = after + 1;
-        if (*after == '\r' && next < stop && *next == '\n')
-            ++next;
+        char decoded[MostKept + 1];
         quint32 mask[4] = {0, 0, 0, 0};
-        const KeptLine k = keptDecoded(decoded, n, validCodes, mask, masks.words);
-        if (k.next != n || !fits(piece, n, next - from))
+        KeptLine k{0};
+        const char *const from = t.data() + pos;
+        const char *const next = decodedKeptLine(from, t.data() + t.size(), validCodes, masks.words, decoded, mask, k);
+        if (!next || !fits(piece, k.length, next - from))
             return pos;
         keep(piece, decoded, k, mask, true);
         return next - t.data();
@@ -524,6 +539,95 @@ BetFileLines readBetFileLines(QByteArray bytes, bool scrambled, const GameInfo &
     return reader.finish();
 }
 
+std::optional<BetFileRead> readEvenScrambledFile(const QString &fileName, const GameInfo &game,
+                                                 const std::function<bool(qint64, qint64)> &onSlice,
+                                                 const PlayerFile::Options &options)
+{
+    // The first line tells every line's shape: its bytes in the file (stride, its break
+    // included) and in the list (length).
+    QByteArray head;
+    qint64 size = 0;
+    {
+        QFile file;
+        if (!PlayerFile::open(fileName, file, options).ok())
+            return std::nullopt;   // the general reading tells why
+        size = file.size();
+        head = file.read(4096);
+    }
+    // Pairs only: a byte-order mark before them makes the line odd.
+    const auto [end, after] = lineAt(head.constData(), 0, head.size());
+    if (end == 0 || end == head.size() || end % 2 != 0 || end / 2 > MostKept
+        || size > options.maxBytes || size % after != 0)
+        return std::nullopt;
+    const qsizetype stride = after, length = end / 2, places = qsizetype(size / stride);
+    const std::array<bool, 101> valid = validNumbers(game);
+    const std::array<quint64, 2> validCodes = validBits(valid);
+    BetFileRead r;
+    BetMasks &masks = r.reading.masks;
+    masks.words = BetMasks::wordsFor(highestCode(valid));
+    const int words = masks.words;
+    // Address space only: each page is taken by the thread that writes it.
+    char *const room = r.reading.lines.appendUniform(places, length);
+    quint32 *const masksRoom = masks.masks.grow(size_t(places) * size_t(words));
+    std::atomic<bool> uneven{false}, ascending{true};
+    std::atomic<int> most{0};
+    std::array<std::atomic<quint32>, 4> any{};
+    // Whole lines a chunk, about a mebibyte: read and decoded in the same core's cache.
+    const qint64 chunk = stride * std::max<qint64>(1, (qint64(1) << 20) / stride);
+    const std::optional<PlayerFile::Result> file = PlayerFile::readChunks(
+        fileName, chunk,
+        [&](qint64 at, QByteArrayView bytes) {
+            const qsizetype first = qsizetype(at / stride);
+            char *to = room + first * length;
+            quint32 *maskTo = masksRoom + first * words;
+            const char *from = bytes.data();
+            const char *const stop = from + bytes.size();
+            char decoded[MostKept + 1];
+            quint32 seen[4] = {0, 0, 0, 0};
+            int numbers = 0;
+            bool inOrder = true;
+            while (from < stop) {
+                quint32 mask[4] = {0, 0, 0, 0};
+                KeptLine k{0};
+                const char *next = decodedKeptLine(from, stop, validCodes, words, decoded, mask, k);
+                if (!next || next - from != stride || k.length != length) {
+                    uneven = true;
+                    return false;
+                }
+                std::memcpy(to, decoded, size_t(length));
+                std::copy(mask, mask + words, maskTo);
+                for (int w = 0; w < words; ++w)
+                    seen[w] |= mask[w];
+                numbers = std::max(numbers, k.count);
+                inOrder = inOrder && k.ascending;
+                to += length;
+                maskTo += words;
+                from = next;
+            }
+            for (int w = 0; w < words; ++w)
+                any[size_t(w)].fetch_or(seen[w], std::memory_order_relaxed);
+            for (int was = most.load(); numbers > was && !most.compare_exchange_weak(was, numbers);) {
+            }
+            if (!inOrder)
+                ascending = false;
+            return true;
+        },
+        onSlice, options);
+    if (!file || uneven)
+        return std::nullopt;   // read the general way, which tells what it finds
+    r.file = *file;
+    if (!r.file.ok()) {
+        r.reading = BetFileLines();
+        return r;
+    }
+    masks.lines = places;
+    masks.numbers = most;
+    masks.ascending = ascending;
+    for (int c = 0; c < 100; ++c)
+        masks.used[size_t(c)] = (any[size_t(c >> 5)].load() >> (c & 31)) & 1;
+    return r;
+}
+
 BetFileRead readBetFileFrom(const QString &fileName, const GameInfo &game,
                             const std::function<bool(qint64, qint64)> &onSlice, bool quiet)
 {
@@ -540,6 +644,8 @@ BetFileRead readBetFileFrom(const QString &fileName, const GameInfo &game,
             r.reading = readBetFileText(std::move(text), game);
         return r;
     }
+    if (std::optional<BetFileRead> even = readEvenScrambledFile(fileName, game, onSlice, options))
+        return std::move(*even);
     const QFileInfo info(fileName);
     const qint64 size = info.isFile() && info.size() <= options.maxBytes ? info.size() : 0;
     BetFileReader reader(scrambled, game, size);

@@ -3,6 +3,7 @@
 #include "CompactLines.h"
 #include "PlayerFile.h"
 #include <functional>
+#include <optional>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -81,6 +82,16 @@ struct BetFileRead {
 // a file too large is told over a bad line, as when the file is read whole first.
 BetFileRead readBetFileFrom(const QString &fileName, const GameInfo &game,
                             const std::function<bool(qint64 done, qint64 total)> &onSlice = {}, bool quiet = false);
+
+// The same for a scrambled file whose lines all take as many bytes as its first one, a
+// list as it is saved: read on every core in one pass, each line decoded straight to its
+// place in the list. nullopt, nothing kept, when the file is not such a file (a line of
+// another size or form, a blank line, a byte-order mark, a last line without its break,
+// a line that is no bet, a file too small for threads): readBetFileFrom then reads it
+// the general way, which tells what it finds.
+std::optional<BetFileRead> readEvenScrambledFile(const QString &fileName, const GameInfo &game,
+                                                 const std::function<bool(qint64 done, qint64 total)> &onSlice,
+                                                 const PlayerFile::Options &options);
 
 // The size limit of a bet file: a scrambled file takes two characters for each of the
 // text, so a list saved as .dat opens again wherever its .txt would.

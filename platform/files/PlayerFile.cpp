@@ -552,6 +552,88 @@ Result readParts(const QString &path, const std::function<bool(QByteArrayView)> 
         });
 }
 
+std::optional<Result> readChunks(const QString &path, qint64 chunk,
+                                 const std::function<bool(qint64 at, QByteArrayView bytes)> &take,
+                                 const std::function<bool(qint64 done, qint64 total)> &progress, const Options &options)
+{
+    bool large = false;
+    const Result result = largeRead(
+        path, options, [] { return Result{}; },
+        [&](int fd, Result r, const struct stat &opened, const ShownProgress &shown) {
+            large = true;
+            chunk = std::max<qint64>(chunk, 1);
+            const qint64 chunks = (r.size + chunk - 1) / chunk;
+            const std::thread::id caller = std::this_thread::get_id();
+            std::atomic<qint64> next{0}, done{0};
+            std::atomic<bool> stop{false}, stopped{false}, shorter{false};
+            std::atomic<int> failure{0};
+            if (progress && !progress(0, r.size)) {
+                r.outcome = Outcome::Stopped;
+                return r;
+            }
+            ParallelRanges::run(std::max(1, ParallelRanges::pieces(chunks, 1)), [&](int) {
+                QByteArray buffer(qsizetype(std::min(chunk, r.size)), Qt::Uninitialized);
+                while (!stop.load(std::memory_order_relaxed)) {
+                    const qint64 c = next++;
+                    if (c >= chunks)
+                        return;
+                    const qint64 at = c * chunk, want = std::min(chunk, r.size - at);
+                    for (qint64 got = 0; got < want;) {
+                        const qint64 n = positionedRead(fd, buffer.data() + got, want - got, at + got);
+                        if (n < 0 && errno == EINTR)
+                            continue;
+                        if (n <= 0) {
+                            int none = 0;
+                            if (n < 0)
+                                failure.compare_exchange_strong(none, errno);
+                            else
+                                shorter = true;
+                            stop = true;
+                            return;
+                        }
+                        got += n;
+                    }
+                    if (!take(at, QByteArrayView(buffer.constData(), want))) {
+                        stopped = true;
+                        stop = true;
+                        return;
+                    }
+                    const qint64 all = done += want;
+                    if (std::this_thread::get_id() == caller) {
+                        shown(all);
+                        if (progress && !progress(all, r.size)) {
+                            stopped = true;
+                            stop = true;
+                        }
+                    }
+                }
+            });
+            int error = failure.load();
+            if (error)
+                return unreadable(path, error, r);
+            if (shorter)
+                return unreadable(path, ChangedError, r);
+            r.bytesRead = done;
+            if (stopped) {
+                r.outcome = Outcome::Stopped;
+                return r;
+            }
+            // The last word is the caller's, as after a last slice, and before the file is
+            // looked at for changes: its caller's thread may have read none of the chunks.
+            if (progress && !progress(r.size, r.size)) {
+                r.outcome = Outcome::Stopped;
+                return r;
+            }
+            if (const WholeRead end = endsAt(fd, r.size, &error); end != WholeRead::Done)
+                return refusedAs(end, error, path, r);
+            return changedSince(fd, opened) ? unreadable(path, ChangedError, r) : r;
+        });
+    // A refusal at the open (too large, no regular file) is told; a file for read() is not read here.
+    if (!large && result.ok())
+        return std::nullopt;
+    return result;
+}
+
 PartSize::PartSize(qint64 bytes)
 {
     g_partBytes = bytes;

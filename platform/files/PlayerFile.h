@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QFile;
 
@@ -80,6 +81,18 @@ Result readWhole(const QString &path, QByteArray &bytes, const std::function<boo
 inline constexpr qint64 PartBytes = qint64(32) << 20;
 Result readParts(const QString &path, const std::function<bool(QByteArrayView)> &take, const Options &options = {});
 
+// For a large file whose bytes the caller takes in whole chunks on any thread: the file
+// is cut into chunks of `chunk` bytes (the last shorter), each read on one of several
+// threads into a buffer of that thread's own, where take(at, bytes) gets it, in no set
+// order. take() returns false to stop every thread (Outcome::Stopped). progress
+// (optional) gets done of total bytes on the caller's thread and returns false to stop.
+// Nothing is read (nullopt) where readParts() would go through read(): a file below
+// some megabytes, or a read through a test's read call. A file written to while read is
+// refused as read() refuses it.
+std::optional<Result> readChunks(const QString &path, qint64 chunk,
+                                 const std::function<bool(qint64 at, QByteArrayView bytes)> &take,
+                                 const std::function<bool(qint64 done, qint64 total)> &progress,
+                                 const Options &options = {});
 // "Não foi possível ler o arquivo <nome>: <motivo>."
 QString unreadableText(const QString &path, int systemError);
 // "Não foi possível ler o arquivo <nome>: o arquivo é grande demais para uma lista de apostas."

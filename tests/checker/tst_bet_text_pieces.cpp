@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -510,6 +511,94 @@ private Q_SLOTS:
             QCOMPARE(listOf(r.lines), listOf(expected.lines));
             QVERIFY(!r.ok() || masksOfLines(r.masks, r.lines));
         }
+    }
+
+    // A scrambled file whose lines all take its first line's bytes (a list as it is
+    // saved) is read in one pass on every core; any other reads the general way. Either
+    // way the outcome is that of reading its bytes in one go: lines, masks, pool, order,
+    // and the line a refusal names.
+    void evenScrambledFiles_data()
+    {
+        QTest::addColumn<QByteArray>("lineBreak");
+        QTest::addColumn<QByteArray>("extra");   // scrambled lines put in far down, with their breaks
+        QTest::addColumn<QByteArray>("before");  // bytes before the first line
+        QTest::addColumn<bool>("lastBroken");
+        QTest::addColumn<bool>("even");
+        auto enc = [](const char *line) { return TCriptografia::EncodeLine(QString::fromLatin1(line)).toLatin1(); };
+        const QByteArray none, crlf("\r\n"), bet("01 02 03 04 05 06 07 08 09 10 11 12 13 14 15");
+        QTest::newRow("a list as saved") << crlf << none << none << true << true;
+        QTest::newRow("LF") << QByteArray("\n") << none << none << true << true;
+        QTest::newRow("numbers out of order")
+            << crlf << enc("02 01 03 04 05 06 07 08 09 10 11 12 13 14 15") + crlf << none << true << true;
+        QTest::newRow("a shorter bet") << crlf << enc("01 02 03") + crlf << none << true << false;
+        // Ninety lines a byte shorter take the bytes of eighty-nine: the file's size still
+        // counts whole lines.
+        QTest::newRow("ninety lines with LF") << crlf << (enc(bet.constData()) + "\n").repeated(90) << none << true << false;
+        QTest::newRow("a repeated number")
+            << crlf << enc("01 02 03 04 05 06 07 08 09 10 11 12 13 14 14") + crlf << none << true << false;
+        QTest::newRow("a number of no game")
+            << crlf << enc("01 02 03 04 05 06 07 08 09 10 11 12 13 14 26") + crlf << none << true << false;
+        QTest::newRow("a pair that is no hex") << crlf << enc(bet.constData()).replace(40, 2, "zz") + crlf << none << true << false;
+        QTest::newRow("no break at the end") << crlf << none << none << false << false;
+        QTest::newRow("a byte-order mark") << crlf << none << QByteArray("\xEF\xBB\xBF") << true << false;
+    }
+    void evenScrambledFiles()
+    {
+        QFETCH(QByteArray, lineBreak);
+        QFETCH(QByteArray, extra);
+        QFETCH(QByteArray, before);
+        QFETCH(bool, lastBroken);
+        QFETCH(bool, even);
+        QByteArray bytes = before;
+        for (int i = 0; i < Lines; ++i) {
+            if (i == Lines / 2 + 1000)
+                bytes += extra;
+            bytes += TCriptografia::EncodeLine(QString::fromLatin1(betLine(i))).toLatin1() + lineBreak;
+        }
+        if (!lastBroken)
+            bytes.chop(lineBreak.size());
+        const BetFileLines expected = readBetFileLines(bytes, true, lotofacil());
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("apostas.dat")));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        f.close();
+        PlayerFile::Options options;
+        options.quiet = true;
+        options.maxBytes = betFileMaxBytes(f.fileName());
+        QCOMPARE(readEvenScrambledFile(f.fileName(), lotofacil(), {}, options).has_value(), even);
+        const BetFileRead r = readBetFileFrom(f.fileName(), lotofacil(), {}, true);
+        QVERIFY2(r.file.ok(), qPrintable(r.file.message));
+        QCOMPARE(r.reading.error, expected.error);
+        QCOMPARE(listOf(r.reading.lines), listOf(expected.lines));
+        if (expected.ok()) {
+            QVERIFY(masksOfLines(r.reading.masks, r.reading.lines));
+            QCOMPARE(r.reading.masks.numbers, expected.masks.numbers);
+            QCOMPARE(r.reading.masks.ascending, expected.masks.ascending);
+            QCOMPARE(r.reading.masks.pool(), expected.masks.pool());
+        }
+    }
+
+    // The one-pass read stopped by its caller, or failing midway: told as such, no line kept.
+    void evenScrambledFileStoppedOrFailing()
+    {
+        QByteArray bytes;
+        for (int i = 0; i < Lines; ++i)
+            bytes += TCriptografia::EncodeLine(QString::fromLatin1(betLine(i))).toLatin1() + "\r\n";
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("apostas.dat")));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        f.close();
+        int calls = 0;
+        BetFileRead r = readBetFileFrom(f.fileName(), lotofacil(), [&](qint64, qint64) { return ++calls < 2; }, true);
+        QCOMPARE(r.file.outcome, PlayerFile::Outcome::Stopped);
+        QVERIFY(r.reading.lines.isEmpty());
+        {
+            const PlayerFile::ReadFault unplugged(EIO, bytes.size() / 2);
+            r = readBetFileFrom(f.fileName(), lotofacil(), {}, true);
+        }
+        QCOMPARE(r.file.outcome, PlayerFile::Outcome::Unreadable);
+        QCOMPARE(r.file.message, PlayerFile::unreadableText(f.fileName(), EIO));
+        QVERIFY(r.reading.lines.isEmpty());
     }
 
     // A slice larger than the room of one step (32 MiB) is read in steps cut at line

@@ -12,8 +12,13 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <mutex>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -431,6 +436,98 @@ private slots:
         within.maxBytes = size - 1;
         QCOMPARE(PlayerFile::readParts(path, taken, within).outcome, PlayerFile::Outcome::TooLarge);
         QCOMPARE(sizes, QList<qint64>{7});
+    }
+
+    // A large file read in chunks on several threads, each handed over on the thread that
+    // read it: every byte once at its place, progress on the caller's thread from 0 to
+    // the size, a stop by the taker or by the progress, a failure midway, and a file
+    // read() would read (small) left unread.
+    void largeFilesAreReadInChunks()
+    {
+        const qint64 size = (qint64(20) << 20) + 3;
+        const QByteArray bytes = patterned(size);
+        const QString path = write(QStringLiteral("pedacos.dat"), bytes);
+        const qint64 chunk = (qint64(1) << 20) - 90;   // no divisor of the size
+        std::mutex guard;
+        QByteArray read(size, '\0');
+        QList<qint64> starts, told;
+        const auto taken = [&](qint64 at, QByteArrayView piece) {
+            const std::lock_guard<std::mutex> lock(guard);
+            std::memcpy(read.data() + at, piece.data(), size_t(piece.size()));
+            starts << at;
+            return true;
+        };
+        const auto progress = [&](qint64 done, qint64 total) {
+            told << done;
+            return total == size;
+        };
+        std::optional<PlayerFile::Result> r = PlayerFile::readChunks(path, chunk, taken, progress);
+        QVERIFY(r && r->ok());
+        QCOMPARE(r->bytesRead, size);
+        QVERIFY(read == bytes);
+        std::sort(starts.begin(), starts.end());
+        QCOMPARE(starts.size(), size / chunk + 1);
+        for (qsizetype i = 0; i < starts.size(); ++i)
+            QCOMPARE(starts[i], i * chunk);
+        QVERIFY(told.size() >= 2 && std::is_sorted(told.begin(), told.end()));
+        QCOMPARE(told.first(), 0);
+        QCOMPARE(told.last(), size);
+
+        // The taker refuses its third chunk, or the progress its first word: the rest stop.
+        std::atomic<int> calls{0};
+        r = PlayerFile::readChunks(path, chunk, [&](qint64, QByteArrayView) { return ++calls < 3; }, {});
+        QVERIFY(r);
+        QCOMPARE(r->outcome, PlayerFile::Outcome::Stopped);
+        QVERIFY(calls < starts.size());
+        r = PlayerFile::readChunks(path, chunk, taken, [](qint64 done, qint64) { return done == 0; });
+        QVERIFY(r);
+        QCOMPARE(r->outcome, PlayerFile::Outcome::Stopped);
+
+        // Failing midway: told with the system's reason.
+        {
+            const PlayerFile::ReadFault unplugged(EIO, size / 2);
+            r = PlayerFile::readChunks(path, chunk, taken, {});
+        }
+        QVERIFY(r);
+        QCOMPARE(r->outcome, PlayerFile::Outcome::Unreadable);
+        QCOMPARE(r->message, PlayerFile::unreadableText(path, EIO));
+
+        // A small file is for read(); one past the limit is refused unread.
+        calls = 0;
+        QVERIFY(!PlayerFile::readChunks(write(QStringLiteral("p.dat"), "01 02\r\n"), chunk,
+                                        [&](qint64, QByteArrayView) { return ++calls > 0; }, {}));
+        QCOMPARE(calls, 0);
+        PlayerFile::Options within;
+        within.maxBytes = size - 1;
+        r = PlayerFile::readChunks(path, chunk, taken, {}, within);
+        QVERIFY(r);
+        QCOMPARE(r->outcome, PlayerFile::Outcome::TooLarge);
+    }
+
+    // Cut as its chunks start to be read, and put back as it was, size and time included,
+    // by the end: the chunks came up short, so the read is refused as changed.
+    void fileCutAndRestoredWhileReadInChunks()
+    {
+        const qint64 size = qint64(20) << 20;
+        const QByteArray bytes = patterned(size);
+        const QString path = write(QStringLiteral("volta.dat"), bytes);
+        struct stat before {};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &before) == 0);
+        const auto cutThenRestore = [&](qint64 done, qint64) {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadWrite) || !f.resize(0) || (done > 0 && f.write(bytes) != size))
+                qFatal("cannot change the fixture");
+            f.close();
+            const struct timespec times[2] = {before.st_atim, before.st_mtim};
+            if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) != 0)
+                qFatal("cannot set the fixture's time");
+            return true;
+        };
+        const std::optional<PlayerFile::Result> r =
+            PlayerFile::readChunks(path, qint64(1) << 20, [](qint64, QByteArrayView) { return true; }, cutThenRestore);
+        QVERIFY(r);
+        QCOMPARE(r->outcome, PlayerFile::Outcome::Unreadable);
+        QCOMPARE(r->systemError, PlayerFile::ChangedError);
     }
 
     // Another program writes to the file while its parts are read: cut (before a part to
