@@ -539,10 +539,11 @@ BetFileLines readBetFileLines(QByteArray bytes, bool scrambled, const GameInfo &
     return reader.finish();
 }
 
-std::optional<BetFileRead> readEvenScrambledFile(const QString &fileName, const GameInfo &game,
-                                                 const std::function<bool(qint64, qint64)> &onSlice,
-                                                 const PlayerFile::Options &options)
+std::optional<BetFileRead> readEvenFile(const QString &fileName, const GameInfo &game,
+                                        const std::function<bool(qint64, qint64)> &onSlice,
+                                        const PlayerFile::Options &options)
 {
+    const bool scrambled = TCriptografia::IsScrambledFileName(fileName);
     // The first line tells every line's shape: its bytes in the file (stride, its break
     // included) and in the list (length).
     QByteArray head;
@@ -554,56 +555,76 @@ std::optional<BetFileRead> readEvenScrambledFile(const QString &fileName, const 
         size = file.size();
         head = file.read(4096);
     }
-    // Pairs only: a byte-order mark before them makes the line odd.
-    const auto [end, after] = lineAt(head.constData(), 0, head.size());
-    if (end == 0 || end == head.size() || end % 2 != 0 || end / 2 > MostKept
-        || size > options.maxBytes || size % after != 0)
-        return std::nullopt;
-    const qsizetype stride = after, length = end / 2, places = qsizetype(size / stride);
     const std::array<bool, 101> valid = validNumbers(game);
     const std::array<quint64, 2> validCodes = validBits(valid);
+    const int words = BetMasks::wordsFor(highestCode(valid));
+    // Any first line that is no bet as lists keep them (a byte-order mark before it
+    // included) fails in the first chunk.
+    const auto [end, after] = lineAt(head.constData(), 0, head.size());
+    if (end == 0 || end == head.size() || size > options.maxBytes || size % after != 0)
+        return std::nullopt;
+    const qsizetype stride = after, length = scrambled ? end / 2 : end, places = qsizetype(size / stride);
     BetFileRead r;
     BetMasks &masks = r.reading.masks;
-    masks.words = BetMasks::wordsFor(highestCode(valid));
-    const int words = masks.words;
-    // Address space only: each page is taken by the thread that writes it.
-    char *const room = r.reading.lines.appendUniform(places, length);
+    masks.words = words;
+    // Address space only: each page is taken by the thread that writes it. A text is the
+    // list itself, its lines where they stand in the file.
+    QByteArray text;
+    char *room = nullptr;
+    if (scrambled) {
+        room = r.reading.lines.appendUniform(places, length);
+    } else {
+        LargePages::reserve(text, qsizetype(size));
+        text.resize(qsizetype(size));
+        room = text.data();
+    }
     quint32 *const masksRoom = masks.masks.grow(size_t(places) * size_t(words));
     std::atomic<bool> uneven{false}, ascending{true};
     std::atomic<int> most{0};
     std::array<std::atomic<quint32>, 4> any{};
-    // Whole lines a chunk, about a mebibyte: read and decoded in the same core's cache.
+    // Whole lines a chunk, about a mebibyte: read and checked in the same core's cache.
     const qint64 chunk = stride * std::max<qint64>(1, (qint64(1) << 20) / stride);
     const std::optional<PlayerFile::Result> file = PlayerFile::readChunks(
         fileName, chunk,
         [&](qint64 at, QByteArrayView bytes) {
             const qsizetype first = qsizetype(at / stride);
-            char *to = room + first * length;
+            char *to = room + (scrambled ? first * length : at);
             quint32 *maskTo = masksRoom + first * words;
-            const char *from = bytes.data();
-            const char *const stop = from + bytes.size();
+            const char *const begin = bytes.data();
+            const char *const stop = begin + bytes.size();
             char decoded[MostKept + 1];
             quint32 seen[4] = {0, 0, 0, 0};
             int numbers = 0;
             bool inOrder = true;
-            while (from < stop) {
+            for (const char *from = begin; from < stop;) {
                 quint32 mask[4] = {0, 0, 0, 0};
                 KeptLine k{0};
-                const char *next = decodedKeptLine(from, stop, validCodes, words, decoded, mask, k);
-                if (!next || next - from != stride || k.length != length) {
+                const char *next = nullptr;
+                if (scrambled) {
+                    next = decodedKeptLine(from, stop, validCodes, words, decoded, mask, k);
+                } else {
+                    k = keptLine(begin, from - begin, stop - begin, valid, true, mask, words);
+                    next = begin + k.next;
+                }
+                // Taking its stride, a bet as lists keep it has the first line's length.
+                if (!next || next - from != stride) {
                     uneven = true;
                     return false;
                 }
-                std::memcpy(to, decoded, size_t(length));
+                if (scrambled) {
+                    std::memcpy(to, decoded, size_t(length));
+                    to += length;
+                }
                 std::copy(mask, mask + words, maskTo);
+                maskTo += words;
                 for (int w = 0; w < words; ++w)
                     seen[w] |= mask[w];
                 numbers = std::max(numbers, k.count);
                 inOrder = inOrder && k.ascending;
-                to += length;
-                maskTo += words;
                 from = next;
             }
+            if (!scrambled)
+                std::memcpy(to, begin, size_t(bytes.size()));
             for (int w = 0; w < words; ++w)
                 any[size_t(w)].fetch_or(seen[w], std::memory_order_relaxed);
             for (int was = most.load(); numbers > was && !most.compare_exchange_weak(was, numbers);) {
@@ -620,6 +641,8 @@ std::optional<BetFileRead> readEvenScrambledFile(const QString &fileName, const 
         r.reading = BetFileLines();
         return r;
     }
+    if (!scrambled)
+        r.reading.lines = CompactLines::fromLinesApart(std::move(text), places, length, stride);
     masks.lines = places;
     masks.numbers = most;
     masks.ascending = ascending;
@@ -635,6 +658,9 @@ BetFileRead readBetFileFrom(const QString &fileName, const GameInfo &game,
     PlayerFile::Options options;
     options.quiet = quiet;
     options.maxBytes = betFileMaxBytes(fileName);
+    // A list as it is saved is read in one pass.
+    if (std::optional<BetFileRead> even = readEvenFile(fileName, game, onSlice, options))
+        return std::move(*even);
     const bool scrambled = TCriptografia::IsScrambledFileName(fileName);
     if (!scrambled) {
         // Read whole into the buffer its lines then keep, and read there in one pass.
@@ -644,8 +670,6 @@ BetFileRead readBetFileFrom(const QString &fileName, const GameInfo &game,
             r.reading = readBetFileText(std::move(text), game);
         return r;
     }
-    if (std::optional<BetFileRead> even = readEvenScrambledFile(fileName, game, onSlice, options))
-        return std::move(*even);
     const QFileInfo info(fileName);
     const qint64 size = info.isFile() && info.size() <= options.maxBytes ? info.size() : 0;
     BetFileReader reader(scrambled, game, size);

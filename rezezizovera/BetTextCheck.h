@@ -83,15 +83,16 @@ struct BetFileRead {
 BetFileRead readBetFileFrom(const QString &fileName, const GameInfo &game,
                             const std::function<bool(qint64 done, qint64 total)> &onSlice = {}, bool quiet = false);
 
-// The same for a scrambled file whose lines all take as many bytes as its first one, a
-// list as it is saved: read on every core in one pass, each line decoded straight to its
-// place in the list. nullopt, nothing kept, when the file is not such a file (a line of
-// another size or form, a blank line, a byte-order mark, a last line without its break,
-// a line that is no bet, a file too small for threads): readBetFileFrom then reads it
-// the general way, which tells what it finds.
-std::optional<BetFileRead> readEvenScrambledFile(const QString &fileName, const GameInfo &game,
-                                                 const std::function<bool(qint64 done, qint64 total)> &onSlice,
-                                                 const PlayerFile::Options &options);
+// The same for a file whose lines all take as many bytes as its first one, a bet as
+// lists keep them (a list as it is saved, plain or scrambled): read on every core in one
+// pass, each line checked (decoded) and masked where it was read, and put straight at
+// its place in the list. nullopt, nothing kept, when the file is not such a file (a line
+// of another size or form, a blank line, a byte-order mark, a last line without its
+// break, a line that is no bet, a file too small for threads): readBetFileFrom then
+// reads it the general way, which tells what it finds.
+std::optional<BetFileRead> readEvenFile(const QString &fileName, const GameInfo &game,
+                                        const std::function<bool(qint64 done, qint64 total)> &onSlice,
+                                        const PlayerFile::Options &options);
 
 // The size limit of a bet file: a scrambled file takes two characters for each of the
 // text, so a list saved as .dat opens again wherever its .txt would.

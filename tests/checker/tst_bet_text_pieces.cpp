@@ -513,59 +513,82 @@ private Q_SLOTS:
         }
     }
 
-    // A scrambled file whose lines all take its first line's bytes (a list as it is
-    // saved) is read in one pass on every core; any other reads the general way. Either
-    // way the outcome is that of reading its bytes in one go: lines, masks, pool, order,
-    // and the line a refusal names.
-    void evenScrambledFiles_data()
+    // A file whose lines all take its first line's bytes (a list as it is saved, plain or
+    // scrambled) is read in one pass on every core; any other reads the general way.
+    // Either way the outcome is that of reading its bytes in one go: lines, masks, pool,
+    // order, and the line a refusal names.
+    void evenFiles_data()
     {
+        QTest::addColumn<bool>("scrambled");
         QTest::addColumn<QByteArray>("lineBreak");
-        QTest::addColumn<QByteArray>("extra");   // scrambled lines put in far down, with their breaks
+        QTest::addColumn<QByteArray>("extra");   // lines put in far down, with their breaks
         QTest::addColumn<QByteArray>("before");  // bytes before the first line
         QTest::addColumn<bool>("lastBroken");
         QTest::addColumn<bool>("even");
-        auto enc = [](const char *line) { return TCriptografia::EncodeLine(QString::fromLatin1(line)).toLatin1(); };
         const QByteArray none, crlf("\r\n"), bet("01 02 03 04 05 06 07 08 09 10 11 12 13 14 15");
-        QTest::newRow("a list as saved") << crlf << none << none << true << true;
-        QTest::newRow("LF") << QByteArray("\n") << none << none << true << true;
-        QTest::newRow("numbers out of order")
-            << crlf << enc("02 01 03 04 05 06 07 08 09 10 11 12 13 14 15") + crlf << none << true << true;
-        QTest::newRow("a shorter bet") << crlf << enc("01 02 03") + crlf << none << true << false;
-        // Ninety lines a byte shorter take the bytes of eighty-nine: the file's size still
-        // counts whole lines.
-        QTest::newRow("ninety lines with LF") << crlf << (enc(bet.constData()) + "\n").repeated(90) << none << true << false;
-        QTest::newRow("a repeated number")
-            << crlf << enc("01 02 03 04 05 06 07 08 09 10 11 12 13 14 14") + crlf << none << true << false;
-        QTest::newRow("a number of no game")
-            << crlf << enc("01 02 03 04 05 06 07 08 09 10 11 12 13 14 26") + crlf << none << true << false;
-        QTest::newRow("a pair that is no hex") << crlf << enc(bet.constData()).replace(40, 2, "zz") + crlf << none << true << false;
-        QTest::newRow("no break at the end") << crlf << none << none << false << false;
-        QTest::newRow("a byte-order mark") << crlf << none << QByteArray("\xEF\xBB\xBF") << true << false;
+        for (const bool scrambled : {false, true}) {
+            auto row = [&](const char *name) {
+                return &(QTest::newRow(qPrintable(QString::fromLatin1(name) + (scrambled ? " (.dat)" : " (.txt)")))
+                         << scrambled);
+            };
+            *row("a list as saved") << crlf << none << none << true << true;
+            *row("LF") << QByteArray("\n") << none << none << true << true;
+            *row("numbers out of order") << crlf << "02 01 03 04 05 06 07 08 09 10 11 12 13 14 15\r\n" + none << none << true
+                                         << true;
+            *row("a shorter bet") << crlf << QByteArray("01 02 03\r\n") << none << true << false;
+            // Lines a byte shorter, as many as take the bytes of whole lines of the others:
+            // the file's size still counts whole lines.
+            *row("lines with LF") << crlf << (bet + "\n").repeated(scrambled ? 90 : 46) << none << true << false;
+            *row("a repeated number") << crlf << "01 02 03 04 05 06 07 08 09 10 11 12 13 14 14\r\n" + none << none
+                                      << true << false;
+            *row("a number of no game") << crlf << "01 02 03 04 05 06 07 08 09 10 11 12 13 14 26\r\n" + none << none
+                                        << true << false;
+            *row("no break at the end") << crlf << none << none << false << false;
+            *row("a byte-order mark") << crlf << none << QByteArray("\xEF\xBB\xBF") << true << false;
+        }
+        QTest::newRow("a pair that is no hex (.dat)") << true << crlf << QByteArray("zz") << none << true << false;
     }
-    void evenScrambledFiles()
+    void evenFiles()
     {
+        QFETCH(bool, scrambled);
         QFETCH(QByteArray, lineBreak);
         QFETCH(QByteArray, extra);
         QFETCH(QByteArray, before);
         QFETCH(bool, lastBroken);
         QFETCH(bool, even);
+        auto enc = [scrambled](const QByteArray &line) {
+            return scrambled ? TCriptografia::EncodeLine(QString::fromLatin1(line)).toLatin1() : line;
+        };
+        if (extra == "zz") {
+            extra = enc(betLine(0)).replace(40, 2, "zz") + lineBreak;
+        } else if (scrambled) {
+            // Each line scrambled, its break kept.
+            QByteArray lines;
+            for (qsizetype at = 0; at < extra.size();) {
+                const qsizetype brk = extra.indexOf('\n', at);
+                const qsizetype cr = extra[brk - 1] == '\r' ? 1 : 0;
+                lines += enc(extra.sliced(at, brk - cr - at)) + extra.sliced(brk - cr, cr + 1);
+                at = brk + 1;
+            }
+            extra = lines;
+        }
         QByteArray bytes = before;
         for (int i = 0; i < Lines; ++i) {
             if (i == Lines / 2 + 1000)
                 bytes += extra;
-            bytes += TCriptografia::EncodeLine(QString::fromLatin1(betLine(i))).toLatin1() + lineBreak;
+            bytes += enc(betLine(i)) + lineBreak;
         }
         if (!lastBroken)
             bytes.chop(lineBreak.size());
-        const BetFileLines expected = readBetFileLines(bytes, true, lotofacil());
+        const BetFileLines expected = readBetFileLines(bytes, scrambled, lotofacil());
         QTemporaryDir dir;
-        QFile f(dir.filePath(QStringLiteral("apostas.dat")));
+        QFile f(dir.filePath(scrambled ? QStringLiteral("apostas.dat") : QStringLiteral("apostas.txt")));
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
         f.close();
         PlayerFile::Options options;
         options.quiet = true;
         options.maxBytes = betFileMaxBytes(f.fileName());
-        QCOMPARE(readEvenScrambledFile(f.fileName(), lotofacil(), {}, options).has_value(), even);
+        QCOMPARE(readEvenFile(f.fileName(), lotofacil(), {}, options).has_value(), even);
         const BetFileRead r = readBetFileFrom(f.fileName(), lotofacil(), {}, true);
         QVERIFY2(r.file.ok(), qPrintable(r.file.message));
         QCOMPARE(r.reading.error, expected.error);
@@ -575,6 +598,7 @@ private Q_SLOTS:
             QCOMPARE(r.reading.masks.numbers, expected.masks.numbers);
             QCOMPARE(r.reading.masks.ascending, expected.masks.ascending);
             QCOMPARE(r.reading.masks.pool(), expected.masks.pool());
+            QCOMPARE(r.reading.lines.wholeText(), expected.lines.wholeText());
         }
     }
 
