@@ -567,16 +567,13 @@ std::optional<BetFileRead> readEvenFile(const QString &fileName, const GameInfo 
     BetFileRead r;
     BetMasks &masks = r.reading.masks;
     masks.words = words;
-    // Address space only: each page is taken by the thread that writes it. A text is the
-    // list itself, its lines where they stand in the file.
+    // Address space only: each page is taken by the thread that writes it. A text is read
+    // straight into the list, its lines where they stand in the file.
     QByteArray text;
-    char *room = nullptr;
-    if (scrambled) {
-        room = r.reading.lines.appendUniform(places, length);
-    } else {
+    char *const room = scrambled ? r.reading.lines.appendUniform(places, length) : nullptr;
+    if (!scrambled) {
         LargePages::reserve(text, qsizetype(size));
         text.resize(qsizetype(size));
-        room = text.data();
     }
     quint32 *const masksRoom = masks.masks.grow(size_t(places) * size_t(words));
     std::atomic<bool> uneven{false}, ascending{true};
@@ -588,7 +585,7 @@ std::optional<BetFileRead> readEvenFile(const QString &fileName, const GameInfo 
         fileName, chunk,
         [&](qint64 at, QByteArrayView bytes) {
             const qsizetype first = qsizetype(at / stride);
-            char *to = room + (scrambled ? first * length : at);
+            char *to = scrambled ? room + first * length : nullptr;   // where decoded lines go
             quint32 *maskTo = masksRoom + first * words;
             const char *const begin = bytes.data();
             const char *const stop = begin + bytes.size();
@@ -623,8 +620,6 @@ std::optional<BetFileRead> readEvenFile(const QString &fileName, const GameInfo 
                 inOrder = inOrder && k.ascending;
                 from = next;
             }
-            if (!scrambled)
-                std::memcpy(to, begin, size_t(bytes.size()));
             for (int w = 0; w < words; ++w)
                 any[size_t(w)].fetch_or(seen[w], std::memory_order_relaxed);
             for (int was = most.load(); numbers > was && !most.compare_exchange_weak(was, numbers);) {
@@ -633,7 +628,7 @@ std::optional<BetFileRead> readEvenFile(const QString &fileName, const GameInfo 
                 ascending = false;
             return true;
         },
-        onSlice, options);
+        onSlice, options, scrambled ? nullptr : text.data());
     if (!file || uneven)
         return std::nullopt;   // read the general way, which tells what it finds
     r.file = *file;

@@ -554,7 +554,8 @@ Result readParts(const QString &path, const std::function<bool(QByteArrayView)> 
 
 std::optional<Result> readChunks(const QString &path, qint64 chunk,
                                  const std::function<bool(qint64 at, QByteArrayView bytes)> &take,
-                                 const std::function<bool(qint64 done, qint64 total)> &progress, const Options &options)
+                                 const std::function<bool(qint64 done, qint64 total)> &progress, const Options &options,
+                                 char *into)
 {
     bool large = false;
     const Result result = largeRead(
@@ -572,14 +573,17 @@ std::optional<Result> readChunks(const QString &path, qint64 chunk,
                 return r;
             }
             ParallelRanges::run(std::max(1, ParallelRanges::pieces(chunks, 1)), [&](int) {
-                QByteArray buffer(qsizetype(std::min(chunk, r.size)), Qt::Uninitialized);
+                QByteArray buffer(into ? 0 : qsizetype(std::min(chunk, r.size)), Qt::Uninitialized);
                 while (!stop.load(std::memory_order_relaxed)) {
                     const qint64 c = next++;
                     if (c >= chunks)
                         return;
                     const qint64 at = c * chunk, want = std::min(chunk, r.size - at);
+                    char *const to = into ? into + at : buffer.data();
+                    if (into)
+                        LargePages::populate(to, size_t(want));
                     for (qint64 got = 0; got < want;) {
-                        const qint64 n = positionedRead(fd, buffer.data() + got, want - got, at + got);
+                        const qint64 n = positionedRead(fd, to + got, want - got, at + got);
                         if (n < 0 && errno == EINTR)
                             continue;
                         if (n <= 0) {
@@ -593,7 +597,7 @@ std::optional<Result> readChunks(const QString &path, qint64 chunk,
                         }
                         got += n;
                     }
-                    if (!take(at, QByteArrayView(buffer.constData(), want))) {
+                    if (!take(at, QByteArrayView(to, want))) {
                         stopped = true;
                         stop = true;
                         return;

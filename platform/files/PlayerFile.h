@@ -88,11 +88,12 @@ Result readParts(const QString &path, const std::function<bool(QByteArrayView)> 
 // (optional) gets done of total bytes on the caller's thread and returns false to stop.
 // Nothing is read (nullopt) where readParts() would go through read(): a file below
 // some megabytes, or a read through a test's read call. A file written to while read is
-// refused as read() refuses it.
+// refused as read() refuses it. into (optional): room for the whole file, where each
+// chunk is read at its place instead (its pages taken as it goes).
 std::optional<Result> readChunks(const QString &path, qint64 chunk,
                                  const std::function<bool(qint64 at, QByteArrayView bytes)> &take,
                                  const std::function<bool(qint64 done, qint64 total)> &progress,
-                                 const Options &options = {});
+                                 const Options &options = {}, char *into = nullptr);
 // "Não foi possível ler o arquivo <nome>: <motivo>."
 QString unreadableText(const QString &path, int systemError);
 // "Não foi possível ler o arquivo <nome>: o arquivo é grande demais para uma lista de apostas."

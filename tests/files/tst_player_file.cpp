@@ -473,6 +473,16 @@ private slots:
         QCOMPARE(told.first(), 0);
         QCOMPARE(told.last(), size);
 
+        // Into a room of the file's size: each chunk read at its place, and handed over there.
+        QByteArray room(size, '\0');
+        std::atomic<bool> inPlace{true};
+        r = PlayerFile::readChunks(
+            path, chunk, [&](qint64 at, QByteArrayView piece) { return inPlace = inPlace && piece.data() == room.constData() + at; },
+            {}, {}, room.data());
+        QVERIFY(r && r->ok());
+        QVERIFY(inPlace);
+        QVERIFY(room == bytes);
+
         // The taker refuses its third chunk, or the progress its first word: the rest stop.
         std::atomic<int> calls{0};
         r = PlayerFile::readChunks(path, chunk, [&](qint64, QByteArrayView) { return ++calls < 3; }, {});
