@@ -628,7 +628,16 @@ std::optional<BetFileRead> readEvenFile(const QString &fileName, const GameInfo 
                 ascending = false;
             return true;
         },
-        onSlice, options, scrambled ? nullptr : text.data());
+        [&](qint64 done, qint64 total) {
+            // Asked before any chunk is read: a file that changed size since its first look
+            // would not fit the room made for it.
+            if (total != size) {
+                uneven = true;
+                return false;
+            }
+            return !onSlice || onSlice(done, total);
+        },
+        options, scrambled ? nullptr : text.data());
     if (!file || uneven)
         return std::nullopt;   // read the general way, which tells what it finds
     r.file = *file;
