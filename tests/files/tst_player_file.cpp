@@ -514,10 +514,17 @@ private slots:
         QCOMPARE(r->outcome, PlayerFile::Outcome::TooLarge);
     }
 
-    // Cut as its chunks start to be read, and put back as it was, size and time included,
-    // by the end: the chunks came up short, so the read is refused as changed.
-    void fileCutAndRestoredWhileReadInChunks()
+    // Cut as it starts to be read, and put back as it was, size and time included, by the
+    // end: the reads meanwhile came up short, so the file is refused as changed.
+    void fileCutAndRestoredWhileRead_data()
     {
+        QTest::addColumn<bool>("chunks");
+        QTest::newRow("whole, on several threads") << false;
+        QTest::newRow("in chunks") << true;
+    }
+    void fileCutAndRestoredWhileRead()
+    {
+        QFETCH(bool, chunks);
         const qint64 size = qint64(20) << 20;
         const QByteArray bytes = patterned(size);
         const QString path = write(QStringLiteral("volta.dat"), bytes);
@@ -533,11 +540,18 @@ private slots:
                 qFatal("cannot set the fixture's time");
             return true;
         };
-        const std::optional<PlayerFile::Result> r =
-            PlayerFile::readChunks(path, qint64(1) << 20, [](qint64, QByteArrayView) { return true; }, cutThenRestore);
-        QVERIFY(r);
-        QCOMPARE(r->outcome, PlayerFile::Outcome::Unreadable);
-        QCOMPARE(r->systemError, PlayerFile::ChangedError);
+        PlayerFile::Result r;
+        if (chunks) {
+            const std::optional<PlayerFile::Result> read =
+                PlayerFile::readChunks(path, qint64(1) << 20, [](qint64, QByteArrayView) { return true; }, cutThenRestore);
+            QVERIFY(read);
+            r = *read;
+        } else {
+            QByteArray read;
+            r = PlayerFile::readWhole(path, read, cutThenRestore);
+        }
+        QCOMPARE(r.outcome, PlayerFile::Outcome::Unreadable);
+        QCOMPARE(r.systemError, PlayerFile::ChangedError);
     }
 
     // Another program writes to the file while its parts are read: cut (before a part to
