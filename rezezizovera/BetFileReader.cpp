@@ -581,6 +581,16 @@ std::optional<BetFileRead> readEvenFile(const QString &fileName, const GameInfo 
     std::array<std::atomic<quint32>, 4> any{};
     // Whole lines a chunk, about a mebibyte: read and checked in the same core's cache.
     const qint64 chunk = stride * std::max<qint64>(1, (qint64(1) << 20) / stride);
+    // The size the read opened, told before any chunk is read: a file put in this one's
+    // place since the look (or this one cut or grown) does not fit the room made for it.
+    bool replaced = false;
+    const auto told = [&](qint64 done, qint64 total) {
+        if (total != size) {
+            replaced = true;
+            return false;
+        }
+        return !onSlice || onSlice(done, total);
+    };
     const std::optional<PlayerFile::Result> file = PlayerFile::readChunks(
         fileName, chunk,
         [&](qint64 at, QByteArrayView bytes) {
@@ -628,8 +638,8 @@ std::optional<BetFileRead> readEvenFile(const QString &fileName, const GameInfo 
                 ascending = false;
             return true;
         },
-        onSlice, options, scrambled ? nullptr : text.data());
-    if (!file || uneven)
+        told, options, scrambled ? nullptr : text.data());
+    if (!file || uneven || replaced)
         return std::nullopt;   // read the general way, which tells what it finds
     r.file = *file;
     if (!r.file.ok()) {
