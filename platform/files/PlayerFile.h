@@ -85,7 +85,8 @@ Result readParts(const QString &path, const std::function<bool(QByteArrayView)> 
 // is cut into chunks of `chunk` bytes (the last shorter), each read on one of several
 // threads into a buffer of that thread's own, where take(at, bytes) gets it, in no set
 // order. take() returns false to stop every thread (Outcome::Stopped). progress
-// (optional) gets done of total bytes on the caller's thread and returns false to stop.
+// (optional) gets done of total bytes on the caller's thread, first 0 of the size opened
+// before any chunk is read, and returns false to stop.
 // Nothing is read (nullopt) where readParts() would go through read(): a file below
 // some megabytes, or a read through a test's read call. A file written to while read is
 // refused as read() refuses it. into (optional): room for the whole file, where each

@@ -9,8 +9,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -623,6 +626,53 @@ private Q_SLOTS:
         QCOMPARE(r.file.outcome, PlayerFile::Outcome::Unreadable);
         QCOMPARE(r.file.message, PlayerFile::unreadableText(f.fileName(), EIO));
         QVERIFY(r.reading.lines.isEmpty());
+    }
+
+    // A program saving the list again and again, each time a new file put in its place,
+    // longer or shorter, while it is read: every read is of one whole version, never one
+    // version's lines in the room made for the other.
+    void evenFileReplacedWhileRead_data()
+    {
+        QTest::addColumn<bool>("scrambled");
+        QTest::newRow(".txt") << false;
+        QTest::newRow(".dat") << true;
+    }
+    void evenFileReplacedWhileRead()
+    {
+        QFETCH(bool, scrambled);
+        QTemporaryDir dir;
+        const QString name = dir.filePath(scrambled ? QStringLiteral("apostas.dat") : QStringLiteral("apostas.txt"));
+        QByteArray shorter, longer;
+        for (int i = 0; i < Lines + Lines / 8; ++i) {
+            const QByteArray line = betLine(i);
+            longer += (scrambled ? TCriptografia::EncodeLine(QString::fromLatin1(line)).toLatin1() : line) + "\r\n";
+            if (i == Lines - 1)
+                shorter = longer;
+        }
+        QList<QByteArray> versions, texts;
+        for (const QByteArray *bytes : {&shorter, &longer}) {
+            QFile f(name + QString::number(versions.size()));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(*bytes) == bytes->size());
+            versions << QFile::encodeName(f.fileName());
+            texts << readBetFileLines(*bytes, scrambled, lotofacil()).lines.wholeText();
+        }
+        const QByteArray path = QFile::encodeName(name), swap = path + ".new";
+        QVERIFY(::link(versions[0].constData(), path.constData()) == 0);
+        std::atomic<bool> done{false};
+        std::thread saver([&] {
+            for (int v = 1; !done; v ^= 1)
+                if (::link(versions[v].constData(), swap.constData()) != 0 || ::rename(swap.constData(), path.constData()) != 0)
+                    qFatal("cannot put the new version in place");
+        });
+        int wrong = 0;
+        for (int i = 0; i < 40; ++i) {
+            const BetFileRead r = readBetFileFrom(name, lotofacil(), {}, true);
+            const QByteArray text = r.file.ok() && r.reading.ok() ? r.reading.lines.wholeText() : QByteArray();
+            wrong += !texts.contains(text);
+        }
+        done = true;
+        saver.join();
+        QCOMPARE(wrong, 0);
     }
 
     // A slice larger than the room of one step (32 MiB) is read in steps cut at line

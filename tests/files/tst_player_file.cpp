@@ -492,6 +492,13 @@ private slots:
         r = PlayerFile::readChunks(path, chunk, taken, [](qint64 done, qint64) { return done == 0; });
         QVERIFY(r);
         QCOMPARE(r->outcome, PlayerFile::Outcome::Stopped);
+        // Refused at its first word, with the size opened: no chunk is read at all.
+        calls = 0;
+        r = PlayerFile::readChunks(path, chunk, [&](qint64, QByteArrayView) { return ++calls > 0; },
+                                   [](qint64, qint64 total) { return total != size; });
+        QVERIFY(r);
+        QCOMPARE(r->outcome, PlayerFile::Outcome::Stopped);
+        QCOMPARE(calls, 0);
 
         // Failing midway: told with the system's reason.
         {
