@@ -56,13 +56,21 @@ qint64 faultyRead(int fd, char *buffer, qint64 bytes)
     return n;
 }
 
-// The positioned read of a read on several threads, faulty as ReadFault asks.
+// The most a read on several threads gets a call (ShortReads); 0: what it asks.
+std::atomic<qint64> g_mostPerRead{0};
+
+// The positioned read of a read on several threads, faulty or short as tests ask.
 qint64 positionedRead(int fd, char *buffer, qint64 bytes, qint64 at)
 {
     qint64 allowed = bytes;
     if (g_read == &faultyRead && (allowed = faultAllowance(bytes)) == 0) {
         errno = g_faultError;
         return -1;
+    }
+    if (const qint64 most = g_mostPerRead.load(); most > 0 && allowed > most) {
+        if (g_read == &faultyRead)
+            g_faultDone -= allowed - most;
+        allowed = most;
     }
     const qint64 n = qint64(::pread(fd, buffer, size_t(allowed), off_t(at)));
     if (g_read == &faultyRead && n >= 0)
@@ -257,6 +265,16 @@ ReadFault::~ReadFault()
     setReadCall(nullptr);
 }
 
+ShortReads::ShortReads(qint64 bytes)
+{
+    g_mostPerRead = bytes;
+}
+
+ShortReads::~ShortReads()
+{
+    g_mostPerRead = 0;
+}
+
 namespace {
 
 // The open step of both: the descriptor of a regular file within the limit, or -1 with
@@ -378,6 +396,28 @@ constexpr qint64 WholeStep = qint64(2) << 20;
 
 enum class WholeRead { Done, Changed, Failed, Stopped };
 
+// [at, at + want) of fd into to, read on after an interruption. False when it could not:
+// failure keeps the first error of any thread, shorter tells a file that ended early.
+bool fillAt(int fd, char *to, qint64 want, qint64 at, std::atomic<int> &failure, std::atomic<bool> &shorter)
+{
+    for (qint64 got = 0; got < want;) {
+        const qint64 n = positionedRead(fd, to + got, want - got, at + got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            int none = 0;
+            failure.compare_exchange_strong(none, errno);
+            return false;
+        }
+        if (n == 0) {
+            shorter = true;
+            return false;
+        }
+        got += n;
+    }
+    return true;
+}
+
 // [at, at + size) of fd into to, in pieces on several threads, each piece's pages taken
 // as it goes when `populate`. done (optional) gets the bytes read so far on the caller's
 // thread and returns false to stop. Changed when the file ended early (cut while read).
@@ -395,23 +435,9 @@ WholeRead readPieces(int fd, qint64 at, char *to, qint64 size, bool populate,
             const qint64 want = qMin(end - i, WholeStep);
             if (populate)
                 LargePages::populate(to + i, size_t(want));
-            qint64 got = 0;
-            while (got < want) {
-                const qint64 n = positionedRead(fd, to + i + got, want - got, at + i + got);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n < 0) {
-                    int none = 0;
-                    failure.compare_exchange_strong(none, errno);
-                    stop = true;
-                    return;
-                }
-                if (n == 0) {
-                    shorter = true;
-                    stop = true;
-                    return;
-                }
-                got += n;
+            if (!fillAt(fd, to + i, want, at + i, failure, shorter)) {
+                stop = true;
+                return;
             }
             i += want;
             const qint64 all = filled += want;
@@ -582,20 +608,9 @@ std::optional<Result> readChunks(const QString &path, qint64 chunk,
                     char *const to = into ? into + at : buffer.data();
                     if (into)
                         LargePages::populate(to, size_t(want));
-                    for (qint64 got = 0; got < want;) {
-                        const qint64 n = positionedRead(fd, to + got, want - got, at + got);
-                        if (n < 0 && errno == EINTR)
-                            continue;
-                        if (n <= 0) {
-                            int none = 0;
-                            if (n < 0)
-                                failure.compare_exchange_strong(none, errno);
-                            else
-                                shorter = true;
-                            stop = true;
-                            return;
-                        }
-                        got += n;
+                    if (!fillAt(fd, to, want, at, failure, shorter)) {
+                        stop = true;
+                        return;
                     }
                     if (!take(at, QByteArrayView(to, want))) {
                         stopped = true;

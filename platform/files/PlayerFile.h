@@ -122,6 +122,15 @@ public:
     ReadFault &operator=(const ReadFault &) = delete;
 };
 
+// For tests: while it lives, a read on several threads gets at most `bytes` a call, as
+// a disk or a network share may hand over less than was asked.
+class ShortReads {
+public:
+    explicit ShortReads(qint64 bytes);
+    ~ShortReads();
+    ShortReads(const ShortReads &) = delete;
+    ShortReads &operator=(const ShortReads &) = delete;
+};
 // For tests: while it lives, readParts reads parts of `bytes`.
 class PartSize {
 public:

@@ -521,6 +521,31 @@ private slots:
         QCOMPARE(r->outcome, PlayerFile::Outcome::TooLarge);
     }
 
+    // A read that hands over less than was asked, each time: every large read goes on
+    // from where the last one stopped.
+    void largeReadsGoOnAfterShortReads()
+    {
+        const qint64 size = (qint64(20) << 20) + 3;
+        const QByteArray bytes = patterned(size);
+        const QString path = write(QStringLiteral("aos-poucos.dat"), bytes);
+        const PlayerFile::ShortReads short_(4093);
+        QByteArray whole;
+        QVERIFY(PlayerFile::readWhole(path, whole, {}).ok());
+        QVERIFY(whole == bytes);
+        QByteArray parts;
+        const PlayerFile::PartSize partSize((qint64(3) << 20) + 7);
+        QVERIFY(PlayerFile::readParts(path, [&](QByteArrayView part) {
+                    parts.append(part.data(), part.size());
+                    return true;
+                }).ok());
+        QVERIFY(parts == bytes);
+        QByteArray room(size, '\0');
+        const std::optional<PlayerFile::Result> chunks =
+            PlayerFile::readChunks(path, qint64(1) << 20, [](qint64, QByteArrayView) { return true; }, {}, {}, room.data());
+        QVERIFY(chunks && chunks->ok());
+        QVERIFY(room == bytes);
+    }
+
     // Cut as it starts to be read, and put back as it was, size and time included, by the
     // end: the reads meanwhile came up short, so the file is refused as changed.
     void fileCutAndRestoredWhileRead_data()
