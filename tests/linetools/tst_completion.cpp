@@ -234,36 +234,62 @@ private slots:
     // is told, and its first such token.
     void firstBadLineOfALongList_data()
     {
-        QTest::addColumn<QList<int>>("bad");   // lines (from 0) holding "01 x7 y8"
+        QTest::addColumn<QList<int>>("bad");   // lines (from 0) holding the bad line
         QTest::addColumn<int>("told");         // the line told (from 1); 0: none
-        QTest::newRow("none") << QList<int>{} << 0;
-        QTest::newRow("first line") << QList<int>{0, 99999} << 1;
-        QTest::newRow("last line") << QList<int>{99999} << 100000;
-        QTest::newRow("two far apart") << QList<int>{70000, 20000} << 20001;
-        QTest::newRow("two side by side") << QList<int>{50001, 50000} << 50001;
+        QTest::addColumn<QByteArray>("badLine");
+        QTest::addColumn<QString>("token");    // its first bad token
+        const QByteArray x7("01 x7 y8");
+        QTest::newRow("none") << QList<int>{} << 0 << x7 << QString();
+        QTest::newRow("first line") << QList<int>{0, 99999} << 1 << x7 << QStringLiteral("x7");
+        QTest::newRow("last line") << QList<int>{99999} << 100000 << x7 << QStringLiteral("x7");
+        QTest::newRow("two far apart") << QList<int>{70000, 20000} << 20001 << x7 << QStringLiteral("x7");
+        QTest::newRow("two side by side") << QList<int>{50001, 50000} << 50001 << x7 << QStringLiteral("x7");
+        // The characters next to the digits are no digits.
+        QTest::newRow("colon") << QList<int>{300} << 301 << QByteArray("01 2: 3") << QStringLiteral("2:");
+        QTest::newRow("slash") << QList<int>{300} << 301 << QByteArray("/1 02") << QStringLiteral("/1");
     }
     void firstBadLineOfALongList()
     {
         QFETCH(QList<int>, bad);
         QFETCH(int, told);
+        QFETCH(QByteArray, badLine);
+        QFETCH(QString, token);
         CompactLines lines;
+        // Good lines hold every digit, blanks and a tab.
         for (int i = 0; i < 100000; ++i)
-            lines.append(QByteArrayView(bad.contains(i) ? "01 x7 y8" : "01 02 03"));
+            lines.append(QByteArrayView(bad.contains(i) ? badLine : QByteArray(" 09 18 27\t36 45 00 ")));
         const std::optional<QString> message = Completion::firstBadToken(lines);
         QCOMPARE(message.has_value(), told > 0);
         if (message)
-            QCOMPARE(*message, QStringLiteral("A linha %1 tem um valor que não é número: \"x7\"").arg(told));
+            QCOMPARE(*message, QStringLiteral("A linha %1 tem um valor que não é número: \"%2\"").arg(told).arg(token));
     }
 
     // A long list completed in blocks on several threads gives, line for line, what one
-    // line after another gives (the same draws in the same order): blocks of one length
-    // but for a longer line after their first.
+    // line after another gives (the same draws in the same order).
+    void aLongListCompletesAsLineByLine_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("cycle");   // the lines, over and over
+        QTest::addColumn<int>("longer");                  // one line in so many is "01 02 100"; 0: none
+        // Blocks of one length but for a longer line after their first.
+        QTest::newRow("short lines") << QList<QByteArray>{"01 02 03"} << 65530;
+        // Bets one short, among them some at a parity's cap only through a number over the
+        // game's (27 odd, 26 even): the one number added is then of the other parity.
+        QTest::newRow("bets one short")
+            << QList<QByteArray>{"01 02 03 04 05 06 07 08 09 10 11 12 13 14 15",
+                                 "01 03 05 07 09 11 13 15 17 19 21 23 27 02 04",
+                                 "02 04 06 08 10 12 14 16 18 20 22 26 01 03 05",
+                                 "03 04 06 07 09 10 12 13 15 16 18 19 21 22 24"}
+            << 0;
+    }
     void aLongListCompletesAsLineByLine()
     {
+        QFETCH(QList<QByteArray>, cycle);
+        QFETCH(int, longer);
         const Completion &e = engine(GameCode::Lotofacil);
         CompactLines lines;
         for (int i = 0; i < 70000; ++i)
-            lines.append(QByteArrayView(i == 70 || i == 65600 ? "01 02 100" : "01 02 03"));
+            lines.append(QByteArrayView(longer > 0 && i % longer == 70 ? QByteArray("01 02 100")
+                                                                        : cycle[i % cycle.size()]));
         Random::setSeed(77);
         CompactLines all;
         e.completeAll(lines, all, 16, Completion::Parity::Both);
@@ -274,6 +300,12 @@ private slots:
             if (all.line(i) != QByteArrayView(e.CompletarNumeros(16, Completion::Parity::Both, lines.line(i))))
                 wrong = i;
         QCOMPARE(wrong, qsizetype(-1));
+        if (longer > 0)
+            return;
+        // At the odd cap only an even comes in, at the even cap only an odd.
+        const QByteArray oddCap = all.line(1).toByteArray(), evenCap = all.line(2).toByteArray();
+        QVERIFY2(oddCap.split(' ').size() == 16 && Completion::QuantosImparesTem(25, oddCap) == 13, oddCap.constData());
+        QVERIFY2(evenCap.split(' ').size() == 16 && Completion::QuantosParesTem(25, evenCap) == 12, evenCap.constData());
     }
 
     void rangePools()

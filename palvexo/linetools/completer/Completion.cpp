@@ -1,12 +1,15 @@
 #include "Completion.h"
 #include "BetLine.h"
+#include "LargePages.h"
 #include "LineFiles.h"
 #include "ParallelRanges.h"
 #include "Random.h"
 
 #include <QVarLengthArray>
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -47,6 +50,30 @@ void tokensInto(QByteArrayView line, LineTokens &out)
 {
     out.clear();
     LineFiles::forEachPiece(line, [&](QByteArrayView piece) { out.append(piece); });
+}
+
+// The values 0 … top (top < 128) as bits of two words.
+struct Values {
+    quint64 low, high;
+    explicit Values(int top)
+        : low(top >= 63 ? ~quint64(0) : (quint64(2) << top) - 1)
+        , high(top < 64 ? 0 : top >= 127 ? ~quint64(0) : (quint64(2) << (top - 64)) - 1)
+    {
+    }
+};
+
+// Draws below `range` until one is among the open values, as Random::below would, and
+// gives it; the seed steps once a draw.
+int firstOpenDraw(quint32 &seedOut, int range, quint64 lowOpen, quint64 highOpen)
+{
+    quint32 seed = seedOut;   // a local: the loop runs on registers
+    int v;
+    do {
+        seed = Random::next(seed);
+        v = Random::scale(seed, range);
+    } while ((((v < 64 ? lowOpen : highOpen) >> (v & 63)) & 1) == 0);
+    seedOut = seed;
+    return v;
 }
 
 // The text twoDigits(v) gives, written at `to`; its length.
@@ -155,6 +182,40 @@ Completion::LineFacts Completion::factsOf(QByteArrayView trimmed) const
     LineFacts f;
     f.length = trimmed.size();
     const int top = m.top;
+    // A bet as saved, read at its fixed places; anything else (a repeat, one digit, other
+    // blanks) the general way below.
+    if ((f.length + 1) % 3 == 0) {
+        const char *p = trimmed.data();
+        const int k = int((f.length + 1) / 3);
+        quint64 bits[2] = {0, 0};
+        int even = 0;
+        int j = 0;
+        for (; j < k; ++j) {
+            const char a = p[3 * j], b = p[3 * j + 1];
+            if (a < '0' || a > '9' || b < '0' || b > '9' || (j + 1 < k && p[3 * j + 2] != ' '))
+                break;
+            const int v = (a - '0') * 10 + (b - '0');
+            const quint64 bit = quint64(1) << (v & 63);
+            if (bits[v >> 6] & bit)
+                break;
+            bits[v >> 6] |= bit;
+            even += v % 2 == 0 ? 1 : 0;
+        }
+        if (j == k) {
+            f.joined = f.length;
+            f.tokens = k;
+            f.evenHave = even;
+            f.oddHave = k - even;
+            // The values up to top in `in`, the rest in `over`.
+            const Values upToTop(top);
+            f.in[0] = bits[0] & upToTop.low;
+            f.in[1] = bits[1] & upToTop.high;
+            f.over[0] = bits[0] & ~upToTop.low;
+            f.over[1] = bits[1] & ~upToTop.high;
+            f.plain = true;
+            return f;
+        }
+    }
     LineFiles::forEachPiece(trimmed, [&](QByteArrayView x) {
         f.joined += x.size() + (f.tokens > 0 ? 1 : 0);
         ++f.tokens;
@@ -168,16 +229,22 @@ Completion::LineFacts Completion::factsOf(QByteArrayView trimmed) const
     return f;
 }
 
-void Completion::drawFor(int n, Parity parity, LineFacts facts, std::vector<quint8> &added) const
+int Completion::drawFor(int n, Parity parity, const DrawFacts &facts, quint8 *added, quint32 &seedOut) const
 {
+    // Locals only below: a write through `added` could be a write to anything a pointer
+    // or reference reaches, which would then be read again from memory at every draw.
+    quint32 seed = seedOut;
+    const int highest = m.highest;
+    quint64 have[2] = {facts.in[0], facts.in[1]};
+    int drawn = 0;
     // The numbers added after the line's tokens: the text of the line grown by " nn" for
     // each, without building it (only its length counts until the end).
     qsizetype length = facts.length;
     const int top = m.top;
     const int missing = n - int((length + 1) / 3);
     const int evenHave = facts.evenHave, oddHave = facts.oddHave;
-    const int evenCap = QuantosParesPodeTer(m.highest);
-    const int oddCap = QuantosImparesPodeTer(m.highest);
+    const int evenCap = QuantosParesPodeTer(highest);
+    const int oddCap = QuantosImparesPodeTer(highest);
     int even = missing, odd = missing;
     if (parity == Parity::Even)
         odd = 0;
@@ -192,14 +259,29 @@ void Completion::drawFor(int n, Parity parity, LineFacts facts, std::vector<quin
         even = missing - odd;
     }
 
-    const auto in = [&facts](int c) { return (facts.in[c >> 6] >> (c & 63)) & 1; };
+    const auto in = [&have](int c) { return (have[c >> 6] >> (c & 63)) & 1; };
     auto addable = [&](int c) {
-        if (in(c) || (m.highest < 100 && c == 0))
+        if (in(c) || (highest < 100 && c == 0))
             return false;
         return c % 2 == 0 ? even > 0 : odd > 0;
     };
 
-    char digits[16];
+    // While both quotas are open, the first draw the line lacks is taken: drawn here in a
+    // tight loop, the same draws the loop below makes (its guard against a line with
+    // nothing left to take never fires while something is left).
+    const Values upToTop(top);
+    const quint64 zero = highest < 100 ? 1 : 0;
+    while ((length + 1) / 3 < n && even > 0 && odd > 0) {
+        const quint64 lowOpen = ~(have[0] | zero) & upToTop.low, highOpen = ~have[1] & upToTop.high;
+        if (!lowOpen && !highOpen)
+            break;
+        const int v = firstOpenDraw(seed, top + 1, lowOpen, highOpen);
+        length += 3;   // " nn": no draw is over 99
+        added[drawn++] = quint8(v);
+        have[v >> 6] |= quint64(1) << (v & 63);
+        (v % 2 == 0 ? even : odd) -= 1;
+    }
+
     int c = 0;
     bool search = false;
     int idle = 0;   // passes without a number added
@@ -215,7 +297,8 @@ void Completion::drawFor(int n, Parity parity, LineFacts facts, std::vector<quin
         }
         ++idle;
         if (!search) {
-            c = Random::below(top + 1);
+            seed = Random::next(seed);
+            c = Random::scale(seed, top + 1);
         } else if (even == 0 || odd == 0) {
             // Walk the other parity from c; a walk that finds every number present goes
             // back to a fresh draw.
@@ -235,12 +318,12 @@ void Completion::drawFor(int n, Parity parity, LineFacts facts, std::vector<quin
         search = false;
         if (in(c))
             continue;
-        if (m.highest < 100 && c == 0)
+        if (highest < 100 && c == 0)
             continue;
         if (c % 2 == 0 ? even > 0 : odd > 0) {
-            length += 1 + writeNumber(c, digits);
-            added.push_back(quint8(c));
-            facts.in[c >> 6] |= quint64(1) << (c & 63);
+            length += 3;   // " nn": no draw is over 99
+            added[drawn++] = quint8(c);
+            have[c >> 6] |= quint64(1) << (c & 63);
             (c % 2 == 0 ? even : odd) -= 1;
             idle = 0;
             continue;
@@ -250,10 +333,30 @@ void Completion::drawFor(int n, Parity parity, LineFacts facts, std::vector<quin
             search = true;
         }
     }
+    seedOut = seed;
+    return drawn;
 }
 
-qsizetype Completion::writeCompleted(QByteArrayView trimmed, const quint8 *added, qsizetype count, char *to)
+qsizetype Completion::writeCompleted(QByteArrayView trimmed, const LineFacts &facts, const quint8 *added,
+                                     qsizetype count, char *to)
 {
+    if (facts.plain) {
+        // Two-digit texts in value order are in text order; none drawn is in the line.
+        quint64 bits[2] = {facts.in[0] | facts.over[0], facts.in[1] | facts.over[1]};
+        for (qsizetype i = 0; i < count; ++i)
+            bits[added[i] >> 6] |= quint64(1) << (added[i] & 63);
+        char *w = to;
+        for (int h = 0; h < 2; ++h)
+            for (quint64 b = bits[h]; b; b &= b - 1) {
+                const int v = h * 64 + std::countr_zero(b);
+                if (w != to)
+                    *w++ = ' ';
+                w[0] = char('0' + v / 10);
+                w[1] = char('0' + v % 10);
+                w += 2;
+            }
+        return w - to;
+    }
     // The added numbers' texts, then every token in text order joined by single blanks.
     LineTokens t;
     tokensInto(trimmed, t);
@@ -278,11 +381,13 @@ qsizetype Completion::writeCompleted(QByteArrayView trimmed, const quint8 *added
 void Completion::completeLine(int n, Parity parity, QByteArrayView linha, QByteArray &out) const
 {
     const QByteArrayView trimmed = BetLine::trimmed(linha);
-    std::vector<quint8> added;
     const LineFacts facts = factsOf(trimmed);
-    drawFor(n, parity, facts, added);
-    out.resize(facts.joined + 3 * qsizetype(added.size()));
-    out.resize(writeCompleted(trimmed, added.data(), qsizetype(added.size()), out.data()));
+    QVarLengthArray<quint8, 128> added(mostDrawn(n));
+    quint32 seed = Random::seed();
+    const int drawn = drawFor(n, parity, drawFactsOf(facts), added.data(), seed);
+    Random::setSeed(seed);
+    out.resize(facts.joined + 3 * qsizetype(drawn));
+    out.resize(writeCompleted(trimmed, facts, added.data(), drawn, out.data()));
 }
 
 bool Completion::CutLinesToSize(CompactLines &lines, int n) const
@@ -359,8 +464,15 @@ std::optional<QString> Completion::firstBadToken(const CompactLines &lines)
         });
         return bad;
     };
+    // A line has a bad token exactly when a byte of a token (above the blank) is no digit.
+    const auto clean = [](QByteArrayView line) {
+        bool ok = true;
+        for (const char c : line)
+            ok &= uchar(c) <= ' ' || (c >= '0' && c <= '9');
+        return ok;
+    };
     const qsizetype i = qsizetype(ParallelRanges::firstWhere(lines.count(), qsizetype(1) << 15,
-                                                             [&](long long l) { return !badIn(lines.line(l)).isNull(); }));
+                                                             [&](long long l) { return !clean(lines.line(l)); }));
     if (i == lines.count())
         return std::nullopt;
     return QStringLiteral("A linha %1 tem um valor que não é número: \"%2\"")
@@ -396,80 +508,175 @@ void Completion::completeAll(CompactLines &lines, int n, Parity parity) const
     lines = std::move(out);
 }
 
+namespace {
+
+// The draws of a line one number short under no parity rule with both parities open (a
+// bet completed to one more number), as drawFor makes them: the first draw the line
+// lacks is taken.
+struct OneMore {
+    int range, evenCap, oddCap;
+    Values upToTop;
+    quint64 zero;
+    explicit OneMore(const CompleterMember &m)
+        : range(m.top + 1)
+        , evenCap(Completion::QuantosParesPodeTer(m.highest))
+        , oddCap(Completion::QuantosImparesPodeTer(m.highest))
+        , upToTop(m.top)
+        , zero(m.highest < 100 ? 1 : 0)
+    {
+    }
+    template <class Facts>
+    bool takes(const Facts &f, int n, Completion::Parity parity) const
+    {
+        return parity == Completion::Parity::Both && n - int((f.length + 1) / 3) == 1 && f.evenHave < evenCap
+               && f.oddHave < oddCap && ((~(f.in[0] | zero) & upToTop.low) | (~f.in[1] & upToTop.high)) != 0;
+    }
+    template <class Facts>
+    quint8 draw(const Facts &f, quint32 &seed) const
+    {
+        return quint8(firstOpenDraw(seed, range, ~(f.in[0] | zero) & upToTop.low, ~f.in[1] & upToTop.high));
+    }
+};
+
+} // namespace
+
 void Completion::completeAll(const CompactLines &source, CompactLines &out, int n, Parity parity) const
 {
     out = CompactLines();
     out.reserve(source.count(), source.wholeTextSize() + source.count() * qsizetype(n) * 3);
-    // A block of lines at a time: their facts and their texts on several threads, the
-    // draws in line order on this one, so the lines come out as one line after another
-    // would make them.
-    constexpr qsizetype Block = qsizetype(1) << 16;
-    std::vector<LineFacts> facts;
-    std::vector<quint8> added;
-    std::vector<qsizetype> addedAt;
+    // Blocks of lines go through three stages: their facts (several threads), the draws
+    // (in line order on one thread, so the lines come out as one line after another would
+    // make them) and their texts (several threads). While one block is drawn, the next
+    // one's facts and the last one's texts are made on the other threads.
+    constexpr qsizetype Block = qsizetype(1) << 15;
+    constexpr qsizetype Piece = 4096;
     struct alignas(ParallelRanges::Apart) Written {
         QByteArray text;
         std::vector<qsizetype> ends;
     };
-    for (qsizetype from = 0; from < source.count(); from += Block) {
-        const qsizetype count = std::min(Block, source.count() - from);
-        const int pieces = std::max(1, ParallelRanges::pieces(count, 4096));
-        const auto eachOfPiece = [&](int p, auto f) {
-            for (qsizetype i = count * p / pieces, to = count * (p + 1) / pieces; i < to; ++i)
-                f(i, BetLine::trimmed(source.line(from + i)));
-        };
-        facts.resize(size_t(count));
-        ParallelRanges::run(pieces, [&](int p) {
-            eachOfPiece(p, [&](qsizetype i, QByteArrayView trimmed) { facts[size_t(i)] = factsOf(trimmed); });
-        });
-        added.clear();
-        addedAt.assign(size_t(count) + 1, 0);
-        for (qsizetype i = 0; i < count; ++i) {
-            drawFor(n, parity, facts[size_t(i)], added);
-            addedAt[size_t(i) + 1] = qsizetype(added.size());
-        }
-        // Each line's length is known now; lines all of one length (a list of bets) are
-        // written in place.
-        const auto lengthOf = [&](qsizetype i) {
-            const LineFacts &f = facts[size_t(i)];
-            // Two digits a number drawn (none is over 99), a blank before each but a first.
-            const qsizetype more = addedAt[size_t(i) + 1] - addedAt[size_t(i)];
-            const qsizetype blanks = f.tokens > 0 ? more : std::max<qsizetype>(more - 1, 0);
-            return f.joined + 2 * more + blanks;
-        };
-        const qsizetype length = lengthOf(0);
-        bool uniform = true;
-        for (qsizetype i = 1; i < count && uniform; ++i)
-            uniform = lengthOf(i) == length;
-        if (uniform) {
-            char *to = out.appendUniform(count, length);
-            ParallelRanges::run(pieces, [&](int p) {
-                eachOfPiece(p, [&](qsizetype i, QByteArrayView trimmed) {
-                    writeCompleted(trimmed, added.data() + addedAt[size_t(i)],
-                                   addedAt[size_t(i) + 1] - addedAt[size_t(i)], to + i * length);
-                });
-            });
-            continue;
-        }
-        std::vector<Written> written(static_cast<size_t>(pieces));
-        ParallelRanges::run(pieces, [&](int p) {
-            Written &w = written[size_t(p)];
-            eachOfPiece(p, [&](qsizetype i, QByteArrayView trimmed) {
-                const qsizetype at = w.text.size();
-                w.text.resize(at + lengthOf(i));
-                writeCompleted(trimmed, added.data() + addedAt[size_t(i)], addedAt[size_t(i) + 1] - addedAt[size_t(i)],
-                               w.text.data() + at);
-                w.ends.push_back(w.text.size());
-            });
-        });
-        for (const Written &w : written) {
-            qsizetype at = 0;
-            for (const qsizetype end : w.ends) {
-                out.append(QByteArrayView(w.text.constData() + at, end - at));
-                at = end;
-            }
+    struct Stage {
+        qsizetype from = 0, count = 0;
+        std::vector<DrawFacts> draws;
+        std::vector<quint8> added;
+        std::vector<qsizetype> addedAt;
+        char *to = nullptr;   // the block's room when its lines are all of one length
+        qsizetype length = 0;   // the first line's, once drawn
+        bool uniform = true;    // every line of that length
+        std::vector<Written> written;
+    };
+    Stage stages[3];
+    const qsizetype blocks = (source.count() + Block - 1) / Block;
+    const auto piecesOf = [](qsizetype count) { return int((count + Piece - 1) / Piece); };
+    // The length of line i of a drawn block: two digits a number drawn (none is over 99),
+    // a blank before each but a first.
+    const auto lengthOf = [](const Stage &st, qsizetype i) {
+        const DrawFacts &f = st.draws[size_t(i)];
+        const qsizetype more = st.addedAt[size_t(i) + 1] - st.addedAt[size_t(i)];
+        const qsizetype blanks = f.tokens > 0 ? more : std::max<qsizetype>(more - 1, 0);
+        return f.joined + 2 * more + blanks;
+    };
+    // The pages of a list of bets' completed text taken ahead on threads of their own: as
+    // the lines are written, a fresh large page would stop every thread writing into it.
+    std::unique_ptr<LargePages::PagesAhead> ahead;
+    qsizetype written = 0;
+    if (!source.isEmpty()) {
+        const LineFacts first = factsOf(BetLine::trimmed(source.line(0)));
+        if (first.plain) {
+            const qsizetype length = first.joined + 3 * std::max(0, n - first.tokens);
+            const qsizetype bytes = std::min(source.count() * length,
+                                             source.wholeTextSize() + source.count() * qsizetype(n) * 3);
+            ahead = std::make_unique<LargePages::PagesAhead>(out.spareRoom(bytes), size_t(bytes),
+                                                             LargePages::PagesAhead::helpersFor(size_t(bytes)),
+                                                             size_t(bytes));
         }
     }
+    const OneMore one(m);
+    quint32 seed = Random::seed();
+    for (qsizetype step = 0; step < blocks + 2; ++step) {
+        Stage *facing = step < blocks ? &stages[step % 3] : nullptr;
+        Stage *drawing = step >= 1 && step - 1 < blocks ? &stages[(step - 1) % 3] : nullptr;
+        Stage *writing = step >= 2 ? &stages[(step - 2) % 3] : nullptr;
+        if (facing) {
+            facing->from = step * Block;
+            facing->count = std::min(Block, source.count() - facing->from);
+            facing->draws.resize(size_t(facing->count));
+        }
+        if (writing) {
+            // Lines all of one length (a list of bets) are written in place.
+            const qsizetype length = writing->length;
+            const bool uniform = writing->uniform;
+            if (uniform && ahead) {
+                written += writing->count * length;
+                ahead->before(size_t(written));
+            }
+            writing->to = uniform ? out.appendUniform(writing->count, length) : nullptr;
+            writing->written.assign(size_t(piecesOf(writing->count)), Written());
+        }
+        const int factPieces = facing ? piecesOf(facing->count) : 0;
+        const int writePieces = writing ? piecesOf(writing->count) : 0;
+        ParallelRanges::run(1 + factPieces + writePieces, [&](int task) {
+            if (task == 0) {
+                if (!drawing)
+                    return;
+                drawing->added.resize(size_t(drawing->count) * size_t(mostDrawn(n)));
+                drawing->addedAt.resize(size_t(drawing->count) + 1);
+                qsizetype at = 0;
+                quint8 *added = drawing->added.data();
+                qsizetype *ends = drawing->addedAt.data();
+                ends[0] = 0;
+                // With the draws, whether the block's lines come out all of one length.
+                qsizetype length = -1;
+                bool uniform = true;
+                const DrawFacts *draws = drawing->draws.data();
+                for (qsizetype i = 0; i < drawing->count; ++i) {
+                    if (one.takes(draws[i], n, parity)) {
+                        added[at++] = one.draw(draws[i], seed);
+                    } else {
+                        at += drawFor(n, parity, draws[i], added + at, seed);
+                    }
+                    ends[i + 1] = at;
+                    const qsizetype l = lengthOf(*drawing, i);
+                    length = i == 0 ? l : length;
+                    uniform &= l == length;
+                }
+                drawing->length = length;
+                drawing->uniform = uniform;
+                return;
+            }
+            const bool fact = task <= factPieces;
+            Stage &st = fact ? *facing : *writing;
+            const int p = fact ? task - 1 : task - 1 - factPieces;
+            const qsizetype begin = p * Piece, end = std::min(st.count, begin + Piece);
+            for (qsizetype i = begin; i < end; ++i) {
+                const QByteArrayView trimmed = BetLine::trimmed(source.line(st.from + i));
+                if (fact) {
+                    st.draws[size_t(i)] = drawFactsOf(factsOf(trimmed));
+                    continue;
+                }
+                const quint8 *added = st.added.data() + st.addedAt[size_t(i)];
+                const qsizetype more = st.addedAt[size_t(i) + 1] - st.addedAt[size_t(i)];
+                const LineFacts facts = factsOf(trimmed);
+                if (st.to) {
+                    writeCompleted(trimmed, facts, added, more, st.to + i * st.length);
+                    continue;
+                }
+                Written &w = st.written[size_t(p)];
+                const qsizetype at = w.text.size();
+                w.text.resize(at + lengthOf(st, i));
+                writeCompleted(trimmed, facts, added, more, w.text.data() + at);
+                w.ends.push_back(w.text.size());
+            }
+        });
+        if (writing && !writing->to)
+            for (const Written &w : writing->written) {
+                qsizetype at = 0;
+                for (const qsizetype end : w.ends) {
+                    out.append(QByteArrayView(w.text.constData() + at, end - at));
+                    at = end;
+                }
+            }
+    }
+    Random::setSeed(seed);
 }
 
 std::vector<int> Completion::rangePool(int a, int b) const

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -90,13 +91,33 @@ private:
         int tokens = 0;
         int evenHave = 0, oddHave = 0;
         quint64 in[2] = {0, 0};   // the values 0 … top the line holds (top < 128)
+        // A line of distinct two-digit numbers, one blank apart (a bet as saved): its
+        // numbers are `in` plus those over top in `over`, and it is written from them.
+        bool plain = false;
+        quint64 over[2] = {0, 0};
     };
     LineFacts factsOf(QByteArrayView trimmed) const;
-    // Appends the numbers drawn for the line to `added`.
-    void drawFor(int n, Parity parity, LineFacts facts, std::vector<quint8> &added) const;
+    // What the draws read of a line, apart: one thread reads it for every line.
+    // A run keeps these of every line of a block between its stages (the rest of a line's
+    // facts is read again where its text is written).
+    struct DrawFacts {
+        quint64 in[2];
+        qsizetype length, joined;
+        int tokens, evenHave, oddHave;
+    };
+    static DrawFacts drawFactsOf(const LineFacts &f)
+    {
+        return {{f.in[0], f.in[1]}, f.length, f.joined, f.tokens, f.evenHave, f.oddHave};
+    }
+    // At most this many numbers are drawn for a line completed to n.
+    int mostDrawn(int n) const { return std::clamp(n, 0, m.top + 1); }
+    // Writes the numbers drawn for the line at `added` (room for mostDrawn(n)) and returns
+    // their count, stepping `seed` as Random::below steps the program's one.
+    int drawFor(int n, Parity parity, const DrawFacts &facts, quint8 *added, quint32 &seed) const;
     // Writes the line with the numbers added at `to` (room for the joined tokens and three
     // bytes a number); the bytes written.
-    static qsizetype writeCompleted(QByteArrayView trimmed, const quint8 *added, qsizetype count, char *to);
+    static qsizetype writeCompleted(QByteArrayView trimmed, const LineFacts &facts, const quint8 *added,
+                                    qsizetype count, char *to);
 
     const CompleterMember &m;
 };
