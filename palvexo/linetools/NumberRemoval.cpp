@@ -1,7 +1,9 @@
 #include "NumberRemoval.h"
+#include "LargePages.h"
 #include "ParallelRanges.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -101,13 +103,97 @@ std::vector<Range> rangesOf(qsizetype n)
     return out;
 }
 
+
+// A line as the lists hold bets: two-digit numbers in rising order, one blank apart,
+// maybe one blank after the last; its numbers as bits (values 0 … 99) and that blank.
+// Cutting a number from such a line leaves such a line, so it is cut as bits.
+struct PlainLine {
+    quint64 bits[2] = {0, 0};
+    bool trailing = false;
+
+    bool read(QByteArrayView line)
+    {
+        const qsizetype n = line.size();
+        trailing = n > 0 && line[n - 1] == ' ';
+        const qsizetype body = trailing ? n - 1 : n;
+        if (body == 0 || (body + 1) % 3 != 0)
+            return false;
+        bits[0] = bits[1] = 0;
+        int previous = -1;
+        for (qsizetype at = 0; at < body; at += 3) {
+            const char a = line[at], b = line[at + 1];
+            if (a < '0' || a > '9' || b < '0' || b > '9' || (at + 2 < body && line[at + 2] != ' '))
+                return false;
+            const int v = (a - '0') * 10 + (b - '0');
+            if (v <= previous)
+                return false;
+            previous = v;
+            bits[v >> 6] |= quint64(1) << (v & 63);
+        }
+        return true;
+    }
+    bool holds(int v) const { return (bits[v >> 6] >> (v & 63)) & 1; }
+    int count() const { return std::popcount(bits[0]) + std::popcount(bits[1]); }
+    // As cut() takes the number out: the blank before a last number cut stays (a line left
+    // without numbers is written empty all the same).
+    void cut(int v)
+    {
+        bits[v >> 6] &= ~(quint64(1) << (v & 63));
+        const quint64 above = v < 64 ? (bits[0] >> v) | bits[1] : bits[1] >> (v - 64);
+        if (above == 0)
+            trailing = true;
+    }
+    qsizetype size() const
+    {
+        const int k = count();
+        return k == 0 ? 0 : 3 * k - 1 + (trailing ? 1 : 0);
+    }
+    void write(char *to) const
+    {
+        char *w = to;
+        for (int h = 0; h < 2; ++h)
+            for (quint64 b = bits[h]; b; b &= b - 1) {
+                const int v = h * 64 + std::countr_zero(b);
+                if (w != to)
+                    *w++ = ' ';
+                w[0] = char('0' + v / 10);
+                w[1] = char('0' + v % 10);
+                w += 2;
+            }
+        if (trailing && w != to)
+            *w = ' ';
+    }
+};
+
+// The ticked numbers' values when every one is two digits (then plain lines are cut as
+// bits), else none.
+std::vector<int> twoDigitValues(const QList<QByteArray> &ticked)
+{
+    std::vector<int> out;
+    for (const QByteArray &t : ticked) {
+        if (t.size() != 2 || t[0] < '0' || t[0] > '9' || t[1] < '0' || t[1] > '9')
+            return {};
+        out.push_back((t[0] - '0') * 10 + (t[1] - '0'));
+    }
+    return out;
+}
+
 } // namespace
 
 qsizetype firstBelowMinimum(const CompactLines &lines, const QList<QByteArray> &ticked, int minimum)
 {
     const qsizetype n = lines.count();
+    const std::vector<int> values = twoDigitValues(ticked);
+    const bool asBits = values.size() == size_t(ticked.size());
     const qsizetype at = qsizetype(ParallelRanges::firstWhere(n, qsizetype(1) << 15, [&](long long i) {
         const QByteArrayView line = lines.line(i);
+        PlainLine plain;
+        if (asBits && plain.read(line)) {
+            int left = plain.count();
+            for (const int v : values)
+                left -= plain.holds(v) ? 1 : 0;
+            return left < minimum;
+        }
         int left = countNumbers(line);
         for (const QByteArray &t : ticked)
             if (holds(line, t))
@@ -117,18 +203,13 @@ qsizetype firstBelowMinimum(const CompactLines &lines, const QList<QByteArray> &
     return at == n ? -1 : at;
 }
 
-Outcome removeInto(const CompactLines &lines, CompactLines &kept, std::vector<int> &counters, QStringList &removed,
-                   const QList<QByteArray> &ticked, int minimum)
+Outcome removeInto(const CompactLines &lines, CompactLines &kept, const std::vector<int> &counters,
+                   std::vector<int> &keptCounters, QStringList &removed, const QList<QByteArray> &ticked, int minimum,
+                   bool refuseBelow)
 {
     Outcome out;
-    counters.resize(size_t(lines.count()), 0);
-    std::vector<bool> isNew(size_t(ticked.size()));
-    for (qsizetype t = 0; t < ticked.size(); ++t) {
-        const QString number = QString::fromLatin1(ticked[t]);
-        isNew[size_t(t)] = !removed.isEmpty() && !removed.contains(number);
-        if (!removed.contains(number))
-            removed.append(number);
-    }
+    const std::vector<int> values = twoDigitValues(ticked);
+    const bool asBits = values.size() == size_t(ticked.size());
     // Each line goes through the numbers in their order on its own, so one pass over the
     // lines takes them all and sends each line on to the list it belongs to. The pass is
     // cut among the processors. A first pass measures what each piece sends to each list,
@@ -137,76 +218,143 @@ Outcome removeInto(const CompactLines &lines, CompactLines &kept, std::vector<in
     const std::vector<Range> ranges = rangesOf(lines.count());
     const size_t count = ranges.size();
     struct alignas(ParallelRanges::Apart) Part {
-        qsizetype keptBytes = 0, doneBytes = 0;
-        std::vector<quint32> keptLengths, doneLengths;
-        std::vector<int> keptCounters;
+        qsizetype keptBytes = 0, doneBytes = 0, keptLines = 0, doneLines = 0;
+        qsizetype below = -1;   // the piece's first line that would fall below the minimum
         std::vector<char> found;
     };
     std::vector<Part> parts(count);
-    // The line once every ticked number it holds is taken out (in `now`, or the line itself),
-    // with how many were taken; hit(t) for each one taken.
-    const auto cutAll = [&](QByteArrayView line, QByteArray &now, QByteArray &next, auto &&hit) {
+    // A line once every ticked number it holds is taken out: as bits when it is plain,
+    // else its text (in `now`, or the line itself); hit(t) for each number taken.
+    struct Cut {
+        bool plain = false;
+        PlainLine bits;
+        QByteArrayView text;
         int cuts = 0;
+        int left = 0;   // numbers left as firstBelowMinimum counts them
+        qsizetype size() const { return plain ? bits.size() : text.size(); }
+        int numbers() const { return plain ? bits.count() : countNumbers(text); }
+    };
+    const auto cutAll = [&](QByteArrayView line, QByteArray &now, QByteArray &next, auto &&hit) {
+        Cut c;
+        if (asBits && c.bits.read(line)) {
+            c.plain = true;
+            if (refuseBelow) {
+                c.left = c.bits.count();
+                for (const int v : values)
+                    c.left -= c.bits.holds(v) ? 1 : 0;
+            }
+            for (qsizetype t = 0; t < ticked.size(); ++t) {
+                if (!c.bits.holds(values[size_t(t)]))
+                    continue;
+                c.bits.cut(values[size_t(t)]);
+                ++c.cuts;
+                hit(t);
+            }
+            return c;
+        }
+        if (refuseBelow) {
+            c.left = countNumbers(line);
+            for (const QByteArray &t : ticked)
+                c.left -= holds(line, t) ? 1 : 0;
+        }
         for (qsizetype t = 0; t < ticked.size(); ++t) {
             if (!holds(line, ticked[t]))
                 continue;
             cutInto(line, ticked[t], next);
             now.swap(next);
             line = QByteArrayView(now);
-            ++cuts;
+            ++c.cuts;
             hit(t);
         }
-        return std::pair<QByteArrayView, int>(line, cuts);
+        c.text = line;
+        return c;
     };
     ParallelRanges::run(int(count), [&](int p) {
         Part &part = parts[size_t(p)];
         QByteArray now, next;
         for (qsizetype i = ranges[size_t(p)].from; i < ranges[size_t(p)].to; ++i) {
-            const QByteArrayView line = cutAll(lines.line(i), now, next, [](qsizetype) {}).first;
-            (countNumbers(line) == minimum ? part.doneBytes : part.keptBytes) += line.size();
+            const Cut c = cutAll(lines.line(i), now, next, [](qsizetype) {});
+            if (refuseBelow && c.left < minimum) {
+                part.below = i;
+                return;
+            }
+            if (c.numbers() == minimum) {
+                part.doneBytes += c.size();
+                ++part.doneLines;
+            } else {
+                part.keptBytes += c.size();
+                ++part.keptLines;
+            }
         }
     });
-    std::vector<qsizetype> keptAt(count), doneAt(count);
-    qsizetype keptTotal = 0, doneTotal = 0;
+    // A line that would fall below the minimum stops the whole: nothing is taken.
+    for (const Part &part : parts)
+        if (part.below >= 0) {
+            out.below = part.below;
+            return out;
+        }
+    std::vector<bool> isNew(size_t(ticked.size()));
+    for (qsizetype t = 0; t < ticked.size(); ++t) {
+        const QString number = QString::fromLatin1(ticked[t]);
+        isNew[size_t(t)] = !removed.isEmpty() && !removed.contains(number);
+        if (!removed.contains(number))
+            removed.append(number);
+    }
+    // Where each piece writes: its bytes, its lines' lengths and counters.
+    std::vector<qsizetype> keptAt(count), doneAt(count), keptLineAt(count), doneLineAt(count);
+    qsizetype keptTotal = 0, doneTotal = 0, keptLineTotal = 0, doneLineTotal = 0;
     for (size_t p = 0; p < count; ++p) {
         keptAt[p] = keptTotal;
         doneAt[p] = doneTotal;
+        keptLineAt[p] = keptLineTotal;
+        doneLineAt[p] = doneLineTotal;
         keptTotal += parts[p].keptBytes;
         doneTotal += parts[p].doneBytes;
+        keptLineTotal += parts[p].keptLines;
+        doneLineTotal += parts[p].doneLines;
     }
     CompactLines left;
     char *keptRoom = left.spareRoom(keptTotal);
     char *doneRoom = out.finished.spareRoom(doneTotal);
+    // Fresh rooms of up to hundreds of megabytes: their pages taken on several threads at
+    // once, not one by one as the lines come (on a virtual machine a page's first touch
+    // costs more than its bytes).
+    LargePages::populateOnCores(keptRoom, size_t(keptTotal));
+    LargePages::populateOnCores(doneRoom, size_t(doneTotal));
+    std::vector<quint32> keptLengths, doneLengths;
+    std::vector<int> newCounters;
+    LargePages::assignOnCores(keptLengths, size_t(keptLineTotal), quint32(0));
+    LargePages::assignOnCores(doneLengths, size_t(doneLineTotal), quint32(0));
+    LargePages::assignOnCores(newCounters, size_t(keptLineTotal), 0);
     ParallelRanges::run(int(count), [&](int p) {
         Part &part = parts[size_t(p)];
         part.found.assign(size_t(ticked.size()), 0);
         char *keptTo = keptRoom + keptAt[size_t(p)];
         char *doneTo = doneRoom + doneAt[size_t(p)];
+        qsizetype keptLine = keptLineAt[size_t(p)], doneLine = doneLineAt[size_t(p)];
         QByteArray now, next;
         for (qsizetype i = ranges[size_t(p)].from; i < ranges[size_t(p)].to; ++i) {
-            int &counter = counters[size_t(i)];
-            const auto [line, cuts] = cutAll(lines.line(i), now, next, [&](qsizetype t) { part.found[size_t(t)] = 1; });
-            counter += cuts;
-            if (countNumbers(line) == minimum) {
-                std::memcpy(doneTo, line.data(), size_t(line.size()));
-                doneTo += line.size();
-                part.doneLengths.push_back(quint32(line.size()));
+            const Cut c = cutAll(lines.line(i), now, next, [&](qsizetype t) { part.found[size_t(t)] = 1; });
+            const bool done = c.numbers() == minimum;
+            char *&to = done ? doneTo : keptTo;
+            if (c.plain)
+                c.bits.write(to);
+            else
+                std::memcpy(to, c.text.data(), size_t(c.text.size()));
+            to += c.size();
+            if (done) {
+                doneLengths[size_t(doneLine++)] = quint32(c.size());
             } else {
-                std::memcpy(keptTo, line.data(), size_t(line.size()));
-                keptTo += line.size();
-                part.keptLengths.push_back(quint32(line.size()));
-                part.keptCounters.push_back(counter);
+                keptLengths[size_t(keptLine)] = quint32(c.size());
+                newCounters[size_t(keptLine++)] = (size_t(i) < counters.size() ? counters[size_t(i)] : 0) + c.cuts;
             }
         }
     });
-    std::vector<int> keptCounters;
     std::vector<bool> found(size_t(ticked.size()), false);
     for (size_t p = 0; p < count; ++p) {
         const Part &part = parts[p];
-        left.appendWritten(keptRoom + keptAt[p], part.keptLengths.data(), qsizetype(part.keptLengths.size()));
-        out.finished.appendWritten(doneRoom + doneAt[p], part.doneLengths.data(),
-                                   qsizetype(part.doneLengths.size()));
-        keptCounters.insert(keptCounters.end(), part.keptCounters.begin(), part.keptCounters.end());
+        left.appendWritten(keptRoom + keptAt[p], keptLengths.data() + keptLineAt[p], part.keptLines);
+        out.finished.appendWritten(doneRoom + doneAt[p], doneLengths.data() + doneLineAt[p], part.doneLines);
         for (size_t t = 0; t < part.found.size(); ++t)
             found[t] = found[t] || part.found[t];
     }
@@ -217,7 +365,7 @@ Outcome removeInto(const CompactLines &lines, CompactLines &kept, std::vector<in
     left.squeeze();
     out.finished.squeeze();
     kept = std::move(left);
-    counters = std::move(keptCounters);
+    keptCounters = std::move(newCounters);
     return out;
 }
 
@@ -225,8 +373,10 @@ Outcome remove(CompactLines &lines, std::vector<int> &counters, QStringList &rem
                const QList<QByteArray> &ticked, int minimum)
 {
     CompactLines kept;
-    Outcome out = removeInto(lines, kept, counters, removed, ticked, minimum);
+    std::vector<int> keptCounters;
+    Outcome out = removeInto(lines, kept, counters, keptCounters, removed, ticked, minimum);
     lines = std::move(kept);
+    counters = std::move(keptCounters);
     return out;
 }
 

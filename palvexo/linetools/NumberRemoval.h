@@ -26,6 +26,7 @@ qsizetype firstBelowMinimum(const CompactLines &lines, const QList<QByteArray> &
 struct Outcome {
     QStringList notFound;     // "Número nn não encontrado em nenhuma linha", in order
     CompactLines finished;    // lines now at the minimum, taken out of the list
+    qsizetype below = -1;     // firstBelowMinimum's line, when there is one: then nothing changed
 };
 
 // Takes every ticked number, in the order given, out of every line holding it: the
@@ -35,8 +36,12 @@ struct Outcome {
 // counters must hold one entry per line.
 Outcome remove(CompactLines &lines, std::vector<int> &counters, QStringList &removed,
                const QList<QByteArray> &ticked, int minimum);
-// The same, the list left for the list given in *kept (lines is only read).
-Outcome removeInto(const CompactLines &lines, CompactLines &kept, std::vector<int> &counters, QStringList &removed,
-                   const QList<QByteArray> &ticked, int minimum);
+// The same, the list left going to `kept` and its counters to `keptCounters` (lines and
+// counters are only read; a line past the counters' end counts 0). With refuseBelow, a
+// line that would fall below the minimum (as firstBelowMinimum tells) changes nothing:
+// `below` tells the first such line.
+Outcome removeInto(const CompactLines &lines, CompactLines &kept, const std::vector<int> &counters,
+                   std::vector<int> &keptCounters, QStringList &removed, const QList<QByteArray> &ticked, int minimum,
+                   bool refuseBelow = false);
 
 } // namespace NumberRemoval

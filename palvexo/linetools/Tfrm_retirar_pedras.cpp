@@ -345,17 +345,16 @@ void Tfrm_retirar_pedras::SpeedButton4Click()
     qsizetype below = -1;
     CompactLines kept;
     NumberRemoval::Outcome out;
-    // The counters are copied there too (the copy of millions of them is a first touch).
+    // The counters are read where they stand; the lines' new ones go to a list of their own.
     std::vector<int> counters;
     QStringList removed = m_removed;
     const CompactLines &lines = box1().lines();
     const BackgroundWork::Outcome outcome = BackgroundWork::run(
-        this, QStringLiteral("Retirando os números..."), [&](BackgroundWork::Control &control) {
-            below = NumberRemoval::firstBelowMinimum(lines, ticked, minimum);
-            if (below < 0 && !control.stopRequested()) {
-                counters = m_counters;
-                out = NumberRemoval::removeInto(lines, kept, counters, removed, ticked, minimum);
-            }
+        this, QStringLiteral("Retirando os números..."), [&](BackgroundWork::Control &) {
+            // One pass looks for a line that would fall below the minimum and measures the
+            // lists; a second, when there is none, writes them.
+            out = NumberRemoval::removeInto(lines, kept, m_counters, counters, removed, ticked, minimum, true);
+            below = out.below;
         });
     if (outcome == BackgroundWork::Outcome::Stopped)
         return;

@@ -298,6 +298,98 @@ private slots:
         }
     }
 
+    // A long list of every kind of line gives, line for line, what cutting each ticked
+    // number out of each line in turn gives; with the refusal, the first line that would
+    // fall below the minimum is told and nothing changes.
+    void removalMatchesLineByLine_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("ticked");
+        QTest::addColumn<int>("minimum");
+        QTest::newRow("bets, two numbers") << QList<QByteArray>{"05", "25"} << 13;
+        QTest::newRow("first and last of a line") << QList<QByteArray>{"01", "13", "77"} << 2;
+        QTest::newRow("repeated ticks") << QList<QByteArray>{"02", "02"} << 1;
+        QTest::newRow("numbers of other widths") << QList<QByteArray>{"5", "105", "13"} << 2;
+        QTest::newRow("either side of 63") << QList<QByteArray>{"63", "00", "64"} << 1;
+        QTest::newRow("last of the range") << QList<QByteArray>{"99", "00"} << 2;
+        QTest::newRow("none below") << QList<QByteArray>{"05", "13"} << 0;
+    }
+    void removalMatchesLineByLine()
+    {
+        QFETCH(QList<QByteArray>, ticked);
+        QFETCH(int, minimum);
+        const QList<QByteArray> shapes{
+            "01 02 03 04 05 06 07 08 09 10 11 12 13 14 25", "01 05 13", "01 05 13 ", "13", "13 ", "05 01 13",
+            "01 01 13",  "01  05 13", " 01 05 13", "01\t05 13", "105 05 13", "5 13 05", "00 63 64 99",
+            "00 63 64 99 ", "",       "02",       "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 "};
+        CompactLines lines;
+        std::vector<int> counters;
+        for (int i = 0; i < 100000; ++i) {
+            lines.append(QByteArrayView(shapes[i % shapes.size()]));
+            counters.push_back(i % 7);
+        }
+        CompactLines wantKept, wantDone;
+        std::vector<int> wantCounters;
+        qsizetype wantBelow = -1;
+        QList<bool> held(ticked.size(), false);
+        for (qsizetype i = 0; i < lines.count(); ++i) {
+            QByteArray line = lines.line(i).toByteArray();
+            int left = NumberRemoval::countNumbers(line), cuts = 0;
+            for (const QByteArray &t : ticked)
+                left -= NumberRemoval::holds(line, t) ? 1 : 0;
+            if (left < minimum && wantBelow < 0)
+                wantBelow = i;
+            for (qsizetype t = 0; t < ticked.size(); ++t)
+                if (NumberRemoval::holds(line, ticked[t])) {
+                    line = NumberRemoval::cut(line, ticked[t]);
+                    held[t] = true;
+                    ++cuts;
+                }
+            if (NumberRemoval::countNumbers(line) == minimum) {
+                wantDone.append(QByteArrayView(line));
+            } else {
+                wantKept.append(QByteArrayView(line));
+                wantCounters.push_back(counters[size_t(i)] + cuts);
+            }
+        }
+        // Told for a number new to the removed list ("44" so far) that no line held.
+        QStringList wantNotFound, seen{QStringLiteral("44")};
+        for (qsizetype t = 0; t < ticked.size(); ++t) {
+            const QString number = QString::fromLatin1(ticked[t]);
+            if (!seen.contains(number) && !held[t])
+                wantNotFound << QStringLiteral("Número %1 não encontrado em nenhuma linha").arg(number);
+            if (!seen.contains(number))
+                seen << number;
+        }
+        QCOMPARE(NumberRemoval::firstBelowMinimum(lines, ticked, minimum), wantBelow);
+
+        CompactLines kept;
+        std::vector<int> keptCounters;
+        QStringList removed{QStringLiteral("44")};
+        const NumberRemoval::Outcome out =
+            NumberRemoval::removeInto(lines, kept, counters, keptCounters, removed, ticked, minimum);
+        QCOMPARE(out.below, qsizetype(-1));
+        QCOMPARE(kept.wholeText(), wantKept.wholeText());
+        QCOMPARE(kept.count(), wantKept.count());
+        QCOMPARE(out.finished.wholeText(), wantDone.wholeText());
+        QCOMPARE(out.finished.count(), wantDone.count());
+        QVERIFY(keptCounters == wantCounters);
+        QCOMPARE(out.notFound, wantNotFound);
+
+        // Refused below the minimum: nothing taken, the numbers removed as they were.
+        QStringList before{QStringLiteral("44")};
+        CompactLines untouched;
+        std::vector<int> noCounters;
+        const NumberRemoval::Outcome refused =
+            NumberRemoval::removeInto(lines, untouched, counters, noCounters, before, ticked, minimum, true);
+        QCOMPARE(refused.below, wantBelow);
+        if (wantBelow >= 0) {
+            QVERIFY(untouched.isEmpty() && noCounters.empty() && refused.finished.isEmpty());
+            QCOMPARE(before, QStringList{QStringLiteral("44")});
+        } else {
+            QCOMPARE(untouched.wholeText(), wantKept.wholeText());
+        }
+    }
+
     // "Parar" while a file is read or while numbers are removed leaves both lists, the
     // counters and the numbers taken as they were.
     void pararLeavesTheLists()
