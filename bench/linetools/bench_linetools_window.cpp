@@ -43,6 +43,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -221,11 +222,22 @@ void literalSave(const QString &path, const QStringList &lines)
 
 // ------------------------------------------------------------------ fair limits
 
-// The bytes written once from memory to a file of the folder.
+// The bytes saved as safely as the tools save a list, the plainest way: written once from
+// memory to a new file of the folder, on the disk (fdatasync) before it takes the name.
 double limitWrite(const QString &path, qint64 bytes)
 {
     std::vector<char> data(size_t(bytes), 'x');
-    return FairLimits::bestSeconds(3, [&] { WholeSpace::writePlain(path, data.data(), bytes); }) * 1e3;
+    const QByteArray temporary = QFile::encodeName(path + QStringLiteral(".new"));
+    return FairLimits::bestSeconds(3, [&] {
+               WholeSpace::writePlain(QFile::decodeName(temporary), data.data(), bytes);
+               const int fd = ::open(temporary.constData(), O_WRONLY);
+               if (fd >= 0) {
+                   ::fdatasync(fd);
+                   ::close(fd);
+               }
+               ::rename(temporary.constData(), QFile::encodeName(path).constData());
+           })
+        * 1e3;
 }
 
 // A pass over a list in memory: its lines parsed into masks on every core, then the
