@@ -3,7 +3,6 @@
 #include "ParallelRanges.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -104,11 +103,13 @@ std::vector<Range> rangesOf(qsizetype n)
 }
 
 
-// A line as the lists hold bets: two-digit numbers in rising order, one blank apart,
-// maybe one blank after the last; its numbers as bits (values 0 … 99) and that blank.
-// Cutting a number from such a line leaves such a line, so it is cut as bits.
+// A line as the lists hold bets: two-digit numbers one blank apart, maybe one blank
+// after the last; its numbers in their order and that blank. Cutting a number from such
+// a line leaves such a line, so it is cut on the numbers.
 struct PlainLine {
-    quint64 bits[2] = {0, 0};
+    static constexpr int Most = 100;   // longer lines go the general way
+    quint8 numbers[Most];
+    int k = 0;
     bool trailing = false;
 
     bool read(QByteArrayView line)
@@ -116,57 +117,52 @@ struct PlainLine {
         const qsizetype n = line.size();
         trailing = n > 0 && line[n - 1] == ' ';
         const qsizetype body = trailing ? n - 1 : n;
-        if (body == 0 || (body + 1) % 3 != 0)
+        if (body == 0 || (body + 1) % 3 != 0 || (body + 1) / 3 > Most)
             return false;
-        bits[0] = bits[1] = 0;
-        int previous = -1;
+        k = 0;
         for (qsizetype at = 0; at < body; at += 3) {
             const char a = line[at], b = line[at + 1];
             if (a < '0' || a > '9' || b < '0' || b > '9' || (at + 2 < body && line[at + 2] != ' '))
                 return false;
-            const int v = (a - '0') * 10 + (b - '0');
-            if (v <= previous)
-                return false;
-            previous = v;
-            bits[v >> 6] |= quint64(1) << (v & 63);
+            numbers[k++] = quint8((a - '0') * 10 + (b - '0'));
         }
         return true;
     }
-    bool holds(int v) const { return (bits[v >> 6] >> (v & 63)) & 1; }
-    int count() const { return std::popcount(bits[0]) + std::popcount(bits[1]); }
-    // As cut() takes the number out: the blank before a last number cut stays (a line left
-    // without numbers is written empty all the same).
+    bool holds(int v) const
+    {
+        bool found = false;
+        for (int i = 0; i < k; ++i)
+            found |= numbers[i] == v;
+        return found;
+    }
+    int count() const { return k; }
+    // As cut() takes the number out (every one of it): the blank before a last number cut
+    // stays (a line left without numbers is written empty all the same).
     void cut(int v)
     {
-        bits[v >> 6] &= ~(quint64(1) << (v & 63));
-        const quint64 above = v < 64 ? (bits[0] >> v) | bits[1] : bits[1] >> (v - 64);
-        if (above == 0)
+        if (numbers[k - 1] == v)
             trailing = true;
+        int kept = 0;
+        for (int i = 0; i < k; ++i)
+            if (numbers[i] != v)
+                numbers[kept++] = numbers[i];
+        k = kept;
     }
-    qsizetype size() const
-    {
-        const int k = count();
-        return k == 0 ? 0 : 3 * k - 1 + (trailing ? 1 : 0);
-    }
+    qsizetype size() const { return k == 0 ? 0 : 3 * k - 1 + (trailing ? 1 : 0); }
     void write(char *to) const
     {
-        char *w = to;
-        for (int h = 0; h < 2; ++h)
-            for (quint64 b = bits[h]; b; b &= b - 1) {
-                const int v = h * 64 + std::countr_zero(b);
-                if (w != to)
-                    *w++ = ' ';
-                w[0] = char('0' + v / 10);
-                w[1] = char('0' + v % 10);
-                w += 2;
-            }
-        if (trailing && w != to)
-            *w = ' ';
+        for (int i = 0; i < k; ++i) {
+            to[0] = char('0' + numbers[i] / 10);
+            to[1] = char('0' + numbers[i] % 10);
+            if (i + 1 < k || trailing)
+                to[2] = ' ';
+            to += 3;
+        }
     }
 };
 
-// The ticked numbers' values when every one is two digits (then plain lines are cut as
-// bits), else none.
+// The ticked numbers' values when every one is two digits (then plain lines are cut on
+// their numbers), else none.
 std::vector<int> twoDigitValues(const QList<QByteArray> &ticked)
 {
     std::vector<int> out;
@@ -184,11 +180,11 @@ qsizetype firstBelowMinimum(const CompactLines &lines, const QList<QByteArray> &
 {
     const qsizetype n = lines.count();
     const std::vector<int> values = twoDigitValues(ticked);
-    const bool asBits = values.size() == size_t(ticked.size());
+    const bool onNumbers = values.size() == size_t(ticked.size());
     const qsizetype at = qsizetype(ParallelRanges::firstWhere(n, qsizetype(1) << 15, [&](long long i) {
         const QByteArrayView line = lines.line(i);
         PlainLine plain;
-        if (asBits && plain.read(line)) {
+        if (onNumbers && plain.read(line)) {
             int left = plain.count();
             for (const int v : values)
                 left -= plain.holds(v) ? 1 : 0;
@@ -209,7 +205,7 @@ Outcome removeInto(const CompactLines &lines, CompactLines &kept, const std::vec
 {
     Outcome out;
     const std::vector<int> values = twoDigitValues(ticked);
-    const bool asBits = values.size() == size_t(ticked.size());
+    const bool onNumbers = values.size() == size_t(ticked.size());
     // Each line goes through the numbers in their order on its own, so one pass over the
     // lines takes them all and sends each line on to the list it belongs to. The pass is
     // cut among the processors. A first pass measures what each piece sends to each list,
@@ -223,30 +219,30 @@ Outcome removeInto(const CompactLines &lines, CompactLines &kept, const std::vec
         std::vector<char> found;
     };
     std::vector<Part> parts(count);
-    // A line once every ticked number it holds is taken out: as bits when it is plain,
+    // A line once every ticked number it holds is taken out: as numbers when it is plain,
     // else its text (in `now`, or the line itself); hit(t) for each number taken.
     struct Cut {
         bool plain = false;
-        PlainLine bits;
+        PlainLine plainLine;
         QByteArrayView text;
         int cuts = 0;
         int left = 0;   // numbers left as firstBelowMinimum counts them
-        qsizetype size() const { return plain ? bits.size() : text.size(); }
-        int numbers() const { return plain ? bits.count() : countNumbers(text); }
+        qsizetype size() const { return plain ? plainLine.size() : text.size(); }
+        int numbers() const { return plain ? plainLine.count() : countNumbers(text); }
     };
     const auto cutAll = [&](QByteArrayView line, QByteArray &now, QByteArray &next, auto &&hit) {
         Cut c;
-        if (asBits && c.bits.read(line)) {
+        if (onNumbers && c.plainLine.read(line)) {
             c.plain = true;
             if (refuseBelow) {
-                c.left = c.bits.count();
+                c.left = c.plainLine.count();
                 for (const int v : values)
-                    c.left -= c.bits.holds(v) ? 1 : 0;
+                    c.left -= c.plainLine.holds(v) ? 1 : 0;
             }
             for (qsizetype t = 0; t < ticked.size(); ++t) {
-                if (!c.bits.holds(values[size_t(t)]))
+                if (!c.plainLine.holds(values[size_t(t)]))
                     continue;
-                c.bits.cut(values[size_t(t)]);
+                c.plainLine.cut(values[size_t(t)]);
                 ++c.cuts;
                 hit(t);
             }
@@ -338,7 +334,7 @@ Outcome removeInto(const CompactLines &lines, CompactLines &kept, const std::vec
             const bool done = c.numbers() == minimum;
             char *&to = done ? doneTo : keptTo;
             if (c.plain)
-                c.bits.write(to);
+                c.plainLine.write(to);
             else
                 std::memcpy(to, c.text.data(), size_t(c.text.size()));
             to += c.size();

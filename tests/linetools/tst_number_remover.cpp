@@ -321,10 +321,14 @@ private slots:
             "01 02 03 04 05 06 07 08 09 10 11 12 13 14 25", "01 05 13", "01 05 13 ", "13", "13 ", "05 01 13",
             "01 01 13",  "01  05 13", " 01 05 13", "01\t05 13", "105 05 13", "5 13 05", "00 63 64 99",
             "00 63 64 99 ", "",       "02",       "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 "};
+        // And a line longer than any bet: 120 numbers, 13 among them.
+        QByteArray longest;
+        for (int i = 0; i < 120; ++i)
+            longest += QByteArray::number(i % 90 + 10) + (i < 119 ? " " : "");
         CompactLines lines;
         std::vector<int> counters;
         for (int i = 0; i < 100000; ++i) {
-            lines.append(QByteArrayView(shapes[i % shapes.size()]));
+            lines.append(QByteArrayView(i % 1000 == 999 ? longest : shapes[i % shapes.size()]));
             counters.push_back(i % 7);
         }
         CompactLines wantKept, wantDone;
