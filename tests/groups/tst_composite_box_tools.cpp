@@ -238,14 +238,30 @@ private slots:
         QVERIFY(c.isNull());
     }
 
+    // The picks of a plain walk over the unselected lines, per pick: with lines selected
+    // before, with none and a few picks, with none and picks to the last line.
+    void markLinesAsTheWalkDoes_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QList<int>>("before");
+        QTest::addColumn<int>("picks");
+        QTest::newRow("some selected") << 60 << QList<int>{0, 7, 8, 30, 59} << 25;
+        QTest::newRow("some selected, a few picks") << 1000 << QList<int>{0, 7, 500, 999} << 30;
+        QTest::newRow("none, a few picks") << 1000 << QList<int>{} << 60;
+        QTest::newRow("none, a fifth of the box") << 100 << QList<int>{} << 20;
+        QTest::newRow("none, a tiny box whole") << 4 << QList<int>{} << 4;
+        QTest::newRow("none, every line") << 50 << QList<int>{} << 80;
+    }
     void markLinesAsTheWalkDoes()
     {
-        // The picks of a plain walk over the unselected lines, per pick.
+        QFETCH(int, lines);
+        QFETCH(QList<int>, before);
+        QFETCH(int, picks);
         BetListModel box;
         box.setSelectionMode(BetListModel::SelectionMode::Multi);
-        for (int i = 0; i < 60; ++i)
+        for (int i = 0; i < lines; ++i)
             box.add(QString::number(i));
-        for (int r : {0, 7, 8, 30, 59})
+        for (int r : before)
             box.setSelected(r, true);
         std::vector<int> unselected;
         for (int r = 0; r < box.count(); ++r)
@@ -253,16 +269,22 @@ private slots:
                 unselected.push_back(r);
         Random::setSeed(4242);
         QList<int> walked;
-        for (int k = 0; k < 25; ++k) {
+        for (int k = 0; k < picks && !unselected.empty(); ++k) {
             const int pick = Random::below(int(unselected.size()));
             walked << unselected[size_t(pick)];
             unselected.erase(unselected.begin() + pick);
         }
         Random::setSeed(4242);
-        Groups::MarkRandomLines(box, 25);
-        QList<int> expected = walked + QList<int>{0, 7, 8, 30, 59};
+        Groups::MarkRandomLines(box, picks);
+        QList<int> expected = walked + before;
         std::sort(expected.begin(), expected.end());
         QCOMPARE(box.selectedRows(), expected);
+        QCOMPARE(Random::seed(), [&] {   // one draw a pick, no more
+            Random::setSeed(4242);
+            for (int k = 0; k < std::min(picks, lines - int(before.size())); ++k)
+                Random::below(1);
+            return Random::seed();
+        }());
     }
 
     void markLinesSpinExtremes()

@@ -118,9 +118,26 @@ bool ReadBoxFile(const QString &fileName, bool keepOrder, CompactLines &lines, Q
 
 void MarkRandomLines(BetListModel &box, int s)
 {
+    const int n = box.count();
+    if (box.selectedCount() == 0 && qint64(std::max(s, 0)) * s <= qint64(n) * 4) {
+        // A few picks in a box with nothing selected: the r-th unpicked line is r moved on
+        // past each line picked before it (a table over the whole box would cost more).
+        std::vector<int> picked;   // rising
+        BetListModel::Batch batch(box);
+        for (int k = 0; k < s && k < n; ++k) {
+            int pos = Random::below(n - k);
+            size_t j = 0;
+            while (j < picked.size() && picked[j] <= pos) {
+                ++pos;
+                ++j;
+            }
+            picked.insert(picked.begin() + qsizetype(j), pos);
+            box.setSelected(pos, true);
+        }
+        return;
+    }
     // The r-th unselected line found in a Fenwick tree over the unselected lines: the
     // same lines as walking the box per pick, in O(log n) each.
-    const int n = box.count();
     std::vector<int> tree(size_t(n) + 1, 0);
     int unselected = 0;
     for (int r = 0; r < n; ++r)
