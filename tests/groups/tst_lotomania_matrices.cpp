@@ -154,8 +154,12 @@ private slots:
             hundred = hundred || game.contains(QStringLiteral("00"));
         }
         QVERIFY(hundred);
-        // The run is over: the count question is back for the player's builds.
+        // The run is over: the count question is back for the player's builds, and the
+        // count of marked numbers tells the last line's.
         QVERIFY(!w->SkipCountQuestion);
+        QCOMPARE(w->pad().MarkedNumberCount(), 20);
+        QCOMPARE(w->sttContaPedras->text(), QStringLiteral("20 dezenas marcadas"));
+        QCOMPARE(w->pad().CountText(), QStringLiteral("20 dezenas marcadas"));
     }
 
     void matrixRunEdges()

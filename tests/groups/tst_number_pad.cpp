@@ -14,9 +14,11 @@ using Groups::CombinerPad;
 //   above:t / below:t  the marking input boxes with text t
 //   all  "Marcar Todas"     flip  pad mirror            clear  ClearAll
 //   mark  count text set to "-" (to see whether a step refreshes it)
+//   defer  count refreshes deferred (as in a run)   flush  deferral over, count flushed
 struct Run {
     CombinerPad pad;
     bool pool = false;
+    bool deferred = false;
     QHash<int, QColor> shown;
     QString countText;
 
@@ -25,6 +27,7 @@ struct Run {
         pad.isPoolMode = [this] { return pool; };
         pad.onNumberShown = [this](int n, const QColor &c) { shown[n] = c; };
         pad.onCountText = [this](const QString &t) { countText = t; };
+        pad.isCountDeferred = [this] { return deferred; };
     }
 
     void step(const QString &s)
@@ -53,6 +56,12 @@ struct Run {
             pad.ClearAll();
         else if (s == QLatin1String("mark"))
             pad.setCountText(QStringLiteral("-"));
+        else if (s == QLatin1String("defer"))
+            deferred = true;
+        else if (s == QLatin1String("flush")) {
+            deferred = false;
+            pad.flushCount();
+        }
         else if (s.startsWith(QLatin1Char('c')))
             pad.SetNumberState(s.mid(1).toInt(), CombinerPad::Toggle);
         else if (s.startsWith(QLatin1Char('s')))
@@ -154,6 +163,18 @@ private slots:
         QTest::newRow("clear all") << "F=1 P=2 G=2 c1 c2 pool c9 clear" << "0/0/0 F= G=" << "" << "";
         QTest::newRow("count texts") << "s3:3 s4:3 s4:0" << "0/0/0 F= G=" << "3p" << "Uma dezena marcada";
         QTest::newRow("0 is 100") << "N=100 F=1 c0" << "1/0/0 F=00 G=" << "100f" << "Uma dezena marcada";
+        // Deferred, the count waits for the flush, which sets what the last refresh would
+        // have set; a text set meanwhile, or a clear, is newer and stays.
+        QTest::newRow("deferred: the text waits") << "F=2 c1 defer c2" << "2/0/0 F=01,02 G=" << "1-2f"
+                                                  << "Uma dezena marcada";
+        QTest::newRow("deferred: flushed") << "F=2 c1 defer c2 flush" << "2/0/0 F=01,02 G=" << "1-2f"
+                                           << "2 dezenas marcadas";
+        QTest::newRow("deferred: the last refresh's count, not a later one")
+            << "F=2 defer c1 c2 F=1 flush" << "1/0/0 F=01 G=" << "1f" << "2 dezenas marcadas";
+        QTest::newRow("deferred: a text set meanwhile stays") << "F=2 defer c1 mark flush" << "2/0/0 F=01, G=" << "1f"
+                                                              << "-";
+        QTest::newRow("deferred: a clear stays") << "F=2 defer c1 clear flush" << "0/0/0 F= G=" << "" << "";
+        QTest::newRow("flushed with nothing waiting") << "F=2 c1 mark flush" << "2/0/0 F=01, G=" << "1f" << "-";
     }
     void script()
     {

@@ -162,6 +162,12 @@ CompositeCombiner::CompositeCombiner(const Groups::CompositeConfig &config, QWid
         postDeferredView();
     };
     m_pad.onCountText = [this](const QString &t) { sttContaPedras->setText(t); };
+    m_pad.isCountDeferred = [this] {
+        if (!isViewDeferred())
+            return false;
+        postDeferredView();   // the count shows with the pad's colours
+        return true;
+    };
     m_pad.onEnterPlaced = [this](int n) {
         if (rbMatrizes && rbMatrizes->isChecked() && n >= 1 && n <= 100)
             MatrixMarks[size_t(n)] = n;

@@ -457,6 +457,7 @@ void CompositeCombiner::postDeferredView()
 void CompositeCombiner::showDeferredView()
 {
     m_deferredPosted = false;
+    m_pad.flushCount();
     showPadColours();
     // The tab already shows the page the run chose; the page follows it now.
     QWidget *page = PageControl1->widget(PageControl1->currentIndex());

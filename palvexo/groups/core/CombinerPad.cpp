@@ -1,5 +1,7 @@
 #include "CombinerPad.h"
 
+#include <algorithm>
+
 namespace Groups {
 
 QColor CombinerPad::toQColor(quint32 tcolor)
@@ -44,6 +46,7 @@ void CombinerPad::show(int n)
 
 void CombinerPad::setCountText(const QString &text)
 {
+    m_countDue = false;   // this text is newer than any refresh still waiting
     m_countText = text;
     if (onCountText)
         onCountText(text);
@@ -51,7 +54,18 @@ void CombinerPad::setCountText(const QString &text)
 
 void CombinerPad::refreshCount()
 {
+    if (isCountDeferred && isCountDeferred()) {
+        m_dueCount = MarkedNumberCount();
+        m_countDue = true;
+        return;
+    }
     setCountText(countText(MarkedNumberCount()));
+}
+
+void CombinerPad::flushCount()
+{
+    if (m_countDue)
+        setCountText(countText(m_dueCount));
 }
 
 void CombinerPad::setFree(int n)
@@ -114,8 +128,8 @@ void CombinerPad::SetNumberState(int n, int mode)
 int CombinerPad::MarkedNumberCount() const
 {
     int c = 0;
-    for (int n = 1; n <= m_numberCount; ++n)
-        c += entry(n).State != nsFree ? 1 : 0;
+    for (int n = 1, last = std::min(m_numberCount, 100); n <= last; ++n)
+        c += m_entries[size_t(n)].State != nsFree ? 1 : 0;
     return c;
 }
 

@@ -72,6 +72,11 @@ public:
     // The marked-count text as SetNumberState last refreshed it (ClearAll empties it).
     const QString &CountText() const { return m_countText; }
     void setCountText(const QString &text);
+    // While this answers true, a refresh of the count only notes the count; flushCount()
+    // then sets the text the last refresh would have set (a run moves numbers thousands
+    // of times between two paints).
+    std::function<bool()> isCountDeferred;
+    void flushCount();
 
     // Counters. F: the dropped fixed cells' numbers become free (no count refresh).
     void changeFixedCount(int f);
@@ -115,6 +120,8 @@ private:
     ColourTable m_colours = SimpleColours;
     GroupGrids m_grids;
     QString m_countText;
+    bool m_countDue = false;   // a deferred refresh waits for flushCount()
+    int m_dueCount = 0;
 };
 
 } // namespace Groups
