@@ -308,6 +308,23 @@ private slots:
         QVERIFY2(evenCap.split(' ').size() == 16 && Completion::QuantosParesTem(25, evenCap) == 12, evenCap.constData());
     }
 
+    // Blank lines completed to no number come out empty, one for one (blocks whose lines
+    // are all of length 0 hold no bytes at all).
+    void blankLinesToNoNumberStayOneEach()
+    {
+        const Completion &e = engine(GameCode::MegaSena);
+        CompactLines lines;
+        for (int i = 0; i < 40000; ++i)
+            lines.append(QByteArrayView(i % 3 == 0 ? " \t " : ""));
+        CompactLines all;
+        e.completeAll(lines, all, 0, Completion::Parity::Both);
+        QCOMPARE(all.count(), lines.count());
+        qsizetype filled = -1;
+        for (qsizetype i = 0; i < all.count() && filled < 0; ++i)
+            filled = all.line(i).isEmpty() ? -1 : i;
+        QCOMPARE(filled, qsizetype(-1));
+    }
+
     void rangePools()
     {
         const Completion &lf = engine(GameCode::Lotofacil);

@@ -559,7 +559,8 @@ void Completion::completeAll(const CompactLines &source, CompactLines &out, int 
         std::vector<DrawFacts> draws;
         std::vector<quint8> added;
         std::vector<qsizetype> addedAt;
-        char *to = nullptr;   // the block's room when its lines are all of one length
+        bool inPlace = false;   // lines all of one length: written at `to`
+        char *to = nullptr;     // (none when that length is 0)
         qsizetype length = 0;   // the first line's, once drawn
         bool uniform = true;    // every line of that length
         std::vector<Written> written;
@@ -609,6 +610,7 @@ void Completion::completeAll(const CompactLines &source, CompactLines &out, int 
                 written += writing->count * length;
                 ahead->before(size_t(written));
             }
+            writing->inPlace = uniform;
             writing->to = uniform ? out.appendUniform(writing->count, length) : nullptr;
             writing->written.assign(size_t(piecesOf(writing->count)), Written());
         }
@@ -656,8 +658,9 @@ void Completion::completeAll(const CompactLines &source, CompactLines &out, int 
                 const quint8 *added = st.added.data() + st.addedAt[size_t(i)];
                 const qsizetype more = st.addedAt[size_t(i) + 1] - st.addedAt[size_t(i)];
                 const LineFacts facts = factsOf(trimmed);
-                if (st.to) {
-                    writeCompleted(trimmed, facts, added, more, st.to + i * st.length);
+                if (st.inPlace) {
+                    if (st.to)
+                        writeCompleted(trimmed, facts, added, more, st.to + i * st.length);
                     continue;
                 }
                 Written &w = st.written[size_t(p)];
@@ -667,7 +670,7 @@ void Completion::completeAll(const CompactLines &source, CompactLines &out, int 
                 w.ends.push_back(w.text.size());
             }
         });
-        if (writing && !writing->to)
+        if (writing && !writing->inPlace)
             for (const Written &w : writing->written) {
                 qsizetype at = 0;
                 for (const qsizetype end : w.ends) {
