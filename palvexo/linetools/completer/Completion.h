@@ -97,9 +97,9 @@ private:
         quint64 over[2] = {0, 0};
     };
     LineFacts factsOf(QByteArrayView trimmed) const;
-    // What the draws read of a line, apart: one thread reads it for every line.
-    // A run keeps these of every line of a block between its stages (the rest of a line's
-    // facts is read again where its text is written).
+    // What the draws and the line's length need, kept for every line of a block between a
+    // run's stages (one thread reads them all; the rest of a line's facts is read again
+    // where its text is written).
     struct DrawFacts {
         quint64 in[2];
         qsizetype length, joined;
