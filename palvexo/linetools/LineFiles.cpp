@@ -149,6 +149,7 @@ CompactLines sortedLines(CompactLines lines)
         qsizetype from = 0, to = 0;
         qsizetype room = 0;   // bytes its lines may take: each at most one more than it had
         bool kept = true;     // every line stays as it is
+        bool blankOnly = true;   // every line only takes a blank after its last piece
         std::vector<quint32> lengths;
     };
     std::vector<Piece> parts(static_cast<size_t>(count));
@@ -161,11 +162,22 @@ CompactLines sortedLines(CompactLines lines)
         for (qsizetype i = piece.from; i < piece.to; ++i) {
             const QByteArrayView line = lines.line(i);
             piece.room += line.size() + 1;
+            if (!piece.kept && !piece.blankOnly)
+                continue;
             bool lacksBlank = false;
-            piece.kept = piece.kept && alreadySorted(line, &lacksBlank) && !lacksBlank;
+            const bool sorted = alreadySorted(line, &lacksBlank);
+            piece.kept = piece.kept && sorted && !lacksBlank;
+            piece.blankOnly = piece.blankOnly && sorted && lacksBlank;
         }
     });
     if (std::all_of(parts.begin(), parts.end(), [](const Piece &p) { return p.kept; })) {
+        lines.clearMarks();
+        return lines;
+    }
+    // A file of bets in order without the blank (as most programs save them): read with
+    // its breaks, each line takes its blank where its break begins.
+    if (std::all_of(parts.begin(), parts.end(), [](const Piece &p) { return p.blankOnly; })
+        && lines.growIntoBreaks(' ')) {
         lines.clearMarks();
         return lines;
     }

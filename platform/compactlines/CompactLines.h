@@ -107,6 +107,10 @@ public:
     // it was, when the lines do not lie in buffer order with room enough for that
     // growth (lines moved by a sort, or closed up): the caller then writes a new list.
     bool rewriteInPlace(qsizetype grow, const std::function<qsizetype(QByteArrayView line, char *out)> &rewrite);
+    // Lines of one length read with their breaks in place: each line takes the byte c
+    // after it, from the room of its break (the lines stay where they lie, with their
+    // marks). False, the list as it was, for lines with no such room.
+    bool growIntoBreaks(char c);
 
     // Splits a text at CR, LF or CR LF; a break at the very end adds no empty line.
     void appendText(QByteArrayView text);

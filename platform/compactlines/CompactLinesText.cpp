@@ -401,6 +401,29 @@ bool CompactLines::rewriteInPlace(qsizetype grow, const std::function<qsizetype(
     return true;
 }
 
+bool CompactLines::growIntoBreaks(char c)
+{
+    if (m_words || m_count == 0 || m_gap < 1)
+        return false;
+    const qsizetype n = m_count, stride = m_length + m_gap;
+    // The last line's break may be missing (a file without one at its end).
+    const qsizetype end = (n - 1) * stride + m_length + 1;
+    if (quint64(end) > OffsetMask)
+        return false;
+    if (m_arena.size() < end)
+        m_arena.grow(end - m_arena.size());
+    char *data = m_arena.data();
+    const qsizetype length = m_length;
+    ParallelRanges::forPieces(n, std::max(1, ParallelRanges::pieces(n, qsizetype(1) << 16)), 0, 1,
+                              [&](int, long long begin, long long stop) {
+                                  for (qsizetype i = begin; i < stop; ++i)
+                                      data[i * stride + length] = c;
+                              });
+    ++m_length;
+    --m_gap;
+    return true;
+}
+
 void CompactLines::splitInto(qsizetype from, qsizetype to)
 {
     makeWords();

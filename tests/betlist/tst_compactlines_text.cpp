@@ -579,6 +579,57 @@ private Q_SLOTS:
         QCOMPARE(lines.line(lines.count() - 1), QByteArrayView("zz"));
         QCOMPARE(lines.wholeText(), QList<QByteArray>(expected + QList<QByteArray>{"zz"}).join("\r\n") + "\r\n");
     }
+
+    // Lines of one length read with their breaks take a byte each where their break
+    // begins, with their marks; a list without that room is left as it was.
+    void growIntoBreaks_data()
+    {
+        QTest::addColumn<QByteArray>("file");            // read with its breaks, when not null
+        QTest::addColumn<QList<QByteArray>>("list");     // otherwise a list built line by line
+        QTest::addColumn<bool>("grown");
+        const QList<QByteArray> none;
+        QTest::newRow("CR LF") << QByteArray("01 02\r\n03 04\r\n") << none << true;
+        QTest::newRow("LF, the last line without its break") << QByteArray("01 02\n03 04") << none << true;
+        QTest::newRow("one line without a break: no room known") << QByteArray("01 02") << none << false;
+        QTest::newRow("one line with its break") << QByteArray("01 02\n") << none << true;
+        QTest::newRow("many lines, every piece") << repeated("01 02 03", "\r\n", 200000) << none << true;
+        QTest::newRow("lines of two lengths") << QByteArray("01 02\r\n03\r\n") << none << false;
+        QTest::newRow("closed up") << QByteArray() << QList<QByteArray>{"01 02", "03 04"} << false;
+    }
+    void growIntoBreaks()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<QByteArray>, list);
+        QFETCH(bool, grown);
+        CompactLines lines;
+        if (!file.isNull()) {
+            QTemporaryDir dir;
+            const QString name = dir.filePath(QStringLiteral("in.txt"));
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(file);
+            f.close();
+            lines.loadFile(name);
+        } else {
+            for (const QByteArray &l : list)
+                lines.append(QByteArrayView(l));
+        }
+        const QList<QByteArray> before = toList(lines);
+        lines.setMarked(0, true);
+        const CompactLines copy = lines;   // shares the bytes: it keeps its own lines
+        QCOMPARE(lines.growIntoBreaks(' '), grown);
+        QList<QByteArray> expected = before;
+        if (grown)
+            for (QByteArray &l : expected)
+                l += ' ';
+        QVERIFY(toList(lines) == expected);
+        QVERIFY(lines.isMarked(0));
+        QCOMPARE(lines.markedCount(), 1);
+        QVERIFY(toList(copy) == before);
+        // And it changes like any other list.
+        lines.append(QByteArrayView("zz"));
+        QCOMPARE(lines.wholeText(), QList<QByteArray>(expected + QList<QByteArray>{"zz"}).join("\r\n") + "\r\n");
+    }
 };
 
 QTEST_GUILESS_MAIN(CompactLinesTextTest)

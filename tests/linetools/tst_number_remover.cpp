@@ -191,6 +191,22 @@ private slots:
             if (withBlank.line(i) != QByteArrayView(i % 2 ? "01 02 03 " : "04 05 "))
                 wrong = i;
         QCOMPARE(wrong, -1);
+        // The same read as a file of one length is, its lines between their breaks: each
+        // takes its blank where its break begins; a line out of order deep inside is sorted.
+        for (const bool oneOutOfOrder : {false, true}) {
+            QByteArray file;
+            for (int i = 0; i < ManyLines; ++i)
+                file += oneOutOfOrder && i == ManyLines / 2 + 7 ? "05 01 03\r\n" : i % 2 ? "01 02 03\r\n" : "04 05 06\r\n";
+            const CompactLines read = LineFiles::sortedLines(CompactLines::fromTextBetweenBreaks(file));
+            QCOMPARE(read.count(), qsizetype(ManyLines));
+            wrong = -1;
+            for (int i = 0; i < ManyLines && wrong < 0; ++i)
+                if (read.line(i) != QByteArrayView(oneOutOfOrder && i == ManyLines / 2 + 7 ? "01 03 05 "
+                                                   : i % 2                                ? "01 02 03 "
+                                                                                          : "04 05 06 "))
+                    wrong = i;
+            QCOMPARE(wrong, -1);
+        }
         // A list already as the rule leaves it comes back as it was, without its marks.
         CompactLines same;
         for (int i = 0; i < ManyLines; ++i)
