@@ -7,6 +7,24 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+// The text read as a file is read (its lines left between their breaks).
+CompactLines readAsFile(const QByteArray &text)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("in.txt"));
+    QFile f(name);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
+        qFatal("the test file could not be written");
+    f.close();
+    CompactLines lines;
+    lines.loadFile(name);
+    return lines;
+}
+
+} // namespace
+
 class CompactLinesTextTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -531,13 +549,7 @@ private Q_SLOTS:
             const qsizetype length = file.indexOf('\r');
             lines = CompactLines::fromLinesApart(file, (file.size() - length) / apart + 1, length, apart);
         } else if (!file.isNull()) {
-            QTemporaryDir dir;
-            const QString name = dir.filePath(QStringLiteral("in.txt"));
-            QFile f(name);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(file);
-            f.close();
-            lines.loadFile(name);
+            lines = readAsFile(file);
         } else {
             lines = withWords(list);
             if (moved) {
@@ -603,13 +615,7 @@ private Q_SLOTS:
         QFETCH(bool, grown);
         CompactLines lines;
         if (!file.isNull()) {
-            QTemporaryDir dir;
-            const QString name = dir.filePath(QStringLiteral("in.txt"));
-            QFile f(name);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(file);
-            f.close();
-            lines.loadFile(name);
+            lines = readAsFile(file);
         } else {
             for (const QByteArray &l : list)
                 lines.append(QByteArrayView(l));
