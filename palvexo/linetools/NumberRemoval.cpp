@@ -176,6 +176,28 @@ std::vector<int> twoDigitValues(const QList<QByteArray> &ticked)
 
 } // namespace
 
+namespace {
+
+// The numbers a line keeps, as the minimum is checked: its count less one for every ticked
+// number it holds (read on `plain` when the line was read as one, else on its text).
+int numbersLeft(QByteArrayView line, const PlainLine *plain, const std::vector<int> &values,
+                const QList<QByteArray> &ticked)
+{
+    int left;
+    if (plain) {
+        left = plain->count();
+        for (const int v : values)
+            left -= plain->holds(v) ? 1 : 0;
+        return left;
+    }
+    left = countNumbers(line);
+    for (const QByteArray &t : ticked)
+        left -= holds(line, t) ? 1 : 0;
+    return left;
+}
+
+} // namespace
+
 qsizetype firstBelowMinimum(const CompactLines &lines, const QList<QByteArray> &ticked, int minimum)
 {
     const qsizetype n = lines.count();
@@ -184,17 +206,8 @@ qsizetype firstBelowMinimum(const CompactLines &lines, const QList<QByteArray> &
     const qsizetype at = qsizetype(ParallelRanges::firstWhere(n, qsizetype(1) << 15, [&](long long i) {
         const QByteArrayView line = lines.line(i);
         PlainLine plain;
-        if (onNumbers && plain.read(line)) {
-            int left = plain.count();
-            for (const int v : values)
-                left -= plain.holds(v) ? 1 : 0;
-            return left < minimum;
-        }
-        int left = countNumbers(line);
-        for (const QByteArray &t : ticked)
-            if (holds(line, t))
-                --left;
-        return left < minimum;
+        const bool read = onNumbers && plain.read(line);
+        return numbersLeft(line, read ? &plain : nullptr, values, ticked) < minimum;
     }));
     return at == n ? -1 : at;
 }
@@ -234,11 +247,8 @@ Outcome removeInto(const CompactLines &lines, CompactLines &kept, const std::vec
         Cut c;
         if (onNumbers && c.plainLine.read(line)) {
             c.plain = true;
-            if (refuseBelow) {
-                c.left = c.plainLine.count();
-                for (const int v : values)
-                    c.left -= c.plainLine.holds(v) ? 1 : 0;
-            }
+            if (refuseBelow)
+                c.left = numbersLeft(line, &c.plainLine, values, ticked);
             for (qsizetype t = 0; t < ticked.size(); ++t) {
                 if (!c.plainLine.holds(values[size_t(t)]))
                     continue;
@@ -248,11 +258,8 @@ Outcome removeInto(const CompactLines &lines, CompactLines &kept, const std::vec
             }
             return c;
         }
-        if (refuseBelow) {
-            c.left = countNumbers(line);
-            for (const QByteArray &t : ticked)
-                c.left -= holds(line, t) ? 1 : 0;
-        }
+        if (refuseBelow)
+            c.left = numbersLeft(line, nullptr, values, ticked);
         for (qsizetype t = 0; t < ticked.size(); ++t) {
             if (!holds(line, ticked[t]))
                 continue;
