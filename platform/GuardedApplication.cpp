@@ -1,10 +1,20 @@
 #include "GuardedApplication.h"
 #include "FileReadProgress.h"
+#include <QThreadPool>
+#include <algorithm>
 
 GuardedApplication::GuardedApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     FileReadProgress::install();
+    // The raster painter splits every fill taller than about 96 rows over Qt's global
+    // pool and waits for it. At our window sizes waking eight threads for each fill
+    // costs more than the fill (a maximised workbench painted in 26-46 ms against
+    // 18-26 with two), and threads retired after 30 s idle were started again on the
+    // next paint. Nothing of ours runs on this pool.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(std::min(pool->maxThreadCount(), 2));
+    pool->setExpiryTimeout(-1);
 }
 
 void GuardedApplication::settleLayouts()
