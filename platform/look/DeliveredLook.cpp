@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <QHash>
+#include <QIcon>
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QHeaderView>
@@ -120,6 +121,35 @@ public:
         }
         QProxyStyle::drawPrimitive(pe, option, p, w);
     }
+
+    // Each call reads the icon's image files again (about a millisecond on X), and the
+    // windows ask for the same arrows and title-bar glyphs every time one is built. An
+    // icon asked without an option depends only on the icon theme and the directions.
+    QIcon standardIcon(StandardPixmap sp, const QStyleOption *option, const QWidget *w) const override
+    {
+        if (option)
+            return QProxyStyle::standardIcon(sp, option, w);
+        const QString theme = QIcon::themeName() + QLatin1Char('\n') + QIcon::fallbackThemeName() + QLatin1Char('\n')
+            + QIcon::themeSearchPaths().join(QLatin1Char('\n'));
+        if (theme != m_iconTheme) {
+            m_icons.clear();
+            m_iconTheme = theme;
+        }
+        // The arrows that follow the reading direction take the application's, or the widget's.
+        const bool appRightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+        const bool rightToLeft = w && w->layoutDirection() == Qt::RightToLeft;
+        const int key = int(sp) * 4 + int(appRightToLeft) * 2 + int(rightToLeft);
+        const auto kept = m_icons.constFind(key);
+        if (kept != m_icons.cend())
+            return *kept;
+        const QIcon icon = QProxyStyle::standardIcon(sp, option, w);
+        m_icons.insert(key, icon);
+        return icon;
+    }
+
+private:
+    mutable QHash<int, QIcon> m_icons;
+    mutable QString m_iconTheme;
 };
 
 } // namespace

@@ -39,6 +39,7 @@
 #include <QValueAxis>
 #include <QToolButton>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <cmath>
 #include <functional>
@@ -94,6 +95,33 @@ private Q_SLOTS:
 
     // The program's own measure, which decides when a given colour takes the light face:
     // the contrast ratio of relative luminances (green weighs most, blue least).
+    // The delivered style keeps the icons it hands out, each under what it depends on:
+    // asked again, the same icon; the arrows that follow the reading direction turn with
+    // it; another icon theme gets its own.
+    void standardIconsKeptByThemeAndDirection()
+    {
+        QStyle *style = QApplication::style();
+        auto image = [](const QIcon &icon) { return icon.pixmap(16, 16).toImage(); };
+        const QIcon back = style->standardIcon(QStyle::SP_ArrowBack);
+        QCOMPARE(style->standardIcon(QStyle::SP_ArrowBack).cacheKey(), back.cacheKey());
+        QCOMPARE(image(back), image(style->standardIcon(QStyle::SP_ArrowLeft)));
+        QVERIFY(image(back) != image(style->standardIcon(QStyle::SP_ArrowRight)));
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        const QImage turned = image(style->standardIcon(QStyle::SP_ArrowBack));
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(turned, image(style->standardIcon(QStyle::SP_ArrowRight)));
+        QCOMPARE(image(style->standardIcon(QStyle::SP_ArrowBack)), image(back));
+        QStyleOption rightToLeft;
+        rightToLeft.direction = Qt::RightToLeft;
+        QCOMPARE(image(style->standardIcon(QStyle::SP_ArrowBack, &rightToLeft)), turned);
+
+        const QString theme = QIcon::themeName();
+        QIcon::setThemeName(QStringLiteral("no-such-theme"));
+        const qint64 other = style->standardIcon(QStyle::SP_ArrowBack).cacheKey();
+        QIcon::setThemeName(theme);
+        QVERIFY(other != back.cacheKey());
+    }
+
     void programContrast_data()
     {
         QTest::addColumn<QColor>("a");
