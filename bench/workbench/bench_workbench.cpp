@@ -15,6 +15,7 @@
 // (BENCH_LITERAL_FULL=1 runs the row-by-row form at 3,268,760 too: tens of seconds, GBs.)
 #include "BenchMain.h"
 #include "GuardedApplication.h"
+#include "DeliveredLook.h"
 #include "FairLimits.h"
 #include "WholeSpace.h"
 #include "RealPaint.h"
@@ -85,6 +86,9 @@ Setup &setup()
 {
     Setup &s = setupStorage();
     if (!s.fixture) {
+        // The program's own style, font and icon theme: the windows are built and painted
+        // as a player's are.
+        Look::applyDeliveredLook();
         ScriptedDialogs::installNew();
         s.fixture = std::make_unique<EngineFixture>();
         // A player's database holds thousands of contests, and every contest list of the
@@ -234,6 +238,7 @@ void BM_ReceiveAndShow(benchmark::State &state)
     double seconds = 0;
     double freeze = 0;
     double paintGap = 0;
+    double callMs = 0;
     for (auto _ : state) {
         BenchPause::beforeRun(state);
         // The receiver takes the text the socket read; the benchmark keeps no copy.
@@ -249,6 +254,7 @@ void BM_ReceiveAndShow(benchmark::State &state)
             state.SkipWithError("no answer 1234");
             break;
         }
+        callMs = t.nsecsElapsed() / 1e6;
         RealPaint::untilPainted(w->findChild<FixedRowGridView *>(QStringLiteral("dbgApostas"))->viewport());
         seconds = t.nsecsElapsed() / 1e9;
         freeze = meter.stop();
@@ -256,6 +262,9 @@ void BM_ReceiveAndShow(benchmark::State &state)
     }
     state.counters["freeze_ms"] = freeze;
     state.counters["paint_gap_ms"] = paintGap;
+    // The call (read, build, show, load) and the first paint after it.
+    state.counters["call_ms"] = callMs;
+    state.counters["paint_ms"] = seconds * 1000 - callMs;
     memoryCounters(state);
     limitCounters(state, seconds, limit);
     ourSeconds()[key("receive", state)] = seconds;
