@@ -1,5 +1,6 @@
 // The main of a benchmark program: the application object, the benchmarks run, then afterRun
-// (when given) while the application still stands. App is QCoreApplication, or QApplication
+// (when given) while the application still stands; beforeRun (when given) right after the
+// application is made. App is QCoreApplication, or QApplication
 // for benchmarks that make widgets, shown offscreen, or on a real X display when
 // BENCH_X=1: then the program starts its own Xvfb (a 1366x768 screen) unless DISPLAY
 // names one already, so that a window-path benchmark's clock stops on the real paint.
@@ -70,7 +71,8 @@ private:
 
 
 template <class App>
-int runBenchmarks(int argc, char **argv, const std::function<void()> &afterRun = {})
+int runBenchmarks(int argc, char **argv, const std::function<void()> &afterRun = {},
+                  const std::function<void()> &beforeRun = {})
 {
     std::unique_ptr<BenchDisplay::OwnXvfb> xvfb;
     if constexpr (!std::is_same_v<App, QCoreApplication>) {
@@ -84,6 +86,8 @@ int runBenchmarks(int argc, char **argv, const std::function<void()> &afterRun =
     }
     {
         App app(argc, argv);
+        if (beforeRun)
+            beforeRun();   // once the application stands: a program's look (ProgramLook.h)
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();

@@ -5,6 +5,7 @@
 //   bench_betlist --benchmark_filter=LoadFileIntoView
 // With BENCH_X=1 the views paint on an X display of their own (BenchMain.h).
 #include "BenchMain.h"
+#include "ProgramLook.h"
 #include "GuardedApplication.h"
 #include "ProcessMemory.h"
 #include "RealPaint.h"
@@ -278,5 +279,5 @@ BENCHMARK(WholeListIntoShownView)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    return runBenchmarks<GuardedApplication>(argc, argv);
+    return runBenchmarks<GuardedApplication>(argc, argv, {}, [] { ProgramLook::put(ProgramLook::Program::Palvexo); });
 }

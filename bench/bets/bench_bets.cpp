@@ -3,6 +3,7 @@
 // into the list model the window uses; the window case runs "Jogar" whole (events
 // handled while drawing, the list view attached).
 #include "BenchMain.h"
+#include "ProgramLook.h"
 #include "GuardedApplication.h"
 #include "BetListModel.h"
 #include "FixedRandomBetMaker.h"
@@ -73,5 +74,5 @@ BENCHMARK(playWindow)->ArgName("size")->Arg(50)->Arg(25)->Unit(benchmark::kMilli
 
 int main(int argc, char **argv)
 {
-    return runBenchmarks<GuardedApplication>(argc, argv);
+    return runBenchmarks<GuardedApplication>(argc, argv, {}, [] { ProgramLook::put(ProgramLook::Program::Palvexo); });
 }

@@ -1,6 +1,7 @@
 // Random cards and bet files at the sizes a player can ask for: "Gerar Cartões" takes
 // up to a million cards in one press, and a saved list of that size opens again.
 #include "BenchMain.h"
+#include "ProgramLook.h"
 #include "GuardedApplication.h"
 #include "BetCardGeneratorWindow.h"
 #include "BetCardLogic.h"
@@ -71,5 +72,5 @@ BENCHMARK(openFile)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return runBenchmarks<GuardedApplication>(argc, argv);
+    return runBenchmarks<GuardedApplication>(argc, argv, {}, [] { ProgramLook::put(ProgramLook::Program::Palvexo); });
 }

@@ -2,6 +2,7 @@
 // The main of the benchmarks that drive combiner windows: offscreen, one fixture (database,
 // dialogs, sender) for the whole run, reached by the benchmarks through `fixture`.
 #include "GuardedApplication.h"
+#include "ProgramLook.h"
 #include "../../tests/groups/GroupsFixture.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ inline int runGroupsBenchmarks(int argc, char **argv, GroupsFixture *&fixture)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     GuardedApplication app(argc, argv);
+    ProgramLook::put(ProgramLook::Program::Palvexo);
     benchmark::Initialize(&argc, argv);
     {
         GroupsFixture f;

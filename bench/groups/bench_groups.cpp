@@ -22,6 +22,7 @@
 // clock reseed per bet, marked and emptied lines deleted one at a time from the last),
 // with the ratio.
 #include "GuardedApplication.h"
+#include "ProgramLook.h"
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "BuildEngine.h"
@@ -522,6 +523,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     GuardedApplication app(argc, argv);
+    ProgramLook::put(ProgramLook::Program::Palvexo);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

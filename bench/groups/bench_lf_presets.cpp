@@ -1,6 +1,7 @@
 // The Lotofácil preset runs at the sizes players use, and "Jogar para caixa 1" against the
 // walk that looks each line up and deletes it.
 #include "GuardedApplication.h"
+#include "ProgramLook.h"
 #include "CompositeTestSupport.h"
 #include "LotofacilPresets.h"
 #include "Random.h"
@@ -228,6 +229,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     GuardedApplication app(argc, argv);
+    ProgramLook::put(ProgramLook::Program::Palvexo);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

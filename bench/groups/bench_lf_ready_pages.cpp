@@ -1,6 +1,7 @@
 // "Palvex das Combinações" and "Semi Prontos" runs at the sizes players use, and keeping n
 // random lines of box 1 (490,314 lines) beside the walk from the top for every pick.
 #include "GuardedApplication.h"
+#include "ProgramLook.h"
 #include "CompositeTestSupport.h"
 #include "CompactLines.h"
 #include "Every15Of23.h"
@@ -152,6 +153,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     GuardedApplication app(argc, argv);
+    ProgramLook::put(ProgramLook::Program::Palvexo);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

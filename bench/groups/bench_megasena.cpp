@@ -5,6 +5,7 @@
 // 100,000-line file; "Unir 6" over six boxes of 100,000 lines; "Formar Jogos" of three
 // boxes of 100 lines and the refusal of 10^8.
 #include "GuardedApplication.h"
+#include "ProgramLook.h"
 #include "ProcessMemory.h"
 #include "BetListModel.h"
 #include "BuildEngine.h"
@@ -257,6 +258,7 @@ BENCHMARK(openFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char **argv)
 {
     GuardedApplication app(argc, argv);
+    ProgramLook::put(ProgramLook::Program::Palvexo);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -11,6 +11,7 @@
 // Run pinned: taskset -c 2-7 build/bench/bench_fullcomb_window; with BENCH_X=1 the
 // window paints on an X display (an Xvfb of its own) and the clock stops on that paint.
 #include "BenchMain.h"
+#include "ProgramLook.h"
 #include "GuardedApplication.h"
 #include "RealPaint.h"
 #include "CombinationStore.h"
@@ -222,5 +223,5 @@ BENCHMARK(BM_GerarThroughTheWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecon
 
 int main(int argc, char **argv)
 {
-    return runBenchmarks<GuardedApplication>(argc, argv);
+    return runBenchmarks<GuardedApplication>(argc, argv, {}, [] { ProgramLook::put(ProgramLook::Program::Palvexo); });
 }

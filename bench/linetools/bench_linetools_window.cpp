@@ -14,6 +14,7 @@
 // Run pinned: taskset -c 2-7 build-bench/bench/bench_linetools_window; with BENCH_X=1 the
 // windows paint on an X display of their own and the clock stops on that paint.
 #include "BenchMain.h"
+#include "ProgramLook.h"
 #include "GuardedApplication.h"
 #include "FairLimits.h"
 #include "WholeSpace.h"
@@ -536,5 +537,5 @@ int main(int argc, char **argv)
 {
     // The programs' own progress of a large file read, as the player sees it.
     FileReadProgress::install();
-    return runBenchmarks<GuardedApplication>(argc, argv);
+    return runBenchmarks<GuardedApplication>(argc, argv, {}, [] { ProgramLook::put(ProgramLook::Program::Palvexo); });
 }

@@ -1,6 +1,7 @@
 // Group counting on 3,500 generated contests in the embedded database, beside the same
 // figures worked out from the draws in memory.
 #include "BenchMain.h"
+#include "ProgramLook.h"
 #include "GuardedApplication.h"
 #include "CrossCounting.h"
 #include "GroupCounting.h"
@@ -156,5 +157,5 @@ BENCHMARK(BM_DozeRunInMemory)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return runBenchmarks<GuardedApplication>(argc, argv);
+    return runBenchmarks<GuardedApplication>(argc, argv, {}, [] { ProgramLook::put(ProgramLook::Program::Palvexo); });
 }

@@ -1,6 +1,7 @@
 // Printing benchmarks: page models of long Lotofácil runs, PDF output, and the same
 // runs with a painter that finds every element by its name on every band.
 #include "GuardedApplication.h"
+#include "ProgramLook.h"
 #include "ProcessMemory.h"
 #include "BetListModel.h"
 #include "BetListTools.h"
@@ -315,6 +316,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     GuardedApplication app(argc, argv);
+    ProgramLook::put(ProgramLook::Program::Palvexo);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     // The ratio of the literal painter to ours.

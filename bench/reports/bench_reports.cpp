@@ -1,6 +1,7 @@
 // Laying out and painting the combinations list at the sizes the full combination
 // generators produce (tens to hundreds of thousands of lines).
 #include "GuardedApplication.h"
+#include "ProgramLook.h"
 #include "TFormRel.h"
 #include <QApplication>
 #include <QBuffer>
@@ -76,6 +77,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     GuardedApplication app(argc, argv);
+    ProgramLook::put(ProgramLook::Program::Palvexo);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

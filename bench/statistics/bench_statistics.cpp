@@ -3,6 +3,7 @@
 // record-by-record walk of the shared cursor with an after-scroll per move, on the same
 // rows; the four printouts' page models; a chart with depth painted at 800 x 400.
 #include "GuardedApplication.h"
+#include "ProgramLook.h"
 #include "NumberCounts.h"
 #include "RowSet.h"
 #include "StatBarChart.h"
@@ -187,6 +188,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     GuardedApplication app(argc, argv);
+    ProgramLook::put(ProgramLook::Program::Palvexo);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

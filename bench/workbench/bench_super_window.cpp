@@ -2,6 +2,7 @@
 // the rest; and the same deleting the rest) and a click on a column title.
 // Run offscreen: QT_QPA_PLATFORM=offscreen bench/bench_super_window
 #include "GuardedApplication.h"
+#include "ProgramLook.h"
 #include "CheckEngines.h"
 #include "Controls.h"
 #include "EngineFixture.h"
@@ -111,6 +112,7 @@ BENCHMARK(columnSort)->Unit(benchmark::kMillisecond)->Iterations(4);
 int main(int argc, char **argv)
 {
     GuardedApplication app(argc, argv);
+    ProgramLook::put(ProgramLook::Program::Rezezizovera);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

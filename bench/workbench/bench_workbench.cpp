@@ -15,7 +15,7 @@
 // (BENCH_LITERAL_FULL=1 runs the row-by-row form at 3,268,760 too: tens of seconds, GBs.)
 #include "BenchMain.h"
 #include "GuardedApplication.h"
-#include "DeliveredLook.h"
+#include "ProgramLook.h"
 #include "FairLimits.h"
 #include "WholeSpace.h"
 #include "RealPaint.h"
@@ -86,9 +86,6 @@ Setup &setup()
 {
     Setup &s = setupStorage();
     if (!s.fixture) {
-        // The program's own style, font and icon theme: the windows are built and painted
-        // as a player's are.
-        Look::applyDeliveredLook();
         ScriptedDialogs::installNew();
         s.fixture = std::make_unique<EngineFixture>();
         // A player's database holds thousands of contests, and every contest list of the
@@ -1174,5 +1171,5 @@ BENCHMARK(BM_BlockWiden)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char **argv)
 {
-    return runBenchmarks<GuardedApplication>(argc, argv, releaseSetup);
+    return runBenchmarks<GuardedApplication>(argc, argv, releaseSetup, [] { ProgramLook::put(ProgramLook::Program::Rezezizovera); });
 }
