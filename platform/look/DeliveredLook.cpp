@@ -122,9 +122,10 @@ public:
         QProxyStyle::drawPrimitive(pe, option, p, w);
     }
 
-    // Each call reads the icon's image files again (about a millisecond on X), and the
-    // windows ask for the same arrows and title-bar glyphs every time one is built. An
-    // icon asked without an option depends only on the icon theme and the directions.
+    // Each call makes the icon anew: the title-bar glyphs every workbench's frame asks for,
+    // and, where no icon theme has the icon, its image files read again (about a
+    // millisecond on X). An icon asked without an option depends only on the icon theme
+    // and the application's reading direction.
     QIcon standardIcon(StandardPixmap sp, const QStyleOption *option, const QWidget *w) const override
     {
         if (option)
@@ -135,10 +136,7 @@ public:
             m_icons.clear();
             m_iconTheme = theme;
         }
-        // The arrows that follow the reading direction take the application's, or the widget's.
-        const bool appRightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
-        const bool rightToLeft = w && w->layoutDirection() == Qt::RightToLeft;
-        const int key = int(sp) * 4 + int(appRightToLeft) * 2 + int(rightToLeft);
+        const int key = int(sp) * 2 + int(QGuiApplication::layoutDirection() == Qt::RightToLeft);
         const auto kept = m_icons.constFind(key);
         if (kept != m_icons.cend())
             return *kept;

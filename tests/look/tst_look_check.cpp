@@ -93,8 +93,6 @@ private Q_SLOTS:
         QVERIFY(LookCheck::contrast(QColor(0xe8e8e8), QColor(0xefefef)) < 1.2);
     }
 
-    // The program's own measure, which decides when a given colour takes the light face:
-    // the contrast ratio of relative luminances (green weighs most, blue least).
     // The delivered style keeps the icons it hands out, each under what it depends on:
     // asked again, the same icon; the arrows that follow the reading direction turn with
     // it; another icon theme gets its own.
@@ -102,8 +100,10 @@ private Q_SLOTS:
     {
         QStyle *style = QApplication::style();
         auto image = [](const QIcon &icon) { return icon.pixmap(16, 16).toImage(); };
+        // Qt makes these anew on every call; the arrows come from the icon theme's own cache.
+        for (QStyle::StandardPixmap glyph : {QStyle::SP_TitleBarCloseButton, QStyle::SP_TitleBarMenuButton})
+            QCOMPARE(style->standardIcon(glyph).cacheKey(), style->standardIcon(glyph).cacheKey());
         const QIcon back = style->standardIcon(QStyle::SP_ArrowBack);
-        QCOMPARE(style->standardIcon(QStyle::SP_ArrowBack).cacheKey(), back.cacheKey());
         QCOMPARE(image(back), image(style->standardIcon(QStyle::SP_ArrowLeft)));
         QVERIFY(image(back) != image(style->standardIcon(QStyle::SP_ArrowRight)));
         QApplication::setLayoutDirection(Qt::RightToLeft);
@@ -122,6 +122,8 @@ private Q_SLOTS:
         QVERIFY(other != back.cacheKey());
     }
 
+    // The program's own measure, which decides when a given colour takes the light face:
+    // the contrast ratio of relative luminances (green weighs most, blue least).
     void programContrast_data()
     {
         QTest::addColumn<QColor>("a");
