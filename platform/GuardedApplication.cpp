@@ -11,7 +11,7 @@ GuardedApplication::GuardedApplication(int &argc, char **argv)
     // pool and waits for it. At our window sizes waking eight threads for each fill
     // costs more than the fill (a maximised workbench painted in 26-46 ms against
     // 18-26 with two), and threads retired after 30 s idle were started again on the
-    // next paint. Nothing of ours runs on this pool.
+    // next paint. Nothing of ours runs on this pool (a source check keeps it so).
     QThreadPool *pool = QThreadPool::globalInstance();
     pool->setMaxThreadCount(std::min(pool->maxThreadCount(), 2));
     pool->setExpiryTimeout(-1);
