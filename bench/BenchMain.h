@@ -1,7 +1,7 @@
-// The main of a benchmark program: the application object, the benchmarks run, then afterRun
-// (when given) while the application still stands; beforeRun (when given) right after the
-// application is made. App is QCoreApplication, or QApplication
-// for benchmarks that make widgets, shown offscreen, or on a real X display when
+// The main of a benchmark program: the application object, beforeRun (when given) right after
+// it is made, the benchmarks run, then afterRun (when given) while the application still
+// stands. App is QCoreApplication, or QApplication for benchmarks that make widgets, shown
+// offscreen, or on a real X display when
 // BENCH_X=1: then the program starts its own Xvfb (a 1366x768 screen) unless DISPLAY
 // names one already, so that a window-path benchmark's clock stops on the real paint.
 #pragma once

@@ -160,9 +160,9 @@ void TFRezezizovera::started()
 {
     m_starting = false;
     // The first look-up of the style's theme icons reads the icon theme (about 10 ms on
-    // X), and each icon its files: the workbench's arrows and its frame's title-bar
-    // glyphs are read in the first idle turn rather than when a list opens the first
-    // workbench (the style keeps them).
+    // X), and each icon has a first look-up of its own: the workbench's arrows and its
+    // frame's title-bar glyphs are looked up in the first idle turn rather than when a
+    // list opens the first workbench (the style keeps them).
     QTimer::singleShot(0, this, guarded([this] {
         for (QStyle::StandardPixmap icon :
              {QStyle::SP_ArrowRight, QStyle::SP_ArrowLeft, QStyle::SP_TitleBarMenuButton, QStyle::SP_TitleBarNormalButton,
