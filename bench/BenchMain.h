@@ -1,7 +1,7 @@
-// The main of a benchmark program: the application object, beforeRun (when given) right after
-// it is made, the benchmarks run, then afterRun (when given) while the application still
-// stands. App is QCoreApplication, or QApplication for benchmarks that make widgets, shown
-// offscreen, or on a real X display when
+// The main of every benchmark program: the application object, beforeRun (when given) right
+// after it is made, the benchmarks run, then afterRun (when given), then what the run kept
+// (KeptForRun) goes, while the application still stands. App is QCoreApplication, or
+// QApplication for benchmarks that make widgets, shown offscreen, or on a real X display when
 // BENCH_X=1: then the program starts its own Xvfb (a 1366x768 screen) unless DISPLAY
 // names one already, so that a window-path benchmark's clock stops on the real paint.
 #pragma once
@@ -20,6 +20,8 @@
 #include <sys/wait.h>
 #include <thread>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 extern char **environ;
 
@@ -70,6 +72,48 @@ private:
 } // namespace BenchDisplay
 
 
+namespace BenchRun {
+
+// What goes when the benchmarks are over, the last kept first.
+inline std::vector<std::function<void()>> &endings()
+{
+    static std::vector<std::function<void()>> e;
+    return e;
+}
+
+inline void end()
+{
+    std::vector<std::function<void()>> &e = endings();
+    while (!e.empty()) {
+        const std::function<void()> f = std::move(e.back());
+        e.pop_back();
+        f();
+    }
+}
+
+} // namespace BenchRun
+
+// What a benchmark program keeps for its whole run (a database, engines, windows): made on
+// the first get(), let go when the benchmarks are over. A function's static holding it
+// outright would go after the application, and its widgets, connections and the
+// registries their destructors reach would go wrong (a crash at exit).
+template <class T>
+class KeptForRun {
+public:
+    template <class... A>
+    T &get(A &&...args)
+    {
+        if (!m_kept) {
+            m_kept = std::make_unique<T>(std::forward<A>(args)...);
+            BenchRun::endings().push_back([this] { m_kept.reset(); });
+        }
+        return *m_kept;
+    }
+
+private:
+    std::unique_ptr<T> m_kept;
+};
+
 template <class App>
 int runBenchmarks(int argc, char **argv, const std::function<void()> &afterRun = {},
                   const std::function<void()> &beforeRun = {})
@@ -93,6 +137,7 @@ int runBenchmarks(int argc, char **argv, const std::function<void()> &afterRun =
         benchmark::Shutdown();
         if (afterRun)
             afterRun();
+        BenchRun::end();
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 // What the check engine benchmarks share: a results database kept for the whole run and
 // random draws and bets drawn from the repeatable Random source.
 #pragma once
+#include "BenchMain.h"
 #include "CheckingProgramConnection.h"
 #include "Games.h"
 #include "Random.h"
@@ -11,23 +12,18 @@
 
 namespace CheckBenchData {
 
+// The connection goes before its folder (members go last first).
 struct Database {
     std::unique_ptr<TestProgramFolder> folder;
     std::unique_ptr<TDM_Rezezizovera> connection;
-
-    // Closed while the application still stands: Qt's connection registry goes with it.
-    void release()
-    {
-        connection.reset();
-        folder.reset();
-    }
 };
 
-// The program's one database, filled by its first user.
+// The program's one database, filled by its first user, closed while the application still
+// stands (Qt's connection registry goes with it).
 inline Database &store()
 {
-    static Database db;
-    return db;
+    static KeptForRun<Database> db;
+    return db.get();
 }
 
 // One draw of game g, in stored form.

@@ -136,5 +136,5 @@ BENCHMARK(blockTest)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    return runBenchmarks<QCoreApplication>(argc, argv, [] { store().release(); });
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

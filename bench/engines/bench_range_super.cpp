@@ -174,5 +174,5 @@ BENCHMARK(superCheckLiteral)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
-    return runBenchmarks<QCoreApplication>(argc, argv, [] { store().release(); });
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -206,7 +206,8 @@ void BM_SimplifyK8(benchmark::State &state)
 // Every group of 12 (C(25, 12) = 5,200,300 rows), the largest Lotofácil result.
 MemoryTable &largestResult()
 {
-    static MemoryTable table;
+    static KeptForRun<MemoryTable> kept;
+    MemoryTable &table = kept.get();
     static bool filled = false;
     if (!filled) {
         filled = true;

@@ -1,6 +1,8 @@
 #pragma once
-// The main of the benchmarks that drive combiner windows: offscreen, one fixture (database,
-// dialogs, sender) for the whole run, reached by the benchmarks through `fixture`.
+// The main of the benchmarks that drive combiner windows (runBenchmarks: offscreen, or on X
+// under BENCH_X=1): one fixture (database, dialogs, sender) for the whole run, reached by the
+// benchmarks through `fixture`.
+#include "BenchMain.h"
 #include "GuardedApplication.h"
 #include "ProgramLook.h"
 #include "../../tests/groups/GroupsFixture.h"
@@ -10,18 +12,11 @@
 
 inline int runGroupsBenchmarks(int argc, char **argv, GroupsFixture *&fixture)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    GuardedApplication app(argc, argv);
-    ProgramLook::put(ProgramLook::Program::Palvexo);
-    benchmark::Initialize(&argc, argv);
-    {
-        GroupsFixture f;
-        fixture = &f;
-        benchmark::RunSpecifiedBenchmarks();
-        fixture = nullptr;
-    }
-    benchmark::Shutdown();
-    return 0;
+    static KeptForRun<GroupsFixture> kept;
+    return runBenchmarks<GuardedApplication>(argc, argv, [&fixture] { fixture = nullptr; }, [&fixture] {
+        ProgramLook::put(ProgramLook::Program::Palvexo);
+        fixture = &kept.get();
+    });
 }
 
 // The same for benchmarks that need the fixture to stand but never reach it.

@@ -21,6 +21,7 @@
 // remove 2 numbers; and the literal way on the 100,000 bets (fixed-position reading, a
 // clock reseed per bet, marked and emptied lines deleted one at a time from the last),
 // with the ratio.
+#include "BenchMain.h"
 #include "GuardedApplication.h"
 #include "ProgramLook.h"
 #include "BetListModel.h"
@@ -64,7 +65,8 @@ struct History {
 
 History &history()
 {
-    static History h;
+    static KeptForRun<History> kept;
+    History &h = kept.get();
     if (h.folder)
         return h;
     ScriptedDialogs::installNew();
@@ -519,14 +521,11 @@ BENCHMARK(literalCount)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(repeatedOneRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(repeatedQueryPerContest)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-int main(int argc, char **argv)
+namespace {
+
+// The ratios to the literal ways and the peak, once the benchmarks are over.
+void report()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    GuardedApplication app(argc, argv);
-    ProgramLook::put(ProgramLook::Program::Palvexo);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     if (g_oursMs > 0 && g_literalMs > 0)
         std::printf("Repetidas 1..%d: one read %.1f ms, a query per contest %.1f ms, ratio %.1fx\n", Contests,
                     g_oursMs, g_literalMs, g_literalMs / g_oursMs);
@@ -542,11 +541,13 @@ int main(int argc, char **argv)
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("Peak memory: %.0f MB\n", double(usage.ru_maxrss) / 1024.0);
-    // Widgets and connections go before the application object.
+    // The window goes before the history's database it reads.
     delete &occurrences();
-    History &h = history();
-    h.picker.reset();
-    h.dm.reset();
-    h.folder.reset();
-    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return runBenchmarks<GuardedApplication>(argc, argv, report, [] { ProgramLook::put(ProgramLook::Program::Palvexo); });
 }

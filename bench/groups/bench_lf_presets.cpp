@@ -1,5 +1,6 @@
 // The Lotofácil preset runs at the sizes players use, and "Jogar para caixa 1" against the
 // walk that looks each line up and deletes it.
+#include "BenchMain.h"
 #include "GuardedApplication.h"
 #include "ProgramLook.h"
 #include "CompositeTestSupport.h"
@@ -13,14 +14,12 @@
 
 namespace {
 
-GroupsFixture *g_fixture = nullptr;
 double g_oursMs = 0, g_walkMs = 0;
 
 GroupsFixture &fixture()
 {
-    if (!g_fixture)
-        g_fixture = new GroupsFixture;
-    return *g_fixture;
+    static KeptForRun<GroupsFixture> kept;
+    return kept.get();
 }
 
 void runRow(benchmark::State &state, const char *radio, const char *button, const char *repeatBox, int repeats)
@@ -227,15 +226,10 @@ BENCHMARK(partWalk)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    GuardedApplication app(argc, argv);
-    ProgramLook::put(ProgramLook::Program::Palvexo);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (g_oursMs > 0 && g_walkMs > 0)
-        std::printf("Jogar para caixa 1, 20,000 lines: ours %.1f ms, IndexOf and delete per line %.1f ms, ratio %.1fx\n",
-                    g_oursMs, g_walkMs, g_walkMs / g_oursMs);
-    delete g_fixture;
-    return 0;
+    const auto ratio = [] {
+        if (g_oursMs > 0 && g_walkMs > 0)
+            std::printf("Jogar para caixa 1, 20,000 lines: ours %.1f ms, IndexOf and delete per line %.1f ms, "
+                        "ratio %.1fx\n", g_oursMs, g_walkMs, g_walkMs / g_oursMs);
+    };
+    return runBenchmarks<GuardedApplication>(argc, argv, ratio, [] { ProgramLook::put(ProgramLook::Program::Palvexo); });
 }

@@ -1,5 +1,6 @@
 // "Palvex das Combinações" and "Semi Prontos" runs at the sizes players use, and keeping n
 // random lines of box 1 (490,314 lines) beside the walk from the top for every pick.
+#include "BenchMain.h"
 #include "GuardedApplication.h"
 #include "ProgramLook.h"
 #include "CompositeTestSupport.h"
@@ -16,14 +17,12 @@
 
 namespace {
 
-GroupsFixture *g_fixture = nullptr;
 std::map<int, double> g_oursMs, g_walkMs;
 
 GroupsFixture &fixture()
 {
-    if (!g_fixture)
-        g_fixture = new GroupsFixture;
-    return *g_fixture;
+    static KeptForRun<GroupsFixture> kept;
+    return kept.get();
 }
 
 // Every 15-number line of 1 … 23 (C(23, 15) = 490,314 lines), as box 1 holds them.
@@ -151,16 +150,11 @@ BENCHMARK(keepRandomWalk)->Arg(35)->Arg(24516)->Unit(benchmark::kMillisecond)->I
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    GuardedApplication app(argc, argv);
-    ProgramLook::put(ProgramLook::Program::Palvexo);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    for (const auto &[n, walk] : g_walkMs)
-        if (g_oursMs.count(n) && g_oursMs[n] > 0)
-            std::printf("Keep %d of 490,314 lines: ours %.1f ms, walk per pick %.1f ms, ratio %.1fx\n", n, g_oursMs[n],
-                        walk, walk / g_oursMs[n]);
-    delete g_fixture;
-    return 0;
+    const auto ratios = [] {
+        for (const auto &[n, walk] : g_walkMs)
+            if (g_oursMs.count(n) && g_oursMs[n] > 0)
+                std::printf("Keep %d of 490,314 lines: ours %.1f ms, walk per pick %.1f ms, ratio %.1fx\n", n,
+                            g_oursMs[n], walk, walk / g_oursMs[n]);
+    };
+    return runBenchmarks<GuardedApplication>(argc, argv, ratios, [] { ProgramLook::put(ProgramLook::Program::Palvexo); });
 }

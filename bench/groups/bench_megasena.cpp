@@ -4,6 +4,7 @@
 // linhas" + "Excluir não/marcados" on 38,760 lines beside repeated walks; opening a
 // 100,000-line file; "Unir 6" over six boxes of 100,000 lines; "Formar Jogos" of three
 // boxes of 100 lines and the refusal of 10^8.
+#include "BenchMain.h"
 #include "GuardedApplication.h"
 #include "ProgramLook.h"
 #include "ProcessMemory.h"
@@ -257,10 +258,5 @@ BENCHMARK(openFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    GuardedApplication app(argc, argv);
-    ProgramLook::put(ProgramLook::Program::Palvexo);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<GuardedApplication>(argc, argv, {}, [] { ProgramLook::put(ProgramLook::Program::Palvexo); });
 }

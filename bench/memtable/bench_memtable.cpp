@@ -3,6 +3,7 @@
 // are stored as tiny integers (arg 0) or as two-letter texts like the statistics
 // tables keep them (arg 1). Peak memory is the process's maximum resident size after
 // each case; it includes the 15 MB of drawn bets the cases copy from.
+#include "BenchMain.h"
 #include "ProcessMemory.h"
 #include "MemoryTable.h"
 #include <QFileInfo>
@@ -83,13 +84,14 @@ void fill(MemoryTable &t, bool asText)
 
 MemoryTable &shared(bool asText)
 {
-    static std::unique_ptr<MemoryTable> tables[2];
-    auto &t = tables[asText ? 1 : 0];
-    if (!t) {
-        t = std::make_unique<MemoryTable>();
-        fill(*t, asText);
+    static KeptForRun<MemoryTable> tables[2];
+    static bool filled[2] = {false, false};
+    MemoryTable &t = tables[asText ? 1 : 0].get();
+    if (!filled[asText ? 1 : 0]) {
+        filled[asText ? 1 : 0] = true;
+        fill(t, asText);
     }
-    return *t;
+    return t;
 }
 
 void BM_Append(benchmark::State &state)
@@ -163,4 +165,7 @@ BENCHMARK(BM_Append)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(BM_SortTwoFields)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FilterThird)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SaveAndLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return runBenchmarks<QCoreApplication>(argc, argv);
+}

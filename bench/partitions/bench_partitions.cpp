@@ -30,8 +30,8 @@ struct Shared {
 
 Shared &shared()
 {
-    static Shared s;
-    return s;
+    static KeptForRun<Shared> s;
+    return s.get();
 }
 
 void countingRun(benchmark::State &state, const char *kind, bool inMemory)
@@ -118,7 +118,8 @@ BENCHMARK(BM_DuqueCross)->Unit(benchmark::kMillisecond);
 // The page model of each of the sixteen layouts (statistics, then cross, by size).
 void BM_PageModel(benchmark::State &state)
 {
-    static std::vector<std::unique_ptr<PartitionLayout>> all;
+    static KeptForRun<std::vector<std::unique_ptr<PartitionLayout>>> kept;
+    std::vector<std::unique_ptr<PartitionLayout>> &all = kept.get();
     if (all.empty()) {
         all.emplace_back(new TfrmPrintLotoEstatPD);
         all.emplace_back(new TfrmPrintLotoEstatPT);

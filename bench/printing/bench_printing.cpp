@@ -1,5 +1,6 @@
 // Printing benchmarks: page models of long Lotofácil runs, PDF output, and the same
 // runs with a painter that finds every element by its name on every band.
+#include "BenchMain.h"
 #include "GuardedApplication.h"
 #include "ProgramLook.h"
 #include "ProcessMemory.h"
@@ -310,15 +311,9 @@ void BM_LongRunPeakMemory(benchmark::State &state)
 }
 BENCHMARK(BM_LongRunPeakMemory)->Arg(10000)->Arg(100000)->Unit(benchmark::kSecond)->Iterations(1);
 
-} // namespace
-
-int main(int argc, char **argv)
+// The ratios to the literal ways, once the benchmarks are over.
+void ratios()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    GuardedApplication app(argc, argv);
-    ProgramLook::put(ProgramLook::Program::Palvexo);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
     // The ratio of the literal painter to ours.
     for (LayoutId id : {LayoutId::LotofacilA4, LayoutId::LotofacilSlip}) {
         int pages = 0;
@@ -333,5 +328,11 @@ int main(int argc, char **argv)
     const double oneByOne = sortedLoadSeconds(loaded.lines, true);
     std::printf("100,000 lines into a sorted list: merged %.3f s, one at a time %.3f s, ratio %.1f\n", merged, oneByOne,
                 oneByOne / merged);
-    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return runBenchmarks<GuardedApplication>(argc, argv, ratios, [] { ProgramLook::put(ProgramLook::Program::Palvexo); });
 }

@@ -2,6 +2,7 @@
 // full run and one pairing count as the windows do them (rows read by index), beside a
 // record-by-record walk of the shared cursor with an after-scroll per move, on the same
 // rows; the four printouts' page models; a chart with depth painted at 800 x 400.
+#include "BenchMain.h"
 #include "GuardedApplication.h"
 #include "ProgramLook.h"
 #include "NumberCounts.h"
@@ -54,8 +55,8 @@ const DrawFields &maniaFields()
 
 MemoryDraws &mania()
 {
-    static MemoryDraws d(2700, 20, 0, 99);
-    return d;
+    static KeptForRun<MemoryDraws> d;
+    return d.get(2700, 20, 0, 99);
 }
 
 // The cursor walk: first, then per record every ball looked up by name on the
@@ -186,11 +187,5 @@ BENCHMARK(BM_DepthChart800x400)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    GuardedApplication app(argc, argv);
-    ProgramLook::put(ProgramLook::Program::Palvexo);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<GuardedApplication>(argc, argv, {}, [] { ProgramLook::put(ProgramLook::Program::Palvexo); });
 }

@@ -1,6 +1,7 @@
 // The ranking window on 50,000 Mega-Sena bets: "Executar" (keep the best 25,000, mark
 // the rest; and the same deleting the rest) and a click on a column title.
 // Run offscreen: QT_QPA_PLATFORM=offscreen bench/bench_super_window
+#include "BenchMain.h"
 #include "GuardedApplication.h"
 #include "ProgramLook.h"
 #include "CheckEngines.h"
@@ -25,7 +26,8 @@ struct Setup {
 
 Setup &setup()
 {
-    static Setup s;
+    static KeptForRun<Setup> kept;
+    Setup &s = kept.get();
     if (!s.fixture) {
         ScriptedDialogs::installNew();
         s.fixture = std::make_unique<EngineFixture>();
@@ -111,10 +113,5 @@ BENCHMARK(columnSort)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 int main(int argc, char **argv)
 {
-    GuardedApplication app(argc, argv);
-    ProgramLook::put(ProgramLook::Program::Rezezizovera);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<GuardedApplication>(argc, argv, {}, [] { ProgramLook::put(ProgramLook::Program::Rezezizovera); });
 }

@@ -66,25 +66,12 @@ struct Setup {
     std::unique_ptr<GameCheckEngine> lotomania;
 };
 
-Setup &setupStorage()
-{
-    static Setup s;
-    return s;
-}
-
-// The engines and the fixture go before the application does (the database
-// connections need it).
-void releaseSetup()
-{
-    Setup &s = setupStorage();
-    s.lotofacil.reset();
-    s.lotomania.reset();
-    s.fixture.reset();
-}
-
 Setup &setup()
 {
-    Setup &s = setupStorage();
+    // The engines go before the fixture (members go last first), and all before the
+    // application (the database connections need it).
+    static KeptForRun<Setup> kept;
+    Setup &s = kept.get();
     if (!s.fixture) {
         ScriptedDialogs::installNew();
         s.fixture = std::make_unique<EngineFixture>();
@@ -168,8 +155,8 @@ GameCode gameOf(const benchmark::State &state)
 
 std::map<std::string, double> &ourSeconds()
 {
-    static std::map<std::string, double> m;
-    return m;
+    static KeptForRun<std::map<std::string, double>> m;
+    return m.get();
 }
 
 std::string key(const char *what, const benchmark::State &state)
@@ -1171,5 +1158,5 @@ BENCHMARK(BM_BlockWiden)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char **argv)
 {
-    return runBenchmarks<GuardedApplication>(argc, argv, releaseSetup, [] { ProgramLook::put(ProgramLook::Program::Rezezizovera); });
+    return runBenchmarks<GuardedApplication>(argc, argv, {}, [] { ProgramLook::put(ProgramLook::Program::Rezezizovera); });
 }
