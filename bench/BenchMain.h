@@ -1,6 +1,7 @@
-// The main of every benchmark program: the application object, beforeRun (when given) right
-// after it is made, the benchmarks run, then afterRun (when given), then what the run kept
-// (KeptForRun) goes, while the application still stands. App is QCoreApplication, or
+// The main of every benchmark program: the application object, the benchmark options read (a
+// wrong one ends the program before anything is made), beforeRun (when given), the benchmarks
+// run, then afterRun (when given), then what the run kept (KeptForRun) goes, while the
+// application still stands. App is QCoreApplication, or
 // QApplication for benchmarks that make widgets, shown offscreen, or on a real X display when
 // BENCH_X=1: then the program starts its own Xvfb (a 1366x768 screen) unless DISPLAY
 // names one already, so that a window-path benchmark's clock stops on the real paint.
@@ -94,9 +95,10 @@ inline void end()
 } // namespace BenchRun
 
 // What a benchmark program keeps for its whole run (a database, engines, windows): made on
-// the first get(), let go when the benchmarks are over. A function's static holding it
-// outright would go after the application, and its widgets, connections and the
-// registries their destructors reach would go wrong (a crash at exit).
+// the first get(), let go when the benchmarks are over, the last made first. A function's
+// static holding it outright would go after the application, and its widgets, connections
+// and the registries their destructors reach would go wrong (a crash at exit). An object
+// that uses another kept one gets that one before its own get().
 template <class T>
 class KeptForRun {
 public:
@@ -130,9 +132,12 @@ int runBenchmarks(int argc, char **argv, const std::function<void()> &afterRun =
     }
     {
         App app(argc, argv);
+        // --help ends the program here, before a fixture's database is open.
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))
+            return 1;
         if (beforeRun)
             beforeRun();   // once the application stands: a program's look (ProgramLook.h)
-        benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
         if (afterRun)

@@ -1,6 +1,5 @@
 // The ranking window on 50,000 Mega-Sena bets: "Executar" (keep the best 25,000, mark
 // the rest; and the same deleting the rest) and a click on a column title.
-// Run offscreen: QT_QPA_PLATFORM=offscreen bench/bench_super_window
 #include "BenchMain.h"
 #include "GuardedApplication.h"
 #include "ProgramLook.h"
