@@ -11,6 +11,13 @@ function(program_sources root out)
   set(${out} "${sources}" PARENT_SCOPE)
 endfunction()
 
+# The benchmark sources under root (bench/), relative to it and sorted.
+function(bench_sources root out)
+  file(GLOB_RECURSE sources RELATIVE ${root} ${root}/bench/*.cpp ${root}/bench/*.h)
+  list(SORT sources)
+  set(${out} "${sources}" PARENT_SCOPE)
+endfunction()
+
 # One list element a line of the file, so that a line's number is its place in the list:
 # semicolons and brackets would split or join the elements, and stand as , and ( ).
 function(source_lines file out)
@@ -22,12 +29,12 @@ function(source_lines file out)
   set(${out} "${lines}" PARENT_SCOPE)
 endfunction()
 
-# The "file:line" of each program source line under root, outside the files in skip and
-# outside comments, that matches regex and not except (an empty except excludes nothing).
-function(code_lines_matching root skip regex except out)
-  program_sources(${root} sources)
+# The "file:line" of each line of files (relative to root), outside the files in skip, whose
+# code (the line without its comment) the function named predicate takes: it is called as
+# predicate(code result) and sets result true or false in its caller's scope.
+function(code_lines_where root files skip predicate out)
   set(found)
-  foreach(rel ${sources})
+  foreach(rel ${files})
     if(rel IN_LIST skip)
       continue()
     endif()
@@ -36,15 +43,28 @@ function(code_lines_matching root skip regex except out)
     foreach(line IN LISTS lines)
       math(EXPR n "${n} + 1")
       string(REGEX REPLACE "//.*$" "" code "${line}")
-      if(code MATCHES "${regex}")
-        if(except STREQUAL "")
-          list(APPEND found "${rel}:${n}")
-        elseif(NOT code MATCHES "${except}")
-          list(APPEND found "${rel}:${n}")
-        endif()
+      cmake_language(CALL ${predicate} "${code}" taken)
+      if(taken)
+        list(APPEND found "${rel}:${n}")
       endif()
     endforeach()
   endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# For code_lines_matching: regex and except are its caller's.
+function(matches_regex_not_except code result)
+  set(${result} FALSE PARENT_SCOPE)
+  if(code MATCHES "${regex}" AND (except STREQUAL "" OR NOT code MATCHES "${except}"))
+    set(${result} TRUE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The "file:line" of each program source line under root, outside the files in skip and
+# outside comments, that matches regex and not except (an empty except excludes nothing).
+function(code_lines_matching root skip regex except out)
+  program_sources(${root} sources)
+  code_lines_where(${root} "${sources}" "${skip}" matches_regex_not_except found)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 

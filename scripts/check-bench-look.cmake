@@ -13,8 +13,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/SourceCheck.cmake)
 
 # The bench/ files under root that make a widget application and never put a look on it.
 function(bench_files_without_look root out)
-  file(GLOB_RECURSE files RELATIVE ${root} ${root}/bench/*.cpp ${root}/bench/*.h)
-  list(SORT files)
+  bench_sources(${root} files)
   set(found)
   foreach(rel ${files})
     file(READ ${root}/${rel} text)
