@@ -229,7 +229,7 @@ QString gameCountText(const CompactLines &lines)
 bool readLines(const QString &fileName, CompactLines &lines, QString *error, bool quiet)
 {
     CompactLines read;
-    const CompactLines::LinesReading r = read.readFile(fileName, 0, PlayerFile::MaxBytes, quiet);
+    const CompactLines::LinesReading r = read.readListFile(fileName, 0, PlayerFile::MaxBytes, quiet);
     if (!r.ok()) {
         if (error)
             *error = r.file.message;

@@ -378,8 +378,10 @@ void BetListModel::setWholeText(QByteArrayView text)
 
 void BetListModel::loadFromFile(const QString &fileName)
 {
+    // A failure (thrown) leaves the list as it was.
     CompactLines loaded;
-    loaded.loadFile(fileName);   // a failure leaves the list as it was
+    if (const CompactLines::LinesReading r = loaded.readListFile(fileName); !r.file.ok())
+        throw LinesFileError(r.file.message);
     setLines(std::move(loaded));
 }
 

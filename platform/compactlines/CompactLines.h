@@ -158,6 +158,10 @@ public:
     // whose caller shows its own).
     LinesReading readFile(const QString &fileName, qint64 maxLines = 0, qint64 maxBytes = PlayerFile::MaxBytes,
                           bool quiet = false);
+    // A player's list, which an editor may have saved with a byte-order mark at its head:
+    // as readFile, the mark no part of the first line.
+    LinesReading readListFile(const QString &fileName, qint64 maxLines = 0, qint64 maxBytes = PlayerFile::MaxBytes,
+                              bool quiet = false);
     // Writes the whole text to the file, replacing it atomically. Throws LinesFileError.
     // keepGoing, when given, is asked between pieces with the bytes written so far and the
     // whole size: false stops the save, the old file stays as it was, and saveFile says false.

@@ -1,5 +1,6 @@
 // Lines from texts and files, and the whole text back out.
 #include "CompactLines.h"
+#include "ByteOrderMark.h"
 #include "LineBreaks.h"
 #include "ParallelRanges.h"
 
@@ -529,6 +530,15 @@ void CompactLines::loadFile(const QString &fileName)
     const LinesReading r = readFile(fileName);
     if (!r.file.ok())
         throw LinesFileError(r.file.message);
+}
+
+CompactLines::LinesReading CompactLines::readListFile(const QString &fileName, qint64 maxLines, qint64 maxBytes,
+                                                    bool quiet)
+{
+    const LinesReading r = readFile(fileName, maxLines, maxBytes, quiet);
+    if (r.ok() && !isEmpty() && startsWithByteOrderMark(line(0)))
+        replace(0, withoutByteOrderMark(line(0)).toByteArray());
+    return r;
 }
 
 CompactLines::LinesReading CompactLines::readFile(const QString &fileName, qint64 maxLines, qint64 maxBytes,

@@ -57,6 +57,42 @@ private Q_SLOTS:
         QCOMPARE(toList(appended), QList<QByteArray>{"first"} + lines);
     }
 
+    // A player's list read with readListFile: a byte-order mark at the head of the file is no
+    // part of the first line; anywhere else it stays. Read with and without a line limit.
+    void readListFileDropsTheMark_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QList<QByteArray>>("lines");
+        QTest::newRow("mark, then lines") << QByteArray("\xEF\xBB\xBF" "01 02\r\n03 04\r\n") << QList<QByteArray>{"01 02", "03 04"};
+        QTest::newRow("mark alone") << QByteArray("\xEF\xBB\xBF") << QList<QByteArray>{""};
+        QTest::newRow("mark on an empty first line") << QByteArray("\xEF\xBB\xBF\r\n05") << QList<QByteArray>{"", "05"};
+        QTest::newRow("no mark") << QByteArray("01 02\n") << QList<QByteArray>{"01 02"};
+        QTest::newRow("mark on the second line") << QByteArray("01\n\xEF\xBB\xBF" "02\n")
+                                                 << QList<QByteArray>{"01", "\xEF\xBB\xBF" "02"};
+    }
+
+    void readListFileDropsTheMark()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QList<QByteArray>, lines);
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("lista.txt"));
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(text) == text.size());
+        f.close();
+        for (const qint64 maxLines : {qint64(0), qint64(1000)}) {
+            CompactLines read;
+            QVERIFY(read.readListFile(name, maxLines).ok());
+            QCOMPARE(toList(read), lines);
+        }
+        // Past the limit nothing is read and the list stays as it was.
+        CompactLines kept = CompactLines::fromText(QByteArray("09\r\n"));
+        if (lines.size() > 1) {
+            QVERIFY(kept.readListFile(name, 1).overLimit);
+            QCOMPARE(toList(kept), QList<QByteArray>{"09"});
+        }
+    }
+
     void textIsTakenOverNotCopied()
     {
         // A received list of 150 MB must not be held twice: the lines read the very bytes handed in,

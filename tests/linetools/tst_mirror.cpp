@@ -192,6 +192,11 @@ private slots:
         QCOMPARE(CompleterFixture::read(QStringLiteral("out.txt")), QByteArray("01 03 05 \r\n\r\n01 03 05 \r\n\r\n"));
         w->button(QStringLiteral("SpeedButton4"))->Click();
         QVERIFY(w->received().isEmpty());
+        // Sorted as it loads, a first line after a byte-order mark keeps its first number.
+        CompleterFixture::write(QStringLiteral("bom.txt"), "\xEF\xBB\xBF" "01 02 03\r\n07 08\r\n");
+        f->dialogs->answerText(CompleterFixture::file(QStringLiteral("bom.txt")));
+        w->button(QStringLiteral("SpeedButton1"))->Click();
+        QCOMPARE(CompleterFixture::textsOf(w->received()), QStringList({"01 02 03 ", "07 08 "}));
     }
 
     void waitingList()
@@ -236,6 +241,10 @@ private slots:
         QCOMPARE(w->lbNumJogos->text(), QStringLiteral("Um jogo com 1 números."));   // only SpeedButton8 counts
         w->SpeedButton8Click();
         QCOMPARE(w->lbNumJogos->text(), QStringLiteral("4 jogos com 2 números por jogo"));
+        // A byte-order mark an editor wrote is no part of the first line.
+        CompleterFixture::write(QStringLiteral("mespelho.txt"), "\xEF\xBB\xBF" "05 01\r\n07");
+        w->button(QStringLiteral("SpeedButton19"))->Click();
+        QCOMPARE(CompleterFixture::textsOf(w->received()), QStringList({"05 01", "07"}));
     }
 
     void logicAtScale()

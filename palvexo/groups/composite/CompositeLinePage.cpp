@@ -3,7 +3,6 @@
 #include "BetListView.h"
 #include "BetSender.h"
 #include "BuildEngine.h"
-#include "ByteOrderMark.h"
 #include "CompositeBoxes.h"
 #include "CompositeCombiner.h"
 #include "DialogService.h"
@@ -535,7 +534,7 @@ bool CompositeLinePage::loadLeft(const QString &fileName)
 {
     // The list limit is checked while reading: a file past it is refused, nothing loaded.
     CompactLines read;
-    const CompactLines::LinesReading r = read.readFile(fileName, Groups::ListLimit::MaxLines, Groups::ListLimit::MaxBytes);
+    const CompactLines::LinesReading r = read.readListFile(fileName, Groups::ListLimit::MaxLines, Groups::ListLimit::MaxBytes);
     if (!r.file.ok() && !r.overLimit) {
         Dialogs::errorBox(r.file.message);
         return false;
@@ -580,7 +579,7 @@ void CompositeLinePage::Button1Click()
     }
     // Read whole first: a failed read leaves the list as it was.
     CompactLines read;
-    const CompactLines::LinesReading r = read.readFile(name, Groups::ListLimit::MaxLines, Groups::ListLimit::MaxBytes);
+    const CompactLines::LinesReading r = read.readListFile(name, Groups::ListLimit::MaxLines, Groups::ListLimit::MaxBytes);
     if (r.overLimit) {
         Dialogs::messageBox(Groups::ListLimit::tooLargeText(r.lines), Groups::AttentionCaption());
         return;
@@ -589,15 +588,11 @@ void CompositeLinePage::Button1Click()
         Dialogs::errorBox(r.file.message);
         return;
     }
-    // Each line's pieces sorted as text without repeats; a byte-order mark is no piece.
+    // Each line's pieces sorted as text without repeats.
     CompactLines sorted;
     sorted.reserve(read.count(), qsizetype(read.wholeTextSize()) + read.count());
-    for (qsizetype i = 0; i < read.count(); ++i) {
-        QByteArrayView line = read.line(i);
-        if (i == 0)
-            line = withoutByteOrderMark(line);
-        sorted.append(QByteArrayView(LineFiles::sortedLine(line)));
-    }
+    for (qsizetype i = 0; i < read.count(); ++i)
+        sorted.append(QByteArrayView(LineFiles::sortedLine(read.line(i))));
     const bool keep = concatenar8->isChecked();
     const qint64 lines = (keep ? left().count() : 0) + sorted.count();
     const qint64 bytes = (keep ? qint64(left().lines().wholeTextSize()) : 0) + qint64(sorted.wholeTextSize());

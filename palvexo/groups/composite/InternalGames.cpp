@@ -10,7 +10,7 @@ std::optional<CompactLines> ReadInternalGames(bool raise)
     // The list limit is checked while reading: a file past it is refused, nothing loaded.
     CompactLines read;
     const CompactLines::LinesReading r =
-        read.readFile(ProgramFolder::file(QStringLiteral("matrizlot.txt")), ListLimit::MaxLines, ListLimit::MaxBytes);
+        read.readListFile(ProgramFolder::file(QStringLiteral("matrizlot.txt")), ListLimit::MaxLines, ListLimit::MaxBytes);
     if (r.ok())
         return read;
     const QString text = r.overLimit ? ListLimit::tooLargeText(r.lines) : r.file.message;

@@ -3,7 +3,6 @@
 #include "BetListModel.h"
 #include "BoxPool.h"
 #include "BuildEngine.h"
-#include "ByteOrderMark.h"
 #include "CompositeConfig.h"
 #include "Random.h"
 #include "TSorteio.h"
@@ -96,7 +95,7 @@ bool ReadBoxFile(const QString &fileName, bool keepOrder, CompactLines &lines, Q
 {
     // The list limit is checked while reading: a file past it stops the read at once.
     CompactLines raw;
-    const CompactLines::LinesReading r = raw.readFile(fileName, ListLimit::MaxLines, ListLimit::MaxBytes);
+    const CompactLines::LinesReading r = raw.readListFile(fileName, ListLimit::MaxLines, ListLimit::MaxBytes);
     if (overLimit)
         *overLimit = r.overLimit;
     if (!r.ok()) {
@@ -105,13 +104,8 @@ bool ReadBoxFile(const QString &fileName, bool keepOrder, CompactLines &lines, Q
         return false;
     }
     CompactLines out;
-    for (qsizetype r = 0; r < raw.count(); ++r) {
-        QByteArrayView line = raw.line(r);
-        // A file saved by an editor that marks UTF-8: the mark is no item.
-        if (r == 0)
-            line = withoutByteOrderMark(line);
-        out.append(QByteArrayView(OpenedBoxLine(line, keepOrder)));
-    }
+    for (qsizetype r = 0; r < raw.count(); ++r)
+        out.append(QByteArrayView(OpenedBoxLine(raw.line(r), keepOrder)));
     lines = std::move(out);
     return true;
 }

@@ -289,10 +289,8 @@ void TFTrevanorcomposto_lotomania::LoadMirrorFile()
     if (!QFileInfo::exists(path))
         return;
     CompactLines read;
-    try {
-        read.loadFile(path);
-    } catch (const LinesFileError &e) {
-        Dialogs::errorBox(QString::fromUtf8(e.what()));
+    if (const CompactLines::LinesReading r = read.readListFile(path); !r.file.ok()) {
+        Dialogs::errorBox(r.file.message);
         return;
     }
     matrixList().setLines(std::move(read));
