@@ -2,7 +2,7 @@
 # which is no part of the first line: the programs read lists through CompactLines::readListFile,
 # which drops it. readFile and loadFile keep the bytes as they are, the mark included (a
 # list read so showed the mark on its first line and lost that line's first number). This
-# check names each program source line outside platform/compactlines that calls either.
+# check names each program source line outside the readers' own files that calls either.
 #
 #   cmake -DSOURCE_DIR=<tree> -P scripts/check-list-reads.cmake
 #   cmake -DSOURCE_DIR=<tree> -DPLANT=<empty work folder> -P scripts/check-list-reads.cmake
