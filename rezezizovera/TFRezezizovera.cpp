@@ -224,9 +224,13 @@ quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
                     ahead.emplace(checkEngineOf(int(gameCode)), std::move(reading.lines), std::move(reading.masks));
                 closeAllChildren();
                 if (game) {
+                    // A workbench opened here read the latest contests as it opened: the
+                    // list it takes at once needs no second round to the database.
+                    const bool opening = !workbenchOf(int(gameCode));
                     CheckWorkbench *w = openGame(int(gameCode), std::move(built));
                     if (w && ahead)
-                        w->LoadCheckedLines(std::move(*ahead));
+                        w->LoadCheckedLines(std::move(*ahead), opening ? CheckWorkbench::Contests::JustRead
+                                                                       : CheckWorkbench::Contests::Reread);
                 }
             }
         } catch (...) {

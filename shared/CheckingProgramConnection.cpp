@@ -60,6 +60,7 @@ QSqlQuery TDM_Rezezizovera::select(const QString &sql, const QVariantList &value
                                              QRegularExpression::CaseInsensitiveOption);
     if (!readOnly.match(sql).hasMatch() || sql.contains(QLatin1Char(';')))
         throw Db::Error(QStringLiteral("Somente leitura: comando recusado"));
+    ++m_statementsRun;
     QSqlQuery q(database());
     q.setForwardOnly(true);
     if (!q.prepare(sql))

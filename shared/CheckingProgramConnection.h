@@ -23,8 +23,13 @@ public:
     // Runs a read-only statement with bound values; throws Db::Error on failure or
     // when the statement would write.
     QSqlQuery select(const QString &sql, const QVariantList &values = {}) const;
+    // Statements run so far: each is a round to the shared database.
+    quint64 statementsRun() const { return m_statementsRun; }
 
     QString skins, images, Database, initialskin, initialimage;
+
+private:
+    mutable quint64 m_statementsRun = 0;
 };
 
 extern TDM_Rezezizovera *DM_Rezezizovera;

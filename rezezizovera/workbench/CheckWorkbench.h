@@ -50,12 +50,17 @@ public:
     // and filled as a created one is. Does nothing on a workbench that already is.
     void attach();
 
+    // What emptying the workbench does with the contests: reads the latest from the
+    // database again, or keeps those read a moment ago (a workbench opened for a list
+    // it takes at once).
+    enum class Contests { Reread, JustRead };
+
     // Empties the workbench and takes lines already checked for this game (a received
     // list: readBetBytes first), with the masks their reading made (the table is then
     // made without reading them again).
     void LoadCheckedLines(CompactLines lines, BetMasks masks = {});
     // The same, with the table made meanwhile on another thread when it could be.
-    void LoadCheckedLines(ListAhead &&ahead);
+    void LoadCheckedLines(ListAhead &&ahead, Contests contests = Contests::Reread);
     // Replaces the bet list by a file's bets (appends when "Não apagar jogos" is
     // ticked). A file that cannot be read or holds a line that is no bet shows a
     // message and changes nothing; returns whether the bets were taken.
@@ -63,7 +68,7 @@ public:
     // Bets handed back by the ranking window, with its hidden columns.
     void TakeBetLines(CompactLines lines, const TControlColunas &mask);
     void RebuildBetTable(const QStringList &lines);
-    void ResetWorkbench();
+    void ResetWorkbench(Contests contests = Contests::Reread);
     QStringList betLines() const;
     BetListModel *betList() const { return m_bets; }
     QString betCountText() const;

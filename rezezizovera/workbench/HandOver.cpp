@@ -19,10 +19,10 @@ void CheckWorkbench::LoadCheckedLines(CompactLines lines, BetMasks masks)
     LoadCheckedLines(ListAhead(nullptr, std::move(lines), std::move(masks)));
 }
 
-void CheckWorkbench::LoadCheckedLines(ListAhead &&ahead)
+void CheckWorkbench::LoadCheckedLines(ListAhead &&ahead, Contests contests)
 {
     const HourglassScope hourglass;
-    ResetWorkbench();   // settles a rebuild under way
+    ResetWorkbench(contests);   // settles a rebuild under way
     ListAhead::Ready ready = ahead.take();
     m_bets->setLines(std::move(ready.lines));
     pnlMarcarApostas->setEnabled(true);

@@ -206,7 +206,7 @@ void CheckWorkbench::showBetCount()
     lblNumJogos->setText(text);
 }
 
-void CheckWorkbench::ResetWorkbench()
+void CheckWorkbench::ResetWorkbench(Contests contests)
 {
     settleRebuild();
     m_listMasks = BetMasks();
@@ -215,7 +215,7 @@ void CheckWorkbench::ResetWorkbench()
     if (GameCheckEngine *e = engine()) {
         e->ClearResults();
         // Contests saved in the main program since the last look reach the lists.
-        if (e->RefreshLatest())
+        if (contests == Contests::Reread && e->RefreshLatest())
             fillContestLists();
     }
     dbgApostas->horizontalHeader()->setVisible(false);

@@ -187,6 +187,46 @@ private Q_SLOTS:
         QCOMPARE(latest(), 2);
         QVERIFY_THROWS_EXCEPTION(Db::Error, p.connection()->select(QStringLiteral("UPDATE MEGASENA SET CONCURSO = 3")));
     }
+
+    void aReceivedListReadsTheLatestContestsOnce()
+    {
+        // The workbench a list opens reads the contests as any opening workbench does,
+        // one the main program saved a moment before included, and taking the list at
+        // once goes no second time to the shared database.
+        ScriptedDialogs::installNew();
+        TestProgramFolder f;
+        f.insertRows(QStringLiteral("LOTOFACIL"), {{{QStringLiteral("CONCURSO"), 1}}});
+        RezezizoveraProgram p;
+        p.start();
+        TFRezezizovera *w = p.mainWindow();
+        QVERIFY(w);
+        auto closeWorkbench = [] {
+            FConfereLF->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!FConfereLF);
+        };
+        auto latestListed = [] {
+            return FConfereLF->findChild<QComboBox *>(QStringLiteral("cboxConcursos"))->itemText(0);
+        };
+
+        f.insertRows(QStringLiteral("LOTOFACIL"), {{{QStringLiteral("CONCURSO"), 2}}});
+        quint64 at = p.connection()->statementsRun();
+        w->btnLotofacilClick();
+        QVERIFY(FConfereLF);
+        const quint64 opening = p.connection()->statementsRun() - at;
+        QVERIFY(opening > 0);
+        QCOMPARE(latestListed(), QStringLiteral("2"));
+        closeWorkbench();
+
+        f.insertRows(QStringLiteral("LOTOFACIL"), {{{QStringLiteral("CONCURSO"), 3}}});
+        at = p.connection()->statementsRun();
+        QCOMPARE(w->ReceiveBetLines(2, "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15\r\n"),
+                 TFRezezizovera::BetLinesAck);
+        QVERIFY(FConfereLF);
+        QCOMPARE(FConfereLF->betLines().size(), 1);
+        QCOMPARE(latestListed(), QStringLiteral("3"));
+        QCOMPARE(p.connection()->statementsRun() - at, opening);
+    }
 };
 
 int main(int argc, char **argv)
