@@ -237,6 +237,10 @@ private:
     // on every core (a sorted list is then read straight through); lines of one length
     // lose their words.
     void layOutInOrder();
+    // Without words, lines of two-digit numbers one blank apart ("01 02 ... 15"): sorted
+    // on a key per line made of its numbers and its place, no line read while sorting.
+    enum class NumbersSort { NotSo, Sorted, Stopped };
+    NumbersSort sortByNumbers(const std::function<bool()> &stop);
     // Whether the lines from `from` on are in order and after those before them.
     bool tailInOrder(qsizetype from, bool folded) const;
     // Whether bytes lie inside buffer (a line of the list added to it again).

@@ -186,6 +186,107 @@ static void sortEntries(Entries &entries, qsizetype from, Less less, const std::
     }
 }
 
+namespace {
+
+__extension__ typedef unsigned __int128 NumbersKey;
+
+// The numbers of a line of `length` bytes laid out "dd dd ... dd"; 0 when no line of
+// that length is.
+int numbersIn(qsizetype length)
+{
+    return length >= 2 && (length + 1) % 3 == 0 ? int((length + 1) / 3) : 0;
+}
+
+// The line's two-digit numbers packed seven bits apiece, the first highest; false when
+// the line is not "dd dd ... dd". Lines of one such length are in text order exactly
+// when their keys are in order: the blanks stand at the same places, and two digits
+// compare as the number they make.
+bool packNumbers(const char *p, int numbers, NumbersKey &key)
+{
+    NumbersKey k = 0;
+    for (int j = 0; j < numbers; ++j, p += 3) {
+        const unsigned tens = unsigned(p[0] - '0'), units = unsigned(p[1] - '0');
+        if (tens > 9 || units > 9 || (j + 1 < numbers && p[2] != ' '))
+            return false;
+        k = (k << 7) | NumbersKey(tens * 10 + units);
+    }
+    key = k;
+    return true;
+}
+
+} // namespace
+
+CompactLines::NumbersSort CompactLines::sortByNumbers(const std::function<bool()> &stop)
+{
+    const qsizetype n = m_count;
+    const int numbers = numbersIn(m_length);
+    int placeBits = 1;
+    while ((qsizetype(1) << placeBits) < n)
+        ++placeBits;
+    if (m_words || n < 2 || numbers == 0 || 7 * numbers + placeBits > 128)
+        return NumbersSort::NotSo;
+    // The place below the numbers: equal lines keep their order, and every key is apart.
+    std::vector<NumbersKey, LargeBlocks::Allocator<NumbersKey>> keys(static_cast<size_t>(n));
+    std::atomic<bool> so{true};
+    const qsizetype step = stride();
+    const char *text = m_arena.constData();
+    ParallelRanges::forPieces(n, std::max(1, ParallelRanges::pieces(n, 1 << 16)), 0, 1,
+                              [&](int, long long begin, long long end) {
+                                  for (qsizetype i = begin; i < end; ++i) {
+                                      NumbersKey k;
+                                      if (!packNumbers(text + i * step, numbers, k)) {
+                                          so = false;
+                                          return;
+                                      }
+                                      keys[size_t(i)] = (k << placeBits) | NumbersKey(i);
+                                  }
+                              });
+    if (!so)
+        return NumbersSort::NotSo;
+    sortEntries(keys, 0, std::less<NumbersKey>(), stop);
+    if (stop && stop())
+        return NumbersSort::Stopped;
+
+    // Only the places are kept (a quarter of the keys' bytes) while the lines are written
+    // again: the list's peak stays that of its two texts.
+    const NumbersKey placeMask = (NumbersKey(1) << placeBits) - 1;
+    std::vector<qsizetype, LargeBlocks::Allocator<qsizetype>> places(static_cast<size_t>(n));
+    ParallelRanges::forPieces(n, std::max(1, ParallelRanges::pieces(n, 1 << 16)), 0, 1,
+                              [&](int, long long begin, long long end) {
+                                  for (qsizetype i = begin; i < end; ++i)
+                                      places[size_t(i)] = qsizetype(keys[size_t(i)] & placeMask);
+                              });
+    decltype(keys)().swap(keys);
+
+    // The lines written again in their new order, each with its mark and the tag; pieces
+    // end on 64 lines, so no two write one word of marks.
+    const qsizetype length = m_length;
+    Buffer arena;
+    arena.reserve(n * length);
+    char *out = arena.grow(n * length);
+    std::vector<quint64> marks(m_marks.empty() ? 0 : size_t((n + 63) / 64));
+    std::atomic<qsizetype> tag{-1};
+    const int count = std::max(1, ParallelRanges::pieces(n, 1 << 15));
+    ParallelRanges::run(count, [&](int p) {
+        const qsizetype begin = p == 0 ? 0 : n * p / count / 64 * 64;
+        const qsizetype end = p + 1 == count ? n : n * (p + 1) / count / 64 * 64;
+        for (qsizetype i = begin; i < end; ++i) {
+            const qsizetype from = places[size_t(i)];
+            std::memcpy(out + i * length, text + from * step, size_t(length));
+            if (!marks.empty() && isMarked(from))
+                marks[size_t(i) >> 6] |= quint64(1) << (i & 63);
+            if (from == m_tag)
+                tag = i;
+        }
+    });
+    m_arena = std::move(arena);
+    m_gap = 0;
+    m_garbage = 0;
+    m_marks.swap(marks);
+    m_tag = tag;
+    return NumbersSort::Sorted;
+}
+
 template <class Entries, class Less>
 static void mergeEntries(Entries &entries, qsizetype from, Less less)
 {
@@ -278,6 +379,14 @@ bool CompactLines::sort(const std::function<bool()> &stop)
     const bool folded = hasUpperCase(QByteArrayView(m_arena));
     if (tailInOrder(0, folded))
         return false;   // nothing moves: no words needed
+    switch (sortByNumbers(stop)) {
+    case NumbersSort::Sorted:
+        return true;
+    case NumbersSort::Stopped:
+        return false;
+    case NumbersSort::NotSo:
+        break;
+    }
     makeWords();
     if (folded)
         sortEntries(m_entries, 0, [this](quint64 a, quint64 b) { return compareFolded(view(a), view(b)) < 0; }, stop);

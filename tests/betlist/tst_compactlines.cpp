@@ -243,6 +243,14 @@ private Q_SLOTS:
                  out << l.sort();
              }},
             {"sort sorted", sorted, [](CompactLines &l, Results &out) { out << l.sort(); }},
+            {"marks and the tag through a sort of numbers", noCase,
+             [](CompactLines &l, Results &out) {
+                 l.replace(0, QByteArrayView("11 12"));
+                 l.setMarked(0, true);
+                 l.setMarked(2, true);   // the second of two equal lines
+                 l.setTag(2);
+                 out << l.sort() << l.takeTag() << l.markedCount();
+             }},
             {"mergeTail in order", sorted,
              [](CompactLines &l, Results &) {
                  l.append(QByteArrayView("casa."));

@@ -98,20 +98,73 @@ private Q_SLOTS:
     // A long list is sorted on every core, in runs merged two by two: equal lines (many
     // of each, letters of either case among them) keep their order across the runs,
     // marks go with their lines, and a stop leaves every line there.
+    // Lines of two-digit numbers one blank apart are sorted on their numbers; lines that
+    // only look like them are sorted as any text, and both come out in text order.
+    void numbersAndLookAlikesSortInTextOrder_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("lines");
+        auto numbers = [](int count, int lines) {
+            QList<QByteArray> out;
+            for (int i = 0; i < lines; ++i) {
+                QByteArray l;
+                for (int j = 0; j < count; ++j)
+                    l += (j ? " " : "") + QByteArray::number(100 + (i * 37 + j * 11 + (i % 3) * (j == count - 1)) % 100).right(2);
+                out << l;
+            }
+            return out;
+        };
+        QTest::newRow("two-digit numbers") << QList<QByteArray>{"05 06", "01 02", "10 01", "01 02", "00 99", "09 10"};
+        QTest::newRow("one number") << QList<QByteArray>{"09", "10", "01", "00", "10"};
+        QTest::newRow("another separator") << QList<QByteArray>{"01-02", "01 03", "01 02", "00-09"};
+        QTest::newRow("a letter for a digit") << QList<QByteArray>{"05 06", "0a 02", "0A 01", "01 02"};
+        QTest::newRow("a colon past the nine") << QList<QByteArray>{"0: 01", "09 01", "10 01"};
+        QTest::newRow("a sign below the zero") << QList<QByteArray>{"0/ 01", "00 01", "0. 02"};
+        QTest::newRow("a blank at the end") << QList<QByteArray>{"05 06 ", "01 02 ", "03 04 "};
+        QTest::newRow("three digits") << QList<QByteArray>{"100 01", "099 01", "010 10"};
+        QTest::newRow("two blanks") << QList<QByteArray>{"05  6", "01  2", "05 06"};
+        QTest::newRow("17 numbers") << numbers(17, 40);
+        QTest::newRow("18 numbers, too many lines to number") << numbers(18, 40);
+        QTest::newRow("50 numbers") << numbers(50, 10);
+    }
+
+    void numbersAndLookAlikesSortInTextOrder()
+    {
+        QFETCH(QList<QByteArray>, lines);
+        CompactLines list;
+        QList<std::pair<QByteArray, bool>> expected;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            list.append(QByteArrayView(lines[i]));
+            list.setMarked(i, i % 2 == 1);
+            expected << std::pair{lines[i], i % 2 == 1};
+        }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const auto &a, const auto &b) { return CompactLines::compare(a.first, b.first) < 0; });
+        list.sort();
+        QCOMPARE(list.count(), lines.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QCOMPARE(list.line(i).toByteArray(), expected[i].first);
+            QCOMPARE(list.isMarked(i), expected[i].second);
+        }
+    }
+
     void aLongListSortsStablyOnEveryCore_data()
     {
         QTest::addColumn<bool>("letters");
         QTest::addColumn<bool>("oneLength");   // then the sorted list keeps no words
-        QTest::newRow("digits") << false << false;
-        QTest::newRow("digits, one length") << false << true;
-        QTest::newRow("letters of both cases") << true << false;
-        QTest::newRow("letters, one length") << true << true;
+        QTest::addColumn<bool>("bets");        // two-digit numbers one blank apart
+        QTest::newRow("digits") << false << false << false;
+        QTest::newRow("digits, one length") << false << true << false;
+        QTest::newRow("letters of both cases") << true << false << false;
+        QTest::newRow("letters, one length") << true << true << false;
+        QTest::newRow("bets") << false << false << true;
+        QTest::newRow("bets, one length") << false << true << true;
     }
 
     void aLongListSortsStablyOnEveryCore()
     {
         QFETCH(bool, letters);
         QFETCH(bool, oneLength);
+        QFETCH(bool, bets);
         constexpr int n = 300000;
         std::vector<std::pair<QByteArray, bool>> expected;
         expected.reserve(n);
@@ -120,11 +173,13 @@ private Q_SLOTS:
         for (int i = 0; i < n; ++i) {
             seed = seed * 1103515245u + 12345u;
             const int key = int((seed >> 8) % 997);
-            QByteArray text = QByteArray::number(10000 + key);
+            QByteArray text = bets ? QByteArray::number(100 + key / 10).right(2) + ' '
+                    + QByteArray::number(100 + key % 10 * 9).right(2) + ' ' + QByteArray::number(100 + key * 7 % 100).right(2)
+                                   : QByteArray::number(10000 + key);
             if (letters)
                 text.prepend((seed >> 4) & 1 ? 'K' : 'k');
             if (i == 0)   // the last in order, first: it moves through every merge
-                text = letters ? "z99999" : "99999";
+                text = letters ? "z99999" : bets ? "99 99 99" : "99999";
             if (key % 5 == 0 && !oneLength)
                 text.append(" 25");   // another length
             const bool marked = (seed >> 20) % 3 == 0;
