@@ -155,6 +155,17 @@ private Q_SLOTS:
             counted += pts(e->cdsPontosMatriz, 0, h);
         QCOMPARE(counted, 2);
         QCOMPARE(rowTexts(e->cdsPontosMatriz, 1).mid(1), rowTexts(e->cdsPontosMatriz, 0).mid(1));
+
+        // A mark in a later block leaves out that block's own line.
+        l = blockLines(lines({"01 02 03 04 05 06", "07 08 09 10 11 12", "13 14 15 16 17 18", "19 20 21 22 23 24"}));
+        l[3].marked = true;
+        e->MatrixTest(l, 2, false, draws, 6);
+        for (int block = 0; block < 2; ++block) {
+            counted = 0;
+            for (int h = 0; h <= 6; ++h)
+                counted += pts(e->cdsPontosMatriz, block, h);
+            QCOMPARE(counted, 2 - block);
+        }
     }
 
     void emptyDrawsHitNothing()

@@ -208,6 +208,21 @@ private Q_SLOTS:
         QCOMPARE(column(t, QStringLiteral("pontos")), (QStringList{"1", "0", "2", ""}));
     }
 
+    // The totals row is no bet: a count there that reads as a drawn number is no hit.
+    void columnHitsLeaveTheTotalsRowOut()
+    {
+        auto e = m_fixture->engine(GameCode::MegaSena);
+        e->LoadBets(QStringList(10, QStringLiteral("10 20 30 40 50 60")));
+        // A field written through the table: the rows are read one by one.
+        e->cdsAposta.setRecNo(1);
+        e->cdsAposta.edit();
+        e->cdsAposta.setString(0, QStringLiteral("1"));
+        e->cdsAposta.post();
+        e->CheckWithText(QStringLiteral("10 11 12 13 14 15"), false);
+        QCOMPARE(rowTexts(e->cdsAposta, 10).mid(0, 3), (QStringList{"TOTAL", "", "10"}));
+        QCOMPARE(e->ColumnHits({QStringLiteral("10")}), (std::vector<int>{10, 0, 0, 0, 0, 0}));
+    }
+
     // A list long enough to be loaded and counted in pieces on several threads gives
     // what a plain count of every line gives: numbers, points, totals, histogram, and a
     // bad line far down is the one named.
@@ -297,9 +312,13 @@ private Q_SLOTS:
         const QStringList wanted{"01", "07", "59", "60"};
         auto snapshot = [&] {
             QList<QStringList> rows;
-            for (int i = 0; i <= bets.size(); i += (i + 1 >= bets.size() ? 1 : 499)) {
+            // Every 499th bet, the last one and the "TOTAL" rows.
+            QList<int> sampled;
+            for (int i = 0; i < bets.size(); i += 499)
+                sampled << i;
+            sampled << int(bets.size()) - 1 << int(bets.size());
+            for (int i : sampled)
                 rows << rowTexts(e->cdsAposta, i) << rowTexts(e->cdsPontos, i);
-            }
             QStringList hits;
             for (int n : e->ColumnHits(wanted))
                 hits << QString::number(n);
@@ -314,20 +333,24 @@ private Q_SLOTS:
             rows << points << column(e->cdsPremiacao, QStringLiteral("quant"));
             return rows;
         };
-        e->LoadBets(bets);
-        QVERIFY(e->LoadContest(5));   // 01 02 03 04 05 07
-        e->CountPoints(false);
-        const QList<QStringList> fromMasks = snapshot();
-        QVERIFY(!rowTexts(e->cdsAposta, 0).isEmpty());
-        QCOMPARE(rowTexts(e->cdsAposta, 0).at(0), QStringLiteral("1"));
-        QCOMPARE(fromMasks.last().size(), 4);
-        // A field written through the table: from now on the rows are the table's.
-        e->cdsAposta.setRecNo(1);
-        e->cdsAposta.edit();
-        e->cdsAposta.setString(0, QStringLiteral("1"));
-        e->cdsAposta.post();
-        e->CountPoints(false);
-        QCOMPARE(snapshot(), fromMasks);
+        // Contest 5 draws 01 .. 07; contest 1 draws 10 .. 60, whose hits past 32 fall
+        // in the second word of a bet's mask.
+        for (int contest : {5, 1}) {
+            e->LoadBets(bets);
+            QVERIFY(e->LoadContest(contest));
+            e->CountPoints(false);
+            const QList<QStringList> fromMasks = snapshot();
+            QVERIFY(!rowTexts(e->cdsAposta, 0).isEmpty());
+            QCOMPARE(rowTexts(e->cdsAposta, 0).at(0), QStringLiteral("1"));
+            QCOMPARE(fromMasks.last().size(), 4);
+            // A field written through the table: from now on the rows are the table's.
+            e->cdsAposta.setRecNo(1);
+            e->cdsAposta.edit();
+            e->cdsAposta.setString(0, QStringLiteral("1"));
+            e->cdsAposta.post();
+            e->CountPoints(false);
+            QCOMPARE(snapshot(), fromMasks);
+        }
     }
 
     void clearResults()

@@ -5,6 +5,7 @@
 #include "DeliveredLook.h"
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 
 class AdvancedCheckTest : public QObject {
     Q_OBJECT
@@ -161,6 +162,15 @@ private slots:
         QCOMPARE(text(ds, "sttRateio4"), QStringLiteral("R$ 6,00"));
         QCOMPARE(text(ds, "sttGanhosTotais"), QStringLiteral("R$ 7,50"));
         QCOMPARE(tierNames(ds), (QStringList{"Sena", "Quina", "Quadra", "Terno"}));
+        // The second draw (07 08 09 21 22 23) is checked and paid with its own values.
+        receive(ds, QStringLiteral("07 08 09 21 01 02\r\n07 08 09 40 41 42\r\n"));
+        control<QRadioButton>(ds, "radioSorteio2")->setChecked(true);
+        press(ds, "btnConferirAV");
+        QCOMPARE(text(ds, "sttPremiados4"), QStringLiteral("01"));
+        QCOMPARE(text(ds, "sttPremiados3"), QStringLiteral("01"));
+        QCOMPARE(text(ds, "sttRateio4"), QStringLiteral("R$ 4,50"));
+        QCOMPARE(text(ds, "sttRateio3"), QStringLiteral("R$ 2,50"));
+        QCOMPARE(text(ds, "sttGanhosTotais"), QStringLiteral("R$ 7,00"));
 
         CheckWorkbench *lm = f.open(GameCode::Lotomania);
         receive(lm, QStringLiteral("01 02 03 04 05\r\n"));

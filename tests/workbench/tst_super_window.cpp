@@ -303,6 +303,23 @@ private slots:
         QCOMPARE(control<Controls::SpinEdit>(sw, "spinDeixarJogosPontos")->maxValue(), 6);
     }
 
+    // Over a range a bet has k hits "in at least one contest" however many contests it was.
+    void filterByPointsOverARange()
+    {
+        openFive();
+        GameCheckEngine *e = f->engine(GameCode::MegaSena);
+        setRange(sw, 1, 5);
+        press(sw, "btnCarregarResultados");
+        control<Controls::SpinEdit>(sw, "spinDeixarJogosPontos")->setValue(0);
+        press(sw, "btnDeixarJogos");
+        QCOMPARE(sw->lines().size(), 5);
+        QCOMPARE(totals(e), (QList<qint64>{10, 1, 0, 0, 0, 3, 1}));
+        control<Controls::SpinEdit>(sw, "spinRetirarJogosPontos")->setValue(0);
+        press(sw, "btnRetirarJogos");
+        QVERIFY(sw->lines().isEmpty());
+        QCOMPARE(totals(e), (QList<qint64>(7, 0)));
+    }
+
     void columnSorts()
     {
         openFive();

@@ -400,6 +400,9 @@ private slots:
         QCOMPARE(w->betLines(), (QStringList{"07 08 09 10 11 12", "01 02 03 04 05 06"}));
         GameCheckEngine *e = f->engine(GameCode::MegaSena);
         QCOMPARE(e->cdsAposta.rowAt(0).string(QStringLiteral("nm1")), QStringLiteral("07"));
+        // Nothing is checked yet: the totals row holds no hit counts.
+        QCOMPARE(e->cdsAposta.rowAt(2).string(0), QStringLiteral("TOTAL"));
+        QVERIFY(e->cdsAposta.rowAt(2).string(QStringLiteral("nm1")).isEmpty());
         press(w, "btnOrdenarApostas");
         QCOMPARE(w->betLines(), (QStringList{"01 02 03 04 05 06", "07 08 09 10 11 12"}));
         QCOMPARE(e->cdsAposta.rowAt(0).string(QStringLiteral("nm1")), QStringLiteral("01"));
