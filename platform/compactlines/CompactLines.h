@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class QIODevice;
@@ -34,6 +35,27 @@ struct Allocator {
     void deallocate(T *p, size_t n) noexcept { LargeBlocks::deallocate(p, n * sizeof(T)); }
     template <class U>
     bool operator==(const Allocator<U> &) const noexcept { return true; }
+};
+
+// The same, elements of a plain type left as they come (n of them are not zeroed first):
+// for buffers written whole at once, whose pages are then first touched by the threads
+// that write them rather than by one thread zeroing them all.
+template <class T>
+struct Unzeroed : Allocator<T> {
+    using value_type = T;
+    Unzeroed() = default;
+    template <class U>
+    Unzeroed(const Unzeroed<U> &) noexcept {}
+    template <class U>
+    void construct(U *p) noexcept
+    {
+        ::new (static_cast<void *>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U *p, A &&...a)
+    {
+        ::new (static_cast<void *>(p)) U(std::forward<A>(a)...);
+    }
 };
 } // namespace LargeBlocks
 

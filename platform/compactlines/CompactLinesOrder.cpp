@@ -146,7 +146,7 @@ static void sortEntries(Entries &entries, qsizetype from, Less less, const std::
         return;
 
     using Entry = typename Entries::value_type;
-    std::vector<Entry, LargeBlocks::Allocator<Entry>> spare(static_cast<size_t>(n));
+    std::vector<Entry, LargeBlocks::Unzeroed<Entry>> spare(static_cast<size_t>(n));
     Entry *src = &*first;
     Entry *dst = spare.data();
     // One merge of [lo, mid) and [mid, hi) cut in pieces: a piece ends at a line of the
@@ -226,7 +226,7 @@ CompactLines::NumbersSort CompactLines::sortByNumbers(const std::function<bool()
     if (m_words || n < 2 || numbers == 0 || 7 * numbers + placeBits > 128)
         return NumbersSort::NotSo;
     // The place below the numbers: equal lines keep their order, and every key is apart.
-    std::vector<NumbersKey, LargeBlocks::Allocator<NumbersKey>> keys(static_cast<size_t>(n));
+    std::vector<NumbersKey, LargeBlocks::Unzeroed<NumbersKey>> keys(static_cast<size_t>(n));
     std::atomic<bool> so{true};
     const qsizetype step = stride();
     const char *text = m_arena.constData();
@@ -250,7 +250,7 @@ CompactLines::NumbersSort CompactLines::sortByNumbers(const std::function<bool()
     // Only the places are kept (a quarter of the keys' bytes) while the lines are written
     // again: the list's peak stays that of its two texts.
     const NumbersKey placeMask = (NumbersKey(1) << placeBits) - 1;
-    std::vector<qsizetype, LargeBlocks::Allocator<qsizetype>> places(static_cast<size_t>(n));
+    std::vector<qsizetype, LargeBlocks::Unzeroed<qsizetype>> places(static_cast<size_t>(n));
     ParallelRanges::forPieces(n, std::max(1, ParallelRanges::pieces(n, 1 << 16)), 0, 1,
                               [&](int, long long begin, long long end) {
                                   for (qsizetype i = begin; i < end; ++i)

@@ -58,27 +58,10 @@ public:
     static qint64 fileBytes(qint64 rows, int k);
 
 private:
+    int m_k = 0;
     // Big stores in large pages, and rows added without zeroing them first: they are
     // written at once.
-    template <class T>
-    struct Bytes : LargeBlocks::Allocator<T> {
-        using value_type = T;
-        Bytes() = default;
-        template <class U>
-        Bytes(const Bytes<U> &) noexcept {}
-        template <class U>
-        void construct(U *p) noexcept
-        {
-            ::new (static_cast<void *>(p)) U;
-        }
-        template <class U, class... A>
-        void construct(U *p, A &&...a)
-        {
-            ::new (static_cast<void *>(p)) U(std::forward<A>(a)...);
-        }
-    };
-    int m_k = 0;
-    std::vector<std::uint8_t, Bytes<std::uint8_t>> m_data;
+    std::vector<std::uint8_t, LargeBlocks::Unzeroed<std::uint8_t>> m_data;
 };
 
 // The result grid "Combinação" / "Sequência" over a store.
