@@ -125,6 +125,7 @@ private Q_SLOTS:
         QTest::newRow("24 placed, 25 free") << but25 << QList<int>{24} << 25;
         QTest::newRow("24 and 25 placed, 1 free") << but1 << QList<int>{24} << 1;
         QTest::newRow("a free number is placed") << QList<int>{} << QList<int>{7} << 7;
+        QTest::newRow("1, the first button made") << QList<int>{} << QList<int>{1} << 1;
         QTest::newRow("a 0 places nothing") << QList<int>{} << QList<int>{0, 0, 12} << 12;
         QTest::newRow("collision runs on to the next free") << QList<int>{3, 4, 5} << QList<int>{3} << 6;
     }
