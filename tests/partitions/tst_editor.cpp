@@ -145,6 +145,21 @@ private Q_SLOTS:
         QVERIFY(!all.contains(QString()));
     }
 
+    // The generator's draws are 0 … 24: 25 comes only from a collision's search.
+    void fillDrawsStayBelow25()
+    {
+        TFrmMontaQuadra e(nullptr);
+        Random::setSeed(99);
+        int low = 25, high = 0;
+        for (int i = 0; i < 2000; ++i) {
+            const int d = e.draw();
+            low = qMin(low, d);
+            high = qMax(high, d);
+        }
+        QCOMPARE(low, 0);
+        QCOMPARE(high, 24);
+    }
+
     void oneDrawCanPlaceARunOfNumbers()
     {
         // With 7 and 8 placed, a draw of 7 collides and places 9; the scan goes on from the
