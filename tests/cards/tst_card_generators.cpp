@@ -825,6 +825,39 @@ private slots:
         QCOMPARE(got, expected);
     }
 
+    // A fill to no more than the count picked starts over; above it, only the missing
+    // numbers are drawn, among the free buttons.
+    void fillStartsOverUnlessAbovePicked_data()
+    {
+        QTest::addColumn<int>("picked");   // 1..picked down and counted
+        QTest::addColumn<int>("wanted");
+        QTest::addColumn<bool>("releaseAll");
+        QTest::addColumn<int>("drawn");
+        QTest::newRow("equal starts over") << 15 << 15 << true << 15;
+        QTest::newRow("below starts over") << 15 << 10 << true << 10;
+        QTest::newRow("one above adds one") << 15 << 16 << false << 1;
+        QTest::newRow("past the pad") << 3 << 40 << false << 22;
+    }
+    void fillStartsOverUnlessAbovePicked()
+    {
+        QFETCH(int, picked);
+        QFETCH(int, wanted);
+        QFETCH(bool, releaseAll);
+        QFETCH(int, drawn);
+        BetCardLogic logic(cardGame(GameCode::Lotofacil));
+        QList<bool> down(26, false);
+        for (int n = 1; n <= picked; ++n)
+            down[n] = true;
+        logic.setPickedCount(picked);
+        const BetCardLogic::Fill f = logic.fill(wanted, down);
+        QCOMPARE(f.releaseAll, releaseAll);
+        QCOMPARE(f.picks.size(), drawn);
+        QCOMPARE(QSet<int>(f.picks.begin(), f.picks.end()).size(), drawn);
+        for (int n : f.picks)
+            QVERIFY2(n >= 1 && n <= 25 && (releaseAll || n > picked), qPrintable(QString::number(n)));
+        QCOMPARE(logic.pickedCount(), std::min(wanted, 25));
+    }
+
     void randomCardDraws()
     {
         // RandomCard draws twenty distinct numbers of the range, more when a card needs

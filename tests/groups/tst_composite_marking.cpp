@@ -214,6 +214,11 @@ private slots:
         QVERIFY(w->pad().grids().fixedCell(0).isEmpty());
         QVERIFY(w->pad().grids().groupCell(0, 0).isEmpty());
         QCOMPARE(w->sttContaPedras->text(), QStringLiteral("24 dezenas marcadas"));
+        // Again: the pool goes free, the free number joins the pool, the fixed one stays.
+        w->names().press("btn_espelho");
+        QCOMPARE(inState(w, nsPool), QList<int>{1});
+        QCOMPARE(inState(w, nsFree), range(3, 25));
+        QCOMPARE(w->pad().state(2), nsFixed);
 
         // Fixed-first: the pad is kept, "Marcar Restantes" shown, the marking panel hidden.
         w->btnLimparClick();

@@ -366,6 +366,12 @@ private slots:
         QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().first().caption, QString::fromUtf8("A T E N Ç Ã O"));
         QCOMPARE(lines(w->box(1)), (QStringList{"01 02 10", "03 04 11", "05 06"}));
+        // Boxes of the same size: every line joined.
+        f->dialogs->clear();
+        fill(w->box(1), {"07 08"});
+        w->Juntar->trigger();
+        QCOMPARE(f->dialogs->texts(), QStringList());
+        QCOMPARE(lines(w->box(1)), (QStringList{"01 02 10 10", "03 04 11 11", "05 06 12", "07 08 13"}));
     }
 
     void completerAndMirror()

@@ -80,17 +80,17 @@ private slots:
 
     void refusals()
     {
-        auto *w = poolOf({1, 2, 3}, 1, 0, 0);
+        auto *w = poolOf({1, 2, 3, 4}, 1, 0, 0);
         w->btnSortearGrupos->Click();
         QCOMPARE(f->dialogs->texts(), QStringList{QString::fromUtf8("Nr de grupos não definido.")});
         f->dialogs->clear();
         w->spinNrPedras->setValue(2);
-        w->spinNrGrupos->setValue(2);
+        w->spinNrGrupos->setValue(2);   // five cells, one more than the pool
         w->btnSortearGrupos->Click();
         QCOMPARE(f->dialogs->texts(), QStringList{QString::fromUtf8("Nr de pedras insuficientes.")});
         QVERIFY(!f->dialogs->shown().isEmpty());
         QCOMPARE(f->dialogs->shown().first().caption, QString::fromUtf8("A T E N Ç Ã O"));
-        QCOMPARE(inState(w, nsPool), (QList<int>{1, 2, 3}));
+        QCOMPARE(inState(w, nsPool), (QList<int>{1, 2, 3, 4}));
     }
 
     // A pool of exactly as many numbers as the cells take is enough: every one is placed.

@@ -322,6 +322,10 @@ private slots:
         QCOMPARE(LineCombining::divide(linesOf({Fifteen1, "01 02"}), 2, 1, 1, 3, false).lines.count(), 0);
         QCOMPARE(LineCombining::splitIntoParts("01 02 03 04 05 06 07 08 09 10 11 12 13 14 15", 4).size(), 4);
         QCOMPARE(LineCombining::splitIntoParts("01 02 03 04 05 06 07 08 09 10 11 12 13 14 15", 4)[0].size(), 8);
+        // P equal to the line's numbers: one number a part, each number once.
+        const QList<QByteArray> ones = LineCombining::splitIntoParts("07 08 09", 3);
+        QCOMPARE(ones.size(), 3);
+        QCOMPARE(QSet<QByteArray>(ones.begin(), ones.end()), (QSet<QByteArray>{"07", "08", "09"}));
     }
 
     void caps()

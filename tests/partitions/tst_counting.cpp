@@ -209,8 +209,9 @@ private Q_SLOTS:
         QCOMPARE(m, most);
         QCOMPARE(l, least);
         QCOMPARE(mostBars[0].value, k.groupCount());
-        const QColor colours[] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 128, 0)};
-        for (int i = 0; i < 2; ++i)
+        const QColor colours[] = {QColor(255, 0, 0),     QColor(0, 0, 255),     QColor(0, 128, 0),
+                                  QColor(128, 128, 128), QColor(255, 255, 0), QColor(192, 192, 192)};
+        for (int i = 0; i < mostBars.size(); ++i)
             QCOMPARE(mostBars[i].colour, colours[i]);
     }
 

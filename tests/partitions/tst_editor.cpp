@@ -125,6 +125,7 @@ private Q_SLOTS:
         QTest::newRow("24 placed, 25 free") << but25 << QList<int>{24} << 25;
         QTest::newRow("24 and 25 placed, 1 free") << but1 << QList<int>{24} << 1;
         QTest::newRow("a free number is placed") << QList<int>{} << QList<int>{7} << 7;
+        QTest::newRow("1, the first button made") << QList<int>{} << QList<int>{1} << 1;
         QTest::newRow("a 0 places nothing") << QList<int>{} << QList<int>{0, 0, 12} << 12;
         QTest::newRow("collision runs on to the next free") << QList<int>{3, 4, 5} << QList<int>{3} << 6;
     }
@@ -142,6 +143,21 @@ private Q_SLOTS:
         QCOMPARE(e.slot(int(placedFirst.size()))->text(), QString::number(expected));
         QStringList all = slotTexts(e);
         QVERIFY(!all.contains(QString()));
+    }
+
+    // The generator's draws are 0 … 24: 25 comes only from a collision's search.
+    void fillDrawsStayBelow25()
+    {
+        TFrmMontaQuadra e(nullptr);
+        Random::setSeed(99);
+        int low = 25, high = 0;
+        for (int i = 0; i < 2000; ++i) {
+            const int d = e.draw();
+            low = qMin(low, d);
+            high = qMax(high, d);
+        }
+        QCOMPARE(low, 0);
+        QCOMPARE(high, 24);
     }
 
     void oneDrawCanPlaceARunOfNumbers()
