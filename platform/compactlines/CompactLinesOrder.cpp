@@ -53,24 +53,29 @@ int compareBytes(QByteArrayView a, QByteArrayView b)
 }
 
 // True when some byte is an upper-case Latin-1 letter; without one, folding changes
-// nothing and a plain byte comparison gives the same order, much faster.
+// nothing and a plain byte comparison gives the same order, much faster. A whole game's
+// list is looked through on every core (on one, its 143 MB held the window for 0.1 s).
 bool hasUpperCase(QByteArrayView bytes)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const qsizetype n = bytes.size();
-    constexpr qsizetype Chunk = 1 << 16;
-    for (qsizetype start = 0; start < n; start += Chunk) {
-        const qsizetype end = std::min(n, start + Chunk);
-        unsigned acc = 0;
-        for (qsizetype i = start; i < end; ++i) {
-            const unsigned char c = p[i];
-            acc |= unsigned(static_cast<unsigned char>(c - 'A') < 26)
-                 | (unsigned(static_cast<unsigned char>(c - 0xC0) < 31) & unsigned(c != 0xD7));
-        }
-        if (acc)
-            return true;
-    }
-    return false;
+    std::atomic<bool> found{false};
+    ParallelRanges::forPieces(
+        bytes.size(), std::max(1, ParallelRanges::pieces(bytes.size(), 1 << 20)), 0, 1,
+        [&](int, long long begin, long long end) {
+            constexpr qsizetype Chunk = 1 << 16;
+            for (qsizetype start = begin; start < end && !found.load(std::memory_order_relaxed); start += Chunk) {
+                const qsizetype stop = std::min<qsizetype>(end, start + Chunk);
+                unsigned acc = 0;
+                for (qsizetype i = start; i < stop; ++i) {
+                    const unsigned char c = p[i];
+                    acc |= unsigned(static_cast<unsigned char>(c - 'A') < 26)
+                         | (unsigned(static_cast<unsigned char>(c - 0xC0) < 31) & unsigned(c != 0xD7));
+                }
+                if (acc)
+                    found = true;
+            }
+        });
+    return found;
 }
 
 } // namespace

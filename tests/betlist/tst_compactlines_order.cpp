@@ -95,6 +95,20 @@ private Q_SLOTS:
         QVERIFY(lines.isSortedByText());
     }
 
+    // Letters are compared without regard to case when any line of a long list holds a
+    // capital, however far down: "k1" then "K2" are in order only so.
+    void aCapitalFarDownIsSeen()
+    {
+        CompactLines lines;
+        for (int i = 0; i < 300000; ++i)
+            lines.append(QByteArray::number(1000000 + i));
+        lines.append(QByteArrayView("k1"));
+        lines.append(QByteArrayView("K2"));
+        QVERIFY(lines.isSortedByText());
+        QVERIFY(!lines.sort());
+        QCOMPARE(lines.line(lines.count() - 1), QByteArrayView("K2"));
+    }
+
     // A long list is sorted on every core, in runs merged two by two: equal lines (many
     // of each, letters of either case among them) keep their order across the runs,
     // marks go with their lines, and a stop leaves every line there.
