@@ -93,6 +93,36 @@ private Q_SLOTS:
         }
     }
 
+    // A line limit takes a file of exactly that many lines, with or without a break after
+    // the last; one line more is over the limit and the list stays as it was.
+    void aLineLimitTakesExactlyThatMany_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("last line broken") << QByteArray("01 02\r\n03 04\r\n05 06\r\n");
+        QTest::newRow("last line without a break") << QByteArray("01 02\r\n03 04\r\n05 06");
+        QTest::newRow("LF breaks") << QByteArray("01 02\n03 04\n05 06\n");
+    }
+    void aLineLimitTakesExactlyThatMany()
+    {
+        QFETCH(QByteArray, text);
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("lista.txt"));
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(text) == text.size());
+        f.close();
+        CompactLines read;
+        const CompactLines::LinesReading atLimit = read.readFile(name, 3);
+        QVERIFY(atLimit.ok() && !atLimit.overLimit);
+        QCOMPARE(atLimit.lines, 3);
+        QCOMPARE(toList(read), (QList<QByteArray>{"01 02", "03 04", "05 06"}));
+
+        CompactLines kept = CompactLines::fromText(QByteArray("09\r\n"));
+        const CompactLines::LinesReading over = kept.readFile(name, 2);
+        QVERIFY(over.overLimit && !over.ok());
+        QVERIFY(over.lines > 2);
+        QCOMPARE(toList(kept), QList<QByteArray>{"09"});
+    }
+
     void textIsTakenOverNotCopied()
     {
         // A received list of 150 MB must not be held twice: the lines read the very bytes handed in,

@@ -329,6 +329,24 @@ private Q_SLOTS:
         QVERIFY(readBetBytes(QStringLiteral("01 02  03\r\n").toUtf8(), lotofacil()).ok());
     }
 
+    // A file line is trimmed of the white space an editor may leave around it (no-break
+    // space, form feed, next line), in Latin-1 as in Unicode; inside a line only blanks
+    // and tabs part the numbers.
+    void whiteSpaceAroundAFileLine()
+    {
+        const QByteArray text = "\xA0" "01 02 03\x0C\r\n\x85" "04\t05 06\xA0\r\n\x0B\r\n";
+        for (const qsizetype slice : {qsizetype(5), text.size()}) {
+            const BetFileLines r = readInSlices(text, false, slice);
+            QVERIFY2(r.ok(), qPrintable(r.error));
+            QCOMPARE(listOf(r.lines), (QList<QByteArray>{"01 02 03", "04 05 06"}));
+        }
+        const BetFileLines w = readBetFileText(text, lotofacil());
+        QVERIFY2(w.ok(), qPrintable(w.error));
+        QCOMPARE(listOf(w.lines), (QList<QByteArray>{"01 02 03", "04 05 06"}));
+        QCOMPARE(readBetFileText("01\xA0" "02\r\n", lotofacil()).error,
+                 QStringLiteral("A linha 1 do arquivo não é uma aposta: \"01\xA0" "02\" não é um número de dois dígitos"));
+    }
+
     // The numbers a file's lines use, whichever line of a piece holds them: the pool.
     void filePoolHoldsEveryLinesNumbers()
     {

@@ -309,6 +309,10 @@ private Q_SLOTS:
         // Read as two digits, "4 " and "003" would be numbers of the game.
         QTest::newRow("a number of one digit") << 4u << QByteArray("01 02 03 4 05 06\r\n") << "linha 1" << notABet;
         QTest::newRow("a number of three digits") << 4u << QByteArray("01 02 03 004 05 06\r\n") << "linha 1" << notABet;
+        // A long line of garbage is named by its first 80 characters.
+        QTest::newRow("a long line shown by its start")
+            << 4u << QByteArray(81, 'x') + "\r\n" << "linha 1"
+            << notABet + QStringLiteral(": \"") + QString(80, QLatin1Char('x')) + QStringLiteral("...\"");
     }
     void badLinesAreReportedAfterTheAnswer()
     {

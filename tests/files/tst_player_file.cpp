@@ -240,6 +240,12 @@ private slots:
         // This program maps dozens of libraries, each told in a record ending "VmFlags: …".
         QVERIFY2(read.count("\nVmFlags:") > 20, qPrintable(QString::number(read.size())));
         QVERIFY(read.endsWith('\n'));
+        // Its size says nothing of its length: the limit holds for the bytes as they come.
+        QByteArray kept("kept");
+        const PlayerFile::Result over = PlayerFile::readAll(QStringLiteral("/proc/self/smaps"), kept, {4096});
+        QCOMPARE(over.outcome, PlayerFile::Outcome::TooLarge);
+        QCOMPARE(over.message, PlayerFile::tooLargeText(QStringLiteral("/proc/self/smaps")));
+        QCOMPARE(kept, QByteArray("kept"));
     }
 
     void sizeIsCheckedBeforeReading()
@@ -257,6 +263,16 @@ private slots:
         // The same holds for a caller's own limit.
         const QString small = write(QStringLiteral("small.txt"), QByteArray(101, 'x'));
         QCOMPARE(PlayerFile::readAll(small, read, {100}).outcome, PlayerFile::Outcome::TooLarge);
+    }
+
+    // A file of exactly the limit is within it.
+    void aFileOfExactlyTheLimitIsRead()
+    {
+        const QString small = write(QStringLiteral("limite.txt"), QByteArray(101, 'x'));
+        QByteArray read;
+        const PlayerFile::Result r = PlayerFile::readAll(small, read, {101});
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QCOMPARE(read, QByteArray(101, 'x'));
     }
 
     void largeFilesAreReadInSlicesWithProgress()

@@ -155,6 +155,22 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"arquivo.txt"});
     }
 
+    // A list cut by the full disk names the file and the system's reason in one sentence.
+    void aListCutByAFullDiskNamesItsFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("jogos.txt"));
+        QString message;
+        {
+            const DiskFullAt full(Room);
+            QVERIFY(full.set());
+            message = linesFile(path);
+        }
+        QCOMPARE(message, QStringLiteral("Não foi possível gravar o arquivo \"%1\". %2")
+                              .arg(QDir::toNativeSeparators(path), TooLarge));
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
     // A print to a file of pages the report does not have leaves the file alone.
     void printingNoPageToAFileLeavesIt()
     {

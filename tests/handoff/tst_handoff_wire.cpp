@@ -696,6 +696,20 @@ private slots:
         QCOMPARE(fake.connections, 0);
     }
 
+    // A text that with its NUL fills the cap exactly is sent whole.
+    void senderSendsATextThatFillsTheCap()
+    {
+        FakeReceiver fake(socketPath(), answerFrame(1234), Handoff::HeaderSize + 8);
+        const Handoff::SendResult r = whileServing([path = socketPath()] {
+            Handoff::SocketSender sender(path, 5000);
+            sender.setMaxPayload(8);
+            return sender.sendBetLines(2, "01 02 0");
+        });
+        QCOMPARE(r.status, Status::Answered);
+        QCOMPARE(r.answer, 1234);
+        QCOMPARE(fake.received, QByteArray::fromHex("50565831" "00000001" "00000002" "00000008") + QByteArray("01 02 0", 8));
+    }
+
     void otherUserCannotConnect()
     {
         if (::geteuid() != 0)

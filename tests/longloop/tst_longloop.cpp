@@ -126,6 +126,29 @@ private Q_SLOTS:
         LongLoop::run(&w, [](LongLoop &loop) { QVERIFY(!loop.escapePressed()); });
     }
 
+    // Esc belongs to the innermost run: the player cancels the loop started last, not the
+    // one whose events started it.
+    void escapeGoesToTheInnermostRun()
+    {
+        QWidget w, other;
+        auto *edit = new QLineEdit(&other);
+        other.show();
+        bool innerRan = false, innerSaw = false;
+        LongLoop::run(&w, [&](LongLoop &outer) {
+            QTimer::singleShot(0, &other, [&] {
+                innerRan = LongLoop::run(&other, [&](LongLoop &inner) {
+                    QTimer::singleShot(0, edit, [edit] { QTest::keyClick(edit, Qt::Key_Escape); });
+                    inner.pumpNow();
+                    innerSaw = inner.escapePressed();
+                });
+            });
+            outer.pumpNow();
+            QVERIFY(!outer.escapePressed());
+        });
+        QVERIFY(innerRan);
+        QVERIFY(innerSaw);
+    }
+
     void hourglassGoesAlsoOnException()
     {
         QWidget w;

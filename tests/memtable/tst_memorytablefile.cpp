@@ -2,6 +2,7 @@
 #include "TestProgramFolder.h"
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -66,6 +67,7 @@ private slots:
     void everyCutOfAFileIsRefused();
     void tableWithAFileReadsOnOpenAndWritesOnClose();
     void failedWriteKeepsTheRows();
+    void theFileFormatIsPinned();
 };
 
 void TestMemoryTableFile::everyTypeSurvivesSaveAndLoad()
@@ -256,4 +258,29 @@ void TestMemoryTableFile::failedWriteKeepsTheRows()
 }
 
 QTEST_GUILESS_MAIN(TestMemoryTableFile)
+// A table file a player keeps in the program folder (the full combinations' pools) is
+// pinned byte for byte: any change to the format fails here.
+void TestMemoryTableFile::theFileFormatIsPinned()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Dezenas.cds"));
+    MemoryTable t;
+    t.create({FieldDef::integer(QStringLiteral("Dezena")), FieldDef::text(QStringLiteral("Nome"), 200)});
+    t.appendRecord({7, QStringLiteral("ab")});
+    t.appendRecord({QVariant(), QString(128, u'x')});   // a length of two bytes
+    t.appendRecord({-2, QVariant()});
+    t.saveToFile(path);
+    const QByteArray expected = QByteArray::fromHex("5056585441424C45" "0100" "0000" "02000000"
+                                                    "03" "00000000" "0600" "44657A656E61"
+                                                    "0A" "C8000000" "0400" "4E6F6D65"
+                                                    "0300000000000000"
+                                                    "02" "07000000" "00000000" "FEFFFFFF"
+                                                    "02" "6162" "8001")
+        + QByteArray(128, 'x') + QByteArray::fromHex("00" "DD258908");
+    QCOMPARE(readAll(path), expected);
+    MemoryTable back;
+    back.loadFromFile(path);
+    QCOMPARE(dump(back), dump(t));
+}
+
 #include "tst_memorytablefile.moc"

@@ -75,6 +75,20 @@ private slots:
         QCOMPARE(t.recNo(), 1);
     }
 
+    // A total that reads as a drawn number (ten bets hit 10) is no bet's number: the
+    // TOTAL row stays plain.
+    void aTotalThatReadsAsADrawnNumberIsPlain()
+    {
+        TFMostrarMarcadas w;
+        MemoryTable t;
+        fill(t, 2, QList<QStringList>(10, QStringList{"10", "20"}));
+        w.ShowMarkedBets(QStringLiteral("10 11 12 13 14 15"), t);
+        QCOMPARE(totals(t), (QStringList{"10", "0"}));
+        QVERIFY(w.isHighlighted(9, 2));
+        QVERIFY(!w.isHighlighted(10, 2));
+        QCOMPARE(w.grid()->model()->index(10, 2).data(Qt::BackgroundRole), QVariant());
+    }
+
     // The window shows on its first row, selected, at every request; Esc closes it as
     // "Fechar" does.
     void firstRowSelectedAndEscCloses()

@@ -239,6 +239,14 @@ private slots:
         }
     }
 
+    // One bet: the count reads in the singular.
+    void oneBetIsCountedInTheSingular()
+    {
+        openFive();
+        sw->LoadSuperBets(QStringList{"01 02 03 04 05"}, nullptr);
+        QCOMPARE(labelText(sw, "lblNumJogos"), QStringLiteral("Um jogo com 5 números."));
+    }
+
     void keepTheBestDeletesTheRest()
     {
         openFive();
