@@ -564,6 +564,33 @@ private Q_SLOTS:
         QCOMPARE(spin->text(), expected);
     }
 
+    // Another program's window or a menu taking the focus does not leave the edit: the
+    // exit handler waits, and the text stays as typed.
+    void spinLeftOnlyByMovingWithinTheWindow_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("another window") << int(Qt::ActiveWindowFocusReason) << false;
+        QTest::newRow("a menu") << int(Qt::PopupFocusReason) << false;
+        QTest::newRow("tab") << int(Qt::TabFocusReason) << true;
+        QTest::newRow("click") << int(Qt::MouseFocusReason) << true;
+    }
+    void spinLeftOnlyByMovingWithinTheWindow()
+    {
+        QFETCH(int, reason);
+        QFETCH(bool, leaves);
+        SpinEdit spin;
+        spin.setMinValue(1);
+        spin.setMaxValue(10);
+        spin.setText(QStringLiteral("99"));
+        int exits = 0;
+        spin.onExit = [&](QObject *) { ++exits; };
+        QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(reason));
+        QApplication::sendEvent(&spin, &out);
+        QCOMPARE(exits, leaves ? 1 : 0);
+        QCOMPARE(spin.text(), leaves ? QStringLiteral("10") : QStringLiteral("99"));
+    }
+
     void spinBoundsChangeDoesNotMoveTheValue()
     {
         SpinEdit spin;
