@@ -888,19 +888,23 @@ private Q_SLOTS:
         QTest::addColumn<int>("edges");
         QTest::addColumn<QRect>("grown");    // at 400 x 300 (+100, +100)
         QTest::addColumn<QRect>("shrunk");   // at 250 x 150 (-50, -50)
+        QTest::addColumn<QRect>("widened");  // at 360 x 200 (+60, 0): each side takes its own growth
         using A = Controls::Anchors;
-        QTest::newRow("left top") << int(A::Left | A::Top) << QRect(10, 20, 50, 30) << QRect(10, 20, 50, 30);
+        QTest::newRow("left top") << int(A::Left | A::Top) << QRect(10, 20, 50, 30) << QRect(10, 20, 50, 30)
+                                    << QRect(10, 20, 50, 30);
         QTest::newRow("all sides") << int(A::Left | A::Top | A::Right | A::Bottom) << QRect(10, 20, 150, 130)
-                                   << QRect(10, 20, 0, 0);
-        QTest::newRow("right bottom") << int(A::Right | A::Bottom) << QRect(110, 120, 50, 30) << QRect(-40, -30, 50, 30);
+                                   << QRect(10, 20, 0, 0) << QRect(10, 20, 110, 30);
+        QTest::newRow("right bottom") << int(A::Right | A::Bottom) << QRect(110, 120, 50, 30) << QRect(-40, -30, 50, 30)
+                                      << QRect(70, 20, 50, 30);
         QTest::newRow("across the foot") << int(A::Left | A::Right | A::Bottom) << QRect(10, 120, 150, 30)
-                                         << QRect(10, -30, 0, 30);
+                                         << QRect(10, -30, 0, 30) << QRect(10, 20, 110, 30);
     }
     void anchorsFollowTheParent()
     {
         QFETCH(int, edges);
         QFETCH(QRect, grown);
         QFETCH(QRect, shrunk);
+        QFETCH(QRect, widened);
         QWidget parent;
         parent.resize(300, 200);
         auto *c = new QWidget(&parent);
@@ -918,6 +922,8 @@ private Q_SLOTS:
         parent.resize(400, 300);
         anchors->place(c, QRect(10, 20, 50, 30));
         QCOMPARE(c->geometry(), grown);
+        parent.resize(360, 200);
+        QCOMPARE(c->geometry(), widened);
     }
 
     void numberRangeInACombo()
