@@ -133,6 +133,18 @@ private slots:
         QCOMPARE(m_boxes->errors(), QStringList{QStringLiteral("a lista sumiu")});
     }
 
+    // Something thrown that carries no text of its own still gets a box in plain words.
+    void failureWithoutATextIsToldAsUnknown()
+    {
+        QWidget window;
+        auto *button = new Controls::Button(QStringLiteral("Abrir"), &window);
+        button->onClick = [] { throw 42; };
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(staysInside([&] { QTest::mouseClick(button, Qt::LeftButton); }));
+        QCOMPARE(m_boxes->errors(), QStringList{QStringLiteral("Erro desconhecido")});
+    }
+
     // The checking program's held boxes are shown from a timer: a box that fails to show
     // is told in the error box, and the next refused list still gets its box.
     void timerHandler()
