@@ -61,10 +61,15 @@ void TestGeometryFile::roundTripAndKeySpelling()
     QByteArray bytes = read();
     bytes.replace("Col1=72", " COL1 = 40 ");   // no effect: Col1 was 37
     bytes.replace("Col1=37", " COL1 = 40 ");
+    // A value with a leading zero: the edit shows the text as it was read.
+    QVERIFY(bytes.contains("\r\nLinha2=84\r\n"));
+    bytes.replace("\r\nLinha2=84\r\n", "\r\nLinha2=084\r\n");
     write(bytes);
     f->check("rb_configPadrao");
     f->check("rb_configsalva");
     QCOMPARE(f->echo("SBdezenasLV1"), QString("40"));
+    QCOMPARE(f->echo("SBdezenasL2"), QString("084"));
+    QCOMPARE(f->calibration->bar("SBdezenasL2")->position(), 84);
     QCOMPARE(f->calibration->bar("SBdezenasL1")->position(), 66);
     // A load places what it loads, as the scroll would.
     QCOMPARE(f->slip().top("QRDBText_1_1"), 76);

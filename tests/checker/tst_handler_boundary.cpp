@@ -2,6 +2,7 @@
 // hand-off): the failure is told in the error box at the edge with Qt and goes no
 // further, and the program goes on. The same handler set off by code fails its caller.
 // The application here is Qt's own: whatever escapes into Qt's frames reaches the test.
+#include "Boundary.h"
 #include "Controls.h"
 #include "HandoffSender.h"
 #include "HandoffServer.h"
@@ -113,6 +114,35 @@ private slots:
         button->onClick = failing;
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, button->Click());
         QVERIFY(m_boxes->shown.isEmpty());
+    }
+
+    // A handler set off by code that waits in a loop of its own (a dialog): what fails in
+    // that loop is told in the box there, and the caller goes on.
+    void failureInsideANestedLoopIsToldThere()
+    {
+        QWidget window;
+        auto *radio = new Controls::RadioButton(QStringLiteral("Um"), &window);
+        radio->onClick = [] {
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, guarded([] { throw std::runtime_error("a lista sumiu"); }));
+            QTimer::singleShot(20, &loop, &QEventLoop::quit);
+            loop.exec();
+        };
+        QVERIFY(staysInside([&] { radio->setChecked(true); }));
+        QVERIFY(radio->isChecked());
+        QCOMPARE(m_boxes->errors(), QStringList{QStringLiteral("a lista sumiu")});
+    }
+
+    // Something thrown that carries no text of its own still gets a box in plain words.
+    void failureWithoutATextIsToldAsUnknown()
+    {
+        QWidget window;
+        auto *button = new Controls::Button(QStringLiteral("Abrir"), &window);
+        button->onClick = [] { throw 42; };
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(staysInside([&] { QTest::mouseClick(button, Qt::LeftButton); }));
+        QCOMPARE(m_boxes->errors(), QStringList{QStringLiteral("Erro desconhecido")});
     }
 
     // The checking program's held boxes are shown from a timer: a box that fails to show

@@ -564,6 +564,33 @@ private Q_SLOTS:
         QCOMPARE(spin->text(), expected);
     }
 
+    // Another program's window or a menu taking the focus does not leave the edit: the
+    // exit handler waits, and the text stays as typed.
+    void spinLeftOnlyByMovingWithinTheWindow_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("another window") << int(Qt::ActiveWindowFocusReason) << false;
+        QTest::newRow("a menu") << int(Qt::PopupFocusReason) << false;
+        QTest::newRow("tab") << int(Qt::TabFocusReason) << true;
+        QTest::newRow("click") << int(Qt::MouseFocusReason) << true;
+    }
+    void spinLeftOnlyByMovingWithinTheWindow()
+    {
+        QFETCH(int, reason);
+        QFETCH(bool, leaves);
+        SpinEdit spin;
+        spin.setMinValue(1);
+        spin.setMaxValue(10);
+        spin.setText(QStringLiteral("99"));
+        int exits = 0;
+        spin.onExit = [&](QObject *) { ++exits; };
+        QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(reason));
+        QApplication::sendEvent(&spin, &out);
+        QCOMPARE(exits, leaves ? 1 : 0);
+        QCOMPARE(spin.text(), leaves ? QStringLiteral("10") : QStringLiteral("99"));
+    }
+
     void spinBoundsChangeDoesNotMoveTheValue()
     {
         SpinEdit spin;
@@ -861,19 +888,23 @@ private Q_SLOTS:
         QTest::addColumn<int>("edges");
         QTest::addColumn<QRect>("grown");    // at 400 x 300 (+100, +100)
         QTest::addColumn<QRect>("shrunk");   // at 250 x 150 (-50, -50)
+        QTest::addColumn<QRect>("widened");  // at 360 x 200 (+60, 0): each side takes its own growth
         using A = Controls::Anchors;
-        QTest::newRow("left top") << int(A::Left | A::Top) << QRect(10, 20, 50, 30) << QRect(10, 20, 50, 30);
+        QTest::newRow("left top") << int(A::Left | A::Top) << QRect(10, 20, 50, 30) << QRect(10, 20, 50, 30)
+                                    << QRect(10, 20, 50, 30);
         QTest::newRow("all sides") << int(A::Left | A::Top | A::Right | A::Bottom) << QRect(10, 20, 150, 130)
-                                   << QRect(10, 20, 0, 0);
-        QTest::newRow("right bottom") << int(A::Right | A::Bottom) << QRect(110, 120, 50, 30) << QRect(-40, -30, 50, 30);
+                                   << QRect(10, 20, 0, 0) << QRect(10, 20, 110, 30);
+        QTest::newRow("right bottom") << int(A::Right | A::Bottom) << QRect(110, 120, 50, 30) << QRect(-40, -30, 50, 30)
+                                      << QRect(70, 20, 50, 30);
         QTest::newRow("across the foot") << int(A::Left | A::Right | A::Bottom) << QRect(10, 120, 150, 30)
-                                         << QRect(10, -30, 0, 30);
+                                         << QRect(10, -30, 0, 30) << QRect(10, 20, 110, 30);
     }
     void anchorsFollowTheParent()
     {
         QFETCH(int, edges);
         QFETCH(QRect, grown);
         QFETCH(QRect, shrunk);
+        QFETCH(QRect, widened);
         QWidget parent;
         parent.resize(300, 200);
         auto *c = new QWidget(&parent);
@@ -891,6 +922,8 @@ private Q_SLOTS:
         parent.resize(400, 300);
         anchors->place(c, QRect(10, 20, 50, 30));
         QCOMPARE(c->geometry(), grown);
+        parent.resize(360, 200);
+        QCOMPARE(c->geometry(), widened);
     }
 
     void numberRangeInACombo()

@@ -200,6 +200,16 @@ private Q_SLOTS:
         QCOMPARE(Dialogs::qtFilters(QStringLiteral("txt|*.txt|apo|*.apo")), QStringLiteral("txt (*.txt);;apo (*.apo)"));
         QCOMPARE(Dialogs::qtFilters(QStringLiteral("Jogos|*.txt;*.apo")), QStringLiteral("Jogos (*.txt *.apo)"));
         QCOMPARE(Dialogs::qtFilters(QStringLiteral("Texto (*.txt)")), QStringLiteral("Texto (*.txt)"));
+        // A caption left without its patterns is dropped, not read past the end.
+        QCOMPARE(Dialogs::qtFilters(QStringLiteral("txt|*.txt|todos")), QStringLiteral("txt (*.txt)"));
+    }
+
+    // Messages written with CR LF or a lone CR (the list's line description) break their
+    // lines on the screen too.
+    void messageLineBreaksShowOnScreen()
+    {
+        QCOMPARE(Dialogs::screenText(QStringLiteral("Linha 1\r\nLinha 2\rLinha 3\nFim")),
+                 QStringLiteral("Linha 1\nLinha 2\nLinha 3\nFim"));
     }
 
     // The save dialog opens at the offered name inside the folder, and replaces a file

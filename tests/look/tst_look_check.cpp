@@ -229,18 +229,22 @@ private Q_SLOTS:
     void givenTextTakesTheFaceBelowThreeToOne_data()
     {
         QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("button");   // the skin's button face; its window is white
         QTest::addColumn<bool>("face");
-        QTest::newRow("2.3:1") << QColor(0xaaaaaa) << true;
-        QTest::newRow("3.5:1") << QColor(0x888888) << false;
+        QTest::newRow("2.3:1") << QColor(0xaaaaaa) << QColor(Qt::white) << true;
+        QTest::newRow("3.5:1") << QColor(0x888888) << QColor(Qt::white) << false;
+        // Read on the window but not on a dark button face: a number button would hide it.
+        QTest::newRow("black on a dark button face") << QColor(Qt::black) << QColor(0x202020) << true;
     }
     void givenTextTakesTheFaceBelowThreeToOne()
     {
         QFETCH(QColor, text);
+        QFETCH(QColor, button);
         QFETCH(bool, face);
         QWidget parent;
         QPalette p = parent.palette();
         p.setColor(QPalette::Window, Qt::white);
-        p.setColor(QPalette::Button, Qt::white);
+        p.setColor(QPalette::Button, button);
         parent.setPalette(p);
         auto *label = new QLabel(QStringLiteral("07"), &parent);
         Look::setStateColours(label, QColor(), text);

@@ -15,6 +15,7 @@
 #include <QStyleOptionSpinBox>
 #include <QDir>
 #include <QFile>
+#include <QPdfWriter>
 #include <QScopeGuard>
 #include <QApplication>
 #include <QTest>
@@ -404,10 +405,35 @@ private Q_SLOTS:
         QVERIFY(pdf.startsWith("%PDF"));
         QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 2);
 
+        // A range of pages that reaches past the last prints the pages there are.
+        {
+            QFile out(dir.filePath("intervalo.pdf"));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QPdfWriter writer(&out);
+            ReportRender::paint(writer, r.rep.prepare(), 2, 99);
+        }
+        QFile range(dir.filePath("intervalo.pdf"));
+        QVERIFY(range.open(QIODevice::ReadOnly));
+        const QByteArray one = range.readAll();
+        QCOMPARE(one.count("/Type /Page\n") + one.count("/Type /Page\r") + one.count("/Type /Page "), 1);
+
         ListReport empty;
         empty.rep.setOptions({.firstPageHeader = true, .lastPageFooter = true, .printIfEmpty = false});
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, empty.rep.exportPdf(dir.filePath("vazio.pdf")));
         QVERIFY(!QFile::exists(dir.filePath("vazio.pdf")));
+    }
+
+    // The text a player saves of a report: its lines band by band, Latin-1, CR LF.
+    void writesTextAsLatin1Lines()
+    {
+        ListReport r;
+        r.fill(2);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("lista.txt");
+        ReportRender::writeText(r.rep.prepare(), file);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("Cabe\xE7" "alho\r\nColuna\r\n1\r\n2\r\n2\r\nP\xE1gina1\r\n"));
     }
 
     // A run laid out page by page gives every page the whole run gives, wherever rows

@@ -480,6 +480,8 @@ void TestResultsImport::pageFaults_data()
                                   << QStringList{"1003", "RATEIO_SENA", "1,2,3"};
     QTest::newRow("text longer than its column") << withCell(textCol, "TALVEZ") << noCap
                                                  << QStringList{"1003", "ACUMULADO", "TALVEZ"};
+    QTest::newRow("text one character over its column")
+        << withCell(textCol, "SIMM") << noCap << QStringList{"1003", "ACUMULADO", "\"SIMM\" tem mais de 3 caracteres"};
     {
         QByteArray page = Fixtures::page(g, {c1001, c1002, c1003});
         const QByteArray quoted = Fixtures::line(c1003.at(dateCol)).toLatin1();
@@ -631,6 +633,7 @@ void TestResultsImport::networkFaults_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("refused") << "refused" << "recusou a conexão";
     QTest::newRow("no answer") << "hang" << "não respondeu a tempo";
+    QTest::newRow("bad request") << "400" << "código 400";
     QTest::newRow("not found") << "404" << "código 404";
     QTest::newRow("server error") << "500" << "código 500";
     QTest::newRow("empty body") << "empty" << "não enviou nenhum dado";
@@ -657,7 +660,7 @@ void TestResultsImport::networkFaults()
         base = QStringLiteral("http://127.0.0.1:%1").arg(LocalHttpServer::closedPort());
     else if (setup == "hang")
         m_server->set(path, {.status = 200, .hang = true});
-    else if (setup == "404" || setup == "500")
+    else if (setup == "400" || setup == "404" || setup == "500")
         m_server->fail(path, setup.toInt());
     else if (setup == "empty")
         m_server->serve(path, QByteArray());
@@ -738,6 +741,12 @@ void TestResultsImport::progressFollowsTransferThenParse()
     // The grid's table is the game's table as it stood when the parse began.
     QCOMPARE(gridRows, 1);
     QCOMPARE(r->table()->columnCount(), g.cellsKept);
+    // Behind the message: every contest, in contest order, the rows counted from 1.
+    const TableSnapshot &grid = *r->table();
+    QCOMPARE(grid.rowCount(), 150);
+    QCOMPARE(grid.index(0, 0).data().toInt(), 1);
+    QCOMPARE(grid.index(149, 0).data().toInt(), 150);
+    QCOMPARE(grid.headerData(0, Qt::Vertical).toInt(), 1);
     QCOMPARE(rowCount(QStringLiteral("LOTOFACIL")), 150);
 }
 

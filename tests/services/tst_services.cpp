@@ -146,6 +146,11 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(waveHeader(1600) + QByteArray(1600, '\0')) == 1644);
         f.close();
         QVERIFY(Services::isPlayableSoundFile(sound));
+        // A sound of the limit's size is handed over; a byte more is not.
+        QVERIFY(f.resize(Services::MaxSoundBytes));
+        QVERIFY(Services::isPlayableSoundFile(sound));
+        QVERIFY(f.resize(Services::MaxSoundBytes + 1));
+        QVERIFY(!Services::isPlayableSoundFile(sound));
     }
 
     void missingSoundFileDoesNotFail()
