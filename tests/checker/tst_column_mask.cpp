@@ -2,10 +2,10 @@
 // an empty mask for any file.
 #include "SpecialFiles.h"
 #include "TControlColunas.h"
+#include "WithoutRootOverride.h"
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-#include <unistd.h>
 
 namespace {
 
@@ -104,8 +104,9 @@ private Q_SLOTS:
 
     void unreadableFileStopsTheLoad()
     {
-        if (geteuid() == 0)
-            QSKIP("root reads every file");
+        WithoutRootOverride asUser;
+        if (!asUser.holds())
+            QSKIP("this process cannot give up root's read override");
         QTemporaryDir dir;
         const QString bets = dir.filePath(QStringLiteral("trancado.txt"));
         QFile f(bets);

@@ -12,11 +12,12 @@
 #include "TFRezezizovera.h"
 #include "workbench/CheckWorkbench.h"
 #include "TestProgramFolder.h"
+#include "WithoutRootOverride.h"
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
-#include <unistd.h>
 
 class RezConnectionTest : public QObject {
     Q_OBJECT
@@ -115,20 +116,52 @@ private Q_SLOTS:
         verifyMenuWithOnlySair(p.mainWindow());
     }
 
+    // A database file the program may not read fails like a missing one: told once.
     void unreadableDatabaseFile()
     {
-        if (geteuid() == 0)
-            QSKIP("root reads every file");
+        WithoutRootOverride asUser;
+        if (!asUser.holds())
+            QSKIP("this process cannot give up root's read override");
         auto &d = ScriptedDialogs::installNew();
         TestProgramFolder f;
         f.writeFile(QStringLiteral("conf.ini"), "[CONEXAO]\r\nFirst=1\r\nPassword=plumbvane\r\n");
         QFile::setPermissions(f.databaseFile(), QFileDevice::WriteOwner);
         RezezizoveraProgram p;
         p.start();
-        QCOMPARE(d.shown().size(), 1 + 5);
-        for (const Dialogs::Shown &s : d.shown())
-            QCOMPARE(s.kind, Dialogs::Kind::Error);
+        QCOMPARE(d.shown().size(), 1);
+        const Dialogs::Shown &s = d.shown().first();
+        QCOMPARE(s.kind, Dialogs::Kind::Error);
+        QVERIFY2(s.text.startsWith(QStringLiteral("Não foi possível abrir o banco de dados")), qPrintable(s.text));
+        QVERIFY2(!s.text.contains(QStringLiteral("plumbvane")), "the password never shows");
+        for (int code = 1; code <= 5; ++code)
+            QVERIFY(!p.engine(code)->created());
         QVERIFY(!p.connection()->connected());
+        verifyMenuWithOnlySair(p.mainWindow());
+    }
+
+    // A first run whose conf.ini cannot be completed stops there and names the file,
+    // rather than opening with settings it could not keep.
+    void firstRunWithAConfIniThatCannotBeWritten()
+    {
+        WithoutRootOverride asUser;
+        if (!asUser.holds())
+            QSKIP("this process cannot give up root's write override");
+        auto &d = ScriptedDialogs::installNew();
+        TestProgramFolder f;
+        const QByteArray conf = "[CONEXAO]\r\nFirst=1\r\nPassword=plumbvane\r\n";
+        f.writeFile(QStringLiteral("conf.ini"), conf);
+        const QString confIni = f.file(QStringLiteral("conf.ini"));
+        const QString folder = QFileInfo(confIni).absolutePath();
+        QVERIFY(QFile::setPermissions(confIni, QFileDevice::ReadOwner));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        RezezizoveraProgram p;
+        p.start();
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(!d.shown().isEmpty());   // the engines' own box may follow
+        QCOMPARE(d.shown().first().kind, Dialogs::Kind::Error);
+        QCOMPARE(d.shown().first().text, QStringLiteral("Não foi possível gravar o arquivo %1").arg(confIni));
+        QVERIFY(!p.connection()->connected());
+        QCOMPARE(f.readFile(QStringLiteral("conf.ini")), conf);
         verifyMenuWithOnlySair(p.mainWindow());
     }
 

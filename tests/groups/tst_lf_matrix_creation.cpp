@@ -5,11 +5,11 @@
 #include "ProgramFolder.h"
 #include "Random.h"
 #include "TFGerarNumJogos.h"
+#include "WithoutRootOverride.h"
 
 #include <QFile>
 #include <QSet>
 #include <QTest>
-#include <unistd.h>
 
 using namespace CompositeSteps;
 using namespace LotofacilPresetSteps;
@@ -179,7 +179,8 @@ private slots:
         QCOMPARE(out.readAll(), QByteArray("01 02\r\n"));
         out.close();
         // An unwritable file: one error box, restored, nothing sent, box 1 keeps the matrices.
-        if (::geteuid() == 0)
+        WithoutRootOverride asUser;
+        if (!asUser.holds())
             return;   // permissions do not bind root
         f->dialogs->clear();
         spin(w, "SpinEdit4")->setValue(16);

@@ -2,9 +2,9 @@
 #include "CompositeTestSupport.h"
 #include "LotofacilPresets.h"
 #include "ProgramFolder.h"
+#include "WithoutRootOverride.h"
 
 #include <QDir>
-#include <unistd.h>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -99,7 +99,8 @@ private slots:
         QCOMPARE(lines(w->matrices()), (QStringList{"01 02", "03 04", "ab"}));
         // A folder that cannot be written: an error box, the old file intact.
         f->dialogs->clear();
-        if (::geteuid() == 0)
+        WithoutRootOverride asUser;
+        if (!asUser.holds())
             return;   // permissions do not bind root
         QFile::setPermissions(ProgramFolder::path(), QFile::ReadOwner | QFile::ExeOwner);
         QFile::setPermissions(matrizlot(), QFile::ReadOwner);

@@ -11,15 +11,13 @@
 #include "TestProgramFolder.h"
 #include "UpdateFixtures.h"
 #include "UpdateSettings.h"
+#include "WithoutRootOverride.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTest>
 #include <cerrno>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 Q_DECLARE_METATYPE(LocalHttpServer::Reply)
 
@@ -108,36 +106,6 @@ public:
 
 private:
     QProcess m_process;
-};
-
-// Root writes into any folder: while this lives, the calling thread gives up that
-// override, so a folder without write permission refuses it too.
-class WithoutRootOverride {
-public:
-    WithoutRootOverride()
-    {
-        if (::geteuid() != 0)
-            return;
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        if (::syscall(SYS_capget, &header, m_saved) != 0)
-            return;
-        __user_cap_data_struct dropped[2] = {m_saved[0], m_saved[1]};
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
-            dropped[cap / 32].effective &= ~(1u << (cap % 32));
-        m_dropped = ::syscall(SYS_capset, &header, dropped) == 0;
-    }
-    ~WithoutRootOverride()
-    {
-        if (!m_dropped)
-            return;
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        ::syscall(SYS_capset, &header, m_saved);
-    }
-    bool holds() const { return ::geteuid() != 0 || m_dropped; }
-
-private:
-    __user_cap_data_struct m_saved[2] = {};
-    bool m_dropped = false;
 };
 
 } // namespace

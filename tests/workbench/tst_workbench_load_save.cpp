@@ -6,11 +6,11 @@
 #include "TFuncoes.h"
 #include "WorkBox.h"
 #include "WorkbenchFixture.h"
+#include "WithoutRootOverride.h"
 #include <QCheckBox>
 #include <QFile>
 #include <QRadioButton>
 #include <algorithm>
-#include <unistd.h>
 
 class WorkbenchLoadSaveTest : public QObject {
     Q_OBJECT
@@ -226,8 +226,9 @@ private slots:
 
     void failedSaveKeepsTheOldFile()
     {
-        if (::geteuid() == 0)
-            QSKIP("permissions do not hold for root");
+        WithoutRootOverride asUser;
+        if (!asUser.holds())
+            QSKIP("this process cannot give up root's write override");
         CheckWorkbench *w = f->open(GameCode::MegaSena);
         receive(w, QStringLiteral("01 02 03 04 05 06"));
         const QString dir = f->fixture.folder().path() + "/locked";
