@@ -15,6 +15,7 @@
 #include <clocale>
 #include <condition_variable>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <ibase.h>
 #include <langinfo.h>
 #include <list>
@@ -65,7 +66,8 @@ static QString openingReason(const QString &databaseFile, const QString &engineT
             return PlayerFile::reason(PlayerFile::NotAFileError);
         if (st.st_size == 0)
             return QStringLiteral("o arquivo está vazio");
-        if (::access(local.constData(), R_OK | W_OK) != 0)
+        // The rights this process opens with (its effective ones), as the engine's open meets them.
+        if (::faccessat(AT_FDCWD, local.constData(), R_OK | W_OK, AT_EACCESS) != 0)
             return QStringLiteral("não há permissão para ler e gravar o arquivo");
     }
     if (engineText.contains(QLatin1String("already opened with engine instance")))

@@ -7,6 +7,7 @@
 #include "PlayerFile.h"
 #include "IcuProbe.h"
 #include "TestProgramFolder.h"
+#include "WithoutRootOverride.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -315,8 +316,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, state);
         QFETCH(QString, reason);
-        if (state == "readonly" && ::geteuid() == 0)
-            QSKIP("the administrator writes any file");
+        WithoutRootOverride asUser;
+        if (state == "readonly" && !asUser.holds())
+            QSKIP("this process cannot give up root's write override");
         TestProgramFolder f;
         const QString path = f.databaseFile();
         int held = -1;
