@@ -116,52 +116,52 @@ private Q_SLOTS:
         verifyMenuWithOnlySair(p.mainWindow());
     }
 
-    // A database file the program may not read fails like a missing one: told once.
-    void unreadableDatabaseFile()
+    // A file the program may not use stops the start, and the first box says which:
+    // a database it may not read (told once, like a missing one), or a conf.ini a first
+    // run cannot complete (left as it was, rather than opening with settings not kept).
+    void refusedFilesStopTheStart_data()
     {
-        WithoutRootOverride asUser;
-        if (!asUser.holds())
-            QSKIP("this process cannot give up root's read override");
-        auto &d = ScriptedDialogs::installNew();
-        TestProgramFolder f;
-        f.writeFile(QStringLiteral("conf.ini"), "[CONEXAO]\r\nFirst=1\r\nPassword=plumbvane\r\n");
-        QFile::setPermissions(f.databaseFile(), QFileDevice::WriteOwner);
-        RezezizoveraProgram p;
-        p.start();
-        QCOMPARE(d.shown().size(), 1);
-        const Dialogs::Shown &s = d.shown().first();
-        QCOMPARE(s.kind, Dialogs::Kind::Error);
-        QVERIFY2(s.text.startsWith(QStringLiteral("Não foi possível abrir o banco de dados")), qPrintable(s.text));
-        QVERIFY2(!s.text.contains(QStringLiteral("plumbvane")), "the password never shows");
-        for (int code = 1; code <= 5; ++code)
-            QVERIFY(!p.engine(code)->created());
-        QVERIFY(!p.connection()->connected());
-        verifyMenuWithOnlySair(p.mainWindow());
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<bool>("once");
+        QTest::newRow("database not readable") << "DB/LOTERIA.GDB" << "Não foi possível abrir o banco de dados %1." << true;
+        QTest::newRow("conf.ini not writable") << "conf.ini" << "Não foi possível gravar o arquivo %1" << false;
     }
-
-    // A first run whose conf.ini cannot be completed stops there and names the file,
-    // rather than opening with settings it could not keep.
-    void firstRunWithAConfIniThatCannotBeWritten()
+    void refusedFilesStopTheStart()
     {
+        QFETCH(QString, refused);
+        QFETCH(QString, told);
+        QFETCH(bool, once);
         WithoutRootOverride asUser;
         if (!asUser.holds())
-            QSKIP("this process cannot give up root's write override");
+            QSKIP("this process cannot give up root's read and write override");
         auto &d = ScriptedDialogs::installNew();
         TestProgramFolder f;
         const QByteArray conf = "[CONEXAO]\r\nFirst=1\r\nPassword=plumbvane\r\n";
         f.writeFile(QStringLiteral("conf.ini"), conf);
-        const QString confIni = f.file(QStringLiteral("conf.ini"));
-        const QString folder = QFileInfo(confIni).absolutePath();
-        QVERIFY(QFile::setPermissions(confIni, QFileDevice::ReadOwner));
-        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const QString file = f.file(refused);
+        const QString folder = QFileInfo(file).absolutePath();
+        if (refused == "conf.ini") {
+            QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner));
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        } else {
+            QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
+        }
         RezezizoveraProgram p;
         p.start();
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QVERIFY(!d.shown().isEmpty());   // the engines' own box may follow
-        QCOMPARE(d.shown().first().kind, Dialogs::Kind::Error);
-        QCOMPARE(d.shown().first().text, QStringLiteral("Não foi possível gravar o arquivo %1").arg(confIni));
+        QVERIFY(!d.shown().isEmpty());
+        if (once)
+            QCOMPARE(d.shown().size(), 1);
+        const Dialogs::Shown &s = d.shown().first();
+        QCOMPARE(s.kind, Dialogs::Kind::Error);
+        QVERIFY2(s.text.startsWith(told.arg(file)), qPrintable(s.text));
+        QVERIFY2(!s.text.contains(QStringLiteral("plumbvane")), "the password never shows");
+        for (int code = 1; code <= 5; ++code)
+            QVERIFY(!p.engine(code)->created());
         QVERIFY(!p.connection()->connected());
-        QCOMPARE(f.readFile(QStringLiteral("conf.ini")), conf);
+        if (refused == "conf.ini")
+            QCOMPARE(f.readFile(QStringLiteral("conf.ini")), conf);
         verifyMenuWithOnlySair(p.mainWindow());
     }
 
