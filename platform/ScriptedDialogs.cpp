@@ -28,6 +28,7 @@ void ScriptedDialogs::answerFile(const QString &name, const QString &filter)
 void ScriptedDialogs::clear()
 {
     m_shown.clear();
+    m_icons.clear();
     m_answers.clear();
 }
 
@@ -39,9 +40,10 @@ QStringList ScriptedDialogs::texts() const
     return out;
 }
 
-Dialogs::Answer ScriptedDialogs::show(const Dialogs::Shown &dialog, Dialogs::Icon, const QString &)
+Dialogs::Answer ScriptedDialogs::show(const Dialogs::Shown &dialog, Dialogs::Icon icon, const QString &)
 {
     m_shown.append(dialog);
+    m_icons.append(icon);
     if (whileShown)
         whileShown(dialog);
     const bool ackOnly = dialog.kind == Dialogs::Kind::Message || dialog.kind == Dialogs::Kind::Error

@@ -17,6 +17,8 @@ public:
     void answerFile(const QString &name, const QString &filter);
 
     const QList<Dialogs::Shown> &shown() const { return m_shown; }
+    // The icon each shown dialog had, in the same order.
+    const QList<Dialogs::Icon> &icons() const { return m_icons; }
     QStringList texts() const;
     void clear();
     int pendingAnswers() const { return int(m_answers.size()); }
@@ -28,5 +30,6 @@ public:
 
 private:
     QList<Dialogs::Shown> m_shown;
+    QList<Dialogs::Icon> m_icons;
     QList<Dialogs::Answer> m_answers;   // in order; queued and taken only in the .cpp, so tests compile no queue code
 };

@@ -76,6 +76,28 @@ private Q_SLOTS:
         QCOMPARE(d.shown()[1].buttons, (QStringList{QStringLiteral("&Sim"), QStringLiteral("&Não"), QStringLiteral("Cancelar")}));
     }
 
+    // Each kind of box carries its own icon: a warning is not shown as a note.
+    void eachKindOfBoxShowsItsIcon_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("warning") << int(Dialogs::DlgType::Warning) << int(Dialogs::Icon::Warning);
+        QTest::newRow("error") << int(Dialogs::DlgType::Error) << int(Dialogs::Icon::Error);
+        QTest::newRow("information") << int(Dialogs::DlgType::Information) << int(Dialogs::Icon::Information);
+        QTest::newRow("confirmation") << int(Dialogs::DlgType::Confirmation) << int(Dialogs::Icon::Question);
+        QTest::newRow("custom") << int(Dialogs::DlgType::Custom) << int(Dialogs::Icon::None);
+    }
+    void eachKindOfBoxShowsItsIcon()
+    {
+        QFETCH(int, type);
+        QFETCH(int, icon);
+        auto &d = ScriptedDialogs::installNew();
+        Dialogs::messageDlg(QStringLiteral("a"), Dialogs::DlgType(type), Dialogs::Ok);
+        Dialogs::errorBox(QStringLiteral("b"));
+        Dialogs::showMessage(QStringLiteral("c"));
+        QCOMPARE(d.icons(), (QList<Dialogs::Icon>{Dialogs::Icon(icon), Dialogs::Icon::Error, Dialogs::Icon::None}));
+    }
+
     // A message box under a caption of our own: its buttons speak the player's language.
     void messageBoxButtonsArePortuguese_data()
     {
