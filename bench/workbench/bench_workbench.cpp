@@ -20,6 +20,7 @@
 #include "GuardedApplication.h"
 #include "ProgramLook.h"
 #include "FairLimits.h"
+#include "PlainWindowLimit.h"
 #include "WholeSpace.h"
 #include "RealPaint.h"
 #include "ProcessMemory.h"
@@ -35,11 +36,6 @@
 #include "TFMostrarMarcadas.h"
 #include "TFRezezizovera.h"
 #include <QListWidget>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPainter>
-#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -211,64 +207,13 @@ void windowCounters(benchmark::State &state, double ours, double limit, double w
     state.counters["x_window"] = limit + window > 0 ? ours / (limit + window) : 0;
 }
 
-// The plainest window over a received list: each visible bet's numbers from its mask,
-// two digits each, painted as a line; a scroll bar over all of them.
-class PlainMasksView : public QAbstractScrollArea {
-public:
-    PlainMasksView(const quint32 *masks, qsizetype n) : m_masks(masks), m_n(n)
-    {
-        verticalScrollBar()->setRange(0, int(std::max<qsizetype>(n - 1, 0)));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(viewport());
-        const int h = fontMetrics().height() + 2;
-        const int first = verticalScrollBar()->value();
-        for (int r = 0; r * h < viewport()->height() && first + r < m_n; ++r) {
-            QString line;
-            for (quint32 m = m_masks[first + r]; m; m &= m - 1)
-                line += twoDigits(std::countr_zero(m)) + QLatin1Char(' ');
-            p.drawText(4, r * h + fontMetrics().ascent() + 1, line);
-        }
-    }
-
-private:
-    const quint32 *m_masks;
-    qsizetype m_n;
-};
-
-// The receive limit with a window: the move, the parse into masks, and the plain view of
-// them shown maximised in a sub-window of a plain main window and painted.
-double plainWindowReceive(QByteArray &text)
-{
-    QMainWindow plain;
-    auto *area = new QMdiArea;
-    plain.setCentralWidget(area);
-    plain.resize(1366, 740);
-    plain.show();
-    RealPaint::untilPainted(&plain);
-    return FairLimits::bestSeconds(3, [&] {
-        QByteArray taken = std::move(text);
-        FairLimits::Pages masks(size_t(taken.size() / 3 + 1) * sizeof(quint32));
-        const qsizetype n = FairLimits::masksOf(taken.constData(), taken.size(), masks);
-        auto *view = new PlainMasksView(masks.as<quint32>(), n);
-        QMdiSubWindow *sub = area->addSubWindow(view);
-        sub->showMaximized();
-        RealPaint::untilPainted(view->viewport());
-        delete sub;
-        text = std::move(taken);
-    });
-}
-
 void BM_ReceiveAndShow(benchmark::State &state)
 {
     setup();
     QByteArray text = betText(gameOf(state), int(state.range(0)), false);
     const double textMiB = double(text.size()) / (1 << 20);
     const double limit = FairLimits::receivedText(text);
-    const double plainLimit = plainWindowReceive(text);
+    const double plainLimit = PlainWindowLimit::receive(text);
     TFRezezizovera main;
     main.started();   // as the program has it once every module exists
     main.resize(1366, 740);
