@@ -27,9 +27,10 @@ void TDM_Rezezizovera::DataModuleCreate()
         if (s.first) {
             ConfIni::WriteFirstRunSettings();
             s = ConfIni::read();
-            // The settings were not written (a read-only conf.ini): stop as on any file error.
+            // The settings were not written (a read-only conf.ini): no connection, told
+            // once like any other, so the engines that find none add no box of their own.
             if (s.first)
-                throw Db::Error(QStringLiteral("Não foi possível gravar o arquivo %1").arg(ConfIni::path()));
+                throw Db::ConnectionError(QStringLiteral("Não foi possível gravar o arquivo %1").arg(ConfIni::path()));
         }
         // Every read runs in a short transaction of its own (the driver's default), so
         // no snapshot of this program holds back the shared database's garbage collection.

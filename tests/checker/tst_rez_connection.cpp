@@ -116,22 +116,20 @@ private Q_SLOTS:
         verifyMenuWithOnlySair(p.mainWindow());
     }
 
-    // A file the program may not use stops the start, and the first box says which:
-    // a database it may not read (told once, like a missing one), or a conf.ini a first
-    // run cannot complete (left as it was, rather than opening with settings not kept).
+    // A file the program may not use stops the start, told once in a box that says which:
+    // a database it may not read (like a missing one), or a conf.ini a first run cannot
+    // complete (left as it was, rather than opening with settings not kept).
     void refusedFilesStopTheStart_data()
     {
         QTest::addColumn<QString>("refused");
         QTest::addColumn<QString>("told");
-        QTest::addColumn<bool>("once");
-        QTest::newRow("database not readable") << "DB/LOTERIA.GDB" << "Não foi possível abrir o banco de dados %1." << true;
-        QTest::newRow("conf.ini not writable") << "conf.ini" << "Não foi possível gravar o arquivo %1" << false;
+        QTest::newRow("database not readable") << "DB/LOTERIA.GDB" << "Não foi possível abrir o banco de dados %1.";
+        QTest::newRow("conf.ini not writable") << "conf.ini" << "Não foi possível gravar o arquivo %1";
     }
     void refusedFilesStopTheStart()
     {
         QFETCH(QString, refused);
         QFETCH(QString, told);
-        QFETCH(bool, once);
         WithoutRootOverride asUser;
         if (!asUser.holds())
             QSKIP("this process cannot give up root's read and write override");
@@ -150,9 +148,7 @@ private Q_SLOTS:
         RezezizoveraProgram p;
         p.start();
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QVERIFY(!d.shown().isEmpty());
-        if (once)
-            QCOMPARE(d.shown().size(), 1);
+        QCOMPARE(d.shown().size(), 1);
         const Dialogs::Shown &s = d.shown().first();
         QCOMPARE(s.kind, Dialogs::Kind::Error);
         QVERIFY2(s.text.startsWith(told.arg(file)), qPrintable(s.text));
