@@ -29,5 +29,9 @@ void showNumberRange(QComboBox *combo, NumberRangeModel::Order order, int last)
         model = new NumberRangeModel(order, combo);
         combo->setModel(model);   // the items the combo held go with its old model
     }
+    // Sized by the digits of its longest number: a combo sized by its contents shapes the
+    // text of every row, thousands of them, each time it is measured.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(int(QString::number(std::max(last, 1)).size()));
     model->setLast(last);
 }

@@ -385,9 +385,11 @@ void CheckWorkbench::fillContestLists()
         showNumberRange(c, NumberRangeModel::Order::Downward, latest);
     showNumberRange(cbxConcursoInicialAV, NumberRangeModel::Order::Upward, latest);
     cboxConcursos->setCurrentIndex(-1);
-    cbxConcursoInicialAV->setCurrentIndex(cbxConcursoInicialAV->findText(first));
-    cbxConcursoFinalAV->setCurrentIndex(cbxConcursoFinalAV->findText(last));
-    cbxConcursoManualAV->setCurrentIndex(cbxConcursoManualAV->findText(manual));
+    // No choice is no search through every contest.
+    const auto keep = [](QComboBox *c, const QString &text) { c->setCurrentIndex(text.isEmpty() ? -1 : c->findText(text)); };
+    keep(cbxConcursoInicialAV, first);
+    keep(cbxConcursoFinalAV, last);
+    keep(cbxConcursoManualAV, manual);
 }
 
 void CheckWorkbench::setChecked(const QStringList &numbers)

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QLineEdit>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
@@ -955,6 +956,19 @@ private Q_SLOTS:
         showNumberRange(&c, Order::Upward, 0);
         QCOMPARE(c.count(), 0);
         QCOMPARE(c.currentIndex(), -1);
+
+        // At its own size the field shows the longest number whole, however many there are.
+        for (const int last : {9, 10000, 250000}) {
+            showNumberRange(&c, Order::Downward, last);
+            c.resize(c.sizeHint());
+            QStyleOptionComboBox opt;
+            opt.initFrom(&c);
+            opt.rect = c.rect();
+            opt.currentText = c.currentText();
+            const QRect field = c.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &c);
+            QVERIFY2(field.width() >= c.fontMetrics().horizontalAdvance(QString::number(last)) + 4,
+                     qPrintable(QString::number(last)));
+        }
     }
 };
 
