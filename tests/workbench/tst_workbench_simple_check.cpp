@@ -202,6 +202,26 @@ private slots:
         QCOMPARE(betPoints(f->engine(GameCode::MegaSena)), QList<int>{6});
     }
 
+    // The pool's hits in words: none, one, several.
+    void poolHitsInWords()
+    {
+        const struct {
+            const char *bets;
+            int contest;
+            const char *hits;
+        } cases[] = {
+            {"01 02 03 04 05 06", 1, "Nenhum acerto"},   // 10 20 30 40 50 60
+            {"01 02 03 04 05 10", 1, "Um acerto"},
+            {"01 02 03 04 05 10", 5, "5 acertos"},       // 01 02 03 04 05 07
+        };
+        for (const auto &c : cases) {
+            CheckWorkbench *w = f->open(GameCode::MegaSena);
+            receive(w, QString::fromLatin1(c.bets));
+            chooseContest(w, c.contest);
+            QCOMPARE(labelText(w, "lblAcertosMatriz"), QString::fromUtf8(c.hits));
+        }
+    }
+
     void duplaSenaSecondDraw()
     {
         CheckWorkbench *w = f->open(GameCode::DuplaSena);
@@ -255,7 +275,7 @@ private slots:
         QCOMPARE(comboTexts(again, "cboxConcursos").size(), 7);   // 7 .. 1, once each
     }
 
-    // "Limpar Tudo" empties the drawn list: both of its counts say so.
+    // "Limpar Tudo" empties the drawn list (both of its counts say so) and unticks "Acumular".
     void resetLeavesNoDrawnCount()
     {
         CheckWorkbench *w = f->open(GameCode::MegaSena);
@@ -264,9 +284,11 @@ private slots:
         auto *total = w->findChild<QLabel *>(QStringLiteral("lblNrPedrasSorteadas"));
         auto *count = w->findChild<QLabel *>(QStringLiteral("sttQteSorteados"));
         QCOMPARE(total->text(), QStringLiteral("6"));
+        control<QCheckBox>(w, "chkAcumular")->setChecked(true);
         press(w, "btnLimparTudo");
         QCOMPARE(total->text(), QStringLiteral("0"));
         QCOMPARE(count->text(), QStringLiteral("0"));
+        QVERIFY(!control<QCheckBox>(w, "chkAcumular")->isChecked());
     }
 };
 
