@@ -212,6 +212,35 @@ private slots:
         QCOMPARE(control<QSpinBox>(w, "spinMarcarLinhas")->value(), 0);
     }
 
+    // "Excluir" with neither "Marcadas" nor "Não Marcadas" chosen deletes nothing but
+    // still clears the marks and the marked-bets table.
+    void deletingWithNoChoiceOnlyClearsTheMarks()
+    {
+        CheckWorkbench *w = loaded();
+        GameCheckEngine *e = f->engine(GameCode::MegaSena);
+        mark(w, 3, 2026);
+        QCOMPARE(selected(w).size(), 3);
+        QCOMPARE(e->cdsMarcadas.recordCount(), 4);
+        press(w, "btnExcluirMarcadosOuNao");
+        QCOMPARE(w->betLines(), bets);
+        QCOMPARE(e->BetCount(), 10);
+        QVERIFY(selected(w).isEmpty());
+        QCOMPARE(e->cdsMarcadas.recordCount(), 0);
+    }
+
+    // A filtered table keeps the filter panel enabled even with no drawn numbers, so the
+    // filter can always be taken off again.
+    void filteredTableKeepsTheFilterButtons()
+    {
+        CheckWorkbench *w = loaded();
+        filter(w, {4, 5});
+        press(w, "btnLimparResultado");
+        filter(w, {5});
+        QVERIFY(f->engine(GameCode::MegaSena)->cdsAposta.isFiltered());
+        for (const char *button : {"btnFiltrarApostas", "btnSalvarFiltradas", "btnFixarFiltradas", "btnRecarregarOriginais"})
+            QVERIFY2(control<QPushButton>(w, button)->isEnabled(), button);
+    }
+
     // A list of many rows (the draws cross words of 64 rows, the last one partly
     // used): the picks are the literal ones, the marked rows are their bets, follow a
     // recheck, and "TOTAL" counts the drawn numbers per field.
