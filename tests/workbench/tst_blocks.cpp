@@ -209,6 +209,33 @@ private slots:
         QCOMPARE(lm->blockLines(), two);
     }
 
+    // Opening a bet file for the simple check starts the blocks tab's counts afresh and
+    // drops its test draws and points; the block list stays. Dupla Sena and Lotomania
+    // also drop the unions, the others keep them.
+    void openingABetFileResetsTheBlockCounts()
+    {
+        for (const auto &[game, unionsGo] : {std::pair{GameCode::MegaSena, false}, {GameCode::Lotomania, true}}) {
+            CheckWorkbench *w = f->open(game);
+            const QStringList two{"01 02 03 04 05", "06 07 08 09 10"};
+            receive(w, two.join("\r\n"));
+            press(w, "btnEnviarSimplesParaMatrizes");
+            control<QSpinBox>(w, "spinApostasPorMatriz")->setValue(2);
+            press(w, "btnTestarPorMatriz");
+            control<QSpinBox>(w, "spinDeixarExcluirApostasMatrizes")->setValue(1);
+            control<QSpinBox>(w, "spinAddPedrasApostaMatriz")->setValue(2);
+            QVERIFY(f->engine(game)->cdsPontosMatriz.recordCount() > 0);
+
+            QVERIFY(w->LoadBetFile(f->file("other.txt", "11 12 13 14 15\r\n")));
+            QCOMPARE(control<QSpinBox>(w, "spinApostasPorMatriz")->value(), 1);
+            QCOMPARE(control<QSpinBox>(w, "spinDeixarExcluirApostasMatrizes")->value(), 0);
+            QCOMPARE(control<QSpinBox>(w, "spinAddPedrasApostaMatriz")->value(), 0);
+            QVERIFY(listTexts(w, "lboxTestesGerados").isEmpty());
+            QCOMPARE(f->engine(game)->cdsPontosMatriz.recordCount(), 0);
+            QCOMPARE(listTexts(w, "lboxMatrizes").isEmpty(), unionsGo);
+            QCOMPARE(w->blockLines(), two);
+        }
+    }
+
     void gridsAndPrizes()
     {
         CheckWorkbench *w = sent(3);
