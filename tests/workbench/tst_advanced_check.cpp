@@ -60,6 +60,18 @@ private slots:
         QCOMPARE(f.dialogs.shown().size(), 2);
         QCOMPARE(f.engine(GameCode::MegaSena)->cdsPontosAV.recordCount(), 0);
 
+        // Yes and a file: the bets are loaded and the check goes on with them.
+        choose(w, "cbxConcursoInicialAV", 1);
+        choose(w, "cbxConcursoFinalAV", 5);
+        f.dialogs.clear();
+        f.dialogs.answer(Dialogs::Yes);
+        f.dialogs.answerText(f.file("bets.txt", "01 02 03 04 05 06\r\n"));
+        press(w, "btnConferirAV");
+        QCOMPARE(w->betLines(), QStringList{"01 02 03 04 05 06"});
+        QCOMPARE(f.engine(GameCode::MegaSena)->cdsPontosAV.recordCount(), 4);   // contests 1, 2, 5 and TOTAL
+        QCOMPARE(text(w, "sttPremiados5"), QStringLiteral("01"));
+        press(w, "btnLimparAV");
+
         receive(w, QStringLiteral("01 02 03 04 05 06\r\n"));
         const struct {
             bool manual;

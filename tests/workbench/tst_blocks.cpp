@@ -175,6 +175,8 @@ private slots:
 
         keepOrDelete(w, "radioDeixarApostasMatriz", 1);
         QCOMPARE(w->blockLines().size(), 4);
+        // The block bets replace the list even with "Não apagar jogos" ticked.
+        control<QCheckBox>(w, "chkNaoApagarJogos")->setChecked(true);
         press(w, "btnApostasMatzParaConfSimples");
         QCOMPARE(w->betLines(), w->blockLines());
         QCOMPARE(control<QTabWidget>(w, "PageControl1")->currentIndex(), 0);

@@ -186,6 +186,9 @@ private slots:
         press(w, "btnConferirTeste");
         const QStringList drawn = listTexts(w, "lboxSorteados");
         QCOMPARE(drawn.size(), 6);
+        QStringList shown = labelText(w, "sttSorteadosParaTestes").split(' ');
+        shown.sort();
+        QCOMPARE(shown, drawn);   // "Sorteados:" shows the test draw
         for (const QString &n : drawn)
             QVERIFY(labelText(w, "lblTodasPedrasMatriz").contains(n));
     }
