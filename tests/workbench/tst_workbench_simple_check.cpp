@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -48,7 +49,10 @@ private slots:
         for (int i = 0; i < 10; ++i)
             bets << QStringLiteral("%1 %2 41 42 50 60").arg(i + 1, 2, 10, QChar('0')).arg(i + 21, 2, 10, QChar('0'));
         receive(w, bets.join("\r\n"));
+        auto *pages = control<QTabWidget>(w, "PageControl2");
+        pages->setCurrentIndex(1);   // "Lista de Apostas"
         chooseContest(w, 5);
+        QCOMPARE(pages->tabText(pages->currentIndex()), QStringLiteral("Contagem de Pontos"));
         QVERIFY(!labelText(w, "sttDataConcurso").isEmpty());
         QCOMPARE(listTexts(w, "lboxSorteados"), (QStringList{"01", "02", "03", "04", "05", "07"}));
         QCOMPARE(stats(w), (QStringList{"Impares=04", "Pares=02", "De 01 a 20=06", "De 21 a 40=00", "De 41 a 60=00"}));
