@@ -168,6 +168,12 @@ private Q_SLOTS:
         QVERIFY(r.ok());
         QCOMPARE(r.masks.numbers, 17);
         QVERIFY(masksOfLines(r.masks, r.lines));
+        // So it is when the same lines are a bet file read in pieces.
+        const BetFileLines f =
+            readBetFileLines("01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17\r\n" + text({}), false, lotofacil());
+        QVERIFY2(f.ok(), qPrintable(f.error));
+        QCOMPARE(f.masks.numbers, 17);
+        QVERIFY(masksOfLines(f.masks, f.lines));
     }
 
     // A text of one break throughout, as a sender writes it, is read where it stands; a
