@@ -54,6 +54,7 @@ private slots:
         QAbstractItemModel *m = w.grid()->model();
         QCOMPARE(m->index(0, 2).data(Qt::FontRole).value<QFont>().bold(), true);
         QCOMPARE(m->index(0, 2).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::gray));
+        QCOMPARE(m->index(0, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
         QCOMPARE(m->index(0, 3).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
         QStringList titles;
         for (int c = 0; c < m->columnCount(); ++c)
