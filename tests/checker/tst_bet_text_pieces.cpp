@@ -67,21 +67,30 @@ QList<QByteArray> expectedLines(const QByteArray &extra = {})
 }
 
 // Whether masks are those of the lines: bit n of line i's mask set for each number n
-// the line holds (one 32-bit word a line for Lotofácil).
+// the line holds (one 32-bit word a line for Lotofácil); the most numbers of a line,
+// and whether every line holds its numbers ascending.
 bool masksOfLines(const BetMasks &m, const CompactLines &lines)
 {
     if (!m.made() || m.lines != lines.count() || m.words != 1)
         return false;
+    int most = 0;
+    bool ascending = true;
     for (qsizetype i = 0; i < lines.count(); ++i) {
         quint32 mask = 0;
+        int count = 0, last = -1;
         const QByteArray t = lines.line(i).toByteArray();
         for (const QByteArray &n : t.split(' '))
-            if (!n.isEmpty())
+            if (!n.isEmpty()) {
                 mask |= quint32(1) << n.toInt();
+                ascending = ascending && n.toInt() > last;
+                last = n.toInt();
+                ++count;
+            }
         if (m.masks[size_t(i)] != mask)
             return false;
+        most = std::max(most, count);
     }
-    return true;
+    return m.numbers == most && m.ascending == ascending;
 }
 
 // The bytes as a scrambled file on the disk, read as "Abrir" reads it, in parts of `part`.
@@ -147,6 +156,24 @@ private Q_SLOTS:
         QVERIFY2(r.ok(), qPrintable(r.message));
         QCOMPARE(listOf(r.lines), expectedLines(" 01 02 03 04 05 "));
         QVERIFY(masksOfLines(r.masks, r.lines));
+
+        // One line far down out of order: the list is not one of ascending lines.
+        r = readBetBytes(text("02 01"), lotofacil());
+        QVERIFY(r.ok());
+        QVERIFY(!r.masks.ascending);
+        QVERIFY(masksOfLines(r.masks, r.lines));
+
+        // The longest line first, pieces before the last: the list's lines are as long.
+        r = readBetBytes("01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17\r\n" + text({}), lotofacil());
+        QVERIFY(r.ok());
+        QCOMPARE(r.masks.numbers, 17);
+        QVERIFY(masksOfLines(r.masks, r.lines));
+        // So it is when the same lines are a bet file read in pieces.
+        const BetFileLines f =
+            readBetFileLines("01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17\r\n" + text({}), false, lotofacil());
+        QVERIFY2(f.ok(), qPrintable(f.error));
+        QCOMPARE(f.masks.numbers, 17);
+        QVERIFY(masksOfLines(f.masks, f.lines));
     }
 
     // A text of one break throughout, as a sender writes it, is read where it stands; a

@@ -234,6 +234,9 @@ private Q_SLOTS:
         w.resize(788, 700);
         QTRY_COMPARE(w.size(), QSize(788, 700));
         QCOMPARE(small->pos(), QPoint(6, (w.mdiArea()->viewport()->height() - 200) / 2));
+        w.resize(1000, 617);
+        QTRY_COMPARE(w.size(), QSize(1000, 617));
+        QCOMPARE(small->pos(), QPoint((w.mdiArea()->viewport()->width() - 300) / 2, 6));
         d.answer(Dialogs::Yes);
         w.close();
     }

@@ -5,6 +5,7 @@
 #include "Games.h"
 #include "GuardedApplication.h"
 #include "HandoffSender.h"
+#include "HeldDialogs.h"
 #include "HandoffServer.h"
 #include "PlayerFile.h"
 #include "ScriptedDialogs.h"
@@ -501,6 +502,29 @@ private Q_SLOTS:
         QCOMPARE(boxes.answeredWhileUp, QList<bool>{true});
         QVERIFY(!FConfereMS);
         ScriptedDialogs::installNew();
+    }
+
+    // While a list is handled, a box that only tells something (one OK button at most)
+    // waits for the answer to be gone; a question goes up at once, its answer needed.
+    void onlyTellingBoxesAreHeld()
+    {
+        auto &d = ScriptedDialogs::installNew();
+        QList<DialogHold::Held> held;
+        {
+            DialogHold hold;
+            Dialogs::messageDlg(QStringLiteral("aviso"), Dialogs::DlgType::Warning, Dialogs::Ok);
+            Dialogs::errorBox(QStringLiteral("erro"));
+            Dialogs::messageBox(QStringLiteral("nota"), QStringLiteral("Rezezizovera"));
+            d.answer(Dialogs::No);
+            QCOMPARE(Dialogs::messageDlg(QStringLiteral("pergunta"), Dialogs::DlgType::Confirmation,
+                                         Dialogs::Yes | Dialogs::No),
+                     Dialogs::No);
+            QCOMPARE(d.texts(), QStringList{"pergunta"});
+            held = hold.release();
+        }
+        QCOMPARE(d.texts(), QStringList{"pergunta"});
+        DialogHold::show(held);
+        QCOMPARE(d.texts(), (QStringList{"pergunta", "aviso", "erro", "nota"}));
     }
 
     // Lists refused while a box is up: their boxes come one at a time, oldest first,

@@ -54,6 +54,7 @@ private slots:
         QAbstractItemModel *m = w.grid()->model();
         QCOMPARE(m->index(0, 2).data(Qt::FontRole).value<QFont>().bold(), true);
         QCOMPARE(m->index(0, 2).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::gray));
+        QCOMPARE(m->index(0, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
         QCOMPARE(m->index(0, 3).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
         QStringList titles;
         for (int c = 0; c < m->columnCount(); ++c)
@@ -73,6 +74,18 @@ private slots:
         QVERIFY(w.isHighlighted(1, 3));
         QVERIFY(!w.isHighlighted(1, 5)); // an empty field counts nothing
         QCOMPARE(t.recNo(), 1);
+
+        // Totals written by the engine from its own data: the table still ends on its
+        // first row, and the walk adds nothing of its own.
+        t.last();
+        QSet<QString> given;
+        w.ShowMarkedBets(QStringLiteral("02 03"), t, [&](const QSet<QString> &drawn) {
+            given = drawn;
+            return true;
+        });
+        QCOMPARE(given, (QSet<QString>{"02", "03"}));
+        QCOMPARE(t.recNo(), 1);
+        QCOMPARE(totals(t), (QStringList{"1", "2", "1", "1"}));
     }
 
     // A total that reads as a drawn number (ten bets hit 10) is no bet's number: the

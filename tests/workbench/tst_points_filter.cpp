@@ -37,6 +37,14 @@ private slots:
         QCOMPARE(d.findChild<QCheckBox *>(QStringLiteral("chkFiltro7")), d.box(7));
         for (int k = 0; k <= 20; ++k)
             QVERIFY(!d.box(k)->isChecked());
+        // Three to a row, in number order.
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        for (int k = 1; k <= 20; ++k) {
+            QCOMPARE(d.box(k)->y() == d.box(k - 1)->y(), k % 3 != 0);
+            if (k % 3 == 0)
+                QCOMPARE(d.box(k)->x(), d.box(0)->x());
+        }
     }
 
     void filterTexts_data()

@@ -456,6 +456,17 @@ private slots:
         press(FSuperConfereMS, "btnExcluirMarcados");
         press(FSuperConfereMS, "btnConferencia");
         QCOMPARE(wb->betLines(), (QStringList{"01 02 03 04 05 06", "12 13 14 15 16 17", "12 13 14 15 16 17"}));
+
+        // Every bet deleted: nothing is handed back, the workbench keeps its list, the
+        // window closes all the same.
+        control<QCheckBox>(wb, "chkNaoApagarJogos")->setChecked(false);
+        press(wb, "btnAbrirSuperConferencia");
+        FSuperConfereMS->setMarks({1, 2, 3});
+        press(FSuperConfereMS, "btnExcluirMarcados");
+        QVERIFY(FSuperConfereMS->lines().isEmpty());
+        press(FSuperConfereMS, "btnConferencia");
+        QVERIFY(!FSuperConfereMS);
+        QCOMPARE(wb->betLines().size(), 3);
     }
 
     // Each bet's hits on the grid (grey cells) are its points, whatever happened since
