@@ -506,11 +506,11 @@ void TestResultsImport::pageFaults_data()
         << middleWithout("BOLA3") << noCap
         << QStringList{"O concurso 1002 está incompleto na página: tem 18 dos 19 valores esperados; falta o valor de "
                        "uma das colunas BOLA1 a BOLA6."};
-    // A row tag broken over two lines still opens its row.
+    // A row tag in capitals, broken over two lines, still opens its row.
     QStringList noBall3 = c1002;
     noBall3.removeAt(cols.indexOf("BOLA3"));
-    QTest::newRow("a ball missing mid-page, row tags over two lines")
-        << archiveOf(Fixtures::page(g, {c1001, noBall3, c1003}).replace("<tr>", "<tr\r\n>")) << noCap
+    QTest::newRow("a ball missing mid-page, row tags in capitals over two lines")
+        << archiveOf(Fixtures::page(g, {c1001, noBall3, c1003}).replace("<tr>", "<TR\r\n>")) << noCap
         << QStringList{"O concurso 1002 está incompleto na página: tem 18 dos 19 valores esperados; falta o valor de "
                        "uma das colunas BOLA1 a BOLA6."};
     QTest::newRow("the date missing mid-page") << middleWithout("DATA") << noCap
