@@ -187,12 +187,17 @@ private Q_SLOTS:
     {
         f->fake("Tfrm_lotofacil");
         OpenToolWindow("Tfrm_lotofacil");   // no guard here: it opens beside other windows
+        f->main->sidePanel(GameCode::Lotomania)->show();
         f->item("quina9")->trigger();
+        // The game's toolbar alone; the side panels stay as they were.
+        QCOMPARE(f->visibleToolbars(), QList<GameCode>{GameCode::Quina});
+        QCOMPARE(f->visiblePanels(), QList<GameCode>{GameCode::Lotomania});
         auto *w = ToolWindowReference<TFrm_resultados>();
         QVERIFY(w);
         QVERIFY(!w->Button1->isHidden());
         QVERIFY(w->RBTQ2->isChecked());
         f->item("MegaSena10")->trigger();
+        QCOMPARE(f->visibleToolbars(), QList<GameCode>{GameCode::MegaSena});
         QCOMPARE(ToolWindowReference<TFrm_resultados>(), w);
         QVERIFY(w->Button1->isHidden());
         QVERIFY(w->RBTQ2->isHidden() && w->RBTQ3->isHidden());

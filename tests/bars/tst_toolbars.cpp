@@ -139,6 +139,9 @@ private Q_SLOTS:
         QTest::newRow("LM print") << "spb_preview_lotomania" << true << All << "LM" << "Tfrm_escolhapreview_quina" << ""
                                   << "Tfrm_Preview_lotomania";
         QTest::newRow("LM chooser closes the connection") << "spb_geragrupos_lotomania" << false << All << "LM" << "" << "LM!" << "Tfrm_escolhadegrupos_lotomania";
+        QTest::newRow("LM results reload LM") << "spb_resultados_lotomania" << true << All << "LM" << "" << "LM"
+                                              << "TfrmResultadosGanhadores_lotomania";
+        QTest::newRow("DS links reload nothing") << "spb_link_dplsena" << false << All << All << "" << "" << "";
         QTest::newRow("DS side strip") << "spbcoolbar_dplsena" << true << All << All << "" << "" << "";
     }
     void openerRows()

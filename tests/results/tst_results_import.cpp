@@ -506,11 +506,11 @@ void TestResultsImport::pageFaults_data()
         << middleWithout("BOLA3") << noCap
         << QStringList{"O concurso 1002 está incompleto na página: tem 18 dos 19 valores esperados; falta o valor de "
                        "uma das colunas BOLA1 a BOLA6."};
-    // A row tag broken over two lines still opens its row.
+    // A row tag in capitals, broken over two lines, still opens its row.
     QStringList noBall3 = c1002;
     noBall3.removeAt(cols.indexOf("BOLA3"));
-    QTest::newRow("a ball missing mid-page, row tags over two lines")
-        << archiveOf(Fixtures::page(g, {c1001, noBall3, c1003}).replace("<tr>", "<tr\r\n>")) << noCap
+    QTest::newRow("a ball missing mid-page, row tags in capitals over two lines")
+        << archiveOf(Fixtures::page(g, {c1001, noBall3, c1003}).replace("<tr>", "<TR\r\n>")) << noCap
         << QStringList{"O concurso 1002 está incompleto na página: tem 18 dos 19 valores esperados; falta o valor de "
                        "uma das colunas BOLA1 a BOLA6."};
     QTest::newRow("the date missing mid-page") << middleWithout("DATA") << noCap
@@ -636,6 +636,10 @@ void TestResultsImport::networkFaults_data()
     QTest::newRow("bad request") << "400" << "código 400";
     QTest::newRow("not found") << "404" << "código 404";
     QTest::newRow("server error") << "500" << "código 500";
+    // A 3xx that names no address to follow is no archive either.
+    QTest::newRow("3xx not followed") << "300" << "código 300";
+    // Refused as soon as it passes the cap, not when the server stops sending.
+    QTest::newRow("too large") << "large" << "passa do tamanho permitido (4096 bytes)";
     QTest::newRow("empty body") << "empty" << "não enviou nenhum dado";
     QTest::newRow("redirect loop") << "loop" << "redirecionou";
     QTest::newRow("cut after the status line") << "drop" << "Não foi possível baixar";
@@ -660,10 +664,12 @@ void TestResultsImport::networkFaults()
         base = QStringLiteral("http://127.0.0.1:%1").arg(LocalHttpServer::closedPort());
     else if (setup == "hang")
         m_server->set(path, {.status = 200, .hang = true});
-    else if (setup == "400" || setup == "404" || setup == "500")
+    else if (setup == "300" || setup == "400" || setup == "404" || setup == "500")
         m_server->fail(path, setup.toInt());
     else if (setup == "empty")
         m_server->serve(path, QByteArray());
+    else if (setup == "large")
+        m_server->set(path, {.status = 200, .body = QByteArray(64 * 1024, 'x'), .stallAfter = 32 * 1024});
     else if (setup == "loop")
         m_server->redirect(path, path);
     else if (setup == "drop")
@@ -680,6 +686,11 @@ void TestResultsImport::networkFaults()
         base = QStringLiteral("127.0.0.1:8080");
 
     auto r = robo();
+    if (setup == "large") {
+        ResultsDownload::Limits l = r->download().limits();
+        l.maxBytes = 4096;
+        r->download().setLimits(l);
+    }
     try {
         r->ImportResults(g.code, g.archiveUrl(base));
         QFAIL("the import did not fail");
@@ -753,8 +764,11 @@ void TestResultsImport::progressFollowsTransferThenParse()
 void TestResultsImport::tricklingServer_data()
 {
     QTest::addColumn<bool>("stop");
-    QTest::newRow("Parar") << true;
-    QTest::newRow("no progress") << false;
+    QTest::addColumn<bool>("wholeTime");
+    QTest::newRow("Parar") << true << false;
+    QTest::newRow("no progress") << false << false;
+    // Every byte counts as progress here: only the bound on the whole transfer ends it.
+    QTest::newRow("whole time") << false << true;
 }
 
 // A server that sends a byte every 100 ms never falls silent: the window's program keeps
@@ -764,6 +778,7 @@ void TestResultsImport::tricklingServer_data()
 void TestResultsImport::tricklingServer()
 {
     QFETCH(bool, stop);
+    QFETCH(bool, wholeTime);
     const ResultsGame &g = resultsGame(GameCode::Lotofacil);
     const QStringList cols = columns(g);
     m_server->set(QStringLiteral("/morlenda/Lotofacil"),
@@ -774,7 +789,9 @@ void TestResultsImport::tricklingServer()
     auto r = robo();
     ResultsDownload::Limits l = r->download().limits();
     l.silenceMs = 1500;
-    l.totalMs = 20000;
+    l.totalMs = wholeTime ? 1000 : 20000;
+    if (wholeTime)
+        l.progressBytes = 1;
     r->download().setLimits(l);
     QList<qint64> transfer;
     connect(r.get(), &TRoboLoterica::transferProgress, this, [&](qint64 got, qint64) { transfer << got; });
@@ -811,6 +828,9 @@ void TestResultsImport::tricklingServer()
     if (stop) {
         QVERIFY2(took < 1200, qPrintable(QString::number(took)));
         QVERIFY2(message.endsWith(QStringLiteral("o download foi interrompido.")), qPrintable(message));
+    } else if (wholeTime) {
+        QVERIFY2(took >= 1000 && took < 5000, qPrintable(QString::number(took)));
+        QVERIFY2(message.endsWith(QStringLiteral("o servidor não respondeu a tempo.")), qPrintable(message));
     } else {
         QVERIFY2(took >= 1500 && took < 5000, qPrintable(QString::number(took)));
         QVERIFY2(message.endsWith(QStringLiteral("o servidor parou de enviar os dados (menos de 16 KB em 1,5 segundos).")),

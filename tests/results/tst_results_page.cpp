@@ -94,6 +94,25 @@ void TestResultsPage::archiveAddress()
 {
     QCOMPARE(resultsGame(GameCode::MegaSena).archiveUrl("http://h:81"), "http://h:81/morlenda/MegaSena");
     QCOMPARE(resultsGame(GameCode::DuplaSena).archiveUrl(" http://h/base/ "), "http://h/base/morlenda/DuplaSena");
+    QCOMPARE(resultsGame(GameCode::Quina).archiveUrl("http://h//"), "http://h/morlenda/Quina");
+    // What each game's page holds, as the servers publish it.
+    const struct {
+        GameCode code;
+        const char *word, *page;
+        int kept, perRow;
+    } published[] = {{GameCode::MegaSena, "MegaSena", "d_mega.htm", 19, 19},
+                     {GameCode::Quina, "Quina", "d_quina.htm", 20, 20},
+                     {GameCode::Lotofacil, "Lotofacil", "D_LOTFAC.HTM", 30, 31},
+                     {GameCode::Lotomania, "Lotomania", "D_LOTMAN.htm", 45, 46},
+                     {GameCode::DuplaSena, "DuplaSena", "D_DPLSEN.HTM", 34, 35}};
+    for (int i = 0; i < 5; ++i) {
+        const ResultsGame &g = *resultsGameByIndex(i);
+        QCOMPARE(g.code, published[i].code);
+        QCOMPARE(g.gameWord(), QLatin1String(published[i].word));
+        QCOMPARE(g.page(), QLatin1String(published[i].page));
+        QCOMPARE(g.cellsKept, published[i].kept);
+        QCOMPARE(g.cellsPerRow, published[i].perRow);
+    }
     QCOMPARE(resultsGameByIndex(2)->code, GameCode::Lotofacil);
     QCOMPARE(resultsGameByIndex(4)->code, GameCode::DuplaSena);
     QVERIFY(!resultsGameByIndex(5));

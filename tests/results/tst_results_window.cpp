@@ -368,8 +368,10 @@ void TestResultsWindow::noRadioCheckedDoesNothing()
 
 void TestResultsWindow::closeWaitsForTheImportAndRemovesLeftovers()
 {
-    for (const char *name : {"D_mgsasc.zip", "D_lotfac.zip", "d_dplsen.zip", "Lotofacil"})
+    const auto archives = {"D_mgsasc.zip", "D_quina.zip", "D_lotfac.zip", "D_lotoma.zip", "d_dplsen.zip"};
+    for (const char *name : archives)
         m_folder->writeFile(QLatin1String(name), "old");
+    m_folder->writeFile(QStringLiteral("Lotofacil"), "old");
     m_first->serve("/morlenda/Lotofacil", lotofacilArchive(1, 2));
     setServers(m_first->base(), m_second->base());
     m_window->setUpFromToolbar(GameCode::Lotomania);
@@ -387,7 +389,7 @@ void TestResultsWindow::closeWaitsForTheImportAndRemovesLeftovers()
     QCOMPARE(m_dialogs->texts(), QStringList{"Importada com sucesso!"});
     // Closed once the import ended.
     QTRY_VERIFY(!m_window);
-    for (const char *name : {"D_mgsasc.zip", "D_lotfac.zip", "d_dplsen.zip"})
+    for (const char *name : archives)
         QVERIFY2(!QFile::exists(m_folder->file(QLatin1String(name))), name);
     QVERIFY(QFile::exists(m_folder->file("Lotofacil")));   // not one of the five archive names
 }

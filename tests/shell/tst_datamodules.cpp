@@ -322,6 +322,11 @@ private Q_SLOTS:
         ReloadGameDraws(GameCode::MegaSena);
         QVERIFY(m_dm->connected());
         QCOMPARE(m_dm->ADOTabLotom6Pedras->recordCount(), 1);
+        // With the query still open, as after an import: it is read again all the same.
+        Db::exec(m_dm->ADOConnection1(), QStringLiteral("INSERT INTO MEGASENA (CONCURSO) VALUES (11)"));
+        QVERIFY(m_dm->ADOTabLotom6Pedras->isOpen());
+        ReloadGameDraws(GameCode::MegaSena);
+        QCOMPARE(m_dm->ADOTabLotom6Pedras->recordCount(), 2);
     }
 
     // The database file was put back from a copy while the program ran: a typed contest

@@ -152,6 +152,8 @@ private Q_SLOTS:
         auto &d = ScriptedDialogs::installNew();
         TestProgramFolder f;
         QDir(f.path()).mkpath(QStringLiteral("Tmp"));
+        QCOMPARE(TFrm_texto::leftoverUpdateFiles(),
+                 QStringList({QStringLiteral("Tmp/palvex.inf"), QStringLiteral("Tmp/palvex.pkg"), QStringLiteral("Tmp/Updater.exe")}));
         for (const QString &n : TFrm_texto::leftoverUpdateFiles())
             f.writeFile(n, "old");
         f.writeFile(QStringLiteral("Tmp/keep.txt"), "mine");
@@ -200,6 +202,7 @@ private Q_SLOTS:
             << QByteArray("[ENDERECOS]\r\nDownloadBanco=http://127.0.0.1:1/loteria.zip\r\n") << false;
         QTest::newRow("VERSAO = 3") << "UPDATE VERSAO SET NUMERODAVERSAO = 3" << delivered << false;
         QTest::newRow("VERSAO = 2") << "UPDATE VERSAO SET NUMERODAVERSAO = 2" << delivered << true;
+        QTest::newRow("VERSAO = 4") << "UPDATE VERSAO SET NUMERODAVERSAO = 4" << delivered << true;
         QTest::newRow("VERSAO empty") << "DELETE FROM VERSAO" << delivered << true;
         QTest::newRow("VERSAO dropped") << "DROP TABLE VERSAO" << delivered << true;
         QTest::newRow("VERSAO null") << "UPDATE VERSAO SET NUMERODAVERSAO = NULL" << delivered << true;

@@ -12,6 +12,7 @@
 #include "ViewerLogic.h"
 #include <QAction>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QStackedWidget>
@@ -368,6 +369,76 @@ private Q_SLOTS:
         QCOMPARE(w->IBQuery1->recordCount(), 12);
         QCOMPARE(w->cb_final2->currentText(), QStringLiteral("12"));
         QCOMPARE(w->list()->count(), 2);
+    }
+
+    // The winners tab: each tier's winners and prize per winner on its caption's row, in
+    // the tiers' order under the two headings, then the other values.
+    void winnersTab_data()
+    {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QStringList>("headings");
+        QTest::addColumn<QStringList>("tiers");    // caption|winners field|prize field
+        QTest::addColumn<QStringList>("others");   // caption|field
+        QTest::newRow("Quina") << "quina" << QStringList{"Ganhadores da", "Rateio "}
+                               << QStringList{"Quina|GANHADORES_QUINA|RATEIO_QUINA", "Quadra|GANHADORES_QUADRA|RATEIO_QUADRA",
+                                              "Terno|GANHADORES_TERNO|RATEIO_TERNO", "Duque|GANHADORES_DUQUE|RATEIO_DUQUE"}
+                               << QStringList{"Acumulado|VALOR_ACUMULADO",
+                                              QString::fromUtf8("Sorteio Especial São João|SORTEIO_ESPECIAL_SAO_JOAO"),
+                                              QString::fromUtf8("Estimativa de Prêmios|ESTIMATIVA_PREMIO")};
+        QTest::newRow("Mega-Sena") << "megasena" << QStringList{"Ganhadores da:", "Rateio"}
+                                   << QStringList{"Sena|GANHADORES_SENA|RATEIO_SENA", "Quina|GANHADORES_QUINA|RATEIO_QUINA",
+                                                  "Quadra|GANHADORES_QUADRA|RATEIO_QUADRA"}
+                                   << QStringList{"Acumulado|ACUMULADO", "Valor Acumulado|VALOR_ACUMULADO",
+                                                  QString::fromUtf8("Estimativa de Prêmio|ESTIMATIVA_PREMIO"),
+                                                  "Acumulado Mega Sena da Virada|ACUMULADO_NATAL"};
+        QStringList mania;
+        for (int hits = 20; hits >= 15; --hits)
+            mania << QStringLiteral("%1 pontos|GANHADORES_%1_NUMEROS|VALOR_RATEIO_%1_NUMEROS").arg(hits);
+        mania << " 0  pontos|GANHADORES_NENHUM_NUMEROS|VALOR_RATEIO_NENHUM_NUMEROS";
+        QTest::newRow("Lotomania") << "lotomania" << QStringList{"Ganhadores com :", QString::fromUtf8("Prêmios")} << mania
+                                   << QStringList{"Acumulado|ACUMULADO_20_NUMEROS",
+                                                  "Acumulado com 0 pontos|ACUMULADO_NENHUM_NUMERO",
+                                                  QString::fromUtf8("Estimativa de Prêmio|ESTIMATIVA_PREMIO")};
+    }
+    void winnersTab()
+    {
+        QFETCH(QString, game);
+        QFETCH(QStringList, headings);
+        QFETCH(QStringList, tiers);
+        QFETCH(QStringList, others);
+        QWidget *w = game == "quina"      ? static_cast<QWidget *>(open<TfrmResultadosGanhadoresquina>())
+                     : game == "megasena" ? static_cast<QWidget *>(open<TfrmResultadosGanhadoresmegasena>())
+                                          : static_cast<QWidget *>(open<TfrmResultadosGanhadores_lotomania>());
+        QLineEdit *top = cell(w, "DBEditG" + tiers.first().section('|', 1, 1));
+        QVERIFY(top);
+        auto *grid = qobject_cast<QGridLayout *>(top->parentWidget()->layout());
+        QVERIFY(grid);
+        const auto place = [grid](QWidget *x) {
+            int row = -1, column = -1, rows = 0, columns = 0;
+            if (x && grid->indexOf(x) >= 0)
+                grid->getItemPosition(grid->indexOf(x), &row, &column, &rows, &columns);
+            return QPoint(column, row);
+        };
+        const auto label = [grid](int row, int column) {
+            QLayoutItem *item = grid->itemAtPosition(row, column);
+            auto *l = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+            return l ? l->text() : QStringLiteral("(none)");
+        };
+        int row = place(top).y();
+        QCOMPARE(label(row - 1, 0), headings.at(0));
+        QCOMPARE(label(row - 1, 2), headings.at(1));
+        for (const QString &t : tiers) {
+            QCOMPARE(label(row, 0), t.section('|', 0, 0));
+            QCOMPARE(place(cell(w, "DBEditG" + t.section('|', 1, 1))), QPoint(1, row));
+            QCOMPARE(place(cell(w, "DBEditG" + t.section('|', 2, 2))), QPoint(2, row));
+            ++row;
+        }
+        for (const QString &o : others) {
+            QCOMPARE(label(row, 0), o.section('|', 0, 0));
+            QCOMPARE(place(cell(w, "DBEditG" + o.section('|', 1, 1))), QPoint(1, row));
+            ++row;
+        }
+        QVERIFY(!grid->itemAtPosition(row, 0));
     }
 
     void lotomaniaHundredAndColumns()
