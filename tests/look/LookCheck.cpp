@@ -919,10 +919,24 @@ QRect screenRect()
     return {0, 0, ScreenWidth, ScreenHeight};
 }
 
+namespace {
+// The platform reads the screen's file once, as the application starts; the file goes
+// with the process instead of piling up in the temporary folder run after run.
+struct ScreenFile {
+    QString path;
+    ~ScreenFile()
+    {
+        if (!path.isEmpty())
+            QFile::remove(path);
+    }
+} g_screenFile;
+} // namespace
+
 void useScreenOfTheWalk()
 {
     // One file per process: both look tests start at once under ctest -j.
     const QString file = QDir::temp().filePath(QStringLiteral("palvexo-look-screen-%1.json").arg(getpid()));
+    g_screenFile.path = file;
     QFile f(file);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(QStringLiteral("{ \"screens\": [ { \"name\": \"look\", \"x\": 0, \"y\": 0, \"width\": %1, "
