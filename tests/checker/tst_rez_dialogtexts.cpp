@@ -7,6 +7,7 @@
 #include "TFRezezizovera.h"
 #include "TTraducao.h"
 #include "TestProgramFolder.h"
+#include "TestScreen.h"
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QMdiSubWindow>
@@ -171,6 +172,20 @@ private Q_SLOTS:
         w.close();
     }
 
+    // Shown restored, the frame stands at the program's own place when it fits there whole.
+    void restoredFrameAtItsPlace()
+    {
+        auto &d = ScriptedDialogs::installNew();
+        TFRezezizovera w;
+        w.setWindowState(Qt::WindowNoState);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!w.isMaximized());
+        QCOMPARE(w.frameGeometry().topLeft(), QPoint(140, 87));
+        d.answer(Dialogs::Yes);
+        w.close();
+    }
+
     void mainWindowLayout()
     {
         ScriptedDialogs::installNew();
@@ -244,6 +259,8 @@ private Q_SLOTS:
 
 int main(int argc, char **argv)
 {
+    // The screen every window is tried on: room for the restored frame at its own place.
+    TestScreen::use(1366, 768);
     GuardedApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     QDir::setCurrent(QDir::tempPath());

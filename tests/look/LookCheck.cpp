@@ -1,7 +1,7 @@
 #include "LookCheck.h"
 #include "LookCheckParts.h"
 #include "DeliveredLook.h"
-#include <unistd.h>
+#include "TestScreen.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -919,31 +918,9 @@ QRect screenRect()
     return {0, 0, ScreenWidth, ScreenHeight};
 }
 
-namespace {
-// The platform reads the screen's file once, as the application starts; the file goes
-// with the process instead of piling up in the temporary folder run after run.
-struct ScreenFile {
-    QString path;
-    ~ScreenFile()
-    {
-        if (!path.isEmpty())
-            QFile::remove(path);
-    }
-} g_screenFile;
-} // namespace
-
 void useScreenOfTheWalk()
 {
-    // One file per process: both look tests start at once under ctest -j.
-    const QString file = QDir::temp().filePath(QStringLiteral("palvexo-look-screen-%1.json").arg(getpid()));
-    g_screenFile.path = file;
-    QFile f(file);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(QStringLiteral("{ \"screens\": [ { \"name\": \"look\", \"x\": 0, \"y\": 0, \"width\": %1, "
-                               "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }")
-                    .arg(ScreenWidth).arg(ScreenHeight).toUtf8());
-    f.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file).toLocal8Bit());
+    TestScreen::use(ScreenWidth, ScreenHeight);
 }
 
 
