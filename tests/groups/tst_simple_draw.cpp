@@ -76,6 +76,9 @@ private slots:
             again += g.groupRow(r);
         QCOMPARE(again, first);
         QCOMPARE(inState(w, nsPool).size(), 3);
+        // The cells were emptied first: the drawn numbers are placed again, not left free.
+        QCOMPARE(inState(w, nsFixed).size(), 1);
+        QCOMPARE(inState(w, nsInGroup).size(), 6);
     }
 
     void refusals()
