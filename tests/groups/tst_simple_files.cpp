@@ -113,6 +113,11 @@ private slots:
         QCOMPARE(f->sender->sent.size(), 1);
         QCOMPARE(f->sender->sent.first().gameCode, 2u);
         QCOMPARE(f->sender->sent.first().text, QByteArray("16 17 18 19 20 21 22 23 24 25 \r\n"));
+
+        // A bet holding the last number, 25: the mirror stops before it.
+        w->ListBoxJogos->betList()->add(QStringLiteral("11 12 13 14 15 16 17 18 19 20 21 22 23 24 25"));
+        w->mirrorButton->Click();
+        QCOMPARE(lines(w->Listespelho), (QStringList{"16 17 18 19 20 21 22 23 24 25 ", "01 02 03 04 05 06 07 08 09 10 "}));
     }
 };
 
