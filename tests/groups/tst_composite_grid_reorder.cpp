@@ -54,6 +54,20 @@ private slots:
         QCOMPARE(w->pad().state(9), nsInGroup);
     }
 
+    // A text that stands in two cells is written once; the cells after the last item empty.
+    void sortKeepsARepeatOnce()
+    {
+        Groups::GroupGrids g;
+        g.setGroupSize(3);
+        g.setGroupCount(2);
+        const QStringList cells{"14", "03", "14", "09", "", "01"};
+        for (int i = 0; i < 6; ++i)
+            g.setGroupCell(i / 3, i % 3, cells[i]);
+        Groups::SortGridNumbers(g, true);
+        QCOMPARE(g.groupRow(0), (QStringList{"01", "03", "09"}));
+        QCOMPARE(g.groupRow(1), (QStringList{"14", "", ""}));
+    }
+
     void boxOneWholeToBoxTwo()
     {
         auto *w = open();
