@@ -78,6 +78,9 @@ private slots:
         QTest::newRow("a count enables the two sides")
             << "+chkRetirarAleatorio =spinRetirarAleatorio:2" << QStringList{"chkRetirarAbaixo", "chkRetirarAcima"}
             << "chkRetirarAbaixo:E chkRetirarAcima:E";
+        QTest::newRow("an odd count enables the two sides too")
+            << "+chkRetirarImpares =spinRetirarImpares:1" << QStringList{"chkRetirarAbaixo", "chkRetirarAcima"}
+            << "chkRetirarAbaixo:E chkRetirarAcima:E";
         QTest::newRow("a side box enables its spins, unticked zeroes them")
             << "+chkRetirarAleatorio =spinRetirarAleatorio:2 +chkRetirarAbaixo =spinRetirarAbaixo:2 =spinAbaixode:9"
             << QStringList{"chkRetirarAbaixo", "spinRetirarAbaixo", "spinAbaixode", "spinRetirarAcima"}
