@@ -138,6 +138,18 @@ private slots:
         });
     }
 
+    // The Lotofácil quadras show the evens 02..24 under rows 1 to 3, then the odds 01..23.
+    void pedra2ShowsItsQuadras()
+    {
+        Tfrm_pedra2_linha d;
+        QStringList shown;
+        for (auto *b : d.findChildren<Controls::SpeedButton *>())
+            if (b->objectName().startsWith(QLatin1String("btnPedra")))
+                shown << b->text();
+        QCOMPARE(shown.join(QLatin1Char(' ')),
+                 QStringLiteral("02 04 06 08 10 12 14 16 18 20 22 24 01 03 05 07 09 11 13 15 17 19 21 23"));
+    }
+
     void tickAllEveryRowPerRow()
     {
         Tfrm_pedra_linha_quina d;
