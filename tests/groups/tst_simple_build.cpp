@@ -102,6 +102,7 @@ private slots:
         QCOMPARE(Groups::ListLimit::room(0, 0, 6), qint64(10000000));
         QCOMPARE(Groups::ListLimit::room(9999999, 0, 6), qint64(1));
         QCOMPARE(Groups::ListLimit::room(10000000, 0, 6), qint64(0));
+        QCOMPARE(Groups::ListLimit::room(0, (qint64(400) << 20) - 46, 15), qint64(1));   // the text held counts
         QCOMPARE(Groups::ListLimit::tooManyText(12000000, 10000000),
                  QString::fromUtf8("Quantidade de jogos muito grande: 12.000.000. Escolha no máximo 10.000.000 jogos."));
         QCOMPARE(Groups::ListLimit::tooLargeText(10000001),
