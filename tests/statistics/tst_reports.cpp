@@ -147,13 +147,20 @@ void TestReports::lotofacilBlocks()
         QCOMPARE(page.textOf(QStringLiteral("NS%1").arg(e)), pad(s.timesOf(e)) + " ");
     }
     // Block 2 from the most drawn down; block 3 by delay up; block 4 "C." + the contest.
-    int previous = INT_MAX;
+    // Equal counts come in the reverse of the sorted list's order: the higher number first.
+    int previous = INT_MAX, previousNumber = 0, ties = 0;
     for (int e = 1; e <= 25; ++e) {
         const int n = page.textOf(QStringLiteral("nn%1").arg(e)).mid(1, 2).toInt();
         QVERIFY(s.timesOf(n) <= previous);
+        if (s.timesOf(n) == previous) {
+            QVERIFY(n < previousNumber);
+            ++ties;
+        }
         previous = s.timesOf(n);
+        previousNumber = n;
         QCOMPARE(page.textOf(QStringLiteral("na%1").arg(e)), pad(s.timesOf(n)) + " ");
     }
+    QVERIFY(ties > 0);
     int delay = -1;
     for (int e = 1; e <= 25; ++e) {
         const int n = page.textOf(QStringLiteral("nx%1").arg(e)).mid(1, 2).toInt();
