@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 class TestFinderTools : public QObject {
@@ -53,17 +54,22 @@ void TestFinderTools::quickSets_data()
     QTest::addColumn<QString>("cls");
     QTest::addColumn<QList<int>>("afterFirst");
     QTest::addColumn<int>("total");
-    QTest::newRow("Lotofácil") << "Tfrm_estatisticas" << span(14, 25) << 25;
+    QTest::addColumn<QList<int>>("fifth");
+    QTest::newRow("Lotofácil") << "Tfrm_estatisticas" << span(14, 25) << 25
+                               << QList<int>({1, 2, 3, 4, 5, 7, 8, 9, 10, 13, 14, 15, 19, 20, 25});
     QList<int> quinaRest;
     for (int n = 1; n <= 80; ++n)
         if (!((n >= 1 && n <= 5) || (n >= 11 && n <= 15) || (n >= 21 && n <= 25) || (n >= 31 && n <= 35)))
             quinaRest << n;
-    QTest::newRow("Quina") << "Tfrm_estatisticas_quina" << quinaRest << 80;
+    QList<int> odds;
+    for (int n = 1; n <= 79; n += 2)
+        odds << n;
+    QTest::newRow("Quina") << "Tfrm_estatisticas_quina" << quinaRest << 80 << odds;
     QList<int> megaRest;
     for (int n = 1; n <= 60; ++n)
         if (!((n >= 1 && n <= 5) || (n >= 11 && n <= 15) || (n >= 21 && n <= 25)))
             megaRest << n;
-    QTest::newRow("Mega-Sena") << "Tfrm_estatisticas_msena" << megaRest << 60;
+    QTest::newRow("Mega-Sena") << "Tfrm_estatisticas_msena" << megaRest << 60 << odds.mid(0, 30);
 }
 
 void TestFinderTools::quickSets()
@@ -71,6 +77,7 @@ void TestFinderTools::quickSets()
     QFETCH(QString, cls);
     QFETCH(QList<int>, afterFirst);
     QFETCH(int, total);
+    QFETCH(QList<int>, fifth);
     auto *w = qobject_cast<FinderWindow *>(OpenToolWindow(cls));
     QVERIFY(w);
     QCOMPARE(w->cbq[0]->text(), QStringLiteral("Quadrante 1"));
@@ -84,7 +91,7 @@ void TestFinderTools::quickSets()
     QVERIFY(ticked(w).isEmpty());
     // Unticking one ticks its whole set, whatever the other says.
     w->cbq[4]->setChecked(false);
-    QCOMPARE(ticked(w), FinderGames::lotofacil().className == cls ? w->game().quickSets[4] : w->game().quickSets[4]);
+    QCOMPARE(ticked(w), fifth);
 }
 
 void TestFinderTools::cardColoursAndCaptions()
@@ -114,7 +121,7 @@ void TestFinderTools::stepping()
 {
     const struct {
         int tag, current, count, expected;
-    } cases[] = {{0, 3, 5, 0}, {1, 3, 5, 2}, {1, 0, 5, 0}, {2, 3, 5, 4}, {2, 4, 5, 4}, {3, 1, 5, 4},
+    } cases[] = {{0, 3, 5, 0}, {1, 3, 5, 2}, {1, 1, 5, 0}, {1, 0, 5, 0}, {2, 3, 5, 4}, {2, 4, 5, 4}, {3, 1, 5, 4},
                  {1, -1, 5, 0},  {2, -1, 5, 0}, {3, -1, 5, 4}, {0, -1, 0, -1}};
     for (const auto &c : cases)
         QCOMPARE(FinderTools::stepLine(c.tag, c.current, c.count), c.expected);
@@ -188,6 +195,11 @@ void TestFinderTools::sends()
     QCOMPARE(w->Listapostas->count(), w->CdsNum->recordCount());
     QCOMPARE(w->Listapostas->itemIndex(), -1);
     QCOMPARE(w->Listapostas->text(0).size(), 45);
+    // Each row's numbers as two digits and a blank, the empty letters as three blanks.
+    const QList<QByteArray> all = x->sender->sent[1].text.split('\n');
+    for (int r = 0; r < w->CdsNum->recordCount(); ++r)
+        QCOMPARE(all[r].chopped(1), FinderSimplifier::line(*w->CdsNum, w->game(), r));
+    QVERIFY(QRegularExpression(QStringLiteral("^(\\d\\d ){4} {33}$")).match(w->Listapostas->text(0)).hasMatch());
     // Stepping right after the refill starts at the first line.
     w->MoveCardLine(1);
     QCOMPARE(w->Listapostas->itemIndex(), 0);

@@ -203,7 +203,9 @@ void TestNumberStats::chartsFollowTheExchangeOrder()
         QCOMPARE(w->Chart1->bars()[i].label, QString::number(most));
         QCOMPARE(w->Chart1->bars()[i].value, double(w->stats().timesOf(most)));
         QCOMPARE(w->Chart2->bars()[i].label, QString::number(least));
+        QCOMPARE(w->Chart2->bars()[i].value, double(w->stats().timesOf(least)));
         QCOMPARE(w->Chart1->bars()[i].colour, StatColours::byPlace(i));
+        QCOMPARE(w->Chart2->bars()[i].colour, StatColours::byPlace(i));
     }
     QCOMPARE(w->Chart1->panelColour(), QColor(255, 255, 128));
 
@@ -230,6 +232,11 @@ void TestNumberStats::sortingAndBanding()
     for (int r = 1; r < list->rowCount(); ++r)
         if (list->text(r - 1, 1) == list->text(r, 1))
             QVERIFY(list->text(r - 1, 0) < list->text(r, 0));
+    // A run lists the numbers in order again and forgets the last sort.
+    list->sortBy(2);
+    w->Atualiza();
+    QCOMPARE(list->SortColumn, 0);
+    QCOMPARE(list->text(0, 0), QStringLiteral("01"));
     list->sortBy(0);
     QCOMPARE(list->text(0, 0), QStringLiteral("01"));
     // Mega-Sena rows are not banded.

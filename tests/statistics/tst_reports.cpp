@@ -11,6 +11,28 @@
 #include <QLabel>
 #include <QTest>
 
+namespace {
+
+struct Place {
+    const char *name;
+    int left, top;
+};
+
+// The labels stand where the layout puts them in its band, measured from QRLabel1.
+void checkPlaces(const ReportPage &page, const Place &first, std::initializer_list<Place> places)
+{
+    QVERIFY(!page.itemsNamed(QLatin1String(first.name)).isEmpty());
+    const QRectF origin = page.itemsNamed(QLatin1String(first.name)).first().rect;
+    for (const Place &p : places) {
+        const QList<PageItem> items = page.itemsNamed(QLatin1String(p.name));
+        QVERIFY2(!items.isEmpty(), p.name);
+        QCOMPARE(items.first().rect.left() - origin.left(), double(p.left - first.left));
+        QCOMPARE(items.first().rect.top() - origin.top(), double(p.top - first.top));
+    }
+}
+
+} // namespace
+
 class TestReports : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -125,13 +147,20 @@ void TestReports::lotofacilBlocks()
         QCOMPARE(page.textOf(QStringLiteral("NS%1").arg(e)), pad(s.timesOf(e)) + " ");
     }
     // Block 2 from the most drawn down; block 3 by delay up; block 4 "C." + the contest.
-    int previous = INT_MAX;
+    // Equal counts come in the reverse of the sorted list's order: the higher number first.
+    int previous = INT_MAX, previousNumber = 0, ties = 0;
     for (int e = 1; e <= 25; ++e) {
         const int n = page.textOf(QStringLiteral("nn%1").arg(e)).mid(1, 2).toInt();
         QVERIFY(s.timesOf(n) <= previous);
+        if (s.timesOf(n) == previous) {
+            QVERIFY(n < previousNumber);
+            ++ties;
+        }
         previous = s.timesOf(n);
+        previousNumber = n;
         QCOMPARE(page.textOf(QStringLiteral("na%1").arg(e)), pad(s.timesOf(n)) + " ");
     }
+    QVERIFY(ties > 0);
     int delay = -1;
     for (int e = 1; e <= 25; ++e) {
         const int n = page.textOf(QStringLiteral("nx%1").arg(e)).mid(1, 2).toInt();
@@ -149,6 +178,9 @@ void TestReports::lotofacilBlocks()
     QCOMPARE(b.top() - a.top(), 16.0);
     QVERIFY(!page.itemsNamed("nj1").isEmpty());
     QCOMPARE(page.itemsNamed("nj1").first().rect.left() - a.left(), 24.0);
+    checkPlaces(page, {"QRLabel1", 1, 0},
+                {{"QRLabel5", 313, 8}, {"QRLabel2", 1, 32}, {"Np1", 1, 56}, {"QRLabel4", 1, 146}, {"nn1", 1, 170},
+                 {"QRLabel3", 1, 240}, {"nx1", 1, 264}, {"QRLabel6", 1, 331}, {"nm1", 1, 360}, {"nm21", 1, 392}});
     // The window's list is left in delay order.
     QCOMPARE(w->ListView1->SortColumn, 2);
 }
@@ -186,6 +218,10 @@ void TestReports::megaSenaBlocksAndFiveDigitContests()
     QVERIFY(!page.itemsNamed("nj1").isEmpty());
     QVERIFY(!page.itemsNamed("nm1").isEmpty());
     QCOMPARE(page.itemsNamed("nj1").first().rect.left() - page.itemsNamed("nm1").first().rect.left(), 24.0);
+    checkPlaces(page, {"QRLabel1", 9, 8},
+                {{"QRLabel5", 313, 8}, {"QRLabel2", 9, 40}, {"QRLabel6", 40, 64}, {"QRLabel9", 232, 64}, {"Np1", 9, 80},
+                 {"QRLabel4", 9, 200}, {"nn1", 9, 240}, {"QRLabel3", 9, 360}, {"nx1", 9, 400}, {"QRLabel10", 17, 515},
+                 {"nm1", 9, 560}, {"nm60", 585, 640}});
 }
 
 QTEST_MAIN(TestReports)
