@@ -75,6 +75,20 @@ void TestGeometryFile::roundTripAndKeySpelling()
     QCOMPARE(f->slip().top("QRDBText_1_1"), 76);
     QCOMPARE(f->slip().left("QRDBText_1_21"), 46);
     QVERIFY(!f->child<QWidget>(f->window, "SpeedButton8")->isHidden());
+    // Outside the configure mode a scroll leaves the bar where the load put it.
+    f->scroll("SBdezenasLV1", 50);
+    QCOMPARE(f->calibration->bar("SBdezenasLV1")->position(), 40);
+    QCOMPARE(f->slip().left("QRDBText_1_21"), 46);
+    // A loaded row past its bar's end: the configure mode seats the first row where the bar stands.
+    bytes.replace("\r\nLinha1=66\r\n", "\r\nLinha1=90\r\n");
+    write(bytes);
+    f->check("rb_configPadrao");
+    f->check("rb_configsalva");
+    QCOMPARE(f->echo("SBdezenasL1"), QString("90"));
+    QCOMPARE(f->calibration->bar("SBdezenasL1")->position(), 79);
+    f->check("RB_Configurar");
+    QCOMPARE(f->echo("SBdezenasL1"), QString("79"));
+    QCOMPARE(f->slip().top("QRDBText_1_1"), 88);
 }
 
 void TestGeometryFile::refusedLoadsChangeNothing_data()

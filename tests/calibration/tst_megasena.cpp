@@ -87,6 +87,10 @@ void TestMegaSena::columnBars()
     QCOMPARE(f->slip().left("QR19quant_bolao1"), 264);
     QCOMPARE(f->cellLeft("Panel129x"), 240);
     QCOMPARE(f->slip().left("QR2Concursos1"), 51);
+    // Column 8 reaches 219 at most.
+    f->scroll("SBdezenasLV8", 230);
+    QCOMPARE(f->cellLeft("Panel8"), 219);
+    QCOMPARE(f->slip().left("QRDBText_1_8"), 223);
 }
 
 void TestMegaSena::betThreeStaysBelowBetTwo()

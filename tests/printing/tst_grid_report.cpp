@@ -106,6 +106,17 @@ void TestGridReport::everyNumberHasItsBox()
         QCOMPARE(page.textOf(QStringLiteral("QRDBText_%1").arg(g.last)), QString("X"));
         QCOMPARE(page.textOf(QStringLiteral("QRDBText_%1").arg(g.first + 1)), QString(" "));
     }
+    // The Lotofácil rows: box n at 53 + 25.5 × (n − 1), the last at 666, within 4 px.
+    PlayslipWindow *lf = f->open(PlayslipWindowId::Lotofacil);
+    lf->Listapostas().add(QStringLiteral("01 25"));
+    press(lf);
+    QVERIFY(!preview->shown.last().document.pages.isEmpty());
+    const ReportPage &rows = preview->shown.last().document.pages[0];
+    QVERIFY(!rows.itemsNamed(QStringLiteral("QRShape1")).isEmpty() && !rows.itemsNamed(QStringLiteral("QRShape25")).isEmpty());
+    const qreal span = rows.itemsNamed(QStringLiteral("QRShape25")).first().rect.left() -
+                       rows.itemsNamed(QStringLiteral("QRShape1")).first().rect.left();
+    QVERIFY2(qAbs(span - 613) <= 4, qPrintable(QString::number(span)));
+    QCOMPARE(rows.textOf(QStringLiteral("QRDBText25")), QString("X"));
 }
 
 void TestGridReport::rangesAndEmptyList()

@@ -204,6 +204,15 @@ void TestPainter::nullAndEmptyFields()
     QCOMPARE(blackMarks(doc.pages[0]), QSet<QString>{QStringLiteral("QRDBText_1_1")});
     QCOMPARE(run.layout->runningNumber(), 2);
     QVERIFY(run.table->fieldNames().contains(QStringLiteral("jogo3")));
+
+    // A sheet's extra field "jogo" is never written: null in every record, the last included.
+    PrintTable sheet(9, true);
+    sheet.fill(10, [](int i) { return QString::number(i + 1); });
+    const int jogo = sheet.fieldIndex(QStringLiteral("jogo"));
+    QCOMPARE(jogo, 9);
+    QCOMPARE(sheet.recordCount(), 2);
+    for (int r = 0; r < sheet.recordCount(); ++r)
+        QVERIFY(sheet.value(r, jogo).isNull());
 }
 
 void TestPainter::labelsOffStillCount()
