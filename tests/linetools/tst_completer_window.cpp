@@ -221,6 +221,24 @@ private slots:
         QCOMPARE(BetLine::count(w->lines().text(0)), 15);
         QCOMPARE(w->lines().text(1), QString::fromLatin1(Fifteen));
         QCOMPARE(w->lbNumJogos->text(), QStringLiteral("2 jogos com 15 números por jogo"));
+
+        // A first line of exactly the size is asked about as well.
+        const QStringList full{QString::fromLatin1(Fifteen), "01 02 03"};
+        w->ReceiveLines(CompleterFixture::linesOf(full));
+        f->dialogs->clear();
+        f->dialogs->answer(Dialogs::No);
+        w->gerarCombinacoesClick();
+        QCOMPARE(f->dialogs->texts(),
+                 QStringList({"Foi selecionado uma combinação máxima de 15 dezenas, já existem 15 dezenas. Deseja continuar",
+                              "Não é possível completar as dezenas pois foi selecionado uma combinação máxima de 15 "
+                              "dezenas e as combinações existentes já possuem 15 dezenas"}));
+        QCOMPARE(CompleterFixture::textsOf(w->lines()), full);
+        // Yes: a longer line further down is cut and completed to the size all the same.
+        w->ReceiveLines(CompleterFixture::linesOf({QString::fromLatin1(Fifteen), "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17"}));
+        f->dialogs->answer(Dialogs::Yes);
+        w->gerarCombinacoesClick();
+        QCOMPARE(w->lines().text(0), QString::fromLatin1(Fifteen));
+        QCOMPARE(BetLine::count(w->lines().text(1)), 15);
     }
 
     void sendsInTheMembersMode_data() { memberRows(); }

@@ -258,13 +258,22 @@ private slots:
                  QStringList({"02 03 04", "02 03 04"}));
         QCOMPARE(textsOf(LineCombining::cuts(linesOf({"01 02 03 04"}), 2, 5)), QStringList({""}));
         TFDavuzideRiroro2 *w = open({"01 02 03 04 05 06", "01 02 03 04", "10 11 12 13 14 15"});
+        // Leaving the divide for the select sets P back to 0, or "Executar" would divide.
+        w->radioDividirLinhas->setChecked(true);
+        w->spinDividirLinhas->setValue(3);
         w->radioSelecionarPedras->setChecked(true);
         QVERIFY(w->spinSelecionarQtePedras->isEnabled());
         QVERIFY(!w->spinDividirLinhas->isEnabled());
+        QCOMPARE(w->spinDividirLinhas->value(), 0);
         w->spinSelecionarQtePedras->setValue(2);
         w->spinInicioSelecaoPedras->setValue(5);
         w->btnExecDivisao->Click();
         // Only the first line has a fifth and sixth number; the empty cut joins as nothing.
+        QCOMPARE(textsOf(w->results()), QStringList({"05 06", "14 15"}));
+        QCOMPARE(w->lblConta->text(), QStringLiteral("2 sequências"));
+        // f = 0 with t set: "Executar" does nothing at all.
+        w->spinInicioSelecaoPedras->setValue(0);
+        w->btnExecDivisao->Click();
         QCOMPARE(textsOf(w->results()), QStringList({"05 06", "14 15"}));
         QCOMPARE(w->lblConta->text(), QStringLiteral("2 sequências"));
     }
@@ -343,6 +352,10 @@ private slots:
         QCOMPARE(textsOf(w->results()), QStringList({"keep"}));
         QCOMPARE(w->source().count(), 100);
         QCOMPARE(w->lblConta->text(), QStringLiteral("lblContar"));
+        // Ten digits: a dot before every group of three, none at the front.
+        QCOMPARE(LineCombining::tooManyCombinationsText(1192052400),
+                 QStringLiteral("Quantidade de combinações muito grande: 1.192.052.400. O limite é de 50.000.000 "
+                                "combinações."));
 
         // Lines and bytes past the caps: the result is dropped and the run says why.
         const CompactLines four = linesOf({"A", "B", "C", "D"});

@@ -129,6 +129,11 @@ private slots:
         }
         for (int n : fixed)
             t.toggleFixed(rowOf(t, n));
+        // A number toggled twice is free again.
+        for (int n : t.selectionNumbers())
+            if (!fixed.contains(n))
+                for (int twice = 0; twice < 2; ++twice)
+                    t.toggleFixed(rowOf(t, n));
         const auto plan = t.plan(size);
         QCOMPARE(plan.outcome, FullCombinationTables::Plan::Outcome::Go);
         QVERIFY(t.generate(plan));
