@@ -3,6 +3,7 @@
 #include "ProgramFolder.h"
 #include "DialogService.h"
 #include "PlayerFile.h"
+#include "SystemReason.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QSqlError>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <condition_variable>
@@ -28,12 +30,34 @@
 
 namespace Db {
 
-static QString errorText(const QSqlError &e)
+static QString engineText(const QSqlError &e)
 {
     QString t = e.databaseText();
     if (t.isEmpty())
         t = e.text();
     return t.trimmed();
+}
+
+QString writeFailureReason(const QString &engineText)
+{
+    // The engine tells it as: I/O error during "write" operation for file "…" - Error
+    // while trying to write to file - <the C library's English text of errno>.
+    if (!engineText.contains(QLatin1String("Error while trying to write to file")))
+        return {};
+    const qsizetype cut = engineText.lastIndexOf(QLatin1String(" - "));
+    const int e = cut < 0 ? 0 : SystemReason::errorOf(engineText.mid(cut + 3));
+    return SystemReason::ofWrite(e ? e : EIO);
+}
+
+// The text of a failed statement: the engine's own, after a plain line saying why when
+// the database file could not be written.
+static QString errorText(const QSqlError &e)
+{
+    const QString text = engineText(e);
+    const QString reason = writeFailureReason(text);
+    if (reason.isEmpty())
+        return text;
+    return QStringLiteral("Não foi possível gravar no arquivo do banco de dados: %1.\r\n%2").arg(reason, text);
 }
 
 // Our file names reach the engine as UTF-8 whatever the locale, and the engine reads a
@@ -165,7 +189,7 @@ QSqlDatabase connect(const QString &connectionName, const QString &databaseFile)
     db.setPassword(ConfIni::databasePassword());
     db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
     if (!db.open()) {
-        const QString msg = errorText(db.lastError());
+        const QString msg = engineText(db.lastError());
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName);
         const QString reason = openingReason(databaseFile, msg);

@@ -43,6 +43,11 @@ void disconnect(const QString &connectionName);
 // Opens again a connection made by connect() and closed since; false when it does not open.
 bool reopen(QSqlDatabase &db);
 
+// Why the engine could not write the database file (a full disk, the file at its size
+// limit, a read-only disk) in the player's words, from the engine's text of a failure;
+// empty for any other failure.
+QString writeFailureReason(const QString &engineText);
+
 // The schema version these programs read and write (NUMERODAVERSAO of the table VERSAO).
 constexpr int CurrentSchemaVersion = 3;
 // The database's schema version: -1 when the table VERSAO is missing or holds no number.

@@ -57,8 +57,13 @@ QString refusedRowText(const QSqlError &e, const QString &contest, const GameInf
         return QStringLiteral("O concurso %1 da %2 acabou de ser gravado por outra importação feita ao mesmo tempo "
                               "(há outro Palvexo aberto?). Importe de novo para trazer os concursos que faltam.")
             .arg(contest, game.displayName());
-    return QStringLiteral("Concurso %1: o banco de dados recusou a linha: %2")
-        .arg(contest, (e.databaseText().isEmpty() ? e.text() : e.databaseText()).trimmed());
+    const QString text = (e.databaseText().isEmpty() ? e.text() : e.databaseText()).trimmed();
+    // A full disk is no fault of the row, and the whole import is rolled back.
+    if (const QString reason = Db::writeFailureReason(text); !reason.isEmpty())
+        return QStringLiteral("Os resultados da %1 não foram importados: não foi possível gravar no arquivo do banco de "
+                              "dados (%2). Nada foi gravado.\r\n%3")
+            .arg(game.displayName(), reason, text);
+    return QStringLiteral("Concurso %1: o banco de dados recusou a linha: %2").arg(contest, text);
 }
 
 QString contestText(const QString &cell)

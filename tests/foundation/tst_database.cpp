@@ -3,6 +3,7 @@
 // connection holds, a folder named with accents.
 #include "ConfIni.h"
 #include "Database.h"
+#include "DiskFull.h"
 #include "HeldWrite.h"
 #include "PlayerFile.h"
 #include "IcuProbe.h"
@@ -10,6 +11,7 @@
 #include "WithoutRootOverride.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QElapsedTimer>
@@ -169,6 +171,40 @@ private Q_SLOTS:
     // Another connection changed a contest and keeps its transaction open: a write of the
     // same row here gives up after the limit with a Portuguese reason, its write unit rolls
     // back whole, and the connection goes on; reads of the held table never wait.
+    // A disk that fills under the database file (here the file may not grow): the write is
+    // refused in the player's words, rolled back whole, and the file stays usable.
+    void aWriteOnAFullDiskIsToldAndRollsBack()
+    {
+        TestProgramFolder f;
+        QSqlDatabase writer = f.connect(QStringLiteral("writer"));
+        QString told;
+        {
+            DiskFullAt full(rlim_t(QFileInfo(f.databaseFile()).size()));
+            QVERIFY(full.set());
+            try {
+                Db::WriteUnit unit(writer);
+                QSqlQuery q(writer);
+                q.prepare(QStringLiteral("INSERT INTO MEGASENA (CONCURSO, BOLA1) VALUES (?, ?)"));
+                for (int contest = 1; contest <= 5000; ++contest) {
+                    q.addBindValue(contest);
+                    q.addBindValue(7);
+                    Db::exec(q);
+                }
+                unit.commit();
+            } catch (const Db::Error &e) {
+                told = QString::fromUtf8(e.what());
+            }
+        }
+        QVERIFY2(told.startsWith(QStringLiteral("Não foi possível gravar no arquivo do banco de dados: o arquivo é grande "
+                                                "demais para o disco.\r\n")),
+                 qPrintable(told));
+        QCOMPARE(probe(f, QStringLiteral("SELECT COUNT(*) FROM MEGASENA")), QStringLiteral("0"));
+        Db::exec(writer, QStringLiteral("INSERT INTO MEGASENA (CONCURSO, BOLA1) VALUES (1, 7)"));
+        QCOMPARE(count(writer, QStringLiteral("MEGASENA")), 1);
+        writer = QSqlDatabase();
+        Db::disconnect(QStringLiteral("writer"));
+    }
+
     void aWriteOnHeldRowsGivesUpAndRollsBack()
     {
         TestProgramFolder f;

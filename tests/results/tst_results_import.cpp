@@ -7,9 +7,11 @@
 #include "TableSnapshot.h"
 #include "TestProgramFolder.h"
 #include "Database.h"
+#include "DiskFull.h"
 #include "HeldWrite.h"
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -73,6 +75,7 @@ private slots:
     void progressFollowsTransferThenParse();
     void tricklingServer_data();
     void tricklingServer();
+    void aFullDiskImportsNothing();
 
 private:
     QStringList columns(const ResultsGame &g);
@@ -838,6 +841,31 @@ void TestResultsImport::tricklingServer()
     }
     QCOMPARE(rowCount(QStringLiteral("LOTOFACIL")), 0);
     QVERIFY(!succeeded());
+}
+
+// A disk that fills while the contests are written (here the database file may not
+// grow): nothing is imported, and the player reads why, not the engine's English.
+void TestResultsImport::aFullDiskImportsNothing()
+{
+    const ResultsGame &g = resultsGame(GameCode::Lotofacil);
+    const QStringList cols = columns(g);
+    QList<QStringList> rows;
+    for (int n = 1; n <= 3000; ++n)
+        rows << Fixtures::pageTexts(Fixtures::contest(g, cols, n));
+    const QString url = serveGame(g, rows);
+    QString told;
+    {
+        DiskFullAt full(rlim_t(QFileInfo(m_folder->databaseFile()).size()));
+        QVERIFY(full.set());
+        told = importMessage(g, url);
+    }
+    QVERIFY2(told.startsWith(QStringLiteral("Os resultados da Lotofácil não foram importados: não foi possível gravar no "
+                                            "arquivo do banco de dados (o arquivo é grande demais para o disco). Nada "
+                                            "foi gravado.\r\n")),
+             qPrintable(told));
+    QVERIFY(!succeeded());
+    m_folder->connect(QStringLiteral("other"));
+    QCOMPARE(rowCount(g.info().drawTableName(), QStringLiteral("other")), 0);
 }
 
 QTEST_MAIN(TestResultsImport)
