@@ -202,6 +202,10 @@ void TDM::DataModuleCreate()
     // The connection keeps its database name even when it cannot be opened now.
     m_databaseName = s.database;
     try {
+        // The settings were not written (a read-only conf.ini): that, not a missing key, is
+        // what the player must know.
+        if (s.first)
+            throw Db::ConnectionError(QStringLiteral("Não foi possível gravar o arquivo %1").arg(ConfIni::path()));
         Db::connect(QLatin1String(ConnectionName), s.database);
     } catch (const Db::Error &e) {
         Db::reportError(e);

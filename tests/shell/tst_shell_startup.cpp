@@ -13,6 +13,7 @@
 #include "TFrm_texto.h"
 #include "TestProgramFolder.h"
 #include "ToolWindows.h"
+#include "WithoutRootOverride.h"
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
@@ -145,6 +146,31 @@ private Q_SLOTS:
             QCOMPARE(d.shown().last().caption, QStringLiteral("A T E N Ç Ã O"));
         }
         QCOMPARE(f.readFile(QStringLiteral("DB/LOTERIA.GDB")), content);
+    }
+
+    // A first run in a program folder the player may not write: the settings cannot be
+    // completed, and that is what the box says (not that a key is missing); conf.ini stays.
+    void aFirstRunThatCannotWriteConfIniSaysSo()
+    {
+        WithoutRootOverride asUser;
+        if (!asUser.holds())
+            QSKIP("this process cannot give up root's read and write override");
+        auto &d = ScriptedDialogs::installNew();
+        TestProgramFolder f;
+        const QByteArray conf = "[CONEXAO]\r\nFirst=1\r\nPassword=plumbvane\r\n";
+        f.writeFile(QStringLiteral("conf.ini"), conf);
+        QVERIFY(QFile::setPermissions(f.file(QStringLiteral("conf.ini")), QFileDevice::ReadOwner));
+        QVERIFY(QFile::setPermissions(f.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        {
+            PalvexoProgram p;
+            p.start();
+            QCOMPARE(d.shown().size(), 1);
+            QCOMPARE(d.shown().first().kind, Dialogs::Kind::Error);
+            QCOMPARE(d.shown().first().text, QStringLiteral("Não foi possível gravar o arquivo %1").arg(ConfIni::path()));
+            QVERIFY(!DM->connected());
+        }
+        QFile::setPermissions(f.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(f.readFile(QStringLiteral("conf.ini")), conf);
     }
 
     void firstShowingOfAFreshDatabase()
