@@ -6,6 +6,7 @@
 #include "SystemReason.h"
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QDir>
 #include <QHash>
 #include <QSqlDriver>
@@ -93,6 +94,20 @@ static QString openingReason(const QString &databaseFile, const QString &engineT
         // The rights this process opens with (its effective ones), as the engine's open meets them.
         if (::faccessat(AT_FDCWD, local.constData(), R_OK | W_OK, AT_EACCESS) != 0)
             return QStringLiteral("não há permissão para ler e gravar o arquivo");
+    }
+    // The engine keeps its locks in a folder of the system that the first user to open a
+    // database makes for that user alone: "… access failed - Permission denied - <folder>/".
+    if (engineText.contains(QLatin1String("operating system directive"))
+        && engineText.contains(QLatin1String("Permission denied"))) {
+        QString place = engineText.mid(engineText.lastIndexOf(QLatin1String(" - ")) + 3).trimmed();
+        if (!place.isEmpty() && place != databaseFile) {
+            if (!place.endsWith(QLatin1Char('/')))
+                place = QFileInfo(place).absolutePath();   // a lock file: its folder
+            return QStringLiteral("não há permissão para usar a pasta %1, onde o banco de dados guarda as suas travas (ela "
+                                  "foi criada por outro usuário ou pelo administrador); peça que ela seja apagada ou "
+                                  "reinicie o computador")
+                .arg(QDir::toNativeSeparators(QDir::cleanPath(place)));
+        }
     }
     if (engineText.contains(QLatin1String("already opened with engine instance")))
         return QStringLiteral("o banco de dados está aberto por outro programa que não o compartilha; feche esse "

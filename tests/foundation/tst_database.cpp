@@ -21,6 +21,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -394,6 +396,37 @@ private Q_SLOTS:
             QVERIFY(f.connect(QStringLiteral("edge")).isOpen());
             Db::disconnect(QStringLiteral("edge"));
         }
+    }
+
+    // The engine's lock folder made earlier by another user (or by the administrator): the
+    // database cannot be opened, and the player is told why in Portuguese.
+    void aLockFolderOfAnotherUserIsToldInPortuguese()
+    {
+        TestProgramFolder f;
+        const QString locks = QDir(f.path()).filePath(QStringLiteral("travas"));
+        QVERIFY(QDir().mkpath(locks));
+        QVERIFY(QFile::setPermissions(locks, {}));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FIREBIRD_LOCK"), locks);
+        p.setProcessEnvironment(env);
+        // Root, like any other user, then meets the folder's permissions.
+        p.setChildProcessModifier([] {
+            for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+                ::prctl(PR_CAPBSET_DROP, cap, 0, 0, 0);
+        });
+        p.start(QStringLiteral(PALVEXO_TEST_BIN_DIR "/db_probe"), {f.path(), QStringLiteral("SELECT 1 FROM RDB$DATABASE")});
+        QVERIFY(p.waitForFinished(60000));
+        QFile::setPermissions(locks, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (p.exitCode() == 0)
+            QSKIP("the probe could not give up root's read and write override");
+        const QString text = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(text.startsWith(QStringLiteral("Não foi possível abrir o banco de dados %1.\r\nMotivo: não há permissão "
+                                                "para usar a pasta %2, onde o banco de dados guarda as suas travas (ela "
+                                                "foi criada por outro usuário ou pelo administrador); peça que ela seja "
+                                                "apagada ou reinicie o computador.\r\n")
+                                     .arg(f.databaseFile(), locks)),
+                 qPrintable(text));
     }
 
     void missingFileReportsTheDatabaseError()
