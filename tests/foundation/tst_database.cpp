@@ -170,9 +170,6 @@ private Q_SLOTS:
         Db::disconnect(QStringLiteral("mine"));
     }
 
-    // Another connection changed a contest and keeps its transaction open: a write of the
-    // same row here gives up after the limit with a Portuguese reason, its write unit rolls
-    // back whole, and the connection goes on; reads of the held table never wait.
     // A disk that fills under the database file (here the file may not grow): the write is
     // refused in the player's words, rolled back whole, and the file stays usable.
     void aWriteOnAFullDiskIsToldAndRollsBack()
@@ -207,6 +204,9 @@ private Q_SLOTS:
         Db::disconnect(QStringLiteral("writer"));
     }
 
+    // Another connection changed a contest and keeps its transaction open: a write of the
+    // same row here gives up after the limit with a Portuguese reason, its write unit rolls
+    // back whole, and the connection goes on; reads of the held table never wait.
     void aWriteOnHeldRowsGivesUpAndRollsBack()
     {
         TestProgramFolder f;
