@@ -299,7 +299,8 @@ private slots:
         Random::setClock(before);
         QCOMPARE(quadras->perRow->isVisibleTo(quadras.get()), perRow);
         QCOMPARE(quadras->equal->isVisibleTo(quadras.get()), !perRow);
-        QCOMPARE(quadras->rowSpin(5)->isVisibleTo(quadras.get()), perRow);
+        for (int q : {2, 5, 12})   // quadra 1's spin is the common count
+            QCOMPARE(quadras->rowSpin(q)->isVisibleTo(quadras.get()), perRow);
         QVERIFY(quadras->rowSpin(13)->isVisibleTo(quadras.get()));
     }
 
