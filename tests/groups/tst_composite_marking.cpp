@@ -118,8 +118,16 @@ private slots:
         for (const auto &row : rows)
             QCOMPARE(intersect(blue, row).size(), 2);
 
-        // Per row: only the ticked rows, each at its count.
+        // Per row: only the ticked rows, each at its count. The spins "Pedras Iguais" hid
+        // at the last showing are shown again.
         whileShown(d, [d] {
+            d->rb_iguais->setChecked(true);
+            d->equal->Click();
+        });
+        w->names().press("SpeedButton19");
+        whileShown(d, [d] {
+            for (int r = 2; r <= 5; ++r)
+                QVERIFY(d->rowSpin(r)->isVisible());
             d->rowBox(1)->setChecked(true);
             d->rowBox(4)->setChecked(true);
             d->rowSpin(1)->setValue(5);

@@ -119,14 +119,15 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QStringList>("untouched");   // shown at start, and still shown
         QTest::newRow("box 1") << "SpeedButton1" << 1 << "SpeedButton30" << QPoint(8, 179)
-                               << QStringList{"SpeedButton27", "SpeedButton3", "SpeedButton4"};
+                               << QStringList{"SpeedButton27", "SpeedButton3", "SpeedButton4"} << QStringList{};
         QTest::newRow("box 2") << "spb_matrizes2" << 2 << "SpeedButton27" << QPoint(111, 179)
-                               << QStringList{"SpeedButton30", "SpeedButton3"};
+                               << QStringList{"SpeedButton30", "SpeedButton3"} << QStringList{"SpeedButton4"};
         QTest::newRow("box 3") << "SpeedButton2" << 3 << "SpeedButton3" << QPoint(8, 227)
-                               << QStringList{"SpeedButton30", "SpeedButton27", "SpeedButton4"};
+                               << QStringList{"SpeedButton30", "SpeedButton27", "SpeedButton4"} << QStringList{};
         QTest::newRow("box 4") << "SpeedButton15" << 4 << "SpeedButton4" << QPoint(111, 179)
-                               << QStringList{"SpeedButton30", "SpeedButton27", "SpeedButton3"};
+                               << QStringList{"SpeedButton30", "SpeedButton27", "SpeedButton3"} << QStringList{};
     }
     void matrixLoaders()
     {
@@ -135,6 +136,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QPoint, at);
         QFETCH(QStringList, hidden);
+        QFETCH(QStringList, untouched);
         auto *w = open();
         QVERIFY(w->names().widget(QStringLiteral("SpeedButton30"))->isHidden());
         QVERIFY(!w->names().widget(QStringLiteral("SpeedButton3"))->isHidden());
@@ -148,6 +150,8 @@ private slots:
         QCOMPARE(w->names().widget(shown)->pos(), at);
         for (const QString &h : hidden)
             QVERIFY2(w->names().widget(h)->isHidden(), qPrintable(h));
+        for (const QString &u : untouched)
+            QVERIFY2(!w->names().widget(u)->isHidden(), qPrintable(u));
         QVERIFY(w->Listbox_matrizes->isHidden());
 
         click(w, {7});
@@ -264,6 +268,8 @@ private slots:
         QTest::newRow("equal 5 takes all") << false << Counts{{10, 0}} << 5 << QList<int>{29, 30, 39, 40} << 4;
         QTest::newRow("equal, quadra 13's own count") << false << Counts{{2, 0}, {13, 1}} << 3
                                                       << QList<int>{3, 4, 13, 14, 49, 50} << 4;
+        QTest::newRow("equal, quadra 13's own count at 0") << false << Counts{{2, 0}, {13, 0}} << 3
+                                                           << QList<int>{3, 4, 13, 14, 49, 50} << 5;
         QTest::newRow("equal 0") << false << Counts{{2, 0}} << 0 << QList<int>{} << 0;
     }
     void quadraPickers()
@@ -293,7 +299,8 @@ private slots:
         Random::setClock(before);
         QCOMPARE(quadras->perRow->isVisibleTo(quadras.get()), perRow);
         QCOMPARE(quadras->equal->isVisibleTo(quadras.get()), !perRow);
-        QCOMPARE(quadras->rowSpin(5)->isVisibleTo(quadras.get()), perRow);
+        for (int q : {2, 5, 12})   // quadra 1's spin is the common count
+            QCOMPARE(quadras->rowSpin(q)->isVisibleTo(quadras.get()), perRow);
         QVERIFY(quadras->rowSpin(13)->isVisibleTo(quadras.get()));
     }
 

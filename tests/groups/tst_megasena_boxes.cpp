@@ -103,6 +103,13 @@ private slots:
         QVERIFY(w->poolTexts[1]->text().isEmpty());
         QVERIFY(w->poolTitles[1]->text().startsWith(QLatin1String("Todas")));
         QVERIFY(w->keepBox(2)->isChecked());
+        // Each of boxes 2 to 4's "Limpar" empties its own pool text too.
+        for (int k = 2; k <= 4; ++k) {
+            fill(w->box(k), {"01 02"});
+            w->BoxNumberPool(k);
+            w->names().press(QStringLiteral("btn_limpar%1").arg(k));
+            QVERIFY2(w->poolTexts[size_t(k - 1)]->text().isEmpty(), qPrintable(QString::number(k)));
+        }
         // "Criar mais jogos" shows the configuration.
         w->PageControl1->setCurrentWidget(w->TabJogos);
         w->names().press(QStringLiteral("SpeedButton3"));

@@ -139,6 +139,8 @@ private slots:
                                      << QStringList{"01 02"} << QStringList{} << "";
         QTest::newRow("reverse none") << "reverse" << QStringList{} << QStringList{} << 0 << QStringList{}
                                       << QStringList{} << "";
+        QTest::newRow("reverse two") << "reverse" << QStringList{"1", "2"} << QStringList{} << 0
+                                     << QStringList{"2", "1"} << QStringList{} << "";
         QTest::newRow("reverse three") << "reverse" << QStringList{"1", "2", "3"} << QStringList{} << 0
                                        << QStringList{"3", "2", "1"} << QStringList{} << "";
         QTest::newRow("repeats on the right") << "repeats" << QStringList{} << QStringList{"13 05 05 1", "02 02"} << 0
@@ -331,6 +333,10 @@ private slots:
         p->SpeedButton61Click();
         QCOMPARE(lines(w->box(3)), (QStringList{"11", "12"}));
         QCOMPARE(w->PageControl1->currentWidget(), w->TabJogos);
+        // "Caixa 5", the last box it sends to.
+        p->cx[4]->setChecked(true);
+        p->SpeedButton61Click();
+        QCOMPARE(lines(w->box(5)), (QStringList{"11", "12"}));
     }
 
     void sendsStartTheCheckerEachPress()

@@ -140,7 +140,11 @@ private slots:
         const CompleterMember &m = w->member();
         w->button(QLatin1String(m.padMarkAll))->Click();
         QCOMPARE(tickedNumbers(w).size(), m.highest);
-        QCOMPARE(tickedSizes(w), QList<int>({m.markAllSizeOrder.back()}));
+        // The size box ticked last is the one size left ticked.
+        const QMap<int, int> lastSize{{int(GameCode::Lotofacil), 15}, {int(GameCode::DuplaSena), 3},
+                                      {int(GameCode::MegaSena), 3},   {int(GameCode::Lotomania), 60},
+                                      {int(GameCode::Quina), 5}};
+        QCOMPARE(tickedSizes(w), QList<int>({lastSize.value(int(m.game))}));
         QCOMPARE(keepTicked(w), !m.keepIsRadio);
         for (const QuadraTable *t : {&m.all, &m.odd, &m.even})
             if (t->lone.name)

@@ -207,9 +207,13 @@ private Q_SLOTS:
     void aShortListIsRefused()
     {
         PartitionStatistics *w = f->open("TfrmEstatPSenaLotofacil");
+        // One group short is refused as an empty list is.
+        w->list()->removeRow(w->list()->rowCount() - 1);
+        w->SpeedButton3Click();
         w->list()->clearRows();
         w->SpeedButton3Click();
-        QCOMPARE(f->db.dialogs->texts(), QStringList{"Exiba as estatísticas antes de imprimir."});
+        QCOMPARE(f->db.dialogs->texts(),
+                 QStringList({"Exiba as estatísticas antes de imprimir.", "Exiba as estatísticas antes de imprimir."}));
         QVERIFY(shown->shown.isEmpty());
         QCOMPARE(layouts->psena.label(QStringLiteral("Np1"))->caption(), QStringLiteral("Np1"));
     }
