@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -26,8 +27,8 @@ QSet<QString> drawnSet(const QString &drawText)
     return QSet<QString>(t.begin(), t.end());
 }
 
-// Drawn numbers bold white on grey, in the number columns of every row but the last;
-// every other cell black.
+// Drawn numbers bold white on grey, in the number columns of every row but the last
+// (the selected row's too: its other cells white on navy); every other cell black.
 class MarkedProxy : public QIdentityProxyModel {
 public:
     explicit MarkedProxy(const TFMostrarMarcadas *owner, QObject *parent) : QIdentityProxyModel(parent), m_owner(owner) {}
@@ -49,6 +50,23 @@ public:
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignCenter);
         return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    const TFMostrarMarcadas *m_owner;
+};
+
+// A drawn number keeps its grey in the selected row: the player still sees what it hit.
+class MarkedDelegate : public QStyledItemDelegate {
+public:
+    MarkedDelegate(const TFMostrarMarcadas *owner, QObject *parent) : QStyledItemDelegate(parent), m_owner(owner) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (m_owner->isHighlighted(index.row(), index.column()))
+            option->state &= ~QStyle::State_Selected;
     }
 
 private:
@@ -104,6 +122,7 @@ TFMostrarMarcadas::TFMostrarMarcadas(QWidget *parent)
         "QTableView { selection-background-color: navy; selection-color: white; }"
         "QTableView:!focus { selection-background-color: navy; selection-color: white; }"));
     m_grid->setVerticalHeader(new RowIndicator(m_grid));
+    m_grid->setItemDelegate(new MarkedDelegate(this, m_grid));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
     auto *panel = new QWidget;

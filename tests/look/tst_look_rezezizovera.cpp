@@ -257,7 +257,8 @@ private Q_SLOTS:
     // "Marcar" shows on both grids as painted: in the bet grid the marked bets' number
     // cells dark green (their drawn numbers grey, the other bets neither), also with the
     // grid scrolled; in the marked-bets window the marked bets in bet order, drawn
-    // numbers grey, the TOTAL row never. A second "Marcar" shows its own bets in both.
+    // numbers grey (in the selected row too, its other cells navy), the TOTAL row
+    // never. A second "Marcar" shows its own bets in both.
     void marksPaintedOnBothGrids_data()
     {
         QTest::addColumn<int>("count");
@@ -345,10 +346,10 @@ private Q_SLOTS:
                     if (!shown.isValid())
                         continue;
                     const QString where = QStringLiteral("marked bets row %1 column %2").arg(r).arg(c);
-                    if (grid->selectionModel()->isRowSelected(r, {}))
-                        QVERIFY2(shown == navy, qPrintable(where));
-                    else if (r < marks && drawn.contains(at.data().toString()))
+                    if (r < marks && drawn.contains(at.data().toString()))
                         QVERIFY2(shown == grey, qPrintable(where));
+                    else if (grid->selectionModel()->isRowSelected(r, {}))
+                        QVERIFY2(shown == navy, qPrintable(where));
                     else
                         QVERIFY2(shown != grey, qPrintable(where));
                     greyCells += shown == grey;
