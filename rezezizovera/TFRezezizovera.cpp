@@ -10,6 +10,7 @@
 #include "GuardedApplication.h"
 #include "HandoffServer.h"
 #include "LongLoop.h"
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -279,6 +280,11 @@ void TFRezezizovera::showHeldDialogs()
 
 bool TFRezezizovera::aChildIsBusy() const
 {
+    // A window waiting on a dialog of its own (the file to open, a question) is inside
+    // its handler: closed now, it would be freed under that handler when the dialog
+    // ends. The boxes of refused lists this window shows are no such wait.
+    if (QApplication::activeModalWidget() && !m_showingHeld)
+        return true;
     for (QMdiSubWindow *child : m_area->subWindowList())
         if (LongLoop::isActive(child) || (child->widget() && LongLoop::isActive(child->widget())))
             return true;

@@ -41,8 +41,9 @@ public:
     quint32 ReceiveBetLines(quint32 gameCode, QByteArrayView data);
     // The same, taking the received bytes whole (no copy of a text of millions of lines).
     // The text is checked first: a list that is refused changes nothing on screen. A
-    // list that comes while a window is busy (a file being read, a check running) waits
-    // until every window is free, and is taken then (a newer one in its place).
+    // list that comes while a window is busy (a file being read, a check running, a
+    // dialog of its own up) waits until every window is free, and is taken then (a
+    // newer one in its place).
     quint32 ReceiveBetText(quint32 gameCode, QByteArray data);
     bool hasWaitingList() const { return m_waiting.has_value(); }
     // Shows the boxes kept back while bets were received, one at a time.

@@ -11,6 +11,7 @@
 #include "ScriptedDialogs.h"
 #include "TFRezezizovera.h"
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QPointer>
 #include <QListWidget>
@@ -241,6 +242,41 @@ private Q_SLOTS:
         QVERIFY(FConfereMS);
         QCOMPARE(FConfereMS->betLines(), QStringList{"31 32 33 34 35 36"});
         QVERIFY(d.shown().isEmpty());
+    }
+
+    // A list that arrives while the workbench waits on a dialog of its own (here the
+    // file to open) waits for it too: closed then, the workbench would be freed under
+    // the handler that asked.
+    void aListReceivedWhileAWorkbenchDialogIsUpWaitsForIt()
+    {
+        receive(4, "01 02 03 04 05 06\r\n");
+        QPointer<CheckWorkbench> asking = FConfereMS;
+        QVERIFY(asking);
+        Dialogs::install(nullptr);   // the real, modal file dialog
+        quint32 answer = 0;
+        bool stayedWhileUp = false;
+        QTimer look;
+        look.setInterval(10);
+        connect(&look, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            look.stop();
+            answer = receive(4, "31 32 33 34 35 36\r\n");
+            stayedWhileUp = asking && asking->isVisible();
+            dialog->reject();
+        });
+        look.start();
+        asking->btnAbrirArqJogosClick();
+        ScriptedDialogs::installNew();
+        QCOMPARE(answer, 1234u);
+        QVERIFY(stayedWhileUp);
+        QTRY_VERIFY(!m_w->hasWaitingList());
+        QTRY_VERIFY(!asking);
+        QList<QMdiSubWindow *> open = children();
+        QCOMPARE(open.size(), 1);
+        QVERIFY(FConfereMS);
+        QCOMPARE(FConfereMS->betLines(), QStringList{"31 32 33 34 35 36"});
     }
 
     void everyChildIsClosedFirst()
