@@ -122,6 +122,16 @@ public:
         QProxyStyle::drawPrimitive(pe, option, p, w);
     }
 
+    // A hidden tab has no room on its bar, yet the bar paints it when it is the current one
+    // (a page a button opens without its tab): a piece of its caption at the bar's edge.
+    void drawControl(ControlElement ce, const QStyleOption *option, QPainter *p, const QWidget *w) const override
+    {
+        if ((ce == CE_TabBarTab || ce == CE_TabBarTabShape || ce == CE_TabBarTabLabel) && option
+            && option->rect.width() <= 0)
+            return;
+        QProxyStyle::drawControl(ce, option, p, w);
+    }
+
     // Each call makes the icon anew: the title-bar glyphs every workbench's frame asks for,
     // and, where no icon theme has the icon, its image files read again (about a
     // millisecond on X). An icon asked without an option depends only on the icon theme

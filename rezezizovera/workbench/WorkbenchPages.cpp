@@ -212,6 +212,8 @@ QWidget *CheckWorkbench::buildSimpleTab()
     spinCondicaoTeste->setValue(m_game->drawnPerContest);
     const bool labelDraw = m.code == GameCode::Lotofacil || m.code == GameCode::Lotomania;
     sttSorteadosParaTestes = label(labelDraw ? "lblSorteadosParaTestes" : "sttSorteadosParaTestes");
+    // A long draw (Lotomania's 20 numbers) wraps rather than widening its column over the grids.
+    sttSorteadosParaTestes->setWordWrap(true);
     tl->addWidget(btnConferirTeste);
     tl->addWidget(new QLabel(QStringLiteral("Condição")));
     tl->addWidget(spinCondicaoTeste);

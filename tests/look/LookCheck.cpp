@@ -871,6 +871,18 @@ void checkTree(QWidget *root, const Walk &walk, const QString &windowName, QStri
     }
 }
 
+// The hidden tab i, current: the bar as painted must not change when the tab's caption
+// goes (a hidden current tab painted anyway shows a piece of its caption at the bar's edge).
+QString hiddenTabFault(QTabBar *bar, int i)
+{
+    const QImage shown = bar->grab().toImage();
+    const QString text = bar->tabText(i);
+    bar->setTabText(i, QString());
+    const QImage blank = bar->grab().toImage();
+    bar->setTabText(i, text);
+    return shown == blank ? QString() : QStringLiteral("the hidden tab \"%1\" shows on its bar").arg(text);
+}
+
 // Tab widgets of root whose nearest tab-widget ancestor is not below root.
 QList<QTabWidget *> directTabWidgets(QWidget *root)
 {
@@ -894,8 +906,16 @@ void visitTabs(QWidget *root, const Walk &walk, QStringList &out)
             continue;
         const int keep = tw->currentIndex();
         for (int i = 0; i < tw->count(); ++i) {
-            if (!tw->isTabVisible(i))
+            if (!tw->isTabVisible(i)) {
+                // A page the program shows without its tab (a button opens it): nothing of
+                // that tab may show on the bar.
+                const QSignalBlocker quiet(tw);
+                tw->setCurrentIndex(i);
+                settle();
+                if (const QString fault = hiddenTabFault(tw->tabBar(), i); !fault.isEmpty())
+                    out << windowName + QStringLiteral(": ") + describe(tw) + QStringLiteral(": ") + fault;
                 continue;
+            }
             if (i != keep) {
                 const QSignalBlocker quiet(tw);
                 tw->setCurrentIndex(i);

@@ -386,6 +386,42 @@ private Q_SLOTS:
         }
     }
 
+    // A test draw ("Testar") writes its numbers beside the button: the grids keep their
+    // place and width, whatever the length of the draw (Lotomania's 20 numbers).
+    void testDrawLeavesTheGridsInPlace_data()
+    {
+        numberPanelShowsEveryNumber_data();
+    }
+    void testDrawLeavesTheGridsInPlace()
+    {
+        QFETCH(QString, className);
+        auto *bench = qobject_cast<CheckWorkbench *>(CheckWindows::open(className, main()));
+        QVERIFY(bench && loadAndCheck(bench));
+        QList<QWidget *> grids;
+        for (const char *name : {"dbgApostas", "dbgPontos", "dbgPremiacao", "grdPainelPedras"})
+            grids << bench->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY(!grids.contains(nullptr));
+        const auto places = [&] {
+            QList<QRect> out;
+            for (QWidget *g : std::as_const(grids))
+                out << QRect(g->mapTo(bench, QPoint(0, 0)), g->size());
+            return out;
+        };
+        const QList<QRect> before = places();
+        Random::setSeed(7);
+        bench->btnConferirTesteClick();
+        settle();
+        QVERIFY(!bench->drawnNumbers().isEmpty());
+        const QList<QRect> after = places();
+        for (int i = 0; i < grids.size(); ++i)
+            QVERIFY2(after[i] == before[i], qPrintable(QStringLiteral("%1 moved from %2,%3 %4x%5 to %6,%7 %8x%9")
+                                                           .arg(grids[i]->objectName())
+                                                           .arg(before[i].x()).arg(before[i].y())
+                                                           .arg(before[i].width()).arg(before[i].height())
+                                                           .arg(after[i].x()).arg(after[i].y())
+                                                           .arg(after[i].width()).arg(after[i].height())));
+    }
+
     // The box a long run shows once it lasts, with the texts this program gives it, in
     // its own look.
     void workBox_data()
