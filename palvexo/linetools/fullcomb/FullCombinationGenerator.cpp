@@ -14,6 +14,7 @@
 #include "ToolWindows.h"
 #include "Utf8.h"
 
+#include <QAbstractItemDelegate>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -26,6 +27,7 @@
 #include <QProgressBar>
 #include "WholeSaveFile.h"
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -237,6 +239,8 @@ void FullCombinationGenerator::buildControls()
     const int sequence = GridComb->fontMetrics().horizontalAdvance(drawnLine) + cellMargins;
     const int scroll = GridComb->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, GridComb);
     GridComb->setMinimumSize(qMax(280, 80 + sequence + scroll + 2 * GridComb->frameWidth()), 220);
+    // Bets larger than the drawn size (up to EditeP's largest) widen "Sequência" instead.
+    GridComb->viewport()->installEventFilter(this);
     c->addWidget(GridComb, 1, 0, 1, 3);
     c->addWidget(new QLabel(QStringLiteral("Deixar somente"), middle), 2, 0);
     EditDeixa = new QLineEdit(middle);
@@ -533,6 +537,38 @@ void FullCombinationGenerator::ButtonDeixaClick()
 void FullCombinationGenerator::showList()
 {
     m_current = 0;
+    fitSequenceColumn();
+}
+
+// "Sequência" takes the room the grid leaves it, and more when its lines need more (a
+// bet of 15 Mega-Sena numbers, of 24 Lotofácil ones): the grid then scrolls sideways
+// rather than cut every line. Every line of the table has the same size, so the first
+// one tells.
+void FullCombinationGenerator::fitSequenceColumn()
+{
+    QHeaderView *header = GridComb->horizontalHeader();
+    int need = 0;
+    if (m_combModel->rowCount() > 0) {
+        const QModelIndex first = m_combModel->index(0, 1);
+        QStyleOptionViewItem option;
+        option.initFrom(GridComb);
+        option.font = GridComb->font();
+        if (QAbstractItemDelegate *d = GridComb->itemDelegateForIndex(first))
+            need = d->sizeHint(option, first).width();
+    }
+    const int room = GridComb->viewport()->width() - header->sectionSize(0);
+    const bool stretch = need <= room;
+    if (header->stretchLastSection() != stretch)
+        header->setStretchLastSection(stretch);
+    if (!stretch && header->sectionSize(1) != need)
+        GridComb->setColumnWidth(1, need);
+}
+
+bool FullCombinationGenerator::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == GridComb->viewport() && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
+        fitSequenceColumn();
+    return QWidget::eventFilter(watched, e);
 }
 
 void FullCombinationGenerator::setCountAndValue(bool afterKeep)

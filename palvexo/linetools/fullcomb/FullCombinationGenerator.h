@@ -86,6 +86,7 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     void buildControls();
@@ -93,6 +94,7 @@ private:
     void refreshLabels(bool moved);
     void setCountAndValue(bool afterKeep);
     void showList();
+    void fitSequenceColumn();
     void paintLine(NumberCard *card, qint64 line);
     void setSizeColour(bool silver);
     QList<int> selectedNumbers(QTableView *grid, const MemoryTable &table) const;

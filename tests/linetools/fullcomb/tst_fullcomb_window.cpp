@@ -10,6 +10,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 
@@ -153,17 +154,36 @@ private slots:
         }
     }
 
-    // At the opening size the "Sequência" column shows a bet of the drawn size whole.
-    void sequenceColumnHoldsADrawnSizeLine()
+    // At the opening size the "Sequência" column shows a bet of the drawn size whole, within
+    // the grid; a larger bet (up to EditeP's largest) widens it and the grid scrolls sideways
+    // instead of cutting every line.
+    void sequenceColumnHoldsEveryBetSize_data()
     {
-        auto *w = open(GameCode::Lotofacil);
-        select(w, range(1, 16));
-        generate(w, QStringLiteral("15"));
+        QTest::addColumn<int>("game");
+        QTest::addColumn<bool>("largest");
+        for (const auto &[name, game] : {std::pair{"Lotofácil", GameCode::Lotofacil}, {"Quina", GameCode::Quina},
+                                         {"Mega-Sena", GameCode::MegaSena}, {"Dupla Sena", GameCode::DuplaSena}}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, drawn size").arg(QString::fromUtf8(name)))) << int(game) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, largest size").arg(QString::fromUtf8(name)))) << int(game) << true;
+        }
+    }
+    void sequenceColumnHoldsEveryBetSize()
+    {
+        QFETCH(int, game);
+        QFETCH(bool, largest);
+        const FullCombMember &m = fullCombMember(GameCode(game));
+        const int size = largest ? m.sizeMax : m.drawn;
+        auto *w = open(GameCode(game));
+        select(w, range(1, size + 1));
+        generate(w, QString::number(size));
         CompleterFixture::settle();
+        QCOMPARE(w->lineCount(), size + 1);
         QVERIFY(w->GridComb->isVisible());
         const int needed = static_cast<QAbstractItemView *>(w->GridComb)->sizeHintForColumn(1);
         const int width = w->GridComb->horizontalHeader()->sectionSize(1);
         QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+        if (!largest)
+            QCOMPARE(w->GridComb->horizontalScrollBar()->maximum(), 0);
     }
 
     void playslipColours()
