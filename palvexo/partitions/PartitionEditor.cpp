@@ -1,6 +1,7 @@
 #include "PartitionEditor.h"
 #include "Controls.h"
 #include "Database.h"
+#include "DeliveredLook.h"
 #include "DialogService.h"
 #include "RandomFill.h"
 #include "TDM.h"
@@ -10,14 +11,17 @@
 
 namespace {
 
+// A slot's white and its black numbers hold under every skin (a dark skin's rules for
+// edit boxes would otherwise leave black numbers on its dark face); without a text
+// colour the slot keeps the one it has.
 void setSlotColours(QLineEdit *e, const QColor &base, const QColor *text = nullptr)
 {
+    const QColor kept = Look::stateText(e);
+    Look::setStateColours(e, base, text ? *text : kept);
     QPalette p = e->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(g, QPalette::Base, base);
-        if (text)
-            p.setColor(g, QPalette::Text, *text);
-    }
+    p.setColor(QPalette::Disabled, QPalette::Base, base);
+    if (text || kept.isValid())
+        p.setColor(QPalette::Disabled, QPalette::Text, text ? *text : kept);
     e->setPalette(p);
 }
 
@@ -184,7 +188,8 @@ void PartitionEditor::FocusedNextEdit()
 void PartitionEditor::Edit1Exit(QLineEdit *sender)
 {
     const QColor black(0, 0, 0);
-    setSlotColours(sender, sender->palette().color(QPalette::Base), &black);
+    const QColor given = Look::stateBackground(sender);
+    setSlotColours(sender, given.isValid() ? given : sender->palette().color(QPalette::Base), &black);
 }
 
 void PartitionEditor::bitBtnResetClick()

@@ -406,6 +406,43 @@ private slots:
             QVERIFY(w->sgDetalhe->columnWidth(27 + i) >= widths[i]);
     }
 
+    // Scrolled down to the "TOTAL" row of a long range, every column still shows its
+    // caption: the caption row stays at the top as the contests scroll under it.
+    void captionsStayInSightScrolled_data()
+    {
+        QTest::addColumn<GameCode>("game");
+        for (const RangeGridGame &g : rangeGridGames())
+            QTest::newRow(g.windowClass) << g.game;
+    }
+    void captionsStayInSightScrolled()
+    {
+        QFETCH(GameCode, game);
+        const int n = gameInfo(game).drawnPerContest;
+        QList<int> contests;
+        QList<QList<int>> numbers;
+        for (int c = 1; c <= 60; ++c) {
+            contests << c;
+            numbers << range(1 + c % 3, n + c % 3);
+        }
+        seed(game, contests, numbers);
+        RangeGridWindow *w = open(game);
+        QVERIFY(w);
+        w->bFiltrarClick();
+        settle();
+        QCOMPARE(w->cell(0, 61), QStringLiteral("TOTAL"));
+        w->sgDetalhe->scrollToBottom();
+        settle();
+        QVERIFY(!w->sgDetalhe->viewport()->rect().intersects(w->sgDetalhe->visualRect(w->sgDetalhe->model()->index(1, 0))));
+        QAbstractItemModel *m = w->sgDetalhe->model();
+        const QHeaderView *titles = w->sgDetalhe->horizontalHeader();
+        for (int c = 0; c < w->columnCount(); ++c) {
+            const QString caption = w->cell(c, 0);
+            const bool rowShown = w->sgDetalhe->viewport()->rect().intersects(w->sgDetalhe->visualRect(m->index(0, c)));
+            const bool titled = titles->isVisible() && m->headerData(c, Qt::Horizontal).toString() == caption;
+            QVERIFY2(rowShown || titled, qPrintable(QStringLiteral("column %1 \"%2\" out of sight").arg(c).arg(caption)));
+        }
+    }
+
     void oneContestAndAnEmptyRange()
     {
         seed(GameCode::Quina, {5, 6}, {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}});

@@ -176,6 +176,12 @@ const QMap<QString, QString> &partGivenColumnHeadings()
         {QStringLiteral("TfrmEstatPDoze/LabelGroup3/DOZE3"), QStringLiteral("the Doze partition window's group labels \"DOZE1\" … \"DOZE3\"")},
         {QStringLiteral("TfrmResultadosGanhadoresLotofacil/DBGrid1/DATA"),
          QStringLiteral("the range grid's columns \"Conc\", \"DATA\", \"B1\" to \"B15\" and \"Qua_ganhadores\"")},
+        {QStringLiteral("Tfrm_Qquina/sgDetalhe/RESULTADO"), QStringLiteral("the contest-range grid's captions \"RESULTADO\" / \"DATA\"")},
+        {QStringLiteral("Tfrm_Qquina/sgDetalhe/DATA"), QStringLiteral("the contest-range grid's captions \"RESULTADO\" / \"DATA\"")},
+        {QStringLiteral("Tfrm_MSena/sgDetalhe/DATA"), QStringLiteral("the contest-range grid's captions \"Concurso\" / \"DATA\"")},
+        {QStringLiteral("Tfrm_DSena_amostragem/sgDetalhe/DATA"), QStringLiteral("the contest-range grid's captions \"Concurso\" / \"DATA\"")},
+        {QStringLiteral("Tfrm_Lotomania/sgDetalhe/RESULTADO"), QStringLiteral("the contest-range grid's captions \"RESULTADO\" / \"DATA\"")},
+        {QStringLiteral("Tfrm_Lotomania/sgDetalhe/DATA"), QStringLiteral("the contest-range grid's captions \"RESULTADO\" / \"DATA\"")},
     };
     return table;
 }

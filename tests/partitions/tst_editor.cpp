@@ -4,7 +4,12 @@
 #include "PartitionFixture.h"
 #include "PartitionKinds.h"
 #include "Random.h"
+#include "DeliveredLook.h"
+#include <QApplication>
+#include <QFile>
 #include <QGroupBox>
+#include <QImage>
+#include <QStyle>
 #include <QLineEdit>
 #include <QTest>
 #include <deque>
@@ -273,6 +278,43 @@ private Q_SLOTS:
         QCOMPARE(f->dialogs->shown()[0].kind, Dialogs::Kind::Error);
         QVERIFY(e.result() != int(QDialog::Accepted));
         QCOMPARE(f->rowsOf(QStringLiteral("OITAVO"), QStringLiteral("velho")), 1);
+    }
+
+    // A placed number reads on its slot under every delivered skin: the slot's white and
+    // black stand against the dark skin's rules for edit boxes.
+    void placedNumbersReadUnderEverySkin_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::newRow("default") << QStringLiteral(PALVEXO_PROGRAM_DIR "/Skins/peles/default.skn");
+        QTest::newRow("noite") << QStringLiteral(PALVEXO_PROGRAM_DIR "/Skins/peles/noite.skn");
+    }
+    void placedNumbersReadUnderEverySkin()
+    {
+        QFETCH(QString, skin);
+        QFile file(skin);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(skin));
+        Look::applySkin(Look::parseSkin(QString::fromUtf8(file.readAll())));
+        TFrmMontaTerno e(nullptr);
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        for (int n : {7, 25, 1})
+            click(e, n);
+        e.bitBtnResetClick();
+        for (int n : {12, 3})
+            click(e, n);
+        QCoreApplication::processEvents();
+        for (int s : {0, 1}) {
+            const QImage shot = e.slot(s)->grab().toImage();
+            const QColor behind = shot.pixelColor(4, shot.height() / 2);
+            double best = 1;
+            for (int y = 4; y < shot.height() - 4; ++y)
+                for (int x = 6; x < shot.width() - 6; ++x)
+                    best = qMax(best, Look::contrast(shot.pixelColor(x, y), behind));
+            QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("slot %1 \"%2\": %3 on %4")
+                                                 .arg(s + 1).arg(e.slot(s)->text()).arg(best).arg(behind.name())));
+        }
+        qApp->setStyleSheet(QString());
+        QApplication::setPalette(QApplication::style()->standardPalette());
     }
 
     void cancelOnlyCloses()

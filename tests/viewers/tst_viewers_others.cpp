@@ -679,6 +679,57 @@ private Q_SLOTS:
             QVERIFY2(!h.contains('_') && h != h.toUpper(), qPrintable(h));
     }
 
+    // Each card's title ("Cartão n") stands under its own card on the card tab, so the
+    // player can tell which line each card shows.
+    void cardTitlesStandUnderTheirCards_data()
+    {
+        QTest::addColumn<QString>("viewer");
+        QTest::addColumn<int>("draw");   // Dupla Sena's draw; -1 for the others
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("cellName");   // a cell of the card it names
+        QTest::newRow("Quina, selected") << "TfrmResultadosGanhadoresquina" << -1 << "LBlG1" << "EditP1";
+        QTest::newRow("Quina, next") << "TfrmResultadosGanhadoresquina" << -1 << "LBlG2" << "Edit1A";
+        QTest::newRow("Mega-Sena, selected") << "TfrmResultadosGanhadoresmegasena" << -1 << "LBlG1" << "Edit1A";
+        QTest::newRow("Mega-Sena, next") << "TfrmResultadosGanhadoresmegasena" << -1 << "LBlG2" << "EditP1";
+        QTest::newRow("Lotomania") << "TfrmResultadosGanhadores_lotomania" << -1 << "LBlG1" << "EditP1";
+        QTest::newRow("Dupla Sena 1, selected") << "TfrmResultadosGanhadoresduplasena" << 0 << "LBLG1" << "EditP1";
+        QTest::newRow("Dupla Sena 1, next") << "TfrmResultadosGanhadoresduplasena" << 0 << "LBLG2" << "EditPA1";
+        QTest::newRow("Dupla Sena 2, selected") << "TfrmResultadosGanhadoresduplasena" << 1 << "LBlG11" << "EditSP1";
+        QTest::newRow("Dupla Sena 2, next") << "TfrmResultadosGanhadoresduplasena" << 1 << "LBlG12" << "EditPP1";
+    }
+    void cardTitlesStandUnderTheirCards()
+    {
+        QFETCH(QString, viewer);
+        QFETCH(int, draw);
+        QFETCH(QString, title);
+        QFETCH(QString, cellName);
+        QWidget *w = OpenToolWindow(viewer);
+        QVERIFY(w);
+        if (auto *ds = qobject_cast<DS *>(w)) {
+            ds->PageControl1->setCurrentIndex(draw);
+            ds->draws[draw].pages->setCurrentIndex(int(Viewers::Cartao));
+            ds->draws[draw].Primeiro->Click();
+        } else {
+            auto *v = qobject_cast<CardTabViewer *>(w);
+            QVERIFY(v);
+            v->findChild<QTabWidget *>()->setCurrentIndex(int(Viewers::Cartao));
+            v->stepButtons(Viewers::Cartao).Primeiro->Click();
+        }
+        ViewerFixture::settle();
+        auto *label = w->findChild<QLabel *>(title);
+        QLineEdit *first = cell(w, cellName);
+        QVERIFY(label && first && label->isVisible() && first->isVisible());
+        QVERIFY(label->text().startsWith(QStringLiteral("Cartão ")));
+        QWidget *card = first->parentWidget();
+        const QRect c(card->mapTo(w, QPoint(0, 0)), card->size());
+        const QPoint at = label->mapTo(w, QPoint(0, 0));
+        const QRect text(at, QSize(label->fontMetrics().horizontalAdvance(label->text()), label->height()));
+        const QString where = QStringLiteral("%1 at %2,%3; its card %4,%5 %6x%7").arg(title).arg(text.x()).arg(text.y())
+                                  .arg(c.x()).arg(c.y()).arg(c.width()).arg(c.height());
+        QVERIFY2(text.left() >= c.left() && text.right() <= c.right(), qPrintable(where));
+        QVERIFY2(text.top() >= c.bottom() - 2 && text.top() <= c.bottom() + 30, qPrintable(where));
+    }
+
     void everyViewerOpensByName()
     {
         for (const char *name : {"TfrmResultadosGanhadoresquina", "TfrmResultadosGanhadoresmegasena",

@@ -95,6 +95,13 @@ QVariant RangeGridModel::data(const QModelIndex &index, int role) const
     return m_grid.cell(index.column(), index.row());
 }
 
+QVariant RangeGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || m_grid.rowCount() == 0)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return m_grid.cell(section, 0);
+}
+
 // ------------------------------------------------------------------ window
 
 RangeGridWindow::RangeGridWindow(const RangeGridGame &game, QWidget *owner)
@@ -171,7 +178,11 @@ void RangeGridWindow::buildControls()
     sgDetalhe->setObjectName(QStringLiteral("sgDetalhe"));
     sgDetalhe->setModel(m_model);
     sgDetalhe->setItemDelegate(new GridPainter(this));
-    sgDetalhe->horizontalHeader()->hide();
+    // The caption row is the grid's fixed row: it stays at the top while the contests
+    // scroll under it, so the player always sees which number a column holds.
+    sgDetalhe->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    sgDetalhe->horizontalHeader()->setHighlightSections(false);
+    sgDetalhe->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     sgDetalhe->verticalHeader()->hide();
     sgDetalhe->verticalHeader()->setDefaultSectionSize(20);
     sgDetalhe->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -186,6 +197,7 @@ void RangeGridWindow::buildControls()
     // A new grid forgets the selected row; the widths are set again for it.
     connect(m_model, &QAbstractItemModel::modelReset, this, guarded([this] {
         m_selectedRow = -1;
+        sgDetalhe->setRowHidden(0, true);
         applyColumnWidths();
     }));
     outer->addWidget(sgDetalhe, 1);
@@ -257,6 +269,15 @@ void RangeGridWindow::applyColumnWidths()
             if (!text.isEmpty())
                 widths[c] = qMax(widths[c], fm.horizontalAdvance(text) + margins);
         }
+    // The captions stand in the column titles, which pad their text a little more.
+    QHeaderView *titles = sgDetalhe->horizontalHeader();
+    const QFontMetrics titleFm(titles->font());
+    const int titleMargins = 2 * titles->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titles) + 2;
+    for (int c = 0; c < widths.size() && m_model->rowCount() > 0; ++c) {
+        const QString caption = m_model->grid().cell(c, 0);
+        if (!caption.isEmpty())
+            widths[c] = qMax(widths[c], titleFm.horizontalAdvance(caption) + titleMargins);
+    }
     for (int c = 0; c < widths.size(); ++c)
         sgDetalhe->setColumnWidth(c, widths[c]);
 }

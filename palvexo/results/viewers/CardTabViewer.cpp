@@ -141,16 +141,29 @@ QWidget *CardTabViewer::buildHeader()
     return header;
 }
 
-void CardTabViewer::addCards(Tab tab, QWidget *parent, QLayout *layout)
+void CardTabViewer::addCards(Tab tab, QWidget *parent, QLayout *layout, const QHash<int, QLabel *> &titles)
 {
-    // The cards of the tab lie over a picture of the playslip.
+    // The cards of the tab lie over a picture of the playslip; a card's title stands
+    // right under it, so each "Cartão n" names the card it belongs to.
     auto *picture = new QFrame(parent);
     picture->setObjectName(QStringLiteral("Image%1").arg(int(tab) + 1));
     picture->setFrameShape(QFrame::StyledPanel);
     auto *row = new QHBoxLayout(picture);
-    for (const Card &c : game().cards)
-        if (c.tab == tab)
-            row->addWidget(makeCard(c.spec, game().first, game().last, game().columns, picture));
+    for (const Card &c : game().cards) {
+        if (c.tab != tab)
+            continue;
+        NumberCard *card = makeCard(c.spec, game().first, game().last, game().columns, picture);
+        QLabel *title = titles.value(c.spec.tag);
+        if (!title) {
+            row->addWidget(card);
+            continue;
+        }
+        auto *titled = new QVBoxLayout();
+        titled->addWidget(card);
+        title->setParent(picture);
+        titled->addWidget(title);
+        row->addLayout(titled);
+    }
     row->addStretch();
     for (const auto &[t, tip] : game().pictureTips)
         if (t == tab)
@@ -255,14 +268,14 @@ QWidget *CardTabViewer::buildTab(Tab tab)
         break;
     }
     case Cartao: {
-        addCards(Cartao, page, column);
-        auto *labels = new QHBoxLayout();
         LBlG1 = label(QStringLiteral("LBlG1"), QString(), page);
         LBlG2 = label(QStringLiteral("LBlG2"), QString(), page);
-        labels->addWidget(LBlG1);
-        labels->addWidget(LBlG2);
-        labels->addStretch();
-        column->addLayout(labels);
+        QHash<int, QLabel *> titles{{game().selectedTag, LBlG1}};
+        if (game().nextTag)
+            titles.insert(game().nextTag, LBlG2);
+        else
+            LBlG2->hide();   // one card: its title is LBlG1's
+        addCards(Cartao, page, column, titles);
         addStepButtons(Cartao, page, column);
         DBGrid2 = makeGrid(IBQuery1, {}, QStringLiteral("DBGrid2"), page, false, gameInfo(game().code).hundredStoredAsZero);
         addHelpTip(DBGrid2, TipRole::Grid);

@@ -1,5 +1,6 @@
 #pragma once
 #include "ResultsViewer.h"
+#include <QHash>
 #include <array>
 
 class QStackedWidget;
@@ -69,7 +70,7 @@ private:
     QWidget *buildHeader();
     QWidget *buildTab(Viewers::Tab tab);
     QWidget *buildPage(Page page);
-    void addCards(Viewers::Tab tab, QWidget *parent, QLayout *layout);
+    void addCards(Viewers::Tab tab, QWidget *parent, QLayout *layout, const QHash<int, QLabel *> &titles = {});
     void addBoxes(Viewers::Tab tab, QWidget *parent, QLayout *layout);
     StepButtons addStepButtons(Viewers::Tab tab, QWidget *parent, QLayout *layout);
     void step(int tag);

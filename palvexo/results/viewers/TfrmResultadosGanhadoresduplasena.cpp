@@ -198,18 +198,20 @@ QWidget *TfrmResultadosGanhadoresduplasena::buildCardTab(Draw d, QWidget *parent
     auto *page = new QWidget(parent);
     auto *column = new QVBoxLayout(page);
 
+    // Each card's title stands right under it, so each "Cartão n" names its own card.
     auto *cards = new QHBoxLayout();
-    cards->addWidget(makeCard(spec(r.selectedCard, 2), game().first, game().last, game().columns, page));
-    cards->addWidget(makeCard(spec(r.nextCard, 3), game().first, game().last, game().columns, page));
-    cards->addStretch();
-    column->addLayout(cards);
-    auto *labels = new QHBoxLayout();
     c.card1 = label(QLatin1String(r.card1Label), QString(), page);
     c.card2 = label(QLatin1String(r.card2Label), QString(), page);
-    labels->addWidget(c.card1);
-    labels->addWidget(c.card2);
-    labels->addStretch();
-    column->addLayout(labels);
+    const auto titled = [&](NumberCard *card, QLabel *title) {
+        auto *pair = new QVBoxLayout();
+        pair->addWidget(card);
+        pair->addWidget(title);
+        cards->addLayout(pair);
+    };
+    titled(makeCard(spec(r.selectedCard, 2), game().first, game().last, game().columns, page), c.card1);
+    titled(makeCard(spec(r.nextCard, 3), game().first, game().last, game().columns, page), c.card2);
+    cards->addStretch();
+    column->addLayout(cards);
 
     auto *buttons = new QHBoxLayout();
     const auto button = [&](const char *name, const QString &text, TipRole role) {
