@@ -124,7 +124,8 @@ private slots:
         QVERIFY(!w->PageControl1->isHidden());
     }
 
-    // The set-ups: what each radio shows and sets; mespelho.txt into the matrix list.
+    // The set-ups: what each radio shows and sets; mespelho.txt into the matrix list (both
+    // "40 Jogos" radios load it).
     void setUps()
     {
         auto *w = openClean();
@@ -135,6 +136,8 @@ private slots:
         QVERIFY(!label->isHidden() && !repeat->isHidden());
         QVERIFY(w->spinFixas->isHidden());
         QCOMPARE(w->SpinEdit18->value(), 4);
+        w->names().setChecked(QStringLiteral("rb_eliminar20_1"), true);
+        QCOMPARE(w->SpinEdit18->value(), 5);
         // The anchor shows the configuration again.
         w->names().setChecked(QStringLiteral("RadioButton1"), true);
         QVERIFY(!w->spinFixas->isHidden());
@@ -147,9 +150,12 @@ private slots:
         QCOMPARE(lines(w->matrixList()), (QStringList{"01 02", "03 04"}));
         QVERIFY(!w->SpinEdit18->isHidden());
         QCOMPARE(w->SpinEdit18->value(), 40);
+        w->matrixList().clear();
+        w->names().setChecked(QStringLiteral("rb_eliminar30_1"), true);
+        QCOMPARE(lines(w->matrixList()), (QStringList{"01 02", "03 04"}));
         file.remove();
         w->matrixList().clear();
-        w->names().setChecked(QStringLiteral("rb_eliminar30_1"), true);   // no file: the list kept empty
+        w->names().setChecked(QStringLiteral("rb_eliminar35"), true);   // no file: the list kept empty
         QCOMPARE(w->matrixList().count(), 0);
 
         // "sua escolha": pool mode, the pad free, its spins shown.

@@ -187,6 +187,23 @@ private slots:
         checkRestored(w);
     }
 
+    // "Eliminar 8 pedras": ten games of 3 from each of 11-15, 16-20 and 21-25 in turn; "Unir 2"
+    // gives them to the 42 lines of box 1 and starts again from the first after the thirtieth.
+    void eliminar8TakesEveryBlockInTurn()
+    {
+        auto *w = open();
+        w->names().press(QStringLiteral("rb_eliminar8"));
+        w->names().setValue(QStringLiteral("SpinEdit1"), 1);
+        w->names().press(QStringLiteral("spb_elimina8"));
+        const QList<Game> sent = sentGames(*f->sender);
+        QList<int> perBlock;   // the games sent without three of the block's numbers
+        for (int first : {11, 16, 21})
+            perBlock << int(std::count_if(sent.begin(), sent.end(), [first](const Game &g) {
+                return Game(g).intersect(Game{first, first + 1, first + 2, first + 3, first + 4}).size() == 2;
+            }));
+        QCOMPARE(perBlock, (QList<int>{20, 12, 10}));
+    }
+
     // Repeat 0: no pass; the send or the mirror opener finds its box empty. "9 pedras"
     // builds box 1 in its prologue but finds box 9 empty; "9 pedras-3" forms box 9 from box
     // 1 alone and sends the complements of its six games of 5.

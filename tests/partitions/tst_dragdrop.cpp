@@ -120,6 +120,20 @@ private Q_SLOTS:
         drag(second, Qt::LeftButton, other);
         QCOMPARE(second->pos(), other);
         QCOMPARE(menus, 0);
+        // Ctrl let go during a left drag: a right press on the way opens no menu, and the
+        // left release still drops.
+        QLineEdit *third = w->geralList()[14];
+        const QPoint late = bareSpot(panel);
+        QTest::mousePress(window, Qt::LeftButton, Qt::ControlModifier, at(third, QPoint(3, 3)));
+        QTest::mouseMove(window, at(panel, late));
+        QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, at(panel, late));
+        WindowFixture::settle();
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(panel, late));
+        WindowFixture::settle();
+        QCOMPARE(menus, 0);
+        QCOMPARE(third->pos(), late);
+        QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, at(panel, late));
+        WindowFixture::settle();
         // Without Ctrl the right button is the edit's own: its menu opens.
         QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, at(first, QPoint(3, 3)));
         QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, at(first, QPoint(3, 3)));
