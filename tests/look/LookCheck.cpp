@@ -469,7 +469,8 @@ QString overlapFault(QLabel *l)
 // Readable text: what is drawn in the text's place, with the skin on.
 
 // Text drawn at least this far from its background reads; light grey on white (the
-// faint text of a disabled control) is about 1.6, a vanished caption about 1.1.
+// faint text of a disabled control) is about 1.6, black on a dark skin's field 1.3, a
+// vanished caption 1.1.
 constexpr double ReadableContrast = 2.0;
 constexpr double ReadableDisabledContrast = 1.3;
 
@@ -621,6 +622,29 @@ QString contrastFault(const QImage &shot, const QRect &where, bool enabled)
     return {};
 }
 
+// The palette role a control writes its text in.
+QPalette::ColorRole textRole(QWidget *w)
+{
+    if (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QAbstractItemView *>(w)
+        || (qobject_cast<QComboBox *>(w) && static_cast<QComboBox *>(w)->isEditable()))
+        return QPalette::Text;
+    if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w))
+        return QPalette::ButtonText;
+    return QPalette::WindowText;
+}
+
+// A disabled control the window writes in a colour of its own (a partition slot's black
+// number), not in the skin's greyed text: its text is meant to be read, so it is held to
+// what an enabled control's is.
+bool writtenAsEnabled(QWidget *w)
+{
+    if (w->isEnabled() || Look::stateText(w).isValid())
+        return true;
+    const QPalette::ColorRole role = textRole(w);
+    return w->palette().color(QPalette::Disabled, role)
+        != QApplication::palette(w).color(QPalette::Disabled, role);
+}
+
 // The text of w against what the shot shows behind it.
 QString readabilityFault(QWidget *w, QWidget *shotRoot, const QImage &shot)
 {
@@ -644,7 +668,8 @@ QString readabilityFault(QWidget *w, QWidget *shotRoot, const QImage &shot)
         const QRect part = r.intersected(seen);
         if (part != r || part.width() < 4 || part.height() < 4)
             continue;
-        const QString f = contrastFault(shot, QRect(w->mapTo(shotRoot, part.topLeft()), part.size()), w->isEnabled());
+        const QString f = contrastFault(shot, QRect(w->mapTo(shotRoot, part.topLeft()), part.size()),
+                                        writtenAsEnabled(w));
         if (!f.isEmpty())
             return f;
     }

@@ -4,6 +4,7 @@
 // close) walk them beside the registered windows.
 #pragma once
 #include "CompactLines.h"
+#include "Controls.h"
 #include "GroupOccurrenceWindow.h"
 #include "NumberWindows.h"
 #include "PartitionCross.h"
@@ -47,7 +48,8 @@ inline QWidget *openCross(const Partitions::Kind &k, QWidget *main)
 }
 
 // The editor of the statistics window's size, by its "Criar" button; shown without
-// waiting, so the walk can look at it while it is up.
+// waiting, so the walk can look at it while it is up, with a few numbers placed from its
+// pad as a player places them (the slots' numbers are read, the rest stay empty).
 inline QWidget *openEditor(const Partitions::Kind &k, QWidget *main)
 {
     auto *stats = qobject_cast<PartitionStatistics *>(OpenToolWindow(QLatin1String(k.windowClass), main));
@@ -62,6 +64,9 @@ inline QWidget *openEditor(const Partitions::Kind &k, QWidget *main)
     };
     stats->SpeedButton9Click();
     PartitionStatistics::runModal = modal;
+    if (auto *editor = qobject_cast<PartitionEditor *>(shown.data()))
+        for (int n : {7, 25, 1})
+            editor->padButton(n)->Click();
     return shown.data();
 }
 

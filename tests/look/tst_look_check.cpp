@@ -396,6 +396,53 @@ private Q_SLOTS:
         QVERIFY2(anyContains(faults, fault), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // A disabled control is read by how it is written: one the window writes in a colour of
+    // its own (a partition slot's black number) must read as an enabled one does; one left
+    // to the skin's greyed text is faint by design.
+    void disabledTextIsReadAsItIsWritten_data()
+    {
+        QTest::addColumn<QColor>("field");
+        QTest::addColumn<QColor>("text");   // invalid: the skin's greyed text
+        QTest::addColumn<bool>("byState");  // given as state colours rather than on the palette
+        QTest::addColumn<bool>("unreadable");
+        // Black on a dark face, 1.5:1: above the faint grey's 1.3, far below what reads.
+        const QColor dark(0x2b2e35);
+        QTest::newRow("black on a dark field, on the palette") << dark << QColor(Qt::black) << false << true;
+        QTest::newRow("black on a dark field, as state colours") << dark << QColor(Qt::black) << true << true;
+        QTest::newRow("black on white") << QColor(Qt::white) << QColor(Qt::black) << false << false;
+        QTest::newRow("the skin's greyed text") << QColor() << QColor() << false << false;
+    }
+    void disabledTextIsReadAsItIsWritten()
+    {
+        QFETCH(QColor, field);
+        QFETCH(QColor, text);
+        QFETCH(bool, byState);
+        QFETCH(bool, unreadable);
+        const auto w = windowWith([&](QWidget *w) {
+            auto *slot = new QLineEdit(QStringLiteral("25"), w);
+            slot->setObjectName(QStringLiteral("Edit1"));
+            slot->setGeometry(10, 10, 34, 26);
+            slot->setAlignment(Qt::AlignCenter);
+            slot->setEnabled(false);
+            if (byState) {
+                Look::setStateColours(slot, field, text);
+                return;
+            }
+            QPalette p = slot->palette();
+            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                if (field.isValid())
+                    p.setColor(group, QPalette::Base, field);
+                if (text.isValid())
+                    p.setColor(group, QPalette::Text, text);
+            }
+            slot->setPalette(p);
+        });
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QStringList faults = LookCheck::faults(w.get(), QStringLiteral("Planted"));
+        QCOMPARE(anyContains(faults, QStringLiteral("Planted: Edit1 (QLineEdit) \"25\": text hardly readable")),
+                 unreadable);
+    }
+
     // Columns past a grid's visible width need its scroll bar in sight: a grid whose
     // columns stop exactly at its edge still hides the ones beyond when its bar lies
     // below a scrolled page's fold or off the screen.
