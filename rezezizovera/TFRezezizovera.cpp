@@ -262,6 +262,8 @@ void TFRezezizovera::showHeldDialogs()
     if (m_showingHeld)
         return;
     m_showingHeld = true;
+    // Boxes that come up over a workbench's own dialog leave that window inside its handler.
+    m_heldOverDialog = QApplication::activeModalWidget() != nullptr;
     struct Done {
         bool &flag;
         ~Done() { flag = false; }
@@ -282,8 +284,9 @@ bool TFRezezizovera::aChildIsBusy() const
 {
     // A window waiting on a dialog of its own (the file to open, a question) is inside
     // its handler: closed now, it would be freed under that handler when the dialog
-    // ends. The boxes of refused lists this window shows are no such wait.
-    if (QApplication::activeModalWidget() && !m_showingHeld)
+    // ends. The boxes of refused lists this window shows are no such wait, unless they
+    // stand over such a dialog.
+    if (QApplication::activeModalWidget() && (!m_showingHeld || m_heldOverDialog))
         return true;
     for (QMdiSubWindow *child : m_area->subWindowList())
         if (LongLoop::isActive(child) || (child->widget() && LongLoop::isActive(child->widget())))

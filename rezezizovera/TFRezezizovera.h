@@ -97,6 +97,7 @@ private:
     Handoff::BetLinesServer *m_server = nullptr;
     QList<DialogHold::Held> m_held;
     bool m_showingHeld = false;
+    bool m_heldOverDialog = false;   // the boxes shown stand over a window's own dialog
     quint64 m_receptions = 0;   // lists received so far: a list checked after a newer one came is dropped
     bool m_starting = false;
     bool m_exitConfirmed = false;   // "Sim" given: a close put off by a run asks no more

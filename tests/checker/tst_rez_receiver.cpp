@@ -279,6 +279,42 @@ private Q_SLOTS:
         QCOMPARE(FConfereMS->betLines(), QStringList{"31 32 33 34 35 36"});
     }
 
+    // The same when a refused list's box comes up over the dialog (the list came as the
+    // player opened it): the box is no wait of the workbench's own, the dialog under it is.
+    void aListReceivedWhileARefusalBoxCoversAWorkbenchDialogWaits()
+    {
+        receive(4, "01 02 03 04 05 06\r\n");
+        QPointer<CheckWorkbench> asking = FConfereMS;
+        QVERIFY(asking);
+        Dialogs::install(nullptr);   // the real, modal file dialog and boxes
+        bool stayedWhileUp = false;
+        QTimer look;
+        look.setInterval(10);
+        connect(&look, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QFileDialog *dialog = nullptr;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<QFileDialog *>(top); d && d->isVisible())
+                    dialog = d;
+            if (!box || !box->isVisible() || !dialog || !dialog->isVisible())
+                return;
+            look.stop();
+            receive(4, "31 32 33 34 35 36\r\n");
+            stayedWhileUp = asking && asking->isVisible();
+            box->reject();
+            dialog->reject();
+        });
+        look.start();
+        receive(4, "01 02 03 04 05 99\r\n");   // refused: its box waits for the next turn
+        asking->btnAbrirArqJogosClick();
+        ScriptedDialogs::installNew();
+        QVERIFY(stayedWhileUp);
+        QTRY_VERIFY(!m_w->hasWaitingList());
+        QTRY_VERIFY(!asking);
+        QVERIFY(FConfereMS);
+        QCOMPARE(FConfereMS->betLines(), QStringList{"31 32 33 34 35 36"});
+    }
+
     void everyChildIsClosedFirst()
     {
         receive(2, "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15\r\n");
