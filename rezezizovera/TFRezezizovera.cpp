@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
@@ -50,10 +51,16 @@ const MenuButton kMenuButtons[] = {
 TFRezezizovera::TFRezezizovera(QWidget *parent)
     : QMainWindow(parent)
     , m_waitingTimer(new QTimer(this))
+    , m_spareTimer(new QTimer(this))
     , m_area(new QMdiArea(this))
 {
     m_waitingTimer->setInterval(50);
     connect(m_waitingTimer, &QTimer::timeout, this, guarded(this, &TFRezezizovera::takeWaitingList));
+    // Far enough apart that a list just shown is painted and scrolled before a spare
+    // takes the window's thread for a moment.
+    m_spareTimer->setSingleShot(true);
+    m_spareTimer->setInterval(500);
+    connect(m_spareTimer, &QTimer::timeout, this, guarded(this, &TFRezezizovera::makeSpare));
     setObjectName(QStringLiteral("FRezezizovera"));
     setWindowTitle(QStringLiteral("Rezezizovera"));
     setCentralWidget(m_area);
@@ -169,7 +176,13 @@ void TFRezezizovera::started()
              {QStyle::SP_ArrowRight, QStyle::SP_ArrowLeft, QStyle::SP_TitleBarMenuButton, QStyle::SP_TitleBarNormalButton,
               QStyle::SP_TitleBarMinButton, QStyle::SP_TitleBarMaxButton, QStyle::SP_TitleBarCloseButton})
             (void)style()->standardIcon(icon);
+        // The busy cursor's first use reads it from the cursor theme (about 4 ms on X),
+        // which a list's reception would pay as it starts.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        QGuiApplication::restoreOverrideCursor();
     }));
+    m_sparesWanted = true;
+    m_spareTimer->start();
     if (m_beforeStart.isEmpty())
         return;
     QTimer::singleShot(0, this, guarded([this] {
@@ -212,7 +225,7 @@ quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
                               [&](BackgroundWork::Control &) {
                                   reading = readBetBytes(std::move(data), *game, TextEnd::AtFirstNul);
                               },
-                              [&] { built.reset(prepareWorkbench(int(gameCode))); })
+                              [&] { built.reset(prepareWorkbench(int(gameCode), takeSpare(int(gameCode)))); })
                         == BackgroundWork::Outcome::Stopped
                     || reception != m_receptions;
                 if (!dropped && !reading.ok())
@@ -241,6 +254,8 @@ quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
     }
     if (!m_held.isEmpty())
         QTimer::singleShot(0, this, guarded(this, &TFRezezizovera::showHeldDialogs));
+    if (m_sparesWanted && spareMissing())
+        m_spareTimer->start();   // put off while lists come
     return BetLinesAck;
 }
 
@@ -294,6 +309,42 @@ bool TFRezezizovera::aChildIsBusy() const
     return false;
 }
 
+void TFRezezizovera::makeSpare()
+{
+    // Only from the program's own loop with nothing under way: not inside a dialog, a
+    // wait or a list being read, nor while a button is held, where the player would pay for it.
+    if (QThread::currentThread()->loopLevel() > 1 || QApplication::activeModalWidget() || m_waiting
+        || QGuiApplication::mouseButtons() != Qt::NoButton || aChildIsBusy()) {
+        m_spareTimer->start();
+        return;
+    }
+    const auto missing = std::find_if(m_spares.begin(), m_spares.end(), [](const auto &s) { return !s; });
+    if (missing == m_spares.end())
+        return;
+    *missing = makeSpareWorkbench(int(missing - m_spares.begin()) + 1);
+    // Drawn once off screen at the size it will show in: its texts are measured, its
+    // pages laid out and the glyphs and style pieces it uses are cached, so the list that
+    // opens it shows about a third sooner.
+    if (*missing) {
+        (*missing)->resize(m_area->viewport()->size());
+        (void)(*missing)->grab();
+    }
+    if (spareMissing())
+        m_spareTimer->start();
+}
+
+bool TFRezezizovera::spareMissing() const
+{
+    return std::any_of(m_spares.cbegin(), m_spares.cend(), [](const auto &s) { return !s; });
+}
+
+std::unique_ptr<CheckWorkbench> TFRezezizovera::takeSpare(int gameCode)
+{
+    if (gameCode < 1 || gameCode > int(m_spares.size()))
+        return nullptr;
+    return std::move(m_spares[gameCode - 1]);
+}
+
 void TFRezezizovera::takeWaitingList()
 {
     if (!m_waiting || aChildIsBusy())
@@ -322,6 +373,8 @@ CheckWorkbench *TFRezezizovera::openGame(int gameCode, std::unique_ptr<CheckWork
         open->raise();
         return open;
     }
+    if (!built)
+        built = takeSpare(gameCode);
     CheckWorkbench *w = built ? built.release() : createWorkbench(gameCode);
     if (!w)
         return nullptr;

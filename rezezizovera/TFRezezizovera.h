@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QTimer>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -83,6 +84,11 @@ private:
     void keepOnScreen();
     void closeAllChildren();
     bool aChildIsBusy() const;
+    // Builds the controls of one game's next workbench while the program is idle, so a
+    // list that comes opens in a window already made.
+    void makeSpare();
+    bool spareMissing() const;
+    std::unique_ptr<CheckWorkbench> takeSpare(int gameCode);
     void takeWaitingList();
 
     struct WaitingList {
@@ -91,6 +97,9 @@ private:
     };
     std::optional<WaitingList> m_waiting;
     QTimer *m_waitingTimer;
+    QTimer *m_spareTimer;
+    std::array<std::unique_ptr<CheckWorkbench>, 5> m_spares;   // by game code - 1
+    bool m_sparesWanted = false;   // from started() on: the program's own window, not a test's
 
     QMdiArea *m_area;
     QFrame *m_pnlMenu;

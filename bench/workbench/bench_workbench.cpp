@@ -219,6 +219,13 @@ void BM_ReceiveAndShow(benchmark::State &state)
     main.resize(1366, 740);
     main.show();
     RealPaint::untilPainted(&main);
+    // Up a moment before the list comes, as a player's is when the main program sends it:
+    // the window builds its spare workbenches in those idle turns.
+    for (QElapsedTimer idle; !idle.isValid() || idle.elapsed() < 2500;) {
+        if (!idle.isValid())
+            idle.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
     // The text a receiver takes is read from the socket after its window is up. Made
     // before, its pages would be the ones the window's start shared with a child
     // process (on X without a session bus, the bus library forks to start one), and

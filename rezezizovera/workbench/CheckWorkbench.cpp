@@ -42,8 +42,17 @@ CheckWorkbench *FConfereQN = nullptr;
 
 namespace {
 
-// Set while prepareWorkbench() constructs one.
-bool g_preparing = false;
+// How the workbench being constructed is made: the game's window at once, its controls
+// bound while its list is read (prepareWorkbench), or its controls alone (a spare).
+enum class Making { Window, Prepared, Spare };
+Making g_making = Making::Window;
+
+struct MakingScope {
+    explicit MakingScope(Making how) { g_making = how; }
+    ~MakingScope() { g_making = Making::Window; }
+    MakingScope(const MakingScope &) = delete;
+    MakingScope &operator=(const MakingScope &) = delete;
+};
 
 template <class W>
 CheckWorkbench *make(QWidget *parent)
@@ -129,16 +138,26 @@ CheckWorkbench *createWorkbench(int gameCode, QWidget *parent)
     return m ? m->create(parent) : nullptr;
 }
 
-CheckWorkbench *prepareWorkbench(int gameCode)
+CheckWorkbench *prepareWorkbench(int gameCode, std::unique_ptr<CheckWorkbench> spare)
+{
+    if (spare && spare->m_game->codeValue() == gameCode && !spare->m_attached) {
+        spare->bindTables();
+        return spare.release();
+    }
+    const Member *m = memberOf(gameCode);
+    if (!m)
+        return nullptr;
+    const MakingScope making(Making::Prepared);
+    return m->create(nullptr);
+}
+
+std::unique_ptr<CheckWorkbench> makeSpareWorkbench(int gameCode)
 {
     const Member *m = memberOf(gameCode);
     if (!m)
         return nullptr;
-    g_preparing = true;
-    struct Done {
-        ~Done() { g_preparing = false; }
-    } done;
-    return m->create(nullptr);
+    const MakingScope making(Making::Spare);
+    return std::unique_ptr<CheckWorkbench>(m->create(nullptr));
 }
 
 CheckWorkbench *workbenchOf(int gameCode)
@@ -162,10 +181,10 @@ CheckWorkbench::CheckWorkbench(int gameCode, CheckWorkbench **reference, QWidget
     m_bets->setSelectionMode(BetListModel::SelectionMode::Multi);
     buildWindow();
     // A window made while its list is read binds its grids then: attaching it is the
-    // only step left once the list is in.
-    if (g_preparing)
+    // only step left once the list is in. A spare binds nothing until it is taken.
+    if (g_making == Making::Prepared)
         bindTables();
-    else
+    else if (g_making == Making::Window)
         attach();
 }
 

@@ -165,6 +165,7 @@ private:
     void showAdvancedSummary();
     void firstShow();
     void bindTables();
+    friend CheckWorkbench *prepareWorkbench(int, std::unique_ptr<CheckWorkbench>);
     void bindRangeGrid(GameCheckEngine *e);
     void fillContestLists();
     void resetPointsTable(bool fill);
@@ -343,8 +344,12 @@ extern CheckWorkbench *FConfereQN;
 QString workbenchCaption(int gameCode);
 // Creates the workbench of a game code 1..5 (nullptr for any other code).
 CheckWorkbench *createWorkbench(int gameCode, QWidget *parent = nullptr);
-// Its controls only, while a list is still being read: neither bound to the engine
-// nor the game's window yet (one still open keeps both); attach() makes it so.
-CheckWorkbench *prepareWorkbench(int gameCode);
+// Its controls, while a list is still being read: bound to the engine but not the
+// game's window yet (one still open keeps that); attach() makes it so. A spare of the
+// game, when given, is bound and used instead of building anew.
+CheckWorkbench *prepareWorkbench(int gameCode, std::unique_ptr<CheckWorkbench> spare = {});
+// Its controls alone, made in an idle moment ahead of a list: bound to nothing, so a
+// window of the game open meanwhile changes the engine's tables without it.
+std::unique_ptr<CheckWorkbench> makeSpareWorkbench(int gameCode);
 // The process-wide reference of a game's workbench (nullptr when closed or no game).
 CheckWorkbench *workbenchOf(int gameCode);

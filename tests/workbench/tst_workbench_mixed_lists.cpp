@@ -7,6 +7,7 @@
 #include "WorkbenchFixture.h"
 #include <QLabel>
 #include <QListWidget>
+#include <QApplication>
 #include <QTimer>
 #include <chrono>
 #include <functional>
@@ -186,6 +187,53 @@ private slots:
         QCOMPARE(control<QLabel>(w, "lblTodasPedrasMatriz")->text(), pool.join(' '));
         typeDraw(w, draw);
         verify(f->engine(GameCode(game)), bets, draw);
+    }
+
+    // Once the program has stood idle, a list opens in a workbench made ahead, hidden: the
+    // same bets, table and points as one made for it, the contests read as it opens (one
+    // saved after it was made included), nothing of the check in the window it replaces,
+    // and another made ahead once the program is idle again.
+    void aListOpensInAWorkbenchMadeAhead()
+    {
+        const auto madeAhead = [] {
+            QList<CheckWorkbench *> out;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *w = qobject_cast<CheckWorkbench *>(top); w && !w->isVisible() && workbenchOf(w->game().codeValue()) != w)
+                    out << w;
+            return out;
+        };
+        TFRezezizovera main;
+        main.show();
+        main.started();
+        QTRY_COMPARE_WITH_TIMEOUT(madeAhead().size(), 5, 15000);
+        QList<CheckWorkbench *> ahead = madeAhead();
+        std::mt19937 rng(41);
+        QStringList fifteen;
+        for (int n = 1; n <= 15; ++n)
+            fifteen << two(n);
+        const QStringList first = randomLines(rng, 40, {15, 17}, 25);
+        QCOMPARE(main.ReceiveBetLines(quint32(GameCode::Lotofacil), first.join("\r\n").toLatin1()), 1234u);
+        CheckWorkbench *w = workbenchOf(int(GameCode::Lotofacil));
+        QVERIFY(ahead.contains(w));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->betLines(), first);
+        typeDraw(w, fifteen);
+        verify(f->engine(GameCode::Lotofacil), first, fifteen);
+
+        QTRY_COMPARE_WITH_TIMEOUT(madeAhead().size(), 5, 15000);
+        ahead = madeAhead();
+        GameCheckEngine *e = f->engine(GameCode::Lotofacil);
+        const int saved = e->LatestContest() + 1;
+        f->fixture.addContest(GameCode::Lotofacil, saved, {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 25, 23, 21});
+        const QStringList second = randomLines(rng, 30, {15, 16}, 25);
+        QCOMPARE(main.ReceiveBetLines(quint32(GameCode::Lotofacil), second.join("\r\n").toLatin1()), 1234u);
+        w = workbenchOf(int(GameCode::Lotofacil));
+        QVERIFY(ahead.contains(w));
+        QCOMPARE(w->betLines(), second);
+        QVERIFY(listTexts(w, "lboxSorteados").isEmpty());
+        QCOMPARE(comboTexts(w, "cboxConcursos").value(0), QString::number(saved));
+        chooseContest(w, saved);
+        verify(e, second, {"02", "04", "06", "08", "10", "12", "14", "16", "18", "20", "22", "24", "25", "23", "21"});
     }
 
     // Masks left from another list are not taken for these lines: the pool and the table
