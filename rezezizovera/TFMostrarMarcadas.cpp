@@ -51,6 +51,13 @@ public:
             return int(Qt::AlignCenter);
         return QIdentityProxyModel::data(index, role);
     }
+    // The row indicator marks rows, it does not number them: its 12 pixels hold no number.
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Vertical && role == Qt::DisplayRole)
+            return {};
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    }
 
 private:
     const TFMostrarMarcadas *m_owner;
@@ -235,8 +242,15 @@ void TFMostrarMarcadas::ShowMarkedBets(const QString &drawText, MemoryTable &tab
         m_grid->selectRow(0);
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_grid->setColumnWidth(1, 40);
-    for (int c = 2; c < m_model->columnCount(); ++c)
-        m_grid->setColumnWidth(c, 32);
+    // A number column is as wide as its count in the TOTAL row needs: thousands of
+    // marked bets give counts wider than a number.
+    const int last = m_proxy->rowCount() - 1;
+    const bool totals = last >= 0 && table.rowAt(last).string(0) == MarkedTotalRow;
+    const int gridLine = m_grid->showGrid() ? 1 : 0;
+    for (int c = 2; c < m_model->columnCount(); ++c) {
+        const int needed = totals ? m_grid->sizeHintForIndex(m_proxy->index(last, c)).width() + gridLine : 0;
+        m_grid->setColumnWidth(c, std::max(32, needed));
+    }
     if (!m_placed) {
         // Centred on the screen the first time it shows.
         if (QScreen *s = QGuiApplication::primaryScreen())

@@ -13,6 +13,7 @@
 #include "ToolWindows.h"
 
 #include <QFocusEvent>
+#include <QScopedValueRollback>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -457,15 +458,22 @@ void Tfrm_retirar_pedras::LstNumeros_2Enter()
 bool Tfrm_retirar_pedras::eventFilter(QObject *watched, QEvent *e)
 {
     return atBoundaryOr(true, [&]() -> bool {
-        // Only the player's move into the list counts: activation of the window, a dialog
-        // closing and code give other reasons.
+        // Only the player's move into the list counts: activation of the window (its MDI
+        // frame gives the focus to its first control as a Tab would), a dialog closing and
+        // code do not.
         if (watched == LstNumeros_2 && e->type() == QEvent::FocusIn) {
             const Qt::FocusReason why = static_cast<QFocusEvent *>(e)->reason();
-            if (why == Qt::MouseFocusReason || why == Qt::TabFocusReason || why == Qt::BacktabFocusReason)
+            if (why == Qt::MouseFocusReason || (m_tabbing && (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason)))
                 LstNumeros_2Enter();
         }
         return QWidget::eventFilter(watched, e);
     });
+}
+
+bool Tfrm_retirar_pedras::focusNextPrevChild(bool next)
+{
+    const QScopedValueRollback<bool> tabbing(m_tabbing, true);
+    return QWidget::focusNextPrevChild(next);
 }
 
 void Tfrm_retirar_pedras::closeEvent(QCloseEvent *e)

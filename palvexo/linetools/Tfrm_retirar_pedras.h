@@ -69,6 +69,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    // The player's Tab and Backtab pass here; the frame's own activation moves the focus
+    // with the same reason without passing here.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildControls();
@@ -78,6 +81,7 @@ private:
     static QByteArray numberText(int number);
 
     QList<Controls::CheckBox *> m_boxes;   // index = number - 1
+    bool m_tabbing = false;                // a Tab of the player's moves the focus now
     QWidget *m_pad = nullptr;
     QHash<QString, Controls::RadioButton *> m_gameRadios;
     std::vector<int> m_counters;

@@ -151,9 +151,12 @@ QSize BetListView::itemSize() const
     if (!m_itemSize.isValid()) {
         QStyleOptionViewItem option;
         initViewItemOption(&option);
+        // Measured on the longest line: bet lines are digits and blanks, whose widths do not
+        // change from digit to digit, so no other line is wider.
         const int n = rows();
         if (n > 0) {
-            const QModelIndex sample = m_model->index(n - 1);
+            const qsizetype longest = m_model->lines().longestLine();
+            const QModelIndex sample = m_model->index(longest >= 0 && longest < n ? int(longest) : n - 1);
             if (const QAbstractItemDelegate *d = itemDelegateForIndex(sample))
                 m_itemSize = d->sizeHint(option, sample);
         }

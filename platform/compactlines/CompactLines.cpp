@@ -27,6 +27,17 @@ qsizetype CompactLines::lengthOf(quint64 e) const
     return m_longLengths.at(offsetOf(e));
 }
 
+qsizetype CompactLines::longestLine() const
+{
+    if (!m_words)
+        return m_count > 0 ? 0 : -1;
+    qsizetype best = -1, longest = -1;
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        if (const qsizetype n = lengthOf(m_entries[i]); n > longest)
+            longest = n, best = qsizetype(i);
+    return best;
+}
+
 quint64 CompactLines::makeEntry(qsizetype offset, qsizetype length)
 {
     if (quint64(offset) + quint64(length) > OffsetMask)

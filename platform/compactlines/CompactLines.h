@@ -97,6 +97,8 @@ public:
         return view(m_entries[size_t(i)]);
     }
     QString text(qsizetype i) const { return QString::fromLatin1(line(i)); }
+    // The first of the longest lines (-1 when empty); at once while every line has one length.
+    qsizetype longestLine() const;
 
     void append(QByteArrayView bytes);
     void append(QStringView text) { append(QByteArrayView(text.toLatin1())); }

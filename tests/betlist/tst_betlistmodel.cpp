@@ -351,6 +351,34 @@ private Q_SLOTS:
         view.repaint();
     }
 
+    // Lines of several lengths (a remover's box after a removal, a list of mixed sizes):
+    // the list scrolls sideways far enough to show the longest whole, wherever it stands.
+    void everyLineScrollsIntoSightWhole_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::newRow("longest first") << 0;
+        QTest::newRow("longest in the middle") << 1;
+        QTest::newRow("longest last") << 2;
+    }
+    void everyLineScrollsIntoSightWhole()
+    {
+        QFETCH(int, at);
+        QStringList lines{QStringLiteral("01 02 03 04 05"), QStringLiteral("06 07 08")};
+        QStringList sixty;
+        for (int n = 1; n <= 60; ++n)
+            sixty << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        lines.insert(at, sixty.join(QLatin1Char(' ')));
+        BetListView view;
+        fill(*view.betList(), lines);
+        view.resize(200, 120);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCoreApplication::processEvents();
+        const int reach = view.horizontalScrollBar()->maximum() + view.viewport()->width();
+        for (int row = 0; row < lines.size(); ++row)
+            QVERIFY2(reach >= view.sizeHintForIndex(view.model()->index(row, 0)).width(), qPrintable(lines[row]));
+    }
+
     void playerClicksReachTheModel()
     {
         BetListView view;

@@ -2,6 +2,7 @@
 // the pick lists, the Lotofácil focus rule, Lotomania's 00 and the Mega-Sena pad tools.
 #include "BetLine.h"
 #include "CompleterFixture.h"
+#include <QApplication>
 #include "LineFiles.h"
 
 #include <QFocusEvent>
@@ -47,6 +48,20 @@ void focusIn(QWidget *w, Qt::FocusReason why)
 {
     QFocusEvent e(QEvent::FocusIn, why);
     QCoreApplication::sendEvent(w, &e);
+}
+
+// The player's Tab from the control before target in the tab order of its window (from
+// its last control when target is the first).
+void tabInto(QWidget *target)
+{
+    QWidget *before = target->previousInFocusChain();
+    while (before != target
+           && (!(before->focusPolicy() & Qt::TabFocus) || !before->isVisible() || !before->isEnabled()
+               || before->inherits("QMdiSubWindow") || before->isWindow()))
+        before = before->previousInFocusChain();
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), target);
 }
 
 } // namespace
@@ -232,9 +247,12 @@ private slots:
         w->ReceiveLines(CompleterFixture::linesOf({"01 02", "03 04"}));
         focusIn(w->LstNumeros, Qt::ActiveWindowFocusReason);
         focusIn(w->LstNumeros, Qt::OtherFocusReason);
+        // A Tab reason with no Tab pressed: how an MDI frame hands its first control the focus.
+        focusIn(w->LstNumeros, Qt::TabFocusReason);
         QCOMPARE(w->lines().count(), 2);
         w->checkBox(QStringLiteral("cb_concatenar"))->setChecked(true);
-        focusIn(w->LstNumeros, Qt::TabFocusReason);
+        QVERIFY(QTest::qWaitForWindowActive(w->window()));
+        tabInto(w->LstNumeros);
         QCOMPARE(CompleterFixture::textsOf(w->lines()), QStringList({"01 02", "03 04", ""}));
         w->checkBox(QStringLiteral("cb_concatenar"))->setChecked(false);
         focusIn(w->LstNumeros, Qt::MouseFocusReason);

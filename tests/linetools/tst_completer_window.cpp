@@ -9,6 +9,8 @@
 #include "WorkBox.h"
 
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabWidget>
 
 namespace {
@@ -278,6 +280,20 @@ private slots:
         QVERIFY(r);
         QVERIFY(r->gameRadio(QLatin1String(m.removerRadio))->isChecked());
         QVERIFY(r->gameRadio(QLatin1String(m.removerRadio))->isVisibleTo(r));
+        // The player maximising, restoring and clicking either frame: the frame hands its
+        // first control the focus, which is no move of the player's into a list.
+        w->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w->window()));
+        for (QWidget *tool : {static_cast<QWidget *>(r.data()), static_cast<QWidget *>(w), static_cast<QWidget *>(r.data())}) {
+            auto *frame = qobject_cast<QMdiSubWindow *>(ToolWindows::frameOf(tool));
+            QVERIFY(frame);
+            frame->showMaximized();
+            frame->showNormal();
+            frame->mdiArea()->setActiveSubWindow(frame);
+            CompleterFixture::settle();
+        }
+        QCOMPARE(r->box1().count(), 2);
+        QCOMPARE(w->lines().count(), 2);
         r->cb_concatenar->setChecked(true);
         w->ReceiveLines(CompleterFixture::linesOf({"07 08 09", "10 11 12", "13 14 15"}));
         w->eliminarPedrasClick();

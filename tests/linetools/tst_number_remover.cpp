@@ -14,6 +14,7 @@
 #include "Tfrm_retirar_pedras.h"
 #include "WorkBox.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
@@ -68,6 +69,20 @@ void focusIn(QWidget *w, Qt::FocusReason why)
 {
     QFocusEvent e(QEvent::FocusIn, why);
     QCoreApplication::sendEvent(w, &e);
+}
+
+// The player's Tab from the control before target in the tab order of its window (from
+// its last control when target is the first).
+void tabInto(QWidget *target)
+{
+    QWidget *before = target->previousInFocusChain();
+    while (before != target
+           && (!(before->focusPolicy() & Qt::TabFocus) || !before->isVisible() || !before->isEnabled()
+               || before->inherits("QMdiSubWindow") || before->isWindow()))
+        before = before->previousInFocusChain();
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), target);
 }
 
 } // namespace
@@ -748,12 +763,16 @@ private slots:
     void focusRule()
     {
         handOff("rb_lotofacil", linesOf({Line1, Line2}), 13);
+        m_w->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
         focusIn(m_w->LstNumeros_2, Qt::ActiveWindowFocusReason);
         focusIn(m_w->LstNumeros_2, Qt::OtherFocusReason);
         focusIn(m_w->LstNumeros_2, Qt::PopupFocusReason);
+        // A Tab reason with no Tab pressed: how an MDI frame hands its first control the focus.
+        focusIn(m_w->LstNumeros_2, Qt::TabFocusReason);
         QCOMPARE(m_w->box1().count(), 2);
         m_w->cb_concatenar->setChecked(true);
-        focusIn(m_w->LstNumeros_2, Qt::TabFocusReason);
+        tabInto(m_w->LstNumeros_2);
         QCOMPARE(m_w->box1().count(), 3);
         QCOMPARE(m_w->box1().text(2), QString());
         QCOMPARE(m_w->counters().size(), size_t(3));

@@ -360,6 +360,48 @@ private Q_SLOTS:
 
     // The number panel shows every number of the game, rows and all, without scrolling:
     // on the opened workbench, whose page takes its least height, and after a check.
+    // The marked-bets window as a long list's marking fills it: thousands of marked bets,
+    // each hitting two drawn numbers, so the TOTAL row counts five digits in their number
+    // columns; read at its first rows and at its TOTAL row.
+    void markedBetsWindowWithManyMarks()
+    {
+        const GameInfo &g = gameInfo(GameCode::Quina);
+        const int count = 12000;
+        main()->ReceiveBetLines(g.codeValue(), "01 02 03 04 05\r\n");
+        CheckWorkbench *w = workbenchOf(g.codeValue());
+        QVERIFY(w);
+        auto *contests = w->findChild<QComboBox *>(QStringLiteral("cboxConcursos"));
+        QVERIFY(contests && contests->count() > 0);
+        contests->setCurrentIndex(0);
+        w->cboxConcursosChange();
+        const QStringList drawn = w->drawnNumbers();
+        QStringList bet = drawn.mid(0, 2);
+        for (int n = 1; bet.size() < 5; ++n)
+            if (const QString t = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); !drawn.contains(t))
+                bet << t;
+        bet.sort();
+        QByteArray text;
+        for (int b = 0; b < count; ++b)
+            text += bet.join(QLatin1Char(' ')).toLatin1() + "\r\n";
+        main()->ReceiveBetLines(g.codeValue(), text);
+        w = workbenchOf(g.codeValue());
+        contests = w->findChild<QComboBox *>(QStringLiteral("cboxConcursos"));
+        contests->setCurrentIndex(0);
+        w->cboxConcursosChange();
+        w->findChild<QSpinBox *>(QStringLiteral("spinMarcarLinhas"))->setValue(count);
+        w->btnMarcarLinhasClick();
+        settle();
+        QVERIFY(FMostrarMarcadas && FMostrarMarcadas->isVisible());
+        auto *grid = FMostrarMarcadas->findChild<QTableView *>(QStringLiteral("DBGrid1"));
+        QVERIFY(grid);
+        QStringList faults = LookCheck::faults(FMostrarMarcadas, QStringLiteral("TFMostrarMarcadas, first rows"));
+        grid->scrollToBottom();
+        settle();
+        faults += LookCheck::faults(FMostrarMarcadas, QStringLiteral("TFMostrarMarcadas, TOTAL row"));
+        FMostrarMarcadas->btnFecharClick();
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+
     void numberPanelShowsEveryNumber_data()
     {
         QTest::addColumn<QString>("className");

@@ -16,6 +16,7 @@
 #include "Utf8.h"
 
 #include <QFocusEvent>
+#include <QScopedValueRollback>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -873,9 +874,10 @@ bool CompleterWindow::eventFilter(QObject *watched, QEvent *e)
 {
     return atBoundaryOr(true, [&]() -> bool {
         if (watched == LstNumeros && e->type() == QEvent::FocusIn && m_member->focusEmptiesList) {
-            // Only the player's move into the list counts, never activation or code.
+            // Only the player's move into the list counts, never activation (its MDI frame
+            // gives the focus to its first control as a Tab would) or code.
             const Qt::FocusReason why = static_cast<QFocusEvent *>(e)->reason();
-            if (why == Qt::MouseFocusReason || why == Qt::TabFocusReason || why == Qt::BacktabFocusReason)
+            if (why == Qt::MouseFocusReason || (m_tabbing && (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason)))
                 LstNumerosEnter();
         }
         for (BetListView *list : std::as_const(m_pickLists)) {
@@ -888,6 +890,12 @@ bool CompleterWindow::eventFilter(QObject *watched, QEvent *e)
             ShowModePage();
         return QWidget::eventFilter(watched, e);
     });
+}
+
+bool CompleterWindow::focusNextPrevChild(bool next)
+{
+    const QScopedValueRollback<bool> tabbing(m_tabbing, true);
+    return QWidget::focusNextPrevChild(next);
 }
 
 void CompleterWindow::showEvent(QShowEvent *e)

@@ -86,6 +86,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    // The player's Tab and Backtab pass here; the frame's own activation moves the focus
+    // with the same reason without passing here.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildControls();
@@ -116,6 +119,7 @@ private:
     Controls::RadioButton *m_keepRadio = nullptr;   // Lotomania's "Não Limpar Jogos"
     QList<BetListView *> m_pickLists;
     QWidget *m_oddTabArea = nullptr;
+    bool m_tabbing = false;   // a Tab of the player's moves the focus now
 };
 
 class Tfrm_combinacao_lotofacil : public CompleterWindow {
