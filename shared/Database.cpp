@@ -50,15 +50,29 @@ QString writeFailureReason(const QString &engineText)
     return SystemReason::ofWrite(e ? e : EIO);
 }
 
+QString readFailureReason(const QString &engineText)
+{
+    // I/O error during "read" operation for file "…" - File size is less than expected, or
+    // - Error while trying to read from file - <the C library's English text of errno>.
+    if (!engineText.contains(QLatin1String("during \"read\" operation")))
+        return {};
+    if (engineText.contains(QLatin1String("File size is less than expected")))
+        return QStringLiteral("o arquivo está incompleto ou danificado (é menor do que deveria)");
+    const qsizetype cut = engineText.lastIndexOf(QLatin1String(" - "));
+    const int e = cut < 0 ? 0 : SystemReason::errorOf(engineText.mid(cut + 3));
+    return PlayerFile::reason(e ? e : EIO);
+}
+
 // The text of a failed statement: the engine's own, after a plain line saying why when
-// the database file could not be written.
+// the database file could not be written or read.
 static QString errorText(const QSqlError &e)
 {
     const QString text = engineText(e);
-    const QString reason = writeFailureReason(text);
-    if (reason.isEmpty())
-        return text;
-    return QStringLiteral("Não foi possível gravar no arquivo do banco de dados: %1.\r\n%2").arg(reason, text);
+    if (const QString reason = writeFailureReason(text); !reason.isEmpty())
+        return QStringLiteral("Não foi possível gravar no arquivo do banco de dados: %1.\r\n%2").arg(reason, text);
+    if (const QString reason = readFailureReason(text); !reason.isEmpty())
+        return QStringLiteral("Não foi possível ler o arquivo do banco de dados: %1.\r\n%2").arg(reason, text);
+    return text;
 }
 
 // Our file names reach the engine as UTF-8 whatever the locale, and the engine reads a
@@ -438,6 +452,16 @@ QSqlQuery exec(const QSqlDatabase &db, const QString &sql)
     return q;
 }
 
+bool next(QSqlQuery &q)
+{
+    if (q.next())
+        return true;
+    // Past the last row, or a row the engine could not read.
+    if (q.lastError().isValid())
+        throw Error(errorText(q.lastError()));
+    return false;
+}
+
 WriteUnit::WriteUnit(QSqlDatabase db)
     : m_db(std::move(db))
 {
@@ -467,13 +491,13 @@ int schemaVersion(const QSqlDatabase &db)
 {
     {
         QSqlQuery q = exec(db, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'VERSAO'"));
-        if (!q.next() || q.value(0).toInt() == 0)
+        if (!Db::next(q) || q.value(0).toInt() == 0)
             return -1;
     }
     // An empty table or a value that is no number counts as no version.
     QSqlQuery q = exec(db, QStringLiteral("SELECT NUMERODAVERSAO FROM VERSAO"));
     bool ok = false;
-    const int v = q.next() ? q.value(0).toString().toInt(&ok) : 0;
+    const int v = Db::next(q) ? q.value(0).toString().toInt(&ok) : 0;
     return ok ? v : -1;
 }
 

@@ -48,6 +48,10 @@ bool reopen(QSqlDatabase &db);
 // empty for any other failure.
 QString writeFailureReason(const QString &engineText);
 
+// Why the engine could not read the database file (the file cut short, a disk or pendrive
+// gone) in the player's words, from the engine's text of a failure; empty for any other.
+QString readFailureReason(const QString &engineText);
+
 // The schema version these programs read and write (NUMERODAVERSAO of the table VERSAO).
 constexpr int CurrentSchemaVersion = 3;
 // The database's schema version: -1 when the table VERSAO is missing or holds no number.
@@ -72,6 +76,10 @@ bool run(QSqlQuery &q);
 // Runs a prepared statement (a write under the wait limit); throws Db::Error on failure.
 void exec(QSqlQuery &q);
 QSqlQuery exec(const QSqlDatabase &db, const QString &sql);
+// Steps to the next row of a statement run: false after the last row. The engine reads
+// most rows only as they are fetched, so a file that cannot be read fails here; that
+// throws Db::Error instead of passing for the end of the rows.
+bool next(QSqlQuery &q);
 
 // A write unit: begun on construction, committed by commit(); when it goes out of
 // scope without commit (a failure or an exception), everything it wrote is rolled back.

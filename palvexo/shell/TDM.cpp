@@ -480,7 +480,7 @@ int runAggregate(RowSet *query, const QList<int> &numbers, int c1, int c2, const
     q.bindValue(QStringLiteral(":c1"), c1);
     q.bindValue(QStringLiteral(":c2"), c2);
     Db::exec(q);
-    const int value = q.next() ? q.value(QLatin1String(column)).toInt() : 0;
+    const int value = Db::next(q) ? q.value(QLatin1String(column)).toInt() : 0;
     q.finish();
     return value;
 }
@@ -502,7 +502,7 @@ QStringList TDM::RetornaNomeApostas(const QString &kind)
     const PartitionKind &k = requireKind(kind);
     QSqlQuery q = Db::exec(openedConnection(), QLatin1String(k.selectNames));
     QStringList names;
-    while (q.next())
+    while (Db::next(q))
         names << q.value(0).toString();
     return names;
 }

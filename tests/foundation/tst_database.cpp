@@ -310,6 +310,46 @@ private Q_SLOTS:
         Db::disconnect(QStringLiteral("mine"));
     }
 
+    // A database file cut short at its end (a copy that did not finish, a disk that lost its
+    // tail) still opens; the engine finds the lost pages only when it reads them, often as
+    // the rows are fetched. That read fails in the player's words, never as the end of the
+    // rows, and the connection goes on for what is whole.
+    void aFileCutShortFailsItsReadsInPortuguese_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("read as fetched") << "SELECT MAX(CONCURSO) FROM LOTOFACIL";
+        QTest::newRow("read as opened") << "SELECT CONCURSO FROM LOTOFACIL ORDER BY BOLA1 DESC, CONCURSO";
+    }
+    void aFileCutShortFailsItsReadsInPortuguese()
+    {
+        QFETCH(QString, sql);
+        TestProgramFolder f;
+        const qint64 whole = QFileInfo(f.databaseFile()).size();
+        QCOMPARE(probe(f, QStringLiteral("INSERT INTO LOTOFACIL (CONCURSO, BOLA1) SELECT FIRST 20000 ROW_NUMBER() "
+                                         "OVER (), 1 FROM RDB$FIELDS a, RDB$FIELDS b")),
+                 QStringLiteral("done"));
+        QFile file(f.databaseFile());
+        QVERIFY(file.size() > whole + 500000);
+        QVERIFY(file.resize(whole + 100000));
+
+        QSqlDatabase mine = f.connect(QStringLiteral("mine"));
+        QString text;
+        int rows = 0;
+        try {
+            QSqlQuery q = Db::exec(mine, sql);
+            while (Db::next(q))
+                ++rows;
+        } catch (const Db::Error &e) {
+            text = QString::fromUtf8(e.what());
+        }
+        QVERIFY2(text.startsWith(QStringLiteral("Não foi possível ler o arquivo do banco de dados: o arquivo está "
+                                                "incompleto ou danificado (é menor do que deveria).\r\nI/O error")),
+                 qPrintable(QString::number(rows) + QStringLiteral(" rows; ") + text));
+        QCOMPARE(count(mine, QStringLiteral("MEGASENA")), 0);
+        mine = QSqlDatabase();
+        Db::disconnect(QStringLiteral("mine"));
+    }
+
     // A program folder under a name with accents and blanks ("Área de Trabalho"), as a
     // player's desktop often is: the database opens whatever the locale's character set,
     // and every locale reaches the same file.

@@ -10,6 +10,7 @@
 #include "ViewerParts.h"
 #include "ToolWindows.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
@@ -351,6 +352,38 @@ private Q_SLOTS:
         m_dm->openConnection();
         type();
         QCOMPARE(countRows(QStringLiteral("SELECT COUNT(*) FROM MEGASENA WHERE CONCURSO = 8")), 1);
+    }
+
+    // A database file cut short at its end still opens, but the draws in the lost pages
+    // cannot be read: a game's draws are not shown as if the rest were never drawn; the
+    // data set stays closed and the failure says why.
+    void drawsOfAFileCutShortAreNotShownAsFewer()
+    {
+        const QString path = m_folder->databaseFile();
+        const qint64 whole = QFileInfo(path).size();
+        m_dm->closeConnection();
+        {
+            QSqlDatabase db = m_folder->connect(QStringLiteral("seed"));
+            Db::exec(db, QStringLiteral("INSERT INTO LOTOFACIL (CONCURSO, BOLA1) SELECT FIRST 20000 ROW_NUMBER() "
+                                        "OVER (), 1 FROM RDB$FIELDS a, RDB$FIELDS b"));
+        }
+        Db::disconnect(QStringLiteral("seed"));
+        QFile file(path);
+        QVERIFY(file.size() > whole + 500000);
+        QVERIFY(file.resize(whole + 100000));
+        m_dm->openConnection();
+        for (RowSet *s : {m_dm->ADOTabLotom15Pedras, m_dm->ADOTabImprimir}) {
+            QString text;
+            try {
+                s->open();
+            } catch (const Db::Error &e) {
+                text = QString::fromUtf8(e.what());
+            }
+            QVERIFY2(text.startsWith(QStringLiteral("Não foi possível ler o arquivo do banco de dados: o arquivo está "
+                                                    "incompleto ou danificado")),
+                     qPrintable(s->objectName() + QStringLiteral(": ") + QString::number(s->recordCount()) + QStringLiteral(" rows")));
+            QVERIFY(!s->isOpen());
+        }
     }
 
     void spareModulesRewriteConfIniWhenDestroyed()
