@@ -42,6 +42,9 @@ inline constexpr const char *ProgramSessionVariable = "PROGRAMA";
 void disconnect(const QString &connectionName);
 // Opens again a connection made by connect() and closed since; false when it does not open.
 bool reopen(QSqlDatabase &db);
+// Which opening of its connection this is: it changes each time the connection is opened
+// again, and a statement prepared under an earlier opening no longer runs.
+quint64 opening(const QSqlDatabase &db);
 
 // Why the engine could not write the database file (a full disk, the file at its size
 // limit, a read-only disk) in the player's words, from the engine's text of a failure;
@@ -86,6 +89,9 @@ bool next(QSqlQuery &q);
 // It is refused (ConnectionError) when the database file at the connection's name is no
 // longer the one the connection opened: replaced or deleted meanwhile, the writes would
 // go to the old file and be lost.
+// A unit that failed because the engine could not write the file (a full disk) closes its
+// connection and opens it again: the engine keeps the pages it could not write, and the
+// next commit on that opening would never end once the disk has room again.
 class WriteUnit {
 public:
     explicit WriteUnit(QSqlDatabase db);
@@ -95,7 +101,10 @@ public:
     void commit();
 
 private:
+    void renewAfterWriteFailure();
+
     QSqlDatabase m_db;
+    quint64 m_writeFailuresBefore = 0;
     bool m_done = false;
 };
 

@@ -456,12 +456,14 @@ RowSet *TDM::lastContestQuery(int n) const
 
 QSqlQuery &TDM::preparedQuery(const RowSet *query)
 {
-    if (!connected())
+    // Statements prepared before the connection was opened again no longer run.
+    if (!connected() || Db::opening(ADOConnection1()) != m_preparedOpening)
         m_prepared.clear();
     auto it = m_prepared.find(query);
     if (it != m_prepared.end())
         return it.value();
     QSqlQuery q(openedConnection());
+    m_preparedOpening = Db::opening(ADOConnection1());
     if (!q.prepare(query->statement()))
         throw Db::Error(q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText());
     return m_prepared.insert(query, q).value();

@@ -204,6 +204,28 @@ private Q_SLOTS:
         Db::disconnect(QStringLiteral("writer"));
     }
 
+    // A disk that really fills (not a file size limit): the engine keeps the pages it could
+    // not write, a read meanwhile fails on them, and a commit on that connection once the
+    // disk has room again would never end. The failed unit opens its connection anew: the
+    // read answers, and the player's next try writes.
+    void aWriteAfterAFullDiskHasRoomAgainEnds()
+    {
+        TestProgramFolder f;
+        QProcess p;
+        p.start(QStringLiteral(PALVEXO_TEST_BIN_DIR "/full_disk_probe"), {f.path()});
+        const bool ended = p.waitForFinished(60000);
+        if (!ended) {
+            p.kill();
+            p.waitForFinished();
+        }
+        const QString out = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+        if (ended && p.exitCode() == 77)
+            QSKIP("no memory disk can be mounted here");
+        QVERIFY2(ended, qPrintable(QStringLiteral("the write after the disk had room again never ended: ") + out));
+        QCOMPARE(out, QStringLiteral("full: Não foi possível gravar no arquivo do banco de dados: não há espaço livre no "
+                                     "disco.; read: 0\nroom: 1"));
+    }
+
     // Another connection changed a contest and keeps its transaction open: a write of the
     // same row here gives up after the limit with a Portuguese reason, its write unit rolls
     // back whole, and the connection goes on; reads of the held table never wait.

@@ -1,6 +1,7 @@
 // TDM's data sets and partition statements, and the other data modules, on a fixture database.
 #include "ConfIni.h"
 #include "Database.h"
+#include "DiskFull.h"
 #include "GuardedApplication.h"
 #include "PalvexoTDM_Megasena.h"
 #include "ScriptedDialogs.h"
@@ -384,6 +385,36 @@ private Q_SLOTS:
                      qPrintable(s->objectName() + QStringLiteral(": ") + QString::number(s->recordCount()) + QStringLiteral(" rows")));
             QVERIFY(!s->isOpen());
         }
+    }
+
+    // A write refused on a full disk opens the connection anew: the counts prepared before it
+    // are prepared again, not run on the closed opening.
+    void countsGoOnAfterAWriteRefusedOnAFullDisk()
+    {
+        m_folder->insertRows(QStringLiteral("LOTOFACIL"), {lotofacilRow(1, 1)});
+        QCOMPARE(TDM::runCount(m_dm->countQuery(1), {1}, 1, 10), 1);
+        const quint64 opening = Db::opening(m_dm->ADOConnection1());
+        QString told;
+        {
+            DiskFullAt full(rlim_t(QFileInfo(m_folder->databaseFile()).size()));
+            QVERIFY(full.set());
+            try {
+                QSqlDatabase db = m_dm->ADOConnection1();
+                Db::WriteUnit unit(db);
+                QSqlQuery q(db);
+                q.prepare(QStringLiteral("INSERT INTO MEGASENA (CONCURSO) VALUES (?)"));
+                for (int contest = 1; contest <= 5000; ++contest) {
+                    q.addBindValue(contest);
+                    Db::exec(q);
+                }
+                unit.commit();
+            } catch (const Db::Error &e) {
+                told = QString::fromUtf8(e.what());
+            }
+        }
+        QVERIFY2(told.startsWith(QStringLiteral("Não foi possível gravar no arquivo do banco de dados")), qPrintable(told));
+        QVERIFY(Db::opening(m_dm->ADOConnection1()) != opening);
+        QCOMPARE(TDM::runCount(m_dm->countQuery(1), {1}, 1, 10), 1);
     }
 
     void spareModulesRewriteConfIniWhenDestroyed()
