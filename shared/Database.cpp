@@ -50,15 +50,29 @@ QString writeFailureReason(const QString &engineText)
     return SystemReason::ofWrite(e ? e : EIO);
 }
 
+QString readFailureReason(const QString &engineText)
+{
+    // I/O error during "read" operation for file "…" - File size is less than expected, or
+    // - Error while trying to read from file - <the C library's English text of errno>.
+    if (!engineText.contains(QLatin1String("during \"read\" operation")))
+        return {};
+    if (engineText.contains(QLatin1String("File size is less than expected")))
+        return QStringLiteral("o arquivo está incompleto ou danificado (é menor do que deveria)");
+    const qsizetype cut = engineText.lastIndexOf(QLatin1String(" - "));
+    const int e = cut < 0 ? 0 : SystemReason::errorOf(engineText.mid(cut + 3));
+    return PlayerFile::reason(e ? e : EIO);
+}
+
 // The text of a failed statement: the engine's own, after a plain line saying why when
-// the database file could not be written.
+// the database file could not be written or read.
 static QString errorText(const QSqlError &e)
 {
     const QString text = engineText(e);
-    const QString reason = writeFailureReason(text);
-    if (reason.isEmpty())
-        return text;
-    return QStringLiteral("Não foi possível gravar no arquivo do banco de dados: %1.\r\n%2").arg(reason, text);
+    if (const QString reason = writeFailureReason(text); !reason.isEmpty())
+        return QStringLiteral("Não foi possível gravar no arquivo do banco de dados: %1.\r\n%2").arg(reason, text);
+    if (const QString reason = readFailureReason(text); !reason.isEmpty())
+        return QStringLiteral("Não foi possível ler o arquivo do banco de dados: %1.\r\n%2").arg(reason, text);
+    return text;
 }
 
 // Our file names reach the engine as UTF-8 whatever the locale, and the engine reads a
@@ -131,6 +145,20 @@ QHash<QString, FileIdentity> &openedFiles()
     static QHash<QString, FileIdentity> files;
     return files;
 }
+QHash<QString, quint64> &openings()
+{
+    static QHash<QString, quint64> counts;
+    return counts;
+}
+
+// Statements of this thread that failed because the engine could not write the file.
+thread_local quint64 writeFailures = 0;
+
+void noteFailure(const QSqlError &e)
+{
+    if (e.isValid() && !writeFailureReason(engineText(e)).isEmpty())
+        ++writeFailures;
+}
 
 std::optional<FileIdentity> identityOf(const QString &databaseFile)
 {
@@ -144,6 +172,7 @@ void rememberOpenedFile(const QString &connectionName, const QString &databaseFi
 {
     const std::optional<FileIdentity> id = identityOf(databaseFile);
     std::lock_guard lock(openedFilesMutex);
+    ++openings()[connectionName];
     if (id)
         openedFiles().insert(connectionName, *id);
     else
@@ -266,6 +295,12 @@ bool reopen(QSqlDatabase &db)
         return false;
     rememberOpenedFile(db.connectionName(), db.databaseName());
     return true;
+}
+
+quint64 opening(const QSqlDatabase &db)
+{
+    std::lock_guard lock(openedFilesMutex);
+    return openings().value(db.connectionName());
 }
 
 void disconnect(const QString &connectionName)
@@ -411,8 +446,12 @@ bool run(QSqlQuery &q)
     const QSqlDriver *driver = q.driver();
     const QVariant h = driver ? driver->handle() : QVariant();
     // Reads never wait on others' rows: only writes are watched, so a long read is never cut.
-    if (q.isSelect() || !h.isValid() || h.metaType() != QMetaType::fromType<isc_db_handle>())
-        return q.exec();
+    if (q.isSelect() || !h.isValid() || h.metaType() != QMetaType::fromType<isc_db_handle>()) {
+        const bool ok = q.exec();
+        if (!ok)
+            noteFailure(q.lastError());
+        return ok;
+    }
     const int limit = lockWaitLimit();
     StatementWatch &watch = StatementWatch::instance();
     const quint64 id = watch.arm(*static_cast<const isc_db_handle *>(h.constData()),
@@ -420,6 +459,8 @@ bool run(QSqlQuery &q)
     const bool ok = q.exec();
     if (watch.disarm(id) && !ok)
         throw LockWaitError(lockWaitText(limit));
+    if (!ok)
+        noteFailure(q.lastError());
     return ok;
 }
 
@@ -438,8 +479,20 @@ QSqlQuery exec(const QSqlDatabase &db, const QString &sql)
     return q;
 }
 
+bool next(QSqlQuery &q)
+{
+    if (q.next())
+        return true;
+    // Past the last row, or a row the engine could not read.
+    if (q.lastError().isValid()) {
+        noteFailure(q.lastError());
+        throw Error(errorText(q.lastError()));
+    }
+    return false;
+}
+
 WriteUnit::WriteUnit(QSqlDatabase db)
-    : m_db(std::move(db))
+    : m_db(std::move(db)), m_writeFailuresBefore(writeFailures)
 {
     requireOpenedFile(m_db);
     if (!m_db.transaction())
@@ -448,32 +501,46 @@ WriteUnit::WriteUnit(QSqlDatabase db)
 
 WriteUnit::~WriteUnit()
 {
-    if (!m_done)
+    if (!m_done) {
         m_db.rollback();
+        renewAfterWriteFailure();
+    }
 }
 
 void WriteUnit::commit()
 {
     if (!m_db.commit()) {
+        noteFailure(m_db.lastError());
         const QString msg = errorText(m_db.lastError());
         m_db.rollback();
         m_done = true;
+        renewAfterWriteFailure();
         throw Error(msg);
     }
     m_done = true;
+}
+
+void WriteUnit::renewAfterWriteFailure()
+{
+    if (writeFailures == m_writeFailuresBefore || !m_db.isOpen())
+        return;
+    // Closing drops the pages the engine could not write; the unit rolled back, so nothing
+    // of ours is in them. Should it not open again, the next use of the connection says so.
+    m_db.close();
+    reopen(m_db);
 }
 
 int schemaVersion(const QSqlDatabase &db)
 {
     {
         QSqlQuery q = exec(db, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'VERSAO'"));
-        if (!q.next() || q.value(0).toInt() == 0)
+        if (!Db::next(q) || q.value(0).toInt() == 0)
             return -1;
     }
     // An empty table or a value that is no number counts as no version.
     QSqlQuery q = exec(db, QStringLiteral("SELECT NUMERODAVERSAO FROM VERSAO"));
     bool ok = false;
-    const int v = q.next() ? q.value(0).toString().toInt(&ok) : 0;
+    const int v = Db::next(q) ? q.value(0).toString().toInt(&ok) : 0;
     return ok ? v : -1;
 }
 

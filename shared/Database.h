@@ -42,11 +42,18 @@ inline constexpr const char *ProgramSessionVariable = "PROGRAMA";
 void disconnect(const QString &connectionName);
 // Opens again a connection made by connect() and closed since; false when it does not open.
 bool reopen(QSqlDatabase &db);
+// Which opening of its connection this is: it changes each time the connection is opened
+// again, and a statement prepared under an earlier opening no longer runs.
+quint64 opening(const QSqlDatabase &db);
 
 // Why the engine could not write the database file (a full disk, the file at its size
 // limit, a read-only disk) in the player's words, from the engine's text of a failure;
 // empty for any other failure.
 QString writeFailureReason(const QString &engineText);
+
+// Why the engine could not read the database file (the file cut short, a disk or pendrive
+// gone) in the player's words, from the engine's text of a failure; empty for any other.
+QString readFailureReason(const QString &engineText);
 
 // The schema version these programs read and write (NUMERODAVERSAO of the table VERSAO).
 constexpr int CurrentSchemaVersion = 3;
@@ -72,12 +79,19 @@ bool run(QSqlQuery &q);
 // Runs a prepared statement (a write under the wait limit); throws Db::Error on failure.
 void exec(QSqlQuery &q);
 QSqlQuery exec(const QSqlDatabase &db, const QString &sql);
+// Steps to the next row of a statement run: false after the last row. The engine reads
+// most rows only as they are fetched, so a file that cannot be read fails here; that
+// throws Db::Error instead of passing for the end of the rows.
+bool next(QSqlQuery &q);
 
 // A write unit: begun on construction, committed by commit(); when it goes out of
 // scope without commit (a failure or an exception), everything it wrote is rolled back.
 // It is refused (ConnectionError) when the database file at the connection's name is no
 // longer the one the connection opened: replaced or deleted meanwhile, the writes would
 // go to the old file and be lost.
+// A unit that failed because the engine could not write the file (a full disk) closes its
+// connection and opens it again: the engine keeps the pages it could not write, and the
+// next commit on that opening would never end once the disk has room again.
 class WriteUnit {
 public:
     explicit WriteUnit(QSqlDatabase db);
@@ -87,7 +101,10 @@ public:
     void commit();
 
 private:
+    void renewAfterWriteFailure();
+
     QSqlDatabase m_db;
+    quint64 m_writeFailuresBefore = 0;
     bool m_done = false;
 };
 

@@ -104,7 +104,7 @@ void ResultsWriter::prepare()
                                  "WHERE rf.RDB$RELATION_NAME = ?"));
         q.addBindValue(table);
         Db::exec(q);
-        while (q.next())
+        while (Db::next(q))
             if (!q.value(1).isNull())
                 characters.insert(q.value(0).toString().toUpper(), q.value(1).toInt());
     }
@@ -345,7 +345,7 @@ ImportCounts ResultsWriter::write(const QStringList &resultLines, const Progress
     QSet<int> present;
     {
         QSqlQuery q = Db::exec(m_db, QStringLiteral("SELECT %1 FROM %2").arg(key, table));
-        while (q.next())
+        while (Db::next(q))
             present.insert(q.value(0).toInt());
     }
 

@@ -19,7 +19,7 @@ void TableSnapshot::load(const QSqlDatabase &db, const QString &table, const QSt
         const QSqlRecord rec = q.record();
         for (int i = 0; i < rec.count(); ++i)
             columns << rec.fieldName(i);
-        while (q.next())
+        while (Db::next(q))
             for (int i = 0; i < columns.size(); ++i)
                 values << q.value(i);
     }

@@ -34,7 +34,7 @@ void TDM_Megasena::DataModuleCreate()
         QSqlDatabase db = DM->ADOConnection1();
         {
             QSqlQuery q = Db::exec(db, QStringLiteral("SELECT MAX(concurso) FROM megasena"));
-            m_latest = q.next() ? q.value(0).toInt() : 0;
+            m_latest = Db::next(q) ? q.value(0).toInt() : 0;
         }
         m_query = QSqlQuery(db);
         if (!m_query.prepare(QStringLiteral("SELECT concurso, data,\n"

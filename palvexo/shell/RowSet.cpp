@@ -50,7 +50,7 @@ void RowSet::open()
         types << rec.field(i).metaType().id();
     }
     QList<QVariantList> rows;
-    while (q.next()) {
+    while (Db::next(q)) {
         QVariantList r;
         r.reserve(rec.count());
         for (int i = 0; i < rec.count(); ++i)

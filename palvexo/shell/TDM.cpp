@@ -456,12 +456,14 @@ RowSet *TDM::lastContestQuery(int n) const
 
 QSqlQuery &TDM::preparedQuery(const RowSet *query)
 {
-    if (!connected())
+    // Statements prepared before the connection was opened again no longer run.
+    if (!connected() || Db::opening(ADOConnection1()) != m_preparedOpening)
         m_prepared.clear();
     auto it = m_prepared.find(query);
     if (it != m_prepared.end())
         return it.value();
     QSqlQuery q(openedConnection());
+    m_preparedOpening = Db::opening(ADOConnection1());
     if (!q.prepare(query->statement()))
         throw Db::Error(q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText());
     return m_prepared.insert(query, q).value();
@@ -480,7 +482,7 @@ int runAggregate(RowSet *query, const QList<int> &numbers, int c1, int c2, const
     q.bindValue(QStringLiteral(":c1"), c1);
     q.bindValue(QStringLiteral(":c2"), c2);
     Db::exec(q);
-    const int value = q.next() ? q.value(QLatin1String(column)).toInt() : 0;
+    const int value = Db::next(q) ? q.value(QLatin1String(column)).toInt() : 0;
     q.finish();
     return value;
 }
@@ -502,7 +504,7 @@ QStringList TDM::RetornaNomeApostas(const QString &kind)
     const PartitionKind &k = requireKind(kind);
     QSqlQuery q = Db::exec(openedConnection(), QLatin1String(k.selectNames));
     QStringList names;
-    while (q.next())
+    while (Db::next(q))
         names << q.value(0).toString();
     return names;
 }

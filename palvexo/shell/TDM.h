@@ -148,6 +148,7 @@ private:
 
     QString m_databaseName;
     QHash<const RowSet *, QSqlQuery> m_prepared;
+    quint64 m_preparedOpening = 0;   // the connection's opening they were prepared under
 };
 
 extern TDM *DM;

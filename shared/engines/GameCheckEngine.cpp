@@ -81,7 +81,7 @@ double GameCheckEngine::walkBack(const QString &column, int before)
         QStringLiteral("SELECT FIRST 1 %1 FROM %2 WHERE %3 < ? AND %1 <> 0 ORDER BY %3 DESC")
             .arg(column, g.drawTableName(), g.contestColumnName()),
         {before});
-    const double v = q.next() ? q.value(0).toDouble() : 0.0;
+    const double v = Db::next(q) ? q.value(0).toDouble() : 0.0;
     q.finish();
     return v;
 }
@@ -122,7 +122,7 @@ int GameCheckEngine::readLatestContest()
     const GameInfo &g = game();
     QSqlQuery q = m_connection->select(
         QStringLiteral("SELECT MAX(%1) FROM %2").arg(g.contestColumnName(), g.drawTableName()));
-    const int latest = q.next() ? q.value(0).toInt() : 0;
+    const int latest = Db::next(q) ? q.value(0).toInt() : 0;
     q.finish();
     return latest;
 }
@@ -140,7 +140,7 @@ void GameCheckEngine::readPrizes()
                                                .arg(columns.join(QStringLiteral(", ")), g.drawTableName(),
                                                     g.contestColumnName()),
                                            {m_latestContest});
-        const bool found = q.next();
+        const bool found = Db::next(q);
         for (int d = 0; d < c.drawCount(); ++d)
             for (int t = 0; t < c.tierCount; ++t)
                 m_prizes[size_t(d)][size_t(t)] = found ? q.value(d * c.tierCount + t).toDouble() : 0.0;
@@ -247,7 +247,7 @@ std::optional<GameCheckEngine::ContestDraw> GameCheckEngine::ReadContest(int con
     } finish{q};
     q.bindValue(0, contest);
     Db::exec(q);
-    if (!q.next())
+    if (!Db::next(q))
         return std::nullopt;
     ContestDraw out;
     const QVariant date = q.value(0);

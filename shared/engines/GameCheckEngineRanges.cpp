@@ -66,7 +66,7 @@ std::vector<GameCheckEngine::RangeDraw> GameCheckEngine::ReadContestRange(int fi
         QSqlQuery &q;
         ~Finish() { q.finish(); }
     } finish{q};
-    while (q.next()) {
+    while (Db::next(q)) {
         RangeDraw r;
         r.contest = q.value(0).toInt();
         const QVariant date = q.value(1);

@@ -204,6 +204,28 @@ private Q_SLOTS:
         Db::disconnect(QStringLiteral("writer"));
     }
 
+    // A disk that really fills (not a file size limit): the engine keeps the pages it could
+    // not write, a read meanwhile fails on them, and a commit on that connection once the
+    // disk has room again would never end. The failed unit opens its connection anew: the
+    // read answers, and the player's next try writes.
+    void aWriteAfterAFullDiskHasRoomAgainEnds()
+    {
+        TestProgramFolder f;
+        QProcess p;
+        p.start(QStringLiteral(PALVEXO_TEST_BIN_DIR "/full_disk_probe"), {f.path()});
+        const bool ended = p.waitForFinished(60000);
+        if (!ended) {
+            p.kill();
+            p.waitForFinished();
+        }
+        const QString out = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+        if (ended && p.exitCode() == 77)
+            QSKIP("no memory disk can be mounted here");
+        QVERIFY2(ended, qPrintable(QStringLiteral("the write after the disk had room again never ended: ") + out));
+        QCOMPARE(out, QStringLiteral("full: Não foi possível gravar no arquivo do banco de dados: não há espaço livre no "
+                                     "disco.; read: 0\nroom: 1"));
+    }
+
     // Another connection changed a contest and keeps its transaction open: a write of the
     // same row here gives up after the limit with a Portuguese reason, its write unit rolls
     // back whole, and the connection goes on; reads of the held table never wait.
@@ -306,6 +328,46 @@ private Q_SLOTS:
         QVERIFY(Db::reopen(mine));
         write(3);
         QCOMPARE(probe(f, QStringLiteral("SELECT LIST(RESULTADO) FROM QUINA_L")), QStringLiteral("3"));
+        mine = QSqlDatabase();
+        Db::disconnect(QStringLiteral("mine"));
+    }
+
+    // A database file cut short at its end (a copy that did not finish, a disk that lost its
+    // tail) still opens; the engine finds the lost pages only when it reads them, often as
+    // the rows are fetched. That read fails in the player's words, never as the end of the
+    // rows, and the connection goes on for what is whole.
+    void aFileCutShortFailsItsReadsInPortuguese_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("read as fetched") << "SELECT MAX(CONCURSO) FROM LOTOFACIL";
+        QTest::newRow("read as opened") << "SELECT CONCURSO FROM LOTOFACIL ORDER BY BOLA1 DESC, CONCURSO";
+    }
+    void aFileCutShortFailsItsReadsInPortuguese()
+    {
+        QFETCH(QString, sql);
+        TestProgramFolder f;
+        const qint64 whole = QFileInfo(f.databaseFile()).size();
+        QCOMPARE(probe(f, QStringLiteral("INSERT INTO LOTOFACIL (CONCURSO, BOLA1) SELECT FIRST 20000 ROW_NUMBER() "
+                                         "OVER (), 1 FROM RDB$FIELDS a, RDB$FIELDS b")),
+                 QStringLiteral("done"));
+        QFile file(f.databaseFile());
+        QVERIFY(file.size() > whole + 500000);
+        QVERIFY(file.resize(whole + 100000));
+
+        QSqlDatabase mine = f.connect(QStringLiteral("mine"));
+        QString text;
+        int rows = 0;
+        try {
+            QSqlQuery q = Db::exec(mine, sql);
+            while (Db::next(q))
+                ++rows;
+        } catch (const Db::Error &e) {
+            text = QString::fromUtf8(e.what());
+        }
+        QVERIFY2(text.startsWith(QStringLiteral("Não foi possível ler o arquivo do banco de dados: o arquivo está "
+                                                "incompleto ou danificado (é menor do que deveria).\r\nI/O error")),
+                 qPrintable(QString::number(rows) + QStringLiteral(" rows; ") + text));
+        QCOMPARE(count(mine, QStringLiteral("MEGASENA")), 0);
         mine = QSqlDatabase();
         Db::disconnect(QStringLiteral("mine"));
     }

@@ -1,6 +1,7 @@
 // TDM's data sets and partition statements, and the other data modules, on a fixture database.
 #include "ConfIni.h"
 #include "Database.h"
+#include "DiskFull.h"
 #include "GuardedApplication.h"
 #include "PalvexoTDM_Megasena.h"
 #include "ScriptedDialogs.h"
@@ -10,6 +11,7 @@
 #include "ViewerParts.h"
 #include "ToolWindows.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
@@ -351,6 +353,68 @@ private Q_SLOTS:
         m_dm->openConnection();
         type();
         QCOMPARE(countRows(QStringLiteral("SELECT COUNT(*) FROM MEGASENA WHERE CONCURSO = 8")), 1);
+    }
+
+    // A database file cut short at its end still opens, but the draws in the lost pages
+    // cannot be read: a game's draws are not shown as if the rest were never drawn; the
+    // data set stays closed and the failure says why.
+    void drawsOfAFileCutShortAreNotShownAsFewer()
+    {
+        const QString path = m_folder->databaseFile();
+        const qint64 whole = QFileInfo(path).size();
+        m_dm->closeConnection();
+        {
+            QSqlDatabase db = m_folder->connect(QStringLiteral("seed"));
+            Db::exec(db, QStringLiteral("INSERT INTO LOTOFACIL (CONCURSO, BOLA1) SELECT FIRST 20000 ROW_NUMBER() "
+                                        "OVER (), 1 FROM RDB$FIELDS a, RDB$FIELDS b"));
+        }
+        Db::disconnect(QStringLiteral("seed"));
+        QFile file(path);
+        QVERIFY(file.size() > whole + 500000);
+        QVERIFY(file.resize(whole + 100000));
+        m_dm->openConnection();
+        for (RowSet *s : {m_dm->ADOTabLotom15Pedras, m_dm->ADOTabImprimir}) {
+            QString text;
+            try {
+                s->open();
+            } catch (const Db::Error &e) {
+                text = QString::fromUtf8(e.what());
+            }
+            QVERIFY2(text.startsWith(QStringLiteral("Não foi possível ler o arquivo do banco de dados: o arquivo está "
+                                                    "incompleto ou danificado")),
+                     qPrintable(s->objectName() + QStringLiteral(": ") + QString::number(s->recordCount()) + QStringLiteral(" rows")));
+            QVERIFY(!s->isOpen());
+        }
+    }
+
+    // A write refused on a full disk opens the connection anew: the counts prepared before it
+    // are prepared again, not run on the closed opening.
+    void countsGoOnAfterAWriteRefusedOnAFullDisk()
+    {
+        m_folder->insertRows(QStringLiteral("LOTOFACIL"), {lotofacilRow(1, 1)});
+        QCOMPARE(TDM::runCount(m_dm->countQuery(1), {1}, 1, 10), 1);
+        const quint64 opening = Db::opening(m_dm->ADOConnection1());
+        QString told;
+        {
+            DiskFullAt full(rlim_t(QFileInfo(m_folder->databaseFile()).size()));
+            QVERIFY(full.set());
+            try {
+                QSqlDatabase db = m_dm->ADOConnection1();
+                Db::WriteUnit unit(db);
+                QSqlQuery q(db);
+                q.prepare(QStringLiteral("INSERT INTO MEGASENA (CONCURSO) VALUES (?)"));
+                for (int contest = 1; contest <= 5000; ++contest) {
+                    q.addBindValue(contest);
+                    Db::exec(q);
+                }
+                unit.commit();
+            } catch (const Db::Error &e) {
+                told = QString::fromUtf8(e.what());
+            }
+        }
+        QVERIFY2(told.startsWith(QStringLiteral("Não foi possível gravar no arquivo do banco de dados")), qPrintable(told));
+        QVERIFY(Db::opening(m_dm->ADOConnection1()) != opening);
+        QCOMPARE(TDM::runCount(m_dm->countQuery(1), {1}, 1, 10), 1);
     }
 
     void spareModulesRewriteConfIniWhenDestroyed()

@@ -341,7 +341,7 @@ bool ManualEntryWindow::isDuplicate(const QString &databaseText, int contest) co
         q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(m_game->drawTableName(), key));
         q.addBindValue(contest);
         Db::exec(q);
-        return q.next() && q.value(0).toInt() > 0;
+        return Db::next(q) && q.value(0).toInt() > 0;
     } catch (const Db::Error &) {
         return false;
     }

@@ -24,7 +24,7 @@ QList<Holder> others(const QString &databaseFile)
         q.addBindValue(QLatin1String(Db::ProgramSessionVariable));
         q.addBindValue(QCoreApplication::applicationPid());
         Db::exec(q);
-        while (q.next()) {
+        while (Db::next(q)) {
             const Holder h{q.value(0).toLongLong(), q.value(1).toString().trimmed()};
             if (!found.contains(h))
                 found << h;

@@ -289,7 +289,7 @@ DatabaseRefresh::DatabaseFacts DatabaseRefresh::inspect(const QString &databaseF
         {
             QSqlQuery q = Db::exec(db, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
                                                       "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
-            while (q.next())
+            while (Db::next(q))
                 tables << q.value(0).toString();
         }
         facts.version = Db::schemaVersion(db);
@@ -297,7 +297,7 @@ DatabaseRefresh::DatabaseFacts DatabaseRefresh::inspect(const QString &databaseF
             if (!tables.contains(g.drawTableName()))
                 continue;
             QSqlQuery q = Db::exec(db, QStringLiteral("SELECT COUNT(*) FROM ") + g.drawTableName());
-            if (q.next())
+            if (Db::next(q))
                 facts.contests += q.value(0).toLongLong();
         }
         facts.readable = true;
