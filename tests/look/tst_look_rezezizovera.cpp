@@ -358,8 +358,6 @@ private Q_SLOTS:
         }
     }
 
-    // The number panel shows every number of the game, rows and all, without scrolling:
-    // on the opened workbench, whose page takes its least height, and after a check.
     // The marked-bets window as a long list's marking fills it: thousands of marked bets,
     // each hitting two drawn numbers, so the TOTAL row counts five digits in their number
     // columns; read at its first rows and at its TOTAL row.
@@ -402,6 +400,8 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
     }
 
+    // The number panel shows every number of the game, rows and all, without scrolling:
+    // on the opened workbench, whose page takes its least height, and after a check.
     void numberPanelShowsEveryNumber_data()
     {
         QTest::addColumn<QString>("className");
