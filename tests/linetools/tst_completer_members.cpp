@@ -4,6 +4,7 @@
 #include "CompleterFixture.h"
 #include <QApplication>
 #include "LineFiles.h"
+#include "TabInto.h"
 
 #include <QFocusEvent>
 #include <QLabel>
@@ -48,20 +49,6 @@ void focusIn(QWidget *w, Qt::FocusReason why)
 {
     QFocusEvent e(QEvent::FocusIn, why);
     QCoreApplication::sendEvent(w, &e);
-}
-
-// The player's Tab from the control before target in the tab order of its window (from
-// its last control when target is the first).
-void tabInto(QWidget *target)
-{
-    QWidget *before = target->previousInFocusChain();
-    while (before != target
-           && (!(before->focusPolicy() & Qt::TabFocus) || !before->isVisible() || !before->isEnabled()
-               || before->inherits("QMdiSubWindow") || before->isWindow()))
-        before = before->previousInFocusChain();
-    before->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(before, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), target);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "ScriptedDialogs.h"
 #include "Services.h"
 #include "TestProgramFolder.h"
+#include "TabInto.h"
 #include "Tfrm_retirar_pedras.h"
 #include "WorkBox.h"
 
@@ -69,20 +70,6 @@ void focusIn(QWidget *w, Qt::FocusReason why)
 {
     QFocusEvent e(QEvent::FocusIn, why);
     QCoreApplication::sendEvent(w, &e);
-}
-
-// The player's Tab from the control before target in the tab order of its window (from
-// its last control when target is the first).
-void tabInto(QWidget *target)
-{
-    QWidget *before = target->previousInFocusChain();
-    while (before != target
-           && (!(before->focusPolicy() & Qt::TabFocus) || !before->isVisible() || !before->isEnabled()
-               || before->inherits("QMdiSubWindow") || before->isWindow()))
-        before = before->previousInFocusChain();
-    before->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(before, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), target);
 }
 
 } // namespace
