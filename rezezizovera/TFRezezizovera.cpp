@@ -216,6 +216,9 @@ quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
             BetBytesReading reading;
             bool dropped = false;
             std::unique_ptr<CheckWorkbench> built;   // the new list's window, made while it is read
+            // With no window of the game open, its latest contest and prizes are read while
+            // the list is: nothing on screen shows them yet, so a refused list changes nothing.
+            const bool readsContestsAhead = game && !workbenchOf(int(gameCode));
             if (game && !data.isEmpty()) {
                 // Checked before anything on screen changes, off the window's thread: a
                 // refused or stopped list leaves the open workbench and its bets as they
@@ -225,7 +228,11 @@ quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
                               [&](BackgroundWork::Control &) {
                                   reading = readBetBytes(std::move(data), *game, TextEnd::AtFirstNul);
                               },
-                              [&] { built.reset(prepareWorkbench(int(gameCode), takeSpare(int(gameCode)))); })
+                              [&] {
+                                  built.reset(prepareWorkbench(int(gameCode), takeSpare(int(gameCode))));
+                                  if (readsContestsAhead && built && built->engine())
+                                      built->engine()->RefreshLatest();
+                              })
                         == BackgroundWork::Outcome::Stopped
                     || reception != m_receptions;
                 if (!dropped && !reading.ok())
@@ -241,7 +248,7 @@ quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
                     // A workbench opened here read the latest contests as it opened: the
                     // list it takes at once needs no second round to the database.
                     const bool opening = !workbenchOf(int(gameCode));
-                    CheckWorkbench *w = openGame(int(gameCode), std::move(built));
+                    CheckWorkbench *w = openGame(int(gameCode), std::move(built), readsContestsAhead && opening);
                     if (w && ahead)
                         w->LoadCheckedLines(std::move(*ahead), opening ? CheckWorkbench::Contests::JustRead
                                                                        : CheckWorkbench::Contests::Reread);
@@ -365,7 +372,7 @@ void TFRezezizovera::closeAllChildren()
     }
 }
 
-CheckWorkbench *TFRezezizovera::openGame(int gameCode, std::unique_ptr<CheckWorkbench> built)
+CheckWorkbench *TFRezezizovera::openGame(int gameCode, std::unique_ptr<CheckWorkbench> built, bool contestsJustRead)
 {
     m_pnlMenu->hide();
     if (CheckWorkbench *open = workbenchOf(gameCode)) {
@@ -378,7 +385,7 @@ CheckWorkbench *TFRezezizovera::openGame(int gameCode, std::unique_ptr<CheckWork
     CheckWorkbench *w = built ? built.release() : createWorkbench(gameCode);
     if (!w)
         return nullptr;
-    w->attach();
+    w->attach(contestsJustRead ? CheckWorkbench::Contests::JustRead : CheckWorkbench::Contests::Reread);
     w->OnWorkbenchClosed = [this](CheckWorkbench *closing) { ShowMenuPanel(closing); };
     m_area->addSubWindow(w);
     w->showMaximized();

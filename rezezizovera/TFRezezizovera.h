@@ -9,6 +9,7 @@
 #include <optional>
 
 class CheckWorkbench;
+
 namespace Handoff { class BetLinesServer; }
 class QFrame;
 class QPushButton;
@@ -79,7 +80,8 @@ protected:
 
 private:
     // built: the game's workbench made ahead (prepareWorkbench), used when none is open.
-    CheckWorkbench *openGame(int gameCode, std::unique_ptr<CheckWorkbench> built = {});
+    // contestsJustRead: the game's latest contests were read a moment ago.
+    CheckWorkbench *openGame(int gameCode, std::unique_ptr<CheckWorkbench> built = {}, bool contestsJustRead = false);
     // A frame that is not maximised stands whole on its screen.
     void keepOnScreen();
     void closeAllChildren();

@@ -188,13 +188,13 @@ CheckWorkbench::CheckWorkbench(int gameCode, CheckWorkbench **reference, QWidget
         attach();
 }
 
-void CheckWorkbench::attach()
+void CheckWorkbench::attach(Contests contests)
 {
     if (m_attached)
         return;
     m_attached = true;
     *m_reference = this;
-    firstShow();
+    firstShow(contests);
 }
 
 CheckWorkbench::~CheckWorkbench()
@@ -362,10 +362,10 @@ void CheckWorkbench::bindTables()
     }
 }
 
-void CheckWorkbench::firstShow()
+void CheckWorkbench::firstShow(Contests contests)
 {
     bindTables();
-    ResetWorkbench();
+    ResetWorkbench(contests);
     for (int n = m_game->firstNumber; n <= m_game->lastNumber; ++n)
         lboxDisponiveis->addItem(numberText(n));
 

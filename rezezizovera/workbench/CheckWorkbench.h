@@ -46,14 +46,14 @@ public:
 
     const GameInfo &game() const { return *m_game; }
     GameCheckEngine *engine() const;
-    // A workbench from prepareWorkbench() becomes the game's window: bound to the engine
-    // and filled as a created one is. Does nothing on a workbench that already is.
-    void attach();
-
     // What emptying the workbench does with the contests: reads the latest from the
     // database again, or keeps those read a moment ago (a workbench opened for a list
     // it takes at once).
     enum class Contests { Reread, JustRead };
+
+    // A workbench from prepareWorkbench() becomes the game's window: bound to the engine
+    // and filled as a created one is. Does nothing on a workbench that already is.
+    void attach(Contests contests = Contests::Reread);
 
     // Empties the workbench and takes lines already checked for this game (a received
     // list: readBetBytes first), with the masks their reading made (the table is then
@@ -163,7 +163,7 @@ private:
     QWidget *buildAdvancedTab();
     QWidget *buildBlocksTab();
     void showAdvancedSummary();
-    void firstShow();
+    void firstShow(Contests contests);
     void bindTables();
     friend CheckWorkbench *prepareWorkbench(int, std::unique_ptr<CheckWorkbench>);
     void bindRangeGrid(GameCheckEngine *e);

@@ -191,8 +191,9 @@ private slots:
 
     // Once the program has stood idle, a list opens in a workbench made ahead, hidden: the
     // same bets, table and points as one made for it, the contests read as it opens (one
-    // saved after it was made included), nothing of the check in the window it replaces,
-    // and another made ahead once the program is idle again.
+    // saved after it was made included, read while the list is when no window of the game
+    // is open), nothing of the check in the window it replaces, and another made ahead
+    // once the program is idle again.
     void aListOpensInAWorkbenchMadeAhead()
     {
         const auto madeAhead = [] {
@@ -234,6 +235,17 @@ private slots:
         QCOMPARE(comboTexts(w, "cboxConcursos").value(0), QString::number(saved));
         chooseContest(w, saved);
         verify(e, second, {"02", "04", "06", "08", "10", "12", "14", "16", "18", "20", "22", "24", "25", "23", "21"});
+
+        // With no window of the game open, the contests are read while the list is.
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!workbenchOf(int(GameCode::Lotofacil)));
+        f->fixture.addContest(GameCode::Lotofacil, saved + 1, {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 2, 4});
+        QCOMPARE(main.ReceiveBetLines(quint32(GameCode::Lotofacil), second.join("\r\n").toLatin1()), 1234u);
+        w = workbenchOf(int(GameCode::Lotofacil));
+        QCOMPARE(comboTexts(w, "cboxConcursos").mid(0, 2), (QStringList{QString::number(saved + 1), QString::number(saved)}));
+        chooseContest(w, saved + 1);
+        verify(e, second, {"01", "03", "05", "07", "09", "11", "13", "15", "17", "19", "21", "23", "25", "02", "04"});
     }
 
     // Masks left from another list are not taken for these lines: the pool and the table
