@@ -321,7 +321,7 @@ void TFRezezizovera::makeSpare()
     // Only from the program's own loop with nothing under way: not inside a dialog, a
     // wait or a list being read, nor while a button is held, where the player would pay for it.
     if (QThread::currentThread()->loopLevel() > 1 || LongLoop::anyActive() || QApplication::activeModalWidget()
-        || m_waiting || QGuiApplication::mouseButtons() != Qt::NoButton || aChildIsBusy()) {
+        || m_waiting || QGuiApplication::mouseButtons() != Qt::NoButton) {
         m_spareTimer->start();
         return;
     }
