@@ -19,7 +19,9 @@
 #include <algorithm>
 #include <QStyle>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QPalette>
+#include <QTransform>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QRegularExpression>
@@ -97,6 +99,35 @@ namespace {
 // The skin's ring colour for check boxes and radio buttons; invalid: the style's own.
 QColor g_indicatorOutline;
 
+// Qt's raster engine hands a translucent fill of more than 96 rows to a pool of threads
+// and waits for them all: on a busy machine the hand-off costs far more than the fill (the
+// frame of a workbench's tabs, a whole window high, took about a millisecond to paint).
+// Drawn in bands of fewer rows, each clipped to its band, the same pixels come out on the
+// painting thread alone. The first and last bands reach past the rectangle: on a scaled
+// screen the frame's top line falls partly above it. Only for elements that set no clip
+// of their own (the scroll bar's groove does, and would be drawn whole in every band).
+template <typename Draw>
+void inBands(QPainter *p, const QRect &rect, const Draw &draw)
+{
+    constexpr int kRows = 90;
+    const QTransform device = p->deviceTransform();
+    const qreal scale = std::abs(device.m22());
+    if (device.type() > QTransform::TxScale || scale <= 0 || rect.height() * scale <= kRows) {
+        draw();
+        return;
+    }
+    const int step = std::max(1, int(kRows / scale));
+    constexpr int kFar = 1 << 20;
+    for (int top = rect.top(); top <= rect.bottom(); top += step) {
+        const int from = top == rect.top() ? top - kFar : top;
+        const int to = top + step > rect.bottom() ? rect.bottom() + kFar : top + step - 1;
+        p->save();
+        p->setClipRect(QRect(QPoint(rect.left() - kFar, from), QPoint(rect.right() + kFar, to)), Qt::IntersectClip);
+        draw();
+        p->restore();
+    }
+}
+
 // Fusion draws the ring of a check box and a radio button from the window colour (a
 // shade darker): given the window colour that shade comes from, the ring takes the skin's
 // colour and the mark, the field and the focus stay the style's.
@@ -117,6 +148,10 @@ public:
                                                         ? g_indicatorOutline.darker(110).lighter(140)
                                                         : g_indicatorOutline.lighter(150));
             QProxyStyle::drawPrimitive(pe, &copy, p, w);
+            return;
+        }
+        if (pe == PE_FrameTabWidget && option && p) {
+            inBands(p, option->rect, [&] { QProxyStyle::drawPrimitive(pe, option, p, w); });
             return;
         }
         QProxyStyle::drawPrimitive(pe, option, p, w);

@@ -40,6 +40,8 @@
 #include <QToolButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStyleFactory>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <cmath>
 #include <functional>
@@ -120,6 +122,44 @@ private Q_SLOTS:
         const qint64 other = style->standardIcon(QStyle::SP_ArrowBack).cacheKey();
         QIcon::setThemeName(theme);
         QVERIFY(other != back.cacheKey());
+    }
+
+    // A tall tab frame is drawn a band of rows at a time: every pixel comes out as the
+    // style draws it whole, on any height, place and scale, its last row included.
+    void tallTabFrameDrawnAsTheStyleDrawsIt_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("one band") << 80 << qreal(1);
+        QTest::newRow("bands and a remainder") << 653 << qreal(1);
+        QTest::newRow("whole bands") << 720 << qreal(1);
+        QTest::newRow("scaled") << 301 << qreal(2);
+    }
+    void tallTabFrameDrawnAsTheStyleDrawsIt()
+    {
+        QFETCH(int, height);
+        QFETCH(qreal, scale);
+        std::unique_ptr<QStyle> delivered(Look::newDeliveredStyle());
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QTabWidget tabs;
+        QStyleOptionTabWidgetFrame frame;
+        frame.initFrom(&tabs);
+        frame.rect = QRect(30, 3, 200, height);
+        frame.shape = QTabBar::RoundedNorth;
+        frame.state |= QStyle::State_Active;
+        auto draw = [&](QStyle *style) {
+            QImage image(QSize(240, height + 12) * scale, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.scale(scale, scale);
+            style->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, &tabs);
+            return image;
+        };
+        const QImage whole = draw(fusion.get());
+        const QImage banded = draw(delivered.get());
+        QCOMPARE(banded, whole);
+        // The tab frame's border lies on its last row: not lost to the last band.
+        QVERIFY(whole.pixel(QPoint(100, frame.rect.bottom()) * scale) != qRgb(255, 255, 255));
     }
 
     // The program's own measure, which decides when a given colour takes the light face:
