@@ -216,8 +216,9 @@ quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
             BetBytesReading reading;
             bool dropped = false;
             std::unique_ptr<CheckWorkbench> built;   // the new list's window, made while it is read
-            // With no window of the game open, its latest contest and prizes are read while
-            // the list is: nothing on screen shows them yet, so a refused list changes nothing.
+            // With no window of the game open, its latest contest and prizes are read, and
+            // the new window filled, while the list is: nothing on screen shows them yet, so
+            // a refused list changes nothing.
             const bool readsContestsAhead = game && !workbenchOf(int(gameCode));
             if (game && !data.isEmpty()) {
                 // Checked before anything on screen changes, off the window's thread: a
@@ -230,8 +231,10 @@ quint32 TFRezezizovera::ReceiveBetText(quint32 gameCode, QByteArray data)
                               },
                               [&] {
                                   built.reset(prepareWorkbench(int(gameCode), takeSpare(int(gameCode))));
-                                  if (readsContestsAhead && built && built->engine())
+                                  if (readsContestsAhead && built && built->engine()) {
                                       built->engine()->RefreshLatest();
+                                      built->fill(CheckWorkbench::Contests::JustRead);
+                                  }
                               })
                         == BackgroundWork::Outcome::Stopped
                     || reception != m_receptions;

@@ -194,6 +194,14 @@ void CheckWorkbench::attach(Contests contests)
         return;
     m_attached = true;
     *m_reference = this;
+    fill(contests);
+}
+
+void CheckWorkbench::fill(Contests contests)
+{
+    if (m_filled)
+        return;
+    m_filled = true;
     firstShow(contests);
 }
 

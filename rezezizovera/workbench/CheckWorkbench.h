@@ -54,6 +54,9 @@ public:
     // A workbench from prepareWorkbench() becomes the game's window: bound to the engine
     // and filled as a created one is. Does nothing on a workbench that already is.
     void attach(Contests contests = Contests::Reread);
+    // The filling alone, ahead of attach(), while the workbench is not yet on screen. It
+    // empties the engine's tables: only while no window of the game is open.
+    void fill(Contests contests);
 
     // Empties the workbench and takes lines already checked for this game (a received
     // list: readBetBytes first), with the masks their reading made (the table is then
@@ -209,6 +212,7 @@ private:
     CheckWorkbench **m_reference;
     bool m_closed = false;
     bool m_attached = false;
+    bool m_filled = false;
     std::unique_ptr<TControlColunas> m_mask;
     QStringList m_blockLines;
     QList<QPushButton *> m_padIndex;

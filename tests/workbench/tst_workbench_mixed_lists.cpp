@@ -209,15 +209,17 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(madeAhead().size(), 5, 15000);
         QList<CheckWorkbench *> ahead = madeAhead();
         std::mt19937 rng(41);
-        QStringList fifteen;
-        for (int n = 1; n <= 15; ++n)
-            fifteen << two(n);
+        QStringList fifteen, all;
+        for (int n = 1; n <= 25; ++n)
+            (n <= 15 ? fifteen : all) << two(n);
+        all = fifteen + all;
         const QStringList first = randomLines(rng, 40, {15, 17}, 25);
         QCOMPARE(main.ReceiveBetLines(quint32(GameCode::Lotofacil), first.join("\r\n").toLatin1()), 1234u);
         CheckWorkbench *w = workbenchOf(int(GameCode::Lotofacil));
         QVERIFY(ahead.contains(w));
         QVERIFY(w->isVisible());
         QCOMPARE(w->betLines(), first);
+        QCOMPARE(listTexts(w, "lboxDisponiveis"), all);   // filled once, while the list was read
         typeDraw(w, fifteen);
         verify(f->engine(GameCode::Lotofacil), first, fifteen);
 
@@ -243,6 +245,7 @@ private slots:
         f->fixture.addContest(GameCode::Lotofacil, saved + 1, {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 2, 4});
         QCOMPARE(main.ReceiveBetLines(quint32(GameCode::Lotofacil), second.join("\r\n").toLatin1()), 1234u);
         w = workbenchOf(int(GameCode::Lotofacil));
+        QCOMPARE(listTexts(w, "lboxDisponiveis"), all);
         QCOMPARE(comboTexts(w, "cboxConcursos").mid(0, 2), (QStringList{QString::number(saved + 1), QString::number(saved)}));
         chooseContest(w, saved + 1);
         verify(e, second, {"01", "03", "05", "07", "09", "11", "13", "15", "17", "19", "21", "23", "25", "02", "04"});
