@@ -103,9 +103,10 @@ QColor g_indicatorOutline;
 // and waits for them all: on a busy machine the hand-off costs far more than the fill (the
 // frame of a workbench's tabs, a whole window high, took about a millisecond to paint).
 // Drawn in bands of fewer rows, each clipped to its band, the same pixels come out on the
-// painting thread alone. The first and last bands reach past the rectangle: on a scaled
-// screen the frame's top line falls partly above it. Only for elements that set no clip
-// of their own (the scroll bar's groove does, and would be drawn whole in every band).
+// painting thread alone. The bands reach past the rectangle's sides, and the first above
+// it: on a scaled screen the frame's lines fall partly outside it. Only for elements that
+// set no clip of their own (the scroll bar's groove does, and would be drawn whole in
+// every band).
 template <typename Draw>
 void inBands(QPainter *p, const QRect &rect, const Draw &draw)
 {
@@ -120,7 +121,7 @@ void inBands(QPainter *p, const QRect &rect, const Draw &draw)
     constexpr int kFar = 1 << 20;
     for (int top = rect.top(); top <= rect.bottom(); top += step) {
         const int from = top == rect.top() ? top - kFar : top;
-        const int to = top + step > rect.bottom() ? rect.bottom() + kFar : top + step - 1;
+        const int to = std::min(top + step - 1, rect.bottom());
         p->save();
         p->setClipRect(QRect(QPoint(rect.left() - kFar, from), QPoint(rect.right() + kFar, to)), Qt::IntersectClip);
         draw();

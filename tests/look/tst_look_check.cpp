@@ -134,6 +134,7 @@ private Q_SLOTS:
         QTest::newRow("bands and a remainder") << 653 << qreal(1);
         QTest::newRow("whole bands") << 720 << qreal(1);
         QTest::newRow("scaled") << 301 << qreal(2);
+        QTest::newRow("scaled by a half") << 457 << qreal(1.5);
     }
     void tallTabFrameDrawnAsTheStyleDrawsIt()
     {
@@ -158,8 +159,11 @@ private Q_SLOTS:
         const QImage whole = draw(fusion.get());
         const QImage banded = draw(delivered.get());
         QCOMPARE(banded, whole);
-        // The tab frame's border lies on its last row: not lost to the last band.
-        QVERIFY(whole.pixel(QPoint(100, frame.rect.bottom()) * scale) != qRgb(255, 255, 255));
+        // The frame reaches its last row: the last band is drawn.
+        int last = whole.height() - 1;
+        while (last > 0 && whole.pixel(int(100 * scale), last) == qRgb(255, 255, 255))
+            --last;
+        QVERIFY(last >= int(frame.rect.bottom() * scale));
     }
 
     // The program's own measure, which decides when a given colour takes the light face:
