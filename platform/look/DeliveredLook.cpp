@@ -20,6 +20,9 @@
 #include <QStyle>
 #include <QLibraryInfo>
 #include <QPainter>
+#include <QGroupBox>
+#include <QPixmap>
+#include <qdrawutil.h>
 #include <QPalette>
 #include <QTransform>
 #include <QProxyStyle>
@@ -151,6 +154,19 @@ public:
             QProxyStyle::drawPrimitive(pe, &copy, p, w);
             return;
         }
+        if (pe == PE_FrameGroupBox && option && p) {
+            // Fusion loads its frame image by file name on every paint, a look-up of the
+            // file's time each time (about half a millisecond a group box): kept here.
+            if (m_groupFrame.isNull())
+                m_groupFrame.load(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+            const auto *box = qobject_cast<const QGroupBox *>(w);
+            constexpr int kTopMargin = 3;
+            const int top = box && !box->isCheckable() && box->title().isEmpty()
+                                ? kTopMargin
+                                : std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) + kTopMargin;
+            qDrawBorderPixmap(p, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), m_groupFrame);
+            return;
+        }
         if (pe == PE_FrameTabWidget && option && p) {
             inBands(p, option->rect, [&] { QProxyStyle::drawPrimitive(pe, option, p, w); });
             return;
@@ -192,6 +208,7 @@ public:
     }
 
 private:
+    mutable QPixmap m_groupFrame;
     mutable QHash<int, QIcon> m_icons;
     mutable QString m_iconTheme;
 };

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +165,42 @@ private Q_SLOTS:
         while (last > 0 && whole.pixel(int(100 * scale), last) == qRgb(255, 255, 255))
             --last;
         QVERIFY(last >= int(frame.rect.bottom() * scale));
+    }
+
+    // Group box frames come out as the style draws them, with a title, without one, and
+    // with a check box, on the frame image kept from the first paint.
+    void groupBoxFrameDrawnAsTheStyleDrawsIt_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("checkable");
+        QTest::newRow("titled") << QStringLiteral("Sorteio") << false;
+        QTest::newRow("untitled") << QString() << false;
+        QTest::newRow("untitled, checkable") << QString() << true;
+    }
+    void groupBoxFrameDrawnAsTheStyleDrawsIt()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, checkable);
+        std::unique_ptr<QStyle> delivered(Look::newDeliveredStyle());
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QGroupBox box(title);
+        box.setCheckable(checkable);
+        QStyleOptionFrame frame;
+        frame.initFrom(&box);
+        frame.rect = QRect(4, 6, 180, 120);
+        auto draw = [&](QStyle *style) {
+            QImage image(200, 140, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            style->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &p, &box);
+            return image;
+        };
+        const QImage drawn = draw(delivered.get());
+        QImage blank(drawn.size(), drawn.format());
+        blank.fill(Qt::white);
+        QVERIFY(drawn != blank);
+        QCOMPARE(drawn, draw(fusion.get()));
+        QCOMPARE(draw(delivered.get()), drawn);   // the kept image, the second time
     }
 
     // The program's own measure, which decides when a given colour takes the light face:
