@@ -164,7 +164,8 @@ public:
             const int top = box && !box->isCheckable() && box->title().isEmpty()
                                 ? kTopMargin
                                 : std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) + kTopMargin;
-            qDrawBorderPixmap(p, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), m_groupFrame);
+            const QRect frame = option->rect.adjusted(0, top, 0, 0);
+            inBands(p, frame, [&] { qDrawBorderPixmap(p, frame, QMargins(6, 6, 6, 6), m_groupFrame); });
             return;
         }
         if (pe == PE_FrameTabWidget && option && p) {

@@ -168,7 +168,7 @@ private Q_SLOTS:
     }
 
     // Group box frames come out as the style draws them, with a title, without one, and
-    // with a check box, on the frame image kept from the first paint.
+    // with a check box, on the frame image kept from the first paint, a tall one in bands.
     void groupBoxFrameDrawnAsTheStyleDrawsIt_data()
     {
         QTest::addColumn<QString>("title");
@@ -187,9 +187,9 @@ private Q_SLOTS:
         box.setCheckable(checkable);
         QStyleOptionFrame frame;
         frame.initFrom(&box);
-        frame.rect = QRect(4, 6, 180, 120);
+        frame.rect = QRect(4, 6, 180, 420);   // tall enough to be drawn in bands
         auto draw = [&](QStyle *style) {
-            QImage image(200, 140, QImage::Format_ARGB32_Premultiplied);
+            QImage image(200, 440, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::white);
             QPainter p(&image);
             style->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &p, &box);
