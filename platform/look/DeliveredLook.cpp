@@ -132,6 +132,36 @@ void inBands(QPainter *p, const QRect &rect, const Draw &draw)
     }
 }
 
+// A tall element that sets a clip of its own (a scroll bar's groove) cannot be drawn in
+// clipped bands: each band is drawn on an image of its own, whose edges no clip passes,
+// and laid where it goes. Only where the painter is plain (no scale, fully opaque, drawing
+// over): there the pixels are the same as drawn in one go.
+template <typename Draw>
+bool inStrips(QPainter *p, const QRect &rect, const Draw &draw)
+{
+    constexpr int kRows = 90;
+    constexpr int kMargin = 8;   // a scroll bar's slider is drawn past its side
+    if (p->deviceTransform().type() > QTransform::TxTranslate || p->opacity() < 1
+        || p->compositionMode() != QPainter::CompositionMode_SourceOver || rect.height() <= kRows)
+        return false;
+    for (int top = rect.top(); top <= rect.bottom(); top += kRows) {
+        QImage strip(rect.width() + 2 * kMargin, std::min(kRows, rect.bottom() + 1 - top),
+                     QImage::Format_ARGB32_Premultiplied);
+        strip.fill(Qt::transparent);
+        {
+            QPainter sp(&strip);
+            sp.setPen(p->pen());
+            sp.setBrush(p->brush());
+            sp.setFont(p->font());
+            sp.setRenderHints(p->renderHints());
+            sp.translate(kMargin - rect.left(), -top);
+            draw(&sp);
+        }
+        p->drawImage(QPoint(rect.left() - kMargin, top), strip);
+    }
+    return true;
+}
+
 // Fusion draws the ring of a check box and a radio button from the window colour (a
 // shade darker): given the window colour that shade comes from, the ring takes the skin's
 // colour and the mark, the field and the focus stay the style's.
@@ -173,6 +203,15 @@ public:
             return;
         }
         QProxyStyle::drawPrimitive(pe, option, p, w);
+    }
+
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex *option, QPainter *p,
+                            const QWidget *w) const override
+    {
+        if (cc == CC_ScrollBar && option && p
+            && inStrips(p, option->rect, [&](QPainter *strip) { QProxyStyle::drawComplexControl(cc, option, strip, w); }))
+            return;
+        QProxyStyle::drawComplexControl(cc, option, p, w);
     }
 
     // A hidden tab has no room on its bar, yet the bar paints it when it is the current one

@@ -167,6 +167,55 @@ private Q_SLOTS:
         QVERIFY(last >= int(frame.rect.bottom() * scale));
     }
 
+    // A tall scroll bar is drawn a strip of rows at a time: every pixel comes out as the
+    // style draws it whole, hovered or not, its slider anywhere, on a coloured ground and on
+    // an opaque image, where it is drawn past its sides included.
+    void tallScrollBarDrawnAsTheStyleDrawsIt_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("hovered");
+        QTest::addColumn<int>("format");
+        QTest::newRow("top") << 0 << false << int(QImage::Format_ARGB32_Premultiplied);
+        QTest::newRow("middle, hovered") << 1634380 << true << int(QImage::Format_ARGB32_Premultiplied);
+        QTest::newRow("bottom, opaque image") << 3268760 << false << int(QImage::Format_RGB32);
+        QTest::newRow("middle, opaque image, hovered") << 1000000 << true << int(QImage::Format_RGB32);
+    }
+    void tallScrollBarDrawnAsTheStyleDrawsIt()
+    {
+        QFETCH(int, value);
+        QFETCH(bool, hovered);
+        QFETCH(int, format);
+        std::unique_ptr<QStyle> delivered(Look::newDeliveredStyle());
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QScrollBar bar(Qt::Vertical);
+        bar.setRange(0, 3268760);
+        bar.setPageStep(30);
+        bar.setValue(value);
+        QStyleOptionSlider slider;
+        slider.initFrom(&bar);
+        slider.rect = QRect(0, 0, 16, 653);
+        slider.orientation = Qt::Vertical;
+        slider.maximum = bar.maximum();
+        slider.sliderPosition = slider.sliderValue = value;
+        slider.pageStep = bar.pageStep();
+        slider.singleStep = 1;
+        slider.subControls = QStyle::SC_All;
+        slider.state |= QStyle::State_Active | QStyle::State_Enabled;
+        if (hovered) {
+            slider.state |= QStyle::State_MouseOver;
+            slider.activeSubControls = QStyle::SC_ScrollBarSlider;
+        }
+        auto draw = [&](QStyle *style) {
+            QImage image(60, 680, QImage::Format(format));
+            image.fill(QColor(0xd0, 0xc8, 0xc0));
+            QPainter p(&image);
+            p.translate(7, 9);
+            style->drawComplexControl(QStyle::CC_ScrollBar, &slider, &p, &bar);
+            return image;
+        };
+        QCOMPARE(draw(delivered.get()), draw(fusion.get()));
+    }
+
     // Group box frames come out as the style draws them, with a title, without one, and
     // with a check box, on the frame image kept from the first paint, a tall one in bands.
     void groupBoxFrameDrawnAsTheStyleDrawsIt_data()
