@@ -110,10 +110,11 @@ QColor g_indicatorOutline;
 // it: on a scaled screen the frame's lines fall partly outside it. Only for elements that
 // set no clip of their own (the scroll bar's groove does, and would be drawn whole in
 // every band).
+constexpr int kRows = 90;   // a band's rows: below the hand-off
+
 template <typename Draw>
 void inBands(QPainter *p, const QRect &rect, const Draw &draw)
 {
-    constexpr int kRows = 90;
     const QTransform device = p->deviceTransform();
     const qreal scale = std::abs(device.m22());
     if (device.type() > QTransform::TxScale || scale <= 0 || rect.height() * scale <= kRows) {
@@ -139,7 +140,6 @@ void inBands(QPainter *p, const QRect &rect, const Draw &draw)
 template <typename Draw>
 bool inStrips(QPainter *p, const QRect &rect, const Draw &draw)
 {
-    constexpr int kRows = 90;
     constexpr int kMargin = 8;   // a scroll bar's slider is drawn past its side
     if (p->deviceTransform().type() > QTransform::TxTranslate || p->opacity() < 1
         || p->compositionMode() != QPainter::CompositionMode_SourceOver || rect.height() <= kRows)
