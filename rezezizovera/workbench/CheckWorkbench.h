@@ -187,6 +187,7 @@ private:
     void showWholeList();
     void afterTableLoaded(const QString &pool);
     void setupBetGrid();
+    void fitNumberColumnsToTotals();
     void setupPointsGrid();
     void showBetCount();
     void setDrawn(const QStringList &numbers);

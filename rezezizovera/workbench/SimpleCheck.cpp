@@ -149,6 +149,18 @@ void CheckWorkbench::setupBetGrid()
     dbgApostas->horizontalHeader()->setVisible(true);
 }
 
+// A check writes in the TOTAL row, under each number, how many bets hold a drawn number
+// there: up to the number of bets, wider than a number on a long list.
+void CheckWorkbench::fitNumberColumnsToTotals()
+{
+    GameCheckEngine *e = engine();
+    if (!e || !e->cdsAposta.isOpen())
+        return;
+    const int width = numberColumnWidth(dbgApostas, 28, QString(), e->BetCount());
+    for (int c = 2; c < e->cdsAposta.fieldCount(); ++c)
+        dbgApostas->setColumnWidth(c, width);
+}
+
 void CheckWorkbench::setupPointsGrid()
 {
     const int d = m_game->drawnPerContest;
@@ -409,6 +421,7 @@ void CheckWorkbench::checkText(const QString &draw)
         return;
     e->CheckWithText(draw, chkAcumular->isChecked());
     setChecked(e->DrawnNumbers());
+    fitNumberColumnsToTotals();
     RefreshMarkedPoints();
     updateFilterButtons();
     dbgApostas->viewport()->update();

@@ -400,6 +400,39 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
     }
 
+    // A long list checked: its TOTAL rows count five digits under every number and in
+    // the points grid's hit column, read whole where the player scrolls to them.
+    void longListTotalsReadWhole()
+    {
+        const GameInfo &g = gameInfo(GameCode::Lotofacil);
+        const int count = 12000;
+        main()->ReceiveBetLines(g.codeValue(), "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15\r\n");
+        CheckWorkbench *w = workbenchOf(g.codeValue());
+        QVERIFY(w);
+        auto *contests = w->findChild<QComboBox *>(QStringLiteral("cboxConcursos"));
+        QVERIFY(contests && contests->count() > 0);
+        contests->setCurrentIndex(0);
+        w->cboxConcursosChange();
+        const QByteArray bet = w->drawnNumbers().join(QLatin1Char(' ')).toLatin1() + "\r\n";
+        QCOMPARE(bet.count(' '), 14);
+        main()->ReceiveBetLines(g.codeValue(), bet.repeated(count));
+        w = workbenchOf(g.codeValue());
+        contests = w->findChild<QComboBox *>(QStringLiteral("cboxConcursos"));
+        contests->setCurrentIndex(0);
+        w->cboxConcursosChange();
+        settle();
+        QStringList faults;
+        for (const char *name : {"dbgApostas", "dbgPontos"}) {
+            auto *grid = w->findChild<QAbstractItemView *>(QLatin1String(name));
+            QVERIFY(grid && grid->model());
+            QVERIFY2(grid->model()->rowCount() > 1, name);
+            grid->scrollToBottom();
+            settle();
+            faults += LookCheck::faults(w, QStringLiteral("%1 after a check, at its TOTAL row").arg(QLatin1String(name)));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+
     // The number panel shows every number of the game, rows and all, without scrolling:
     // on the opened workbench, whose page takes its least height, and after a check.
     void numberPanelShowsEveryNumber_data()
