@@ -29,6 +29,7 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -44,7 +45,9 @@
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -250,6 +253,79 @@ private Q_SLOTS:
         QVERIFY(drawn != blank);
         QCOMPARE(drawn, draw(fusion.get()));
         QCOMPARE(draw(delivered.get()), drawn);   // the kept image, the second time
+    }
+
+    // A widget paints within its own area less its opaque children and less what is
+    // scrolled out of sight: under such a clip, of several pieces a row and short of the
+    // element's lower rows, tall frames and scroll bars come out as the style draws them.
+    void tallElementsUnderAClipOfPieces_data()
+    {
+        QTest::addColumn<QString>("element");
+        for (const char *e : {"tab frame", "group box", "scroll bar"})
+            QTest::newRow(e) << QString::fromLatin1(e);
+    }
+    void tallElementsUnderAClipOfPieces()
+    {
+        QFETCH(QString, element);
+        std::unique_ptr<QStyle> delivered(Look::newDeliveredStyle());
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        const QSize size(240, 700);
+        // Two pieces a row beside an opaque child, three beside two, nothing below 520.
+        QRegion clip(0, 0, size.width(), 520);
+        clip -= QRect(9, 60, 5, 300);
+        clip -= QRect(40, 200, 150, 200);
+        QTabWidget tabs;
+        QGroupBox box;
+        QScrollBar bar(Qt::Vertical);
+        bar.setRange(0, 1000);
+        bar.setValue(500);
+        auto draw = [&](QStyle *style) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(0xd0, 0xc8, 0xc0));
+            image.paintEngine()->setSystemClip(clip);
+            QPainter p(&image);
+            p.translate(3, 5);
+            if (element == QLatin1String("tab frame")) {
+                QStyleOptionTabWidgetFrame frame;
+                frame.initFrom(&tabs);
+                frame.rect = QRect(0, 0, 230, 680);
+                style->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, &tabs);
+            } else if (element == QLatin1String("group box")) {
+                QStyleOptionFrame frame;
+                frame.initFrom(&box);
+                frame.rect = QRect(0, 0, 230, 680);
+                style->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &p, &box);
+            } else {
+                QStyleOptionSlider slider;
+                slider.initFrom(&bar);
+                slider.rect = QRect(2, 0, 16, 680);
+                slider.orientation = Qt::Vertical;
+                slider.maximum = bar.maximum();
+                slider.sliderPosition = slider.sliderValue = bar.value();
+                slider.pageStep = 10;
+                slider.singleStep = 1;
+                slider.subControls = QStyle::SC_All;
+                slider.state |= QStyle::State_Active | QStyle::State_Enabled;
+                style->drawComplexControl(QStyle::CC_ScrollBar, &slider, &p, &bar);
+            }
+            return image;
+        };
+        const QImage drawn = draw(delivered.get());
+        QImage ground(size, drawn.format());
+        ground.fill(QColor(0xd0, 0xc8, 0xc0));
+        QVERIFY(drawn != ground);
+        // The slider's rounded, smoothed edge, cut where a piece of the clip ends, may
+        // round a level apart: a missing, doubled or shifted stroke is many levels off.
+        const QImage whole = draw(fusion.get());
+        int most = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) {
+                const QRgb a = whole.pixel(x, y);
+                const QRgb b = drawn.pixel(x, y);
+                most = std::max({most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                 std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        QVERIFY2(most <= 1, qPrintable(QStringLiteral("a pixel %1 levels off").arg(most)));
     }
 
     // The program's own measure, which decides when a given colour takes the light face:
