@@ -121,6 +121,19 @@ class RezezizoveraLookTest : public QObject {
 
     TFRezezizovera *main() const { return m_program->mainWindow(); }
 
+    // The game's workbench with the list received, checked against the latest contest.
+    CheckWorkbench *receiveAndCheck(const GameInfo &g, const QByteArray &text) const
+    {
+        main()->ReceiveBetLines(g.codeValue(), text);
+        CheckWorkbench *w = workbenchOf(g.codeValue());
+        auto *contests = w ? w->findChild<QComboBox *>(QStringLiteral("cboxConcursos")) : nullptr;
+        if (!contests || contests->count() == 0)
+            return nullptr;
+        contests->setCurrentIndex(0);
+        w->cboxConcursosChange();
+        return w;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -365,13 +378,8 @@ private Q_SLOTS:
     {
         const GameInfo &g = gameInfo(GameCode::Quina);
         const int count = 12000;
-        main()->ReceiveBetLines(g.codeValue(), "01 02 03 04 05\r\n");
-        CheckWorkbench *w = workbenchOf(g.codeValue());
+        CheckWorkbench *w = receiveAndCheck(g, "01 02 03 04 05\r\n");
         QVERIFY(w);
-        auto *contests = w->findChild<QComboBox *>(QStringLiteral("cboxConcursos"));
-        QVERIFY(contests && contests->count() > 0);
-        contests->setCurrentIndex(0);
-        w->cboxConcursosChange();
         const QStringList drawn = w->drawnNumbers();
         QStringList bet = drawn.mid(0, 2);
         for (int n = 1; bet.size() < 5; ++n)
@@ -381,11 +389,8 @@ private Q_SLOTS:
         QByteArray text;
         for (int b = 0; b < count; ++b)
             text += bet.join(QLatin1Char(' ')).toLatin1() + "\r\n";
-        main()->ReceiveBetLines(g.codeValue(), text);
-        w = workbenchOf(g.codeValue());
-        contests = w->findChild<QComboBox *>(QStringLiteral("cboxConcursos"));
-        contests->setCurrentIndex(0);
-        w->cboxConcursosChange();
+        w = receiveAndCheck(g, text);
+        QVERIFY(w);
         w->findChild<QSpinBox *>(QStringLiteral("spinMarcarLinhas"))->setValue(count);
         w->btnMarcarLinhasClick();
         settle();
@@ -406,20 +411,12 @@ private Q_SLOTS:
     {
         const GameInfo &g = gameInfo(GameCode::Lotofacil);
         const int count = 12000;
-        main()->ReceiveBetLines(g.codeValue(), "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15\r\n");
-        CheckWorkbench *w = workbenchOf(g.codeValue());
+        CheckWorkbench *w = receiveAndCheck(g, "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15\r\n");
         QVERIFY(w);
-        auto *contests = w->findChild<QComboBox *>(QStringLiteral("cboxConcursos"));
-        QVERIFY(contests && contests->count() > 0);
-        contests->setCurrentIndex(0);
-        w->cboxConcursosChange();
         const QByteArray bet = w->drawnNumbers().join(QLatin1Char(' ')).toLatin1() + "\r\n";
         QCOMPARE(bet.count(' '), 14);
-        main()->ReceiveBetLines(g.codeValue(), bet.repeated(count));
-        w = workbenchOf(g.codeValue());
-        contests = w->findChild<QComboBox *>(QStringLiteral("cboxConcursos"));
-        contests->setCurrentIndex(0);
-        w->cboxConcursosChange();
+        w = receiveAndCheck(g, bet.repeated(count));
+        QVERIFY(w);
         settle();
         QStringList faults;
         for (const char *name : {"dbgApostas", "dbgPontos"}) {
