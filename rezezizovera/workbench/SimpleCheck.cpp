@@ -37,6 +37,9 @@ namespace {
 // Lists from this many lines are read for the bet table on another thread.
 constexpr qsizetype kBackgroundLines = qsizetype(1) << 17;
 
+// A number's column in the bet grid, as the window was drawn.
+constexpr int kNumberColumn = 28;
+
 } // namespace
 
 void CheckWorkbench::RebuildBetTable(const QStringList &lines)
@@ -143,7 +146,7 @@ void CheckWorkbench::setupBetGrid()
                                                    QStringLiteral("TOTAL"), e->cdsAposta.recordCount()));
     dbgApostas->setColumnWidth(1, 40);
     for (int c = 2; c < fields; ++c) {
-        dbgApostas->setColumnWidth(c, 28);
+        dbgApostas->setColumnWidth(c, kNumberColumn);
         dbgApostas->setColumnHidden(c, m_mask->Positions().contains(c - 1));
     }
     dbgApostas->horizontalHeader()->setVisible(true);
@@ -156,7 +159,7 @@ void CheckWorkbench::fitNumberColumnsToTotals()
     GameCheckEngine *e = engine();
     if (!e || !e->cdsAposta.isOpen())
         return;
-    const int width = numberColumnWidth(dbgApostas, 28, QString(), e->BetCount());
+    const int width = numberColumnWidth(dbgApostas, kNumberColumn, QString(), e->BetCount());
     for (int c = 2; c < e->cdsAposta.fieldCount(); ++c)
         dbgApostas->setColumnWidth(c, width);
 }
