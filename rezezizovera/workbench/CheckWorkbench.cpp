@@ -116,14 +116,19 @@ const Member *WorkbenchParts::memberOf(qint64 gameCode)
     return nullptr;
 }
 
-int WorkbenchParts::numberColumnWidth(QAbstractItemView *view, int designed, const QString &totalTitle, int rows)
+int WorkbenchParts::textColumnWidth(QAbstractItemView *view, int designed, const QString &widest)
 {
     // The cell's text between the focus margins, as the item delegate lays it: its
     // width in whole pixels rounded up, or the delegate cuts the last letter.
     const QFontMetricsF fm(view->font());
     const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
-    const qreal text = std::max(fm.horizontalAdvance(totalTitle), fm.horizontalAdvance(QString::number(std::max(rows, 0))));
-    return std::max(designed, int(std::ceil(text)) + margins + 1);   // and the grid line
+    return std::max(designed, int(std::ceil(fm.horizontalAdvance(widest))) + margins + 1);   // and the grid line
+}
+
+int WorkbenchParts::numberColumnWidth(QAbstractItemView *view, int designed, const QString &totalTitle, int rows)
+{
+    return std::max(textColumnWidth(view, designed, totalTitle),
+                    textColumnWidth(view, designed, QString::number(std::max(rows, 0))));
 }
 
 QString workbenchCaption(int gameCode)

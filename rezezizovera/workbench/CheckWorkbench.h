@@ -188,6 +188,7 @@ private:
     void afterTableLoaded(const QString &pool);
     void setupBetGrid();
     void fitNumberColumnsToTotals();
+    void fitRangeColumnsToTotals();
     void setupPointsGrid();
     void showBetCount();
     void setDrawn(const QStringList &numbers);

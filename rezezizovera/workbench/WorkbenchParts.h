@@ -40,6 +40,9 @@ using WindowHelpers::named;
 // A bet-number column's width: the designed width, wider where the view's font needs more
 // to show the totals row's title or the highest bet number whole.
 int numberColumnWidth(QAbstractItemView *view, int designed, const QString &totalTitle, int rows);
+// A column's width: the designed width, wider where the view's font needs more to show
+// its widest text whole.
+int textColumnWidth(QAbstractItemView *view, int designed, const QString &widest);
 
 inline QLabel *label(const char *name, const QString &text = QString())
 {

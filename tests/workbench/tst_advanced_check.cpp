@@ -3,6 +3,9 @@
 // warning memo.
 #include "WorkbenchFixture.h"
 #include "DeliveredLook.h"
+#include "LookCheck.h"
+#include <QTableView>
+#include <QTabWidget>
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -285,6 +288,43 @@ private slots:
         QCOMPARE(text(w, "sttResultadoManualAV"), QStringLiteral("80"));
         QCOMPARE(f.engine(GameCode::Quina)->cdsPontosAV.recordCount(), 3);
         QCOMPARE(text(w, "sttPremiados5"), QStringLiteral("01"));
+    }
+
+    // A long list over a long range: the TOTAL row sums every contest's counts, nine
+    // digits here, and the per-contest rows five; each reads whole in its column.
+    void longRangeCountsReadWhole()
+    {
+        WorkbenchFixture f;
+        const QList<int> draw{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+        f.fixture.addContests(GameCode::Lotofacil, 11, QList<QList<int>>(1999, draw));
+        f.fixture.addContest(GameCode::Lotofacil, 2010, draw, {2000000, 1500, 25, 10, 5});   // the latest prizes value all
+        CheckWorkbench *w = f.open(GameCode::Lotofacil);
+        const int count = 60000;
+        receive(w, QByteArray("01 02 03 04 05 06 07 08 09 10 11 12 13 14 15\r\n").repeated(count));
+        choose(w, "cbxConcursoInicialAV", 1);
+        choose(w, "cbxConcursoFinalAV", 2010);
+        press(w, "btnConferirAV");
+        GameCheckEngine *e = f.engine(GameCode::Lotofacil);
+        const int rows = e->cdsPontosAV.recordCount();
+        QCOMPARE(rows, 2003);   // the fixture's contests 9 and 10, the new ones and TOTAL
+        const QStringList total = avRow(e, rows - 1);
+        QCOMPARE(total.first(), QStringLiteral("TOTAL "));
+        QVERIFY(total.contains(QString::number(qint64(count) * 2001)));
+        QCOMPARE(text(w, "sttPremiados15"), QStringLiteral("120.060.000"));
+        QCOMPARE(text(w, "sttGanhosTotais"), QStringLiteral("R$ 240.120.000.000.000,00"));
+        control<QTabWidget>(w, "PageControl1")->setCurrentIndex(1);
+        w->resize(1366, 740);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        auto *grid = control<QTableView>(w, "dbgPontosAV");
+        QString faults = LookCheck::elidedItemFault(grid);
+        grid->scrollToBottom();
+        QCoreApplication::processEvents();
+        faults += LookCheck::elidedItemFault(grid);
+        for (QLabel *l : control<QWidget>(w, "pnlPremiadosAV")->findChildren<QLabel *>())
+            if (const QString fault = LookCheck::captionFault(l); !fault.isEmpty())
+                faults += QStringLiteral("%1 \"%2\": %3; ").arg(l->objectName(), l->text(), fault);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 };
 
