@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QHash>
 #include <QSqlDriver>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <algorithm>
 #include <atomic>
@@ -63,11 +64,27 @@ QString readFailureReason(const QString &engineText)
     return PlayerFile::reason(e ? e : EIO);
 }
 
+// A statement naming a table or field the file does not have: the file is not of this
+// version of the programs, or it is damaged. The engine tells it as: Dynamic SQL Error -
+// SQL error code = -204 - Table unknown - NAME - At line 1, column 27.
+static QString missingInSchema(const QString &engineText)
+{
+    static const QRegularExpression unknown(QStringLiteral("\\b(Table|Column) unknown - ([^ ]+)"));
+    const QRegularExpressionMatch m = unknown.match(engineText);
+    if (!m.hasMatch())
+        return {};
+    return (m.captured(1) == QLatin1String("Table") ? QStringLiteral("O banco de dados não tem a tabela %1")
+                                                    : QStringLiteral("O banco de dados não tem o campo %1"))
+        .arg(m.captured(2));
+}
+
 // The text of a failed statement: the engine's own, after a plain line saying why when
-// the database file could not be written or read.
+// the database file could not be written or read, or lacks what the statement names.
 static QString errorText(const QSqlError &e)
 {
     const QString text = engineText(e);
+    if (const QString missing = missingInSchema(text); !missing.isEmpty())
+        return QStringLiteral("%1: o arquivo é de outra versão do programa ou está danificado.\r\n%2").arg(missing, text);
     if (const QString reason = writeFailureReason(text); !reason.isEmpty())
         return QStringLiteral("Não foi possível gravar no arquivo do banco de dados: %1.\r\n%2").arg(reason, text);
     if (const QString reason = readFailureReason(text); !reason.isEmpty())

@@ -372,6 +372,42 @@ private Q_SLOTS:
         Db::disconnect(QStringLiteral("mine"));
     }
 
+    // A database file without a table or a field the programs read (another version's, or
+    // damaged): the player is told what is missing, in Portuguese, before the engine's text.
+    void aMissingTableOrFieldIsToldInPortuguese_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("table") << "DROP TABLE QUINA" << "SELECT NOME FROM QUINA"
+                               << "O banco de dados não tem a tabela QUINA";
+        QTest::newRow("field") << "ALTER TABLE LOTOFACIL DROP BOLA15" << "SELECT CONCURSO, BOLA15 FROM LOTOFACIL"
+                               << "O banco de dados não tem o campo BOLA15";
+        QTest::newRow("other statement") << "" << "SELECT CONCURSO FROM LOTOFACIL WHERE" << "";
+    }
+    void aMissingTableOrFieldIsToldInPortuguese()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, sql);
+        QFETCH(QString, told);
+        TestProgramFolder f;
+        QSqlDatabase mine = f.connect(QStringLiteral("mine"));
+        if (!change.isEmpty())
+            Db::exec(mine, change);
+        QString text;
+        try {
+            Db::exec(mine, sql);
+        } catch (const Db::Error &e) {
+            text = QString::fromUtf8(e.what());
+        }
+        const QString lead = told.isEmpty() ? QString()
+                                            : told + QStringLiteral(": o arquivo é de outra versão do programa ou está "
+                                                                    "danificado.\r\n");
+        QVERIFY2(text.startsWith(lead + QStringLiteral("Dynamic SQL Error")), qPrintable(text));
+        mine = QSqlDatabase();
+        Db::disconnect(QStringLiteral("mine"));
+    }
+
     // A program folder under a name with accents and blanks ("Área de Trabalho"), as a
     // player's desktop often is: the database opens whatever the locale's character set,
     // and every locale reaches the same file.
