@@ -395,20 +395,8 @@ void CheckWorkbench::showAdvancedSummary()
         m_tierValue[i]->setText(QStringLiteral("R$ ") + Formats::number(value, 2));
     }
     sttGanhosTotais->setText(QStringLiteral("R$ ") + Formats::number(sum, 2));
-    fitRangeColumnsToTotals();
-}
-
-// The TOTAL row sums each count column over every contest of the range: its figure is
-// the column's longest, nine digits or more for a long list over the whole history.
-void CheckWorkbench::fitRangeColumnsToTotals()
-{
-    QAbstractItemModel *m = dbgPontosAV->model();
-    const int rows = m ? m->rowCount() : 0;
-    if (rows == 0)
-        return;
-    QHeaderView *header = dbgPontosAV->horizontalHeader();
-    for (int c = 1; c < m->columnCount(); ++c)
-        header->resizeSection(c, WorkbenchParts::textColumnWidth(dbgPontosAV, header->sectionSize(c), m->index(rows - 1, c).data().toString()));
+    // Over a long range a long list's sums reach nine digits and more.
+    WorkbenchParts::fitColumnsToTotals(dbgPontosAV);
 }
 
 void CheckWorkbench::btnAbrirSuperConferenciaClick()

@@ -177,6 +177,8 @@ void CheckWorkbench::btnTestarPorMatrizClick()
         Dialogs::errorBox(err.message());
         return;
     }
+    // A long list in long blocks counts five digits and more in a column.
+    fitColumnsToTotals(dbgPontosMatriz);
     const QStringList unions = e->BlockUnions();
     lboxMatrizes->clear();
     lboxMatrizes->addItems(unions);

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QListWidget>
 #include <QMenu>
@@ -123,6 +124,19 @@ int WorkbenchParts::textColumnWidth(QAbstractItemView *view, int designed, const
     const QFontMetricsF fm(view->font());
     const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
     return std::max(designed, int(std::ceil(fm.horizontalAdvance(widest))) + margins + 1);   // and the grid line
+}
+
+void WorkbenchParts::fitColumnsToTotals(QTableView *view)
+{
+    QAbstractItemModel *m = view->model();
+    const int rows = m ? m->rowCount() : 0;
+    QHeaderView *header = view->horizontalHeader();
+    for (int c = 0; c < (rows > 0 ? m->columnCount() : 0); ++c) {
+        int width = header->sectionSize(c);
+        for (int r = std::max(0, rows - 2); r < rows; ++r)
+            width = textColumnWidth(view, width, m->index(r, c).data().toString());
+        header->resizeSection(c, width);
+    }
 }
 
 int WorkbenchParts::numberColumnWidth(QAbstractItemView *view, int designed, const QString &totalTitle, int rows)

@@ -188,7 +188,6 @@ private:
     void afterTableLoaded(const QString &pool);
     void setupBetGrid();
     void fitNumberColumnsToTotals();
-    void fitRangeColumnsToTotals();
     void setupPointsGrid();
     void showBetCount();
     void setDrawn(const QStringList &numbers);

@@ -9,6 +9,7 @@
 
 class CheckWorkbench;
 class QAbstractItemView;
+class QTableView;
 class QWidget;
 
 namespace WorkbenchParts {
@@ -43,6 +44,9 @@ int numberColumnWidth(QAbstractItemView *view, int designed, const QString &tota
 // A column's width: the designed width, wider where the view's font needs more to show
 // its widest text whole.
 int textColumnWidth(QAbstractItemView *view, int designed, const QString &widest);
+// A count grid whose last row is TOTAL, each column wide enough for the longest figure it
+// shows: the column's sum in that row, or the highest row number in the row before it.
+void fitColumnsToTotals(QTableView *view);
 
 inline QLabel *label(const char *name, const QString &text = QString())
 {

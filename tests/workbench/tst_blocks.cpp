@@ -1,6 +1,7 @@
 // The blocks tab: cutting the bet list into blocks, testing them, keeping or deleting
 // bets of every block, widening bets from their block's numbers and handing back.
 #include "BetListModel.h"
+#include "LookCheck.h"
 #include "MemoryTableModel.h"
 #include "Random.h"
 #include "WorkbenchFixture.h"
@@ -67,6 +68,30 @@ private slots:
             QVERIFY(tests[i].startsWith(QString::number(i + 1) + QStringLiteral(" - ")));
         QCOMPARE(labelText(w, "lblNumMatrizes"),
                  QStringLiteral("4 matrizes / 3 apostas / %1 dezenas").arg(unions.first().split(' ').size()));
+    }
+
+    // A long list in long blocks counts five digits in a column, and in blocks of one
+    // bet numbers five-digit blocks: each reads whole, at the grid's top and its TOTAL row.
+    void longListCountsReadWhole()
+    {
+        CheckWorkbench *w = f->open(GameCode::Lotofacil);
+        receive(w, QByteArray("01 02 03 04 05 06 07 08 09 10 11 12 13 14 15\r\n").repeated(20000));
+        press(w, "btnEnviarSimplesParaMatrizes");
+        w->resize(1366, 740);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        auto *grid = control<QTableView>(w, "dbgPontosMatriz");
+        QString faults;
+        for (const int perBlock : {10000, 1}) {
+            control<QSpinBox>(w, "spinApostasPorMatriz")->setValue(perBlock);
+            press(w, "btnTestarPorMatriz");
+            QCOMPARE(grid->model()->rowCount(), 20000 / perBlock + 1);
+            faults += LookCheck::elidedItemFault(grid);
+            grid->scrollToBottom();
+            QCoreApplication::processEvents();
+            faults += LookCheck::elidedItemFault(grid);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 
     void keepAndDelete()
