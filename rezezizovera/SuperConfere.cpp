@@ -21,6 +21,7 @@
 #include "TFuncoes.h"
 #include "WindowHelpers.h"
 #include "workbench/WholeLists.h"
+#include "workbench/WorkbenchParts.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -479,6 +480,21 @@ void SuperConfere::fitTotals()
                              + 2 * grdTotal->frameWidth());
 }
 
+// The totals row sums each column over every bet and contest, nine digits and more for a
+// long list over a long range: each column widens to its total (the totals grid follows
+// the grid above it, whose counts per bet are never longer).
+void SuperConfere::fitColumnsToFigures()
+{
+    QAbstractItemModel *conf = grdConf->model();
+    QAbstractItemModel *totals = grdTotal->model();
+    if (!conf || !totals || totals->rowCount() == 0)
+        return;
+    QHeaderView *header = grdConf->horizontalHeader();
+    for (int c = 0; c < conf->columnCount(); ++c)
+        header->resizeSection(
+            c, WorkbenchParts::textColumnWidth(grdConf, header->sectionSize(c), totals->index(0, c).data().toString()));
+}
+
 void SuperConfere::showEvent(QShowEvent *event)
 {
     atBoundary([&] {
@@ -656,6 +672,7 @@ void SuperConfere::btnCarregarResultadosClick()
     } catch (const std::exception &err) {
         Db::reportError(err);
     }
+    fitColumnsToFigures();
     showMarks();
 }
 
@@ -798,6 +815,7 @@ void SuperConfere::btnConferirTesteClick()
     } catch (const CheckEngineError &err) {
         Dialogs::errorBox(err.message());
     }
+    fitColumnsToFigures();
     showMarks();
 }
 

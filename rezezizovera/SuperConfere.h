@@ -81,6 +81,7 @@ private:
     void buildWindow();
     void setupGrids();
     void fitTotals();
+    void fitColumnsToFigures();
     bool heldRange(int &first, int &last);
     void showMarks();
     void marksFromSelection();

@@ -4,6 +4,7 @@
 #include "SuperConfere.h"
 #include "BetListModel.h"
 #include "Controls.h"
+#include "LookCheck.h"
 #include "Random.h"
 #include "TControlColunas.h"
 #include "WorkbenchFixture.h"
@@ -370,6 +371,33 @@ private slots:
         QCOMPARE(order(le), (QList<int>{2, 1, 3}));
         lw->grdConfTitleClick(three);
         QCOMPARE(order(le), (QList<int>{3, 1, 2}));
+    }
+
+    // A long list over a long range: the totals sum every bet's counts, nine digits
+    // here; they read whole, and so do the bets' rows above them.
+    void longRangeTotalsReadWhole()
+    {
+        const QList<int> draw{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+        f->fixture.addContests(GameCode::Lotofacil, 11, QList<QList<int>>(2000, draw));
+        CheckWorkbench *lf = f->open(GameCode::Lotofacil);
+        const int count = 60000;
+        receive(lf, QByteArray("01 02 03 04 05 06 07 08 09 10 11 12 13 14 15\r\n").repeated(count));
+        press(lf, "btnAbrirSuperConferencia");
+        SuperConfere *lw = FSuperConfereLF;
+        QVERIFY(lw);
+        setRange(lw, 9, 2010);
+        press(lw, "btnCarregar_resultados");
+        QVERIFY(totals(f->engine(GameCode::Lotofacil)).contains(qint64(count) * 2001));
+        lw->resize(1366, 740);
+        lw->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lw));
+        QString faults = LookCheck::elidedItemFault(control<QTableView>(lw, "grdTotal"));
+        auto *grid = control<QTableView>(lw, "grdConf");
+        faults += LookCheck::elidedItemFault(grid);
+        grid->scrollToBottom();
+        QCoreApplication::processEvents();
+        faults += LookCheck::elidedItemFault(grid);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 
     // "Executar" and a title click show the new order from its first row, however far
