@@ -3,6 +3,7 @@
 #include "BetListModel.h"
 #include "BetListView.h"
 #include "CardTabViewer.h"
+#include "LookCheck.h"
 #include "ReportPreview.h"
 #include "ResultListLayouts.h"
 #include "RowSet.h"
@@ -677,6 +678,33 @@ private Q_SLOTS:
         QVERIFY(d.contains(QString::fromUtf8("Bola 6 (2º sorteio)")) && d.contains(QString::fromUtf8("Rateio Sena (1º sorteio)")));
         for (const QString &h : m + d)
             QVERIFY2(!h.contains('_') && h != h.toUpper(), qPrintable(h));
+    }
+
+    // The whole history is thousands of contests; the prizes grow over the years, so the
+    // widest figure of a column may stand in a late contest, far past the first rows.
+    void wholeHistoryFiguresReadWhole()
+    {
+        QList<QVariantMap> rows;
+        for (int c = 6; c <= 1100; ++c)
+            rows << contestRow("RESULTADO", c, "DATA", drawDate(c), balls(1, 5), Quina[c % 5]);
+        rows.last().insert("RATEIO_QUINA", 123456789.5);
+        f->seed("QUINA_L", rows);
+        auto *w = open<TfrmResultadosGanhadoresquina>();
+        w->resize(1000, 700);
+        w->PageControl1->setCurrentWidget(w->tabSheet[Viewers::Completo]);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTableView *grid = w->DBGrid1;
+        QAbstractItemModel *m = grid->model();
+        QCOMPARE(m->rowCount(), 1100);
+        int c = 0;
+        while (c < m->columnCount() && m->headerData(c, Qt::Horizontal).toString() != QStringLiteral("Rateio Quina"))
+            ++c;
+        QVERIFY(c < m->columnCount());
+        grid->scrollTo(m->index(1099, c));
+        QCoreApplication::processEvents();
+        const QString faults = LookCheck::elidedItemFault(grid);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 
     // Each card's title ("Cartão n") stands under its own card on the card tab, so the

@@ -147,6 +147,9 @@ QTableView *makeGrid(RowSet *set, const QList<RowSetColumns::Column> &columns, c
     view->horizontalHeader()->setDefaultSectionSize(48);
     Look::keepHeaderCaptionsWhole(view->horizontalHeader());
     // A column narrower than its texts (dates, money) widens to show them whole; none shrinks.
+    // Every row counts: the whole history runs to thousands of contests and its widest
+    // prizes stand in the late ones, past the thousand rows a column otherwise measures.
+    view->horizontalHeader()->setResizeContentsPrecision(-1);
     QObject::connect(model, &QAbstractItemModel::modelReset, view, guarded([view] {
         QHeaderView *h = view->horizontalHeader();
         for (int c = 0; c < view->model()->columnCount(); ++c) {
