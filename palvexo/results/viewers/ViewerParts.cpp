@@ -4,11 +4,13 @@
 #include "NumberCard.h"
 #include "RowSet.h"
 #include "ViewerLogic.h"
+#include <QAbstractItemDelegate>
 #include <QDataWidgetMapper>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QStyleOption>
 #include <QTableView>
 #include <QToolButton>
 
@@ -147,16 +149,34 @@ QTableView *makeGrid(RowSet *set, const QList<RowSetColumns::Column> &columns, c
     view->horizontalHeader()->setDefaultSectionSize(48);
     Look::keepHeaderCaptionsWhole(view->horizontalHeader());
     // A column narrower than its texts (dates, money) widens to show them whole; none shrinks.
-    // Every row counts: the whole history runs to thousands of contests and its widest
-    // prizes stand in the late ones, past the thousand rows a column otherwise measures.
-    view->horizontalHeader()->setResizeContentsPrecision(-1);
+    // A column's own measure reads only the rows near the top, while the whole history runs
+    // to thousands of contests and its widest prizes stand in the late ones: each column's
+    // longest text over every row is measured too (measuring every row would double the
+    // time a whole Quina history takes to open).
     QObject::connect(model, &QAbstractItemModel::modelReset, view, guarded([view] {
         QHeaderView *h = view->horizontalHeader();
-        for (int c = 0; c < view->model()->columnCount(); ++c) {
+        QAbstractItemModel *m = view->model();
+        const int rows = m->rowCount();
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.font = view->font();
+        for (int c = 0; c < m->columnCount(); ++c) {
             const int before = h->sectionSize(c);
             view->resizeColumnToContents(c);
-            if (h->sectionSize(c) < before)
-                h->resizeSection(c, before);
+            int longest = -1;
+            qsizetype chars = 0;
+            for (int r = 0; r < rows; ++r)
+                if (const qsizetype n = m->index(r, c).data().toString().size(); n > chars) {
+                    chars = n;
+                    longest = r;
+                }
+            int width = std::max(before, h->sectionSize(c));
+            if (longest >= 0) {
+                const int margin = view->showGrid() ? 1 : 0;
+                const QModelIndex at = m->index(longest, c);
+                width = std::max(width, view->itemDelegateForIndex(at)->sizeHint(option, at).width() + margin);
+            }
+            h->resizeSection(c, width);
         }
     }));
 
