@@ -3,8 +3,28 @@
 #include <QThreadPool>
 #include <algorithm>
 
+namespace {
+
+int &readingLocalZoneOnce(int &argc)
+{
+    GuardedApplication::readLocalZoneOnce();   // before any thread of Qt's reads the environment
+    return argc;
+}
+
+} // namespace
+
+void GuardedApplication::readLocalZoneOnce()
+{
+    // With TZ unset the C library looks at /etc/localtime again on every local time
+    // conversion (a file status call each): the dates of a whole history took a fifth of a
+    // results viewer's opening. Named, the zone is read once; Qt reads this name as unset.
+    // A zone the player set, or an empty one (UTC), stays.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+}
+
 GuardedApplication::GuardedApplication(int &argc, char **argv)
-    : QApplication(argc, argv)
+    : QApplication(readingLocalZoneOnce(argc), argv)
 {
     FileReadProgress::install();
     // The raster painter splits every fill taller than about 96 rows over Qt's global

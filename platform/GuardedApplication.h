@@ -10,6 +10,8 @@
 class GuardedApplication : public QApplication {
 public:
     GuardedApplication(int &argc, char **argv);
+    // Names the system's time zone in TZ when nothing does (done as the application starts).
+    static void readLocalZoneOnce();
     bool notify(QObject *receiver, QEvent *event) override;
     // Redoes every layout waiting to be redone, and those they ask for in turn, until none
     // is left.

@@ -14,11 +14,49 @@
 #include <QDir>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimeZone>
 
 class StartupTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { QDir::setCurrent(QDir::tempPath()); }
+
+    // The programs name the system's zone in TZ when nothing does, so the C library reads it
+    // once: local times and Qt's system zone stay what they were; a zone the player set stays.
+    void theLocalZoneIsReadOnce_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<bool>("set");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("unset") << QByteArray() << false << QByteArray(":/etc/localtime");
+        QTest::newRow("a zone of the player's") << QByteArray("America/Sao_Paulo") << true << QByteArray("America/Sao_Paulo");
+        QTest::newRow("empty (UTC)") << QByteArray() << true << QByteArray();
+    }
+    void theLocalZoneIsReadOnce()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(bool, set);
+        QFETCH(QByteArray, after);
+        const QByteArray kept = qgetenv("TZ");
+        const bool wasSet = qEnvironmentVariableIsSet("TZ");
+        qunsetenv("TZ");
+        const QByteArray systemZone = QTimeZone::systemTimeZoneId();
+        const QDateTime noon(QDate(2024, 1, 15), QTime(12, 0));
+        const int offset = noon.offsetFromUtc();
+        if (set)
+            qputenv("TZ", before);
+        GuardedApplication::readLocalZoneOnce();
+        QCOMPARE(qEnvironmentVariableIsSet("TZ"), true);
+        QCOMPARE(qgetenv("TZ"), after);
+        if (!set) {
+            QCOMPARE(QTimeZone::systemTimeZoneId(), systemZone);
+            QCOMPARE(QDateTime(QDate(2024, 1, 15), QTime(12, 0)).offsetFromUtc(), offset);
+        }
+        if (wasSet)
+            qputenv("TZ", kept);
+        else
+            qunsetenv("TZ");
+    }
 
     void missingDatabaseShowsTheErrorAndEnds()
     {
