@@ -17,9 +17,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -255,7 +257,7 @@ void CheckWorkbench::buildWindow()
     layout->addWidget(PageControl1);
 
     // File and list buttons.
-    auto *buttons = new QHBoxLayout;
+    auto *buttons = new QGridLayout;
     auto *abrir = button(QStringLiteral("Abrir"), "btnAbrirArqJogos");
     const bool ds = m.code == GameCode::DuplaSena;
     auto *abrirInternos = button(ds ? QStringLiteral("Abrir J/internos") : QStringLiteral("Abrir jogos internos"),
@@ -269,13 +271,24 @@ void CheckWorkbench::buildWindow()
     limpar->setToolTip(QStringLiteral("Limpar o componente abaixo dos seus jogos"));
     auto *fechar = button(QStringLiteral("Fechar"), "btnFechar");
     chkNaoApagarJogos = named(new QCheckBox(QStringLiteral("Não apagar jogos")), "chkNaoApagarJogos");
-    for (QWidget *w : {static_cast<QWidget *>(abrir), static_cast<QWidget *>(abrirInternos),
-                       static_cast<QWidget *>(salvarInternos), static_cast<QWidget *>(salvar),
-                       static_cast<QWidget *>(chkNaoApagarJogos), static_cast<QWidget *>(ordDezenas),
-                       static_cast<QWidget *>(ordApostas), static_cast<QWidget *>(limpar)})
-        buttons->addWidget(w);
-    buttons->addStretch();
-    buttons->addWidget(fechar);
+    // The buttons in one line; over each file button, the line of help that tells what it keeps.
+    const std::pair<QWidget *, const char16_t *> row[] = {
+        {abrir, u"Abra jogos que estão \r\nsalvos em seu pc "},
+        {abrirInternos, nullptr},
+        {salvarInternos, u"Salve Jogos os ultimos \r\njogos que trabalhou"},
+        {salvar, u"Salve Jogos que  quer\r\nguardar no pc"},
+        {chkNaoApagarJogos, nullptr},
+        {ordDezenas, nullptr},
+        {ordApostas, nullptr},
+        {limpar, nullptr}};
+    int column = 0;
+    for (const auto &[w, help] : row) {
+        if (help)
+            buttons->addWidget(new QLabel(QString::fromUtf16(help)), 0, column, Qt::AlignLeft | Qt::AlignBottom);
+        buttons->addWidget(w, 1, column++);
+    }
+    buttons->setColumnStretch(column++, 1);
+    buttons->addWidget(fechar, 1, column);
     layout->addLayout(buttons);
     // On a small screen the workbench scrolls rather than hide its lower controls.
     auto *scroller = new QScrollArea;

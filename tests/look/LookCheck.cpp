@@ -75,8 +75,12 @@ QSize textSize(const QFontMetrics &fm, const QString &text)
 {
     const QStringList lines = shownText(text).split(QLatin1Char('\n'));
     int w = 0;
-    for (const QString &l : lines)
+    for (QString l : lines) {
+        // Blanks at a line's end (a "\r" is drawn as one) take no room on the screen.
+        while (!l.isEmpty() && l.back().isSpace())
+            l.chop(1);
         w = qMax(w, fm.horizontalAdvance(l));
+    }
     return {w, fm.height() + (int(lines.size()) - 1) * fm.lineSpacing()};
 }
 

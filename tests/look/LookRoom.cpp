@@ -77,6 +77,11 @@ QStringList roomFaults(QWidget *frame, const QString &windowName)
     // LOOK_SHOT=<window name> keeps the maximised picture too.
     if (qEnvironmentVariable("LOOK_SHOT") == windowName)
         frame->grab().save(QDir::temp().filePath(QStringLiteral("look-%1-maximised.png").arg(windowName)));
+    // and each scrolled content whole, the parts out of view too.
+    if (qEnvironmentVariable("LOOK_SHOT") == windowName)
+        for (QScrollArea *sa : scrollers())
+            sa->widget()->grab().save(QDir::temp().filePath(
+                QStringLiteral("look-%1-scrolled-%2.png").arg(windowName, sa->objectName())));
     for (QScrollArea *sa : scrollers()) {
         QWidget *content = sa->widget();
         const QSize view = sa->maximumViewportSize();

@@ -368,6 +368,25 @@ private Q_SLOTS:
         QVERIFY2(anyContains(faults, fault), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // A line's closing blanks (a "\r" before the break is drawn as one) are not drawn:
+    // a label as wide as its words reads whole, one pixel less is cut.
+    void blanksAtALineEndTakeNoRoom()
+    {
+        const QString text = QStringLiteral("Abra jogos que estão \r\nsalvos em seu pc ");
+        for (int shorter : {0, 1}) {
+            QLabel *label = nullptr;
+            const auto w = windowWith([&](QWidget *parent) {
+                label = new QLabel(text, parent);
+                const QFontMetrics fm(label->font());
+                label->setGeometry(10, 10, fm.horizontalAdvance(QStringLiteral("Abra jogos que estão")) - shorter,
+                                   label->sizeHint().height());
+            });
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            const QStringList faults = LookCheck::faults(w.get(), QStringLiteral("Planted"));
+            QCOMPARE(anyContains(faults, QStringLiteral("caption needs")), shorter > 0);
+        }
+    }
+
     // A disabled control is read by how it is written: one the window writes in a colour of
     // its own (a partition slot's black number) must read as an enabled one does; one left
     // to the skin's greyed text is faint by design.

@@ -146,6 +146,37 @@ private slots:
         QCOMPARE(lm->padButton(7)->text(), QStringLiteral("07"));
     }
 
+    // Over each file button, the line of help that tells what it keeps, read whole.
+    void fileButtonsCarryTheirHelp()
+    {
+        for (GameCode game : {GameCode::MegaSena, GameCode::DuplaSena}) {
+            CheckWorkbench *w = f->open(game);
+            w->resize(1344, 740);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            const QList<QLabel *> labels = w->findChildren<QLabel *>();
+            const std::pair<const char *, const char *> helps[] = {
+                {"btnAbrirArqJogos", "Abra jogos que estão \r\nsalvos em seu pc "},
+                {game == GameCode::DuplaSena ? "SpeedButton2" : "btn_composto",
+                 "Salve Jogos os ultimos \r\njogos que trabalhou"},
+                {"btnSalvarApostas", "Salve Jogos que  quer\r\nguardar no pc"}};
+            for (const auto &[name, text] : helps) {
+                const auto found = std::find_if(labels.cbegin(), labels.cend(),
+                                                [t = QString::fromUtf8(text)](QLabel *l) { return l->text() == t; });
+                QVERIFY2(found != labels.cend(), text);
+                QLabel *help = *found;
+                auto *b = control<QPushButton>(w, name);
+                const QRect button(b->mapTo(w, QPoint(0, 0)), b->size());
+                const QRect label(help->mapTo(w, QPoint(0, 0)), help->size());
+                QVERIFY2(help->isVisible(), text);
+                // Just above its own button, from its left edge, and whole.
+                QVERIFY2(label.bottom() < button.top() && button.top() - label.bottom() <= 12, text);
+                QCOMPARE(label.left(), button.left());
+                QVERIFY2(help->width() >= help->sizeHint().width(), text);
+            }
+        }
+    }
+
     void matrizlotRoundTrip()
     {
         CheckWorkbench *w = f->open(GameCode::MegaSena);
