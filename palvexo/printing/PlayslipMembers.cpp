@@ -245,6 +245,7 @@ PlayslipMember quina(bool saoJoao)
     m.tensNone = "RadioButton16";
     m.unitsNone = "RadioButton17";
     m.quotaRule = saoJoao ? QuotaRule::SaoJoao : QuotaRule::Quina;
+    m.marginsCaption = saoJoao ? "Configurar Margens dos Volantes Para Impressão" : "Configurar Margens dos Volantes ";
     if (saoJoao) {
         m.spins = {{"SpinEdit6", 1, 1, 50}, {"SpinEdit7", 64, -20, 150}, {"SpinEdit4", 3, 3, 10}, {"SpinEdit5", 15, -20, 30}};
         m.echoes = {{"Edit2", "379"}, {"Edit3", "405"}, {"Edit4", "403"}, {"Edit5", "399"}};

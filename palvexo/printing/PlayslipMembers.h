@@ -101,6 +101,7 @@ struct PlayslipMember {
     // print buttons
     QList<NamedCaption> preCutButtons{};
     bool savedGeometryButton = true;             // SpeedButton8 on the playslip tab
+    const char *marginsCaption = nullptr;        // the playslip margins in a group of this caption (QN, QSJ)
     // list tab
     bool normalises = false;
     bool concatenates = false;

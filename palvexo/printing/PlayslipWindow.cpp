@@ -495,8 +495,16 @@ void PlayslipWindow::buildTabs()
         if (QWidget *i = helpIcon(icon, prints))
             prl->addWidget(i);
     pl->addWidget(prints, 2, 0, 1, 4);
-    spinRow(pl, 3, "SpinEdit6", u("Margem Superior"));
-    spinRow(pl, 4, "SpinEdit7", u("Margem Esquerda"));
+    if (m.marginsCaption) {
+        auto *margins = new QGroupBox(u(m.marginsCaption));
+        auto *mgl = new QGridLayout(margins);
+        spinRow(mgl, 0, "SpinEdit6", u("Margem Superior"));
+        spinRow(mgl, 1, "SpinEdit7", u("Margem Esquerda"));
+        pl->addWidget(margins, 3, 0, 2, 2);
+    } else {
+        spinRow(pl, 3, "SpinEdit6", u("Margem Superior"));
+        spinRow(pl, 4, "SpinEdit7", u("Margem Esquerda"));
+    }
     QStringList slipEchoes{QStringLiteral("Edit4"), QStringLiteral("Edit5")};
     for (const EchoText &e : m.echoes)
         if (qstrcmp(e.name, "Edit32") == 0 || qstrcmp(e.name, "Edit35") == 0)

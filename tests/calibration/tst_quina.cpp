@@ -1,5 +1,6 @@
 #include "GameCalibrationFixture.h"
 #include "LayoutCoordinates.h"
+#include <QGroupBox>
 
 // The two Quina windows' calibration: one table of cases for both windows.
 class TestQuina : public QObject {
@@ -164,6 +165,14 @@ void TestQuina::marginsMoveThePicture()
 {
     QFETCH(PlayslipWindowId, id);
     GameCalibrationFixture f(id);
+    // The playslip's margins stand in a group of their own, captioned per window.
+    for (const char *name : {"SpinEdit6", "SpinEdit7"}) {
+        auto *group = qobject_cast<QGroupBox *>(f.spin(name)->parentWidget());
+        QVERIFY2(group, name);
+        QCOMPARE(group->title(), id == PlayslipWindowId::SaoJoao
+                                     ? QStringLiteral("Configurar Margens dos Volantes Para Impressão")
+                                     : QStringLiteral("Configurar Margens dos Volantes "));
+    }
     // The show step's 1 is held to the built-in's lowest value.
     QCOMPARE(f.spin("SpinEdit6")->value(), 2);
     QCOMPARE(f.spin("SpinEdit7")->value(), 64);
