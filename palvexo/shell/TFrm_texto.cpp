@@ -115,6 +115,9 @@ WallpaperArea::WallpaperArea(QWidget *parent)
     // rule sets it to normal: a small chooser is not stretched over the whole area because
     // another window stands maximised.
     setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // A window that does not fit (one of fixed size under the toolbars) is scrolled to.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 QImage WallpaperArea::readPicture(const QString &file)

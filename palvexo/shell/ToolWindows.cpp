@@ -67,9 +67,12 @@ public:
     static QSize fitted(QMdiSubWindow *frame, QWidget *window, QSize content)
     {
         content = content.expandedTo(window->minimumSizeHint());
-        QSize s = content + (frame->size() - window->size());
+        const QSize margins = frame->size() - window->size();
+        QSize s = content + margins;
+        // Up to the client area, but never below what the window can shrink to: a window of
+        // fixed size taller than the area stands whole, and the area scrolls to it.
         if (QMdiArea *area = frame->mdiArea())
-            s = s.boundedTo(area->viewport()->size());
+            s = s.boundedTo(area->viewport()->size()).expandedTo(window->minimumSize() + margins);
         return s;
     }
 

@@ -33,6 +33,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QScreen>
 #include <QScrollBar>
@@ -680,6 +681,52 @@ private Q_SLOTS:
         main()->showMaximized();
         settle();
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+
+    // The windows of fixed size with every toolbar up, the client area at its shortest:
+    // each stands whole in its frame, and the area scrolls to its far edges.
+    void fixedWindowsUnderEveryToolbar()
+    {
+        QList<QToolBar *> raised;
+        for (QToolBar *bar : main()->findChildren<QToolBar *>())
+            if (bar->orientation() == Qt::Horizontal && bar->isHidden()) {
+                bar->show();
+                raised << bar;
+            }
+        settle();
+        auto *area = main()->findChild<QMdiArea *>();
+        QVERIFY(area);
+        QStringList faults;
+        int fixed = 0;
+        for (const QString &className : ToolWindows::registeredClasses()) {
+            if (exceptions().contains(className))
+                continue;
+            QWidget *w = OpenToolWindow(className, main());
+            auto *frame = w ? qobject_cast<QMdiSubWindow *>(ToolWindows::frameOf(w)) : nullptr;
+            if (!frame || w->minimumSize() != w->maximumSize()) {   // a dialog, or a window that shrinks
+                releaseEveryToolWindow();
+                continue;
+            }
+            settle();
+            ++fixed;
+            const QRect inFrame(w->mapTo(frame, QPoint()), w->size());
+            const QRect placed = frame->geometry();
+            const QSize view = area->viewport()->size();
+            if (!frame->rect().contains(inFrame))
+                faults << className + QStringLiteral(": cut by its frame");
+            const auto reaches = [](QScrollBar *bar, int beyond) {
+                return beyond <= 0 || (bar->isVisible() && bar->maximum() >= beyond);
+            };
+            if (!reaches(area->verticalScrollBar(), placed.bottom() + 1 - view.height())
+                || !reaches(area->horizontalScrollBar(), placed.right() + 1 - view.width()))
+                faults << className + QStringLiteral(": the area does not scroll to its edge");
+            releaseEveryToolWindow();
+        }
+        for (QToolBar *bar : std::as_const(raised))
+            bar->hide();
+        settle();
+        QVERIFY(fixed > 0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // Pages a switch of the window shows (hidden until the player turns it on), walked
