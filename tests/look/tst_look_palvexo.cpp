@@ -683,9 +683,10 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
     }
 
-    // The windows of fixed size with every toolbar up, the client area at its shortest:
-    // each stands whole in its frame, and the area scrolls to its far edges.
-    void fixedWindowsUnderEveryToolbar()
+    // Every window in the client area with every toolbar up, the area at its shortest:
+    // each stands whole in its frame (one of fixed size does not shrink with the area),
+    // and the area scrolls to its far edges.
+    void windowsUnderEveryToolbar()
     {
         QList<QToolBar *> raised;
         for (QToolBar *bar : main()->findChildren<QToolBar *>())
@@ -697,18 +698,18 @@ private Q_SLOTS:
         auto *area = main()->findChild<QMdiArea *>();
         QVERIFY(area);
         QStringList faults;
-        int fixed = 0;
+        int walked = 0;
         for (const QString &className : ToolWindows::registeredClasses()) {
             if (exceptions().contains(className))
                 continue;
             QWidget *w = OpenToolWindow(className, main());
             auto *frame = w ? qobject_cast<QMdiSubWindow *>(ToolWindows::frameOf(w)) : nullptr;
-            if (!frame || w->minimumSize() != w->maximumSize()) {   // a dialog, or a window that shrinks
+            if (!frame) {   // a dialog of its own
                 releaseEveryToolWindow();
                 continue;
             }
             settle();
-            ++fixed;
+            ++walked;
             const QRect inFrame(w->mapTo(frame, QPoint()), w->size());
             const QRect placed = frame->geometry();
             const QSize view = area->viewport()->size();
@@ -725,7 +726,7 @@ private Q_SLOTS:
         for (QToolBar *bar : std::as_const(raised))
             bar->hide();
         settle();
-        QVERIFY(fixed > 0);
+        QVERIFY(walked > 0);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
