@@ -145,6 +145,7 @@ private slots:
         QVERIFY(!w->TabSheet4->findChild<QLabel *>()->pixmap().isNull());   // "probabilidades"
         QCOMPARE(w->names().control<QLabel>(QStringLiteral("Label4"))->text(), QStringLiteral("Dezenas fixas:"));
         QCOMPARE(w->names().control<QLabel>(QStringLiteral("Label5"))->text(), QStringLiteral("Grupos de dezenas"));
+        QCOMPARE(w->rdoSortearDezenas->text(), QStringLiteral("Escolher dezenas para sorteio"));
         QCOMPARE(w->gridGrupos->cursor().shape(), Qt::PointingHandCursor);
     }
 

@@ -464,6 +464,7 @@ TFTrevanorcomposto_msena::TFTrevanorcomposto_msena(QWidget *owner)
         l->setObjectName(QStringLiteral("Label4"));
     if (auto *l = findChild<QLabel *>(QStringLiteral("lblGrupos")))
         l->setObjectName(QStringLiteral("Label5"));
+    rdoSortearDezenas->setText(QStringLiteral("Escolher dezenas para sorteio"));
     btnLimpar->setText(QStringLiteral("Limpar Tudo"));
     btnLimpar->setMinimumWidth(btnLimpar->fontMetrics().horizontalAdvance(btnLimpar->text()) + 16);
     btnLimpar->onClick = [this] { btnLimparClick(); };
