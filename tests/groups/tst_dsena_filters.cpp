@@ -30,6 +30,9 @@ private slots:
         QCOMPARE(p->spinRetirarAleatorio->maxValue(), 100);
         QVERIFY(!p->spinRetirarPares->isEnabled() && !p->chkRetirarAbaixo->isEnabled());
         QCOMPARE(p->GroupBox1->title(), QStringLiteral("Retirar:  "));
+        for (Controls::CheckBox *c : {p->chkDeixarJogosComPares, p->chkDeixarJogosComImpares, p->chkRetirarJogosComPares,
+                                      p->chkRetirarJogosComImpares, p->chkRetirarParesEntre, p->chkRetirarImparesEntre})
+            QCOMPARE(c->text(), QStringLiteral("Somente"));
 
         // Two numbers out of every game of seven, in their order.
         fill(w->box(11), {"01 02 03 04 05 06 07", "11 12 13 14 15 16 17"});

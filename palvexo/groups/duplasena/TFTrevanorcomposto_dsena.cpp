@@ -153,6 +153,10 @@ TFTrevanorcomposto_dsena::TFTrevanorcomposto_dsena(QWidget *owner)
     fl->addStretch();
     filters->onListChanged = [this] { GameCountText(11); };
     filters->removeWithoutSide = true;
+    // Here the keep and remove rows read "Somente" too, like those of the range group.
+    for (Controls::CheckBox *c : {filters->chkDeixarJogosComPares, filters->chkDeixarJogosComImpares,
+                                  filters->chkRetirarJogosComPares, filters->chkRetirarJogosComImpares})
+        c->setText(QStringLiteral("Somente"));
     for (Controls::SpinEdit *s : {filters->spinAbaixode, filters->spinAcimade, filters->spinEntreMenor,
                                   filters->spinEntreMaior})
         s->setMaxValue(99);
