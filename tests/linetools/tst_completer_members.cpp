@@ -79,7 +79,11 @@ private slots:
             captions << w->pages->tabText(i);
             QVERIFY(w->pages->isTabVisible(i));
         }
-        QCOMPARE(captions, QStringList({"Dezenas", "Entre Valores", "Quadras todas", "Q_Impares", "Q_Pares"}));
+        // Lotofácil names its quadra tabs as its mode radios; the others keep the short names.
+        const QStringList quadraTabs = m.game == GameCode::Lotofacil
+                                           ? QStringList({"Quadras Impares e Pares", "Quadras Impares", "Quadras pares"})
+                                           : QStringList({"Quadras todas", "Q_Impares", "Q_Pares"});
+        QCOMPARE(captions, QStringList({"Dezenas", "Entre Valores"}) + quadraTabs);
         QCOMPARE(w->pages->currentWidget()->objectName(),
                  QLatin1String(m.quadraTabInFront ? "tbsQuadrasLF" : "tbsDezenas"));
         QCOMPARE(w->numberBox(m.highest)->text(), QString::fromLatin1(twoDigits(m.highest)));

@@ -80,6 +80,9 @@ CompleterMember lotofacil()
     m.cutKeepsOneLess = true;
     m.pageControl = "pgLotoFacil";
     m.quadraTabInFront = true;
+    m.quadraTabs[0] = "Quadras Impares e Pares";
+    m.quadraTabs[1] = "Quadras Impares";
+    m.quadraTabs[2] = "Quadras pares";
     m.padColumns = 5;
     m.padClear = "SpeedButton5";
     m.padMarkAll = "SpeedButton10";

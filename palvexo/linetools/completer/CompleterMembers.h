@@ -63,6 +63,8 @@ struct CompleterMember {
     const char *pageControl;
     QSize pageSize;            // empty: ours
     bool quadraTabInFront;     // Lotofácil
+    // Captions of the all / odd / even quadra tabs; Lotofácil names them as its mode radios.
+    const char *quadraTabs[3] = {"Quadras todas", "Q_Impares", "Q_Pares"};
     int padColumns;
     const char *padClear;      // "Limpar Todos" of the numbers tab
     const char *padMarkAll;    // "Marcar todos"

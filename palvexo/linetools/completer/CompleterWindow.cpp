@@ -295,9 +295,9 @@ void CompleterWindow::buildPages()
     };
     add(buildNumbersTab(), "tbsDezenas", QStringLiteral("Dezenas"));
     add(buildRangeTab(), "tbsEntreValores", QStringLiteral("Entre Valores"));
-    add(buildQuadraTab(m.all, 0), "tbsQuadrasLF", QStringLiteral("Quadras todas"));
-    add(buildQuadraTab(m.odd, 1), "tbsQdrImpares", QStringLiteral("Q_Impares"));
-    add(buildQuadraTab(m.even, 2), "tbsQdrPares", QStringLiteral("Q_Pares"));
+    add(buildQuadraTab(m.all, 0), "tbsQuadrasLF", QString::fromUtf8(m.quadraTabs[0]));
+    add(buildQuadraTab(m.odd, 1), "tbsQdrImpares", QString::fromUtf8(m.quadraTabs[1]));
+    add(buildQuadraTab(m.even, 2), "tbsQdrPares", QString::fromUtf8(m.quadraTabs[2]));
     pages->setCurrentIndex(m.quadraTabInFront ? 2 : 0);
     Controls::keepEveryTabInSight(pages);
     // Dupla Sena: a click on the empty area of the odd-quadra tab works as the radios do.
