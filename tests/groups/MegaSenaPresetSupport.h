@@ -81,16 +81,25 @@ inline void checkRunEnded(TFTrevanorcomposto_msena *w)
 }
 
 // What every run of a visible tab leaves: as above, on the configuration page, every box empty.
-inline void checkAfterRun(TFTrevanorcomposto_msena *w, bool configurationsPage = true)
+// The waiting text a repetition showed stays; a run without repetitions shows none, so it
+// leaves the text as an earlier run left it (waitingTextBefore).
+inline void checkAfterRun(TFTrevanorcomposto_msena *w, bool configurationsPage = true, bool repeated = true,
+                          bool waitingTextBefore = false)
 {
     checkRunEnded(w);
-    // The waiting text the run showed stays.
-    QVERIFY(!FGerarNumJogos->Label1->isHidden());
-    QCOMPARE(FGerarNumJogos->Label1->text(), TFGerarNumJogos::waitText());
+    QCOMPARE(!FGerarNumJogos->Label1->isHidden(), repeated || waitingTextBefore);
+    if (repeated)
+        QCOMPARE(FGerarNumJogos->Label1->text(), TFGerarNumJogos::waitText());
     if (configurationsPage)
         QCOMPARE(w->PageControl1->currentWidget(), w->TabConfigs);
     for (int b = 1; b <= w->boxCount(); ++b)
         QVERIFY2(w->box(b).isEmpty(), qPrintable(QStringLiteral("box %1").arg(b)));
+}
+
+// Whether the games-count dialog shows its waiting text now.
+inline bool waitingTextShown()
+{
+    return !FGerarNumJogos->Label1->isHidden();
 }
 
 } // namespace MegaSenaPresetSteps

@@ -202,11 +202,14 @@ private slots:
     void poolMode()
     {
         w->ClearGroups();
+        QCOMPARE(TFEstatistica().SpinNumPedras->value(), 3);   // the layout's value
+        // Showing a pool keeps the value a run before left in the spin.
+        const int before = w->SpinNumPedras->value();
         w->ShowGroupStatistics("Lotofacil", QStringLiteral("01  02 03   04 "));
         QVERIFY(!w->Panel1->isHidden());
         QCOMPARE(w->lbDezenasPesquisar->text(), QStringLiteral("01 02 03 04"));
         QCOMPARE(w->SpinNumPedras->maxValue(), 4);
-        QCOMPARE(w->SpinNumPedras->value(), 3);
+        QCOMPARE(w->SpinNumPedras->value(), before);
         w->SpinNumPedras->setValue(2);
         w->btnIniciar->Click();
         QCOMPARE(int(w->groups().size()), 6);

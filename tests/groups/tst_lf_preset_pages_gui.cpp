@@ -14,6 +14,7 @@ class LfPresetPagesGuiTest : public QObject {
 private slots:
     void initTestCase() { f = std::make_unique<GroupsFixture>(); }
     void cleanupTestCase() { f.reset(); }
+    void cleanup() { f->closeAll(); }
 
     void pagesCaptionsAndTips()
     {

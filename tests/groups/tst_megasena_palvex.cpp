@@ -189,10 +189,11 @@ private slots:
         auto *w = openMegaSena();
         w->names().press(QStringLiteral("rbt_7"));
         spin(w, "SpinEdit36")->setValue(0);
+        const bool waiting = waitingTextShown();
         w->names().press(QStringLiteral("SpeedButton158"));
         GroupsFixture::settle();
         QVERIFY(f->sender->sent.isEmpty());
-        checkAfterRun(w, false);   // the last "Montar Jogos4" left the games page current
+        checkAfterRun(w, false, false, waiting);   // the last "Montar Jogos4" left the games page current
     }
 };
 

@@ -127,12 +127,13 @@ private slots:
     void fiftyFourWithoutRepetitionsSkipsTheMirror()
     {
         auto *w = openMegaSena();
+        const bool waiting = waitingTextShown();
         run(w, "rb_eliminar54", "spb_elimina54", 0);
         QVERIFY(!ToolWindows::reference(QStringLiteral("Tfrm_espelho_lotomania")));
         QVERIFY(f->sender->sent.isEmpty());
         QCOMPARE(f->dialogs->texts(),
                  QStringList{QString::fromUtf8("Você tem que gerar algum ou alguns jogos para abrir a conferência")});
-        checkAfterRun(w);
+        checkAfterRun(w, true, false, waiting);
     }
 
     // R below 1: no games, the after-run steps still run (the send of an empty box refuses).
@@ -146,10 +147,11 @@ private slots:
     {
         QFETCH(int, repeat);
         auto *w = openMegaSena();
+        const bool waiting = waitingTextShown();
         run(w, "rb_eliminar20", "spb_elimina20", repeat);
         QVERIFY(f->sender->sent.isEmpty());
         QCOMPARE(f->dialogs->shown().size(), 1);   // the empty box's own refusal
-        checkAfterRun(w);
+        checkAfterRun(w, true, false, waiting);
     }
 
     // The guard: the pad cleared first, the row's own message, nothing else.
