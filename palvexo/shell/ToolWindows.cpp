@@ -316,9 +316,17 @@ QWidget *openPlaced(const QString &className, const Factory &factory, QWidget *o
         QMdiSubWindow *sub = area->addSubWindow(w);
         frame = sub;
         // An MDI child lives in the main window's client area; when another window
-        // opened it, it still goes when that window goes.
+        // opened it, it still goes when that window goes: no longer live at once, freed
+        // once the owner's frame is gone. Freed inside that frame's destruction, the area
+        // would activate and restyle the half-freed frame, and the skin's next change
+        // would read what it left behind.
         if (owner && owner != mainWindow)
-            QObject::connect(owner, &QObject::destroyed, sub, guarded([sub] { delete sub; }));
+            QObject::connect(owner, &QObject::destroyed, sub, guarded([sub, w] {
+                                 hidePanelButtonsOf(w);
+                                 markClosed(w);
+                                 markClosed(sub);
+                                 sub->deleteLater();
+                             }));
         sub->show();
         // Never below what its layout needs, or controls are drawn over one another;
         // never beyond the client area, where a window's scroll box takes over.

@@ -14,6 +14,8 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -81,6 +83,16 @@ class PalvexoCloseTest : public QObject {
         return CloseWalk::walk(open, rules, *m_dialogs);
     }
 
+    // The program started, its window up: at the start, and again once a test has left it.
+    bool startProgram()
+    {
+        m_program = std::make_unique<PalvexoProgram>();
+        if (!m_program->start() || !main())
+            return false;
+        main()->show();
+        return QTest::qWaitForWindowExposed(main());
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -91,11 +103,7 @@ private Q_SLOTS:
         m_folder = std::make_unique<TestProgramFolder>();
         LookFixture::seedContests(*m_folder);
         LookFixture::seedPartitions(*m_folder);
-        m_program = std::make_unique<PalvexoProgram>();
-        QVERIFY(m_program->start());
-        QVERIFY(main());
-        main()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main()));
+        QVERIFY(startProgram());
     }
 
     void cleanupTestCase()
@@ -187,9 +195,50 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(className + report(faults)));
     }
 
+    // A switch of game frees the windows it releases, and with them every window they
+    // opened; a skin chosen afterwards restyles the program and nothing freed (freed
+    // half-way, an owned window once left the next skin change reading freed memory).
+    void skinAfterOwnedWindowsFreed_data()
+    {
+        QTest::addColumn<QString>("shown");
+        for (const PalvexoOpened::Window &w : PalvexoOpened::windows())
+            QTest::newRow(qPrintable(w.row)) << w.row;
+        // Tool windows that a window opens as its own: "owner>owned".
+        for (const char *pair : {"Tfrm_escolhadegrupos>TFTrevanor", "TFrm_gerarcartoeslotofacil>TFrm_loterias",
+                                 "Tfrm_tutoriais>Tfrm_lotofacil"})
+            QTest::newRow(pair) << QString::fromLatin1(pair);
+    }
+    void skinAfterOwnedWindowsFreed()
+    {
+        QFETCH(QString, shown);
+        QPointer<QWidget> w;
+        if (const std::optional<PalvexoOpened::Window> row = PalvexoOpened::byRow(shown)) {
+            w = row->open(main());
+        } else {
+            const QStringList pair = shown.split(QLatin1Char('>'));
+            QWidget *owner = OpenToolWindow(pair[0], main());
+            QVERIFY2(owner, qPrintable(pair[0]));
+            w = OpenToolWindow(pair[1], owner);
+        }
+        QVERIFY2(w, qPrintable(shown + QStringLiteral(" did not open")));
+        settle();
+        const bool ownedChild = qobject_cast<QMdiSubWindow *>(ToolWindows::frameOf(w)) != nullptr;
+        releaseEveryToolWindow();
+        QVERIFY2(!ownedChild || !w, qPrintable(shown + QStringLiteral(" stayed when its opener went")));
+        const QString before = main()->skinFile();
+        const QDir skins(QStringLiteral(PALVEXO_SOURCE_DIR "/assets/skins"));
+        const QStringList files = skins.entryList({QStringLiteral("*.skn")}, QDir::Files, QDir::Name);
+        QVERIFY(!files.isEmpty());
+        for (const QString &f : files)
+            QVERIFY2(main()->applySkin(skins.filePath(f)), qPrintable(f));
+        QVERIFY(main()->applySkin(before.isEmpty() ? skins.filePath(files.first()) : before));
+        settle();
+        QVERIFY(main()->isVisible());
+    }
+
     // "Sair" while a window's long run works: the question is asked, the run's window is
     // asked to close (its run stops), and the program stays on the screen until the run
-    // is over; then it ends. Last: the program is left.
+    // is over; then it ends. Then it is started again for the tests that follow.
     void leavingWhileARunWorksEndsAfterTheRun()
     {
         Watched w = openTool(QStringLiteral("Tfrm_lotofacil"));
@@ -197,6 +246,10 @@ private Q_SLOTS:
         const QStringList faults = CloseWalk::leaveDuringRun(w, main(), [this] { main()->BTNSairClick(); },
                                                              QStringLiteral("Tem Certeza Que Deseja Sair Do Programa?"),
                                                              *m_dialogs);
+        releaseEveryToolWindow();
+        m_program.reset();
+        settle();
+        QVERIFY(startProgram());
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
     }
 };
