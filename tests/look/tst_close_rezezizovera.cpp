@@ -81,6 +81,16 @@ class RezezizoveraCloseTest : public QObject {
         return {w, w ? frameOf(w) : nullptr};
     }
 
+    // The program started, its window up: at the start, and again once a test has left it.
+    bool startProgram()
+    {
+        m_program = std::make_unique<RezezizoveraProgram>();
+        if (!m_program->start())
+            return false;
+        main()->show();
+        return QTest::qWaitForWindowExposed(main());
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -90,10 +100,7 @@ private Q_SLOTS:
         Dialogs::install(std::move(dialogs));
         m_folder = std::make_unique<TestProgramFolder>();
         LookFixture::seedContests(*m_folder);
-        m_program = std::make_unique<RezezizoveraProgram>();
-        QVERIFY(m_program->start());
-        main()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main()));
+        QVERIFY(startProgram());
     }
 
     void cleanupTestCase()
@@ -122,13 +129,18 @@ private Q_SLOTS:
 
     // "SAIR" while a workbench's long run works (reading or checking a list): the question
     // is asked, the workbench is asked to close (its run stops), and the program stays on
-    // the screen until the run is over; then it ends. Last: the program is left.
+    // the screen until the run is over; then it ends. Then it is started again for the
+    // tests that follow.
     void leavingWhileARunWorksEndsAfterTheRun()
     {
         Watched w = open(QStringLiteral("TFConfereLF"));
         QVERIFY(w.open());
         const QStringList faults = CloseWalk::leaveDuringRun(w, main(), [this] { main()->btnSairClick(); },
                                                              QStringLiteral("Confirma saída do programa ?"), *m_dialogs);
+        closeEverything();
+        m_program.reset();
+        settle();
+        QVERIFY(startProgram());
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
     }
 };

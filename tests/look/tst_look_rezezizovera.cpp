@@ -162,6 +162,11 @@ private Q_SLOTS:
     void cleanup()
     {
         main()->mdiArea()->closeAllSubWindows();
+        // And a window walked floating (the points filter): left up, it would hold the
+        // lists the next test sends.
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t != main() && t->isVisible())
+                t->close();
         settle();
         const QStringList english = LookCheck::englishFaults(*m_dialogs, QString::fromLatin1(QTest::currentTestFunction()));
         m_dialogs->clear();
