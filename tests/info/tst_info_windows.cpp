@@ -137,8 +137,12 @@ private Q_SLOTS:
             for (int r = 0; r < 7; ++r)
                 QVERIFY(w->StringGrid1->columnWidth(c)
                         >= w->StringGrid1->fontMetrics().horizontalAdvance(w->cell(c, r)));
-        // No maximum size: maximised, the window takes the frame.
-        QCOMPARE(w->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        // Fixed in size (not resizable), at least its designed client area, its content whole.
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QVERIFY(w->width() >= 946 && w->height() >= 669);
+        QVERIFY(!(ToolWindows::frameOf(w)->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(w->ScrollBox1->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(w->ScrollBox1->horizontalScrollBar()->maximum(), 0);
         w->PageControl1->setCurrentWidget(w->findChild<QWidget *>(QStringLiteral("TabSheet5")));
 
         // Opens on the Lotofácil information at "Acertando 11"; the first tab is the grid.

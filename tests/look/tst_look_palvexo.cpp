@@ -119,6 +119,8 @@ const QMap<QString, QString> &fixedInSize()
         {QStringLiteral("Tfrm_escolhapreview_quina"), slip},
         {QStringLiteral("Tfrm_espelho_lotomania"), QStringLiteral("\"MDI child without border ..., client area 947 x 588\"")},
         {QStringLiteral("Tfrm_sobre"), QStringLiteral("\"The about box Tfrm_sobre: dialog border, centred on the screen\"")},
+        {QStringLiteral("Tfrm_diasorteios"),
+         QStringLiteral("\"an MDI child with a dialog border (not resizable), ..., client area 946 x 669 pixels\"")},
         {QStringLiteral("TFAnteriores"), QStringLiteral("\"The dialog (dialog border, centred on the screen)\"")},
     };
     static const QMap<QString, QString> withOpened = [] {
@@ -228,6 +230,10 @@ class PalvexoLookTest : public QObject {
 
     TFrm_texto *main() const { return m_program->mainWindow(); }
 
+    // The bars and panels of the main window as the program starts: each test meets them
+    // so, not as the windows walked before it left them.
+    QList<QPair<QPointer<QWidget>, bool>> m_startBars;
+
     void releaseEveryToolWindow()
     {
         ReleaseOtherGameWindows(ToolWindows::registeredClasses());
@@ -253,6 +259,10 @@ private Q_SLOTS:
         QVERIFY2(qApp->styleSheet().startsWith(Look::parseSkin(QString::fromUtf8(skin.readAll())).styleSheet),
                  qPrintable(LookFixture::skinName(*m_folder) + QStringLiteral(" is not the skin applied")));
         QCOMPARE(QGuiApplication::primaryScreen()->geometry(), LookCheck::screenRect());
+        for (QWidget *bar : main()->findChildren<QToolBar *>())
+            m_startBars.append({bar, bar->isHidden()});
+        for (QWidget *panel : {main()->Panel1, main()->Panel2})
+            m_startBars.append({panel, panel->isHidden()});
     }
 
     void cleanupTestCase()
@@ -267,6 +277,10 @@ private Q_SLOTS:
     void cleanup()
     {
         releaseEveryToolWindow();
+        for (const auto &[w, hidden] : std::as_const(m_startBars))
+            if (w)
+                w->setHidden(hidden);
+        settle();
         const QStringList english = LookCheck::englishFaults(*m_dialogs, QString::fromLatin1(QTest::currentTestFunction()));
         m_dialogs->clear();
         QVERIFY2(english.isEmpty(), qPrintable(report(english)));

@@ -27,8 +27,8 @@ Tfrm_diasorteios::Tfrm_diasorteios(QWidget *owner)
     setObjectName(QStringLiteral("frm_diasorteios"));
     setWindowTitle(QStringLiteral("Dia dos Sorteios das Loterias"));
     setAttribute(Qt::WA_DeleteOnClose);
-    // Opens at its own size; where the frame is smaller the scroll box scrolls, and
-    // maximised it shows all it can.
+    // Fixed in size, with a dialog border: 946 x 669, wider where its tabs need it. Taller
+    // than a client area under extra toolbars it stands whole, and the area scrolls to it.
     resize(946, 669);
 
     ScrollBox1 = new QScrollArea(this);
@@ -104,8 +104,7 @@ Tfrm_diasorteios::Tfrm_diasorteios(QWidget *owner)
     PageControl1->resize(outer, PageControl1->height());
     Button1->move(PageControl1->geometry().right() + 6, Button1->y());
     content->setFixedSize(Button1->geometry().right() + 6, content->height());
-    // Room for the scroll bar the box shows where the frame is shorter than the content.
-    resize(std::max(width(), content->width() + ScrollBox1->verticalScrollBar()->sizeHint().width()), height());
+    setFixedSize(QSize(946, 669).expandedTo(content->size() + QSize(2, 2)));
 
     ScrollBox1->setWidget(content);
     FormCreate();
