@@ -255,6 +255,9 @@ void CheckWorkbench::ResetWorkbench(Contests contests)
     chkNaoApagarJogos->setChecked(false);
     m_rowLines.clear();
     m_filterText.clear();
+    // The engine's table outlives the window: a filter left on would hide the next list.
+    if (GameCheckEngine *e = engine())
+        e->cdsAposta.setFiltered(false);
     if (FMostrarMarcadas && FMostrarMarcadas->boundTable() == (engine() ? &engine()->cdsMarcadas : nullptr))
         FMostrarMarcadas->hide();
     cboxConcursos->setCurrentIndex(-1);
@@ -313,6 +316,7 @@ void CheckWorkbench::btnOrdenarApostasClick()
         m_rowLines = std::move(subset);
         rebuildTable();
         e->cdsAposta.first();
+        showBetCount();
         return;
     }
     // The list sorted and the bet table read again from it off the window's thread, in a
@@ -340,6 +344,8 @@ void CheckWorkbench::btnOrdenarApostasClick()
         Dialogs::errorBox(err.message());
     }
     e->cdsAposta.first();
+    // Every bet is rewritten with 0 points: under a filter the bets shown change.
+    showBetCount();
 }
 
 void CheckWorkbench::btnLimparTudoClick()
@@ -410,7 +416,9 @@ void CheckWorkbench::cboxConcursosChange()
 void CheckWorkbench::RecheckBets()
 {
     GameCheckEngine *e = engine();
-    if (!e || e->BetCount() == 0 || lboxSorteados->count() == 0)
+    // A filter that shows no bet still leaves bets to check: the table has its TOTAL row.
+    if (!e || !e->cdsAposta.isOpen() || (e->BetCount() == 0 && !e->cdsAposta.isFiltered())
+        || lboxSorteados->count() == 0)
         return;
     // The engine compares with the draw on its side; a typed draw reaches it as text.
     checkText(drawnNumbers().join(QLatin1Char(' ')));
@@ -424,6 +432,12 @@ void CheckWorkbench::checkText(const QString &draw)
         return;
     e->CheckWithText(draw, chkAcumular->isChecked());
     setChecked(e->DrawnNumbers());
+    // New points move bets in or out of a filter: the count and the column totals
+    // follow what the grid shows, as after "Filtrar".
+    if (e->cdsAposta.isFiltered()) {
+        showBetCount();
+        CountColumnHits();
+    }
     fitNumberColumnsToTotals();
     RefreshMarkedPoints();
     updateFilterButtons();
@@ -627,6 +641,7 @@ void CheckWorkbench::btnMatrizParaConferenciaClick()
     if (pool.isEmpty())
         return;
     setBetLines({pool}, false);
+    // A subset fixed from the former list names lines that are gone.
     rebuildFromList();
     if (!m_bets->isEmpty() && lboxSorteados->count() > 0) {
         checkText(drawnNumbers().join(QLatin1Char(' ')));

@@ -228,6 +228,49 @@ private slots:
         QCOMPARE(e->cdsMarcadas.recordCount(), 0);
     }
 
+    // Under a filter, every new check or rewrite moves bets in or out of view: the count
+    // and the column totals follow the rows shown, a filter that shows no bet still
+    // checks, and a new list comes in unfiltered.
+    void filterFollowsNewPointsAndEndsWithTheList()
+    {
+        CheckWorkbench *w = loaded();
+        GameCheckEngine *e = f->engine(GameCode::MegaSena);
+        const auto totalsOfShownRows = [e](const QSet<QString> &drawn) {
+            const MemoryTable &t = e->cdsAposta;
+            const int rows = t.recordCount();
+            QStringList want, shown;
+            for (int c = 2; c < t.fieldCount(); ++c) {
+                int hits = 0;
+                for (int r = 0; r + 1 < rows; ++r)
+                    hits += drawn.contains(t.rowAt(r).string(c));
+                want << QString::number(hits);
+                shown << t.rowAt(rows - 1).string(c);
+            }
+            return shown == want;
+        };
+        filter(w, {1});
+        QCOMPARE(w->betCountText(), QStringLiteral("Uma aposta de 6 dezenas"));
+        chooseContest(w, 1);   // 10 20 30 40 50 60: nine bets of 1 point
+        QCOMPARE(w->betCountText(), QStringLiteral("9 apostas de 6 dezenas"));
+        QVERIFY(totalsOfShownRows({"10", "20", "30", "40", "50", "60"}));
+
+        filter(w, {4, 5});
+        QCOMPARE(w->betCountText(), QStringLiteral("Nenhuma aposta de 6 dezenas"));
+        chooseContest(w, 5);   // nothing shown, yet every bet is checked
+        QCOMPARE(betPoints(e), (QList<int>{5, 4, 5, 4, 5}));
+        QCOMPARE(w->betCountText(), QStringLiteral("5 apostas de 6 dezenas"));
+        QVERIFY(totalsOfShownRows({"01", "02", "03", "04", "05", "07"}));
+
+        press(w, "btnOrdenarApostas");   // every bet back to 0 points
+        QCOMPARE(e->BetCount(), 0);
+        QCOMPARE(w->betCountText(), QStringLiteral("Nenhuma aposta de 6 dezenas"));
+
+        receive(w, QStringLiteral("01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n"));
+        QVERIFY(!e->cdsAposta.isFiltered());
+        QCOMPARE(e->BetCount(), 2);
+        QCOMPARE(w->betCountText(), QStringLiteral("2 apostas de 6 dezenas"));
+    }
+
     // A filtered table keeps the filter panel enabled even with no drawn numbers, so the
     // filter can always be taken off again.
     void filteredTableKeepsTheFilterButtons()
