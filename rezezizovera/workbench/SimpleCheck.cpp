@@ -642,6 +642,7 @@ void CheckWorkbench::btnMatrizParaConferenciaClick()
         return;
     setBetLines({pool}, false);
     // A subset fixed from the former list names lines that are gone.
+    m_rowLines.clear();
     rebuildFromList();
     if (!m_bets->isEmpty() && lboxSorteados->count() > 0) {
         checkText(drawnNumbers().join(QLatin1Char(' ')));

@@ -271,6 +271,23 @@ private slots:
         QCOMPARE(w->betCountText(), QStringLiteral("2 apostas de 6 dezenas"));
     }
 
+    // The pool as one bet replaces the list: a subset fixed from the former list is gone.
+    void poolAsOneBetDropsAFixedSubset()
+    {
+        CheckWorkbench *w = loaded();
+        GameCheckEngine *e = f->engine(GameCode::MegaSena);
+        filter(w, {4, 5});
+        press(w, "btnFixarFiltradas");
+        QVERIFY(w->subsetFixed());
+        press(w, "btnMatrizParaConferencia");
+        QVERIFY(!w->subsetFixed());
+        QCOMPARE(w->betLines().size(), 1);
+        QCOMPARE(e->BetCount(), 1);
+        press(w, "btnOrdenarApostas");
+        QCOMPARE(e->BetCount(), 1);
+        QCOMPARE(w->lineOfRow(1), 0);
+    }
+
     // A filtered table keeps the filter panel enabled even with no drawn numbers, so the
     // filter can always be taken off again.
     void filteredTableKeepsTheFilterButtons()
