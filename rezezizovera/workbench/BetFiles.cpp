@@ -147,7 +147,9 @@ bool CheckWorkbench::LoadBetFile(const QString &fileName)
         m_bets->appendLines(reading.lines);
     } else {
         m_bets->setLines(std::move(reading.lines));
-        m_listMasks = std::move(reading.masks);
+        // A sorted list no longer holds the lines in the order their masks were made.
+        if (!m_bets->isSorted())
+            m_listMasks = std::move(reading.masks);
     }
     repaint();
 
