@@ -429,6 +429,9 @@ void CheckWorkbench::firstShow(Contests contests)
     }
     paintPanel();
     m_blockLines.clear();
+    // The engine outlives a closed window: its block bets and results are not this window's.
+    if (GameCheckEngine *e = engine())
+        e->ClearMatrixTables();
 }
 
 // Every stored contest, the latest first (the initial list the other way round).

@@ -267,6 +267,9 @@ public:
     // resets cdsPremiacaoMatrizes and empties cdsPontosMatriz. An empty list changes
     // nothing.
     void LoadMatrixBets(const QStringList &lines);
+    // No block bets: cdsApostasMatrizes and cdsPontosMatriz emptied, cdsPremiacaoMatrizes
+    // reset as LoadMatrixBets resets it.
+    void ClearMatrixTables();
     // Cuts the lines into blocks of betsPerBlock (the last may be shorter), keeps each
     // block's union of numbers in BlockUnions, draws drawSize numbers (0..D) from each
     // union into testDraws and counts the unmarked lines' hits per block into

@@ -44,6 +44,18 @@ void GameCheckEngine::loadMatrixBets(const Lines &lines)
     cdsPontosMatriz.emptyTable();
 }
 
+void GameCheckEngine::ClearMatrixTables()
+{
+    requireCreated();
+    {
+        MemoryTable::UpdateHold h1(cdsApostasMatrizes), h2(cdsPontosMatriz);
+        if (cdsApostasMatrizes.isOpen())
+            cdsApostasMatrizes.emptyTable();
+        cdsPontosMatriz.emptyTable();
+    }
+    resetPrizeTable(cdsPremiacaoMatrizes);
+}
+
 void GameCheckEngine::MatrixTest(const QList<BlockLine> &lines, int betsPerBlock, bool accumulate,
                                  QStringList &testDraws, int drawSize)
 {

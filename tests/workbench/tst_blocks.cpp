@@ -263,6 +263,33 @@ private slots:
         }
     }
 
+    // The engine outlives a closed workbench: the next one shows none of its blocks.
+    void aNewWindowShowsNoBlocksOfTheLastOne()
+    {
+        CheckWorkbench *w = sent(1);   // a block of one bet and a whole draw of it pay
+        control<QCheckBox>(w, "chkAcumular2")->setChecked(true);
+        press(w, "btnTestarPorMatriz");
+        GameCheckEngine *e = f->engine(GameCode::MegaSena);
+        const MemoryTable &prizes = e->cdsPremiacaoMatrizes;
+        const int total = prizes.recordCount() - 1;
+        QVERIFY(prizes.rowAt(total).real(QStringLiteral("acumul")) > 0);
+        for (auto &owned : f->windows)
+            if (owned.get() == w)
+                (void)owned.release();   // the closed workbench deletes itself
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        CheckWorkbench *next = f->open(GameCode::MegaSena);
+        QVERIFY(next->blockLines().isEmpty());
+        QCOMPARE(control<QTableView>(next, "dbgMatrizes")->model()->rowCount(), 0);
+        QCOMPARE(control<QTableView>(next, "dbgPontosMatriz")->model()->rowCount(), 0);
+        for (int r = 0; r <= total; ++r) {
+            QCOMPARE(prizes.rowAt(r).string(QStringLiteral("quant")), QStringLiteral("0"));
+            QCOMPARE(prizes.rowAt(r).real(QStringLiteral("ganho")), 0.0);
+            QCOMPARE(prizes.rowAt(r).real(QStringLiteral("acumul")), 0.0);
+        }
+    }
+
     void gridsAndPrizes()
     {
         CheckWorkbench *w = sent(3);
