@@ -134,6 +134,19 @@ inline QStringList headerTitles(QWidget *w, const char *name)
     return out;
 }
 
+// The bets of the bet table's rows as the grid shows them (the TOTAL row left out).
+inline QStringList shownBets(GameCheckEngine *e)
+{
+    QStringList out;
+    for (int r = 0; r + 1 < e->cdsAposta.recordCount(); ++r) {
+        QStringList n;
+        for (int c = 2; c < e->cdsAposta.fieldCount(); ++c)
+            n << e->cdsAposta.rowAt(r).string(c);
+        out << n.join(' ');
+    }
+    return out;
+}
+
 inline QList<int> betPoints(GameCheckEngine *e)
 {
     QList<int> out;

@@ -41,17 +41,6 @@ class FilterMarkTest : public QObject {
         });
         press(w, "btnFiltrarApostas");
     }
-    static QStringList shownBets(GameCheckEngine *e)
-    {
-        QStringList out;
-        for (int r = 0; r + 1 < e->cdsAposta.recordCount(); ++r) {
-            QStringList n;
-            for (int c = 2; c < e->cdsAposta.fieldCount(); ++c)
-                n << e->cdsAposta.rowAt(r).string(c);
-            out << n.join(' ');
-        }
-        return out;
-    }
     static QList<int> selected(CheckWorkbench *w) { return w->betList()->selectedRows(); }
     // The picks of taking rows out of a list, one at a time, from the seed.
     static QList<int> literalPicks(quint32 seed, int n, int m)

@@ -450,28 +450,18 @@ private slots:
     {
         CheckWorkbench *w = f->open(GameCode::MegaSena);
         GameCheckEngine *e = f->engine(GameCode::MegaSena);
-        const auto rowsShown = [e] {
-            QStringList out;
-            for (int r = 0; r + 1 < e->cdsAposta.recordCount(); ++r) {
-                QStringList n;
-                for (int c = 2; c < e->cdsAposta.fieldCount(); ++c)
-                    n << e->cdsAposta.rowAt(r).string(c);
-                out << n.join(' ');
-            }
-            return out;
-        };
         receive(w, QStringLiteral("07 08 09 10 11 12\r\n01 02 03 04 05 06"));
         press(w, "btnOrdenarApostas");
         const QStringList sorted{"05 07 13 17 23 28", "05 12 23 28 33 38"};
         QVERIFY(w->LoadBetFile(f->file("two.txt", "05 12 23 28 33 38\r\n05 07 13 17 23 28\r\n")));
         QCOMPARE(w->betLines(), sorted);
-        QCOMPARE(rowsShown(), sorted);
+        QCOMPARE(shownBets(e), sorted);
         chooseContest(w, 5);   // 01 02 03 04 05 07
         QCOMPARE(betPoints(e), (QList<int>{2, 1}));
 
         receive(w, QStringLiteral("05 12 23 28 33 38\r\n05 07 13 17 23 28"));
         QCOMPARE(w->betLines(), sorted);
-        QCOMPARE(rowsShown(), sorted);
+        QCOMPARE(shownBets(e), sorted);
     }
 };
 
