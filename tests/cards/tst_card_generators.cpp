@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 using namespace CardTest;
 
@@ -387,6 +388,27 @@ private slots:
         QVERIFY(w->card(selectedTag)->paintedNumbers().isEmpty());
         if (nextTag)
             QVERIFY(w->card(nextTag)->paintedNumbers().isEmpty());
+
+        // A list emptied or replaced otherwise shows no card of a bet that is gone.
+        const QString file = writeFile("two.txt", "01 11 \r\n02 12 \r\n");
+        const std::vector<std::pair<const char *, std::function<void()>>> drops{
+            {"open cancelled", [&] { dialogs().answerText(QString(), false); w->AbrirClick(); }},
+            {"open", [&] { dialogs().answerText(file); w->AbrirClick(); }},
+            {"card size", [&] { w->SpinEdit1->setText(w->SpinEdit1->text() == "7" ? "8" : "7"); }},
+            {"random cards", [&] { w->cartelas->setText("2"); w->dxbuttonClick(); }}};
+        for (const auto &[name, drop] : drops) {
+            if (game == GameCode::Lotomania && QByteArray(name) != "open cancelled")
+                continue;   // its one size and no random cards; its open paints the first line
+            addLines(w, 4);
+            w->UltimoClick();
+            w->AnteriorClick();
+            QVERIFY(!w->card(selectedTag)->paintedNumbers().isEmpty());
+            drop();
+            QVERIFY2(w->card(selectedTag)->paintedNumbers().isEmpty(), name);
+            if (nextTag)
+                QVERIFY2(w->card(nextTag)->paintedNumbers().isEmpty(), name);
+            w->spb_limparClick();
+        }
     }
 
     // ---------------------------------------------------------------- modes
@@ -616,6 +638,9 @@ private slots:
         QCOMPARE(w->lbNumJogos->text(), QString::fromUtf8("2 jogos com 3 números por jogo"));
         QVERIFY(w->pad()->isDown(5));   // the pad is not touched
         QCOMPARE(w->PickedCount(), 1);
+        // "Limpar Todos os Jogos" leaves no count of the bets it dropped.
+        w->spb_limparClick();
+        QCOMPARE(w->lbNumJogos->text(), QString("Nenhum jogo"));
 
         dialogs().answerText(QString(), false);
         w->AbrirClick();

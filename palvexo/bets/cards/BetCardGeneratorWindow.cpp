@@ -538,7 +538,7 @@ void BetCardGeneratorWindow::dxbuttonClick()
         return;
     }
 
-    bets().clear();
+    emptyBets();
     CompactLines cards = m_logic.makeCards(count, size, BetCardLogic::loteriaRange(loteria->currentIndex()));
     if (!cards.isEmpty())
         Edit27->setText(QString::fromLatin1(cards.line(cards.count() - 1)));
@@ -555,6 +555,14 @@ void BetCardGeneratorWindow::clearCards()
 {
     for (NumberCard *c : std::as_const(m_cards))
         c->clear();
+}
+
+// The card views and the count label show no bet of a list that is gone.
+void BetCardGeneratorWindow::emptyBets()
+{
+    bets().clear();
+    clearCards();
+    GameCountText();
 }
 
 void BetCardGeneratorWindow::PaintCardNumber(int tag, const QString &piece, QStringList &painted)
@@ -641,7 +649,7 @@ void BetCardGeneratorWindow::cbindividualClick()
     if (m_game->modes.individualTouchesGenerate)
         dxbutton->setEnabled(false);
     if (m_game->modes.individualEmptiesList)
-        bets().clear();
+        emptyBets();
 }
 
 void BetCardGeneratorWindow::cbaleatoriosClick()
@@ -660,7 +668,7 @@ void BetCardGeneratorWindow::cbaleatoriosClick()
     if (m_game->modes.randomTouchesGenerate)
         dxbutton->setEnabled(true);
     if (m_game->modes.randomTickEmptiesList)
-        bets().clear();
+        emptyBets();
 }
 
 void BetCardGeneratorWindow::cb_eumarcoClick()
@@ -673,7 +681,7 @@ void BetCardGeneratorWindow::cb_eumarcoClick()
         return;
     }
     if (m.ownMarkEmptiesList)
-        bets().clear();
+        emptyBets();
     // The box being ticked right now (whose handler unticked this one) stays ticked.
     if (m_ticking != cbindividual)
         cbindividual->setChecked(false);
@@ -689,7 +697,7 @@ void BetCardGeneratorWindow::SpinEdit1Change()
 {
     // A list holds bets of one size.
     if (!m_keepListOnSizeChange)
-        bets().clear();
+        emptyBets();
     m_fill->setText(SpinEdit1->text());
 }
 
@@ -743,7 +751,7 @@ void BetCardGeneratorWindow::AbrirClick()
         }
         lines = std::move(read.lines);
     }
-    bets().clear();
+    emptyBets();
     bets().setLines(std::move(lines));
     const int count = bets().count();
 
@@ -770,7 +778,7 @@ void BetCardGeneratorWindow::AbrirClick()
 void BetCardGeneratorWindow::spb_limparClick()
 {
     playSound("clique2.wav");
-    bets().clear();
+    emptyBets();
     m_count->clear();
     clearTotal();
     Label7->clear();
@@ -910,7 +918,7 @@ void BetCardGeneratorWindow::FormShow()
         cbindividualClick();
     m_logic.setPickedCount(0);
     loteria->setCurrentIndex(g.loteriaItem);
-    bets().clear();
+    emptyBets();
     auto setSpin = [](Controls::SpinEdit *s, const CardSpin &c) {
         s->setText(QLatin1String(c.text));
         s->setMinValue(c.min);

@@ -110,6 +110,7 @@ private:
     void setTotal(double value);
     void clearTotal();
     void clearCards();
+    void emptyBets();
     void navigate(int direction);
     void paintLine(int tag, const QString &line);
     void hover(QWidget *w);
