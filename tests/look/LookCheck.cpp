@@ -60,15 +60,6 @@ QString describe(QWidget *c)
     return out;
 }
 
-// The text as drawn: "&&" is one ampersand, a lone '&' marks the shortcut.
-QString shownText(QString t)
-{
-    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    t.remove(QLatin1Char('&'));
-    t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return t;
-}
-
 namespace {
 
 QSize textSize(const QFontMetrics &fm, const QString &text)

@@ -18,6 +18,14 @@
 
 namespace LookCheck {
 
+QString shownText(QString t)
+{
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    t.remove(QLatin1Char('&'));
+    t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return t;
+}
+
 namespace {
 
 // ---------------------------------------------------------------------------------
