@@ -329,7 +329,8 @@ QWidget *openPlaced(const QString &className, const Factory &factory, QWidget *o
                              }));
         sub->show();
         // Never below what its layout needs, or controls are drawn over one another;
-        // never beyond the client area, where a window's scroll box takes over.
+        // never beyond the client area, where a window's scroll box takes over, unless
+        // the window is fixed larger than the area.
         if (content.isValid())
             sub->resize(FitWatcher::fitted(sub, w, content));
         new FitWatcher(w, sub);
